@@ -1,0 +1,33 @@
+# `make run` builds and starts the game in play/; `make test` builds and runs every test.
+BUILD  ?= build
+PLAY   ?= play
+JOBS   ?= $(shell nproc)
+XVFB   := xvfb-run -a -s "-screen 0 1280x1024x24"
+
+.PHONY: all deps configure build run test bench clean
+
+all: build
+
+deps:
+	@scripts/install-deps.sh
+
+configure: deps
+	@test -f $(BUILD)/CMakeCache.txt || cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+build: configure
+	@cmake --build $(BUILD) -j$(JOBS)
+
+run: build
+	@scripts/prepare-play.sh $(PLAY)
+	cd $(PLAY) && ../$(BUILD)/quorvane-sector
+
+# Tests run without a display or a sound card: a private X server (Xvfb) gives
+# them a real OpenGL window and SDL's dummy audio driver stands in for the card.
+test: build
+	cd $(BUILD) && SDL_AUDIODRIVER=dummy $(XVFB) ctest --output-on-failure -j$(JOBS)
+
+bench: build
+	cd $(BUILD) && SDL_AUDIODRIVER=dummy $(XVFB) ./benchmarks
+
+clean:
+	rm -rf $(BUILD)

@@ -1,0 +1,33 @@
+// The 80 by 50 cell screen and the primitives every screen draws with.
+#pragma once
+#include <cstdint>
+#include <string>
+
+constexpr int ScreenColumns = 80;
+constexpr int ScreenRows = 50;
+
+// One cell: a code-page-437 glyph and an attribute (foreground + 16 * background).
+struct ScreenBufferRecord {
+    uint8_t Glyph;
+    uint8_t Colour;
+};
+
+// Grids are indexed [column][row] and stored column by column.
+using ScreenGrid = ScreenBufferRecord[ScreenColumns][ScreenRows];
+
+extern ScreenGrid ScreenBuffer;  // the picture presented each frame
+extern ScreenGrid SavedScreen;   // the one copy a pop-up restores when it closes
+extern ScreenGrid ShadowScreen;  // the movie recorder's last frame; a work canvas elsewhere
+
+// Texts are code-page-437 bytes held in std::string.
+void PutCell(int x, int y, uint8_t colour, uint8_t glyph);
+void WriteText(int x, int y, uint8_t colour, const std::string& text);
+void WriteTextOpaque(int x, int y, uint8_t colour, const std::string& text);
+void WriteGlyphs(int x, int y, const std::string& text);
+void ClearScreen();
+void DrawBox(int x1, int y1, int x2, int y2, uint8_t colour);
+void DrawFilledBox(int x1, int y1, int x2, int y2, uint8_t frameColour, uint8_t fillColour);
+
+// Pop-ups keep the picture they cover in SavedScreen.
+void SaveScreen();
+void RestoreScreen();

@@ -1,0 +1,59 @@
+#include "testenv.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+#include "platform/screen.h"
+
+namespace fs = std::filesystem;
+
+TestFolder::TestFolder(bool linkAssets) {
+    Previous = fs::current_path();
+    std::string pattern = (fs::temp_directory_path() / "qvtest-XXXXXX").string();
+    char* made = mkdtemp(pattern.data());
+    Path = made ? fs::path(made) : fs::temp_directory_path() / "qvtest-fallback";
+    fs::create_directories(Path);
+    if (linkAssets) {
+        for (const char* d : {"graphics", "data", "sounds", "music", "quests"}) {
+            fs::path src = fs::path(QV_ASSETS_DIR) / d;
+            if (!fs::exists(src)) continue;
+            if (std::string(d) == "quests") {
+                // The game writes into quests/, so it gets a copy, not a link.
+                fs::copy(src, Path / d, fs::copy_options::recursive);
+            } else {
+                fs::create_directory_symlink(src, Path / d);
+            }
+        }
+    }
+    fs::current_path(Path);
+}
+
+TestFolder::~TestFolder() {
+    std::error_code ec;
+    fs::current_path(Previous, ec);
+    fs::remove_all(Path, ec);
+}
+
+std::string ScreenRowText(int row, int fromColumn, int toColumn) {
+    std::string s;
+    for (int x = fromColumn; x <= toColumn; x++) s += static_cast<char>(ScreenBuffer[x][row].Glyph);
+    return s;
+}
+
+std::string ReadWholeFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+void WriteWholeFile(const fs::path& path, const std::string& content) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << content;
+}
+
+void UseOffscreenVideoWithoutDisplay() {
+    if (!std::getenv("DISPLAY") && !std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+}
