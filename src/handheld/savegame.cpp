@@ -1,0 +1,4 @@
+#include "handheld/savegame.h"
+
+uint8_t SavedBannerFrames = 0;
+std::string SaveName;

@@ -1,0 +1,3 @@
+#include "platform/movie.h"
+
+bool MovieRecording = false;

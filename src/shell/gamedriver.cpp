@@ -1,0 +1,4 @@
+#include "shell/gamedriver.h"
+
+bool GameRunning = false;
+bool OnBase = false;
