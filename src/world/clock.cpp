@@ -13,20 +13,25 @@ uint16_t GameTicks = 0;
 uint16_t MinutesAwake = 0;
 
 namespace {
-// Steps 2 to 5 of a tick that completed a minute.
+// One hour on: past 23 the day turns, past 365 the year.
+void StepHour(uint16_t& year, uint16_t& day, uint8_t& hour) {
+    hour++;
+    if (hour <= 23) return;
+    hour = 0;
+    day++;
+    if (day > DaysPerYear) {
+        day = 1;
+        year++;
+    }
+}
+
+// The rest of a tick that completed a minute.
 void RollOverMinute() {
     GameTicks = 0;
     GameMinute++;
     if (GameMinute <= 59) return;
     GameMinute = 0;
-    GameHour++;
-    if (GameHour <= 23) return;
-    GameHour = 0;
-    GameDay++;
-    if (GameDay > DaysPerYear) {
-        GameDay = 1;
-        GameYear++;
-    }
+    StepHour(GameYear, GameDay, GameHour);
 }
 
 std::string TwoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
@@ -77,16 +82,7 @@ std::string FormatDateTimeSeconds() { return FormatDateTime() + ":" + TwoDigits(
 std::string DeadlineTextAfter(uint8_t hours) {
     uint16_t year = GameYear, day = GameDay;
     uint8_t hour = GameHour;
-    for (int i = 0; i < hours; i++) {
-        hour++;
-        if (hour <= 23) continue;
-        hour = 0;
-        day++;
-        if (day > DaysPerYear) {
-            day = 1;
-            year++;
-        }
-    }
+    for (int i = 0; i < hours; i++) StepHour(year, day, hour);
     return DateText(year, day, hour);
 }
 
