@@ -330,7 +330,6 @@ std::string UpperCase(std::string s) {
     for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return s;
 }
-
 }  // namespace
 
 void LookUpUniverse(uint8_t system, uint8_t nav) {
