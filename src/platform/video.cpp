@@ -4,6 +4,7 @@
 #include <SDL_opengl.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "handheld/savegame.h"
@@ -33,6 +34,16 @@ const PaletteColourRecord Palette[16] = {
 namespace {
 
 int FontSide = 256;  // side of the loaded font map in texels
+
+// The palette as OpenGL colours, worked out once rather than for every quad.
+struct TintRecord {
+    float R, G, B;
+};
+const auto Tints = [] {
+    std::array<TintRecord, 16> t{};
+    for (int c = 0; c < 16; c++) t[c] = {Palette[c].R / 255.0f, Palette[c].G / 255.0f, Palette[c].B / 255.0f};
+    return t;
+}();
 
 uint16_t ToLogical(double v) { return static_cast<uint16_t>(std::clamp(std::trunc(v), 0.0, 65535.0)); }
 
@@ -209,14 +220,13 @@ void DrawCell(int x, int y, uint8_t colour, uint8_t glyph) {
     int32_t sx = x * w + ScreenOffsetX, sy = y * h + ScreenOffsetY;
     if (colour >= 16) {
         // The full block (row 13, column 10) tinted with the background colour.
-        const PaletteColourRecord& b = Palette[colour >> 4];
-        DrawGlyphQuad(CellTexel(10, w), CellTexel(13, h), w, h, sx, sy, b.R / 255.0f, b.G / 255.0f, b.B / 255.0f);
+        const TintRecord& b = Tints[colour >> 4];
+        DrawGlyphQuad(CellTexel(10, w), CellTexel(13, h), w, h, sx, sy, b.R, b.G, b.B);
     }
     // Codes 0, 9, 10 and 13 have no picture: they show as a blank like a space.
     int position = std::max(0, GlyphPosition(glyph));
-    const PaletteColourRecord& f = Palette[colour & 15];
-    DrawGlyphQuad(CellTexel(position % 16, w), CellTexel(position / 16, h), w, h, sx, sy, f.R / 255.0f,
-                  f.G / 255.0f, f.B / 255.0f);
+    const TintRecord& f = Tints[colour & 15];
+    DrawGlyphQuad(CellTexel(position % 16, w), CellTexel(position / 16, h), w, h, sx, sy, f.R, f.G, f.B);
 }
 
 void DrawScreenFrame() {

@@ -35,9 +35,9 @@ TEST(Timing, PaceFrameReturnsAtOnceWhenTheFrameIsOverAndKeepsItsStart) {
     PaceFrame();
     EXPECT_EQ(start, FrameStartTicks);
     // A short wait restarts the frame clock; a long one leaves it.
-    FrameStartTicks = 7;
+    FrameStartTicks = 123456789;  // 34 hours: not a tick count this test will see
     DelayMs(0);
-    EXPECT_NE(7u, FrameStartTicks);
+    EXPECT_NE(123456789u, FrameStartTicks);
     SDL_Quit();
 }
 
