@@ -190,12 +190,15 @@ TEST_F(LetterboxedWindow, PointerOverACellGivesThatCellBackThroughEventsAndWarps
     EXPECT_EQ(12, MouseX);
     EXPECT_EQ(30, MouseY);
     // Moving the system pointer to a cell brings the same cell back once its motion arrives.
+    // Motion that the window system queued before the warp may still come first, so poll
+    // until the warp's own motion has arrived (or give up after about two seconds).
     WarpMouseToCell(70, 45);
-    for (int i = 0; i < 5; i++) {
-        SDL_Delay(10);
+    for (int i = 0; i < 200; i++) {
         PollInput();
+        ReadMouse();
+        if (MouseX == 70 && MouseY == 45) break;
+        SDL_Delay(10);
     }
-    ReadMouse();
     EXPECT_EQ(70, MouseX);
     EXPECT_EQ(45, MouseY);
 }
