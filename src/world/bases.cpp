@@ -5,6 +5,7 @@
 
 #include "fleets/control.h"
 #include "platform/dialogs.h"
+#include "platform/ioresult.h"
 #include "shell/folders.h"
 #include "world/starmap.h"
 
@@ -76,18 +77,6 @@ bool IsOwnBaseKind(uint8_t faction, uint8_t kind) {
     }
 }
 
-// The I/O result code of a failed open: 2 missing file, 3 missing folder,
-// 4 too many open files, 5 access denied, 100 any other read failure.
-int16_t IoResultOfOpen(int error) {
-    switch (error) {
-        case ENOENT: return 2;
-        case ENOTDIR: return 3;
-        case EMFILE: case ENFILE: return 4;
-        case EACCES: case EPERM: case EISDIR: return 5;
-        default: return 100;
-    }
-}
-
 bool AtEndOfFile(std::FILE* file) {
     int c = std::fgetc(file);
     if (c == EOF) return true;
@@ -114,7 +103,7 @@ void ReadBasePicture(uint8_t baseNumber, int slot) {
     std::string path = DataFolder + BasePictureFile;
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) {
-        ShowIoError(IoResultOfOpen(errno), path);
+        ShowIoError(IoResultFromErrno(errno, path, IoReadError), path);
         return;
     }
     for (int block = 1; block <= baseNumber && !AtEndOfFile(file); block++) {
