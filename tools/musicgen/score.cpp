@@ -574,11 +574,27 @@ void ReviewScore(const TrackRecord& track) {
                 high = std::max(high, p);
             }
         if (high < 0) continue;
-        std::printf("  %s voice %zu: %s .. %s\n", track.Name.c_str(), v, PitchName(low).c_str(), PitchName(high).c_str());
+        // How much of the voice's sounding time sits on tones of the chord under it.
+        double onChord = 0, sounding = 0;
         for (const EventRecord& e : events) {
-            int beatSteps = track.StepsPerBeat == 2 ? 2 : track.StepsPerBeat == 6 ? 3 : 4;
-            bool onBeat = std::fmod(e.Step, beatSteps) < Tolerance;
-            if (!onBeat || e.Length < beatSteps) continue;
+            int index = SpanAt(spans, e.Step);
+            if (index < 0 || spans[index].Silent) continue;
+            for (int p : e.Pitches) {
+                sounding += e.Length;
+                for (int i : spans[index].Intervals)
+                    if (((p - spans[index].Root - i) % 12 + 12) % 12 == 0) {
+                        onChord += e.Length;
+                        break;
+                    }
+            }
+        }
+        std::printf("  %s voice %zu: %s .. %s, %.0f%% on chord tones\n", track.Name.c_str(), v, PitchName(low).c_str(),
+                    PitchName(high).c_str(), sounding > 0 ? 100 * onChord / sounding : 0.0);
+        for (const EventRecord& e : events) {
+            // On a beat and at least a quarter note long (an eighth in 7/8).
+            const int beat = track.StepsPerBeat;
+            bool onBeat = std::fmod(e.Step, beat) < Tolerance;
+            if (!onBeat || e.Length < std::min(beat, 4)) continue;
             int index = SpanAt(spans, e.Step);
             if (index < 0 || spans[index].Silent) continue;
             for (int p : e.Pitches) {
