@@ -1,0 +1,3 @@
+#include "world/onfootobjects.h"
+
+std::vector<BoardedShipRecord> BoardedShips;
