@@ -1,0 +1,4 @@
+#include "world/onfootobjects.h"
+
+std::vector<PassengerRecord> Passengers;
+uint16_t PassengerListCount = 0;
