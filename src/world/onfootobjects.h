@@ -1,10 +1,24 @@
 // Objects, stains, lists and passengers of the on-foot world.
-// interim: only the passenger list so far; ground objects, blood, smoke and the
-// boarded ships join this unit when the on-foot records are built.
+// interim: only the boarded ships and the passenger list so far; ground
+// objects, blood and smoke join this unit when the on-foot records are built.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
+
+// One ship the player has boarded; found again by its ship triple.
+struct BoardedShipRecord {
+    uint16_t Cargo[41];      // units per CommodityCode 1..40 still aboard (slot 0 unused)
+    bool CargoExpansion;     // its hold takes half again its class capacity
+    bool TurretFitted[5];    // turret seats 2 (rear), 3 (starboard), 4 (port)
+    uint8_t ShipTag;         // the ship's MissionTag when boarded
+    uint16_t ShipIndex;      // its slot in its ship table; 0 = entry free
+    bool ShipInFighterTable;
+};
+
+constexpr size_t MaxBoardedShips = 65000;
+extern std::vector<BoardedShipRecord> BoardedShips;  // indexed from 0
 
 // One person carried aboard the player's ship. An inactive entry is free.
 struct PassengerRecord {
