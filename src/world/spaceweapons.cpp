@@ -12,7 +12,7 @@ IndexedArray<uint8_t, 0, GunKinds> GunRefireDelay;
 IndexedArray<uint8_t, 0, GunKinds> GunShotColour;
 IndexedArray<std::string, 0, MissileKinds> MissileCodeName;
 IndexedArray<uint8_t, 0, MissileKinds> MissileHitDamage;
-IndexedArray<MountOffsetRecord, 1, 11> CapitalMountOffsets;
+IndexedArray<Modifiers, 1, 11> CapitalMountOffsets;
 
 namespace {
 
@@ -54,8 +54,8 @@ constexpr MissileRow MissileRows[MissileKinds + 1] = {
 // Muzzle offsets of the capital classes firing up; "not set" positions are absent.
 struct UpOffsets {
     bool HasMuzzle5;
-    MountOffsetRecord Position[6];  // 1..5 (index 0 unused)
-    MountOffsetRecord Side[3];      // 9, 10, 11
+    Modifiers Position[6];  // 1..5 (index 0 unused)
+    Modifiers Side[3];      // 9, 10, 11
 };
 
 const UpOffsets* UpOffsetsOf(uint8_t capitalClass) {
@@ -77,6 +77,8 @@ const UpOffsets* UpOffsetsOf(uint8_t capitalClass) {
     }
 }
 
+bool SameOffset(const Modifiers& a, const Modifiers& b) { return a.X == b.X && a.Y == b.Y; }
+
 enum class Band { Up, Right, Down, Left };
 
 Band BandOf(uint8_t heading) {
@@ -87,11 +89,11 @@ Band BandOf(uint8_t heading) {
 }
 
 // Turns an up-band offset by quarter turns clockwise into the band.
-MountOffsetRecord Turned(MountOffsetRecord up, Band band) {
+Modifiers Turned(Modifiers up, Band band) {
     switch (band) {
-    case Band::Right: return {static_cast<int16_t>(-up.Dy), up.Dx};
-    case Band::Down: return {static_cast<int16_t>(-up.Dx), static_cast<int16_t>(-up.Dy)};
-    case Band::Left: return {up.Dy, static_cast<int16_t>(-up.Dx)};
+    case Band::Right: return {static_cast<int16_t>(-up.Y), up.X};
+    case Band::Down: return {static_cast<int16_t>(-up.X), static_cast<int16_t>(-up.Y)};
+    case Band::Left: return {up.Y, static_cast<int16_t>(-up.X)};
     default: return up;
     }
 }
@@ -108,16 +110,16 @@ int LaunchPositionIndex(bool largeHull, uint8_t heading, int m) {
     case 6: shift = 1; break;
     default: return m;
     }
-    const IndexedArray<MountOffsetRecord, 1, 11>& p = CapitalMountOffsets;
+    const IndexedArray<Modifiers, 1, 11>& p = CapitalMountOffsets;
     if (largeHull) return m > shift ? m - shift : 9 + shift - m;
     if (shift == 1) return m == 2 ? 9 : m - 1;
     if (shift == 2) {
         if (m == 2) return 10;
-        int v = p[10] == p[9] ? 1 : 2;
+        int v = SameOffset(p[10], p[9]) ? 1 : 2;
         return m - v < 2 ? 9 : m - v;
     }
     if (m == 2) return 11;
-    int v = 1 + (p[10] == p[9] ? 0 : 1) + (p[11] == p[10] ? 0 : 1);
+    int v = 1 + (SameOffset(p[10], p[9]) ? 0 : 1) + (SameOffset(p[11], p[10]) ? 0 : 1);
     int r = m - 1 - v;
     return r < 1 ? 9 - r : m - v;
 }
@@ -184,7 +186,7 @@ void SetLaunchPosition(bool isShot, bool largeHull, uint8_t heading, uint8_t muz
     // A muzzle the ship does not have (outside 1..5, or 1 on a small hull
     // shifted off the row) fires from the centre position.
     if (!CapitalMountOffsets.Holds(k) || muzzle < 1 || muzzle > 5) k = 1;
-    const MountOffsetRecord& offset = CapitalMountOffsets[k];
-    *targetX = static_cast<uint16_t>(std::clamp(x + offset.Dx, 0, 65535));
-    *targetY = static_cast<uint16_t>(std::clamp(y + offset.Dy, 0, 65535));
+    const Modifiers& offset = CapitalMountOffsets[k];
+    *targetX = static_cast<uint16_t>(std::clamp(x + offset.X, 0, 65535));
+    *targetY = static_cast<uint16_t>(std::clamp(y + offset.Y, 0, 65535));
 }

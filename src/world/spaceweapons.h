@@ -6,6 +6,7 @@
 #include <string>
 
 #include "world/indexedarray.h"
+#include "world/records.h"
 
 // GunCode 1..9 (0 = no gun).
 constexpr uint8_t GunLas = 1;  // Laser
@@ -40,18 +41,12 @@ extern IndexedArray<uint8_t, 0, GunKinds> GunShotColour;    // colour 0..15 of t
 extern IndexedArray<std::string, 0, MissileKinds> MissileCodeName;  // 4 letters
 extern IndexedArray<uint8_t, 0, MissileKinds> MissileHitDamage;
 
-// A muzzle's offset from a capital ship's centre in world cells (x right, y down).
-struct MountOffsetRecord {
-    int16_t Dx = 0;
-    int16_t Dy = 0;
-    bool operator==(const MountOffsetRecord&) const = default;
-};
-
-// Muzzles of one capital ship for one firing direction: 1..5 across the bow
+// Muzzles of one capital ship for one firing direction, as offsets from its
+// centre in world cells (x right, y down): 1..5 across the bow
 // from left to right as seen along the direction of fire, 9..11 on from 1 down
 // the left side toward the stern; 6..8 unused. SetCapitalMountOffsets fills it
 // and SetLaunchPosition reads it straight after.
-extern IndexedArray<MountOffsetRecord, 1, 11> CapitalMountOffsets;
+extern IndexedArray<Modifiers, 1, 11> CapitalMountOffsets;
 
 // Stores the values of the gun and missile tables; runs at program start.
 void InitSpaceWeaponTables();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "space/spaceobjects.h"
 #include "world/spaceweapons.h"
 
@@ -65,18 +67,20 @@ TEST(CapitalMountOffsets, TurnTheUpPatternByQuarterTurns) {
     const Case cases[] = {{1, -3, -1}, {30, -3, -1}, {9, 1, -3}, {4, 1, -3}, {16, 3, 1}, {25, -1, 3}, {0, 1, -3}};
     for (const Case& c : cases) {
         SetCapitalMountOffsets(203, c.Heading);
-        EXPECT_EQ((MountOffsetRecord{int16_t(c.Dx), int16_t(c.Dy)}), CapitalMountOffsets[9]) << c.Heading;
+        EXPECT_EQ(c.Dx, CapitalMountOffsets[9].X) << c.Heading;
+        EXPECT_EQ(c.Dy, CapitalMountOffsets[9].Y) << c.Heading;
     }
 }
 
 TEST(CapitalMountOffsets, SmallHullsLeaveMuzzle5AndOtherClassesSetOnlyTheCentre) {
     SetCapitalMountOffsets(203, 1);
     SetCapitalMountOffsets(201, 1);
-    EXPECT_EQ((MountOffsetRecord{2, -2}), CapitalMountOffsets[5]);  // kept from the 203
-    EXPECT_EQ((MountOffsetRecord{-1, -1}), CapitalMountOffsets[2]);
+    auto at = [](int k) { return std::pair<int, int>(CapitalMountOffsets[k].X, CapitalMountOffsets[k].Y); };
+    EXPECT_EQ(std::make_pair(2, -2), at(5));  // kept from the 203
+    EXPECT_EQ(std::make_pair(-1, -1), at(2));
     SetCapitalMountOffsets(42, 1);
-    EXPECT_EQ((MountOffsetRecord{0, 0}), CapitalMountOffsets[1]);
-    EXPECT_EQ((MountOffsetRecord{-1, -1}), CapitalMountOffsets[2]);
+    EXPECT_EQ(std::make_pair(0, 0), at(1));
+    EXPECT_EQ(std::make_pair(-1, -1), at(2));
 }
 
 TEST(SetLaunchPosition, ShiftsMuzzlesOnTheFirstHeadingsOfABand) {
