@@ -1,9 +1,13 @@
 #include "space/ships.h"
 
+#include "world/credits.h"
+
 IndexedArray<FighterRecord, 0, FighterSlots - 1> Fighters;
 uint16_t FighterCount = 1;
 IndexedArray<CapitalRecord, 0, CapitalSlots - 1> Capitals;
 uint16_t CapitalCount = 1;
+
+bool PlayerShipIsFighter() { return PlayerShipType <= 200; }
 
 bool IsNoTarget(uint16_t target) { return target == NoShip || target == NoTarget; }
 

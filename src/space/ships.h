@@ -201,6 +201,10 @@ extern uint16_t FighterCount;  // Fighters slots in use
 extern IndexedArray<CapitalRecord, 0, CapitalSlots - 1> Capitals;
 extern uint16_t CapitalCount;  // Capitals slots in use
 
+// The player's ship is slot 0 of Fighters while PlayerShipType is 200 or less,
+// else slot 0 of Capitals.
+bool PlayerShipIsFighter();
+
 // True when a Target or TacticalTarget names no ship (65500, or 255 as the
 // target code reads it).
 bool IsNoTarget(uint16_t target);

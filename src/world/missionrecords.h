@@ -42,8 +42,10 @@ struct PlayerMissionRecord {
     uint16_t Id = 0;             // 1..65400, carried by pilots made for the mission
 };
 
-// A Merchants' Guild or fixer offer.
-struct MissionRecord2 {
+// An offer on a board. The Merchants' Guild and the fixers keep 32-bit amounts
+// (MissionRecord2), the Mercenaries' Guild words (MissionRecord).
+template <typename Amount>
+struct MissionOfferRecord {
     bool GiverIsClient = false;
     MissionParams Params;
     std::string Deadline;
@@ -51,26 +53,13 @@ struct MissionRecord2 {
     std::string Name1;
     std::string Name2;
     std::string Text;
-    IndexedArray<int32_t, 1, 3> Amounts;
+    IndexedArray<Amount, 1, 3> Amounts;
     uint8_t Wording = 0;
     uint8_t Company = 0;
     uint16_t Id = 0;
 };
-
-// A Mercenaries' Guild offer: its amounts are words.
-struct MissionRecord {
-    bool GiverIsClient = false;
-    MissionParams Params;
-    std::string Deadline;
-    uint8_t Kind = 0;
-    std::string Name1;
-    std::string Name2;
-    std::string Text;
-    IndexedArray<uint16_t, 1, 3> Amounts;
-    uint8_t Wording = 0;
-    uint8_t Company = 0;
-    uint16_t Id = 0;
-};
+using MissionRecord2 = MissionOfferRecord<int32_t>;
+using MissionRecord = MissionOfferRecord<uint16_t>;
 
 // A pending result notice: code 10 completed, 110 failed, 210 expired (counted
 // down before it shows; 0 free) and the mission number.

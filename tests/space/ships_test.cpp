@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "space/ships.h"
+#include "world/credits.h"
 
 TEST(ShipTables, HoldSlotZeroAndTheComputerShips) {
     EXPECT_TRUE(Fighters.Holds(0));
@@ -58,4 +59,16 @@ TEST(CapitalOccupiesCell, OnlyNonBlankCellsOfThePictureAroundTheCentre) {
     ship.Shape = {"     ", "     ", "     ", "     ", "     "};
     for (int dy = -3; dy <= 3; dy++)
         for (int dx = -3; dx <= 3; dx++) EXPECT_FALSE(CapitalOccupiesCell(ship, 100 + dx, 200 + dy));
+}
+
+TEST(PlayerShipIsFighter, ByTheTypeOfThePlayersShip) {
+    for (int type : {1, 6, 200}) {
+        PlayerShipType = static_cast<uint8_t>(type);
+        EXPECT_TRUE(PlayerShipIsFighter()) << type;
+    }
+    for (int type : {201, 202, 205}) {
+        PlayerShipType = static_cast<uint8_t>(type);
+        EXPECT_FALSE(PlayerShipIsFighter()) << type;
+    }
+    PlayerShipType = 1;
 }

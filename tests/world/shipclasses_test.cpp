@@ -177,6 +177,28 @@ protected:
         EXPECT_TRUE(ship.MissionContacted);  // kept from the slot
     }
 
+    // What both kinds of class row give a ship alike.
+    template <typename Ship, typename Case>
+    static void ExpectClassValues(const Ship& ship, const Case& c) {
+        EXPECT_EQ(c.Name, ship.Name);
+        EXPECT_EQ(c.Faction, ship.Faction);
+        EXPECT_EQ(c.Colour, ship.Colour);
+        EXPECT_EQ(c.MaxSpeed, ship.MaxSpeed);
+        EXPECT_EQ(c.Afterburner, ship.AfterburnerSpeed);
+        EXPECT_EQ(c.Acceleration, ship.AccelerationDelay);
+        EXPECT_EQ(c.Turn, ship.TurnDelay);
+        for (int side = 1; side <= 4; side++) {
+            EXPECT_EQ(c.Armour[side - 1], ship.Armour[side]);
+            EXPECT_EQ(c.Armour[side - 1], ship.MaxArmour[side]);
+            EXPECT_EQ(c.Shield, ship.Shield[side]);
+        }
+        EXPECT_EQ(c.Shield, ship.MaxShield);
+        EXPECT_EQ(c.Disabled, ship.DisabledDuration);
+        EXPECT_EQ(c.Peaceful, PeacefulFactions(ship));
+        EXPECT_EQ(c.Fanatic, ship.Fanatic);
+        EXPECT_EQ(c.MaxSpeed, ShipClassMaxSpeed(static_cast<uint8_t>(c.Class)));
+    }
+
     template <typename Ship>
     static std::set<int> PeacefulFactions(const Ship& ship) {
         std::set<int> factions;
@@ -197,21 +219,8 @@ TEST_F(ShipBuilding, EachFighterClassBuildsItsTableRow) {
         ship.GunDamage = {60, 70};
         ASSERT_TRUE(BuildFighter(5, static_cast<uint8_t>(c.Class), 1234, 5678));
         ExpectFreshShip(ship, 1234, 5678);
-        EXPECT_EQ(c.Name, ship.Name);
-        EXPECT_EQ(c.Faction, ship.Faction);
+        ExpectClassValues(ship, c);
         EXPECT_EQ(c.Glyph, ship.Glyph);
-        EXPECT_EQ(c.Colour, ship.Colour);
-        EXPECT_EQ(c.MaxSpeed, ship.MaxSpeed);
-        EXPECT_EQ(c.Afterburner, ship.AfterburnerSpeed);
-        EXPECT_EQ(c.Acceleration, ship.AccelerationDelay);
-        EXPECT_EQ(c.Turn, ship.TurnDelay);
-        for (int side = 1; side <= 4; side++) {
-            EXPECT_EQ(c.Armour[side - 1], ship.Armour[side]);
-            EXPECT_EQ(c.Armour[side - 1], ship.MaxArmour[side]);
-            EXPECT_EQ(c.Shield, ship.Shield[side]);
-        }
-        EXPECT_EQ(c.Shield, ship.MaxShield);
-        EXPECT_EQ(c.Disabled, ship.DisabledDuration);
         for (int gun = 1; gun <= 2; gun++) {
             EXPECT_EQ(c.Guns[gun - 1].Type, ship.GunType[gun]);
             EXPECT_EQ(c.Guns[gun - 1].Boost, ship.GunBoost[gun]);
@@ -221,12 +230,9 @@ TEST_F(ShipBuilding, EachFighterClassBuildsItsTableRow) {
         EXPECT_EQ(9, ship.GunCharge[1]);  // kept from the slot
         EXPECT_EQ(c.MissileType, ship.MissileType);
         if (c.Class > 20) EXPECT_EQ(c.MissileCount, ship.MissileCount);
-        EXPECT_EQ(c.Peaceful, PeacefulFactions(ship));
-        EXPECT_EQ(c.Fanatic, ship.Fanatic);
         EXPECT_EQ(250, ship.LauncherReload);
         EXPECT_EQ(0, ship.LauncherDamage);
         EXPECT_EQ(15, ship.TurretFacing);
-        EXPECT_EQ(c.MaxSpeed, ShipClassMaxSpeed(static_cast<uint8_t>(c.Class)));
     }
 }
 
@@ -240,37 +246,21 @@ TEST_F(ShipBuilding, EachCapitalClassBuildsItsTableRow) {
         ship.GunBoost[1][1] = 2;
         ASSERT_TRUE(BuildCapitalShip(3, static_cast<uint8_t>(c.Class), 30000, 12000));
         ExpectFreshShip(ship, 30000, 12000);
+        ExpectClassValues(ship, c);
         EXPECT_EQ(c.Class, ship.ShipClass);
-        EXPECT_EQ(c.Name, ship.Name);
-        EXPECT_EQ(c.Faction, ship.Faction);
-        EXPECT_EQ(c.Colour, ship.Colour);
         EXPECT_EQ(c.Large, ship.LargeHull);
-        EXPECT_EQ(c.MaxSpeed, ship.MaxSpeed);
-        EXPECT_EQ(c.Afterburner, ship.AfterburnerSpeed);
-        EXPECT_EQ(c.Acceleration, ship.AccelerationDelay);
-        EXPECT_EQ(c.Turn, ship.TurnDelay);
-        for (int side = 1; side <= 4; side++) {
-            EXPECT_EQ(c.Armour[side - 1], ship.Armour[side]);
-            EXPECT_EQ(c.Armour[side - 1], ship.MaxArmour[side]);
-            EXPECT_EQ(c.Shield, ship.Shield[side]);
-        }
-        EXPECT_EQ(c.Shield, ship.MaxShield);
-        EXPECT_EQ(c.Disabled, ship.DisabledDuration);
         for (int launcher = 1; launcher <= 2; launcher++) {
             EXPECT_EQ(c.MissileType, ship.MissileType[launcher]);
             EXPECT_EQ(250, ship.LauncherReload[launcher]);
             EXPECT_EQ(0, ship.LauncherDamage[launcher]);
         }
         EXPECT_EQ(c.MissileCount, ship.MissileCount);
-        EXPECT_EQ(c.Peaceful, PeacefulFactions(ship));
-        EXPECT_EQ(c.Fanatic, ship.Fanatic);
         for (int line = 1; line <= 5; line++) EXPECT_EQ(c.Shape[line - 1], ship.Shape[line]);
         EXPECT_EQ(15, ship.TurretFacing[1]);
         EXPECT_EQ(8, ship.TurretFacing[2]);
         EXPECT_EQ(22, ship.TurretFacing[3]);
         EXPECT_EQ(0, ship.GunDamage[2][3]);
         EXPECT_EQ(0, ship.GunBoost[1][1]);
-        EXPECT_EQ(c.MaxSpeed, ShipClassMaxSpeed(static_cast<uint8_t>(c.Class)));
     }
 }
 
