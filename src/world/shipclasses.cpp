@@ -271,7 +271,7 @@ void ArmCapitalShip(CapitalRecord& ship, uint8_t shipClass) {
 // A damage percent as a byte; stored values never pass 100.
 uint8_t DamagePercent(uint16_t value) { return static_cast<uint8_t>(std::min<uint16_t>(value, 100)); }
 
-// Parts 1..16 of a stored damage: shields and armour lose the stored points
+// Damage parts 1..16: shields and armour lose the stored points
 // (never below 0), components take the stored percent.
 template <typename Ship>
 bool ApplyHullDamage(Ship& ship, uint8_t part, uint16_t value) {

@@ -34,8 +34,8 @@ uint16_t AllocFighterSlot();
 uint16_t AllocCapitalSlot();
 
 // Applies the stored damage of the fleet ship behind a live ship. False, with
-// nothing changed, when the slot holds no ship or its fleet links name no
-// stored ship.
+// nothing changed, when the slot lies outside its table or the ship's fleet
+// links name no stored ship.
 bool ApplyFleetShipDamage(bool isFighter, uint16_t slot);
 
 // Raises a live fleet ship to top grade: best pilot and countermeasures, boosted
