@@ -1,0 +1,57 @@
+// Keyboard, mouse and text input, read from the window system's events once per frame.
+#pragma once
+#include <SDL.h>
+#include <cstdint>
+#include <string>
+
+// The game's own key numbers; they index KeyHeld and KeyRepeat.
+enum KeyCode : int {
+    KeyUp = 1, KeyDown = 2, KeyLeft = 3, KeyRight = 4, KeySpace = 5,
+    KeyLeftShift = 6, KeyRightShift = 7, KeyEnter = 8, KeyBackspace = 9, KeyTab = 10, KeyEsc = 11,
+    KeyDigit0 = 26,  // digit d is KeyDigit0 + d
+    KeyLetterA = 49, // letters a..z follow in order; p is 64, m is 61
+    KeyDelete = 75, KeyInsert = 76, KeyHome = 77, KeyEnd = 78, KeyPageUp = 79, KeyPageDown = 80,
+    KeyF1 = 81,      // F1..F11 are 81..91
+    KeyAnyMouseButton = 92, KeyLeftMouseButton = 93, KeyRightMouseButton = 94,
+    KeyLeftAlt = 95, KeyRightAlt = 96,
+    KeyKeypad0 = 97, // keypad digit d is KeyKeypad0 + d
+    KeyKeypadEnter = 107, KeyWheelUp = 108, KeyWheelDown = 109,
+};
+constexpr int KeyCount = 109;
+
+extern bool KeyHeld[KeyCount + 1];       // the key (button, wheel direction) is down
+extern uint8_t KeyRepeat[KeyCount + 1];  // 25 in the poll of the press, then aged by every poll
+extern std::string TextInput;            // typed text since its reader last emptied it (at most 255)
+extern int32_t MouseX, MouseY;           // the cell under the mouse, inside the mouse bounds
+extern uint8_t MouseMinX, MouseMinY, MouseMaxX, MouseMaxY;
+extern bool WindowVisible, WindowFocused, MouseInWindow;
+
+// The KeyCode of a key of the keyboard layout; 0 for a key the game has no number for.
+int KeyCodeOf(SDL_Keycode key);
+
+// Fresh press: down in this poll. Press with repeat: the press, 25 polls later, then every 4th poll.
+bool KeyFreshPress(int key);
+bool KeyPressRepeats(int key);
+
+// Ages the repeat counters, then turns every pending event into key, text, mouse and window state.
+void PollInput();
+void ClearKeys();
+// Lets the window system work during long waits; events stay queued for PollInput.
+void PumpEvents();
+// Waits for a keyboard key (1..91): mouse buttons, Alt, the keypad and the wheel do not count.
+void WaitForAnyKey();
+
+// Sets MouseX, MouseY from the pointer's last position in the window.
+void ReadMouse();
+void SetMouseBounds(uint8_t x1, uint8_t y1, uint8_t x2, uint8_t y2);
+void WarpMouseToCell(uint8_t column, uint8_t row);
+// Arrow keys move the mouse cell one step per call; with edges, Home, End, Page Up and Page Down jump to the bounds.
+void MoveMouseByKeys(bool edges);
+
+// One step of a line editor for the keys pressed in this poll, in KeyCode order.
+void EditTextLine(std::string& text, uint8_t maxLength);
+void EditShortName(std::string& text);  // at most 8 letters and digits
+void EditNumber(std::string& text, uint8_t maxLength);
+
+// Keeps the characters that have a picture in the font maps.
+std::string FilterTextInput(const std::string& text);

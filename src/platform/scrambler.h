@@ -1,0 +1,78 @@
+// The file scrambler: several stored files (the market, interior maps, saved
+// games, the list of finished quests, compiled quests with their scenes and
+// pictures) are kept scrambled so that they cannot be read or edited as text.
+// Nothing parses a stored file directly: a reader unscrambles it into a fixed
+// plain scratch file and parses that; a writer writes the scratch file and
+// scrambles it into place.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+// Which kind of stored file; each has its own starting key.
+enum ScrambledFileKind : uint8_t {
+    MarketFileKind = 1,   // the commodity market
+    BaseLayoutKind = 2,   // base interior maps
+    ShipLayoutKind = 3,   // ship interior maps
+    SaveFileKind = 4,     // saved games
+    DoneListKind = 5,     // the list of finished quests
+    QuestFileKind = 6,    // compiled quests, their scenes and pictures (and the compiled quest lines)
+};
+
+// Every stored file of the game was written with these values: never change them.
+constexpr uint16_t ScrambleStartKeys[7] = {0, 0x1C5B, 0x4E27, 0x7A93, 0xA3D1, 0xC86F, 0xF135};
+constexpr uint16_t ScrambleMultiplier = 0x6F4D;  // 1 mod 4, so the key runs through all 65536 values
+constexpr uint16_t ScrambleAddend = 0x3A97;      // odd
+
+// A file is converted in chunks of this many bytes, each from the kind's starting key.
+constexpr std::size_t ScrambleChunkBytes = 249;
+
+// Stored files of the run (under ScratchFolder).
+inline const std::string MarketFileName = "quorvanesec.tmp";
+inline const std::string DoneListFileName = "done.tmp";
+
+// The plain scratch files (under ScratchFolder) and who uses them.
+inline const std::string MarketScratchFile = "temp0001.tmp";   // the market; interior maps (reading)
+inline const std::string SaveScratchFile = "temp0002.tmp";     // saved games and save headers
+inline const std::string QuestScratchFile = "temp0003.tmp";    // finished quests; compiled quests (reading)
+inline const std::string SceneScratchFile = "temp0004.tmp";    // scenes; pictures (writing)
+inline const std::string PictureScratchFile = "temp0005.tmp";  // the picture being shown
+
+// A stored file is written under its own name plus this ending and renamed into
+// place once complete, so that a failed write leaves the old file whole.
+inline const std::string PartialFileEnding = ".new";
+
+// The same-length scrambled text and its inverse:
+// UnscrambleString(ScrambleString(s, k), k) == s for every text and key.
+std::string ScrambleString(const std::string& plain, uint16_t key);
+std::string UnscrambleString(const std::string& scrambled, uint16_t key);
+
+// The file converters. Each returns IoOk (0) when done, else the I/O result
+// code of the failure, which it has already shown through ShowIoError.
+// A failed scramble leaves the stored file as it was; a failed unscramble
+// leaves the scratch file empty (unchanged when it cannot be written at all).
+int16_t ScrambleMarketFile();    // temp0001.tmp -> quorvanesec.tmp
+int16_t UnscrambleMarketFile();  // quorvanesec.tmp -> temp0001.tmp
+int16_t UnscrambleBaseLayout(int layout);   // data/<layout>.bas -> temp0001.tmp
+int16_t UnscrambleShipLayout(int shipType); // data/<shipType>.shp -> temp0001.tmp
+int16_t ScrambleSaveFile(int slot);    // temp0002.tmp -> saves/<slot>.sav
+int16_t UnscrambleSaveFile(int slot);  // saves/<slot>.sav -> temp0002.tmp
+// Only the whole lines within the first chunk of saves/<slot>.sav -> temp0002.tmp,
+// or the whole save when it is shorter: a header line cut by the chunk's end is
+// left out, never written in part.
+int16_t UnscrambleSaveHeader(int slot);
+int16_t ScrambleDoneList();    // temp0003.tmp -> done.tmp
+int16_t UnscrambleDoneList();  // done.tmp -> temp0003.tmp
+// The names below come from quest files; a name holding a folder separator is
+// refused (IoAccessDenied), so that a quest cannot reach outside quests/.
+int16_t UnscrambleQuestFile(const std::string& name);    // quests/<name>.qst -> temp0003.tmp
+int16_t UnscrambleSceneFile(const std::string& name);    // quests/<name>.scn -> temp0004.tmp
+int16_t ScrambleSceneFile(const std::string& name);      // temp0004.tmp -> quests/<name>.scn
+int16_t UnscramblePictureFile(const std::string& name);  // quests/<name>.pic -> temp0005.tmp
+int16_t ScramblePictureFile(const std::string& name);    // temp0004.tmp -> quests/<name>.pic
+
+// Preparation of the interior-map data files from plain maps in UserFolder;
+// nothing in the game calls them. They show no error box: the result code says
+// what failed, for the tool that calls them to print.
+int16_t ScrambleBaseLayout(int layout);    // <layout>.bas -> data/<layout>.bas
+int16_t ScrambleShipLayout(int shipType);  // <shipType>.shp -> data/<shipType>.shp

@@ -1,0 +1,266 @@
+#include "platform/video.h"
+
+#include <SDL_image.h>
+#include <SDL_opengl.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "handheld/savegame.h"
+#include "platform/glyphs.h"
+#include "platform/input.h"
+#include "platform/log.h"
+#include "platform/movie.h"
+#include "platform/screen.h"
+#include "shell/folders.h"
+
+SDL_Window* MainWindow = nullptr;
+SDL_GLContext GLContext = nullptr;
+uint32_t FontTexture = 0;
+uint8_t GlyphWidth = 8, GlyphHeight = 8;
+uint16_t LogicalWidth = 640, LogicalHeight = 400;
+uint16_t ScreenOffsetX = 0, ScreenOffsetY = 0;
+bool Fullscreen = false, KeepAspect = true;
+uint16_t WindowWidth = 640, WindowHeight = 400;
+uint16_t DesktopWidth = 800, DesktopHeight = 600;
+
+const PaletteColourRecord Palette[16] = {
+    {0, 0, 0},      {0, 0, 170},    {0, 170, 0},    {0, 170, 170},  {170, 0, 0},    {170, 0, 170},
+    {170, 85, 0},   {170, 170, 170}, {85, 85, 85},  {85, 85, 255},  {85, 255, 85},  {85, 255, 255},
+    {255, 85, 85},  {255, 85, 255}, {255, 255, 85}, {255, 255, 255},
+};
+
+namespace {
+
+int FontSide = 256;  // side of the loaded font map in texels
+
+// The palette as OpenGL colours, worked out once rather than for every quad.
+struct TintRecord {
+    float R, G, B;
+};
+const auto Tints = [] {
+    std::array<TintRecord, 16> t{};
+    for (int c = 0; c < 16; c++) t[c] = {Palette[c].R / 255.0f, Palette[c].G / 255.0f, Palette[c].B / 255.0f};
+    return t;
+}();
+
+uint16_t ToLogical(double v) { return static_cast<uint16_t>(std::clamp(std::trunc(v), 0.0, 65535.0)); }
+
+// The font-map cell at row r, column c starts after a gutter of 2 texels before every cell.
+int CellTexel(int index, int size) { return index * (size + 2) + 2; }
+
+bool LoadFontMap() {
+    std::string name = FontMapFileName(GlyphWidth);
+    SDL_Surface* image = IMG_Load(ToCString(DataFolder + name).c_str());
+    if (!image) {
+        AppendLog("Error: Unable to load font map " + name + "!");
+        return false;
+    }
+    // The decoded pixels go to OpenGL as they are, so only the exact layout is usable.
+    int side = FontMapSize(GlyphWidth);
+    if (image->w != side || image->h != side || image->format->format != SDL_PIXELFORMAT_RGBA32 ||
+        image->pitch != side * 4) {
+        AppendLog("Error: Font map " + name + " is not " + std::to_string(side) + " by " + std::to_string(side) +
+                  " RGBA texels!");
+        SDL_FreeSurface(image);
+        return false;
+    }
+    FontSide = side;
+    glGenTextures(1, &FontTexture);
+    glBindTexture(GL_TEXTURE_2D, FontTexture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, side, side, 0, GL_RGBA, GL_UNSIGNED_BYTE, image->pixels);
+    SDL_FreeSurface(image);
+    return true;
+}
+
+bool LoadWindowIcon() {
+    std::string name = "graphics/icon.bmp";
+    SDL_Surface* icon = SDL_LoadBMP(ToCString(DataFolder + name).c_str());
+    if (!icon) {
+        AppendLog("Error: Unable to load window icon " + name + "!");
+        return false;
+    }
+    SDL_SetWindowIcon(MainWindow, icon);
+    SDL_FreeSurface(icon);
+    return true;
+}
+
+}  // namespace
+
+VideoLayoutRecord ChooseVideoLayout(int referenceWidth, int referenceHeight, bool keepAspect) {
+    VideoLayoutRecord v{};
+    if (referenceWidth >= 1280 && referenceHeight >= 800)
+        v.GlyphSize = 16;
+    else if (referenceWidth >= 960 && referenceHeight >= 600)
+        v.GlyphSize = 12;
+    else
+        v.GlyphSize = 8;
+    v.LogicalWidth = static_cast<uint16_t>(80 * v.GlyphSize);
+    v.LogicalHeight = static_cast<uint16_t>(50 * v.GlyphSize);
+    if (!keepAspect || referenceWidth <= 0 || referenceHeight <= 0) return v;
+    // Widen or heighten the drawing area to the reference's shape and centre the picture in it.
+    double lw = v.LogicalWidth, lh = v.LogicalHeight, rw = referenceWidth, rh = referenceHeight;
+    if (rh / lh >= rw / lw) {
+        v.OffsetY = ToLogical((lw / rw * rh - lh) * 0.5);
+        v.LogicalHeight = ToLogical(lw / rw * rh);
+    } else {
+        v.OffsetX = ToLogical((lh / rh * rw - lw) * 0.5);
+        v.LogicalWidth = ToLogical(lh / rh * rw);
+    }
+    return v;
+}
+
+void ReferenceSize(int& width, int& height) {
+    width = Fullscreen ? DesktopWidth : WindowWidth;
+    height = Fullscreen ? DesktopHeight : WindowHeight;
+}
+
+void WindowPixelToCell(int pixelX, int pixelY, int& column, int& row) {
+    int rw, rh;
+    ReferenceSize(rw, rh);
+    double lx = (pixelX + 0.5) * LogicalWidth / std::max(rw, 1);
+    double ly = (pixelY + 0.5) * LogicalHeight / std::max(rh, 1);
+    column = static_cast<int>(std::floor((lx - ScreenOffsetX) / GlyphWidth));
+    row = static_cast<int>(std::floor((ly - ScreenOffsetY) / GlyphHeight));
+}
+
+void CellToWindowPixel(int column, int row, int& pixelX, int& pixelY) {
+    int rw, rh;
+    ReferenceSize(rw, rh);
+    double lx = column * GlyphWidth + ScreenOffsetX + GlyphWidth / 2.0;
+    double ly = row * GlyphHeight + ScreenOffsetY + GlyphHeight / 2.0;
+    pixelX = static_cast<int>(std::floor(lx * rw / std::max<int>(LogicalWidth, 1)));
+    pixelY = static_cast<int>(std::floor(ly * rh / std::max<int>(LogicalHeight, 1)));
+}
+
+int FontMapSize(int glyphSize) { return glyphSize == 16 ? 512 : 256; }
+
+std::string FontMapFileName(int glyphSize) {
+    return "graphics/" + std::to_string(glyphSize) + "x" + std::to_string(glyphSize) + ".png";
+}
+
+void ApplyVideoLayout() {
+    int rw, rh;
+    ReferenceSize(rw, rh);
+    VideoLayoutRecord v = ChooseVideoLayout(rw, rh, KeepAspect);
+    GlyphWidth = GlyphHeight = v.GlyphSize;
+    LogicalWidth = v.LogicalWidth;
+    LogicalHeight = v.LogicalHeight;
+    ScreenOffsetX = v.OffsetX;
+    ScreenOffsetY = v.OffsetY;
+}
+
+bool SetUpVideo(bool again) {
+    ApplyVideoLayout();
+    int rw, rh;
+    ReferenceSize(rw, rh);
+
+    AppendLog("Setting up OpenGL...");
+    glEnable(GL_TEXTURE_2D);
+    glClearColor(0, 0, 0, 0);
+    glViewport(0, 0, rw, rh);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0, LogicalWidth, LogicalHeight, 0, -1, 1);  // logical (0, 0) top left, y down
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_LIGHTING);
+    glShadeModel(GL_SMOOTH);
+
+    AppendLog("Loading font map...");
+    if (again && FontTexture != 0) {
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glDeleteTextures(1, &FontTexture);
+        FontTexture = 0;
+    }
+    if (!LoadFontMap()) return false;
+    return LoadWindowIcon();
+}
+
+void WriteSaveBanner() {
+    if (SavedBannerFrames == 0) return;
+    SavedBannerFrames--;
+    // Centred: the banner is 16 characters longer than the name.
+    int column = (64 - static_cast<int>(SaveName.size())) / 2;
+    WriteTextOpaque(column, 0, 31, " Game saved: \"" + SaveName + "\" ");
+}
+
+int FrameOverlayCells(OverlayCellRecord (&cells)[3]) {
+    if (!MovieRecording) return 0;
+    // Drawn over the picture but kept out of ScreenBuffer, so the movie does not contain it.
+    cells[0] = {1, 1, 4, 'R'};
+    cells[1] = {2, 1, 4, 'E'};
+    cells[2] = {3, 1, 4, 'C'};
+    return 3;
+}
+
+void DrawGlyphQuad(int texelX, int texelY, int width, int height, int32_t targetX, int32_t targetY, float red,
+                   float green, float blue) {
+    float s = static_cast<float>(FontSide);
+    float u0 = texelX / s, v0 = texelY / s, u1 = (texelX + width) / s, v1 = (texelY + height) / s;
+    glColor4f(red, green, blue, 1.0f);
+    glTexCoord2f(u0, v0);
+    glVertex3f(static_cast<float>(targetX), static_cast<float>(targetY), 0);
+    glTexCoord2f(u1, v0);
+    glVertex3f(static_cast<float>(targetX + width), static_cast<float>(targetY), 0);
+    glTexCoord2f(u1, v1);
+    glVertex3f(static_cast<float>(targetX + width), static_cast<float>(targetY + height), 0);
+    glTexCoord2f(u0, v1);
+    glVertex3f(static_cast<float>(targetX), static_cast<float>(targetY + height), 0);
+}
+
+void DrawCell(int x, int y, uint8_t colour, uint8_t glyph) {
+    int w = GlyphWidth, h = GlyphHeight;
+    int32_t sx = x * w + ScreenOffsetX, sy = y * h + ScreenOffsetY;
+    if (colour >= 16) {
+        // The full block (row 13, column 10) tinted with the background colour.
+        const TintRecord& b = Tints[colour >> 4];
+        DrawGlyphQuad(CellTexel(10, w), CellTexel(13, h), w, h, sx, sy, b.R, b.G, b.B);
+    }
+    // Codes 0, 9, 10 and 13 have no picture: they show as a blank like a space.
+    int position = std::max(0, GlyphPosition(glyph));
+    const TintRecord& f = Tints[colour & 15];
+    DrawGlyphQuad(CellTexel(position % 16, w), CellTexel(position / 16, h), w, h, sx, sy, f.R, f.G, f.B);
+}
+
+void DrawScreenFrame() {
+    glClear(GL_COLOR_BUFFER_BIT);
+    WriteSaveBanner();
+    glBegin(GL_QUADS);
+    for (int x = 0; x < ScreenColumns; x++)
+        for (int y = 0; y < ScreenRows; y++) DrawCell(x, y, ScreenBuffer[x][y].Colour, ScreenBuffer[x][y].Glyph);
+    OverlayCellRecord overlay[3];
+    int count = FrameOverlayCells(overlay);
+    for (int i = 0; i < count; i++) DrawCell(overlay[i].X, overlay[i].Y, overlay[i].Colour, overlay[i].Glyph);
+    glEnd();
+}
+
+void PresentScreen() {
+    DrawScreenFrame();
+    SDL_GL_SwapWindow(MainWindow);
+}
+
+void ToggleFullscreen() {
+    if (!MainWindow) return;
+    if (Fullscreen) {
+        Fullscreen = false;
+        SDL_SetWindowFullscreen(MainWindow, 0);
+        SDL_SetWindowSize(MainWindow, WindowWidth, WindowHeight);
+        SDL_SetWindowPosition(MainWindow, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    } else {
+        Fullscreen = true;
+        SDL_SetWindowSize(MainWindow, DesktopWidth, DesktopHeight);
+        SDL_SetWindowFullscreen(MainWindow, SDL_WINDOW_FULLSCREEN);
+    }
+    SetUpVideo(true);
+    PresentScreen();
+    ClearKeys();
+}
+
+std::string ToCString(const std::string& text) { return text.substr(0, 255); }

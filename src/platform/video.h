@@ -1,0 +1,76 @@
+// Presentation of the cell screen through OpenGL, and the video set-up behind it.
+#pragma once
+#include <SDL.h>
+#include <cstdint>
+#include <string>
+
+extern SDL_Window* MainWindow;
+extern SDL_GLContext GLContext;
+extern uint32_t FontTexture;                      // the loaded font map (an OpenGL texture name)
+extern uint8_t GlyphWidth, GlyphHeight;           // one cell in logical pixels: 8, 12 or 16
+extern uint16_t LogicalWidth, LogicalHeight;      // the orthographic drawing area in logical pixels
+extern uint16_t ScreenOffsetX, ScreenOffsetY;     // logical offset that centres the picture in a widened area
+extern bool Fullscreen, KeepAspect;               // options: fullscreen; keep the cells' shape
+extern uint16_t WindowWidth, WindowHeight;        // window size when not fullscreen
+extern uint16_t DesktopWidth, DesktopHeight;      // the desktop's display mode
+
+struct PaletteColourRecord {
+    uint8_t R, G, B;
+};
+extern const PaletteColourRecord Palette[16];  // the 16 text colours, foreground and background alike
+
+// Cell size and drawing area for a reference size (desktop in fullscreen, else the window).
+struct VideoLayoutRecord {
+    uint8_t GlyphSize;
+    uint16_t LogicalWidth, LogicalHeight;
+    uint16_t OffsetX, OffsetY;
+};
+VideoLayoutRecord ChooseVideoLayout(int referenceWidth, int referenceHeight, bool keepAspect);
+
+// Sets GlyphWidth, GlyphHeight, the logical size and the offsets from the reference size
+// (the first step of SetUpVideo; needs no window).
+void ApplyVideoLayout();
+
+// The size the video set-up works to: the desktop while fullscreen, the window otherwise.
+void ReferenceSize(int& width, int& height);
+
+// The cell drawn at a window pixel (its centre mapped through the drawing's scale and offsets),
+// possibly outside 0..79 by 0..49 over the black bars; and the window pixel at a cell's centre.
+void WindowPixelToCell(int pixelX, int pixelY, int& column, int& row);
+void CellToWindowPixel(int column, int row, int& pixelX, int& pixelY);
+
+// Side of the square font map for a cell size, in texels.
+int FontMapSize(int glyphSize);
+
+// The font map's file name for a cell size: "graphics/<W>x<H>.png".
+std::string FontMapFileName(int glyphSize);
+
+// Chooses the cell size, sets the OpenGL state, loads the font map and the window icon.
+// again releases the previous font texture first. False (with an "Error: ..." line in the
+// log) when the font map or the icon is missing or unusable.
+bool SetUpVideo(bool again);
+
+// Writes the save banner into row 0 while SavedBannerFrames runs, counting it down.
+void WriteSaveBanner();
+
+// The cells drawn over the picture without being part of it ("REC" while a movie records).
+struct OverlayCellRecord {
+    uint8_t X, Y, Colour, Glyph;
+};
+int FrameOverlayCells(OverlayCellRecord (&cells)[3]);
+
+// Draws the whole screen with its banner and overlay, then swaps the window's buffers.
+void PresentScreen();
+// Everything PresentScreen does before the swap.
+void DrawScreenFrame();
+
+// Quads of one cell; only between the begin and end of a frame's quads.
+void DrawCell(int x, int y, uint8_t colour, uint8_t glyph);
+void DrawGlyphQuad(int texelX, int texelY, int width, int height, int32_t targetX, int32_t targetY, float red,
+                   float green, float blue);
+
+// Switches between window and fullscreen, then sets the video up again.
+void ToggleFullscreen();
+
+// Zero-terminated copy of a short string (at most 255 characters) for the platform calls.
+std::string ToCString(const std::string& text);

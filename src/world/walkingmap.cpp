@@ -1,0 +1,3 @@
+#include "world/walkingmap.h"
+
+BaseFieldRecord WalkingMap[WalkingMapWidth + 2][WalkingMapHeight + 2];

@@ -1,0 +1,26 @@
+// The on-foot walking map: one grid of cells for the place the player walks in.
+#pragma once
+#include <cstdint>
+
+// A map occupies columns 1..88 and rows 1..84; the border cells around it are never part of a map.
+constexpr int WalkingMapWidth = 88;
+constexpr int WalkingMapHeight = 84;
+
+// One cell of the walking map.
+struct BaseFieldRecord {
+    char Kind;            // cell kind letter: 'X' outside, 'Y' wall or hull, 'Z' open ground, 'A'..'G' rooms, consoles, 'Q' prison
+    uint8_t Glyph;        // code-page-437 glyph drawn for the cell
+    uint8_t Colour;       // colour of the glyph (no background); 120 for a map letter that names no colour
+    bool SeeThrough;      // sight and fire pass through
+    bool Walkable;        // characters may step onto it
+    bool IsDoor;          // an automatic door
+    uint8_t Occupant;     // index of the character on the cell, 255 none
+    bool Dark;            // hidden by the player's blindness this frame
+    uint16_t SearchMark;  // path-search generation mark
+    uint16_t HeapSlot;    // position of the cell's node in the path-search open list
+    uint8_t CameFrom;     // direction code 1..8 by which the path search reached the cell
+    uint16_t PathCost;    // path-search cost from the start
+};
+
+// Indexed [x][y] and stored column by column, with a border of one cell on every side.
+extern BaseFieldRecord WalkingMap[WalkingMapWidth + 2][WalkingMapHeight + 2];

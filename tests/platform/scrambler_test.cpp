@@ -1,0 +1,280 @@
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <functional>
+#include <set>
+
+#include "platform/ioresult.h"
+#include "platform/scrambler.h"
+#include "shell/folders.h"
+#include "testenv.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Every byte value once, then again in reverse: crosses the chunk border.
+std::string AllByteValues() {
+    std::string s;
+    for (int i = 0; i < 256; i++) s += static_cast<char>(i);
+    for (int i = 255; i >= 0; i--) s += static_cast<char>(i);
+    return s;
+}
+
+std::string Lines(int count, char fill, std::size_t width) {
+    std::string s;
+    for (int i = 0; i < count; i++) s += std::string(width, fill) + "\n";
+    return s;
+}
+
+// Partial files a conversion wrote and did not clear away (a folder or link
+// that a test put in their place does not count).
+int PartialFilesLeft() {
+    int left = 0;
+    for (const auto& entry : fs::recursive_directory_iterator("."))
+        left += entry.is_regular_file() && !entry.is_symlink() && entry.path().extension() == PartialFileEnding;
+    return left;
+}
+
+// Each test works in its own empty folder with the folders the game writes into.
+struct ScramblerTest : ::testing::Test {
+    TestFolder Folder{false};
+    void SetUp() override {
+        CreateUserFolders();
+        fs::create_directory("data");
+    }
+};
+
+// A stored file, the plain file it is written from, and the scratch file it is read back into.
+struct ConverterPair {
+    const char* Name;
+    std::string Plain, Stored, Scratch;
+    ScrambledFileKind Kind;
+    std::function<int16_t()> Scramble, Unscramble;
+};
+
+std::vector<ConverterPair> ConverterPairs() {
+    return {
+        {"market", "temp0001.tmp", "quorvanesec.tmp", "temp0001.tmp", MarketFileKind, ScrambleMarketFile,
+         UnscrambleMarketFile},
+        {"base map", "7.bas", "data/7.bas", "temp0001.tmp", BaseLayoutKind, [] { return ScrambleBaseLayout(7); },
+         [] { return UnscrambleBaseLayout(7); }},
+        {"ship map", "210.shp", "data/210.shp", "temp0001.tmp", ShipLayoutKind,
+         [] { return ScrambleShipLayout(210); }, [] { return UnscrambleShipLayout(210); }},
+        {"save", "temp0002.tmp", "saves/3.sav", "temp0002.tmp", SaveFileKind, [] { return ScrambleSaveFile(3); },
+         [] { return UnscrambleSaveFile(3); }},
+        {"done list", "temp0003.tmp", "done.tmp", "temp0003.tmp", DoneListKind, ScrambleDoneList,
+         UnscrambleDoneList},
+        {"scene", "temp0004.tmp", "quests/intro.scn", "temp0004.tmp", QuestFileKind,
+         [] { return ScrambleSceneFile("intro"); }, [] { return UnscrambleSceneFile("intro"); }},
+        {"picture", "temp0004.tmp", "quests/map.pic", "temp0005.tmp", QuestFileKind,
+         [] { return ScramblePictureFile("map"); }, [] { return UnscramblePictureFile("map"); }},
+    };
+}
+
+}  // namespace
+
+TEST(ScrambleString, RoundTripsKeepsLengthAndHidesTheText) {
+    for (uint16_t key : {uint16_t(0), uint16_t(0xFFFF), ScrambleStartKeys[SaveFileKind]}) {
+        for (const std::string& plain : {std::string(), std::string("A"), std::string(255, ' '), AllByteValues()}) {
+            std::string scrambled = ScrambleString(plain, key);
+            EXPECT_EQ(plain.size(), scrambled.size());
+            EXPECT_EQ(plain, UnscrambleString(scrambled, key));
+            if (plain.size() > 1) EXPECT_NE(plain, scrambled);
+        }
+    }
+}
+
+TEST(ScrambleString, AChangedByteChangesTheRestOfTheString) {
+    std::string a(40, 'x'), b = a;
+    b[10] = 'y';
+    std::string sa = ScrambleString(a, 1234), sb = ScrambleString(b, 1234);
+    EXPECT_EQ(sa.substr(0, 10), sb.substr(0, 10));
+    int differing = 0;
+    for (std::size_t i = 11; i < a.size(); i++) differing += sa[i] != sb[i];
+    EXPECT_GT(differing, 20);
+}
+
+TEST(ScrambleString, EveryKindHasItsOwnKey) {
+    std::set<uint16_t> keys(ScrambleStartKeys + 1, ScrambleStartKeys + 7);
+    EXPECT_EQ(6u, keys.size());
+    EXPECT_EQ(1, ScrambleMultiplier % 4);
+    EXPECT_EQ(1, ScrambleAddend % 2);
+}
+
+TEST_F(ScramblerTest, EveryConverterGivesItsFileBackByteForByte) {
+    const std::pair<const char*, std::string> contents[] = {
+        {"empty", ""},
+        {"one chunk and a byte", std::string(250, 'q')},
+        {"text without a final line break", "first line\r\nsecond line\nlast line"},
+        {"all byte values", AllByteValues()},
+        {"several chunks", Lines(30, 'm', 40)},
+    };
+    for (const ConverterPair& pair : ConverterPairs()) {
+        for (const auto& [what, plain] : contents) {
+            SCOPED_TRACE(std::string(pair.Name) + ", " + what);
+            WriteWholeFile(pair.Plain, plain);
+            ASSERT_EQ(IoOk, pair.Scramble());
+            std::string stored = ReadWholeFile(pair.Stored);
+            EXPECT_EQ(plain.size(), stored.size());
+            if (!plain.empty()) EXPECT_NE(plain, stored);
+            fs::remove(pair.Plain);
+            fs::remove(pair.Scratch);
+            ASSERT_EQ(IoOk, pair.Unscramble());
+            EXPECT_EQ(plain, ReadWholeFile(pair.Scratch));
+            EXPECT_FALSE(fs::exists(pair.Stored + PartialFileEnding));
+        }
+    }
+}
+
+TEST_F(ScramblerTest, EveryChunkStartsFromTheKindsKey) {
+    std::string plain = AllByteValues() + "tail";  // 516 bytes: chunks of 249, 249 and 18
+    for (const ConverterPair& pair : ConverterPairs()) {
+        SCOPED_TRACE(pair.Name);
+        WriteWholeFile(pair.Plain, plain);
+        ASSERT_EQ(IoOk, pair.Scramble());
+        uint16_t key = ScrambleStartKeys[pair.Kind];
+        std::string expected;
+        for (std::size_t at = 0; at < plain.size(); at += ScrambleChunkBytes)
+            expected += ScrambleString(plain.substr(at, ScrambleChunkBytes), key);
+        EXPECT_EQ(expected, ReadWholeFile(pair.Stored));
+    }
+}
+
+TEST_F(ScramblerTest, CompiledQuestsUnscrambleWithTheQuestKey) {
+    std::string plain = Lines(10, 'Q', 30);
+    std::string stored;
+    for (std::size_t at = 0; at < plain.size(); at += ScrambleChunkBytes)
+        stored += ScrambleString(plain.substr(at, ScrambleChunkBytes), ScrambleStartKeys[QuestFileKind]);
+    WriteWholeFile("quests/rescue.qst", stored);
+    ASSERT_EQ(IoOk, UnscrambleQuestFile("rescue"));
+    EXPECT_EQ(plain, ReadWholeFile("temp0003.tmp"));
+}
+
+TEST_F(ScramblerTest, AnotherKindsKeyGivesNoReadableText) {
+    std::string plain = Lines(8, 'k', 20);
+    WriteWholeFile("temp0001.tmp", plain);
+    ASSERT_EQ(IoOk, ScrambleMarketFile());
+    fs::copy_file("quorvanesec.tmp", "done.tmp");
+    ASSERT_EQ(IoOk, UnscrambleDoneList());
+    std::string wrong = ReadWholeFile("temp0003.tmp");
+    EXPECT_EQ(plain.size(), wrong.size());
+    EXPECT_NE(plain, wrong);
+}
+
+TEST_F(ScramblerTest, SaveHeaderHoldsTheWholeLinesOfTheFirstChunk) {
+    // The ten header lines of a save, then its sections.
+    std::string header = "My save\nAnna\nKovacs\n2\n4\n3500\n2671.011.10:25:00\n1\n[GAME VERSION]\n0.7.2\n";
+    std::string longHeader = Lines(9, 'n', 26) + "0.7.12\n";  // the version line crosses byte 249
+    ASSERT_GT(longHeader.size(), ScrambleChunkBytes);
+    const struct {
+        const char* What;
+        std::string Save, Header;
+    } cases[] = {
+        {"a long save", header + Lines(400, 's', 24), header + Lines(7, 's', 24)},  // 249 = 74 + 7 * 25
+        {"version line across the chunk's end", longHeader + Lines(50, 's', 10), Lines(9, 'n', 26)},
+        {"a save shorter than a chunk", header + "end", header + "end"},
+        {"a save of exactly one chunk", Lines(9, 'e', 26) + std::string(6, 'e'), Lines(9, 'e', 26) + "eeeeee"},
+        {"an empty save", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        WriteWholeFile("temp0002.tmp", c.Save);
+        ASSERT_EQ(IoOk, ScrambleSaveFile(5));
+        WriteWholeFile("temp0002.tmp", "stale");
+        ASSERT_EQ(IoOk, UnscrambleSaveHeader(5));
+        std::string got = ReadWholeFile("temp0002.tmp");
+        EXPECT_EQ(c.Header, got);
+        EXPECT_LE(got.size(), ScrambleChunkBytes);
+    }
+}
+
+TEST_F(ScramblerTest, AFailedConversionKeepsTheStoredFileAndReportsTheCause) {
+    const std::string oldStored = "the old stored file";
+    const std::string oldScratch = "an earlier conversion";
+    const struct {
+        const char* What;
+        std::function<void()> Break;
+        std::function<int16_t()> Convert;
+        int16_t Code;
+        std::string Stored;        // must still hold oldStored afterwards (scrambling)
+        std::string EmptyScratch;  // must be empty afterwards (unscrambling)
+    } cases[] = {
+        {"missing plain file", [] { fs::remove("temp0002.tmp"); }, [] { return ScrambleSaveFile(3); },
+         IoFileNotFound, "saves/3.sav", ""},
+        {"unreadable plain file",
+         [] {
+             fs::remove("temp0001.tmp");
+             fs::create_directory("temp0001.tmp");
+         },
+         ScrambleMarketFile, IoAccessDenied, "quorvanesec.tmp", ""},
+        {"folder refuses a new file", [] { fs::create_directory("saves/3.sav" + PartialFileEnding); },
+         [] { return ScrambleSaveFile(3); }, IoAccessDenied, "saves/3.sav", ""},
+        {"disk full", [] { fs::create_symlink("/dev/full", "done.tmp" + PartialFileEnding); }, ScrambleDoneList,
+         IoWriteError, "done.tmp", ""},
+        {"missing plain scene", [] { fs::remove("temp0004.tmp"); }, [] { return ScrambleSceneFile("intro"); },
+         IoFileNotFound, "quests/intro.scn", ""},
+        {"missing save", [] { fs::remove("saves/3.sav"); }, [] { return UnscrambleSaveFile(3); }, IoFileNotFound,
+         "", "temp0002.tmp"},
+        {"missing save, header only", [] { fs::remove("saves/3.sav"); }, [] { return UnscrambleSaveHeader(3); },
+         IoFileNotFound, "", "temp0002.tmp"},
+        {"missing map folder", [] { fs::remove_all("data"); }, [] { return UnscrambleBaseLayout(7); },
+         IoPathNotFound, "", "temp0001.tmp"},
+        {"unreadable scene",
+         [] {
+             fs::remove("quests/intro.scn");
+             fs::create_directory("quests/intro.scn");
+         },
+         [] { return UnscrambleSceneFile("intro"); }, IoAccessDenied, "", "temp0004.tmp"},
+        {"quest name leaving the quest folder", [] {}, [] { return UnscrambleQuestFile("../saves/3"); },
+         IoAccessDenied, "", ""},
+        {"scene name leaving the quest folder", [] {}, [] { return ScrambleSceneFile("../saves/3"); },
+         IoAccessDenied, "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        for (const std::string& stored : {"quorvanesec.tmp", "saves/3.sav", "done.tmp", "data/7.bas"})
+            WriteWholeFile(stored, oldStored);
+        fs::remove_all("quests/intro.scn");
+        WriteWholeFile("quests/intro.scn", oldStored);
+        for (const char* scratch : {"temp0001.tmp", "temp0002.tmp", "temp0003.tmp", "temp0004.tmp"})
+            WriteWholeFile(scratch, oldScratch);
+        c.Break();
+        EXPECT_EQ(c.Code, c.Convert());
+        if (!c.Stored.empty()) EXPECT_EQ(oldStored, ReadWholeFile(c.Stored));
+        if (!c.EmptyScratch.empty()) EXPECT_EQ("", ReadWholeFile(c.EmptyScratch));
+        EXPECT_EQ(0, PartialFilesLeft());
+        fs::remove_all("saves/3.sav" + PartialFileEnding);
+        fs::remove_all("temp0001.tmp");
+        fs::create_directory("data");
+    }
+    EXPECT_FALSE(fs::exists("saves/3.scn"));  // the refused scene name wrote nothing
+}
+
+TEST(IoResult, ErrnoMapsToTheGamesResultCodes) {
+    TestFolder folder(false);
+    fs::create_directory("saves");
+    const struct {
+        int Err;
+        const char* Path;
+        int16_t Fallback, Code;
+    } cases[] = {
+        {ENOENT, "saves/1.sav", IoReadError, IoFileNotFound},
+        {ENOENT, "temp0002.tmp", IoReadError, IoFileNotFound},
+        {ENOENT, "movies/movie001.qvr", IoReadError, IoPathNotFound},
+        {ENOTDIR, "saves/1.sav/x", IoReadError, IoPathNotFound},
+        {EMFILE, "x", IoReadError, IoTooManyOpenFiles},
+        {EACCES, "x", IoReadError, IoAccessDenied},
+        {EISDIR, "x", IoWriteError, IoAccessDenied},
+        {ENOSPC, "x", IoReadError, IoWriteError},
+        {EROFS, "x", IoWriteError, IoWriteProtected},
+        {EIO, "x", IoReadError, IoReadError},
+        {EIO, "x", IoWriteError, IoWriteError},
+        {0, "x", IoWriteError, IoWriteError},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.Err) + " " + c.Path);
+        EXPECT_EQ(c.Code, IoResultFromErrno(c.Err, c.Path, c.Fallback));
+    }
+}

@@ -1,0 +1,60 @@
+#include "testwindow.h"
+
+#include <SDL.h>
+#include <SDL_opengl.h>
+
+#include <algorithm>
+
+#include "platform/video.h"
+#include "testenv.h"
+
+bool OpenTestWindow(int width, int height, bool keepAspect, bool setUpVideo) {
+    UseOffscreenVideoWithoutDisplay();
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) return false;
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    MainWindow = SDL_CreateWindow("Quorvane Sector test", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                  height, SDL_WINDOW_OPENGL);
+    if (!MainWindow) return false;
+    GLContext = SDL_GL_CreateContext(MainWindow);
+    if (!GLContext) return false;
+    SDL_GL_SetSwapInterval(0);
+    SDL_DisplayMode mode;
+    if (SDL_GetCurrentDisplayMode(0, &mode) == 0) {
+        DesktopWidth = static_cast<uint16_t>(mode.w);
+        DesktopHeight = static_cast<uint16_t>(mode.h);
+    }
+    Fullscreen = false;
+    KeepAspect = keepAspect;
+    WindowWidth = static_cast<uint16_t>(width);
+    WindowHeight = static_cast<uint16_t>(height);
+    return !setUpVideo || SetUpVideo(false);
+}
+
+void CloseTestWindow() {
+    if (FontTexture) {
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glDeleteTextures(1, &FontTexture);
+        FontTexture = 0;
+    }
+    if (GLContext) SDL_GL_DeleteContext(GLContext);
+    if (MainWindow) SDL_DestroyWindow(MainWindow);
+    GLContext = nullptr;
+    MainWindow = nullptr;
+    SDL_Quit();
+}
+
+std::vector<uint8_t> ReadDrawnPixels(int width, int height) {
+    std::vector<uint8_t> bottomUp(static_cast<size_t>(width) * height * 3);
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, bottomUp.data());
+    std::vector<uint8_t> topDown(bottomUp.size());
+    size_t row = static_cast<size_t>(width) * 3;
+    for (int y = 0; y < height; y++)
+        std::copy_n(bottomUp.begin() + static_cast<long>(y * row), row,
+                    topDown.begin() + static_cast<long>((height - 1 - y) * row));
+    return topDown;
+}

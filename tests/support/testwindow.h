@@ -1,0 +1,16 @@
+// The game's real window for tests and benchmarks: OpenGL 2.1 compatibility, double
+// buffered, as start-up opens it (under Xvfb, or SDL's offscreen driver without a display).
+#pragma once
+#include <cstdint>
+#include <vector>
+
+// Opens a window of that size (windowed), makes its context current and sets the
+// window globals; with setUpVideo also runs SetUpVideo(false) and returns its result.
+bool OpenTestWindow(int width, int height, bool keepAspect = true, bool setUpVideo = true);
+// Releases the font texture, the context and the window, and shuts SDL down.
+void CloseTestWindow();
+
+// The frame drawn so far and not yet swapped (the back buffer) as RGB bytes, top row first.
+// Read before the swap: what a swapped-out buffer holds afterwards is undefined, and
+// llvmpipe under X hands back no front buffer.
+std::vector<uint8_t> ReadDrawnPixels(int width, int height);
