@@ -1,7 +1,10 @@
-// What the player has found aboard ships, kept across places and saved with the game.
+// Objects, stains, lists and passengers of the on-foot world.
+// interim: only the boarded ships and the passenger list so far; ground
+// objects, blood and smoke join this unit when the on-foot records are built.
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // One ship the player has boarded; found again by its ship triple.
@@ -16,3 +19,13 @@ struct BoardedShipRecord {
 
 constexpr size_t MaxBoardedShips = 65000;
 extern std::vector<BoardedShipRecord> BoardedShips;  // indexed from 0
+
+// One person carried aboard the player's ship. An inactive entry is free.
+struct PassengerRecord {
+    bool Active = false;
+    uint8_t Tag = 0;   // mission slot 1..15, 200 + faction for a rescued pilot, 250 the wingman
+    std::string Name;  // the person's name key, at most 40 characters
+};
+
+extern std::vector<PassengerRecord> Passengers;
+extern uint16_t PassengerListCount;  // entries of Passengers; the list never shrinks
