@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #include "inputscript.h"
@@ -18,10 +19,14 @@
 
 namespace {
 
+// The dialogs run in SDL's offscreen window (the same OpenGL through EGL): there the
+// pointer warp of AskQuantity arrives as an event at the next poll, where under X it may
+// arrive any number of polls later and undo a scripted move.
 class Dialog : public ::testing::Test {
 protected:
     TestFolder Folder;
     void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
         ASSERT_TRUE(OpenTestWindow(640, 400)) << SDL_GetError();
         SettleTestWindow();
         ClearScreen();
@@ -29,6 +34,7 @@ protected:
     void TearDown() override {
         StopInputScript();
         CloseTestWindow();
+        unsetenv("SDL_VIDEODRIVER");
     }
 };
 

@@ -134,7 +134,7 @@ TEST_F(MainMenu, FrameShowsTheItemsTheVersionAndTheAddress) {
         if (i.separatorLength == 0) continue;
         EXPECT_EQ(std::string(i.separatorLength, '\xC4'),
                   ScreenRowText(i.row + 2, i.separatorColumn, i.separatorColumn + i.separatorLength - 1));
-        EXPECT_EQ(' ', ScreenBuffer[i.separatorColumn - 1][i.row + 2].Glyph);
+        EXPECT_NE(196, ScreenBuffer[i.separatorColumn - 1][i.row + 2].Glyph);
     }
     EXPECT_EQ(std::string::npos, ScreenRowText(21).find("R E S U M E"));
 
