@@ -2,11 +2,7 @@
 #pragma once
 #include <cstdint>
 
-// One background star: screen cells in space and on the menus, walking-map cells aboard the flying ship.
-struct StarRecord {
-    uint8_t X;
-    uint8_t Y;
-};
+#include "world/records.h"
 
 constexpr int StarLayers = 3;
 constexpr int StarsPerLayer = 50;
