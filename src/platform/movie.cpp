@@ -8,6 +8,7 @@
 
 #include "platform/celllines.h"
 #include "platform/dialogs.h"
+#include "platform/input.h"
 #include "platform/ioresult.h"
 #include "platform/timing.h"
 #include "platform/video.h"
@@ -153,6 +154,10 @@ void ToggleMovieRecording() {
     if (!CloseMovieFile(true)) return;
     ShowMovieNotice("RECORDING STOPPED!");
     WriteTextOpaque(0, 0, 15, std::string(" \xC4\xC4"));
+}
+
+void HandleMovieKey() {
+    if (KeyFreshPress(KeyF1 + 5)) ToggleMovieRecording();
 }
 
 void RecordMovieFrame(uint16_t ms) {

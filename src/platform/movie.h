@@ -46,6 +46,9 @@ MovieStartResult BeginMovieRecording();
 // Starts recording into the first free movie file, or stops and closes it;
 // F6 in the game's loops and screens calls it. Shows a notice box for 1.5 s.
 void ToggleMovieRecording();
+// F6 freshly pressed in this poll: ToggleMovieRecording. Every loop that
+// records its frames calls it after polling.
+void HandleMovieKey();
 // Hands the frame just presented, lasting ms, to the recorder; 0 writes the
 // closing time line. Does nothing while no movie is being recorded.
 void RecordMovieFrame(uint16_t ms);
