@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <string>
 
+#include "cp437.h"
 #include "glyphbitmap.h"
 #include "glyphshapes.h"
 #include "platform/glyphs.h"
@@ -44,7 +45,7 @@ bool BuildEightPixelGlyphs(std::string& error) {
             glyph = DrawLineGlyph(code, 8, 8, EightPixelBands);
         } else if (IsBlockGlyph(code)) {
             glyph = DrawBlockGlyph(code, 8, 8);
-        } else if (!HandDrawnGlyph(code, glyph) && !FindGlyph(ConsoleFont, Cp437CodePoint[code], glyph)) {
+        } else if (!HandDrawnGlyph(code, glyph) && !FindGlyph(ConsoleFont, Cp437ToUnicode[code], glyph)) {
             error = "the 8-pixel font has no glyph for code " + std::to_string(code);
             return false;
         }
@@ -58,7 +59,7 @@ bool BuildTwelvePixelGlyphs(std::string& error) {
         GlyphRecord narrow;
         if (IsBlockGlyph(code)) {
             narrow = DrawBlockGlyph(code, FixedFont.Width, FixedFont.Height);
-        } else if (!FindGlyph(FixedFont, Cp437CodePoint[code], narrow)) {
+        } else if (!FindGlyph(FixedFont, Cp437ToUnicode[code], narrow)) {
             error = "the 12-pixel font has no glyph for code " + std::to_string(code);
             return false;
         }

@@ -23,8 +23,6 @@ struct SourceFontRecord {
     std::map<uint32_t, int> GlyphOfCodePoint;
 };
 
-// The Unicode code point of every code-page-437 code (0 for code 0, which has no picture).
-extern const uint16_t Cp437CodePoint[256];
 
 // PC Screen Font version 1 (8 pixels wide), gzip-compressed or plain, with its Unicode table.
 bool ReadPsfFont(const std::string& path, SourceFontRecord& font, std::string& error);

@@ -1,0 +1,5 @@
+#include "space/proximitygrid.h"
+
+// interim: the grid itself is not built yet, so the ship is not registered
+// anywhere; ships keep their square in GridX and GridY all the same.
+void AddToProximityGrid(uint16_t, uint16_t, uint16_t, bool) {}

@@ -1,0 +1,7 @@
+// The coarse grid of 40 by 40 cell squares over a star system in which every
+// live ship is registered, so that ships near a point are found quickly.
+#pragma once
+#include <cstdint>
+
+// Appends (ship, isFighter) to square (sx, sy).
+void AddToProximityGrid(uint16_t ship, uint16_t sx, uint16_t sy, bool isFighter);

@@ -1,0 +1,114 @@
+// The small objects of the space scene besides ships: gun shots, missiles, the
+// asteroids around the player, asteroid fields, floating cargo containers and
+// pilots floating after their ship was destroyed. Each table is indexed from 1
+// and a slot is free while its Active flag is 0.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "world/characters.h"
+#include "world/indexedarray.h"
+
+// One gun shot in flight.
+struct ShotRecord {
+    bool Active = false;
+    uint8_t Direction = 0;   // HeadingCode of its flight
+    uint8_t Age = 0;         // steps flown, 1 when fired
+    uint8_t GunType = 0;     // GunCode of the gun that fired it
+    uint8_t Range = 0;       // greatest distance from the origin it flies
+    uint16_t Owner = 0;      // slot of the ship that fired it
+    bool OwnerIsFighter = false;
+    bool IgnoresObjects = false;  // turret fire: passes ships not hostile to the player, containers, pilots
+    bool Straight = false;        // set once the shot has been knocked one cell sideways
+    uint16_t OriginX = 0;
+    uint16_t OriginY = 0;
+    uint16_t X = 0;
+    uint16_t Y = 0;
+};
+
+// One missile or torpedo in flight.
+struct MissileRecord {
+    bool Active = false;
+    uint8_t Direction = 0;       // HeadingCode of its flight
+    uint8_t ExplosionStage = 0;  // 0 flying; from 1 exploding
+    bool Locked = false;         // homes on Target
+    uint8_t SteerCounter = 0;    // steps since the last turn toward the target
+    uint8_t Type = 0;            // MissileCode 1..6
+    uint8_t Phase = 0;           // frames since the last one-cell move, 1 at launch
+    uint16_t Lifetime = 0;       // steps flown, 1 at launch
+    uint16_t Owner = 0;
+    bool OwnerIsFighter = false;
+    bool TargetIsFighter = false;
+    uint16_t Target = 0;
+    uint16_t X = 0;
+    uint16_t Y = 0;
+};
+
+// One asteroid of the field the player is in.
+struct AsteroidRecord {
+    bool Active = false;
+    uint8_t Strength = 0;        // 20..69 when seeded; worn down by shots
+    uint8_t ExplosionStage = 0;  // 0 whole; 1 when destroyed, then advanced by the explosion step
+    uint16_t X = 0;
+    uint16_t Y = 0;
+};
+
+// One asteroid field of the current system.
+struct AsteroidSwarmRecord {
+    bool Active = false;
+    uint8_t InnerRadius = 0;  // no asteroids nearer the centre than this
+    bool Populated = false;   // its asteroids have been seeded
+    uint16_t Size = 0;        // radius of the field in cells
+    uint16_t X = 0;
+    uint16_t Y = 0;
+    bool operator==(const AsteroidSwarmRecord&) const = default;
+};
+
+// One floating cargo container.
+struct CargoContainerRecord {
+    bool Active = false;
+    uint8_t Age = 0;
+    uint8_t Amount = 0;     // units inside
+    uint8_t Commodity = 0;  // CommodityCode; 100 repair nanobots; 250 mission cargo
+    uint8_t Colour = 0;
+    bool Gone = false;      // expired, shot or smashed: it explodes and no longer counts
+    bool Scanned = false;
+    uint8_t MissionSlot = 0;  // 1..15 cargo of that player mission; 0 none
+    uint16_t X = 0;
+    uint16_t Y = 0;
+};
+
+// One person floating in space.
+struct EjectedPilotRecord {
+    bool Active = false;
+    uint8_t Age = 0;
+    uint8_t Colour = 0;  // drawn from the generator seeded with Id
+    IndexedArray<EquipRecord, 1, 8> Equipment;
+    bool Gone = false;
+    uint8_t Faction = 0;  // FactionCode of the person
+    uint8_t Kind = 0;     // kind of person, handed on when he is taken aboard
+    bool Scanned = false;
+    uint8_t MissionSlot = 0;  // 1..15 player mission; 250 the hired wingman; 201..230 a quest ship's pilot; 0 none
+    std::string Name;         // full name, at most 40 characters
+    uint16_t Id = 0;          // the mission's Id, the wingman's number, else random 1..65400
+    uint16_t X = 0;
+    uint16_t Y = 0;
+};
+
+constexpr int MaxShots = 500;
+constexpr int MaxMissiles = 30;
+constexpr int MaxAsteroids = 200;
+constexpr int MaxAsteroidSwarms = 9;
+constexpr int MaxCargoContainers = 40;
+constexpr int MaxEjectedPilots = 25;
+
+extern IndexedArray<ShotRecord, 1, MaxShots> Shots;
+extern IndexedArray<MissileRecord, 1, MaxMissiles> Missiles;
+extern IndexedArray<AsteroidRecord, 1, MaxAsteroids> Asteroids;
+extern IndexedArray<AsteroidSwarmRecord, 1, MaxAsteroidSwarms> AsteroidSwarms;
+extern IndexedArray<CargoContainerRecord, 1, MaxCargoContainers> CargoContainers;
+extern IndexedArray<EjectedPilotRecord, 1, MaxEjectedPilots> EjectedPilots;
+
+// Lays down an asteroid field in the first free swarm slot; Populated is left
+// to the scene reset. When all nine slots are taken nothing changes.
+void AddAsteroidSwarm(uint16_t x, uint16_t y, uint16_t size, uint8_t innerRadius);

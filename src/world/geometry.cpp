@@ -1,0 +1,159 @@
+#include "world/geometry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/screen.h"
+#include "world/random.h"
+
+namespace {
+constexpr double DegreesPerRadian = 57.29577951;
+constexpr double Diagonal = 1.414;
+
+// Offsets of the aim mark six cells ahead, by heading 1..32.
+constexpr int8_t AimOffsetX[33] = {0,  0,  1,  2,  3,  4,  5,  6,  6,  6,  6,  6,  5,  4,  3,  2, 1,
+                                   0, -1, -2, -3, -4, -5, -6, -6, -6, -6, -6, -5, -4, -3, -2, -1};
+constexpr int8_t AimOffsetY[33] = {0, -6, -6, -6, -5, -4, -3, -2, -1, 0,  1,  2,  3,  4,  5,  6, 6,
+                                   6, 6,  6,  5,  4,  3,  2,  1,  0, -1, -2, -3, -4, -5, -6, -6};
+
+bool IsHeading(int h) { return h >= 1 && h <= 32; }
+
+// Wraps any whole number into 1..32.
+uint8_t WrapHeading(int h) { return static_cast<uint8_t>(((h - 1) % 32 + 32) % 32 + 1); }
+
+double OctagonalDistance(double dx, double dy) {
+    if (dx == 0) return dy;
+    if (dy == 0) return dx;
+    double shorter = std::min(dx, dy), longer = std::max(dx, dy);
+    return (longer - shorter) + shorter * Diagonal;
+}
+}  // namespace
+
+uint16_t AbsDiff(uint16_t a, uint16_t b) { return a > b ? a - b : b - a; }
+
+int SignOf(double x) { return x > 0 ? 1 : (x < 0 ? -1 : 0); }
+
+uint8_t HeadingFromAngle(double angle) {
+    if (angle >= 354.375 || angle < 5.625) return 1;
+    for (int k = 2; k <= 32; k++)
+        if (angle < 11.25 * k - 5.625) return static_cast<uint8_t>(k);
+    return 1;  // not a number
+}
+
+uint8_t HeadingTowards(uint16_t x1, uint16_t y1, uint16_t x2, uint16_t y2) {
+    double dx = double(x2) - x1, dy = double(y2) - y1;
+    if (dx > 0) {
+        if (dy == 0) return 9;
+        return HeadingFromAngle(90 + std::atan(dy / dx) * DegreesPerRadian);
+    }
+    if (dx < 0) {
+        if (dy == 0) return 25;
+        return HeadingFromAngle(270 + std::atan(dy / dx) * DegreesPerRadian);
+    }
+    if (dy < 0) return 1;
+    if (dy > 0) return 17;
+    return 0;
+}
+
+uint8_t OppositeHeading(uint8_t h) { return h + 16 > 32 ? h - 16 : h + 16; }
+
+uint8_t AddHeadings(uint8_t a, uint8_t b) {
+    int sum = a + b - 1;
+    return static_cast<uint8_t>(sum > 32 ? sum - 32 : sum);
+}
+
+uint8_t HeadingDifference(uint8_t a, uint8_t b) { return WrapHeading(a - b + 1); }
+
+uint8_t HeadingDistance(uint8_t a, uint8_t b) {
+    int clockwise = WrapHeading(b - a + 1) - 1;
+    return static_cast<uint8_t>(std::min(clockwise, 32 - clockwise));
+}
+
+bool TurnLeftIsShorter(uint8_t from, uint8_t to) {
+    if (!IsHeading(from) || !IsHeading(to)) return false;
+    int counterClockwise = from - to + (to > from ? 32 : 0);
+    int clockwise = 32 - counterClockwise;
+    return counterClockwise < clockwise;
+}
+
+uint8_t RotateHeading(bool clockwise, uint8_t heading, uint8_t steps) {
+    for (int i = 0; i < steps; i++) {
+        if (clockwise)
+            heading = heading >= 32 ? 1 : heading + 1;
+        else
+            heading = heading <= 1 ? 32 : heading - 1;
+    }
+    return heading;
+}
+
+bool IsHeadingInArc(uint8_t firing, uint8_t towards, bool exact) {
+    if (firing == towards) return true;
+    if (exact) return false;
+    if (towards == 1) return firing == 32 || firing == 2;
+    if (towards == 32) return firing == 31 || firing == 1;
+    return firing + 1 >= towards && firing <= towards + 1;
+}
+
+uint8_t HitSide(uint8_t r) {
+    if (!IsHeading(r)) return 0;
+    if (r >= 30 || r <= 4) return 1;
+    if (r == 5) return Random(2) == 0 ? 1 : 2;
+    if (r <= 12) return 2;
+    if (r == 13) return Random(2) == 0 ? 2 : 3;
+    if (r <= 20) return 3;
+    if (r == 21) return Random(2) == 0 ? 3 : 4;
+    if (r <= 28) return 4;
+    return Random(2) == 0 ? 4 : 1;  // 29
+}
+
+uint8_t OppositeDirection(uint8_t d) {
+    switch (d) {
+        case 1: return 3;
+        case 2: return 4;
+        case 3: return 1;
+        case 4: return 2;
+        case 5: return 7;
+        case 6: return 8;
+        case 7: return 5;
+        case 8: return 6;
+        default: return 0;
+    }
+}
+
+uint16_t AimMarkCoordinate(bool isXAxis, uint16_t coordinate, uint8_t heading) {
+    if (!IsHeading(heading)) return coordinate;
+    return static_cast<uint16_t>(coordinate + (isXAxis ? AimOffsetX[heading] : AimOffsetY[heading]));
+}
+
+double CellDistanceReal(uint16_t x1, uint16_t x2, uint16_t y1, uint16_t y2) {
+    return OctagonalDistance(AbsDiff(x1, x2), AbsDiff(y1, y2));
+}
+
+uint16_t CellDistance(uint16_t x1, uint16_t x2, uint16_t y1, uint16_t y2) {
+    // The axis difference is whole, so truncating the sum truncates the diagonal part.
+    // A diagonal across the whole coordinate range would pass 65535: it stays there.
+    return static_cast<uint16_t>(std::min(std::trunc(CellDistanceReal(x1, x2, y1, y2)), 65535.0));
+}
+
+double PointDistance(double x1, double x2, double y1, double y2) {
+    return OctagonalDistance(std::fabs(x1 - x2), std::fabs(y1 - y2));
+}
+
+void DrawCellLine(int x1, int y1, int x2, int y2, uint8_t colour, uint8_t glyph) {
+    int dx = std::abs(x2 - x1), dy = std::abs(y2 - y1);
+    int stepX = SignOf(x2 - x1), stepY = SignOf(y2 - y1);
+    bool alongX = dx >= dy;
+    int longer = alongX ? dx : dy, shorter = alongX ? dy : dx;
+    int x = x1, y = y1, error = longer / 2;
+    PutCell(x, y, colour, glyph);
+    for (int i = 0; i < longer; i++) {
+        error += shorter;
+        if (error >= longer) {
+            error -= longer;
+            if (alongX) y += stepY; else x += stepX;
+        }
+        if (alongX) x += stepX; else y += stepY;
+        PutCell(x, y, colour, glyph);
+    }
+}

@@ -1,0 +1,49 @@
+// Directions and distances in space. World cells run x to the right and y
+// downward; a HeadingCode 1..32 is a direction clockwise from up in steps of
+// 11.25 degrees (1 up, 9 right, 17 down, 25 left; 0 none). A relative heading
+// 1..32 is a heading seen from another: 1 the same way, 17 the opposite.
+#pragma once
+#include <cstdint>
+
+uint16_t AbsDiff(uint16_t a, uint16_t b);
+int SignOf(double x);
+
+// The heading of an angle in degrees clockwise from up (0..360).
+uint8_t HeadingFromAngle(double angle);
+// The heading from cell (x1, y1) toward cell (x2, y2); 0 toward the cell itself.
+uint8_t HeadingTowards(uint16_t x1, uint16_t y1, uint16_t x2, uint16_t y2);
+uint8_t OppositeHeading(uint8_t h);
+// Turns heading b by relative heading a (symmetric).
+uint8_t AddHeadings(uint8_t a, uint8_t b);
+// The relative heading of a seen from b; equal headings give 1.
+uint8_t HeadingDifference(uint8_t a, uint8_t b);
+// Steps between two headings the shorter way round, 0..16.
+uint8_t HeadingDistance(uint8_t a, uint8_t b);
+// True when turning counter-clockwise reaches `to` in fewer steps; false when
+// either heading lies outside 1..32.
+bool TurnLeftIsShorter(uint8_t from, uint8_t to);
+// A heading turned one step at a time, 32 wrapping to 1 and 1 to 32.
+uint8_t RotateHeading(bool clockwise, uint8_t heading, uint8_t steps);
+// Whether a gun facing `firing` may fire toward `towards`: exactly along it,
+// or else within one step either side.
+bool IsHeadingInArc(uint8_t firing, uint8_t towards, bool exact);
+
+// The side of a ship (1 front, 2 right, 3 rear, 4 left) that a relative
+// heading strikes; boundary headings fall either way at even chance. Applied
+// to an absolute heading it gives the nearest main direction (1 up .. 4 left).
+uint8_t HitSide(uint8_t relativeHeading);
+// Exchanges 1 and 3, 2 and 4, 5 and 7, 6 and 8; 0 for anything else.
+uint8_t OppositeDirection(uint8_t d);
+
+// The coordinate moved to the point six cells ahead along the heading, on an
+// octagon; unchanged for a heading outside 1..32.
+uint16_t AimMarkCoordinate(bool isXAxis, uint16_t coordinate, uint8_t heading);
+
+// The game's one distance on cells: the longer axis difference minus the
+// shorter plus the shorter times 1.414. Both x values come first.
+uint16_t CellDistance(uint16_t x1, uint16_t x2, uint16_t y1, uint16_t y2);
+double CellDistanceReal(uint16_t x1, uint16_t x2, uint16_t y1, uint16_t y2);
+double PointDistance(double x1, double x2, double y1, double y2);
+
+// Puts the glyph on every screen cell of the straight line, both ends included.
+void DrawCellLine(int x1, int y1, int x2, int y2, uint8_t colour, uint8_t glyph);

@@ -1,0 +1,84 @@
+// Jobs on the three boards (the Mercenaries' Guild, the Merchants' Guild, the
+// fixers and officials of the current system) and the up to fifteen missions
+// the player holds. Offers and accepted missions share one field order; an
+// accepted mission adds its outcome flags and step marks, and the Mercenaries'
+// board keeps its amounts in words.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "world/indexedarray.h"
+
+constexpr int MissionSlots = 15;        // PlayerMissions 1..15
+constexpr int GuildOfferSlots = 16;     // MercenaryOffers and MerchantOffers 1..16
+constexpr int FixerOfferSlots = 40;     // FixerOffers 1..40
+constexpr int FixerStageParam = 13;     // Params entry of a fixer job's stage
+constexpr uint8_t PassengerJobKind = 106;  // fixer job: transport a person
+
+// MissionTableCode: which table an operation works on.
+constexpr uint8_t PlayerMissionTable = 1;
+constexpr uint8_t FixerOfferTable = 2;
+constexpr uint8_t MercenaryOfferTable = 3;
+constexpr uint8_t MerchantOfferTable = 4;
+
+using MissionParams = IndexedArray<uint16_t, 1, 13>;
+
+// One of the player's accepted missions. The field order is the saved-game layout.
+struct PlayerMissionRecord {
+    bool GiverIsClient = false;  // the giver (Name1) is himself the client
+    MissionParams Params;        // by Kind; for fixer jobs entry 13 is the stage
+    bool Completed = false;
+    bool Expired = false;
+    std::string Deadline;        // date text YYYY.DDD.HH, at most 11 characters
+    bool Failed = false;
+    uint8_t Kind = 0;            // MissionKind; 0 = free slot
+    IndexedArray<bool, 1, 9> StepDone;
+    std::string Name1;           // at most 40 characters
+    std::string Name2;           // at most 40 characters
+    std::string Text;            // at most 255 characters
+    IndexedArray<int32_t, 1, 3> Amounts;  // 1 payment, 2 units required, 3 units done
+    uint8_t Wording = 0;         // which phrasing of the offer text
+    uint8_t Company = 0;         // line of the company name in "data/comps.txt"
+    uint16_t Id = 0;             // 1..65400, carried by pilots made for the mission
+};
+
+// An offer on a board. The Merchants' Guild and the fixers keep 32-bit amounts
+// (MissionRecord2), the Mercenaries' Guild words (MissionRecord).
+template <typename Amount>
+struct MissionOfferRecord {
+    bool GiverIsClient = false;
+    MissionParams Params;
+    std::string Deadline;
+    uint8_t Kind = 0;
+    std::string Name1;
+    std::string Name2;
+    std::string Text;
+    IndexedArray<Amount, 1, 3> Amounts;
+    uint8_t Wording = 0;
+    uint8_t Company = 0;
+    uint16_t Id = 0;
+};
+using MissionRecord2 = MissionOfferRecord<int32_t>;
+using MissionRecord = MissionOfferRecord<uint16_t>;
+
+// A pending result notice: code 10 completed, 110 failed, 210 expired (counted
+// down before it shows; 0 free) and the mission number.
+struct MissionResultRecord {
+    uint8_t Code = 0;
+    uint8_t Mission = 0;
+};
+
+extern IndexedArray<PlayerMissionRecord, 1, MissionSlots> PlayerMissions;
+extern IndexedArray<MissionRecord, 1, GuildOfferSlots> MercenaryOffers;
+extern IndexedArray<MissionRecord2, 1, GuildOfferSlots> MerchantOffers;
+extern IndexedArray<MissionRecord2, 1, FixerOfferSlots> FixerOffers;
+extern IndexedArray<uint8_t, 1, MissionSlots> ActiveMissions;  // running missions in order of acceptance, 0 free
+// Per mission slot: pirate attackers still to come on a Merchants' Guild transport run.
+extern IndexedArray<uint8_t, 1, MissionSlots> ActiveMissionCounters;
+extern IndexedArray<MissionResultRecord, 1, 5> MissionResultQueue;
+
+// Takes the offer (table 2, 3 or 4, offer index) into the first free mission
+// slot and empties it from its board. False, with nothing changed, when all
+// fifteen slots are held, when the table or index names no offer, or when the
+// offer slot is empty.
+bool AcceptMissionOffer(uint8_t table, int offer);

@@ -1,0 +1,75 @@
+// Small records of the space view, the maps and the communication screen, and
+// the growable lists that belong to them.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// One background star: screen cells in space, walking-map cells aboard the flying ship.
+struct StarRecord {
+    uint8_t X;
+    uint8_t Y;
+};
+
+// One star streak of the hyperspace jump: it moves one cell toward the jump
+// point in x on every animation frame divisible by XPeriod, in y on every
+// frame divisible by YPeriod, and ends when it gets there.
+struct JumpStarRecord {
+    bool Active;
+    uint16_t X;
+    uint16_t Y;
+    uint8_t XPeriod;
+    uint8_t YPeriod;
+};
+
+constexpr int JumpStarCount = 100;
+extern JumpStarRecord JumpStars[JumpStarCount + 1];  // 1..100
+
+// A signed column and row offset (a capital ship's muzzle offsets).
+struct Modifiers {
+    int16_t X;
+    int16_t Y;
+};
+
+// One blinking light of a base in space.
+struct BlinkingLightRecord {
+    bool On;
+    char Glyph;         // always '*'
+    uint8_t LightType;  // 1..3: its colours and blink phase
+    uint16_t X;
+    uint16_t Y;
+};
+
+// One entry of the contact list of the communication screen.
+struct ShipInViewRecord {
+    std::string Text;   // the name shown
+    uint8_t Faction;    // 0 for the base
+    bool NotFighter;    // the base and capital ships
+    uint16_t Slot;      // slot in its ship table; for the base its entry in the system's base list
+};
+
+// One nav point marked by a quest; System 0 marks a free entry.
+struct NavMarkerRecord {
+    uint8_t System;
+    uint8_t NavPoint;
+};
+
+constexpr size_t MaxShipsInView = 90;
+constexpr size_t MaxQuestNavMarkers = 255;  // the count is a byte
+constexpr size_t MaxAchievements = 50000;
+constexpr size_t AchievementLineLength = 40;
+
+// Rebuilt each time the communication screen opens: the nearest base first,
+// then the capital ships and fighters in view.
+extern std::vector<ShipInViewRecord> ShipsInView;
+extern std::vector<NavMarkerRecord> QuestNavMarkers;  // emptied at every scene change
+// The finished quests' achievements, lines of at most 40 characters, newest
+// first, at most 50000 lines; the quest code adds to it.
+extern std::vector<std::string> AchievementList;
+
+// Marks a nav point: takes the first free entry, else appends while there is
+// room. Returns the 1-based entry, or 0 when the list is full.
+size_t AddQuestNavMarker(uint8_t system, uint8_t navPoint);
+// Empties the lists above, as at the start of a game.
+void ClearSharedLists();

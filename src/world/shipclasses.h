@@ -1,0 +1,43 @@
+// The ship classes: 21 fighter classes and 5 capital-ship classes, each fixing
+// a ship's name, picture, colour, speeds, handling, armour, shields, guns,
+// missiles and faction. A new ship takes a slot from an allocator, is built
+// into it for its class, and then gets from its caller what the builder leaves
+// open (faction of a hull class, pilot grade, orders, fleet links, mission tag).
+// A fleet ship then gets its stored damage and, when its fleet is a veteran
+// one, the top grade.
+#pragma once
+#include <cstdint>
+
+// ShipClassCode: fighter classes 1..200 (above 20 the faction is class div 20;
+// 1..6 the hulls the player can own), capital classes from 201. Type 210 names
+// only the casino ship's interior and has no class.
+constexpr uint8_t FirstCapitalClass = 201;
+
+// The cruising top speed of a class; 0 for a value that is no class.
+uint8_t ShipClassMaxSpeed(uint8_t shipClass);
+
+// True for the classes of the class tables.
+bool IsFighterClass(uint8_t shipClass);
+bool IsCapitalClass(uint8_t shipClass);
+
+// (Re)builds Fighters[slot] or Capitals[slot] as a live ship of the class at
+// world cell (x, y) and registers it in the proximity grid. Builds nothing and
+// returns false for a slot outside the table (the allocators' "no slot") or a
+// value that is no class of the table.
+bool BuildFighter(uint16_t slot, uint8_t shipClass, uint16_t x, uint16_t y);
+bool BuildCapitalShip(uint16_t slot, uint8_t shipClass, uint16_t x, uint16_t y);
+
+// A slot for a new ship: the first inactive computer slot that belongs to no
+// fleet or held a formation order, else a new slot at the end (raising the
+// count). NoShip when the table is full.
+uint16_t AllocFighterSlot();
+uint16_t AllocCapitalSlot();
+
+// Applies the stored damage of the fleet ship behind a live ship. False, with
+// nothing changed, when the slot lies outside its table or the ship's fleet
+// links name no stored ship.
+bool ApplyFleetShipDamage(bool isFighter, uint16_t slot);
+
+// Raises a live fleet ship to top grade: best pilot and countermeasures, boosted
+// guns, and for capital classes 201, 202 and 205 the richest of their armaments.
+void UpgradeFleetShip(bool isFighter, uint16_t slot);

@@ -1,0 +1,70 @@
+// The fixed star map of 32 systems with 2 to 9 nav points each, and the nav
+// points of the system the player is in. One lookup, LookUpUniverse, answers
+// one question at a time by writing the Universe... answer variables, which
+// the caller reads at once; a variable a call does not write keeps the
+// previous answer.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+constexpr int SystemCount = 32;      // SystemCode 1..32, 0 none
+constexpr int BaseNumberCount = 46;  // base numbers 1..46
+constexpr int MaxNavPoints = 9;      // no system has more
+
+// The player's system, the base the player is on or last landed at, and its name.
+extern uint8_t CurrentSystem;
+extern uint8_t CurrentBase;
+extern std::string CurrentBaseName;
+
+// Answers of LookUpUniverse.
+extern std::string UniverseSystemName;
+extern uint8_t UniverseMapColumn;  // column within the quadrant (5..40)
+extern uint8_t UniverseMapRow;     // row within the quadrant (5..38)
+extern uint8_t UniverseQuadrant;   // 1 Crimson (bottom left), 2 Viridian (top left), 3 Mauve (top right), 4 Alizarin (bottom right)
+extern uint8_t UniverseNavCount;
+extern uint16_t UniverseNavX;
+extern uint16_t UniverseNavY;
+extern std::string UniverseBaseName;  // empty: no base at the nav point
+extern uint8_t UniverseBaseNumber;    // 0: none
+extern uint8_t UniverseBaseKind;      // meaningful only with a base name
+extern uint8_t UniverseJumpTarget;    // 0: not a jump point
+extern uint16_t UniverseAsteroidSize;        // field radius; 0: no field
+extern uint8_t UniverseAsteroidInnerRadius;  // clear zone at the field's centre
+
+// One nav point of the current system.
+struct NavPointRecord {
+    uint8_t EncounterChance[8];  // by FactionCode 0..7
+    bool EncounterDone;          // its ships have been spawned
+    bool HasBase;                // Target is its Bases slot
+    bool IsJumpPoint;            // Target is the destination system
+    uint8_t JumpFlash;           // a fleet has just jumped through
+    uint8_t Target;
+    bool MissionTriggered;
+    uint16_t X;
+    uint16_t Y;
+};
+
+// Entry k is nav point k of the current system.
+extern NavPointRecord NavPoints[MaxNavPoints + 1];
+extern uint8_t NavPointCount;
+
+// Always clears the base, jump and field answers; a system 1..32 sets the
+// system's answers, and a nav point 1..count of it the nav point's answers too.
+void LookUpUniverse(uint8_t system, uint8_t nav);
+
+// Append to NavPoints, writing only their own fields; nothing when the table is full.
+// AppendNavPoint writes X and Y and hands back the entry (nullptr when full).
+NavPointRecord* AppendNavPoint(uint16_t x, uint16_t y);
+void AddNavPoint(uint16_t x, uint16_t y);
+void AddJumpPoint(uint8_t destination, uint16_t x, uint16_t y);
+
+// A base name of the whole map: every system with a base equally likely, then
+// every base within it.
+std::string PickRandomBaseName();
+// Sets CurrentBaseName from CurrentSystem and CurrentBase; unchanged when not found.
+void FindCurrentBaseName();
+// The system whose upper-cased name equals `name`; 0 when none does.
+uint8_t FindSystemByName(const std::string& name);
+// The 1-based index of the first free QuestNavMarkers entry; 0 when none is free.
+size_t FindFreeQuestNavMarker();
