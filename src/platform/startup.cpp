@@ -39,6 +39,7 @@ void ReleasePlatform() {
         FontTexture = 0;
     }
     FreeSounds();
+    StopMusic();  // the loaded track goes before the device it plays on
     CloseAudio();
     if (GLContext) SDL_GL_DeleteContext(GLContext);
     GLContext = nullptr;
