@@ -1,8 +1,308 @@
 #include "platform/dialogs.h"
 
+#include <SDL.h>
+
 #include <cstdio>
 
-// interim: writes the failure to standard error; the red error box and the wait for a key come with the dialogs.
+#include "onfoot/onfootworld.h"
+#include "platform/input.h"
+#include "platform/movie.h"
+#include "platform/music.h"
+#include "platform/options.h"
+#include "platform/screen.h"
+#include "platform/sound.h"
+#include "platform/timing.h"
+#include "platform/video.h"
+#include "shell/gamedriver.h"
+#include "world/stars.h"
+#include "world/walkingmap.h"
+
+namespace {
+
+constexpr int KeyF6 = KeyF1 + 5;
+constexpr int KeyLetterP = KeyLetterA + ('p' - 'a');
+
+bool KeyTakesChoice() { return KeyHeld[KeyEnter] || KeyHeld[KeyKeypadEnter] || KeyHeld[KeySpace]; }
+
+// The end of a frame of the choosers that run inside a game.
+void FinishGameDialogFrame() {
+    PresentScreen();
+    DelayMs(25);
+    RecordMovieFrame(35);
+    ChooseMusicOfPlace();
+}
+
+// The answers Yes and No in the box below the question, the chosen one framed in white.
+void DrawYesNoChoice(bool yes) {
+    DrawBox(35, 24, 43, 28, 0);
+    WriteText(38, 25, 2, "Yes");
+    WriteText(38, 27, 2, "No");
+    int top = yes ? 24 : 26;
+    std::string gap(yes ? 5 : 4, ' ');
+    WriteText(36, top, 15, "\xDA" + gap + "\xBF");
+    WriteText(35, top + 1, 15, "\xC4\xB4" + gap + "\xC3\xC4");
+    WriteText(36, top + 2, 15, "\xC0" + gap + "\xD9");
+    WriteText(38, top + 1, 15, yes ? "Yes" : "No");
+}
+
+// The chooser of AskYesNo and of the quit question; inGame adds the movie key, the
+// recorder and the music, which the quit question does without.
+bool RunYesNoChooser(bool initial, bool inGame) {
+    bool choice = initial;
+    ClearKeys();
+    for (bool done = false; !done;) {
+        PollInput();
+        if (inGame && KeyFreshPress(KeyF6)) ToggleMovieRecording();
+        if (KeyFreshPress(KeyUp) || KeyFreshPress(KeyKeypad0 + 8)) choice = true;
+        if (KeyFreshPress(KeyDown) || KeyFreshPress(KeyKeypad0 + 2)) choice = false;
+        if (KeyTakesChoice()) done = true;
+        if (KeyHeld[KeyEsc]) {
+            choice = false;
+            done = true;
+        }
+        // Drawn also in the frame that takes the answer, so the last picture shows it.
+        DrawYesNoChoice(choice);
+        if (inGame) {
+            FinishGameDialogFrame();
+        } else {
+            PresentScreen();
+            SDL_Delay(25);
+        }
+    }
+    ClearKeys();
+    return choice;
+}
+
+// The slider of AskQuantity: the value, its bar of up to 38 cells and the blink counter.
+struct QuantityRecord {
+    uint16_t Maximum;
+    uint16_t Value;
+    int Bar;
+    int Blink;
+};
+
+bool MouseIn(int x1, int x2, int y1, int y2) { return MouseX >= x1 && MouseX <= x2 && MouseY >= y1 && MouseY <= y2; }
+
+void SetQuantity(QuantityRecord& q, int value) {
+    q.Value = static_cast<uint16_t>(value);
+    q.Bar = q.Value * 38 / q.Maximum;
+}
+
+void DrawQuantity(const QuantityRecord& q) {
+    DrawBox(17, 18, 64, 30, 15);
+    WriteText(35, 20, 15, "How many?");
+    std::string value = std::to_string(q.Value);
+    WriteText((79 - static_cast<int>(value.size())) / 2, 22, q.Blink <= 10 ? 2 : 10, value);
+    WriteText(19, 24, 2, "- [");
+    WriteText(60, 24, 2, "] +");
+    WriteText(22, 24, 2, std::string(q.Bar, '\xFE'));
+    uint8_t done = MouseIn(35, 42, 26, 28) ? 15 : 2;
+    WriteText(35, 26, done, "\xDA" + std::string(6, '\xC4') + "\xBF");
+    WriteText(35, 27, done, "\xB3 DONE \xB3");
+    WriteText(35, 28, done, "\xC0" + std::string(6, '\xC4') + "\xD9");
+}
+
+// One frame's keys and mouse; true when the dialog is done.
+bool StepQuantity(QuantityRecord& q) {
+    bool done = false;
+    if (ItemKeyPressed(false)) {
+        if (MouseIn(35, 42, 26, 28))
+            done = true;
+        else if (MouseIn(18, 20, 23, 25) && q.Value > 0)
+            SetQuantity(q, q.Value - 1);
+        else if (MouseIn(61, 63, 23, 25) && q.Value < q.Maximum)
+            SetQuantity(q, q.Value + 1);
+    }
+    // Dragging along the bar needs no fresh press.
+    if (KeyHeld[KeyAnyMouseButton] && MouseIn(21, 60, 23, 25)) {
+        if (MouseX == 21) {
+            SetQuantity(q, 0);
+        } else if (MouseX == 60) {
+            SetQuantity(q, q.Maximum);
+        } else {
+            q.Bar = MouseX - 21;
+            q.Value = static_cast<uint16_t>(q.Bar * q.Maximum / 38);
+        }
+    }
+    if (KeyHeld[KeyEsc]) {
+        q.Value = 0;
+        done = true;
+    }
+    if (KeyHeld[KeyWheelUp] && q.Value < q.Maximum) {
+        SetQuantity(q, q.Value + 1);
+        KeyHeld[KeyWheelUp] = false;
+    }
+    if (KeyHeld[KeyWheelDown] && q.Value > 0) {
+        SetQuantity(q, q.Value - 1);
+        KeyHeld[KeyWheelDown] = false;
+    }
+    return done;
+}
+
+// A cursor arm on (x, y), drawn only inside the mouse bounds.
+void PutCursorArm(int x, int y, uint8_t glyph) {
+    if (x < MouseMinX || x > MouseMaxX || y < MouseMinY || y > MouseMaxY) return;
+    if (x < 0 || x >= ScreenColumns || y < 0 || y >= ScreenRows) return;
+    PutCell(x, y, CursorColourAt(static_cast<uint8_t>(x), static_cast<uint8_t>(y)), glyph);
+}
+
+constexpr uint8_t StarColours[StarLayers + 1] = {0, 8, 7, 15};
+
+}  // namespace
+
+bool AskYesNo(bool initial) { return RunYesNoChooser(initial, true); }
+
+bool QuitYesNo(bool initial) { return RunYesNoChooser(initial, false); }
+
+uint16_t AskQuantity(uint16_t maximum) {
+    QuantityRecord q{maximum, maximum, 38, 0};
+    WarpMouseToCell(38, 27);  // the pointer onto DONE
+    SetMouseBounds(18, 19, 63, 29);
+    ClearKeys();
+    for (bool done = false; !done;) {
+        PollInput();
+        ReadMouse();
+        if (++q.Blink > 20) q.Blink = 0;
+        DrawQuantity(q);
+        DrawMouseCursor(1);
+        MoveMouseByKeys(true);
+        done = StepQuantity(q);
+        FinishGameDialogFrame();
+    }
+    SetMouseBounds(1, 1, 78, 48);
+    ClearKeys();
+    return q.Value;
+}
+
+void DrawPauseBox() {
+    DrawFilledBox(28, 22, 53, 28, 15, 1);
+    WriteText(34, 23, 31, "GAME PAUSED");
+    WriteText(29, 25, 31, "Press 'P' to resume...");
+    PresentScreen();
+}
+
+void PauseGame() {
+    SaveScreen();
+    ClearKeys();
+    DrawPauseBox();
+    PauseSoundChannels(true);
+    if (MusicVolume > 0) SetMusicVolume(0);
+    do {
+        PollInput();
+        DelayMs(25);
+    } while (!KeyHeld[KeyLetterP]);
+    if (MusicVolume > 0) SetMusicVolume(MusicVolume);
+    PauseSoundChannels(false);
+    ClearKeys();
+    RestoreScreen();
+}
+
+std::string IoErrorMessage(int16_t code) {
+    switch (code) {
+        case 2: return "File not found";
+        case 3: return "Path not found";
+        case 4: return "Too many open files";
+        case 5: return "File access denied";
+        case 100: return "Disk read error";
+        case 101: return "Disk write error";
+        case 150: return "Disk is write protected";
+        case 152: return "Drive is not ready";
+        case 154: return "CRC error in data";
+        case 156: return "Disk seek error";
+        case 157: return "Unknown media type";
+        case 162: return "Hardware failure";
+        default: return "Unknown error";
+    }
+}
+
 void ShowIoError(int16_t code, const std::string& fileName) {
-    std::fprintf(stderr, "I/O error %d: %s\n", code, fileName.c_str());
+    // The box needs the window; without one the terminal is the only witness, and
+    // nothing can be waited for.
+    if (!MainWindow) {
+        std::fprintf(stderr, "Error: %s: %s (%d)\n", fileName.c_str(), IoErrorMessage(code).c_str(), code);
+        return;
+    }
+    for (int x = 26; x <= 53; x++) {
+        PutCell(x, 18, 76, 196);
+        PutCell(x, 24, 76, 196);
+    }
+    for (int y = 18; y <= 24; y++) {
+        PutCell(26, y, 76, 179);
+        PutCell(53, y, 76, 179);
+    }
+    PutCell(26, 18, 76, 218);
+    PutCell(26, 24, 76, 192);
+    PutCell(53, 18, 76, 191);
+    PutCell(53, 24, 76, 217);
+    for (int x = 27; x <= 52; x++)
+        for (int y = 19; y <= 23; y++) PutCell(x, y, 4, 219);
+    WriteText(28, 20, 79, "Error: " + fileName);
+    WriteText(28, 22, 79, IoErrorMessage(code));
+    PresentScreen();
+    WaitForAnyKey();
+}
+
+uint8_t CursorColourAt(uint8_t x, uint8_t y) {
+    uint8_t g = ScreenBuffer[x][y].Glyph, a = ScreenBuffer[x][y].Colour;
+    // Over shades and full blocks the glyph's colour is the ground that shows.
+    if ((g == 177 || g == 178 || g == 219) && a < 16) return a == 15 ? 240 : static_cast<uint8_t>(a * 16 + 15);
+    if (a >= 240) return 240;
+    if (a > 15) return static_cast<uint8_t>((a / 16) * 16 + 15);
+    return 15;
+}
+
+void DrawMouseCursor(uint8_t style) {
+    bool lines = style == 2;
+    PutCursorArm(MouseX, MouseY - 1, lines ? 179 : 194);
+    PutCursorArm(MouseX + 1, MouseY, lines ? 196 : 180);
+    PutCursorArm(MouseX, MouseY + 1, lines ? 179 : 193);
+    PutCursorArm(MouseX - 1, MouseY, lines ? 196 : 195);
+}
+
+void DrawMenuStars() {
+    for (int layer = 1; layer <= StarLayers; layer++)
+        for (int i = 1; i <= StarsPerLayer; i++) {
+            const StarRecord& s = Stars[layer][i];
+            if (s.X < ScreenColumns && s.Y < ScreenRows) PutCell(s.X, s.Y, StarColours[layer], 250);
+        }
+}
+
+void DrawStarsOnWalkingMap() {
+    for (int layer = 1; layer <= StarLayers; layer++)
+        for (int i = 1; i <= StarsPerLayer; i++) {
+            const StarRecord& s = Stars[layer][i];
+            int column = s.X - ViewOriginX, row = s.Y - ViewOriginY;
+            if (s.Y < 1 || s.Y > WalkingMapHeight || column < 1 || column > 78 || row < 1 || row > 47) continue;
+            if (s.X > WalkingMapWidth + 1) continue;  // outside the map's grid
+            const BaseFieldRecord& cell = WalkingMap[s.X][s.Y];
+            if (cell.Kind == 'X' && cell.Glyph == ' ') PutCell(column, row, StarColours[layer], 250);
+        }
+}
+
+void DrawCloseBox(bool hot) {
+    WriteText(77, 0, 15, "\xDA\xC4\xBF");
+    WriteText(77, 1, 15, "\xB3X\xB3");
+    WriteText(77, 2, 15, "\xC0\xC4\xD9");
+    if (hot) PutCell(78, 1, 14, 'X');
+}
+
+bool ItemKeyPressed(bool keypadEnter) {
+    if (KeyPressRepeats(KeyEnter) || KeyPressRepeats(KeySpace) || KeyPressRepeats(KeyAnyMouseButton)) return true;
+    return keypadEnter && KeyPressRepeats(KeyKeypadEnter);
+}
+
+void ChooseMusicOfPlace() {
+    if (OnBase || PlayerOnFoot)
+        ChooseBaseMusic();
+    else
+        ChooseFlightMusic();
+}
+
+void StepCursorBlink(uint8_t& counter, bool& visible) {
+    if (counter < 10) {
+        counter++;
+        return;
+    }
+    visible = !visible;
+    counter = 0;
 }

@@ -11,6 +11,7 @@ std::string TextInput;
 int32_t MouseX = 0, MouseY = 0;
 uint8_t MouseMinX = 0, MouseMinY = 0, MouseMaxX = 79, MouseMaxY = 49;
 bool WindowVisible = true, WindowFocused = true, MouseInWindow = true;
+void (*PollInputHook)() = nullptr;
 
 namespace {
 
@@ -22,9 +23,37 @@ constexpr int KeyLetterP = KeyLetterA + ('p' - 'a');
 // so that scripted motion reaches ReadMouse as a real mouse does.
 int PointerX = 0, PointerY = 0;
 
+// A key let go in the poll that brought its press stays down until the next poll, so that
+// a tap or click shorter than a frame still reaches the frame that polled it.
+bool PressedThisPoll[KeyCount + 1];
+bool ReleasePending[KeyCount + 1];
+
 void PressKey(int k) {
     KeyHeld[k] = true;
     KeyRepeat[k] = 25;
+    PressedThisPoll[k] = true;
+    ReleasePending[k] = false;
+}
+
+void ReleaseKey(int k) {
+    if (PressedThisPoll[k])
+        ReleasePending[k] = true;
+    else
+        KeyHeld[k] = false;
+}
+
+// A button whose release waits for the next poll counts as let go.
+bool MouseButtonStaysDown() {
+    return (KeyHeld[KeyLeftMouseButton] && !ReleasePending[KeyLeftMouseButton]) ||
+           (KeyHeld[KeyRightMouseButton] && !ReleasePending[KeyRightMouseButton]);
+}
+
+// Lets go of the keys released in the previous poll; the new poll's presses are its own.
+void ApplyPendingReleases() {
+    for (int k = 1; k <= KeyCount; k++) {
+        if (ReleasePending[k]) KeyHeld[k] = false;
+        ReleasePending[k] = PressedThisPoll[k] = false;
+    }
 }
 
 bool AltHeld() { return KeyHeld[KeyLeftAlt] || KeyHeld[KeyRightAlt]; }
@@ -67,11 +96,15 @@ void HandleMouseButton(const SDL_MouseButtonEvent& e, bool down) {
     PointerY = e.y;
     int k = e.button == SDL_BUTTON_LEFT ? KeyLeftMouseButton : e.button == SDL_BUTTON_RIGHT ? KeyRightMouseButton : 0;
     if (!k) return;
-    KeyHeld[k] = down;
-    if (down)
+    if (down) {
+        KeyHeld[k] = true;
+        PressedThisPoll[k] = true;
+        ReleasePending[k] = false;
         PressKey(KeyAnyMouseButton);
-    else if (!KeyHeld[KeyLeftMouseButton] && !KeyHeld[KeyRightMouseButton])
-        KeyHeld[KeyAnyMouseButton] = false;
+        return;
+    }
+    ReleaseKey(k);
+    if (!MouseButtonStaysDown()) ReleaseKey(KeyAnyMouseButton);
 }
 
 void HandleEvent(const SDL_Event& e) {
@@ -80,7 +113,7 @@ void HandleEvent(const SDL_Event& e) {
         case SDL_WINDOWEVENT: HandleWindowEvent(e.window); break;
         case SDL_KEYDOWN: HandleKeyDown(e.key); break;
         case SDL_KEYUP:
-            if (int k = KeyCodeOf(e.key.keysym.sym)) KeyHeld[k] = false;
+            if (int k = KeyCodeOf(e.key.keysym.sym)) ReleaseKey(k);
             break;
         case SDL_TEXTINPUT: {
             // Each byte of the UTF-8 text counts as one code-page-437 character.
@@ -223,6 +256,8 @@ bool KeyFreshPress(int key) { return KeyHeld[key] && KeyRepeat[key] == 25; }
 bool KeyPressRepeats(int key) { return KeyHeld[key] && (KeyRepeat[key] == 0 || KeyRepeat[key] == 25); }
 
 void PollInput() {
+    if (PollInputHook) PollInputHook();
+    ApplyPendingReleases();
     // A held key counts down from its press, then repeats every 4th poll.
     for (int k = 1; k <= KeyCount; k++)
         if (KeyHeld[k]) KeyRepeat[k] = KeyRepeat[k] > 0 ? KeyRepeat[k] - 1 : 3;
@@ -234,6 +269,7 @@ void ClearKeys() {
     for (int k = 1; k <= KeyCount; k++) {
         KeyHeld[k] = false;
         KeyRepeat[k] = 0;
+        ReleasePending[k] = PressedThisPoll[k] = false;
     }
 }
 

@@ -35,6 +35,9 @@ bool KeyPressRepeats(int key);
 
 // Ages the repeat counters, then turns every pending event into key, text, mouse and window state.
 void PollInput();
+// Run at the start of every PollInput when set: scripted input (the tests) hands in its
+// events here, one poll at a time, as a player's keys would arrive between frames.
+extern void (*PollInputHook)();
 void ClearKeys();
 // Lets the window system work during long waits; events stay queued for PollInput.
 void PumpEvents();

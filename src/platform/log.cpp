@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "platform/dialogs.h"
+#include "platform/ioresult.h"
 #include "platform/video.h"
 #include "shell/folders.h"
 
@@ -18,7 +19,7 @@ void AppendLog(const std::string& message) {
         int code = errno;
         // The error box needs the window; before it exists the terminal is the only witness.
         if (MainWindow)
-            ShowIoError(static_cast<int16_t>(code), path);
+            ShowIoError(IoResultFromErrno(code, path, IoWriteError), path);
         else
             std::fprintf(stderr, "Cannot append to %s (%s): %s\n", path.c_str(), std::strerror(code), message.c_str());
         return;

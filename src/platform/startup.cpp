@@ -1,12 +1,175 @@
 #include "platform/startup.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_mixer.h>
+#include <SDL_opengl.h>
+
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "platform/dialogs.h"
+#include "platform/input.h"
+#include "platform/ioresult.h"
+#include "platform/log.h"
+#include "platform/movie.h"
+#include "platform/options.h"
+#include "platform/scrambler.h"
+#include "platform/screen.h"
+#include "platform/sound.h"
+#include "platform/video.h"
+#include "shell/folders.h"
+#include "world/random.h"
 
 bool AskBeforeQuit = false;
 
-// interim: ends the program at once; the question, the scratch-file clean-up and the saving of the options come with start-up and shut-down.
-void ConfirmQuitProgram() {
+namespace {
+
+// Releases whatever exists of the font texture, the sounds, the audio device, the OpenGL
+// context and the window, in that order, and shuts the libraries and SDL down.
+void ReleasePlatform() {
+    if (FontTexture) {
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glDeleteTextures(1, &FontTexture);
+        FontTexture = 0;
+    }
+    FreeSounds();
+    CloseAudio();
+    if (GLContext) SDL_GL_DeleteContext(GLContext);
+    GLContext = nullptr;
+    if (MainWindow) SDL_DestroyWindow(MainWindow);
+    MainWindow = nullptr;
+    Mix_Quit();
+    IMG_Quit();
     SDL_Quit();
+}
+
+bool StartUpFails(const std::string& logLine) {
+    AppendLog(logLine);
+    ReleasePlatform();
+    return false;
+}
+
+// The SDL subsystems in order; false after the failing one's error line.
+bool InitSdl() {
+    struct SubsystemRecord {
+        Uint32 Flag;
+        const char* Name;
+    };
+    for (SubsystemRecord s : {SubsystemRecord{SDL_INIT_VIDEO, "video"}, {SDL_INIT_TIMER, "timer"},
+                              {SDL_INIT_AUDIO, "audio"}}) {
+        if (SDL_InitSubSystem(s.Flag) != 0) return StartUpFails(std::string("Error: Unable to initialize SDL ") + s.Name + "!");
+        AppendLog(std::string("SDL ") + s.Name + " initialized.");
+    }
+    return true;
+}
+
+void ReadDesktopSize() {
+    SDL_DisplayMode mode;
+    bool known = SDL_GetCurrentDisplayMode(0, &mode) == 0;
+    DesktopWidth = static_cast<uint16_t>(known ? mode.w : 800);
+    DesktopHeight = static_cast<uint16_t>(known ? mode.h : 600);
+}
+
+void StartAudio() {
+    AppendLog("Opening audio...");
+    // Without a sound device the game runs silent rather than not at all.
+    if (!OpenAudio()) AppendLog("Unable to open audio device, running without sound.");
+    SetMusicVolume(MusicVolume);
+    AppendLog("Loading sounds...");
+    LoadSounds();
+}
+
+bool OpenMainWindow() {
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
+    AppendLog("Setting video mode...");
+    Uint32 flags = SDL_WINDOW_OPENGL | (Fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    int width = Fullscreen ? DesktopWidth : WindowWidth, height = Fullscreen ? DesktopHeight : WindowHeight;
+    MainWindow = SDL_CreateWindow(ToCString("Quorvane Sector v" + VersionText).c_str(), SDL_WINDOWPOS_CENTERED,
+                                  SDL_WINDOWPOS_CENTERED, width, height, flags);
+    if (!MainWindow) return StartUpFails("Error: Unable to set video mode!");
+    GLContext = SDL_GL_CreateContext(MainWindow);
+    // Without a context nothing could ever be drawn.
+    if (!GLContext) return StartUpFails("Error: Unable to create OpenGL context!");
+    SDL_GL_SetSwapInterval(0);
+    SDL_ShowCursor(SDL_DISABLE);
+    return true;
+}
+
+void SaveOptions() {
+    if (!WriteOptions()) AppendLog("Error: Unable to write " + OptionsFileName + "!");
+}
+
+void DeleteFilesEnding(const std::string& folder, const std::string& ending) {
+    std::error_code ec;
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(UserFolder + folder, ec))
+        if (entry.is_regular_file(ec) && entry.path().extension() == ending) names.push_back(entry.path().filename());
+    for (const std::string& name : names) std::remove((UserFolder + folder + "/" + name).c_str());
+}
+
+}  // namespace
+
+bool StartUp() {
+    std::ofstream(UserFolder + "log.txt", std::ios::trunc);
+    if (!InitSdl()) return false;
+    ReadDesktopSize();
+    ReadOptions();
+    StartAudio();
+    if (!OpenMainWindow()) return false;
+    // A missing or broken font map or icon has logged its error line.
+    if (!SetUpVideo(false)) {
+        ReleasePlatform();
+        return false;
+    }
+    MouseInWindow = WindowFocused = WindowVisible = true;
+    SeedRandomFromClock();
+    ClearKeys();
+    return true;
+}
+
+void ShutDown() {
+    SaveOptions();
+    AppendLog("Deleting texture...");
+    ReleasePlatform();
+    AppendLog("Program successfully shut down.");
+}
+
+void DeleteRunScratchFiles(bool reportFailures) {
+    for (const std::string& name : {MarketFileName, DoneListFileName}) {
+        std::string path = ScratchFolder + name;
+        std::error_code ec;
+        if (!std::filesystem::exists(path, ec)) continue;
+        if (std::remove(path.c_str()) != 0 && reportFailures)
+            ShowIoError(IoResultFromErrno(errno, path, IoWriteError), path);
+    }
+    DeleteFilesEnding("quests", ".scn");
+    DeleteFilesEnding("quests", ".pic");
+}
+
+void CloseDownForQuit() {
+    DeleteRunScratchFiles(false);
+    if (MovieRecording) CloseMovieFile();
+    SaveOptions();
+    ReleasePlatform();
+}
+
+void ConfirmQuitProgram() {
+    if (AskBeforeQuit) {
+        SaveScreen();
+        DrawBox(22, 18, 57, 30, 15);
+        WriteText(25, 21, 2, "Are you sure you want to quit?");
+        bool quit = QuitYesNo(true);
+        RestoreScreen();
+        if (!quit) return;  // the interrupted loop carries on
+    }
+    CloseDownForQuit();
     std::exit(0);
 }

@@ -1,8 +1,24 @@
 // Start-up, shut-down, the log file and the quit question.
 #pragma once
-#include <string>
 
 extern bool AskBeforeQuit;  // a game or the picture editor is open: closing the window asks first
 
+// Brings the platform up: the log, SDL, the desktop size, the options, audio and the
+// sounds, the window with its OpenGL context and the video set-up, each step logged.
+// False after a failure, which is logged as an "Error: ..." line; everything opened
+// so far is released again and SDL is shut down.
+bool StartUp();
+
+// Writes "options.txt" and releases everything; the caller then ends the program.
+void ShutDown();
+
 // Handles the window's close button; returns only when the player answers No.
 void ConfirmQuitProgram();
+
+// The quit without the question and without ending the program: deletes the run's scratch
+// files, closes a movie being recorded, writes "options.txt" and releases everything.
+void CloseDownForQuit();
+
+// Deletes the scratch files of a run: the market and the finished quests (a failure shows
+// the error box when reportFailures is set), then the scenes and pictures of a quest.
+void DeleteRunScratchFiles(bool reportFailures);

@@ -2,11 +2,13 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <vector>
 
 #include "platform/input.h"
 #include "platform/video.h"
 #include "shell/gamedriver.h"
+#include "testenv.h"
 
 namespace {
 
@@ -140,6 +142,31 @@ TEST_F(Input, MouseButtonsFoldIntoTheKeyTable) {
     EXPECT_FALSE(KeyHeld[KeyAnyMouseButton]);  // the middle button counts for nothing
 }
 
+// A tap or click shorter than a frame lands in one poll with its release; the frame that
+// polled it must still see it down, once.
+TEST_F(Input, PressAndReleaseInOnePollCountOnceForThatPoll) {
+    Down(SDLK_RETURN);
+    Up(SDLK_RETURN);
+    Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
+    Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT);
+    PollInput();
+    EXPECT_TRUE(KeyFreshPress(KeyEnter));
+    EXPECT_TRUE(KeyHeld[KeyLeftMouseButton]);
+    EXPECT_TRUE(KeyFreshPress(KeyAnyMouseButton));
+    PollInput();
+    EXPECT_FALSE(KeyHeld[KeyEnter]);
+    EXPECT_FALSE(KeyHeld[KeyLeftMouseButton]);
+    EXPECT_FALSE(KeyHeld[KeyAnyMouseButton]);
+    // Pressed again in the poll after: a fresh press of its own.
+    Down(SDLK_RETURN);
+    Up(SDLK_RETURN);
+    PollInput();
+    EXPECT_TRUE(KeyFreshPress(KeyEnter));
+    ClearKeys();
+    PollInput();
+    EXPECT_FALSE(KeyHeld[KeyEnter]);
+}
+
 TEST_F(Input, WheelHoldsItsKeyUntilTheReaderClearsIt) {
     struct { int x, y; Uint32 direction; int key; } cases[] = {
         {0, -1, SDL_MOUSEWHEEL_NORMAL, KeyWheelDown},
@@ -194,10 +221,13 @@ TEST_F(Input, WindowEventsSetTheFlagsAndHidingPausesAGame) {
 }
 
 TEST_F(Input, CloseButtonEndsTheProgramOutsideAGame) {
+    TestFolder folder(false);  // the quit saves the options
+    GTEST_FLAG_SET(death_test_style, "fast");
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     SDL_PushEvent(&quit);
     EXPECT_EXIT(PollInput(), ::testing::ExitedWithCode(0), "");
+    EXPECT_TRUE(std::filesystem::exists("options.txt"));
 }
 
 // A key that ends the wait arrives from another thread, after a mouse click and a keypad key.

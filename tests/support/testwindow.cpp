@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "platform/input.h"
 #include "platform/video.h"
 #include "testenv.h"
 
@@ -57,4 +58,14 @@ std::vector<uint8_t> ReadDrawnPixels(int width, int height) {
         std::copy_n(bottomUp.begin() + static_cast<long>(y * row), row,
                     topDown.begin() + static_cast<long>((height - 1 - y) * row));
     return topDown;
+}
+
+void SettleTestWindow() {
+    SDL_WarpMouseGlobal(0, 0);
+    for (int i = 0; i < 5; i++) {
+        SDL_Delay(5);
+        PollInput();
+    }
+    ClearKeys();
+    SetMouseBounds(0, 0, 79, 49);
 }

@@ -1,0 +1,4 @@
+#include "onfoot/onfootworld.h"
+
+int16_t ViewOriginX = 0, ViewOriginY = 0;
+bool PlayerOnFoot = false;

@@ -1,0 +1,49 @@
+// Sound effects: 37 short WAV files played on 16 mixing channels.
+#pragma once
+#include <SDL_mixer.h>
+#include <cstdint>
+#include <string>
+
+// The effects with a channel of their own; every other effect number 1..37 names its file
+// in the order of SoundFileName.
+enum SoundEffect : uint8_t {
+    AfterburnerSound = 1,        // loops on channel 0
+    FighterExplosionSound = 11,  // explosions share channel 2
+    StaticSound = 15,            // the communication screen's static; loops on channel 1
+    MissileExplosionSound = 17,
+    CapitalExplosionSound = 18,
+};
+constexpr int SoundEffectCount = 37;
+constexpr int MixingChannels = 16;
+constexpr int ReservedChannels = 3;  // 0, 1 and 2 are handed out only by number
+
+extern Mix_Chunk* SoundChunks[SoundEffectCount + 1];  // 1..37; empty for a file that could not be decoded
+extern bool SoundLoaded[SoundEffectCount + 1];        // the effect's file was found at start-up
+extern uint8_t Channel2Effect;                        // the explosion last started on channel 2; 0 before the first
+extern bool AudioOpen;                                // the audio device is open; without it the game is silent
+
+// "sounds/<name>.wav" of an effect 1..37, relative to DataFolder.
+std::string SoundFileName(int effect);
+
+// Opens the audio device (11025 Hz, signed 16-bit, stereo, 256-frame buffer) with 16 mixing
+// channels of which the first 3 are reserved. False when there is no device to open.
+bool OpenAudio();
+// Halts and closes the device when it is open.
+void CloseAudio();
+
+// Loads the 37 effects; with no audio device every effect counts as missing.
+void LoadSounds();
+void FreeSounds();
+
+// Starts an effect at a loudness 0..100, scaled by SoundVolume.
+void PlaySound(uint8_t effect, uint8_t loudness);
+void StopAfterburnerSound();
+void StopStaticSound();
+
+// The channel volume 0..128 of an effect at that loudness under a SoundVolume 0..10.
+int EffectVolume(int loudness, int soundVolume);
+
+// Sets the music channel's volume from a volume 0..10.
+void SetMusicVolume(uint8_t volume);
+// Pauses or resumes every effect channel.
+void PauseSoundChannels(bool pause);

@@ -1,0 +1,30 @@
+#include "shell/interimscreen.h"
+
+#include "platform/dialogs.h"
+#include "platform/input.h"
+#include "platform/screen.h"
+#include "platform/timing.h"
+#include "platform/video.h"
+
+// interim: stands in for the screens that are still being built.
+void ShowInterimScreen(const std::string& title) {
+    ClearKeys();
+    SetMouseBounds(0, 0, 79, 49);
+    for (bool done = false; !done;) {
+        PollInput();
+        ClearScreen();
+        DrawMenuStars();
+        bool overClose = MouseX >= 76 && MouseY <= 3;
+        DrawCloseBox(overClose);
+        WriteText((80 - static_cast<int>(title.size())) / 2, 20, 15, title);
+        WriteText(22, 25, 9, "This part of the game is still being built.");
+        WriteText(29, 27, 8, "Press Esc to go back.");
+        ReadMouse();
+        DrawMouseCursor(1);
+        MoveMouseByKeys(true);
+        done = KeyHeld[KeyEsc] || (ItemKeyPressed(true) && overClose);
+        PresentScreen();
+        DelayMs(25);
+    }
+    ClearKeys();
+}

@@ -1,0 +1,234 @@
+// Start-up and shut-down of the real platform (window, OpenGL, audio on SDL's dummy
+// driver), what they leave in "log.txt", and the quit through the window's close button.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+
+#include "inputscript.h"
+#include "platform/input.h"
+#include "platform/movie.h"
+#include "platform/options.h"
+#include "platform/screen.h"
+#include "platform/sound.h"
+#include "platform/startup.h"
+#include "platform/video.h"
+#include "testenv.h"
+#include "testwindow.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Sets an environment variable for the length of a test.
+struct ScopedEnvironment {
+    std::string Name;
+    std::optional<std::string> Previous;
+    ScopedEnvironment(const std::string& name, const std::string& value) : Name(name) {
+        if (const char* old = std::getenv(name.c_str())) Previous = old;
+        setenv(name.c_str(), value.c_str(), 1);
+    }
+    ~ScopedEnvironment() {
+        if (Previous)
+            setenv(Name.c_str(), Previous->c_str(), 1);
+        else
+            unsetenv(Name.c_str());
+    }
+};
+
+const char* const NormalRunLog =
+    "SDL video initialized.\nSDL timer initialized.\nSDL audio initialized.\nOpening audio...\n"
+    "Loading sounds...\nSetting video mode...\nSetting up OpenGL...\nLoading font map...\n"
+    "Deleting texture...\nProgram successfully shut down.\n";
+
+int LineCount(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
+
+class StartUpAndShutDown : public ::testing::Test {
+protected:
+    TestFolder Folder;
+    void SetUp() override { UseOffscreenVideoWithoutDisplay(); }
+    void TearDown() override {
+        Fullscreen = false;
+        AskBeforeQuit = false;
+    }
+};
+
+TEST_F(StartUpAndShutDown, NormalRunOpensADesktopSizedWindowAndLogsEveryStep) {
+    WriteWholeFile("log.txt", "left from the last run\n");
+    ASSERT_TRUE(StartUp()) << ReadWholeFile("log.txt");
+    ASSERT_NE(nullptr, MainWindow);
+    int w = 0, h = 0;
+    SDL_GetWindowSize(MainWindow, &w, &h);
+    EXPECT_EQ(DesktopWidth, w);  // no options yet: the window takes the desktop's size
+    EXPECT_EQ(DesktopHeight, h);
+    EXPECT_EQ(ChooseVideoLayout(w, h, true).GlyphSize, GlyphWidth);
+    EXPECT_NE(0u, FontTexture);
+    EXPECT_TRUE(AudioOpen);
+    EXPECT_TRUE(SoundLoaded[1] && SoundLoaded[37]);
+    ShutDown();
+    EXPECT_EQ(nullptr, MainWindow);
+    EXPECT_EQ(nullptr, GLContext);
+    EXPECT_EQ(0u, FontTexture);
+    EXPECT_FALSE(AudioOpen);
+    EXPECT_EQ(NormalRunLog, ReadWholeFile("log.txt"));
+    std::string options = ReadWholeFile("options.txt");
+    EXPECT_EQ(15, LineCount(options));
+    std::string defaults = "6\n3\n6\n5\n5\n40\n24\nF\nT\nF\n\n";
+    EXPECT_EQ(defaults, options.substr(0, defaults.size()));
+}
+
+TEST_F(StartUpAndShutDown, StoredWindowSizeAndFullscreenAreUsed) {
+    WriteWholeFile("options.txt", "6\n3\n6\n5\n5\n40\n24\nF\nT\nF\n\n960\n600\n0\nT\n");
+    ASSERT_TRUE(StartUp());
+    int w = 0, h = 0;
+    SDL_GetWindowSize(MainWindow, &w, &h);
+    EXPECT_EQ(960, w);
+    EXPECT_EQ(600, h);
+    EXPECT_EQ(12, GlyphWidth);
+    ShutDown();
+    WriteWholeFile("options.txt", "6\n3\n6\n5\n5\n40\n24\nF\nT\nT\n\n960\n600\n0\nT\n");
+    ASSERT_TRUE(StartUp());
+    EXPECT_TRUE(SDL_GetWindowFlags(MainWindow) & SDL_WINDOW_FULLSCREEN);
+    ShutDown();
+    EXPECT_EQ("6\n3\n6\n5\n5\n40\n24\nF\nT\nT\n\n960\n600\n0\nT\n", ReadWholeFile("options.txt"));
+}
+
+// Without a sound device the game logs it and runs silent instead of not at all.
+TEST_F(StartUpAndShutDown, NoAudioDeviceRunsSilent) {
+    ScopedEnvironment driver("SDL_AUDIODRIVER", "disk");
+    ScopedEnvironment file("SDL_DISKAUDIOFILE", (Folder.Path / "no such folder" / "out.raw").string());
+    ASSERT_TRUE(StartUp()) << ReadWholeFile("log.txt");
+    EXPECT_FALSE(AudioOpen);
+    for (int n = 1; n <= SoundEffectCount; n++) EXPECT_FALSE(SoundLoaded[n]);
+    PlaySound(2, 100);
+    ShutDown();
+    EXPECT_EQ(
+        "SDL video initialized.\nSDL timer initialized.\nSDL audio initialized.\nOpening audio...\n"
+        "Unable to open audio device, running without sound.\nLoading sounds...\nSetting video mode...\n"
+        "Setting up OpenGL...\nLoading font map...\nDeleting texture...\nProgram successfully shut down.\n",
+        ReadWholeFile("log.txt"));
+}
+
+TEST_F(StartUpAndShutDown, FailuresLogTheirErrorAndReleaseEverything) {
+    {
+        ScopedEnvironment driver("SDL_AUDIODRIVER", "no such driver");
+        EXPECT_FALSE(StartUp());
+        EXPECT_EQ("SDL video initialized.\nSDL timer initialized.\nError: Unable to initialize SDL audio!\n",
+                  ReadWholeFile("log.txt"));
+        EXPECT_FALSE(SDL_WasInit(0));
+    }
+    // A folder without the font maps: the window opens, the video set-up fails.
+    fs::remove("graphics");
+    fs::create_directory("graphics");
+    fs::copy_file(fs::path(QV_ASSETS_DIR) / "graphics" / "icon.bmp", "graphics/icon.bmp");
+    EXPECT_FALSE(StartUp());
+    std::string log = ReadWholeFile("log.txt");
+    EXPECT_NE(std::string::npos, log.find("Setting video mode...\nSetting up OpenGL...\nLoading font map...\nError: "))
+        << log;
+    EXPECT_EQ(nullptr, MainWindow);
+    EXPECT_EQ(nullptr, GLContext);
+    EXPECT_FALSE(AudioOpen);
+    EXPECT_FALSE(SDL_WasInit(0));
+    EXPECT_FALSE(fs::exists("options.txt"));
+}
+
+// The files a run leaves behind when the window closes, and what stays.
+TEST_F(StartUpAndShutDown, QuitDeletesTheRunsScratchFilesAndSavesTheOptions) {
+    ASSERT_TRUE(StartUp());
+    fs::create_directories("quests");
+    for (const char* name : {"quorvanesec.tmp", "done.tmp", "quests/a.scn", "quests/b.pic", "quests/c.txt",
+                             "quests/d.qst", "quests/e.img", "temp0001.tmp"})
+        WriteWholeFile(name, "x");
+    MovieRecording = true;
+    SoundVolume = 9;
+    CloseDownForQuit();
+    for (const char* gone : {"quorvanesec.tmp", "done.tmp", "quests/a.scn", "quests/b.pic"})
+        EXPECT_FALSE(fs::exists(gone)) << gone;
+    for (const char* kept : {"quests/c.txt", "quests/d.qst", "quests/e.img", "temp0001.tmp"})
+        EXPECT_TRUE(fs::exists(kept)) << kept;
+    EXPECT_FALSE(MovieRecording);
+    EXPECT_EQ(nullptr, MainWindow);
+    EXPECT_FALSE(SDL_WasInit(0));
+    std::string options = ReadWholeFile("options.txt");
+    EXPECT_EQ(15, LineCount(options));
+    EXPECT_EQ("9\n", options.substr(0, 2));
+    // Nothing is logged on the way out.
+    EXPECT_EQ(std::string::npos, ReadWholeFile("log.txt").find("shut down"));
+    SoundVolume = 6;
+}
+
+class QuitQuestion : public ::testing::Test {
+protected:
+    TestFolder Folder;
+    void SetUp() override {
+        ASSERT_TRUE(OpenTestWindow(640, 400)) << SDL_GetError();
+        SettleTestWindow();
+    }
+    void TearDown() override {
+        StopInputScript();
+        AskBeforeQuit = false;
+        CloseTestWindow();
+    }
+};
+
+// The chosen answer's frame: row 25 for Yes, row 27 for No, glyphs 196 and 180 at columns 35, 36.
+std::function<bool()> AnswerFramed(bool yes) {
+    return [yes] {
+        int row = yes ? 25 : 27;
+        return ScreenBuffer[35][row].Glyph == 196 && ScreenBuffer[36][row].Glyph == 180 &&
+               ScreenBuffer[36][row].Colour == 15;
+    };
+}
+
+TEST_F(QuitQuestion, NoPutsTheGameScreenBackAndTheGameGoesOn) {
+    for (int x = 0; x < ScreenColumns; x++)
+        for (int y = 0; y < ScreenRows; y++) ScreenBuffer[x][y] = {static_cast<uint8_t>('a' + (x + y) % 26), 0x1E};
+    ScreenGrid before;
+    std::memcpy(before, ScreenBuffer, sizeof before);
+    WriteWholeFile("done.tmp", "x");
+    AskBeforeQuit = true;
+    // Down held as the question opens must not choose No: it was pressed before.
+    StartInputScript({
+        {"hold Down", {}, {KeyDownEvent(SDLK_DOWN), QuitEvent()}},
+        {"Yes is chosen first", Both(ScreenShows(21, "Are you sure you want to quit?"), AnswerFramed(true)), {}},
+        TapKey(SDLK_DOWN),
+        TapKey(SDLK_RETURN, AnswerFramed(false)),
+    });
+    PollInput();
+    EXPECT_TRUE(InputScriptFinished());
+    EXPECT_EQ(0, std::memcmp(before, ScreenBuffer, sizeof before));
+    EXPECT_TRUE(fs::exists("done.tmp"));
+    EXPECT_FALSE(fs::exists("options.txt"));
+    EXPECT_NE(nullptr, MainWindow);
+}
+
+TEST_F(QuitQuestion, EscAnswersNoEvenWithYesChosen) {
+    AskBeforeQuit = true;
+    StartInputScript({RequestQuit(), TapKey(SDLK_UP, ScreenShows(21, "Are you sure")), TapKey(SDLK_ESCAPE)});
+    PollInput();
+    EXPECT_TRUE(InputScriptFinished());
+    EXPECT_NE(nullptr, MainWindow);
+}
+
+// Answering Yes, or closing with no game open, ends the program at once with status 0.
+TEST(QuitProgram, EndsWithStatusZeroAndTheOptionsSaved) {
+    GTEST_FLAG_SET(death_test_style, "fast");  // the child works in this test's folder
+    for (bool asked : {true, false}) {
+        TestFolder folder;
+        EXPECT_EXIT(
+            {
+                OpenTestWindow(640, 400);
+                SettleTestWindow();
+                AskBeforeQuit = asked;
+                StartInputScript({RequestQuit(), TapKey(SDLK_RETURN, ScreenShows(21, "Are you sure"))});
+                for (;;) PollInput();
+            },
+            ::testing::ExitedWithCode(0), "");
+        EXPECT_EQ(15, LineCount(ReadWholeFile("options.txt"))) << asked;
+    }
+}
+
+}  // namespace
