@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr int KeyF6 = KeyF1 + 5;
 constexpr int KeyLetterP = KeyLetterA + ('p' - 'a');
 
 bool KeyTakesChoice() { return KeyHeld[KeyEnter] || KeyHeld[KeyKeypadEnter] || KeyHeld[KeySpace]; }
@@ -52,7 +51,7 @@ bool RunYesNoChooser(bool initial, bool inGame) {
     ClearKeys();
     for (bool done = false; !done;) {
         PollInput();
-        if (inGame && KeyFreshPress(KeyF6)) ToggleMovieRecording();
+        if (inGame) HandleMovieKey();
         if (KeyFreshPress(KeyUp) || KeyFreshPress(KeyKeypad0 + 8)) choice = true;
         if (KeyFreshPress(KeyDown) || KeyFreshPress(KeyKeypad0 + 2)) choice = false;
         if (KeyTakesChoice()) done = true;
@@ -161,6 +160,7 @@ uint16_t AskQuantity(uint16_t maximum) {
     ClearKeys();
     for (bool done = false; !done;) {
         PollInput();
+        HandleMovieKey();
         ReadMouse();
         if (++q.Blink > 20) q.Blink = 0;
         DrawQuantity(q);

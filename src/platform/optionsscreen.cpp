@@ -6,6 +6,7 @@
 #include "onfoot/onfootworld.h"
 #include "platform/dialogs.h"
 #include "platform/input.h"
+#include "platform/movie.h"
 #include "platform/music.h"
 #include "platform/options.h"
 #include "platform/screen.h"
@@ -203,6 +204,7 @@ void ActOnOptionItem(uint8_t item, OptionsScreenRecord& s) {
 
 void OptionsScreenFrame(OptionsScreenRecord& s) {
     PollInput();
+    HandleMovieKey();
     ClearScreen();
     if (GameRunning && MusicVolume > 0) ChooseMusicOfPlace();
     DrawOptionsScreen(s, OptionItemAt());
@@ -213,6 +215,7 @@ void OptionsScreenFrame(OptionsScreenRecord& s) {
     if (KeyHeld[KeyEsc]) s.Closing = true;
     PresentScreen();
     DelayMs(25);
+    RecordMovieFrame(25);
 }
 
 // Aboard the flying ship the stars belong to the ship's walking map; the screen needs screen stars.

@@ -17,6 +17,7 @@
 #include "platform/ioresult.h"
 #include "platform/log.h"
 #include "platform/movie.h"
+#include "platform/music.h"
 #include "platform/options.h"
 #include "platform/scrambler.h"
 #include "platform/screen.h"
@@ -38,6 +39,7 @@ void ReleasePlatform() {
         FontTexture = 0;
     }
     FreeSounds();
+    StopMusic();  // the loaded track goes before the device it plays on
     CloseAudio();
     if (GLContext) SDL_GL_DeleteContext(GLContext);
     GLContext = nullptr;
@@ -136,6 +138,7 @@ bool StartUp() {
 }
 
 void ShutDown() {
+    StopMovieRecording();  // a movie recorded in the menu ends with its last frame
     SaveOptions();
     AppendLog("Deleting texture...");
     ReleasePlatform();
@@ -156,7 +159,7 @@ void DeleteRunScratchFiles(bool reportFailures) {
 
 void CloseDownForQuit() {
     DeleteRunScratchFiles(false);
-    if (MovieRecording) CloseMovieFile();
+    StopMovieRecording();
     SaveOptions();
     ReleasePlatform();
 }

@@ -1,5 +1,7 @@
 #include "shell/gamedriver.h"
 
+#include "platform/movie.h"
+#include "platform/music.h"
 #include "platform/startup.h"
 #include "shell/interimscreen.h"
 
@@ -17,4 +19,7 @@ void PlayGame() {
     ShowInterimScreen("G A M E");
     AskBeforeQuit = false;
     GameRunning = false;
+    // The end of every game silences the music and ends a movie with its last frame.
+    StopMusic();
+    StopMovieRecording();
 }

@@ -5,6 +5,7 @@
 #include "platform/dialogs.h"
 #include "platform/input.h"
 #include "platform/movie.h"
+#include "platform/movieplayer.h"
 #include "platform/music.h"
 #include "platform/options.h"
 #include "platform/screen.h"
@@ -180,6 +181,7 @@ void ShowTitleSequence() {
 bool MainMenuFrame() {
     FrameStartTicks = SDL_GetTicks();
     PollInput();
+    HandleMovieKey();
     ClearScreen();
     DrawMenuStars();
     WriteText(73 - static_cast<int>(VersionText.size()), 14, 8, "v" + VersionText);
@@ -193,6 +195,7 @@ bool MainMenuFrame() {
     bool quit = ItemKeyPressed(true) && ActOnMainMenuItem(MainMenuItemAt());
     MoveMouseByKeys(true);
     PresentScreen();
+    RecordMovieFrame(25);
     PaceFrame();
     return quit;
 }

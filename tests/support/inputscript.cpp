@@ -114,8 +114,12 @@ ScriptStepRecord ClickAt(int column, int row, std::function<bool()> ready) {
         SDL_PushEvent(&motion);
         return false;
     };
-    return {"click at " + std::to_string(column) + "," + std::to_string(row), onCell,
-            {ButtonEvent(true), ButtonEvent(false)}};
+    // A button event carries the pointer's position, as the window system's do.
+    SDL_Event down = ButtonEvent(true), up = ButtonEvent(false);
+    CellToWindowPixel(column, row, down.button.x, down.button.y);
+    up.button.x = down.button.x;
+    up.button.y = down.button.y;
+    return {"click at " + std::to_string(column) + "," + std::to_string(row), onCell, {down, up}};
 }
 
 ScriptStepRecord RequestQuit(std::function<bool()> ready) { return {"close the window", std::move(ready), {QuitEvent()}}; }

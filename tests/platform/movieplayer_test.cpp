@@ -1,0 +1,188 @@
+// The movie player: its list of movie files, and playing a movie from it with scripted input.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "inputscript.h"
+#include "platform/input.h"
+#include "platform/movie.h"
+#include "platform/movieplayer.h"
+#include "platform/screen.h"
+#include "platform/startup.h"
+#include "shell/folders.h"
+#include "testenv.h"
+#include "testwindow.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::string> ListedNames() {
+    std::vector<std::string> names;
+    for (int i = 1; i <= MovieCount; i++) names.push_back(MovieList[i].Name);
+    return names;
+}
+
+std::string Numbered(const char* stem, int k) {
+    std::string digits = std::to_string(k);
+    return stem + std::string(3 - digits.size(), '0') + digits;
+}
+
+// A movie of one frame: text on row 0, then the closing time line.
+std::string OneFrameMovie(const std::string& text, int ms) {
+    std::string movie = "d0\na1\n";
+    for (int i = 0; i < 100; i++) movie += (i < static_cast<int>(text.size()) && i < 10 ? "15" + text.substr(i, 1) : "0 ") + "\n";
+    return movie + "d" + std::to_string(ms) + "\n";
+}
+
+struct MovieListTest : ::testing::Test {
+    TestFolder Folder;
+    void SetUp() override { CreateUserFolders(); }
+};
+
+TEST_F(MovieListTest, MovieFilesAreListedByNameWithoutRegardToCase) {
+    for (const char* name : {"movie010.qvr", "MOVIE002.qvr", "Movie001.QVR", "longername.qvr", "my movie.qvr"})
+        WriteWholeFile(fs::path("movies") / name, "d0\n");
+    WriteWholeFile("movies/notes.txt", "not a movie");
+    fs::create_directory("movies/folder.qvr");
+    BuildMovieList();
+    EXPECT_EQ(std::vector<std::string>({"longerna", "Movie001", "MOVIE002", "movie010", "my"}), ListedNames());
+    // The list shows at most eight characters; playing uses the file's own name.
+    EXPECT_EQ("longername.qvr", MovieList[1].FileName);
+    EXPECT_EQ("my movie.qvr", MovieList[5].FileName);
+    EXPECT_EQ(1, MovieListTop);
+}
+
+TEST_F(MovieListTest, AtMostNinetyMoviesAreListedAndTheNoticeSaysSo) {
+    for (int count : {90, 91, 120}) {
+        SCOPED_TRACE(count);
+        fs::remove_all("movies");
+        fs::create_directory("movies");
+        for (int k = count; k >= 1; k--) WriteWholeFile("movies/" + Numbered("movie", k) + ".qvr", "d0\n");
+        BuildMovieList();
+        ASSERT_EQ(90, MovieCount);
+        EXPECT_EQ("movie001", MovieList[1].Name);
+        EXPECT_EQ("movie090", MovieList[90].Name);
+    }
+}
+
+TEST_F(MovieListTest, SortingIgnoresCaseAndKeepsTheOrderOfEqualNames) {
+    const char* names[] = {"movie2", "MOVIE1", "movie1", "Movie0", "mo", "MOVIE1"};
+    MovieCount = 6;
+    for (int i = 1; i <= 6; i++) MovieList[i] = {names[i - 1], std::to_string(i)};
+    SortMovieList();
+    std::vector<std::string> order;
+    for (int i = 1; i <= 6; i++) order.push_back(MovieList[i].FileName);
+    EXPECT_EQ(std::vector<std::string>({"5", "4", "2", "3", "6", "1"}), order);
+}
+
+TEST_F(MovieListTest, OnlyTheCloseBoxAndTheShownEntriesAndArrowsCanBeClicked) {
+    struct {
+        int Count, Top, X, Y;
+        uint8_t Item;
+    } cases[] = {
+        {0, 1, 35, 21, 0},   {0, 1, 77, 1, MovieCloseItem}, {0, 1, 44, 35, 0},
+        {20, 1, 35, 21, 1},  {20, 1, 42, 35, 15},           {20, 1, 43, 35, MovieScrollDownItem},
+        {20, 1, 44, 21, 0},  {20, 6, 44, 21, MovieScrollUpItem}, {20, 6, 44, 35, 0},
+        {20, 6, 36, 35, 20}, {3, 1, 35, 24, 0},             {3, 1, 34, 21, 0},
+    };
+    for (const auto& c : cases) {
+        MovieCount = static_cast<uint16_t>(c.Count);
+        MovieListTop = static_cast<uint16_t>(c.Top);
+        MouseX = c.X;
+        MouseY = c.Y;
+        EXPECT_EQ(c.Item, MovieListItemAt()) << c.Count << " movies from " << c.Top << " at " << c.X << "," << c.Y;
+    }
+}
+
+// The player's screen in the real window, driven by scripted input.
+struct MoviePlayerTest : MovieListTest {
+    void SetUp() override {
+        MovieListTest::SetUp();
+        ASSERT_TRUE(OpenTestWindow(640, 400));
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+        ClearKeys();
+        SetMouseBounds(0, 0, 79, 49);
+    }
+    void TearDown() override {
+        StopInputScript();
+        StopMovieRecording();
+        CloseTestWindow();
+    }
+};
+
+TEST_F(MoviePlayerTest, ScrollingDownAndClickingAMoviePlaysIt) {
+    for (int k = 1; k <= 20; k++)
+        WriteWholeFile("movies/" + Numbered("movie", k) + ".qvr", OneFrameMovie(k == 8 ? "EIGHT" : "OTHER", 0));
+    std::vector<ScriptStepRecord> steps;
+    for (int i = 0; i < 5; i++) steps.push_back(ClickAt(44, 35, ScreenShows(35, "\x19")));
+    steps.push_back(ClickAt(36, 23, ScreenShows(21, "movie006")));  // movie008, two rows below
+    steps.push_back(TapKey(SDLK_ESCAPE, ScreenShows(0, "EIGHT")));  // it played; Esc ends it at once
+    steps.push_back(TapKey(SDLK_ESCAPE, ScreenShows(19, "Movies")));
+    StartInputScript(steps);
+    RunMoviePlayer();
+    EXPECT_TRUE(InputScriptFinished());
+    // The last list frame: entries 6 to 20, the up arrow and no down arrow.
+    EXPECT_EQ("movie006", ScreenRowText(21, 35, 42));
+    EXPECT_EQ("movie020", ScreenRowText(35, 35, 42));
+    EXPECT_EQ(24, ScreenBuffer[44][21].Glyph);
+    EXPECT_NE(25, ScreenBuffer[44][35].Glyph);
+    EXPECT_EQ(std::string::npos, ScreenRowText(40).find("Only the first 90"));
+}
+
+TEST_F(MoviePlayerTest, AnEmptyFolderShowsAnEmptyListAndTheCloseBoxCloses) {
+    StartInputScript({ClickAt(78, 1, ScreenShows(14, "Click on any movie"))});
+    RunMoviePlayer();
+    EXPECT_EQ(0, MovieCount);
+    EXPECT_EQ("\xB3            \xB3", ScreenRowText(21, 33, 46));
+    EXPECT_EQ("\xB3            \xB3", ScreenRowText(35, 33, 46));
+}
+
+TEST_F(MoviePlayerTest, EscStopsALongWaitAndTheLastFrameStays) {
+    WriteWholeFile("movies/long.qvr", OneFrameMovie("LONG", 40000));
+    StartInputScript({TapKey(SDLK_ESCAPE, ScreenShows(0, "LONG"))});
+    PlayMovie("long.qvr");
+    EXPECT_TRUE(InputScriptFinished());
+    EXPECT_EQ("LONG", ScreenRowText(0, 0, 3));
+}
+
+TEST_F(MoviePlayerTest, AMovieThatCannotBeOpenedShowsTheError) {
+    // The box's red ground shows through the spaces of its texts.
+    StartInputScript({TapKey(SDLK_SPACE, ScreenShows(20, "movies/gone.qvr"))});
+    PlayMovie("gone.qvr");
+    EXPECT_TRUE(InputScriptFinished());
+    EXPECT_EQ("File\xDBnot\xDB" "found", ScreenRowText(22, 28, 41));
+}
+
+TEST_F(MoviePlayerTest, F6StartsAndStopsWithANoticeEach) {
+    ClearScreen();
+    ToggleMovieRecording();
+    ASSERT_TRUE(MovieRecording);
+    EXPECT_EQ("RECORDING\xDBMOVIE...", ScreenRowText(23, 30, 47));
+    std::string movie = MovieFileName;
+    ClearScreen();
+    PutCell(10, 10, 12, 'x');
+    RecordMovieFrame(25);
+    ToggleMovieRecording();
+    EXPECT_FALSE(MovieRecording);
+    EXPECT_EQ("RECORDING\xDBSTOPPED!", ScreenRowText(23, 30, 47));
+    EXPECT_EQ(" \xC4\xC4", ScreenRowText(0, 0, 2));
+    EXPECT_EQ("d0\na10\n12x\nx99c0 \nd25\n", ReadWholeFile(movie));
+}
+
+TEST_F(MoviePlayerTest, ClosingTheWindowWhileRecordingEndsTheMovieWithItsTimeLine) {
+    ASSERT_EQ(MovieStarted, BeginMovieRecording());
+    std::string movie = MovieFileName;
+    PutCell(5, 5, 14, '*');
+    RecordMovieFrame(25);
+    RecordMovieFrame(25);
+    CloseDownForQuit();
+    EXPECT_FALSE(MovieRecording);
+    std::string text = ReadWholeFile(movie);
+    ASSERT_GE(text.size(), 5u);
+    EXPECT_EQ("\nd50\n", text.substr(text.size() - 5));
+}
+
+}  // namespace
