@@ -90,8 +90,9 @@ bool AskPilotNames() {
     }
 }
 
+void DrawGenderQuestion() { WriteTextOpaque(25, 30, 9, "YOUR GENDER: "); }
+
 void DrawGenderChoice(uint8_t selectedColour) {
-    WriteTextOpaque(25, 30, 9, "YOUR GENDER: ");
     WriteTextOpaque(38, 30, PlayerGender == 1 ? selectedColour : 9, "Male ");
     WriteTextOpaque(43, 30, PlayerGender == 0 ? selectedColour : 9, "Female");
 }
@@ -112,6 +113,7 @@ bool AskPilotGender() {
         ClearScreen();
         DrawMenuStars();
         DrawNameLines(true);
+        DrawGenderQuestion();
         ReadMouse();
         PollInput();
         HandleMovieKey();
@@ -131,6 +133,7 @@ void ShowPilotAnswers() {
     ClearScreen();
     DrawMenuStars();
     DrawNameLines(true);
+    DrawGenderQuestion();
     DrawGenderChoice(15);
     PresentScreen();
     RecordMovieFrame(500);
