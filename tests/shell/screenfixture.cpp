@@ -12,8 +12,9 @@
 
 void ShellScreenTest::SetUp() {
     CreateUserFolders();
+    // No global pointer warp here: the windows of tests running side by side
+    // overlap, and a warp would send them mouse motion in the middle of a click.
     ASSERT_TRUE(OpenTestWindow(640, 400));
-    SettleTestWindow();
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     ClearKeys();
     SetMouseBounds(0, 0, 79, 49);
