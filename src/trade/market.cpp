@@ -1,10 +1,6 @@
 #include "trade/market.h"
 
-#include <cerrno>
-#include <cstdio>
-
-#include "platform/dialogs.h"
-#include "platform/ioresult.h"
+#include "platform/filehelpers.h"
 #include "platform/progress.h"
 #include "platform/scrambler.h"
 #include "shell/folders.h"
@@ -18,13 +14,7 @@ bool TerminalPurchaseMade = true;
 // commodity market.
 void BuildCommodityMarket(bool) {
     ShowProgress(18, 11, "Preparing commodity market...", 0, 1);
-    std::string scratch = ScratchFolder + MarketScratchFile;
-    FILE* f = std::fopen(scratch.c_str(), "wb");
-    if (!f) {
-        ShowIoError(IoResultFromErrno(errno, scratch, IoWriteError), scratch);
-        return;
-    }
-    std::fclose(f);
+    if (!CreateEmptyFile(ScratchFolder + MarketScratchFile)) return;
     ScrambleMarketFile();
     ShowProgress(18, 11, "Preparing commodity market...", 1, 1);
 }

@@ -1,10 +1,6 @@
 #include "world/playerstate.h"
 
-#include <cerrno>
-#include <cstdio>
-
-#include "platform/dialogs.h"
-#include "platform/ioresult.h"
+#include "platform/filehelpers.h"
 #include "platform/scrambler.h"
 #include "shell/folders.h"
 #include "space/ships.h"
@@ -89,15 +85,7 @@ void ResetStandingsAndRecords() {
 
 // No quest counts as finished in a new game. Without the file the game still
 // runs, but cannot record finished quests: the player is told.
-void EmptyDoneList() {
-    std::string path = ScratchFolder + DoneListFileName;
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) {
-        ShowIoError(IoResultFromErrno(errno, path, IoWriteError), path);
-        return;
-    }
-    std::fclose(f);
-}
+void EmptyDoneList() { CreateEmptyFile(ScratchFolder + DoneListFileName); }
 
 }  // namespace
 
