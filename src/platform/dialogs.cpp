@@ -84,7 +84,7 @@ bool MouseIn(int x1, int x2, int y1, int y2) { return MouseX >= x1 && MouseX <= 
 
 void SetQuantity(QuantityRecord& q, int value) {
     q.Value = static_cast<uint16_t>(value);
-    q.Bar = q.Value * 38 / q.Maximum;
+    q.Bar = q.Maximum > 0 ? q.Value * 38 / q.Maximum : 0;
 }
 
 void DrawQuantity(const QuantityRecord& q) {

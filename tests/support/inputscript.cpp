@@ -15,20 +15,43 @@ int PollLimit = 0;
 int PollsWaited = 0;
 int PollsRun = 0;
 
+// Mouse events are made with cells and turned into window pixels when they are handed
+// over, by the layout of that moment (a step may be made before the window opens).
+constexpr Uint32 CellPositionMark = 0xCE11;
+
+void ToWindowPixels(SDL_Event& e) {
+    if (e.type == SDL_MOUSEMOTION && e.motion.windowID == CellPositionMark) {
+        CellToWindowPixel(e.motion.x, e.motion.y, e.motion.x, e.motion.y);
+        e.motion.windowID = 0;
+    } else if ((e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) && e.button.windowID == CellPositionMark) {
+        CellToWindowPixel(e.button.x, e.button.y, e.button.x, e.button.y);
+        e.button.windowID = 0;
+    }
+}
+
+[[noreturn]] void Stalled(const std::string& what) {
+    std::fprintf(stderr, "Input script stalled %s, the mouse on %d,%d\n", what.c_str(), MouseX, MouseY);
+    for (int row = 0; row < 50; row++) std::fprintf(stderr, "%2d|%s|\n", row, ScreenRowText(row).c_str());
+    std::fflush(stderr);
+    std::_Exit(3);
+}
+
 void RunScriptStep() {
     PollsRun++;
-    if (NextStep >= Steps.size()) return;
-    ScriptStepRecord& step = Steps[NextStep];
-    if (step.Ready && !step.Ready()) {
-        if (++PollsWaited > PollLimit) {
-            std::fprintf(stderr, "Input script stalled at step %zu (%s)\n", NextStep + 1, step.Name.c_str());
-            for (int row = 0; row < 50; row++) std::fprintf(stderr, "%2d|%s|\n", row, ScreenRowText(row).c_str());
-            std::fflush(stderr);
-            std::_Exit(3);
-        }
+    // A loop that goes on polling long after the last step will not end by itself.
+    if (NextStep >= Steps.size()) {
+        if (++PollsWaited > PollLimit) Stalled("after its last step");
         return;
     }
-    for (SDL_Event& e : step.Events) SDL_PushEvent(&e);
+    ScriptStepRecord& step = Steps[NextStep];
+    if (step.Ready && !step.Ready()) {
+        if (++PollsWaited > PollLimit) Stalled("at step " + std::to_string(NextStep + 1) + " (" + step.Name + ")");
+        return;
+    }
+    for (SDL_Event e : step.Events) {
+        ToWindowPixels(e);
+        SDL_PushEvent(&e);
+    }
     NextStep++;
     PollsWaited = 0;
 }
@@ -68,15 +91,20 @@ SDL_Event KeyUpEvent(SDL_Keycode key) { return KeyEvent(SDL_KEYUP, key); }
 SDL_Event MotionToCellEvent(int column, int row) {
     SDL_Event e{};
     e.type = SDL_MOUSEMOTION;
-    CellToWindowPixel(column, row, e.motion.x, e.motion.y);
+    e.motion.windowID = CellPositionMark;
+    e.motion.x = column;
+    e.motion.y = row;
     return e;
 }
 
-SDL_Event ButtonEvent(bool down, Uint8 button) {
+SDL_Event ButtonEvent(bool down, int column, int row, Uint8 button) {
     SDL_Event e{};
     e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
     e.button.button = button;
     e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.button.windowID = CellPositionMark;
+    e.button.x = column;
+    e.button.y = row;
     return e;
 }
 
@@ -111,15 +139,12 @@ ScriptStepRecord ClickAt(int column, int row, std::function<bool()> ready) {
         if (ready && !ready()) return false;
         if (MouseX == column && MouseY == row) return true;
         SDL_Event motion = MotionToCellEvent(column, row);
+        ToWindowPixels(motion);
         SDL_PushEvent(&motion);
         return false;
     };
-    // A button event carries the pointer's position, as the window system's do.
-    SDL_Event down = ButtonEvent(true), up = ButtonEvent(false);
-    CellToWindowPixel(column, row, down.button.x, down.button.y);
-    up.button.x = down.button.x;
-    up.button.y = down.button.y;
-    return {"click at " + std::to_string(column) + "," + std::to_string(row), onCell, {down, up}};
+    return {"click at " + std::to_string(column) + "," + std::to_string(row), onCell,
+            {ButtonEvent(true, column, row), ButtonEvent(false, column, row)}};
 }
 
 ScriptStepRecord RequestQuit(std::function<bool()> ready) { return {"close the window", std::move(ready), {QuitEvent()}}; }

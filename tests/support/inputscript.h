@@ -29,7 +29,8 @@ int InputScriptPolls();
 SDL_Event KeyDownEvent(SDL_Keycode key);
 SDL_Event KeyUpEvent(SDL_Keycode key);
 SDL_Event MotionToCellEvent(int column, int row);
-SDL_Event ButtonEvent(bool down, Uint8 button = SDL_BUTTON_LEFT);
+// A mouse button going down or up with the pointer on a cell.
+SDL_Event ButtonEvent(bool down, int column, int row, Uint8 button = SDL_BUTTON_LEFT);
 SDL_Event WheelEvent(int amount);
 SDL_Event QuitEvent();
 
