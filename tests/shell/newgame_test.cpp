@@ -83,8 +83,8 @@ TEST_F(NewGameScreen, APilotIsNamedAndTheGameStartsOnBasinInLoye) {
             std::vector<ScriptStepRecord>{TapKey(SDLK_BACKSPACE, firstNameShown("abcdefghijklmno")),
                                           TapKey(SDLK_RETURN, firstNameShown("abcdefghijklmn")),
                                           TapKey(SDLK_RETURN, ScreenShows(25, "YOUR LAST NAME:"))} +
-            TypeLetters("quill", AfterPolls(2)) +
-            std::vector<ScriptStepRecord>{TapKey(SDLK_RETURN, ScreenShows(25, "quill")),
+            TypeLetters("quillquillquillq", AfterPolls(2)) +
+            std::vector<ScriptStepRecord>{TapKey(SDLK_RETURN, ScreenShows(25, "quillquillquill")),
                                           TapKey(SDLK_RIGHT, ScreenShows(30, "YOUR GENDER:")),
                                           TapKey(SDLK_RETURN, [] { return PlayerGender == 0; }),
                                           TapKey(SDLK_ESCAPE, [&] {
@@ -98,7 +98,7 @@ TEST_F(NewGameScreen, APilotIsNamedAndTheGameStartsOnBasinInLoye) {
 
     ASSERT_TRUE(first.Seen);
     EXPECT_EQ("abcdefghijklmn", first.FirstName);
-    EXPECT_EQ("quill", first.LastName);
+    EXPECT_EQ("quillquillquill", first.LastName);  // 15 of the 16
     EXPECT_EQ(0, first.Gender);
     EXPECT_EQ("2671.011.10:25", first.Date);
     EXPECT_EQ(0, first.Ticks);
