@@ -1,4 +1,10 @@
 #include "onfoot/combat.h"
 
-// interim: only the flag the music reads; the combat mode itself comes with on-foot combat.
+// interim: only the state the rest of the game reads and resets; the combat mode
+// itself comes with on-foot combat.
 bool CombatMode = false;
+bool FightLeftOnBase = false, FightLeftAboard = false;
+uint8_t CombatCursorX = 60, CombatCursorY = 32;
+IndexedArray<WoundRecord, 1, 20> PlayerWounds;
+IndexedArray<int16_t, 1, 5> PlayerProficiencies;
+IndexedArray<uint16_t, 1, 9> CharacterKills;

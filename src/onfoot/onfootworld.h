@@ -7,3 +7,12 @@
 extern int16_t ViewOriginX, ViewOriginY;
 // The player walks inside the flying ship (not on a base).
 extern bool PlayerOnFoot;
+// The next walk aboard the player's ship starts at its hatch.
+extern bool ArriveAtShipHatch;
+// The decaying levels of the two drugs the player may take; both lower once a game minute.
+extern uint8_t PlayerQuickness, ZephraneLevel;
+extern int32_t CarriedWeight;  // grams the player carries: equipment and backpack
+
+// Empties the character's equipment and resets its state (health, body parts,
+// behaviour, skills); for the player (index 0) with the richer table.
+void GiveRandomEquipment(uint8_t character, bool richer);

@@ -1,25 +1,168 @@
 #include "shell/gamedriver.h"
 
+#include <SDL_mixer.h>
+
+#include "casino/casinoship.h"
+#include "dialogue/wingmen.h"
+#include "fleets/control.h"
+#include "fleets/news.h"
+#include "handheld/savegame.h"
+#include "missions/missionboards.h"
+#include "onfoot/combat.h"
+#include "onfoot/onfootworld.h"
 #include "platform/movie.h"
 #include "platform/music.h"
+#include "platform/sound.h"
 #include "platform/startup.h"
-#include "shell/interimscreen.h"
+#include "quests/questengine.h"
+#include "shell/saveslots.h"
+#include "space/flightloops.h"
+#include "space/proximitygrid.h"
+#include "space/ships.h"
+#include "trade/market.h"
+#include "world/credits.h"
+#include "world/fleetrecords.h"
+#include "world/gametables.h"
+#include "world/missionrecords.h"
+#include "world/onfootobjects.h"
+#include "world/playerstate.h"
+#include "world/records.h"
+#include "world/routing.h"
+#include "world/starmap.h"
 
 bool GameRunning = false;
 bool OnBase = false;
 uint8_t PendingLoadSlot = 0;
+uint8_t CurrentSaveSlot = 0;
+bool WelcomePending = false;
+bool GameOver = false;
+bool QuitRequested = false;
 int32_t MaxCarriedWeight = 100000;
 int32_t CarryThreshold = 20000;
 
-// interim: a placeholder screen standing for a game, with the quit question armed while
-// it shows; the base and flight loops, the per-game state and its clean-up come with the game driver.
-void PlayGame() {
-    GameRunning = true;
-    AskBeforeQuit = true;
-    ShowInterimScreen("G A M E");
-    AskBeforeQuit = false;
-    GameRunning = false;
-    // The end of every game silences the music and ends a movie with its last frame.
+namespace {
+
+constexpr uint8_t StartBase = 4;  // the base every game starts on counts as visited
+
+// The player's ship fittings and flags of the loops that no save carries over.
+void ResetLoopFlags() {
+    FightLeftOnBase = FightLeftAboard = false;
+    ScreenJustClosed = false;
+    FleetIsNavTarget = false;
+    SelectedFleetMarker = NoFleet;
+    TurretAiFitted.Fill(false);
+    TurretAiOn.Fill(true);
+    TurretCapacitor.Fill(false);
+    CurrentSaveSlot = 0;
+    SavedBannerFrames = 0;
+}
+
+// Every system is held by its home faction, with the fleets that stand there at the start.
+void RebuildWarSituation() {
+    for (uint8_t s = 1; s <= SystemCount; s++) {
+        ClearSystemControl(s);
+        uint8_t home = HomeFactionOfSystem(s);
+        SystemControl[s][1] = home;
+        SystemOwner[s] = home;
+        CreateStartingFleets(s);
+        SystemOccupation[s].Faction = NoFaction;
+    }
+}
+
+void ResetPlayerRecords() {
+    PlayerProficiencies.Fill(0);
+    for (WoundRecord& wound : PlayerWounds) wound.Severity = 0;
+    BannedFromBase.Fill(0);
+    BaseVisited.Fill(false);
+    BaseVisited[StartBase] = true;
+    for (MissionResultRecord& result : MissionResultQueue) result.Code = 0;
+    TerminalPurchaseMade = true;
+    CasinoBanDays = 0;
+}
+
+void ResetPlayerEffects() {
+    PlayerOnFoot = false;
+    GameOver = false;
+    CombatCursorX = 60;
+    CombatCursorY = 32;
+    UniverseUpgradePending = false;
+    ArriveAtShipHatch = true;
     StopMusic();
+    QuitRequested = false;
+    PlayerQuickness = 0;
+    ZephraneLevel = 0;
+    RepairNanobots = 0;
+    CarriedWeight = 0;
+    HiredWingmanState = 0;
+    FirstBaseLoop = true;
+    CasinoShipAfloat = true;
+}
+
+// A save that cannot be loaded must cost the player nothing: the game state is
+// left as it is, and the reason is shown.
+bool PendingSaveLoadable() {
+    SaveSlotRecord slot = ReadSaveSlot(PendingLoadSlot);
+    if (slot.Status == SlotLoadable) return true;
+    ShowSaveRefusal(PendingLoadSlot, slot);
+    return false;
+}
+
+}  // namespace
+
+void StartGameState() {
+    GameRunning = true;
+    WelcomePending = true;
+    OnBase = true;
+    ResetLoopFlags();
+    // A game started from the new-game screen has its boards and wingmen prepared.
+    if (PendingLoadSlot > 0) {
+        ClearAllMissionTables();
+        ClearWingmenForHire();
+    }
+    ChartedCourse.clear();
+    ChartedCourseLength = 0;
+    GiveRandomEquipment(0, true);
+    ClearOnFootLists();
+    ClearFleetTables();
+    RebuildWarSituation();
+    FighterCount = 1;
+    CapitalCount = 1;
+    NewsPageMode = 1;
+    ClearProximityGrid();
+    ResetPlayerRecords();
+    ResetNewsFeed();
+    AchievementList.clear();
+    ResetPlayerEffects();
+    AskBeforeQuit = true;
+}
+
+void EndGameState() {
+    AskBeforeQuit = false;
+    SavedBannerFrames = 0;
+    if (AudioOpen) Mix_HaltChannel(-1);
+    StopMusic();
+    ClearDynamicTables();
+    FighterCount = 0;
+    CapitalCount = 0;
+    ClearProximityGrid();
+    DeleteRunScratchFiles(true);
+    ClearSceneTables();
+    ShipsInView.clear();
+    // A movie being recorded ends with its closing time line.
     StopMovieRecording();
+}
+
+void PlayGame() {
+    if (PendingLoadSlot > 0 && !PendingSaveLoadable()) {
+        PendingLoadSlot = 0;
+        return;
+    }
+    StartGameState();
+    while (GameRunning) {
+        if (OnBase)
+            RunBaseLoop();
+        else
+            RunSpaceLoop();
+    }
+    EndGameState();
 }

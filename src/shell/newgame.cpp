@@ -1,9 +1,286 @@
 #include "shell/newgame.h"
 
-#include "shell/interimscreen.h"
+#include <string>
+#include <utility>
 
-// interim: a placeholder screen; the pilot's names and gender and the new world come with the new-game screen.
-void RunNewGameScreen() { ShowInterimScreen("N E W   G A M E"); }
+#include "dialogue/wingmen.h"
+#include "missions/missionboards.h"
+#include "onfoot/combat.h"
+#include "onfoot/onfootworld.h"
+#include "platform/dialogs.h"
+#include "platform/input.h"
+#include "platform/movie.h"
+#include "platform/screen.h"
+#include "platform/timing.h"
+#include "platform/video.h"
+#include "quests/questengine.h"
+#include "shell/gamedriver.h"
+#include "shell/mainmenu.h"
+#include "shell/saveslots.h"
+#include "space/flightloops.h"
+#include "trade/market.h"
+#include "world/clock.h"
+#include "world/credits.h"
+#include "world/missionrecords.h"
+#include "world/playerstate.h"
+#include "world/records.h"
+#include "world/starmap.h"
+#include "world/texthelpers.h"
 
-// interim: a placeholder screen; the save slots and their headers come with the load-game screen.
-void RunLoadGameScreen() { ShowInterimScreen("L O A D   G A M E"); }
+namespace {
+
+constexpr uint8_t PilotNameLength = 15;
+
+// The end of a frame of both screens.
+void FinishFrame() {
+    PresentScreen();
+    RecordMovieFrame(25);
+    DelayMs(25);
+}
+
+// The names typed so far: the first name always, the last name from the second question on.
+void DrawNameLines(bool lastNameShown) {
+    WriteTextOpaque(25, 20, 9, "YOUR FIRST NAME: ");
+    WriteTextOpaque(42, 20, 15, PlayerFirstName);
+    if (lastNameShown) {
+        WriteTextOpaque(25, 25, 9, "YOUR LAST NAME: ");
+        WriteTextOpaque(41, 25, 15, PlayerLastName);
+    }
+}
+
+// The cursor behind the name being edited: a block, or a blank while it blinks off.
+void DrawNameCursor(bool onLast, bool visible) {
+    int x = onLast ? 41 + static_cast<int>(PlayerLastName.size()) : 42 + static_cast<int>(PlayerFirstName.size());
+    int y = onLast ? 25 : 20;
+    if (visible)
+        PutCell(x, y, 15, 219);
+    else
+        PutCell(x, y, 0, ' ');
+}
+
+// Step 1: the first and then the last name; false on Esc.
+bool AskPilotNames() {
+    PlayerFirstName.clear();
+    PlayerLastName.clear();
+    ClearKeys();
+    uint8_t blinkCounter = 0;
+    bool cursorVisible = true, onLast = false;
+    for (;;) {
+        ClearScreen();
+        DrawMenuStars();
+        StepCursorBlink(blinkCounter, cursorVisible);
+        DrawNameLines(onLast);
+        DrawNameCursor(onLast, cursorVisible);
+        PollInput();
+        HandleMovieKey();
+        std::string& name = onLast ? PlayerLastName : PlayerFirstName;
+        EditTextLine(name, PilotNameLength);
+        bool confirmed = false;
+        if (KeyHeld[KeyEnter] || KeyHeld[KeyKeypadEnter]) {
+            // An empty name cannot be confirmed; one press acts once either way.
+            if (!name.empty()) {
+                confirmed = onLast;
+                onLast = true;
+            }
+            KeyHeld[KeyEnter] = KeyHeld[KeyKeypadEnter] = false;
+        }
+        if (KeyHeld[KeyEsc]) return false;
+        FinishFrame();
+        if (confirmed) return true;
+    }
+}
+
+void DrawGenderQuestion() { WriteTextOpaque(25, 30, 9, "YOUR GENDER: "); }
+
+void DrawGenderChoice(uint8_t selectedColour) {
+    WriteTextOpaque(38, 30, PlayerGender == 1 ? selectedColour : 9, "Male ");
+    WriteTextOpaque(43, 30, PlayerGender == 0 ? selectedColour : 9, "Female");
+}
+
+uint8_t PulseColour(int pulse) {
+    if (pulse <= 4) return 8;
+    if (pulse <= 9) return 7;
+    if (pulse <= 14) return 15;
+    return 7;
+}
+
+// Step 2: male or female, chosen with Left and Right; false on Esc.
+bool AskPilotGender() {
+    ClearKeys();
+    PlayerGender = 1;
+    int pulse = 0;
+    for (;;) {
+        ClearScreen();
+        DrawMenuStars();
+        DrawNameLines(true);
+        DrawGenderQuestion();
+        ReadMouse();
+        PollInput();
+        HandleMovieKey();
+        pulse = pulse % 20 + 1;
+        DrawGenderChoice(PulseColour(pulse));
+        bool chosen = KeyHeld[KeyEnter] || KeyHeld[KeyKeypadEnter] || KeyHeld[KeySpace];
+        if (KeyHeld[KeyLeft]) PlayerGender = 1;
+        if (KeyHeld[KeyRight]) PlayerGender = 0;
+        if (KeyHeld[KeyEsc]) return false;
+        FinishFrame();
+        if (chosen) return true;
+    }
+}
+
+// Step 3: the answers stay on screen for half a second.
+void ShowPilotAnswers() {
+    ClearScreen();
+    DrawMenuStars();
+    DrawNameLines(true);
+    DrawGenderQuestion();
+    DrawGenderChoice(15);
+    PresentScreen();
+    RecordMovieFrame(500);
+    DelayMs(500);
+    ClearKeys();
+}
+
+// The state of the player and the world at the start of every new game.
+void ResetNewGameState() {
+    ShipsInView.clear();
+    QuestNavMarkers.clear();
+    GiveRandomEquipment(0, true);
+    ClearSceneTables();
+    ClearQuestTables();
+    QuestRunning = false;
+    CurrentQuestName.clear();
+    ActiveMissions.Fill(0);
+    GameYear = 2671;
+    GameDay = 11;
+    GameHour = 10;
+    GameMinute = 25;
+    GameTicks = 0;
+    PlayerCredits = 3500;
+    MinutesAwake = 0;
+    MarketHoursPending = 0;
+    MarketHourLatch = false;
+    BoardRefreshPending = 0;
+    BoardRefreshLatch = false;
+    MerchantsGuildMember = MercenariesGuildMember = false;
+    GuildMembershipNumber.clear();
+    CharacterKills.Fill(0);
+    for (int c = 1; c <= CommodityCount; c++) {
+        CargoUnits[c] = 0;
+        CargoPurchasePrice[c] = 0;
+    }
+    CurrentSystem = 2;
+    CurrentQuadrant = 1;
+    CurrentBase = 4;
+    SelectedNavPoint = 7;
+    InitNewGamePlayer();
+}
+
+// Step 4: the world is built under the player's eyes, then the game is played.
+void StartNewWorld() {
+    ClearScreen();
+    ResetNewGameState();
+    DrawMenuStars();
+    PresentScreen();
+    DrawBox(18, 11, 61, 17, 15);
+    BuildCommodityMarket(true);
+    ClearAllMissionTables();
+    ClearWingmenForHire();
+    DrawBox(18, 31, 61, 37, 15);
+    PrepareMissionsForNewGame();
+    GenerateWingmenForHire(CurrentSystem);
+    PendingLoadSlot = 0;
+    PlayGame();
+    ClearScreen();
+}
+
+// The slot whose frame the mouse is on (columns 5..40, rows 3k + 8 .. 3k + 10); 0 none.
+int SlotUnderMouse() {
+    if (MouseX < 5 || MouseX > 40) return 0;
+    for (int k = 1; k <= SaveSlotCount; k++)
+        if (MouseY >= 3 * k + 8 && MouseY <= 3 * k + 10) return k;
+    return 0;
+}
+
+void DrawSlot(int k, const SaveSlotRecord& slot, bool hot) {
+    int top = 3 * k + 8;
+    std::string line(34, '\xC4');
+    WriteText(5, top, 8, "\xDA" + line + "\xBF");
+    WriteText(5, top + 2, 8, "\xC0" + line + "\xD9");
+    WriteText(5, top + 1, 8, "\xB3 ");
+    WriteText(39, top + 1, 8, " \xB3");
+    WriteText(7, top + 1, hot ? 11 : 9, slot.Title);
+}
+
+void DrawSlotPanel(const SaveSlotRecord& slot) {
+    if (slot.Status == SlotTooNew) {
+        WriteText(45, 22, 12, "This savegame requires v" + slot.RequiredVersion);
+        WriteText(45, 24, 12, "or later. Please download the");
+        WriteText(45, 26, 12, "latest version at:");
+        WriteText(45, 28, 12, "quorvanesector.org");
+        return;
+    }
+    if (slot.Status == SlotDamaged) {
+        WriteText(45, 22, 12, "This savegame is damaged");
+        WriteText(45, 24, 12, "and cannot be loaded.");
+        return;
+    }
+    const std::pair<const char*, const std::string*> rows[] = {
+        {"PLAYER NAME:", &slot.Player}, {"LOCATION:", &slot.Location}, {"CREDITS:", &slot.Credits}, {"TIME:", &slot.Time}};
+    int row = 15;
+    for (const auto& [label, value] : rows) {
+        WriteText(45, row, 9, label);
+        WriteText(47, row + 2, 15, *value);
+        row += 6;
+    }
+}
+
+void DrawLoadList(const SaveSlotRecord (&slots)[SaveSlotCount + 1]) {
+    ClearScreen();
+    DrawMenuStars();
+    WriteText(13, 8, 15, "SELECT GAME TO LOAD");
+    DrawCloseBox(MouseX >= 76 && MouseY <= 3);
+    int over = SlotUnderMouse();
+    for (int k = 1; k <= SaveSlotCount; k++) DrawSlot(k, slots[k], k == over && SlotShowsSave(slots[k]));
+    if (over > 0 && SlotShowsSave(slots[over])) DrawSlotPanel(slots[over]);
+}
+
+}  // namespace
+
+void RunNewGameScreen() {
+    if (!AskPilotNames() || !AskPilotGender()) {
+        ClearKeys();
+        return;
+    }
+    ShowPilotAnswers();
+    StartNewWorld();
+}
+
+void RunLoadGameScreen() {
+    SaveSlotRecord slots[SaveSlotCount + 1];
+    for (int k = 1; k <= SaveSlotCount; k++) slots[k] = ReadSaveSlot(k);
+    ClearKeys();
+    for (bool done = false; !done;) {
+        PollInput();
+        HandleMovieKey();
+        DrawLoadList(slots);
+        ReadMouse();
+        DrawMouseCursor(1);
+        if (ItemKeyPressed(true)) {
+            int k = SlotUnderMouse();
+            if (MouseX >= 75 && MouseY <= 4) {
+                done = true;
+            } else if (k > 0 && slots[k].Status == SlotLoadable) {
+                PendingLoadSlot = static_cast<uint8_t>(k);
+                PlayGame();
+                ClearScreen();
+                ScatterTitleStars();
+                break;
+            }
+        }
+        MoveMouseByKeys(true);
+        if (KeyHeld[KeyEsc]) done = true;
+        FinishFrame();
+    }
+    ClearKeys();
+}

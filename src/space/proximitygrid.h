@@ -5,3 +5,6 @@
 
 // Appends (ship, isFighter) to square (sx, sy).
 void AddToProximityGrid(uint16_t ship, uint16_t sx, uint16_t sy, bool isFighter);
+
+// Empties every square of the grid.
+void ClearProximityGrid();

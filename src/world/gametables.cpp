@@ -1,6 +1,20 @@
 #include "world/gametables.h"
 
-// interim: the dynamic tables (characters, passengers, on-foot objects, stains and smoke,
-// the charted course, fleets, news, quest lists, the backpack and locker) are not built
-// yet; each is emptied here as it arrives.
-void ClearDynamicTables() {}
+#include "fleets/news.h"
+#include "world/fleetrecords.h"
+#include "world/onfootobjects.h"
+#include "world/records.h"
+#include "world/routing.h"
+
+// interim: the characters, the on-foot lists not built yet (see ClearOnFootLists)
+// and the line lists of the quest dialogues are emptied here as they arrive.
+void ClearDynamicTables() {
+    ChartedCourse.clear();
+    ChartedCourseLength = 0;
+    ClearOnFootLists();
+    ClearSharedLists();
+    NewsLines.clear();
+    NewsKinds.clear();
+    NewsLineCount = 0;
+    ClearFleetTables();
+}

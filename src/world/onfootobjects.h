@@ -29,3 +29,6 @@ struct PassengerRecord {
 
 extern std::vector<PassengerRecord> Passengers;
 extern uint16_t PassengerListCount;  // entries of Passengers; the list never shrinks
+
+// Empties the lists of the on-foot world: the boarded ships and the passengers.
+void ClearOnFootLists();

@@ -1,11 +1,57 @@
-// The player's standings, equipment and records that a new game sets up.
-// interim: only FactionStanding so far; the rest of the new-game player state
-// joins this unit when it is built.
+// The player's ship equipment, standings, reputations and records that a new
+// game sets up; the equipment dealer, the ship exchange and the space code
+// change them later. Saved with the game, except EnergyCapacity and RadarRange
+// (loading derives them again from EngineLevel and RadarModel), EnergyStore and
+// BaseArrivalPending.
 #pragma once
 #include <cstdint>
 
 #include "world/indexedarray.h"
 
-// The player's standing with each faction 1..7; a ship of a faction whose
-// standing is below -19 is hostile to the player from the start.
-extern IndexedArray<int8_t, 1, 7> FactionStanding;
+constexpr int FactionsWithStanding = 7;  // FactionCode 1..7
+constexpr int OffenceKinds = 13;
+constexpr int CargoScoopComponent = 5;   // the entry of ComponentFitted a new ship lacks
+
+extern uint8_t EngineLevel;           // 0..10; at launch it sets EnergyCapacity
+extern uint8_t ShieldGeneratorLevel;  // 1..6
+// Per side 1..4: 1 Plasteel, 2 Tungsten, 3 Duralith (the shops' order).
+extern IndexedArray<uint8_t, 1, 4> ArmourMaterial;
+extern IndexedArray<uint8_t, 1, 6> PlayerMissiles;  // missiles carried per MissileCode
+// Per ship component 1..8 (1 afterburner, 2 generator, 3 jump drive, 4 manoeuvring
+// jets, 5 scoop, 6 shields, 7 targeting, 8 thrusters): only a fitted component
+// takes damage, shows on the damage panel and is repaired.
+extern IndexedArray<bool, 1, 8> ComponentFitted;
+extern bool RepairDroidFitted;
+// Per turret seat 2 (rear), 3 (starboard), 4 (port).
+extern IndexedArray<bool, 2, 4> TurretMounted;
+extern IndexedArray<bool, 2, 4> TurretAiFitted;   // a turret AI controller is fitted there
+extern IndexedArray<bool, 2, 4> TurretAiOn;       // and switched on
+extern IndexedArray<bool, 2, 4> TurretCapacitor;  // the turret has its own energy store
+extern uint16_t EnergyCapacity;                   // top of the energy store
+extern IndexedArray<double, 1, 4> EnergyStore;    // per seat: 1 the pilot, 2..4 the turrets
+extern uint8_t RadarModel;                        // 1..9
+extern uint16_t RadarRange;                       // world cells
+
+// The player's standing with each faction 1..7 (-120..120); a ship of a faction
+// whose standing is below -19 is hostile to the player from the start.
+extern IndexedArray<int8_t, 1, FactionsWithStanding> FactionStanding;
+extern uint8_t MercenaryReputation, MerchantReputation, FixerReputation, WingmanReputation;
+extern bool WingmanHired;                                           // a wingman is under contract
+extern IndexedArray<uint16_t, 1, FactionsWithStanding> FactionKills;  // ships destroyed per faction
+extern IndexedArray<uint8_t, 1, OffenceKinds> CriminalOffences;       // offences per kind
+extern int32_t OutstandingFines;                                    // credits still owed
+// Three numbers the government clerk draws when first needed; 0 = not drawn.
+extern IndexedArray<uint8_t, 1, 3> ClerkAssignments;
+extern bool MissionCharacterHintShown;  // the base loop's hint to look for a mission character was shown
+extern bool BaseArrivalPending;         // the player has just stepped from the ship onto a base map
+
+// The days the player is still banned from each base 1..46 and from the casino ship.
+extern IndexedArray<uint8_t, 1, 46> BannedFromBase;
+extern uint8_t CasinoBanDays;
+extern IndexedArray<bool, 1, 46> BaseVisited;  // the player has set foot on the base
+
+// The starting ship (a class-1 fighter in slot 0 of Fighters), its equipment,
+// the standings, reputations and records of a new pilot, and an empty list of
+// finished quests. The new-game screen calls it after setting the clock, the
+// credits and the cargo, and before the commodity market is built.
+void InitNewGamePlayer();

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "inputscript.h"
+#include "savefixtures.h"
 #include "platform/input.h"
 #include "platform/options.h"
 #include "platform/screen.h"
@@ -177,6 +178,8 @@ TEST_F(MainMenu, OptionsAreChangedOnTheirScreenAndEscReturnsToTheMenu) {
 
 // RESUME plays the most recent save; closing the window asks only while a game runs.
 TEST_F(MainMenu, ResumeStartsAGameDuringWhichClosingAsksFirst) {
+    CreateUserFolders();
+    WriteSave(7, SaveText("Most recent", "0.7.2"));
     ResumeSlot = 7;
     PendingLoadSlot = 0;
     StartInputScript({
@@ -188,7 +191,8 @@ TEST_F(MainMenu, ResumeStartsAGameDuringWhichClosingAsksFirst) {
     });
     RunMainMenuLoop();
     EXPECT_TRUE(InputScriptFinished());
-    EXPECT_EQ(7, PendingLoadSlot);
+    EXPECT_EQ(0, PendingLoadSlot);  // the game loaded it
+    EXPECT_EQ(7, CurrentSaveSlot);
     EXPECT_FALSE(AskBeforeQuit);
     EXPECT_NE(nullptr, MainWindow);
 }

@@ -1,0 +1,3 @@
+#include "casino/casinoship.h"
+
+bool CasinoShipAfloat = true;

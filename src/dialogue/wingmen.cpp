@@ -1,0 +1,11 @@
+#include "dialogue/wingmen.h"
+
+uint8_t HiredWingmanState = 0;
+bool MerchantsGuildMember = false;
+bool MercenariesGuildMember = false;
+
+// interim: there is no roster of wingmen for hire yet; it comes with the conversations.
+void ClearWingmenForHire() {}
+
+// interim: nobody is for hire yet; the candidates come with the conversations.
+void GenerateWingmenForHire(uint8_t) {}

@@ -1,0 +1,13 @@
+// Wingmen for hire on the bases of the current system, and the state the
+// conversations keep about the player.
+#pragma once
+#include <cstdint>
+
+extern uint8_t HiredWingmanState;     // what the hired wingman is doing; 0 nothing
+extern bool MerchantsGuildMember;     // the player has joined the Merchants' Guild
+extern bool MercenariesGuildMember;   // the player has joined the Mercenaries' Guild
+
+// Clears all twelve entries of the wingmen for hire.
+void ClearWingmenForHire();
+// Fills the wingmen for hire for the bases of the system (0 to 3 per base).
+void GenerateWingmenForHire(uint8_t system);

@@ -1,0 +1,15 @@
+// The news feed: war news and general stories, newest first.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+constexpr size_t MaxNewsLines = 255;
+
+extern std::vector<std::string> NewsLines;  // index 0 the newest line, at most 40 characters each
+extern std::vector<uint8_t> NewsKinds;      // the kind of each line, parallel to NewsLines
+extern uint16_t NewsLineCount;              // entries of both
+extern uint8_t NewsPageMode;                // the news pages' filter: 1 all, 2 general news only, 3 war news only
+
+// Empties the news feed and clears the five market event slots.
+void ResetNewsFeed();

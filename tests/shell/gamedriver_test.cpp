@@ -1,0 +1,246 @@
+// The two ends of every game: the state a game starts from and what its end clears away.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "casino/casinoship.h"
+#include "fleets/control.h"
+#include "fleets/news.h"
+#include "handheld/savegame.h"
+#include "onfoot/combat.h"
+#include "onfoot/onfootworld.h"
+#include "platform/movie.h"
+#include "platform/scrambler.h"
+#include "platform/startup.h"
+#include "shell/folders.h"
+#include "shell/gamedriver.h"
+#include "space/flightloops.h"
+#include "space/ships.h"
+#include "testenv.h"
+#include "trade/market.h"
+#include "world/credits.h"
+#include "world/fleetrecords.h"
+#include "world/missionrecords.h"
+#include "world/onfootobjects.h"
+#include "world/playerstate.h"
+#include "world/records.h"
+#include "world/routing.h"
+#include "savefixtures.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct GameDriver : ::testing::Test {
+    TestFolder Folder{false};
+    void SetUp() override { CreateUserFolders(); }
+    void TearDown() override {
+        StopMovieRecording();
+        AskBeforeQuit = false;
+        GameRunning = false;
+        PendingLoadSlot = 0;
+    }
+};
+
+// Everything a finished game (a death, a quit) may leave behind.
+void LeaveAGameBehind() {
+    GameRunning = false;
+    OnBase = false;
+    GameOver = QuitRequested = true;
+    WelcomePending = false;
+    FightLeftOnBase = FightLeftAboard = ScreenJustClosed = FleetIsNavTarget = true;
+    SelectedFleetMarker = 3;
+    TurretAiFitted.Fill(true);
+    TurretAiOn.Fill(false);
+    TurretCapacitor.Fill(true);
+    CurrentSaveSlot = 6;
+    SavedBannerFrames = 90;
+    ChartedCourse = {1, 2, 3};
+    ChartedCourseLength = 3;
+    Passengers.push_back({true, 3, "Someone"});
+    PassengerListCount = 1;
+    BoardedShips.push_back({});
+    Fleets.resize(4);
+    FleetCount = 4;
+    FleetBattles.resize(2);
+    FleetBattleCount = 2;
+    JumpingFleets.resize(1);
+    JumpingFleetCount = 1;
+    JumpInFlashes.resize(1);
+    JumpInFlashCount = 1;
+    for (auto& slots : SystemControl) slots.fill(3);
+    SystemOwner.fill(3);
+    SystemOccupation[5].Faction = 1;
+    FighterCount = 77;
+    CapitalCount = 9;
+    NewsPageMode = 3;
+    NewsLines = {"Fleet destroyed"};
+    NewsKinds = {3};
+    NewsLineCount = 1;
+    PlayerProficiencies.Fill(900);
+    PlayerWounds[4].Severity = 30;
+    BannedFromBase.Fill(4);
+    BaseVisited.Fill(true);
+    MissionResultQueue[2].Code = 110;
+    TerminalPurchaseMade = false;
+    CasinoBanDays = 3;
+    AchievementList = {"Won the war"};
+    PlayerOnFoot = true;
+    CombatCursorX = CombatCursorY = 1;
+    UniverseUpgradePending = true;
+    ArriveAtShipHatch = false;
+    PlayerQuickness = ZephraneLevel = 50;
+    RepairNanobots = 44;
+    CarriedWeight = 12000;
+    FirstBaseLoop = false;
+    CasinoShipAfloat = false;
+    AskBeforeQuit = false;
+}
+
+void PutOffersOnTheBoards() {
+    MerchantOffers[1].Kind = 2;
+    MercenaryOffers[2].Kind = 10;
+    FixerOffers[3].Kind = 101;
+    PlayerMissions[4].Kind = 5;
+}
+
+TEST_F(GameDriver, EveryGameStartsFromTheSameState) {
+    LeaveAGameBehind();
+    StartGameState();
+
+    EXPECT_TRUE(GameRunning && OnBase && WelcomePending && AskBeforeQuit);
+    EXPECT_FALSE(GameOver || QuitRequested || PlayerOnFoot || UniverseUpgradePending);
+    EXPECT_FALSE(FightLeftOnBase || FightLeftAboard || ScreenJustClosed || FleetIsNavTarget);
+    EXPECT_EQ(NoFleet, SelectedFleetMarker);
+    for (int seat = 2; seat <= 4; seat++) {
+        EXPECT_FALSE(TurretAiFitted[seat]);
+        EXPECT_TRUE(TurretAiOn[seat]);
+        EXPECT_FALSE(TurretCapacitor[seat]);
+    }
+    EXPECT_EQ(0, CurrentSaveSlot);
+    EXPECT_EQ(0, SavedBannerFrames);
+    EXPECT_EQ(0, ChartedCourseLength);
+    EXPECT_TRUE(ChartedCourse.empty());
+    EXPECT_TRUE(Passengers.empty() && BoardedShips.empty());
+    EXPECT_EQ(0, PassengerListCount);
+    EXPECT_EQ(0, FleetCount + FleetBattleCount + JumpingFleetCount + JumpInFlashCount);
+    EXPECT_TRUE(Fleets.empty() && FleetBattles.empty() && JumpingFleets.empty() && JumpInFlashes.empty());
+    for (uint8_t s = 1; s <= 32; s++) {
+        EXPECT_EQ(HomeFactionOfSystem(s), SystemControl[s][1]);
+        EXPECT_EQ(NoFaction, SystemControl[s][2]);
+        EXPECT_EQ(NoFaction, SystemControl[s][3]);
+        EXPECT_EQ(HomeFactionOfSystem(s), SystemOwner[s]);
+        EXPECT_EQ(NoFaction, SystemOccupation[s].Faction);
+    }
+    EXPECT_EQ(1, FighterCount);
+    EXPECT_EQ(1, CapitalCount);
+    EXPECT_EQ(1, NewsPageMode);
+    for (int16_t p : PlayerProficiencies) EXPECT_EQ(0, p);
+    for (const WoundRecord& w : PlayerWounds) EXPECT_EQ(0, w.Severity);
+    for (int b = 1; b <= 46; b++) {
+        EXPECT_EQ(0, BannedFromBase[b]);
+        EXPECT_EQ(b == 4, BaseVisited[b]) << "base " << b;  // the start base counts as visited
+    }
+    for (const MissionResultRecord& r : MissionResultQueue) EXPECT_EQ(0, r.Code);
+    EXPECT_TRUE(TerminalPurchaseMade);
+    EXPECT_EQ(0, CasinoBanDays);
+    EXPECT_TRUE(NewsLines.empty() && NewsKinds.empty());
+    EXPECT_EQ(0, NewsLineCount);
+    EXPECT_TRUE(AchievementList.empty());
+    EXPECT_EQ(60, CombatCursorX);
+    EXPECT_EQ(32, CombatCursorY);
+    EXPECT_TRUE(ArriveAtShipHatch && FirstBaseLoop && CasinoShipAfloat);
+    EXPECT_EQ(0, PlayerQuickness + ZephraneLevel);
+    EXPECT_EQ(0, RepairNanobots);
+    EXPECT_EQ(0, CarriedWeight);
+}
+
+// A new game has filled its boards before it starts; a loaded one gets them from the save.
+TEST_F(GameDriver, OnlyAGameToBeLoadedClearsTheMissionBoards) {
+    for (uint8_t slot : {0, 3}) {
+        PutOffersOnTheBoards();
+        PendingLoadSlot = slot;
+        StartGameState();
+        bool kept = slot == 0;
+        EXPECT_EQ(kept, MerchantOffers[1].Kind == 2) << "slot " << int(slot);
+        EXPECT_EQ(kept, MercenaryOffers[2].Kind == 10);
+        EXPECT_EQ(kept, FixerOffers[3].Kind == 101);
+        EXPECT_EQ(kept, PlayerMissions[4].Kind == 5);
+        EXPECT_EQ(slot, PendingLoadSlot);  // the base loop takes it
+    }
+}
+
+TEST_F(GameDriver, TheEndDeletesTheRunsScratchFilesAndKeepsThePlayersQuests) {
+    StartGameState();
+    for (const char* name : {"quorvanesec.tmp", "done.tmp", "quests/a.scn", "quests/b.pic", "quests/mine.txt",
+                             "quests/mine.qst", "quests/mine.img", "temp0002.tmp", "saves/1.sav"})
+        WriteWholeFile(name, "x");
+    Passengers.push_back({true, 3, "Someone"});
+    AchievementList = {"Won the war"};
+    QuestNavMarkers = {{2, 3}};
+    ShipsInView = {{"Basin", 0, true, 1}};
+    NewsLines = {"Fleet destroyed"};
+    EndGameState();
+
+    for (const char* gone : {"quorvanesec.tmp", "done.tmp", "quests/a.scn", "quests/b.pic"})
+        EXPECT_FALSE(fs::exists(gone)) << gone;
+    for (const char* kept : {"quests/mine.txt", "quests/mine.qst", "quests/mine.img", "saves/1.sav"})
+        EXPECT_TRUE(fs::exists(kept)) << kept;
+    EXPECT_FALSE(AskBeforeQuit);
+    EXPECT_EQ(0, FighterCount);
+    EXPECT_EQ(0, CapitalCount);
+    EXPECT_TRUE(Passengers.empty() && AchievementList.empty() && QuestNavMarkers.empty() && ShipsInView.empty() &&
+                NewsLines.empty());
+}
+
+// The market file that cannot go is reported; the rest of the clean-up still happens.
+TEST_F(GameDriver, AScratchFileThatCannotBeDeletedIsReportedAndTheEndGoesOn) {
+    StartGameState();
+    fs::create_directories("quorvanesec.tmp/stuck");
+    WriteWholeFile("quests/a.scn", "x");
+    testing::internal::CaptureStderr();
+    EndGameState();
+    std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_NE(std::string::npos, errors.find("quorvanesec.tmp")) << errors;
+    EXPECT_FALSE(fs::exists("quests/a.scn"));
+    EXPECT_FALSE(AskBeforeQuit);
+}
+
+TEST_F(GameDriver, AMovieRecordedDuringTheGameEndsWithATimeLine) {
+    ASSERT_EQ(MovieStarted, BeginMovieRecording());
+    StartGameState();
+    RecordMovieFrame(25);
+    EndGameState();
+    EXPECT_FALSE(MovieRecording);
+    std::string movie = ReadWholeFile("movies/movie001.qvr");
+    ASSERT_FALSE(movie.empty());
+    size_t lastLine = movie.rfind('\n', movie.size() - 2);
+    EXPECT_EQ('d', movie[lastLine + 1]) << movie.substr(lastLine + 1);
+}
+
+// RESUME of a save that is gone, and a load of one that cannot be played, leave
+// everything as it was.
+TEST_F(GameDriver, ASaveThatCannotBeLoadedChangesNothing) {
+    WriteWholeFile("saves/2.sav", "");
+    WriteSave(3, "Cut\nJonathan\nQuill\n2\n");
+    WriteWholeFile(SaveScratchFile, "Future\nA\nB\n2\n4\n3500\n2671.011.10:25:00\n1\n[GAME VERSION]\n9.0\n");
+    ScrambleSaveFile(4);
+    for (uint8_t slot : {1, 2, 3, 4}) {
+        LeaveAGameBehind();
+        PlayerCredits = 777;
+        PendingLoadSlot = slot;
+        testing::internal::CaptureStderr();
+        PlayGame();
+        std::string told = testing::internal::GetCapturedStderr();
+        EXPECT_NE(std::string::npos, told.find("saves/" + std::to_string(slot) + ".sav")) << told;
+        EXPECT_FALSE(GameRunning);
+        EXPECT_EQ(0, PendingLoadSlot);
+        EXPECT_DOUBLE_EQ(777, PlayerCredits);
+        EXPECT_EQ(77, FighterCount);
+        EXPECT_EQ(4u, Fleets.size());
+        EXPECT_TRUE(GameOver);
+        EXPECT_EQ(1u, NewsLines.size());
+    }
+}
+
+}  // namespace

@@ -1,0 +1,158 @@
+// The new-game screen driven as a player would: names, gender, the new world, the game.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/scrambler.h"
+#include "platform/startup.h"
+#include "screenfixture.h"
+#include "shell/gamedriver.h"
+#include "shell/newgame.h"
+#include "space/flightloops.h"
+#include "space/ships.h"
+#include "world/clock.h"
+#include "world/credits.h"
+#include "world/playerstate.h"
+#include "world/starmap.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using NewGameScreen = ShellScreenTest;
+
+// The state of the world as the game shows its first base.
+struct FirstBaseRecord {
+    bool Seen = false;
+    std::string Date, FirstName, LastName, BaseName;
+    uint8_t Gender = 9, System = 0, Base = 0, Quadrant = 0, NavPoint = 0, ShipType = 0;
+    double Credits = 0;
+    uint16_t Ticks = 1, Fighters = 0;
+    uint8_t Gun = 0, Launcher = 9, Ecm = 0;
+    bool Scoop = true, BaseVisited = false, MarketFile = false, DoneListEmpty = false, AskBeforeQuit = false;
+    int8_t Standings[8] = {};
+};
+
+FirstBaseRecord TakeFirstBase() {
+    FirstBaseRecord r;
+    r.Seen = true;
+    r.Date = FormatDateTime();
+    r.Ticks = GameTicks;
+    r.FirstName = PlayerFirstName;
+    r.LastName = PlayerLastName;
+    r.Gender = PlayerGender;
+    r.Credits = PlayerCredits;
+    r.System = CurrentSystem;
+    r.Base = CurrentBase;
+    r.BaseName = CurrentBaseName;
+    r.Quadrant = CurrentQuadrant;
+    r.NavPoint = SelectedNavPoint;
+    r.ShipType = PlayerShipType;
+    r.Fighters = FighterCount;
+    r.Gun = Fighters[0].GunType[1];
+    r.Launcher = Fighters[0].MissileType;
+    r.Ecm = Fighters[0].EcmLevel;
+    r.Scoop = ComponentFitted[CargoScoopComponent];
+    for (int f = 1; f <= 7; f++) r.Standings[f] = FactionStanding[f];
+    r.BaseVisited = BaseVisited[4];
+    r.MarketFile = fs::exists(MarketFileName);
+    r.DoneListEmpty = fs::exists(DoneListFileName) && fs::file_size(DoneListFileName) == 0;
+    r.AskBeforeQuit = AskBeforeQuit;
+    return r;
+}
+
+std::vector<ScriptStepRecord> operator+(std::vector<ScriptStepRecord> a, const std::vector<ScriptStepRecord>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+TEST_F(NewGameScreen, APilotIsNamedAndTheGameStartsOnBasinInLoye) {
+    CargoUnits[3] = 20;
+    PlayerCredits = 10;
+    FirstBaseRecord first;
+    auto firstNameShown = [](const std::string& name) {
+        return [name] {
+            std::string row = ScreenRowText(20);
+            return row.find(name) != std::string::npos && row.find(name + "o") == std::string::npos;
+        };
+    };
+    std::vector<ScriptStepRecord> steps = {TapKey(SDLK_RETURN, ScreenShows(20, "YOUR FIRST NAME:"))};
+    // Enter on the empty name did nothing: the letters still go into the first name,
+    // which takes 15 of the 17.
+    steps = steps + TypeLetters("abcdefghijklmnopq", AfterPolls(2)) +
+            std::vector<ScriptStepRecord>{TapKey(SDLK_BACKSPACE, firstNameShown("abcdefghijklmno")),
+                                          TapKey(SDLK_RETURN, firstNameShown("abcdefghijklmn")),
+                                          TapKey(SDLK_RETURN, ScreenShows(25, "YOUR LAST NAME:"))} +
+            TypeLetters("quillquillquillq", AfterPolls(2)) +
+            std::vector<ScriptStepRecord>{TapKey(SDLK_RETURN, ScreenShows(25, "quillquillquill")),
+                                          TapKey(SDLK_RIGHT, ScreenShows(30, "YOUR GENDER:")),
+                                          TapKey(SDLK_RETURN, [] { return PlayerGender == 0; }),
+                                          TapKey(SDLK_ESCAPE, [&] {
+                                              if (!BaseLoopShows()()) return false;
+                                              first = TakeFirstBase();
+                                              return true;
+                                          })};
+    StartInputScript(steps);
+    RunNewGameScreen();
+    ASSERT_TRUE(InputScriptFinished());
+
+    ASSERT_TRUE(first.Seen);
+    EXPECT_EQ("abcdefghijklmn", first.FirstName);
+    EXPECT_EQ("quillquillquill", first.LastName);  // 15 of the 16
+    EXPECT_EQ(0, first.Gender);
+    EXPECT_EQ("2671.011.10:25", first.Date);
+    EXPECT_EQ(0, first.Ticks);
+    EXPECT_DOUBLE_EQ(3500, first.Credits);
+    EXPECT_EQ(2, first.System);
+    EXPECT_EQ(4, first.Base);
+    EXPECT_EQ("Basin", first.BaseName);
+    EXPECT_EQ(1, first.Quadrant);
+    EXPECT_EQ(7, first.NavPoint);
+    EXPECT_EQ(1, first.ShipType);
+    EXPECT_EQ(1, first.Fighters);
+    EXPECT_EQ(1, first.Gun);
+    EXPECT_EQ(0, first.Launcher);
+    EXPECT_EQ(1, first.Ecm);
+    EXPECT_FALSE(first.Scoop);
+    const int8_t standings[8] = {0, -50, -50, 0, 0, -120, 0, 0};
+    for (int f = 1; f <= 7; f++) EXPECT_EQ(standings[f], first.Standings[f]) << "faction " << f;
+    EXPECT_TRUE(first.BaseVisited);
+    EXPECT_TRUE(first.MarketFile);
+    EXPECT_TRUE(first.DoneListEmpty);
+    EXPECT_TRUE(first.AskBeforeQuit);
+    EXPECT_EQ(0, CargoUnits[3]);
+
+    // Esc on the base ended the game and its clean-up ran.
+    EXPECT_FALSE(GameRunning);
+    EXPECT_FALSE(AskBeforeQuit);
+    EXPECT_FALSE(fs::exists(MarketFileName));
+    EXPECT_FALSE(fs::exists(DoneListFileName));
+}
+
+TEST_F(NewGameScreen, EscDuringTheGenderKeepsTheNamesAndStartsNoGame) {
+    PlayerCredits = 10;
+    StartInputScript(TypeLetters("ab", ScreenShows(20, "YOUR FIRST NAME:")) +
+                     std::vector<ScriptStepRecord>{TapKey(SDLK_RETURN, ScreenShows(20, "ab"))} +
+                     TypeLetters("cd", ScreenShows(25, "YOUR LAST NAME:")) +
+                     std::vector<ScriptStepRecord>{TapKey(SDLK_RETURN, ScreenShows(25, "cd")),
+                                                   TapKey(SDLK_ESCAPE, ScreenShows(30, "YOUR GENDER:"))});
+    RunNewGameScreen();
+    ASSERT_TRUE(InputScriptFinished());
+    EXPECT_EQ("ab", PlayerFirstName);
+    EXPECT_EQ("cd", PlayerLastName);
+    EXPECT_DOUBLE_EQ(10, PlayerCredits);
+    EXPECT_FALSE(fs::exists(MarketFileName));
+    EXPECT_FALSE(AskBeforeQuit);
+}
+
+TEST_F(NewGameScreen, EscDuringTheNamesLeavesAtOnce) {
+    StartInputScript(TypeLetters("xy", ScreenShows(20, "YOUR FIRST NAME:")) +
+                     std::vector<ScriptStepRecord>{TapKey(SDLK_ESCAPE, ScreenShows(20, "xy"))});
+    RunNewGameScreen();
+    ASSERT_TRUE(InputScriptFinished());
+    EXPECT_EQ("xy", PlayerFirstName);
+    EXPECT_EQ("", PlayerLastName);
+    EXPECT_FALSE(fs::exists(MarketFileName));
+}
+
+}  // namespace

@@ -1,0 +1,112 @@
+// From the main menu into a game and back, as a player goes.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "platform/movie.h"
+#include "platform/options.h"
+#include "platform/screen.h"
+#include "platform/scrambler.h"
+#include "platform/startup.h"
+#include "screenfixture.h"
+#include "shell/gamedriver.h"
+#include "shell/mainmenu.h"
+#include "space/ships.h"
+#include "world/credits.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using MainMenuRoad = ShellScreenTest;
+
+std::vector<ScriptStepRecord> Join(std::vector<std::vector<ScriptStepRecord>> parts) {
+    std::vector<ScriptStepRecord> steps;
+    for (auto& part : parts) steps.insert(steps.end(), part.begin(), part.end());
+    return steps;
+}
+
+TEST_F(MainMenuRoad, NewGameIntoTheGameAndBackToTheMenu) {
+    ResumeSlot = 0;
+    bool played = false;
+    StartInputScript(Join({
+        {ClickAt(39, 23, ScreenShows(27, "L O A D   G A M E"))},
+        TypeLetters("al", ScreenShows(20, "YOUR FIRST NAME:")),
+        {TapKey(SDLK_RETURN, ScreenShows(20, "al"))},
+        TypeLetters("bo", ScreenShows(25, "YOUR LAST NAME:")),
+        {TapKey(SDLK_RETURN, ScreenShows(25, "bo")), TapKey(SDLK_RETURN, ScreenShows(30, "YOUR GENDER:")),
+         TapKey(SDLK_ESCAPE,
+                [&] {
+                    played = BaseLoopShows()() && ScreenShows(18, "al bo")() && ScreenShows(20, "Loye")() &&
+                             ScreenShows(22, "Basin")() && ScreenShows(24, "2671.011.10:25")() &&
+                             ScreenShows(26, "3,500.00")();
+                    return played;
+                }),
+         {"the menu again", ScreenShows(27, "L O A D   G A M E"), {}}},
+    }));
+    while (!InputScriptFinished()) ASSERT_FALSE(MainMenuFrame());
+    EXPECT_TRUE(played);
+    EXPECT_FALSE(GameRunning);
+    EXPECT_FALSE(AskBeforeQuit);
+    EXPECT_FALSE(fs::exists(MarketFileName));
+}
+
+// A movie started with F6 on the new-game screen records the game and ends with it.
+TEST_F(MainMenuRoad, AMovieRecordedThroughAGameEndsWithTheGame) {
+    ResumeSlot = 0;
+    bool recordingInGame = false;
+    StartInputScript(Join({
+        {ClickAt(39, 23, ScreenShows(27, "L O A D   G A M E"))},
+        {TapKey(SDLK_F6, ScreenShows(20, "YOUR FIRST NAME:"))},
+        TypeLetters("al", [] { return MovieRecording; }),
+        {TapKey(SDLK_RETURN, ScreenShows(20, "al"))},
+        TypeLetters("bo", ScreenShows(25, "YOUR LAST NAME:")),
+        {TapKey(SDLK_RETURN, ScreenShows(25, "bo")), TapKey(SDLK_RETURN, ScreenShows(30, "YOUR GENDER:")),
+         TapKey(SDLK_ESCAPE,
+                [&] {
+                    recordingInGame = MovieRecording;
+                    return BaseLoopShows()();
+                }),
+         {"the menu again", ScreenShows(27, "L O A D   G A M E"), {}}},
+    }));
+    while (!InputScriptFinished()) ASSERT_FALSE(MainMenuFrame());
+    EXPECT_TRUE(recordingInGame);
+    EXPECT_FALSE(MovieRecording);
+    std::string movie = ReadWholeFile("movies/movie001.qvr");
+    ASSERT_GT(movie.size(), 2u);
+    EXPECT_EQ('d', movie[movie.rfind('\n', movie.size() - 2) + 1]);
+    // Played back, the movie shows the questions and the game.
+    FILE* f = std::fopen("movies/movie001.qvr", "rb");
+    ASSERT_NE(nullptr, f);
+    ClearScreen();
+    MoviePlaybackRecord playback;
+    bool genderShown = false, gameShown = false;
+    while (DecodeMovieFrame(f, playback) >= 0) {
+        genderShown = genderShown || ScreenShows(30, "YOUR GENDER:")();
+        gameShown = gameShown || BaseLoopShows()();
+    }
+    std::fclose(f);
+    EXPECT_TRUE(genderShown);
+    EXPECT_TRUE(gameShown);
+}
+
+// RESUME of a save that is gone says so and leaves everything as it was.
+TEST_F(MainMenuRoad, ResumeOfAMissingSaveIsRefusedAndChangesNothing) {
+    ResumeSlot = 3;
+    PlayerCredits = 777;
+    FighterCount = 12;
+    StartInputScript({
+        ClickAt(39, 21, ScreenShows(29, "L O A D   G A M E")),
+        TapKey(SDLK_a, ScreenShows(22, "Savegame\xDBnot\xDB" "found")),  // the box shows through the gaps
+        {"the menu again", ScreenShows(29, "L O A D   G A M E"), {}},
+    });
+    while (!InputScriptFinished()) ASSERT_FALSE(MainMenuFrame());
+    ResumeSlot = 0;
+    EXPECT_FALSE(GameRunning);
+    EXPECT_DOUBLE_EQ(777, PlayerCredits);
+    EXPECT_EQ(12, FighterCount);
+    EXPECT_EQ(0, PendingLoadSlot);
+}
+
+}  // namespace

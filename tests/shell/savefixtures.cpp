@@ -1,0 +1,19 @@
+#include "savefixtures.h"
+
+#include "platform/scrambler.h"
+#include "testenv.h"
+
+std::string SaveText(const std::string& name, const std::string& version, const std::string& system,
+                     const std::string& base, const std::string& credits) {
+    std::string header = name + "\nJonathan\nQuill\n" + system + "\n" + base + "\n" + credits +
+                         "\n2671.015.08:30:12\n1\n[GAME VERSION]\n" + version + "\n";
+    // A body longer than one chunk, as every real save has.
+    std::string body = "[PLAYER VALUES]\n";
+    for (int i = 0; i < 60; i++) body += std::to_string(i) + "\n";
+    return header + body;
+}
+
+void WriteSave(int slot, const std::string& plainText) {
+    WriteWholeFile(SaveScratchFile, plainText);
+    ScrambleSaveFile(slot);
+}

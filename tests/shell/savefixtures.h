@@ -1,0 +1,9 @@
+// Saved games written for the tests the way the game writes them: the plain text
+// into the scratch file, then scrambled into saves/<slot>.sav.
+#pragma once
+#include <string>
+
+// The ten header lines of a save, then a body of other sections.
+std::string SaveText(const std::string& name, const std::string& version, const std::string& system = "1",
+                     const std::string& base = "7", const std::string& credits = "3500");
+void WriteSave(int slot, const std::string& plainText);

@@ -1,0 +1,108 @@
+// The save slots as the load list reads them from the scrambled headers.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/scrambler.h"
+#include "savefixtures.h"
+#include "shell/folders.h"
+#include "shell/saveslots.h"
+#include "testenv.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct SaveSlots : ::testing::Test {
+    TestFolder Folder{false};
+    void SetUp() override { CreateUserFolders(); }
+};
+
+TEST_F(SaveSlots, ACurrentSaveShowsItsHeader) {
+    WriteSave(1, SaveText("Before the big run", "0.7.2"));
+    WriteSave(10, SaveText("Old one", "0.6.5", "2", "4", "1234567.5"));
+    SaveSlotRecord slot = ReadSaveSlot(1);
+    EXPECT_EQ(SlotLoadable, slot.Status);
+    EXPECT_EQ("Before the big run              ", slot.Title);
+    EXPECT_EQ("Jonathan Quill", slot.Player);
+    EXPECT_EQ("Guamao, New Beijing", slot.Location);
+    EXPECT_EQ("3,500.00", slot.Credits);
+    EXPECT_EQ("2671.015.08:30:12", slot.Time);
+    EXPECT_EQ("", slot.RequiredVersion);
+    EXPECT_FALSE(fs::exists(SaveScratchFile));  // the scratch copy is gone again
+
+    slot = ReadSaveSlot(10);
+    EXPECT_EQ(SlotLoadable, slot.Status);
+    EXPECT_EQ("Basin, Loye", slot.Location);
+    EXPECT_EQ("1,234,567.50", slot.Credits);
+}
+
+TEST_F(SaveSlots, ASaveOfANewerVersionIsRefused) {
+    for (const char* version : {"0.7.3", "0.8", "1.0"}) {
+        WriteSave(2, SaveText("From the future", version));
+        SaveSlotRecord slot = ReadSaveSlot(2);
+        EXPECT_EQ(SlotTooNew, slot.Status) << version;
+        EXPECT_EQ(version, slot.RequiredVersion);
+        EXPECT_TRUE(SlotShowsSave(slot));
+    }
+}
+
+TEST_F(SaveSlots, MissingEmptyAndUnreadableSavesShowAsEmptySlots) {
+    WriteWholeFile("saves/4.sav", "");
+    fs::create_directory("saves/6.sav");  // cannot be read as a file
+    testing::internal::CaptureStderr();
+    struct {
+        int Slot;
+        SaveSlotStatus Status;
+    } cases[] = {{3, SlotMissing}, {4, SlotBlank}, {6, SlotUnreadable}};
+    for (const auto& c : cases) {
+        SaveSlotRecord slot = ReadSaveSlot(c.Slot);
+        EXPECT_EQ(c.Status, slot.Status) << "slot " << c.Slot;
+        EXPECT_EQ(std::string(32, '-'), slot.Title);
+        EXPECT_FALSE(SlotShowsSave(slot));
+    }
+    std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_NE(std::string::npos, errors.find("saves/6.sav")) << errors;
+}
+
+// A header that stops before its version line cannot tell which version wrote
+// it: the save is shown as damaged and cannot be loaded.
+TEST_F(SaveSlots, AHeaderCutBeforeItsVersionLineIsDamaged) {
+    WriteSave(5, "Short\nJonathan\nQuill\n2\n4\n3500\n2671.011.10:25:00\n1\n[GAME VERSION]\n");
+    // The version line lies past the first chunk of the file: only whole lines
+    // of the chunk are read, so the header ends before it.
+    WriteSave(7, "Long\nJonathan\nQuill\n2\n4\n3500\n2671.011.10:25:00\n" + std::string(240, '1') +
+                     "\n[GAME VERSION]\n0.7.2\n");
+    for (int k : {5, 7}) {
+        SaveSlotRecord slot = ReadSaveSlot(k);
+        EXPECT_EQ(SlotDamaged, slot.Status) << "slot " << k;
+        EXPECT_TRUE(SlotShowsSave(slot));
+        EXPECT_EQ("", slot.RequiredVersion);
+    }
+    EXPECT_EQ("Short                           ", ReadSaveSlot(5).Title);
+}
+
+TEST_F(SaveSlots, HeaderValuesThatNameNothingReadAsEmptyOrZero) {
+    struct {
+        const char* System;
+        const char* Base;
+        const char* Credits;
+    } cases[] = {{"2", "9", "x"}, {"", "", ""}, {"40", "4", "-5"}, {"300", "4", "12"}};
+    for (const auto& c : cases) {
+        WriteSave(8, SaveText("Odd", "0.7.2", c.System, c.Base, c.Credits));
+        SaveSlotRecord slot = ReadSaveSlot(8);
+        EXPECT_EQ(SlotLoadable, slot.Status);
+        EXPECT_EQ("", slot.Location) << c.System << "/" << c.Base;
+    }
+    EXPECT_EQ("12.00", ReadSaveSlot(8).Credits);
+    WriteSave(8, SaveText("Odd", "0.7.2", "2", "4", "-5"));
+    EXPECT_EQ("0.00", ReadSaveSlot(8).Credits);
+}
+
+// A slot's name, as long as any the game writes, stays within the slot's frame.
+TEST_F(SaveSlots, ALongNameIsCutToTheTitleWidth) {
+    WriteSave(9, SaveText(std::string(40, 'N'), "0.7.2"));
+    EXPECT_EQ(std::string(32, 'N'), ReadSaveSlot(9).Title);
+}
+
+}  // namespace

@@ -1,0 +1,46 @@
+#include "screenfixture.h"
+
+#include <SDL.h>
+
+#include "platform/input.h"
+#include "platform/movie.h"
+#include "platform/startup.h"
+#include "shell/folders.h"
+#include "shell/gamedriver.h"
+#include "shell/mainmenu.h"
+#include "testwindow.h"
+
+void ShellScreenTest::SetUp() {
+    CreateUserFolders();
+    // No global pointer warp here: the windows of tests running side by side
+    // overlap, and a warp would send them mouse motion in the middle of a click.
+    ASSERT_TRUE(OpenTestWindow(640, 400));
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    ClearKeys();
+    SetMouseBounds(0, 0, 79, 49);
+    ScatterTitleStars();
+}
+
+void ShellScreenTest::TearDown() {
+    StopInputScript();
+    StopMovieRecording();
+    AskBeforeQuit = false;
+    GameRunning = false;
+    PendingLoadSlot = 0;
+    CloseTestWindow();
+}
+
+std::vector<ScriptStepRecord> TypeLetters(const std::string& letters, std::function<bool()> ready) {
+    std::vector<ScriptStepRecord> steps;
+    for (char c : letters) {
+        steps.push_back(TapKey(static_cast<SDL_Keycode>(c), ready));
+        ready = {};
+    }
+    return steps;
+}
+
+std::function<bool()> AfterPolls(int polls) {
+    return [polls, n = 0]() mutable { return ++n > polls; };
+}
+
+std::function<bool()> BaseLoopShows() { return ScreenShows(31, "Press Esc to leave the game."); }
