@@ -9,6 +9,7 @@
 #include "platform/input.h"
 #include "platform/movie.h"
 #include "platform/screen.h"
+#include "screenfixture.h"
 #include "shell/folders.h"
 #include "shell/mainmenu.h"
 #include "testenv.h"
@@ -16,26 +17,7 @@
 
 namespace {
 
-struct MovieMenuTest : ::testing::Test {
-    TestFolder Folder;
-    void SetUp() override {
-        CreateUserFolders();
-        ASSERT_TRUE(OpenTestWindow(640, 400));
-        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-        ClearKeys();
-        SetMouseBounds(0, 0, 79, 49);
-        ScatterTitleStars();
-    }
-    void TearDown() override {
-        StopInputScript();
-        StopMovieRecording();
-        CloseTestWindow();
-    }
-};
-
-std::function<bool()> AfterPolls(int polls) {
-    return [polls, n = 0]() mutable { return ++n > polls; };
-}
+using MovieMenuTest = ShellScreenTest;
 
 TEST_F(MovieMenuTest, F6RecordsTheMenuAndTheMoviePlayerPlaysItBack) {
     const std::string version = "v" + VersionText;
