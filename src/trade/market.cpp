@@ -1,23 +1,18 @@
 #include "trade/market.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <array>
-#include <cstdio>
-#include <fstream>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "fleets/control.h"
-#include "platform/dialogs.h"
-#include "platform/filehelpers.h"
 #include "platform/ioresult.h"
 #include "platform/log.h"
 #include "platform/scrambler.h"
 #include "platform/screen.h"
 #include "platform/timing.h"
 #include "platform/video.h"
-#include "shell/folders.h"
 #include "trade/economy.h"
 #include "trade/marketprices.h"
 #include "trade/missioncargo.h"
@@ -42,10 +37,6 @@ constexpr int ProgressColumn = 20;
 constexpr int ProgressRow = 15;
 constexpr int ProgressCells = 40;
 
-std::string PlainMarketPath() { return ScratchFolder + MarketScratchFile; }
-
-void RemovePlainMarket() { std::remove(PlainMarketPath().c_str()); }
-
 void LogMarketDamage(const MarketDamageRecord& damage) {
     if (!damage.Any()) return;
     AppendLog("Error: the commodity market file was damaged: " + std::to_string(damage.Unsound + damage.Missing) +
@@ -54,11 +45,9 @@ void LogMarketDamage(const MarketDamageRecord& damage) {
 
 // The old market as lines, without any check; empty when it cannot be read.
 std::vector<std::string> ReadOldMarketLines() {
-    std::vector<std::string> lines;
     std::string text;
-    if (UnscrambleMarketFile() == IoOk && ReadFileText(PlainMarketPath(), text)) lines = SplitMarketText(text);
-    RemovePlainMarket();
-    return lines;
+    UnscrambleMarketText(text);
+    return SplitMarketText(text);
 }
 
 void DrawBuildTrack() {
@@ -118,17 +107,12 @@ void MoveBaseStocks(MarketLinesRecord& market, int base) {
 
 bool OpenMarket(MarketLinesRecord& market) {
     std::string text;
-    bool read = UnscrambleMarketFile() == IoOk && ReadFileText(PlainMarketPath(), text);
-    RemovePlainMarket();
-    if (read) LogMarketDamage(ReadMarketText(text, market));
-    return read;
+    if (UnscrambleMarketText(text) != IoOk) return false;
+    LogMarketDamage(ReadMarketText(text, market));
+    return true;
 }
 
-bool StoreMarket(const MarketLinesRecord& market) {
-    bool stored = WriteFileText(PlainMarketPath(), MarketText(market)) && ScrambleMarketFile() == IoOk;
-    RemovePlainMarket();
-    return stored;
-}
+bool StoreMarket(const MarketLinesRecord& market) { return ScrambleMarketText(MarketText(market)) == IoOk; }
 
 bool BaseIsFree(int base) {
     uint8_t system = SystemOfBase(static_cast<uint8_t>(std::clamp(base, 0, 255)));
@@ -218,21 +202,16 @@ void SetBaseStock(int base, int commodity, uint16_t units) {
 
 uint16_t ReadIndexPrice(int commodity) {
     if (commodity < 1 || commodity > MarketCommodities) return 0;
-    if (UnscrambleMarketFile() != IoOk) {
-        RemovePlainMarket();
-        return 0;
+    std::string text;
+    if (UnscrambleMarketText(text) != IoOk) return 0;
+    // Only the index lines up to the wanted one are read.
+    std::size_t start = 0;
+    for (int n = 1; n < commodity && start < text.size(); n++) {
+        std::size_t end = text.find('\n', start);
+        start = end == std::string::npos ? text.size() : end + 1;
     }
-    std::ifstream file(PlainMarketPath(), std::ios::binary);
-    if (!file.is_open()) {
-        ShowIoError(IoResultFromErrno(errno, PlainMarketPath(), IoReadError), PlainMarketPath());
-        RemovePlainMarket();
-        return 0;
-    }
-    std::string line;
-    bool found = false;
-    for (int n = 1; n <= commodity && file; n++) found = static_cast<bool>(std::getline(file, line));
-    file.close();
-    RemovePlainMarket();
+    bool found = start < text.size();
+    std::string_view line = found ? std::string_view(text).substr(start, text.find('\n', start) - start) : "";
     double price = CommodityBasePrice(commodity);
     if (found && MarketLineIsSound(line, false)) {
         price = MarketFieldValue(line, 1);

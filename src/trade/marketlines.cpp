@@ -11,26 +11,35 @@ namespace {
 constexpr int HoursPerDay = 24;
 constexpr uint32_t HighestStock = 65535;
 
-bool FieldIsSound(std::string_view field, bool stock, bool index) {
-    int dots = 0, digits = 0;
-    uint32_t whole = 0;
-    for (char ch : field) {
+// One field of a line as the check walks it. Decimal text is checked as text:
+// a price is below 100000 when its whole part has at most five digits after
+// any leading zeros, and above 0 when any of its digits is.
+struct FieldCheckRecord {
+    int Dots = 0;
+    int Digits = 0;
+    int WholeDigits = 0;
+    bool NonZero = false;
+    uint32_t Whole = 0;
+
+    bool Take(char ch) {
         if (ch == '.') {
-            dots++;
-        } else if (ch >= '0' && ch <= '9') {
-            digits++;
-            if (whole <= HighestStock) whole = whole * 10 + static_cast<uint32_t>(ch - '0');
-        } else {
-            return false;
+            Dots++;
+            return true;
         }
+        if (ch < '0' || ch > '9') return false;
+        Digits++;
+        NonZero = NonZero || ch != '0';
+        if (Dots == 0 && (WholeDigits > 0 || ch != '0')) WholeDigits++;
+        if (Whole <= HighestStock) Whole = Whole * 10 + static_cast<uint32_t>(ch - '0');
+        return true;
     }
-    if (dots > 1 || digits == 0) return false;
-    if (stock) return dots == 0 && whole <= HighestStock;
-    double value = 0;
-    auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
-    if (error != std::errc() || end != field.data() + field.size()) return false;
-    return value < MarketPriceCeiling && (!index || value > 0);
-}
+
+    bool Sound(bool stock, bool index) const {
+        if (Dots > 1 || Digits == 0) return false;
+        if (stock) return Dots == 0 && Whole <= HighestStock;
+        return WholeDigits <= 5 && (!index || NonZero);
+    }
+};
 
 std::string_view WithoutFinalReturn(std::string_view line) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
@@ -59,17 +68,17 @@ void FitMarketLine(std::string& line) {
 bool MarketLineIsSound(std::string_view line, bool baseLine) {
     line = WithoutFinalReturn(line);
     if (line.size() > MarketLineLimit) return false;
-    int field = 0;
-    std::size_t start = 0;
-    for (;;) {
-        std::size_t dash = line.find('-', start);
-        std::string_view text = line.substr(start, dash == std::string_view::npos ? line.npos : dash - start);
-        if (++field > MarketFields) return false;
-        if (!FieldIsSound(text, baseLine && field == 1, !baseLine)) return false;
-        if (dash == std::string_view::npos) break;
-        start = dash + 1;
+    int field = 1;
+    FieldCheckRecord check;
+    for (char ch : line) {
+        if (ch != '-') {
+            if (!check.Take(ch)) return false;
+            continue;
+        }
+        if (!check.Sound(baseLine && field == 1, !baseLine) || ++field > MarketFields) return false;
+        check = {};
     }
-    return field == MarketFields;
+    return field == MarketFields && check.Sound(baseLine && field == 1, !baseLine);
 }
 
 bool MarketLineIsSound(int lineNumber, std::string_view line) {

@@ -1,7 +1,7 @@
 #include "trade/marketprices.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <charconv>
 #include <cstdlib>
 
 #include "trade/economy.h"
@@ -75,10 +75,11 @@ uint16_t MoveStock(uint16_t stock, int16_t rate, uint16_t target, bool free) {
     return stock;
 }
 
+// to_chars with a precision writes what printf's "%.2f" and "%.1f" write, faster.
 std::string FormatMarketPrice(double price) {
-    char text[64];
-    std::snprintf(text, sizeof text, price < 1000 ? "%.2f" : "%.1f", price);
-    return text;
+    char text[400];
+    auto [end, error] = std::to_chars(text, text + sizeof text, price, std::chars_format::fixed, price < 1000 ? 2 : 1);
+    return error == std::errc() ? std::string(text, end) : std::string("0.00");
 }
 
 std::string FormatIndexPrice(double price) {
