@@ -20,6 +20,7 @@
 #include "space/proximitygrid.h"
 #include "space/ships.h"
 #include "trade/market.h"
+#include "world/characters.h"
 #include "world/credits.h"
 #include "world/fleetrecords.h"
 #include "world/gametables.h"
@@ -121,6 +122,7 @@ void StartGameState() {
     }
     ChartedCourse.clear();
     ChartedCourseLength = 0;
+    ResetCharactersToPlayer();
     GiveRandomEquipment(0, true);
     ClearOnFootLists();
     ClearFleetTables();
