@@ -4,7 +4,7 @@
 
 #include "world/characters.h"
 #include "world/pathing.h"
-#include "world/random.h"
+#include "platform/random.h"
 #include "world/walkingmap.h"
 
 std::vector<ObjectRecord> GroundObjects;

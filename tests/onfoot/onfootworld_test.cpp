@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "casino/casinoship.h"
 #include "onfoot/onfootworld.h"
-#include "shell/gamedriver.h"
+#include "platform/random.h"
+#include "platform/runstate.h"
 #include "world/characters.h"
-#include "world/random.h"
+#include "world/gamestate.h"
+#include "world/starmap.h"
 
 namespace {
 
@@ -11,6 +14,7 @@ struct Equipping : ::testing::Test {
     void SetUp() override {
         ResetCharactersToPlayer();
         OnBase = true;
+        CurrentBase = 4;  // a lawful base
     }
     void TearDown() override {
         ResetCharactersToPlayer();
@@ -126,6 +130,45 @@ TEST_F(Equipping, GroupLoyaltyAndSpeedFollowTheirOdds) {
     }
     EXPECT_NEAR(1000, gangs, 150);  // one in three joins a gang on a base
     EXPECT_GT(quick, 1500);         // half are drawn 45..54, and the other draws land there too
+}
+
+TEST_F(Equipping, PiratesAndGangsBelongToTheirPlace) {
+    SeedRandom(11);
+    uint8_t i = AllocCharacter();
+    struct {
+        bool OnBase;
+        uint8_t Base;
+        bool Casino;
+        uint8_t Affiliation;
+        int GangsLow, GangsHigh;  // of 600 people
+    } cases[] = {
+        {true, 4, false, 9, 150, 250},    // a lawful base: one in three
+        {true, 11, false, 1, 340, 460},   // a pirate base: two in three
+        {false, 4, true, 9, 150, 250},    // the casino ship's guests, like a base
+        {false, 4, false, 9, 600, 600},   // any other ship's crew: all one group
+    };
+    for (const auto& c : cases) {
+        OnBase = c.OnBase;
+        CurrentBase = c.Base;
+        PlayerOnFoot = c.Casino;
+        WalkedShip = c.Casino ? 1 : 0;
+        WalkedShipIsFighter = false;
+        CasinoShipAfloat = true;
+        CurrentSystem = 24;
+        int gangs = 0;
+        for (int n = 0; n < 600; n++) {
+            GiveRandomEquipment(i, true);
+            EXPECT_EQ(c.Affiliation, Characters[i].Affiliation) << int(c.Base);
+            uint8_t group = Characters[i].GuardedCharacter;
+            if (group != NoCharacter) {
+                gangs++;
+                EXPECT_TRUE(group >= FirstGangGroup && group <= LastGangGroup) << int(group);
+            }
+        }
+        EXPECT_GE(gangs, c.GangsLow) << int(c.Base) << c.OnBase << c.Casino;
+        EXPECT_LE(gangs, c.GangsHigh) << int(c.Base) << c.OnBase << c.Casino;
+    }
+    PlayerOnFoot = false;
 }
 
 TEST_F(Equipping, AnIndexPastTheTableChangesNothing) {
