@@ -7,6 +7,7 @@
 #include "world/ships.h"
 #include "world/credits.h"
 #include "world/playerstate.h"
+#include "space/shipbuilding.h"
 #include "world/shipclasses.h"
 
 namespace {
