@@ -2,7 +2,6 @@
 
 #include <functional>
 
-#include "space/shipbuilding.h"
 #include "space/shipexchange.h"
 #include "world/ships.h"
 #include "world/credits.h"
