@@ -24,6 +24,7 @@
 #include "world/fleetrecords.h"
 #include "world/gametables.h"
 #include "world/missionrecords.h"
+#include "world/names.h"
 #include "world/onfootobjects.h"
 #include "world/playerstate.h"
 #include "world/records.h"
@@ -94,6 +95,8 @@ void ResetPlayerEffects() {
     RepairNanobots = 0;
     CarriedWeight = 0;
     HiredWingmanState = 0;
+    HiredWingmanName.clear();
+    HiredWingmanSlot = 0;
     FirstBaseLoop = true;
     CasinoShipAfloat = true;
 }
@@ -133,6 +136,8 @@ void StartGameState() {
     ResetNewsFeed();
     AchievementList.clear();
     ResetPlayerEffects();
+    // New people of the game are named apart from the running quest's characters.
+    FullNameTakenByQuest = QuestCharacterBearsName;
     AskBeforeQuit = true;
 }
 
