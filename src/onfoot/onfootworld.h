@@ -2,11 +2,11 @@
 #pragma once
 #include <cstdint>
 
+#include "world/gamestate.h"  // PlayerOnFoot
+
 // The walking-map cell at the corner of the on-foot view: screen cell (c, r) shows
 // map cell (ViewOriginX + c, ViewOriginY + r).
 extern int16_t ViewOriginX, ViewOriginY;
-// The player walks inside the flying ship (not on a base).
-extern bool PlayerOnFoot;
 // The next walk aboard the player's ship starts at its hatch.
 extern bool ArriveAtShipHatch;
 // The decaying levels of the two drugs the player may take; both lower once a game minute.
@@ -16,3 +16,6 @@ extern int32_t CarriedWeight;  // grams the player carries: equipment and backpa
 // Empties the character's equipment and resets its state (health, body parts,
 // behaviour, skills); for the player (index 0) with the richer table.
 void GiveRandomEquipment(uint8_t character, bool richer);
+
+// The stars in the open space of the ship's walking-map view.
+void DrawStarsOnWalkingMap();

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "world/random.h"
+#include "platform/random.h"
 #include "world/records.h"
 
 uint8_t CurrentSystem = 0;
