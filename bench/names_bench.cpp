@@ -7,7 +7,7 @@
 
 #include "testenv.h"
 #include "world/names.h"
-#include "world/random.h"
+#include "platform/random.h"
 #include "world/shipnames.h"
 
 static void BM_SixtyRandomNameKeys(benchmark::State& state) {

@@ -24,7 +24,6 @@
 #include "world/credits.h"
 #include "world/fleetrecords.h"
 #include "world/missionrecords.h"
-#include "world/names.h"
 #include "world/onfootobjects.h"
 #include "world/playerstate.h"
 #include "world/records.h"
@@ -128,8 +127,6 @@ void StartGameState() {
     ResetNewsFeed();
     AchievementList.clear();
     ResetPlayerEffects();
-    // New people of the game are named apart from the running quest's characters.
-    FullNameTakenByQuest = QuestCharacterBearsName;
     AskBeforeQuit = true;
 }
 

@@ -6,9 +6,9 @@
 
 #include "platform/dialogs.h"
 #include "platform/ioresult.h"
-#include "shell/folders.h"
+#include "platform/folders.h"
 #include "world/credits.h"
-#include "world/random.h"
+#include "platform/random.h"
 #include "world/texthelpers.h"
 
 bool (*FullNameTakenByQuest)(const std::string& fullName) = nullptr;

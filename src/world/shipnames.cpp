@@ -1,7 +1,7 @@
 #include "world/shipnames.h"
 
 #include "world/names.h"
-#include "world/random.h"
+#include "platform/random.h"
 
 namespace {
 

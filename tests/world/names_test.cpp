@@ -10,7 +10,7 @@
 #include "testenv.h"
 #include "world/credits.h"
 #include "world/names.h"
-#include "world/random.h"
+#include "platform/random.h"
 
 namespace {
 

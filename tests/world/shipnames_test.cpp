@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "testenv.h"
-#include "world/random.h"
+#include "platform/random.h"
 #include "world/shipnames.h"
 
 namespace {
