@@ -12,6 +12,13 @@ extern bool ArriveAtShipHatch;
 // The decaying levels of the two drugs the player may take; both lower once a game minute.
 extern uint8_t PlayerQuickness, ZephraneLevel;
 extern int32_t CarriedWeight;  // grams the player carries: equipment and backpack
+extern uint8_t PlayerX, PlayerY;  // the player's walking-map cell
+// The landing strip 1..7 of the current base on which the player's ship stands; 0 none yet.
+extern uint8_t PlayerLandingStrip;
+
+// True when the walking-map cell lies inside the on-foot view (screen columns
+// 1..78, rows 1..48).
+bool IsCellOnScreen(int x, int y);
 
 // Empties the character's equipment and resets its state (health, body parts,
 // behaviour, skills); for the player (index 0) with the richer table.

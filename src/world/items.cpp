@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "world/questrecords.h"
+
 uint16_t WeaponDamageMin = 0, WeaponDamageMax = 0;
 
 namespace {
@@ -78,10 +80,8 @@ const ItemRow& Row(uint8_t code) { return *RowsByCode[code]; }
 
 bool IsQuestItem(uint8_t code) { return code >= FirstQuestItem && code <= LastQuestItem; }
 
-// interim: the quest items' table is not built yet, so a quest item has no name
-// and no weight; both come from the quest records.
-std::string QuestItemName(uint8_t) { return ""; }
-uint16_t QuestItemWeight(uint8_t) { return 0; }
+// Quest item j of QuestItems is item code 250 + j.
+const QuestItemRecord& QuestItem(uint8_t code) { return QuestItems[code - CreditsItem]; }
 
 // The items whose load is a count of rounds or doses shown in their label.
 bool ShowsCount(uint8_t code) {
@@ -109,13 +109,13 @@ std::string LoadSuffix(uint8_t code, uint8_t load) {
 }  // namespace
 
 std::string ItemLabel(bool plain, uint8_t code, uint8_t load) {
-    std::string label = IsQuestItem(code) ? QuestItemName(code - CreditsItem) : Row(code).Label;
+    std::string label = IsQuestItem(code) ? QuestItem(code).Name : Row(code).Label;
     if (!plain && !label.empty()) label += LoadSuffix(code, load);
     if (label.size() > MaxLabelLength) label.resize(MaxLabelLength);
     return label;
 }
 
-uint16_t ItemWeight(uint8_t code) { return IsQuestItem(code) ? QuestItemWeight(code - CreditsItem) : Row(code).Weight; }
+uint16_t ItemWeight(uint8_t code) { return IsQuestItem(code) ? QuestItem(code).Weight : Row(code).Weight; }
 
 uint16_t ItemWeightLoaded(uint8_t code, uint8_t load) {
     uint16_t weight = ItemWeight(code);

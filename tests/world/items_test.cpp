@@ -5,6 +5,7 @@
 #include <string>
 
 #include "world/items.h"
+#include "world/questrecords.h"
 
 namespace {
 
@@ -142,4 +143,15 @@ TEST(ItemCatalogue, LoadedFirearmsWeighTheirClip) {
     EXPECT_EQ(20000, ItemWeightLoaded(1, 100));
     EXPECT_EQ(300, ItemWeightLoaded(151, 6));
     EXPECT_EQ(0, ItemWeightLoaded(70, 3));
+}
+
+TEST(ItemCatalogue, QuestItemsAreNamedAndWeighedByTheirQuest) {
+    QuestItems[2].Name = "Data Core";
+    QuestItems[2].Weight = 1500;
+    EXPECT_EQ("Data Core", ItemLabel(false, 252, 9)) << "a quest item shows no load";
+    EXPECT_EQ(1500, ItemWeight(252));
+    EXPECT_EQ(1500, ItemWeightLoaded(252, 9));
+    EXPECT_EQ("", ItemLabel(false, 251, 0));
+    EXPECT_EQ(0, ItemWeight(254));
+    QuestItems[2] = {};
 }
