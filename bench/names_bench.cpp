@@ -6,7 +6,7 @@
 #include <string>
 
 #include "testenv.h"
-#include "world/names.h"
+#include "world/namekeys.h"
 #include "platform/random.h"
 #include "world/shipnames.h"
 

@@ -6,7 +6,7 @@
 #include "platform/runstate.h"
 #include "quests/questengine.h"
 #include "world/gamestate.h"
-#include "world/names.h"
+#include "world/namekeys.h"
 #include "world/stars.h"
 
 namespace {

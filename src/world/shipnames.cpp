@@ -1,6 +1,6 @@
 #include "world/shipnames.h"
 
-#include "world/names.h"
+#include "world/namekeys.h"
 #include "platform/random.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "testenv.h"
 #include "world/credits.h"
-#include "world/names.h"
+#include "world/namekeys.h"
 #include "platform/random.h"
 
 namespace {
