@@ -8,7 +8,7 @@
 #include "testenv.h"
 #include "trade/market.h"
 #include "world/clock.h"
-#include "world/random.h"
+#include "platform/random.h"
 
 namespace {
 

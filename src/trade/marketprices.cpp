@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "trade/economy.h"
-#include "world/random.h"
+#include "platform/random.h"
 
 int32_t (*MarketRandom)(int32_t n) = Random;
 

@@ -22,7 +22,7 @@
 #include "world/bases.h"
 #include "world/clock.h"
 #include "world/missionrecords.h"
-#include "world/random.h"
+#include "platform/random.h"
 #include "world/starmap.h"
 
 namespace fs = std::filesystem;

@@ -10,7 +10,7 @@
 #include "trade/marketlines.h"
 #include "trade/marketprices.h"
 #include "world/missionrecords.h"
-#include "world/random.h"
+#include "platform/random.h"
 #include "world/starmap.h"
 
 namespace fs = std::filesystem;

@@ -11,7 +11,7 @@
 #include "trade/economy.h"
 #include "trade/marketlines.h"
 #include "trade/marketprices.h"
-#include "world/random.h"
+#include "platform/random.h"
 
 namespace {
 
