@@ -1,18 +1,25 @@
-// The message line on row 49 of the flight screens: one message typed out a
-// character a frame, then shown for a while.
+// The cockpit message line on row 49: a speaker and a text typed out one
+// character a frame, then shown until its frame counter reaches 100.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
-extern uint8_t MessageColour;
-extern std::string MessageSpeaker;   // at most 80 characters
-extern std::string MessageText;      // at most 80 characters
-extern uint16_t MessageLineFrames;   // frames the finished message has shown; 200 clears the row
-extern uint16_t MessageTypedChars;   // characters typed so far; 0 when no message is being typed
-extern uint16_t MessageSpeakerShip;  // slot of the ship whose words are on the line, 0 none
-extern bool MessageSpeakerIsCapital;
+constexpr size_t MessageLineLength = 80;
 
-// Posts a message: it is typed out anew from its first character.
+extern uint8_t MessageColour;       // colour of the speaker's name
+extern std::string MessageSpeaker;  // at most 80 characters
+extern std::string MessageText;     // at most 80 characters
+// Frames the finished message has been shown; the row is cleared at 100.
+extern uint16_t MessageLineFrames;
+// Characters of the message typed so far; 0 when no message is being typed
+// (ships speak only then).
+extern uint16_t MessageTypedChars;
+
+extern uint16_t MessageSpeakerShip;  // slot of the ship whose words are on the line, 0 none
+extern bool MessageSpeakerIsCapital;  // that slot is in Capitals
+
+// Posts a message: the line types it out anew from its first character.
 void ShowMessageLine(uint8_t colour, const std::string& speaker, const std::string& text);
-// Draws row 49 and types one more character of the message.
+// Draws row 49, typing one more character of the message.
 void DrawMessageLine();

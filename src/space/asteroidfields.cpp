@@ -1,7 +1,7 @@
 #include "space/asteroidfields.h"
 
 #include "space/spacescene.h"
-#include "space/spaceobjects.h"
+#include "world/spaceobjects.h"
 
 uint8_t ClaimAsteroidSwarm() {
     uint8_t s = CurrentAsteroidSwarm;

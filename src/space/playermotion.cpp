@@ -15,7 +15,7 @@
 #include "space/flightstate.h"
 #include "space/proximitygrid.h"
 #include "space/shipmotion.h"
-#include "space/spaceobjects.h"
+#include "world/spaceobjects.h"
 #include "space/spacescene.h"
 #include "world/bases.h"
 #include "world/fleetrecords.h"

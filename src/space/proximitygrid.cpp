@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "space/ships.h"
+#include "world/ships.h"
 
 SectorShipRecord NearbyShips[MaxNearbyShips + 1];
 uint16_t NearbyShipCount = 0;

@@ -1,6 +1,6 @@
 #include "space/shipmotion.h"
 
-#include "space/ships.h"
+#include "world/ships.h"
 #include "space/spacescene.h"
 
 namespace {

@@ -22,7 +22,8 @@
 #include "platform/timing.h"
 #include "platform/video.h"
 #include "quests/questclock.h"
-#include "shell/gamedriver.h"
+#include "platform/runstate.h"
+#include "world/gamestate.h"
 #include "space/computerships.h"
 #include "space/flightcommands.h"
 #include "space/flightscreens.h"
@@ -41,7 +42,7 @@
 #include "space/wreckage.h"
 #include "world/credits.h"
 #include "world/geometry.h"
-#include "world/random.h"
+#include "platform/random.h"
 #include "world/playerstate.h"
 #include "world/starmap.h"
 

@@ -5,19 +5,19 @@
 #include <utility>
 
 #include "dialogue/comms.h"
-#include "onfoot/shipscene.h"
+#include "onfoot/onfootworld.h"
 #include "platform/music.h"
 #include "platform/screen.h"
 #include "space/flightloops.h"
 #include "space/flightstate.h"
 #include "space/proximitygrid.h"
-#include "space/spaceobjects.h"
+#include "world/spaceobjects.h"
 #include "world/bases.h"
 #include "world/fleetrecords.h"
 #include "world/geometry.h"
 #include "world/missionrecords.h"
 #include "world/playerstate.h"
-#include "world/random.h"
+#include "platform/random.h"
 #include "world/starmap.h"
 #include "world/vocabulary.h"
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "space/ships.h"
+#include "world/ships.h"
 
 extern uint16_t PlayerSpaceX, PlayerSpaceY;        // the player's world cell
 extern uint16_t SpaceViewOriginX, SpaceViewOriginY;  // world cell (x, y) shows at screen (x - X, y - Y)

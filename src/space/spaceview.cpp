@@ -2,7 +2,7 @@
 
 #include "platform/screen.h"
 #include "space/flightstate.h"
-#include "space/ships.h"
+#include "world/ships.h"
 #include "space/spacescene.h"
 #include "world/stars.h"
 

@@ -1,7 +1,7 @@
 #include "space/wreckage.h"
 
-#include "space/spaceobjects.h"
-#include "world/random.h"
+#include "world/spaceobjects.h"
+#include "platform/random.h"
 
 namespace {
 

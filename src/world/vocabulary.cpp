@@ -1,6 +1,6 @@
 #include "world/vocabulary.h"
 
-#include "world/random.h"
+#include "platform/random.h"
 
 // interim: only the colours so far; the names of factions, ship types and commodities
 // join this unit with the vocabulary tables.

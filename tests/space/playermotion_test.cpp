@@ -11,7 +11,7 @@
 #include "space/playermotion.h"
 #include "space/proximitygrid.h"
 #include "space/shipmotion.h"
-#include "space/spaceobjects.h"
+#include "world/spaceobjects.h"
 #include "space/spacescene.h"
 #include "spacefixture.h"
 #include "world/bases.h"

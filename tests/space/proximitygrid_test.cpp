@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "space/proximitygrid.h"
-#include "space/ships.h"
+#include "world/ships.h"
 #include "spacefixture.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "space/proximitygrid.h"
 #include "space/spaceframe.h"
 #include "space/spacescene.h"
-#include "space/spaceobjects.h"
+#include "world/spaceobjects.h"
 #include "space/steering.h"
 #include "world/bases.h"
 #include "world/credits.h"

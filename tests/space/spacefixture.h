@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "space/ships.h"
+#include "world/ships.h"
 
 // Empties the scene and the flight state; the player flies a class-1 fighter
 // (PlayerShipType 1) at (x, y) with the view centred on it, registered in the grid.

@@ -1,0 +1,28 @@
+#include "world/ships.h"
+
+#include "world/credits.h"
+
+IndexedArray<FighterRecord, 0, FighterSlots - 1> Fighters;
+uint16_t FighterCount = 1;
+IndexedArray<CapitalRecord, 0, CapitalSlots - 1> Capitals;
+uint16_t CapitalCount = 1;
+
+bool PlayerShipIsFighter() { return PlayerShipType <= 200; }
+
+bool IsNoTarget(uint16_t target) { return target == NoShip || target == NoTarget; }
+
+bool IsLiveShip(uint16_t slot, bool isFighter) {
+    if (isFighter) return slot < FighterCount && slot < FighterSlots && Fighters[slot].Active;
+    return slot < CapitalCount && slot < CapitalSlots && Capitals[slot].Active;
+}
+
+uint8_t OrderCode(uint16_t order) { return static_cast<uint8_t>(order & 0xFF); }
+
+bool CapitalOccupiesCell(const CapitalRecord& ship, int x, int y) {
+    int column = x - ship.X + 3;
+    int row = y - ship.Y + 3;
+    if (column < 1 || column > 5 || row < 1 || row > 5) return false;
+    const std::string& line = ship.Shape[row];
+    if (static_cast<int>(line.size()) < column) return false;
+    return line[static_cast<size_t>(column - 1)] != ' ';
+}

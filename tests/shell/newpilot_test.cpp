@@ -1,0 +1,113 @@
+// The pilot a new game starts with: ship, equipment, standings and records.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/scrambler.h"
+#include "world/ships.h"
+#include "testenv.h"
+#include "shell/newpilot.h"
+#include "world/credits.h"
+#include "world/playerstate.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// What an earlier game may have left behind.
+void DirtyPlayerState() {
+    PlayerShipType = 202;
+    FighterCount = 40;
+    Fighters[0].GunType[1] = 9;
+    Fighters[0].MissileType = 2;
+    Fighters[0].EcmLevel = 3;
+    TurretMounted.Fill(true);
+    EngineLevel = 7;
+    ShieldGeneratorLevel = 5;
+    ArmourMaterial.Fill(3);
+    PlayerMissiles.Fill(4);
+    ComponentFitted.Fill(false);
+    RepairDroidFitted = true;
+    EnergyCapacity = 9000;
+    EnergyStore[1] = 1;
+    RadarModel = 9;
+    RadarRange = 900;
+    CargoExpansion = true;
+    HiddenCompartmentCapacity = 30;
+    FactionStanding.Fill(100);
+    MercenaryReputation = MerchantReputation = FixerReputation = WingmanReputation = 80;
+    WingmanHired = true;
+    FactionKills.Fill(12);
+    CriminalOffences.Fill(2);
+    OutstandingFines = 5000;
+    ClerkAssignments.Fill(7);
+    MissionCharacterHintShown = true;
+    BaseArrivalPending = true;
+}
+
+TEST(NewGamePlayer, StartsInAPlainFighterWithTheStartingStandings) {
+    TestFolder folder(false);
+    DirtyPlayerState();
+    InitNewGamePlayer();
+
+    EXPECT_EQ(1, PlayerShipType);
+    EXPECT_EQ(1, FighterCount);
+    const FighterRecord& ship = Fighters[0];
+    EXPECT_TRUE(ship.Active);
+    EXPECT_EQ(20000, ship.X);
+    EXPECT_EQ(20000, ship.Y);
+    EXPECT_EQ(1, ship.GunType[1]);
+    EXPECT_EQ(0, ship.GunBoost[1]);
+    EXPECT_EQ(0, ship.GunCooler[1]);
+    EXPECT_EQ(0, ship.MissileType);
+    EXPECT_EQ(1, ship.EcmLevel);
+
+    for (int seat = 2; seat <= 4; seat++) EXPECT_FALSE(TurretMounted[seat]);
+    EXPECT_EQ(1, EngineLevel);
+    EXPECT_EQ(1, ShieldGeneratorLevel);
+    for (uint8_t m : ArmourMaterial) EXPECT_EQ(1, m);
+    for (uint8_t n : PlayerMissiles) EXPECT_EQ(0, n);
+    for (int c = 1; c <= 8; c++) EXPECT_EQ(c != CargoScoopComponent, ComponentFitted[c]) << "component " << c;
+    EXPECT_FALSE(RepairDroidFitted);
+    EXPECT_EQ(3000, EnergyCapacity);
+    EXPECT_DOUBLE_EQ(3000, EnergyStore[1]);
+    EXPECT_EQ(1, RadarModel);
+    EXPECT_EQ(150, RadarRange);
+    EXPECT_FALSE(CargoExpansion);
+    EXPECT_EQ(0, HiddenCompartmentCapacity);
+
+    // Hostile to pirates, the Grathuun and above all the Kelvites; neutral to the rest.
+    const int8_t standings[8] = {0, -50, -50, 0, 0, -120, 0, 0};
+    for (int f = 1; f <= 7; f++) EXPECT_EQ(standings[f], FactionStanding[f]) << "faction " << f;
+    EXPECT_EQ(0, MercenaryReputation + MerchantReputation + FixerReputation + WingmanReputation);
+    EXPECT_FALSE(WingmanHired);
+    for (uint16_t k : FactionKills) EXPECT_EQ(0, k);
+    for (uint8_t o : CriminalOffences) EXPECT_EQ(0, o);
+    EXPECT_EQ(0, OutstandingFines);
+    for (uint8_t a : ClerkAssignments) EXPECT_EQ(0, a);
+    EXPECT_FALSE(MissionCharacterHintShown);
+    EXPECT_FALSE(BaseArrivalPending);
+}
+
+TEST(NewGamePlayer, NoQuestCountsAsFinished) {
+    TestFolder folder(false);
+    WriteWholeFile(DoneListFileName, "scrambled names of quests finished in an earlier game");
+    InitNewGamePlayer();
+    ASSERT_TRUE(fs::exists(DoneListFileName));
+    EXPECT_EQ(0u, fs::file_size(DoneListFileName));
+}
+
+// Without the list the pilot still gets his ship; the failure is reported.
+TEST(NewGamePlayer, AListThatCannotBeWrittenIsReportedAndThePilotStillStarts) {
+    TestFolder folder(false);
+    fs::create_directory(DoneListFileName);
+    PlayerShipType = 5;
+    testing::internal::CaptureStderr();
+    InitNewGamePlayer();
+    std::string error = testing::internal::GetCapturedStderr();
+    EXPECT_NE(std::string::npos, error.find(DoneListFileName)) << error;
+    EXPECT_EQ(1, PlayerShipType);
+    EXPECT_EQ(-120, FactionStanding[5]);
+}
+
+}  // namespace

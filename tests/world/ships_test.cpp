@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include "world/credits.h"
+#include "world/ships.h"
+
+TEST(ShipTables, HoldSlotZeroAndTheComputerShips) {
+    EXPECT_TRUE(Fighters.Holds(0));
+    EXPECT_TRUE(Fighters.Holds(1000));
+    EXPECT_FALSE(Fighters.Holds(1001));
+    EXPECT_TRUE(Capitals.Holds(500));
+    EXPECT_FALSE(Capitals.Holds(501));
+    // A fresh record belongs to no fleet.
+    EXPECT_EQ(NoShip, FighterRecord{}.FleetIndex);
+    EXPECT_EQ(NoShip, CapitalRecord{}.FleetShipIndex);
+}
+
+TEST(IsNoTarget, Reads65500And255AsNoShip) {
+    EXPECT_TRUE(IsNoTarget(65500));
+    EXPECT_TRUE(IsNoTarget(255));
+    for (uint16_t slot : {0, 1, 254, 256, 1000}) EXPECT_FALSE(IsNoTarget(slot)) << slot;
+}
+
+TEST(OrderCode, IsTheLowByteOfTheOrderWord) {
+    EXPECT_EQ(7, OrderCode(7));
+    EXPECT_EQ(7, OrderCode(256 + 7));
+    EXPECT_EQ(0, OrderCode(512));
+}
+
+TEST(IsLiveShip, NeedsASlotInUseWithItsShipActive) {
+    FighterCount = 5;
+    CapitalCount = 2;
+    Fighters[3].Active = true;
+    Fighters[4].Active = false;
+    Fighters[6].Active = true;  // beyond the count
+    Capitals[1].Active = true;
+    EXPECT_TRUE(IsLiveShip(3, true));
+    EXPECT_FALSE(IsLiveShip(4, true));
+    EXPECT_FALSE(IsLiveShip(6, true));
+    EXPECT_FALSE(IsLiveShip(65500, true));
+    EXPECT_TRUE(IsLiveShip(1, false));
+    EXPECT_FALSE(IsLiveShip(3, false));
+    EXPECT_FALSE(IsLiveShip(65500, false));
+    Fighters[3].Active = Fighters[6].Active = Capitals[1].Active = false;
+    FighterCount = CapitalCount = 1;
+}
+
+TEST(CapitalOccupiesCell, OnlyNonBlankCellsOfThePictureAroundTheCentre) {
+    CapitalRecord ship;
+    ship.X = 100;
+    ship.Y = 200;
+    ship.Shape = {"     ", "  A  ", " <0> ", "  V  ", "     "};
+    EXPECT_TRUE(CapitalOccupiesCell(ship, 100, 200));   // row 3, column 3
+    EXPECT_TRUE(CapitalOccupiesCell(ship, 100, 199));   // the A
+    EXPECT_TRUE(CapitalOccupiesCell(ship, 99, 200));    // the <
+    EXPECT_FALSE(CapitalOccupiesCell(ship, 99, 199));
+    EXPECT_FALSE(CapitalOccupiesCell(ship, 100, 198));  // blank top row
+    EXPECT_FALSE(CapitalOccupiesCell(ship, 103, 200));  // outside the 5 x 5
+
+    ship.Shape = {"     ", "     ", "     ", "     ", "     "};
+    for (int dy = -3; dy <= 3; dy++)
+        for (int dx = -3; dx <= 3; dx++) EXPECT_FALSE(CapitalOccupiesCell(ship, 100 + dx, 200 + dy));
+}
+
+TEST(PlayerShipIsFighter, ByTheTypeOfThePlayersShip) {
+    for (int type : {1, 6, 200}) {
+        PlayerShipType = static_cast<uint8_t>(type);
+        EXPECT_TRUE(PlayerShipIsFighter()) << type;
+    }
+    for (int type : {201, 202, 205}) {
+        PlayerShipType = static_cast<uint8_t>(type);
+        EXPECT_FALSE(PlayerShipIsFighter()) << type;
+    }
+    PlayerShipType = 1;
+}
