@@ -1,5 +1,9 @@
 #include "world/missionslots.h"
 
+#include <algorithm>
+
+#include "platform/random.h"
+#include "world/credits.h"
 #include "world/missionrecords.h"
 #include "world/onfootobjects.h"
 
@@ -58,6 +62,13 @@ void ClearMissionSlot(uint8_t table, uint8_t slot) {
     }
 }
 
+void WithdrawRandomGuildOffers() {
+    uint8_t slot = static_cast<uint8_t>(Random(GuildOfferSlots) + 1);
+    if (MercenaryOffers[slot].Kind != 0) ClearMissionSlot(MercenaryOfferTable, slot);
+    slot = static_cast<uint8_t>(Random(GuildOfferSlots) + 1);
+    if (MerchantOffers[slot].Kind != 0) ClearMissionSlot(MerchantOfferTable, slot);
+}
+
 void AddPassenger(const std::string& name, uint8_t tag) {
     PassengerRecord entry{true, tag, name.substr(0, 40)};
     for (PassengerRecord& passenger : Passengers) {
@@ -67,4 +78,31 @@ void AddPassenger(const std::string& name, uint8_t tag) {
     }
     Passengers.push_back(entry);
     PassengerListCount = static_cast<uint16_t>(Passengers.size());
+}
+
+void RemovePassenger(const std::string& name, uint8_t tag) {
+    for (PassengerRecord& passenger : Passengers)
+        if (passenger.Active && passenger.Tag == tag && passenger.Name == name) {
+            passenger.Active = false;
+            return;
+        }
+}
+
+int PassengerCount() {
+    return static_cast<int>(std::count_if(Passengers.begin(), Passengers.end(),
+                                          [](const PassengerRecord& p) { return p.Active; }));
+}
+
+namespace {
+
+bool IsTransportPassenger(const PassengerRecord& passenger) {
+    return passenger.Active && PlayerMissions.Holds(passenger.Tag) &&
+           PlayerMissions[passenger.Tag].Kind == PassengerJobKind;
+}
+
+}  // namespace
+
+bool HasFreeCabin() {
+    auto carried = std::count_if(Passengers.begin(), Passengers.end(), IsTransportPassenger);
+    return PlayerPassengerCapacity() > carried;
 }

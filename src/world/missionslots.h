@@ -11,5 +11,19 @@ uint8_t FreeMissionSlot();
 // table code or a slot outside the table changes nothing.
 void ClearMissionSlot(uint8_t table, uint8_t slot);
 
-// Reuses the first inactive passenger entry, else appends one.
+// Withdraws one random offer of each guild board: a slot 1..16 drawn for the
+// Mercenaries' Guild, then one for the Merchants' Guild, each emptied when it
+// holds a job.
+void WithdrawRandomGuildOffers();
+
+// Takes a person aboard: reuses the first inactive passenger entry, else
+// appends one; the name is cut to 40 characters.
 void AddPassenger(const std::string& name, uint8_t tag);
+// The first active passenger of that name and tag leaves; nothing happens when
+// none matches. The list never shrinks.
+void RemovePassenger(const std::string& name, uint8_t tag);
+// The people aboard: the active entries.
+int PassengerCount();
+// Whether the player's ship has a cabin left for one more person to transport:
+// only the passengers of transport jobs (mission kind 106) take a cabin.
+bool HasFreeCabin();
