@@ -21,6 +21,7 @@
 #include "space/flightloops.h"
 #include "space/proximitygrid.h"
 #include "trade/market.h"
+#include "world/characters.h"
 #include "world/credits.h"
 #include "world/fleetrecords.h"
 #include "world/missionrecords.h"
@@ -113,6 +114,7 @@ void StartGameState() {
     }
     ChartedCourse.clear();
     ChartedCourseLength = 0;
+    ResetCharactersToPlayer();
     GiveRandomEquipment(0, true);
     ClearOnFootLists();
     ClearFleetTables();
