@@ -1,14 +1,18 @@
 #include "onfoot/onfootview.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include "onfoot/onfootworld.h"
 #include "platform/input.h"
 #include "platform/movie.h"
 #include "platform/screen.h"
 #include "platform/timing.h"
+#include "platform/random.h"
 #include "platform/video.h"
+#include "world/characters.h"
 #include "world/geometry.h"
+#include "world/walkingmap.h"
 
 uint16_t DarknessSeed = 1;
 
@@ -73,7 +77,54 @@ bool BlankBeyond(int x, int y, int r) {
 
 bool EscHeld() { return KeyHeld[KeyEsc]; }
 
+// The lit area of a blinded player: within `clear` all is seen; out to `dark`
+// a ragged fringe, drawn per cell.
+struct SightRadii {
+    int Clear, Dark;
+};
+
+SightRadii SightOfBlindness(uint8_t blinded) {
+    int v = blinded < 50 ? 50 : blinded > 91 ? 91 : blinded;
+    int clear = 85 - v;
+    return {clear < 0 ? 0 : clear, 93 - v};
+}
+
+bool CellLit(int x, int y, const SightRadii& sight, int fringe) {
+    int dx = std::abs(x - PlayerX), dy = std::abs(y - PlayerY);
+    if (dx > sight.Dark || dy > sight.Dark) return false;
+    int d = CellDistance(static_cast<uint16_t>(x), PlayerX, static_cast<uint16_t>(y), PlayerY);
+    if (d < sight.Clear) return true;
+    if (d > sight.Dark || d >= 256) return false;
+    int e = StraightDistance(x, y, PlayerX, PlayerY);
+    return e <= sight.Clear || sight.Dark - e - fringe > 0;
+}
+
 }  // namespace
+
+void DrawDarkness() {
+    if (Characters.empty() || Characters[0].Blinded == 0) {
+        // Sight come back clears the darkness of the last blind frame, so
+        // nobody stays unseen on a cell that was dark.
+        for (auto& column : WalkingMap)
+            for (BaseFieldRecord& cell : column) cell.Dark = false;
+        return;
+    }
+    SightRadii sight = SightOfBlindness(Characters[0].Blinded);
+    SeedRandom(DarknessSeed);
+    for (int x = 1; x <= WalkingMapWidth; x++)
+        for (int y = 1; y <= WalkingMapHeight; y++) {
+            BaseFieldRecord& cell = WalkingMap[x][y];
+            cell.Dark = false;
+            // Drawn for every cell, shown or not, so each cell keeps its number.
+            int fringe = Random(8) + 1;
+            int column = x - ViewOriginX, row = y - ViewOriginY;
+            if (column < 1 || column > 78 || row < 1 || row > 48) continue;
+            if (CellLit(x, y, sight, fringe)) continue;
+            PutCell(column, row, 0, BlankGlyph);
+            cell.Dark = true;
+        }
+    SeedRandomFromClock();
+}
 
 void RingWipeOpen(int x, int y) {
     DrawEmptyFrame();

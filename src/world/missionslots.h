@@ -1,14 +1,13 @@
 // Shared operations on mission slots and the passenger list.
-// interim: only what accepting a mission needs so far.
 #pragma once
 #include <cstdint>
 #include <string>
 
-// The first free slot 1..15 of PlayerMissions, or 0 when all fifteen are held.
-uint8_t FreeMissionSlot();
-
 // Empties one record of a mission table (MissionTableCode 1..4); any other
-// table code or a slot outside the table changes nothing.
+// table code or a slot outside the table changes nothing. An offer keeps its
+// deadline, wording, company and Id; a player mission keeps only its Id, and
+// the characters, blood, smoke and ground objects aboard the ships tagged with
+// its slot are removed with it.
 void ClearMissionSlot(uint8_t table, uint8_t slot);
 
 // Withdraws one random offer of each guild board: a slot 1..16 drawn for the
