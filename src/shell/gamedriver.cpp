@@ -87,6 +87,8 @@ void ResetPlayerEffects() {
     RepairNanobots = 0;
     CarriedWeight = 0;
     HiredWingmanState = 0;
+    HiredWingmanName.clear();
+    HiredWingmanSlot = 0;
     FirstBaseLoop = true;
     CasinoShipAfloat = true;
 }
