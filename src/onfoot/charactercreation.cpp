@@ -10,6 +10,7 @@
 #include "world/items.h"
 #include "world/namekeys.h"
 #include "world/playerstate.h"
+#include "world/vocabulary.h"
 
 namespace {
 
@@ -82,7 +83,7 @@ uint8_t ColourOf(uint8_t affiliation) {
     if (IsUniformed(affiliation)) return 9;
     if (affiliation == Kelvite) return 5;
     if (affiliation == Grathuun) return 14;
-    return RandomCharacterColour();
+    return RandomPersonColour();
 }
 
 // The random number is drawn only when the affiliation does not decide.
@@ -152,11 +153,4 @@ void CreateCharacter(uint8_t character, uint8_t affiliation, uint8_t mode, bool 
     GiveSkills(person, affiliation);
     if (affiliation != Grathuun && toughOne) MakeTough(person);
     person.Affiliation = affiliation;
-}
-
-uint8_t RandomCharacterColour() {
-    for (;;) {
-        auto c = static_cast<uint8_t>(Random(15) + 1);
-        if (c != 1 && c != 2 && c != 8 && c != 9 && c != 10) return c;
-    }
 }

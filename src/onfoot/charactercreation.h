@@ -9,5 +9,3 @@
 // mode 1 with `tough` asks for a tough, armed person (a guard, the dangerous
 // pilot of a bounty or fixer job). An index that names nobody changes nothing.
 void CreateCharacter(uint8_t character, uint8_t affiliation, uint8_t mode, bool tough);
-// A colour for an ordinary person: 3..7 or 11..15.
-uint8_t RandomCharacterColour();

@@ -211,10 +211,3 @@ TEST_F(Creating, AnIndexThatNamesNobodyChangesNothing) {
     CreateCharacter(250, 3, 0, false);
     EXPECT_EQ(before, Characters.size());
 }
-
-TEST(CharacterColours, NeverTheDarkOrTheUniformColours) {
-    SeedRandom(6);
-    std::set<int> seen;
-    for (int i = 0; i < 3000; i++) seen.insert(RandomCharacterColour());
-    EXPECT_EQ((std::set<int>{3, 4, 5, 6, 7, 11, 12, 13, 14, 15}), seen);
-}
