@@ -5,10 +5,11 @@
 #include <limits>
 
 #include "platform/dialogs.h"
-#include "platform/ioresult.h"
 #include "platform/folders.h"
-#include "world/credits.h"
+#include "platform/ioresult.h"
 #include "platform/random.h"
+#include "world/characters.h"
+#include "world/credits.h"
 #include "world/texthelpers.h"
 
 bool (*FullNameTakenByQuest)(const std::string& fullName) = nullptr;
@@ -146,6 +147,13 @@ void RandomSurname(std::string& out, uint8_t nationality) {
 }
 
 bool NameKeyIsMale(const std::string& key) { return NameKeyField(key, 3) == "0"; }
+
+std::string CharacterNameKey(uint16_t character) {
+    const CharacterRecord* c = CharacterAt(character);
+    if (!c) return "";
+    return c->FirstName + "/" + c->LastName + "/" + (c->IsMale ? "0" : "1") + "/" + std::to_string(c->NameTag1) +
+           "/" + std::to_string(c->NameTag2);
+}
 
 std::string FillNamePlaceholders(const std::string& text) {
     static const std::string FirstMarker = "+FIRSTNAME+", LastMarker = "+LASTNAME+";
