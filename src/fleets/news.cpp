@@ -13,3 +13,6 @@ void ResetNewsFeed() {
     NewsLineCount = 0;
     for (int slot = 1; slot <= MarketEventSlots; slot++) ClearMarketEvent(slot);
 }
+
+// interim: no stories are written yet.
+void UpdateNewsAndMarketEvents() {}
