@@ -359,6 +359,12 @@ void LookUpUniverse(uint8_t system, uint8_t nav) {
     UniverseAsteroidInnerRadius = n.ClearRadius;
 }
 
+uint8_t JumpTargetOf(uint8_t system, uint8_t nav) {
+    const UniverseSystem* s = SystemEntry(system);
+    if (!s || nav < 1 || nav > s->NavCount) return 0;
+    return s->Navs[nav - 1].JumpTarget;
+}
+
 NavPointRecord* AppendNavPoint(uint16_t x, uint16_t y) {
     if (NavPointCount >= MaxNavPoints) return nullptr;
     NavPointRecord& n = NavPoints[++NavPointCount];
