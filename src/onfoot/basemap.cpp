@@ -2,7 +2,16 @@
 
 #include <algorithm>
 
+#include <cerrno>
+#include <cstdio>
+
 #include "onfoot/onfootworld.h"
+#include "onfoot/place.h"
+#include "platform/dialogs.h"
+#include "platform/folders.h"
+#include "platform/ioresult.h"
+#include "platform/scrambler.h"
+#include "world/characters.h"
 #include "world/starmap.h"
 
 uint8_t ColourFromLetter(char letter) {
@@ -35,6 +44,12 @@ const std::string& MapLine(const std::vector<std::string>& lines, size_t index) 
     return index < lines.size() ? lines[index] : empty;
 }
 
+bool IsReservedCellListed(uint8_t x, uint8_t y) {
+    for (const XYRecord& cell : ReservedCells)
+        if (cell.X == x && cell.Y == y) return true;
+    return false;
+}
+
 void ClearWholeGrid() {
     for (auto& column : WalkingMap)
         for (BaseFieldRecord& cell : column) {
@@ -46,7 +61,7 @@ void ClearWholeGrid() {
 
 }  // namespace
 
-void ReadWalkingMapText(const std::vector<std::string>& lines, std::vector<std::pair<uint8_t, uint8_t>>& reserved) {
+void ReadWalkingMapText(const std::vector<std::string>& lines, std::vector<XYRecord>& reserved) {
     ClearWholeGrid();
     for (int y = 1; y <= WalkingMapHeight; y++) {
         const std::string& glyphs = MapLine(lines, y - 1);
@@ -65,7 +80,55 @@ void ReadWalkingMapText(const std::vector<std::string>& lines, std::vector<std::
         const std::string& marks = lines[3 * MapLayerLines + k - 1];
         if (k > static_cast<size_t>(WalkingMapHeight)) break;  // rows below the map hold nobody
         for (size_t x = 1; x <= marks.size() && x <= static_cast<size_t>(WalkingMapWidth); x++)
-            if (marks[x - 1] == 'X') reserved.emplace_back(static_cast<uint8_t>(x), static_cast<uint8_t>(k));
+            if (marks[x - 1] == 'X') reserved.push_back({static_cast<uint8_t>(x), static_cast<uint8_t>(k)});
+    }
+}
+
+namespace {
+
+bool ReadScratchFile(const std::string& path, std::string& text) {
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    char buffer[4096];
+    size_t got;
+    while ((got = std::fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, got);
+    std::fclose(f);
+    return true;
+}
+
+}  // namespace
+
+void LoadWalkingMap(uint8_t base) {
+    ClearWholeGrid();
+    // A map that failed to unscramble leaves an empty scratch file behind; reading it
+    // would give a map without a wall, so the map stays all outside.
+    if (UnscrambleBaseLayout(base) != IoOk) return;
+    std::string path = ScratchFolder + MarketScratchFile, text;
+    if (!ReadScratchFile(path, text)) {
+        ShowIoError(IoResultFromErrno(errno, path, IoReadError), path);
+        return;
+    }
+    std::vector<XYRecord> reserved;
+    ReadWalkingMapText(SplitMapLines(text), reserved);
+    ReservedCells.clear();
+    for (const XYRecord& cell : reserved) AddReservedCell(cell.X, cell.Y);
+    std::remove(path.c_str());
+}
+
+void AddReservedCell(uint8_t x, uint8_t y) {
+    if (!IsReservedCellListed(x, y)) ReservedCells.push_back({x, y});
+}
+
+bool IsReservedCell(uint8_t x, uint8_t y) { return !PlayerOnFoot && IsReservedCellListed(x, y); }
+
+void PlaceCharactersOnGrid() {
+    for (size_t i = 0; i < CharacterCount && i < Characters.size(); i++) {
+        const CharacterRecord& c = Characters[i];
+        if (!c.Present || c.Dead || !IsCharacterHere(static_cast<uint8_t>(i))) continue;
+        if (c.X > WalkingMapWidth + 1 || c.Y > WalkingMapHeight + 1) continue;
+        BaseFieldRecord& cell = WalkingMap[c.X][c.Y];
+        cell.Occupant = static_cast<uint8_t>(i);
+        cell.Walkable = !(c.Stance == 1 || c.Stance == 3 || c.Stance == 5 || c.Stance == 7);
     }
 }
 

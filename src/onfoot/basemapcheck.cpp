@@ -6,6 +6,7 @@
 #include "onfoot/basemap.h"
 #include "onfoot/basestrips.h"
 #include "onfoot/landmark.h"
+#include "world/baseprofiles.h"
 
 namespace {
 
@@ -15,12 +16,9 @@ void Fault(FaultList& faults, uint8_t rule, int x, int y, std::string text) {
     faults.push_back({rule, x, y, std::move(text)});
 }
 
-// interim: the mining bases of the base profiles, until LoadBaseProfile can be asked.
 bool IsMiningBase(int base) {
-    constexpr int mining[] = {3, 6, 7, 12, 16, 19, 23, 29, 34, 35, 41};
-    for (int b : mining)
-        if (b == base) return true;
-    return false;
+    LoadBaseProfile(static_cast<uint8_t>(base));
+    return BaseClass == 1;
 }
 
 bool InMap(int x, int y) { return x >= 1 && x <= WalkingMapWidth && y >= 1 && y <= WalkingMapHeight; }
@@ -286,7 +284,7 @@ bool AllReached(int base) {
 
 void CheckLandmarks(int base, FaultList& faults) {
     auto spots = ListLandmarkSpots();
-    if (spots.empty()) return Fault(faults, 6, 0, 0, "a mining base needs room for its landmark");
+    if (spots.empty()) return Fault(faults, 6, 1, 1, "a mining base needs room for its landmark");
     for (auto [x, y] : spots) {
         BaseFieldRecord saved[4][5];
         for (int i = 0; i < 4; i++)
@@ -305,7 +303,7 @@ void CheckLandmarks(int base, FaultList& faults) {
 std::vector<BaseMapFaultRecord> CheckBaseMap(int base, const std::vector<std::string>& lines) {
     FaultList faults;
     bool layersFound = CheckShape(lines, faults);
-    std::vector<std::pair<uint8_t, uint8_t>> reserved;
+    std::vector<XYRecord> reserved;
     ReadWalkingMapText(lines, reserved);
     if (!layersFound) return faults;
     PaintStrips(base, faults);

@@ -14,7 +14,8 @@ struct BaseMapFaultRecord {
 
 // Checks the plain lines of base `base`'s map (the game form). It reads them into
 // WalkingMap, paints the strips and derives the flags there, so the map in the
-// grid afterwards is the one checked. No faults: the map is fit to play.
+// grid afterwards is the one checked; the base's profile is loaded. No faults: the
+// map is fit to play.
 std::vector<BaseMapFaultRecord> CheckBaseMap(int base, const std::vector<std::string>& lines);
 // "x,y: rule n: text", or "line y: rule n: text".
 std::string DescribeFault(const BaseMapFaultRecord& fault);
