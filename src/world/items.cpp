@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "world/characters.h"
+#include "world/onfootobjects.h"
 #include "world/questrecords.h"
 
 uint16_t WeaponDamageMin = 0, WeaponDamageMax = 0;
@@ -115,12 +117,35 @@ std::string ItemLabel(bool plain, uint8_t code, uint8_t load) {
     return label;
 }
 
+std::string EquippedItemLabel(bool codeGiven, uint16_t codeOrIndex, uint16_t character, bool groundObject) {
+    if (codeGiven) return codeOrIndex <= 255 ? ItemLabel(true, static_cast<uint8_t>(codeOrIndex), 0) : "";
+    if (groundObject) {
+        if (codeOrIndex >= GroundObjects.size()) return "";
+        const ObjectRecord& object = GroundObjects[codeOrIndex];
+        return ItemLabel(false, object.Item, object.Load);
+    }
+    const CharacterRecord* holder = CharacterAt(character);
+    if (!holder || !EquipmentSlots::Holds(codeOrIndex)) return "";
+    const EquipRecord& slot = holder->Equipment[codeOrIndex];
+    return ItemLabel(false, slot.Item, slot.Load);
+}
+
 uint16_t ItemWeight(uint8_t code) { return IsQuestItem(code) ? QuestItem(code).Weight : Row(code).Weight; }
 
 uint16_t ItemWeightLoaded(uint8_t code, uint8_t load) {
     uint16_t weight = ItemWeight(code);
     if (code >= 51 && code <= 75 && load != 0) weight = static_cast<uint16_t>(weight + ItemWeight(code + ClipOffset));
     return weight;
+}
+
+uint32_t ComputeCarriedWeight() {
+    uint32_t grams = 0;
+    if (const CharacterRecord* player = CharacterAt(0))
+        for (const EquipRecord& slot : player->Equipment)
+            if (slot.Item != NoItem) grams += ItemWeightLoaded(slot.Item, slot.Load);
+    for (const BackpackItemRecord& stack : Backpack)
+        if (stack.Item != NoItem) grams += static_cast<uint32_t>(ItemWeightLoaded(stack.Item, stack.Load)) * stack.Count;
+    return grams;
 }
 
 uint16_t ItemPrice(uint8_t code) { return Row(code).Price; }

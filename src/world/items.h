@@ -23,10 +23,17 @@ extern uint16_t WeaponDamageMin, WeaponDamageMax;
 // something: " (37%)" for armour, rounds or doses " (6)", credits " (1200)",
 // a grenade's fuse " (3)". Empty for a code outside the catalogue.
 std::string ItemLabel(bool plain, uint8_t code, uint8_t load);
+// The label of an item someone holds: slot 1..8 of the character's Equipment,
+// or GroundObjects[index] (from 0) with `groundObject`; with `codeGiven` the
+// second argument is an item code and the plain label comes back. Empty for a
+// character, slot or object that does not exist.
+std::string EquippedItemLabel(bool codeGiven, uint16_t codeOrIndex, uint16_t character, bool groundObject);
 // Grams of the item (quest items weigh what their quest says).
 uint16_t ItemWeight(uint8_t code);
 // A loaded firearm weighs its clip too.
 uint16_t ItemWeightLoaded(uint8_t code, uint8_t load);
+// Grams the player carries: his eight equipment slots and every backpack stack.
+uint32_t ComputeCarriedWeight();
 uint16_t ItemPrice(uint8_t code);
 // Time units one use takes: a shot, a blow, a throw, a dose.
 uint16_t ItemUseTime(uint8_t code);

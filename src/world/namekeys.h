@@ -44,6 +44,9 @@ bool NameKeyIsMale(const std::string& key);
 // player's names, at most 255 characters.
 std::string FillNamePlaceholders(const std::string& text);
 
+// The key of a character: its names, gender and name tags; empty for an index
+// that names nobody.
+std::string CharacterNameKey(uint16_t character);
 // The first two fields joined by one space; a text without "/" is its own full name.
 std::string NameKeyFullName(const std::string& key);
 // The second field; empty for a text without "/".

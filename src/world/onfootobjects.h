@@ -46,6 +46,19 @@ extern uint16_t BackpackCount;
 extern std::vector<BackpackItemRecord> Locker;
 extern uint16_t LockerCount;
 
+// One wound on the player's body figure; a slot with Severity 0 holds none.
+// Other characters keep only their condition values.
+struct WoundRecord {
+    bool Bleeding = false;  // cleared when treated
+    uint8_t Glyph = 0;      // the mark drawn on the body figure
+    uint8_t Severity = 0;   // 1..12 light, 13..24 serious, 25 and above critical
+    uint8_t X = 0;          // the mark's cell on the body figure
+    uint8_t Y = 0;
+    uint8_t Region = 0;     // 1 head, 2 torso, 3 left arm, 4 right arm, 5 left leg, 6 right leg
+};
+constexpr int MaxPlayerWounds = 20;
+extern IndexedArray<WoundRecord, 1, MaxPlayerWounds> PlayerWounds;
+
 // One blood stain, tinted red when drawn.
 struct BloodRecord {
     uint8_t X = 0;

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "world/items.h"
+#include "world/characters.h"
+#include "world/onfootobjects.h"
 #include "world/questrecords.h"
 
 namespace {
@@ -154,4 +156,75 @@ TEST(ItemCatalogue, QuestItemsAreNamedAndWeighedByTheirQuest) {
     EXPECT_EQ("", ItemLabel(false, 251, 0));
     EXPECT_EQ(0, ItemWeight(254));
     QuestItems[2] = {};
+}
+
+namespace {
+
+// The player with two slots filled, one more character, and two ground objects.
+struct Holders : ::testing::Test {
+    void SetUp() override {
+        ResetCharactersToPlayer();
+        Characters[0].Equipment.Fill({});
+        Characters[0].Equipment[2] = {AramidVest, 80};
+        Characters[0].Equipment[8] = {51, 6};
+        uint8_t other = AllocCharacter();
+        Characters[other].Equipment[7] = {250, 12};
+        GroundObjects.clear();
+        GroundObjects.push_back({201, 203});
+        GroundObjects.push_back({151, 30});
+        GroundObjectCount = 2;
+        Backpack.clear();
+        BackpackCount = 0;
+    }
+    void TearDown() override {
+        ResetCharactersToPlayer();
+        Characters[0].Equipment.Fill({});
+        GroundObjects.clear();
+        GroundObjectCount = 0;
+        Backpack.clear();
+        BackpackCount = 0;
+    }
+};
+
+}  // namespace
+
+TEST_F(Holders, EquippedItemLabelOfSlotsGroundObjectsAndCodes) {
+    struct Case {
+        bool CodeGiven;
+        uint16_t CodeOrIndex, Character;
+        bool Ground;
+        const char* Label;
+    } cases[] = {
+        {false, 2, 0, false, "Aramid Vest (80%)"},
+        {false, 8, 0, false, "C-47 Assault Rifle (6)"},
+        {false, 7, 1, false, "Credits (1200)"},
+        {false, 1, 0, false, ""},  // an empty slot
+        {false, 0, 0, false, ""},  // slots run 1..8
+        {false, 9, 0, false, ""},
+        {false, 7, 2, false, ""},  // no such character
+        {false, 7, 250, false, ""},
+        {false, 0, 0, true, "Hand Grenade (3)"},
+        {false, 1, 0, true, "C-47 Clip (30)"},
+        {false, 2, 0, true, ""},  // past the ground objects
+        {false, 65000, 0, true, ""},
+        {true, 151, 0, false, "C-47 Clip"},
+        {true, 250, 7, true, "Credits"},
+        {true, 300, 0, false, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.Label, EquippedItemLabel(c.CodeGiven, c.CodeOrIndex, c.Character, c.Ground))
+            << c.CodeOrIndex << " of " << c.Character << (c.Ground ? " on the ground" : "");
+}
+
+TEST_F(Holders, CarriedWeightCountsSlotsAndStacks) {
+    // Vest 20000, loaded rifle 5000 + 300.
+    EXPECT_EQ(25300u, ComputeCarriedWeight());
+    Backpack.push_back({152, 10, 3});  // three pistol clips of 400
+    Backpack.push_back({52, 0, 2});    // two empty pistols of 2000
+    Backpack.push_back({53, 12, 1});   // a loaded machine pistol: 4000 + 500
+    Backpack.push_back({0, 0, 9});     // an empty stack weighs nothing
+    BackpackCount = 4;
+    EXPECT_EQ(25300u + 1200u + 4000u + 4500u, ComputeCarriedWeight());
+    Backpack.push_back({2, 100, 3000});  // more than a word of grams
+    EXPECT_EQ(25300u + 1200u + 4000u + 4500u + 35000u * 3000u, ComputeCarriedWeight());
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "world/characters.h"
 #include "world/namekeys.h"
 
 TEST(NameKeys, FullAndLastNamesNeverReadPastTheKey) {
@@ -20,4 +21,24 @@ TEST(NameKeys, FullAndLastNamesNeverReadPastTheKey) {
         EXPECT_EQ(c.Full, NameKeyFullName(c.Key)) << c.Key;
         EXPECT_EQ(c.Last, NameKeyLastName(c.Key)) << c.Key;
     }
+}
+
+TEST(CharacterKeys, KeyOfACharacterAndOfNobody) {
+    ResetCharactersToPlayer();
+    uint8_t i = AllocCharacter();
+    CharacterRecord& c = Characters[i];
+    c.FirstName = "Wang";
+    c.LastName = "Jun";
+    c.IsMale = true;
+    c.NameTag1 = 2;
+    c.NameTag2 = 2;
+    EXPECT_EQ("Wang/Jun/0/2/2", CharacterNameKey(i));
+    c.IsMale = false;
+    c.LastName.clear();
+    c.NameTag1 = 0;
+    EXPECT_EQ("Wang//1/0/2", CharacterNameKey(i));
+    EXPECT_FALSE(NameKeyIsMale(CharacterNameKey(i))) << "a woman stays a woman with tag 0";
+    EXPECT_EQ("", CharacterNameKey(static_cast<uint16_t>(i + 1)));
+    EXPECT_EQ("", CharacterNameKey(250));
+    ResetCharactersToPlayer();
 }
