@@ -4,45 +4,15 @@
 #include <vector>
 
 #include "onfoot/onfootworld.h"
+#include "onfoot/sceneplace.h"
 #include "platform/input.h"
 #include "world/characters.h"
 #include "world/credits.h"
 #include "world/items.h"
 #include "world/onfootobjects.h"
+#include "world/walkingrules.h"
 
-uint8_t RentedRoom = 0;
-char RentedRoomArea = 'X';
-
-namespace {
-
-bool IsInPlace(uint16_t shipIndex, bool inFighterTable) {
-    if (!PlayerOnFoot) return shipIndex == OnTheBase;
-    if (shipIndex == PlayerShipPlace) return true;
-    return (shipIndex == WalkedShip || shipIndex == DockedShip) && inFighterTable == WalkedShipIsFighter;
-}
-
-}  // namespace
-
-bool IsCharacterHere(uint8_t i) {
-    if (i == 0) return true;
-    if (i >= CharacterCount || i >= Characters.size()) return false;
-    return IsInPlace(Characters[i].ShipIndex, Characters[i].ShipInFighterTable);
-}
-
-bool IsGroundObjectHere(uint16_t i) {
-    if (i >= GroundObjectCount || i >= GroundObjects.size()) return false;
-    return IsInPlace(GroundObjects[i].ShipIndex, GroundObjects[i].ShipInFighterTable);
-}
-
-bool IsBloodHere(uint8_t i) {
-    if (i >= BloodCount || i >= Blood.size()) return false;
-    return IsInPlace(Blood[i].ShipIndex, Blood[i].ShipInFighterTable);
-}
-
-bool IsSmokeHere(uint16_t i) {
-    if (i >= SmokeCount || i >= Smoke.size()) return false;
-    return IsInPlace(Smoke[i].ShipIndex, Smoke[i].ShipInFighterTable);
-}
+bool IsCharacterHere(uint8_t i) { return i == 0 || IsCharacterInScene(i); }
 
 bool SideOfColumn(int x) { return WalkedShip == 0 || x > 43; }
 

@@ -1,21 +1,11 @@
-// The place rule of the on-foot tables: which characters, ground objects, stains
-// and smoke belong to the scene being walked (a base, or ship interiors), the
+// The people of the place: who stands where, the
 // clean-up when the player moves on, and the reset at the start of a stay.
 #pragma once
 #include <cstdint>
 
-// The hotel room the player has rented (an index of HotelRoomDoors, 0 none) and its area letter.
-extern uint8_t RentedRoom;
-extern char RentedRoomArea;
-
-// The place rule. On a base an entry belongs when its ShipIndex is 65500; in a ship
-// scene when it is 0 (the player's own ship) or WalkedShip or DockedShip of the
-// walked ship's table. Indexes past the table's count never belong, except the
-// player (character 0), who always does.
+// The player (character 0) belongs to every place, whatever his fields; the place
+// rule of the other entries is IsCharacterInScene and its companions.
 bool IsCharacterHere(uint8_t i);
-bool IsGroundObjectHere(uint16_t i);
-bool IsBloodHere(uint8_t i);
-bool IsSmokeHere(uint16_t i);
 // The side of a column in a scene of two ships: true for the player's own ship
 // (columns above 43), false for the other craft; always true otherwise.
 bool SideOfColumn(int x);
