@@ -17,6 +17,7 @@
 #include "platform/screen.h"
 #include "platform/timing.h"
 #include "platform/video.h"
+#include "trade/market.h"
 #include "world/clock.h"
 #include "world/credits.h"
 #include "world/gamestate.h"
@@ -76,13 +77,17 @@ bool StepKeyPressed() {
 }
 
 // interim: the arrival builds the base's map with the player beside his ship, without
-// fly-in, characters, quests or market.
+// fly-in, characters or quests.
 void ArriveOnBase() {
     bool newGame = WelcomePending;
     if (PendingLoadSlot > 0) {
         // A save that cannot be read ends the game rather than play on a half-made world.
         if (!LoadGame(PendingLoadSlot)) GameRunning = false;
         PendingLoadSlot = 0;
+    } else {
+        // Landing brings the market up to the hour the player arrives in.
+        if (MarketHoursPending == 0) MarketHoursPending = 1;
+        CatchUpMarket();
     }
     WelcomePending = false;
     FirstBaseLoop = false;
@@ -108,6 +113,8 @@ void RunBaseLoop() {
         HandleMovieKey();
         if (KeyHeld[KeyEsc]) GameRunning = false;
         if (StepKeyPressed()) OnBase = false;
+        // On a base the market keeps time with the clock.
+        if (MarketHoursPending > 0) CatchUpMarket();
         DrawInterimBaseView();
         PresentScreen();
         ChooseBaseMusic();

@@ -55,6 +55,7 @@ uint8_t WorldTickCounter = 0;
 uint16_t ThrottleTick = 0;
 bool WarningBlink = false;
 bool MessageLineToggle = false;
+void (*PresentSpaceFrame)() = PresentScreen;
 
 namespace {
 
@@ -304,8 +305,9 @@ void DrawSceneAndCockpit() {
     }
 }
 
-// A jump that would strand the ship is asked about first; fleeing a patrol's search costs a fine.
-void ConfirmStrandingJump() {
+}  // namespace
+
+void ConfirmStrandedJump() {
     if (!StrandedJumpWarning) return;
     StrandedJumpWarning = false;
     DrawBox(17, 15, 62, 30, 15);
@@ -332,11 +334,13 @@ void ConfirmStrandingJump() {
     }
 }
 
+namespace {
+
 void PresentAndAdvanceClock() {
     if (KeyHeld[KeyLeftShift] + KeyHeld[KeyRightShift] > 0 && LetterHeld('x'))
         WriteText(1, 47, 15, "(" + std::to_string(PlayerSpaceX) + "," + std::to_string(PlayerSpaceY) + ")");
     TraceSpaceStep("PresentScreen");
-    PresentScreen();
+    if (PresentSpaceFrame) PresentSpaceFrame();
     for (int i = 0; i < 9; i++) WorldSubStep(SpaceFrameStep);
 }
 
@@ -487,7 +491,7 @@ void SpaceFrame() {
         RunShipSequences();
     } else {
         DrawSceneAndCockpit();
-        ConfirmStrandingJump();
+        ConfirmStrandedJump();
         if (!onFoot) {
             PresentAndAdvanceClock();
             PaceSpaceFrame(start);

@@ -15,7 +15,14 @@ extern uint16_t ThrottleTick;          // 0..3; the throttles run when it wraps
 extern bool WarningBlink;              // blink phase of the threat warning
 extern bool MessageLineToggle;         // the message line is drawn when it turns on
 
+// How the frame presents the screen: PresentScreen in the game; tests and the
+// benchmark run frames without a window by putting a routine of their own here.
+extern void (*PresentSpaceFrame)();
+
 // Milliseconds a space frame lasts at a game speed 1..9 (70 down to 8); 0 for any other.
 uint16_t SpaceFrameTime(uint8_t gameSpeed);
 
 void SpaceFrame();
+// A jump that would leave the ship stranded (StrandedJumpWarning) is asked about
+// first; on yes the jump starts, and fleeing a patrol's search costs a fine.
+void ConfirmStrandedJump();

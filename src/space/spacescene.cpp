@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "dialogue/comms.h"
+#include "onfoot/charactercreation.h"
 #include "onfoot/onfootworld.h"
 #include "platform/music.h"
 #include "platform/screen.h"
@@ -13,6 +14,7 @@
 #include "space/proximitygrid.h"
 #include "world/spaceobjects.h"
 #include "world/bases.h"
+#include "world/characters.h"
 #include "world/fleetrecords.h"
 #include "world/geometry.h"
 #include "world/missionrecords.h"
@@ -127,6 +129,37 @@ int FreeSlotOrUntied(IndexedArray<Record, 1, Count>& table) {
     for (int i = 1; i <= Count; i++)
         if (table[i].MissionSlot == 0) return i;
     return 0;
+}
+
+// A pilot's kit: the source character's, else that of a person made for his
+// faction (tough when he is a mission's wanted man) and taken away again.
+EquipmentSlots PilotKit(uint8_t sourceCharacter, uint8_t faction, uint8_t missionTag) {
+    if (sourceCharacter > 0) {
+        const CharacterRecord* source = CharacterAt(sourceCharacter);
+        return source ? source->Equipment : EquipmentSlots{};
+    }
+    if (CharacterCount >= MaxCharacters || Characters.size() >= MaxCharacters) return {};
+    uint8_t kind = PlayerMissions.Holds(missionTag) ? PlayerMissions[missionTag].Kind : 0;
+    bool guard = kind == 57 || kind == 58 || kind == 105;
+    uint8_t temporary = static_cast<uint8_t>(Characters.size());
+    Characters.emplace_back();
+    CharacterCount = static_cast<uint8_t>(Characters.size());
+    CreateCharacter(temporary, faction, 1, guard);
+    EquipmentSlots kit = Characters[temporary].Equipment;
+    Characters.pop_back();
+    CharacterCount = static_cast<uint8_t>(Characters.size());
+    return kit;
+}
+
+// The helmet and armour come out of the wreck worn.
+void EquipEjectedPilot(EjectedPilotRecord& pilot, uint8_t sourceCharacter, uint8_t faction, uint8_t missionTag) {
+    pilot.Equipment = PilotKit(sourceCharacter, faction, missionTag);
+    for (int s = 1; s <= 2; s++) {
+        EquipRecord& e = pilot.Equipment[s];
+        if (e.Item == 0) continue;
+        int load = e.Load - 25 - Random(50);
+        e.Load = static_cast<uint8_t>(load < 0 ? 0 : load);
+    }
 }
 
 template <typename Ship>
@@ -327,7 +360,7 @@ uint8_t SpawnCargoContainer(uint16_t x, uint16_t y, uint8_t commodity, uint8_t u
 }
 
 uint8_t SpawnEjectedPilot(uint8_t kind, uint8_t, uint8_t missionTag, uint16_t x, uint16_t y, const std::string& name,
-                          uint8_t, uint8_t faction) {
+                          uint8_t sourceCharacter, uint8_t faction) {
     int slot = FreeSlotOrUntied(EjectedPilots);
     if (slot == 0) return 0;
     EjectedPilotRecord& p = EjectedPilots[slot];
@@ -341,18 +374,18 @@ uint8_t SpawnEjectedPilot(uint8_t kind, uint8_t, uint8_t missionTag, uint16_t x,
         p.Id = HiredWingmanId;
     else
         p.Id = static_cast<uint16_t>(Random(65400) + 1);
-    // The pilot's looks come from his id; the generator then goes on where it was,
-    // so that the draws after him do not repeat those of the same second.
+    // The pilot's looks and kit come from his id; the generator then goes on where
+    // it was, so that the draws after him do not repeat those of the same second.
     uint32_t saved = RandomGeneratorState();
     SeedRandom(p.Id);
     p.Colour = RandomPersonColour();
+    SeedRandom(p.Id);
+    EquipEjectedPilot(p, sourceCharacter, faction, missionTag);
     RestoreRandomGeneratorState(saved);
     p.Faction = faction;
     p.Name = name.substr(0, 40);
     p.X = x;
     p.Y = y;
-    // interim: the pilot carries no equipment yet; it is copied from a character
-    // (the source, or one made for the faction) once the characters exist.
     return static_cast<uint8_t>(slot);
 }
 

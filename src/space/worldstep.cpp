@@ -13,12 +13,24 @@
 #include "trade/market.h"
 #include "world/clock.h"
 #include "world/missionrecords.h"
+#include "world/questrecords.h"
 
 void (*SpaceTraceHook)(const char*, int) = nullptr;
 
 namespace {
 
 constexpr uint8_t MaxPendingSteps = 240;
+
+// Every game second each running quest timer counts, and the quest hears of it.
+void StepQuestTimers() {
+    for (int t = 1; t <= QuestTimerSlots; t++) {
+        QuestTimerRecord& timer = QuestTimers[t];
+        if (!timer.Running || timer.Value >= 2000000000) continue;
+        timer.Value++;
+        TraceSpaceStep("QuestTimer", t);
+        RaiseQuestEvent(10, static_cast<uint16_t>(t), "", 0);
+    }
+}
 
 // Notices are queued 10 seconds ahead (codes 10, 110, 210) and shown at 0, 100 and 200.
 void CountDownMissionNotices() {
@@ -78,10 +90,7 @@ void WorldSubStep(WorldStepKind) {
         UpdateSystemControl();
     }
     if (GameTicks % 100 == 0) {
-        if (QuestRunning) {
-            TraceSpaceStep("StepQuestTimers");
-            StepQuestTimers();
-        }
+        if (QuestRunning) StepQuestTimers();
         CountDownMissionNotices();
     }
     RaiseHourlyCounters();
