@@ -195,17 +195,25 @@ std::vector<std::string> SplitMarketText(const std::string& text) {
 }
 
 MarketDamageRecord ReadMarketText(const std::string& text, MarketLinesRecord& market) {
-    std::vector<std::string> lines = SplitMarketText(text);
     MarketDamageRecord damage;
-    int present = static_cast<int>(std::min<std::size_t>(lines.size(), MarketLineCount));
-    damage.Extra = static_cast<int>(lines.size()) - present;
+    std::vector<bool> sound(MarketLineCount + 1, false);
+    int lines = 0;
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string_view line = WithoutFinalReturn(std::string_view(text).substr(start, end - start));
+        start = end + 1;
+        if (++lines > MarketLineCount) continue;
+        sound[lines] = MarketLineIsSound(lines, line);
+        if (sound[lines]) market.Lines[lines].assign(line);
+    }
+    int present = std::min(lines, MarketLineCount);
+    damage.Extra = lines - present;
     damage.Missing = MarketLineCount - present;
     for (int n = 1; n <= MarketLineCount; n++) {
-        bool sound = n <= present && MarketLineIsSound(n, lines[n - 1]);
-        if (n <= present && !sound) damage.Unsound++;
-        if (sound) {
-            market.Lines[n] = std::move(lines[n - 1]);
-        } else if (n <= MarketCommodities) {
+        if (sound[n]) continue;
+        if (n <= present) damage.Unsound++;
+        if (n <= MarketCommodities) {
             market.Lines[n] = IndexLineOfHistory(NewIndexHistory(n));
         } else {
             int base = (n - MarketCommodities - 1) / MarketCommodities + 1;
