@@ -1,0 +1,4 @@
+#include "onfoot/bloodtrails.h"
+
+// interim: nobody leaves stains yet; the trails come with the on-foot world.
+void DripBlood() {}
