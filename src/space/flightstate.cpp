@@ -19,6 +19,7 @@ bool RadarStaticShown = false;
 uint8_t ContrabandSearchTimer = 0;
 uint16_t PatrolSearchShip = 0;
 bool TargetSelected = false;
+bool TargetLocked = false;
 bool TargetLabelScrollForward = true;
 uint8_t TargetLabelScrollOffset = 0;
 uint16_t DockedBesideShip = 0;

@@ -28,6 +28,7 @@ extern bool RadarStaticShown;       // the radar shows static this frame
 extern uint8_t ContrabandSearchTimer;  // above 0 while a patrol holds the ship for a search
 extern uint16_t PatrolSearchShip;      // the patrol ship that ordered the search, 0 none
 extern bool TargetSelected;            // the player has a current target
+extern bool TargetLocked;              // the player holds his target: hits do not pick another
 extern bool TargetLabelScrollForward;  // the target's name on the readout scrolls forward
 extern uint8_t TargetLabelScrollOffset;
 extern uint16_t DockedBesideShip;      // the ship the player's has stopped beside, 0 none
