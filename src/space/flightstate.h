@@ -39,16 +39,6 @@ extern uint16_t WingmanShip;           // the hired wingman's Fighters slot whil
 extern uint8_t WingmanJumpStage;       // 0 no arrival pending; else his jump-in counts
 extern bool WingmanLeaving;            // the wingman's contract has run out and he says goodbye
 extern uint8_t ThrottleSetting;        // the speed the player has dialled in
-extern bool TargetIsContainer;         // the player's Target names a cargo container
-extern bool TargetIsPilot;             // the player's Target names an ejected pilot
-// The player's weapons. Per seat 1..4 (1 the pilot, 2..4 the turrets) and gun
-// slot 1..5 of the seat's mount: the gun fires with the seat's fire key. A
-// fighter seat has one gun, kept in slot 3.
-extern IndexedArray<IndexedArray<bool, 1, 5>, 1, 4> SeatGunSelected;
-extern IndexedArray<bool, 1, 2> LauncherArmed;  // launcher 1 and 2 fire the selected missile
-extern uint8_t SelectedMissile;        // MissileCode of the next launch, 0 none
-// Shields and energy: 0 shields off, 1 half power, 2 full power.
-extern uint8_t ShieldPowerLevel;
 // Frames of grace, 0..100, before an overdrawn energy store starts eating the shields.
 extern uint8_t ShieldDrainDelay;
 extern bool EndSpaceLoop;         // the flight loop ends after this pass
