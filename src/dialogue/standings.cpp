@@ -8,19 +8,19 @@ namespace {
 
 constexpr uint8_t GovernmentFaction = 3;
 
-void Lower(uint8_t faction, int amount) {
+void ChangeStanding(uint8_t faction, int by) {
     if (!FactionStanding.Holds(faction)) return;
-    FactionStanding[faction] = static_cast<int8_t>(std::max(FactionStanding[faction] - amount, -120));
+    FactionStanding[faction] = static_cast<int8_t>(std::clamp(FactionStanding[faction] + by, -120, 120));
 }
 
 }  // namespace
 
-// interim: the victim's faction loses 5 and the government 10; the factions'
-// enemies and allies and the quest's event come with the conversations.
+// interim: the victim's faction and the government only; their enemies and
+// allies, and the quest event, come with the standings.
 void AdjustStandingsForKill(uint8_t faction) {
     if (!FactionStanding.Holds(faction)) return;
-    Lower(faction, 5);
-    Lower(GovernmentFaction, 10);
+    ChangeStanding(faction, -5);
+    ChangeStanding(GovernmentFaction, -10);
 }
 
 // interim: weighs as AdjustStandingsForKill until the fleets' weights are built.
