@@ -1,3 +1,6 @@
 #include "casino/casinoship.h"
 
 bool CasinoShipAfloat = true;
+
+// interim: the casino ship and its guards are not put into space yet.
+void SpawnCasinoShip() {}

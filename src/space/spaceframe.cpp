@@ -35,6 +35,7 @@
 #include "space/sequences.h"
 #include "space/shipsystems.h"
 #include "space/spacescene.h"
+#include "space/spacescenery.h"
 #include "space/spaceview.h"
 #include "space/steering.h"
 #include "space/weapons.h"
@@ -186,7 +187,7 @@ void NormalFlight() {
     if (!onFoot) {
         DrawSpaceViewFrame();
         DrawStarfield();
-        DrawNavPoints();
+        DrawJumpPointVortices();
     }
     DropTargetBeyondRadar();
     if (!onFoot) {
