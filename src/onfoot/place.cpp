@@ -6,6 +6,7 @@
 #include "onfoot/onfootworld.h"
 #include "onfoot/sceneplace.h"
 #include "platform/input.h"
+#include "space/walkkeys.h"
 #include "world/characters.h"
 #include "world/credits.h"
 #include "world/items.h"
@@ -81,10 +82,12 @@ void KeepOnlyOwnShipEntities() {
 void ResetOnFootState() {
     ClearKeys();
     for (int s = 1; s <= MaxLandingStrips; s++) LandingStrips[s].Direction = 0;
+    Characters[0].Present = true;  // the player's entry is always in use
     Characters[0].Colour = 2;
     Characters[0].FirstName = PlayerFirstName.substr(0, 20);
     Characters[0].LastName = PlayerLastName.substr(0, 20);
     RentedRoom = 0;
     RentedRoomArea = 'X';
     ReservedCells.clear();
+    ResetWalkCommands();
 }

@@ -12,6 +12,8 @@
 #include "screenfixture.h"
 #include "shell/gamedriver.h"
 #include "shell/mainmenu.h"
+#include "onfoot/onfootworld.h"
+#include "platform/runstate.h"
 #include "world/credits.h"
 #include "world/ships.h"
 
@@ -27,16 +29,23 @@ std::vector<ScriptStepRecord> Join(std::vector<std::vector<ScriptStepRecord>> pa
     return steps;
 }
 
-TEST_F(MainMenuRoad, NewGameIntoTheGameAndBackToTheMenu) {
-    ResumeSlot = 0;
-    bool played = false;
-    StartInputScript(Join({
+// NEW GAME for the pilot "al bo", up to the answer of the gender question.
+std::vector<ScriptStepRecord> NewPilotAlBo() {
+    return Join({
         {ClickAt(39, 23, ScreenShows(27, "L O A D   G A M E"))},
         TypeLetters("al", ScreenShows(20, "YOUR FIRST NAME:")),
         {TapKey(SDLK_RETURN, ScreenShows(20, "al"))},
         TypeLetters("bo", ScreenShows(25, "YOUR LAST NAME:")),
-        {TapKey(SDLK_RETURN, ScreenShows(25, "bo")), TapKey(SDLK_RETURN, ScreenShows(30, "YOUR GENDER:")),
-         TapKey(SDLK_ESCAPE,
+        {TapKey(SDLK_RETURN, ScreenShows(25, "bo")), TapKey(SDLK_RETURN, ScreenShows(30, "YOUR GENDER:"))},
+    });
+}
+
+TEST_F(MainMenuRoad, NewGameIntoTheGameAndBackToTheMenu) {
+    ResumeSlot = 0;
+    bool played = false;
+    StartInputScript(Join({
+        NewPilotAlBo(),
+        {         TapKey(SDLK_ESCAPE,
                 [&] {
                     played = BaseLoopShows()() && ScreenShows(18, "al bo")() && ScreenShows(20, "Loye")() &&
                              ScreenShows(22, "Basin")() && ScreenShows(24, "2671.011.10:25")() &&
@@ -50,6 +59,40 @@ TEST_F(MainMenuRoad, NewGameIntoTheGameAndBackToTheMenu) {
     EXPECT_FALSE(GameRunning);
     EXPECT_FALSE(AskBeforeQuit);
     EXPECT_FALSE(fs::exists(MarketFileName));
+}
+
+// A new game opens on base 4: the player beside his ship on strip 3, the landing
+// field and the hall he stands in revealed, the rooms beyond their doors in the fog;
+// a step takes off, and the ship sets down again.
+TEST_F(MainMenuRoad, ANewGameShowsBase4AroundThePlayer) {
+    ResumeSlot = 0;
+    bool shown = false, landedAgain = false;
+    auto cellIs = [](int column, int row, uint8_t glyph, uint8_t colour) {
+        return ScreenBuffer[column][row].Glyph == glyph && ScreenBuffer[column][row].Colour == colour;
+    };
+    StartInputScript(Join({
+        NewPilotAlBo(),
+        {         TapKey(SDLK_RIGHT,
+                [&] {
+                    shown = BaseLoopShows()() && PlayerX == 81 && PlayerY == 76 && ViewOriginX == 10 &&
+                            ViewOriginY == 36 && cellIs(71, 40, 7, 2)  // the player
+                            && cellIs(70, 40, '#', 2)                  // his ship
+                            && cellIs(65, 24, 250, 8)                  // the landing field
+                            && cellIs(50, 9, 250, 8)                   // the hall
+                            && cellIs(40, 2, 48, 7);                   // the guild beyond its doorway
+                    return shown;
+                }),
+         TapKey(SDLK_ESCAPE,
+                [&] {
+                    landedAgain = OnBase && BaseLoopShows()() && PlayerX == 81;
+                    return landedAgain;
+                }),
+         {"the menu again", ScreenShows(27, "L O A D   G A M E"), {}}},
+    }));
+    while (!InputScriptFinished()) ASSERT_FALSE(MainMenuFrame());
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(landedAgain);
+    EXPECT_FALSE(GameRunning);
 }
 
 // A movie started with F6 on the new-game screen records the game and ends with it.
