@@ -5,6 +5,7 @@
 #include "dialogue/messageline.h"
 #include "platform/random.h"
 #include "space/flightstate.h"
+#include "space/patrols.h"
 #include "space/playermotion.h"
 #include "space/spaceframe.h"
 #include "space/spacescene.h"
@@ -12,6 +13,7 @@
 #include "world/bases.h"
 #include "world/fleetrecords.h"
 #include "world/geometry.h"
+#include "world/playerstate.h"
 #include "world/spaceobjects.h"
 #include "world/starmap.h"
 

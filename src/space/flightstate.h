@@ -28,8 +28,6 @@ extern bool RadarStaticShown;       // the radar shows static this frame
 extern uint8_t ContrabandSearchTimer;  // above 0 while a patrol holds the ship for a search
 extern uint16_t PatrolSearchShip;      // the patrol ship that ordered the search, 0 none
 extern bool TargetSelected;            // the player has a current target
-extern bool TargetIsContainer;         // the player's Target indexes CargoContainers
-extern bool TargetIsPilot;             // the player's Target indexes EjectedPilots
 extern bool TargetLocked;              // the player holds a lock on his target
 extern bool TargetLabelScrollForward;  // the target's name on the readout scrolls forward
 extern uint8_t TargetLabelScrollOffset;
@@ -44,9 +42,6 @@ extern bool WingmanLeaving;            // the wingman's contract has run out and
 extern uint8_t ThrottleSetting;        // the speed the player has dialled in
 extern bool EndSpaceLoop;         // the flight loop ends after this pass
 extern bool StrandedJumpWarning;  // a jump would leave the ship stranded: the frame asks first
-// Per nav point 1..9 of the current system: the player's hits on raiders near
-// it, which make the patrols there less keen to search him.
-extern IndexedArray<uint8_t, 1, 9> NavPointIncidents;
 extern uint8_t HitFlashFrames;   // frames left of the red flash of a hit on the player's ship
 extern uint16_t HitFlashSeed;    // the pattern of that flash, 0..65499
 extern uint8_t JumpFlashFrames;  // frames left of the white flash of a jump

@@ -7,6 +7,7 @@
 #include "platform/random.h"
 #include "space/asteroidfields.h"
 #include "space/flightstate.h"
+#include "space/patrols.h"
 #include "space/playermotion.h"
 #include "space/spacescene.h"
 #include "space/spacescenery.h"
@@ -14,6 +15,7 @@
 #include "world/bases.h"
 #include "world/fleetrecords.h"
 #include "world/geometry.h"
+#include "world/playerstate.h"
 #include "world/spaceobjects.h"
 #include "world/starmap.h"
 
