@@ -31,6 +31,7 @@ uint16_t WingmanShip = 0;
 uint8_t WingmanJumpStage = 0;
 bool WingmanLeaving = false;
 uint8_t ThrottleSetting = 0;
+uint8_t ShieldDrainDelay = 100;
 bool EndSpaceLoop = false;
 bool StrandedJumpWarning = false;
 uint8_t HitFlashFrames = 0;
