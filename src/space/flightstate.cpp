@@ -34,3 +34,6 @@ uint8_t ThrottleSetting = 0;
 uint8_t ShieldDrainDelay = 100;
 bool EndSpaceLoop = false;
 bool StrandedJumpWarning = false;
+uint8_t HitFlashFrames = 0;
+uint16_t HitFlashSeed = 0;
+uint8_t JumpFlashFrames = 0;

@@ -25,8 +25,6 @@
 #include "world/texthelpers.h"
 
 IndexedArray<uint8_t, 1, 4> SideHitFrames;
-uint8_t HitFlashFrames = 0;
-uint16_t HitFlashSeed = 0;
 IndexedArray<uint8_t, 1, 9> PatrolGoodwill;
 void (*PlaySpaceSound)(uint8_t effect, uint8_t loudness) = PlaySound;
 

@@ -11,10 +11,6 @@
 
 // Per side of the player's ship: frames the cockpit's ship diagram still marks the side hit.
 extern IndexedArray<uint8_t, 1, 4> SideHitFrames;
-// Frames the red border still flashes after a hit on the player's hull, and
-// the seed that keeps one flash in one pattern.
-extern uint8_t HitFlashFrames;
-extern uint16_t HitFlashSeed;
 // Per nav point of the system: the patrols' goodwill earned by fighting
 // pirates, aliens and zealots near it; it lowers their wish to search him there.
 extern IndexedArray<uint8_t, 1, 9> PatrolGoodwill;
