@@ -9,6 +9,7 @@
 #include "space/flightstate.h"
 #include "space/playermotion.h"
 #include "space/proximitygrid.h"
+#include "space/relations.h"
 #include "space/spaceframe.h"
 #include "space/spacescene.h"
 #include "world/spaceobjects.h"
@@ -56,6 +57,7 @@ void ResetFlightGlobals() {
     WingmanJumpStage = 0;
     WingmanLeaving = false;
     WingmanHired = false;
+    WingmanInFormation = false;
     HiredWingmanMinutes = 0;
     ThrottleSetting = 0;
     SelectedNavPoint = 0;
