@@ -6,6 +6,7 @@
 #include "onfoot/basemap.h"
 #include "onfoot/basestrips.h"
 #include "onfoot/landingstrips.h"
+#include "onfoot/walkstep.h"
 #include "onfoot/landmark.h"
 #include "onfoot/onfootworld.h"
 #include "onfoot/sight.h"
@@ -61,6 +62,7 @@ void PlacePlayerBesideShip(bool newGame) {
     PlayerY = strip.Y;
     Characters[0].X = PlayerX;
     Characters[0].Y = PlayerY;
+    PlayerArea = 'A';  // every arrival starts the area bookkeeping afresh on the landing field
     RebuildWalkFlags();
     PlaceCharactersOnGrid();
 }
