@@ -1,6 +1,7 @@
 #include "onfoot/interaction.h"
 
 #include "platform/runstate.h"
+#include "space/flightloops.h"
 #include "world/gamestate.h"
 #include "world/walkingmap.h"
 
@@ -15,5 +16,5 @@ void InteractWithCell(int x, int y) {
     if (!InsideMap(x, y) || PlayerOnFoot || !OnBase) return;
     const BaseFieldRecord& cell = WalkingMap[x][y];
     if (cell.Kind != 'Z' || cell.Colour != 2 || cell.Walkable) return;
-    OnBase = false;
+    EndBaseLoop = true;
 }

@@ -14,6 +14,7 @@
 #include "platform/runstate.h"
 #include "platform/screen.h"
 #include "quests/questengine.h"
+#include "space/flightloops.h"
 #include "space/walkkeys.h"
 #include "world/characters.h"
 #include "world/geometry.h"
@@ -189,13 +190,12 @@ bool HasBusinessWithPlayer(uint8_t i) {
     return false;
 }
 
-// interim: the base loop's end is read from OnBase until the loop keeps its own flag.
 void DrawPlayerMarker() {
     if (++BlinkPhase > BlinkPeriod) BlinkPhase = 0;
     if (BlinkPhase % 5 == 0) DarknessSeed = static_cast<uint16_t>(Random(32000) + 1);
     uint8_t colour = BlinkPhase <= 15 ? 2 : 10;
-    bool baseLoopRunning = OnBase;
-    bool drawn = baseLoopRunning || (PlayerOnFoot && !OnBase);
+    // Once the take-off has ended the base loop the player is aboard, not on the base.
+    bool drawn = !EndBaseLoop || (PlayerOnFoot && !OnBase);
     if (drawn && IsCellOnScreen(PlayerX, PlayerY)) PutCell(PlayerX - ViewOriginX, PlayerY - ViewOriginY, colour, MarkerGlyph);
 }
 

@@ -99,7 +99,8 @@ void RunBaseLoop() {
     ClearKeys();
     ResetWalkCommands();
     SetMouseBounds(0, 0, 79, 49);
-    while (GameRunning && OnBase) {
+    EndBaseLoop = false;
+    while (GameRunning && OnBase && !EndBaseLoop) {
         HandleMovieKey();
         if (KeyHeld[KeyEsc]) GameRunning = false;
         // On a base the market keeps time with the clock.
@@ -123,6 +124,8 @@ void RunBaseLoop() {
         RecordMovieFrame(25);
         DelayMs(25);
     }
+    // The take-off goes on to the flight loop; a game that ended goes nowhere.
+    if (EndBaseLoop && GameRunning) OnBase = false;
     ClearKeys();
 }
 

@@ -273,6 +273,7 @@ TEST_F(PathTest, TheChanceOfGivingUpGrowsWithTheBlocks) {
 
 TEST_F(PathTest, BrokenPathsAndMissingDestinationsAreLetGo) {
     uint8_t walker = Add(3, 5);
+    Add(4, 5);
     CharacterRecord& c = Characters[walker];
     c.PathSlot = 7;  // past the list
     EXPECT_EQ(0, FollowPath(walker, 100));
@@ -282,7 +283,6 @@ TEST_F(PathTest, BrokenPathsAndMissingDestinationsAreLetGo) {
     EXPECT_EQ(0, FollowPath(walker, 100));
     EXPECT_EQ(0, c.PathSlot);
     // A re-plan without a destination would head for the map's corner: the path is let go.
-    Add(4, 5);
     c.PathSlot = FindPath(3, 5, 8, 5, 0, 0, false);
     c.DestinationX = c.DestinationY = 0;
     c.BlockedSteps = 0;

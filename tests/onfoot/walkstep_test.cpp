@@ -17,6 +17,7 @@
 #include "platform/runstate.h"
 #include "platform/screen.h"
 #include "quests/questengine.h"
+#include "space/flightloops.h"
 #include "space/walkkeys.h"
 #include "world/characters.h"
 #include "world/missionrecords.h"
@@ -55,10 +56,12 @@ struct WalkTest : ::testing::Test {
         PlayerArea = PreviousPlayerArea = 'A';
         NeighbourArea = 'Y';
         OnBase = true;
+        EndBaseLoop = false;
         ClearKeys();
     }
     void TearDown() override {
         OnBase = false;
+        EndBaseLoop = false;
         PlayerOnFoot = false;
         CombatMode = false;
         QuestRunning = false;
@@ -380,11 +383,12 @@ TEST_F(WalkTest, TheMarkerBlinksGreenAndLightGreenAndRenewsTheDarknessSeed) {
     EXPECT_EQ(7, seedChanges) << "phases 0, 5, ... 30";
     for (int phase = 0; phase <= 30; phase++) EXPECT_EQ(phase <= 15 ? 2 : 10, colours[phase]) << phase;
     // While the base loop ends (the take-off) it is not drawn on a base.
-    OnBase = false;
+    EndBaseLoop = true;
     PutCell(15, 15, 4, 'x');
     DrawPlayerMarker();
     EXPECT_EQ('x', ScreenBuffer[15][15].Glyph);
     // Aboard a ship in flight it is.
+    OnBase = false;
     PlayerOnFoot = true;
     DrawPlayerMarker();
     EXPECT_EQ(7, ScreenBuffer[15][15].Glyph);
@@ -397,9 +401,9 @@ TEST_F(WalkTest, WalkingIntoTheOwnShipTakesOff) {
     WalkingMap[16][15].Walkable = false;
     WalkingMap[14][15].Walkable = false;  // a wall elsewhere does nothing
     Step({WalkCmdLeft});
-    EXPECT_TRUE(OnBase);
+    EXPECT_FALSE(EndBaseLoop);
     Step({WalkCmdRight});
-    EXPECT_FALSE(OnBase);
+    EXPECT_TRUE(EndBaseLoop);
     EXPECT_EQ(15, PlayerX);
 }
 
