@@ -22,10 +22,8 @@
 #include "world/walkingmap.h"
 #include "world/walkingrules.h"
 
-char PlayerArea = 'A';
 char PreviousPlayerArea = 'A';
 char NeighbourArea = 'Y';
-uint8_t BlinkPhase = 0;
 
 namespace {
 

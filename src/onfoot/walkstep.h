@@ -5,11 +5,12 @@
 #pragma once
 #include <cstdint>
 
-// The kind of the player's cell; the last area he was in before a doorway ('Y');
-// an area bordering his cell ('Y' none).
-extern char PlayerArea, PreviousPlayerArea, NeighbourArea;
-// The shared blink counter of the on-foot loops, 0..30.
-extern uint8_t BlinkPhase;
+#include "onfoot/arrival.h"     // PlayerArea, the kind of the player's cell
+#include "onfoot/statusline.h"  // BlinkPhase, the shared blink counter
+
+// The last area the player was in before a doorway ('Y'); an area bordering his
+// cell ('Y' none).
+extern char PreviousPlayerArea, NeighbourArea;
 
 // One walking step from WalkCommands 1..8; clears them all. Called once a frame
 // while the player can walk.

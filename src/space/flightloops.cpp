@@ -11,6 +11,7 @@
 #include "onfoot/pathfinding.h"
 #include "onfoot/place.h"
 #include "onfoot/sight.h"
+#include "onfoot/statusline.h"
 #include "onfoot/walkstep.h"
 #include "platform/dialogs.h"
 #include "platform/input.h"
@@ -41,8 +42,8 @@ uint16_t HiredWingmanSlot = 0;
 
 namespace {
 
-// interim: a panel over the base saying where the player is; the status line comes
-// with the arrival on a base.
+// interim: a panel over the base saying where the player is, until the base loop
+// shows the welcome page and the status line alone.
 void DrawWherePanel() {
     DrawBox(2, 15, 47, 34, 15);
     LookUpUniverse(CurrentSystem, 1);
@@ -111,13 +112,14 @@ void RunBaseLoop() {
         PathSearchesThisFrame = 0;
         BuildWalkCostGrid();
         DrawOnFootView(false);
+        DrawStatusLine();
         DrawWherePanel();
         if (Characters[0].Stunned < 91 && CarriedWeight < MaxCarriedWeight) {
             WalkStep();
         } else {
             for (int d = WalkCmdUp; d <= WalkCmdDownLeft; d++) WalkCommands[d] = false;
         }
-        DrawPlayerMarker();
+        if (PlayerMarkerShown) DrawPlayerMarker();
         LatchWalkKeys();
         PresentScreen();
         ChooseBaseMusic();

@@ -62,9 +62,10 @@ TEST_F(MainMenuRoad, NewGameIntoTheGameAndBackToTheMenu) {
 }
 
 // A new game opens on base 4: the player beside his ship on strip 3, the landing
-// field and the hall he stands in revealed, the rooms beyond their doors in the fog.
-// Right held walks him east and the view follows him to its limit; Left held walks
-// him back into his ship, which takes off, and the ship sets down again.
+// field with its strips lit and the hall he stands in revealed, the rooms beyond their
+// doors in the fog, the white frame around. Right held walks him east and the view
+// follows him to its limit; Left held walks him back into his ship, which takes off,
+// and the ship flies in again.
 TEST_F(MainMenuRoad, ANewGameShowsBase4AroundThePlayerWhoWalksAndTakesOff) {
     ResumeSlot = 0;
     bool shown = false, followed = false, landedAgain = false;
@@ -82,7 +83,9 @@ TEST_F(MainMenuRoad, ANewGameShowsBase4AroundThePlayerWhoWalksAndTakesOff) {
               shown = BaseLoopShows()() && PlayerX == 81 && PlayerY == 76 && ViewOriginX == 10 &&
                       ViewOriginY == 36 && markerAt(71, 40)  // the player
                       && cellIs(70, 40, '#', 2)              // his ship
-                      && cellIs(65, 24, 250, 8)              // the landing field
+                      && cellIs(65, 24, 250, 14)             // the ring of strip 1
+                      && cellIs(64, 24, 250, 8)              // the landing field
+                      && cellIs(1, 0, 196, 15)               // the frame
                       && cellIs(50, 9, 250, 8)               // the hall
                       && cellIs(40, 2, 48, 7);               // the guild beyond its doorway
               return shown;
@@ -96,9 +99,11 @@ TEST_F(MainMenuRoad, ANewGameShowsBase4AroundThePlayerWhoWalksAndTakesOff) {
           },
           {KeyUpEvent(SDLK_RIGHT)}},
          {"hold Left", AfterPolls(2), {KeyDownEvent(SDLK_LEFT)}},
-         {"let Left go when the ship has set down again",
+         {"let Left go when the ship has flown in again",
           [&] {
-              landedAgain = OnBase && BaseLoopShows()() && PlayerX == 81 && ViewOriginX == 10 && markerAt(71, 40);
+              // Flown in onto one of the two fighter strips, the view back at the base's own.
+              landedAgain = OnBase && BaseLoopShows()() && (PlayerX == 81 || PlayerX == 77) && PlayerY == 76 &&
+                            ViewOriginX == 10 && markerAt(PlayerX - 10, 40);
               return landedAgain;
           },
           {KeyUpEvent(SDLK_LEFT)}},
