@@ -37,6 +37,7 @@
 #include "space/shipmotion.h"
 #include "space/shipsystems.h"
 #include "space/spacescene.h"
+#include "space/spacescenery.h"
 #include "space/spaceview.h"
 #include "space/steering.h"
 #include "space/weapons.h"
@@ -188,7 +189,7 @@ void NormalFlight() {
     if (!onFoot) {
         DrawSpaceViewFrame();
         DrawStarfield();
-        DrawNavPoints();
+        DrawJumpPointVortices();
     }
     DropTargetBeyondRadar();
     if (!onFoot) {
