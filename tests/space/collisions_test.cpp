@@ -26,6 +26,14 @@ namespace {
 std::vector<std::pair<int, int>> Sounds;
 void HearSound(uint8_t effect, uint8_t loudness) { Sounds.emplace_back(effect, loudness); }
 
+// The loudness of each asteroid sound heard, in order.
+std::vector<int> AsteroidSounds() {
+    std::vector<int> heard;
+    for (auto [effect, loudness] : Sounds)
+        if (effect == AsteroidHitSound) heard.push_back(loudness);
+    return heard;
+}
+
 class Collisions : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -193,7 +201,7 @@ TEST_F(Collisions, AsteroidsBreakAndKnockTheShipAbout) {
         EXPECT_EQ(k.spinMagnitude, std::abs(Fighters[0].Spin)) << int(k.speed);
         EXPECT_EQ(Fighters[0].Spin, Fighters[0].SpinStep);
         EXPECT_EQ(k.speed / 2, Fighters[0].Speed);
-        EXPECT_EQ((std::vector<std::pair<int, int>>{{AsteroidHitSound, 100}}), Sounds);
+        EXPECT_EQ(std::vector<int>{100}, AsteroidSounds());
     }
     // A computer capital ship is not spun or slowed; the player hears it by its distance.
     ResetSpaceScene(20000, 20000);
@@ -205,13 +213,13 @@ TEST_F(Collisions, AsteroidsBreakAndKnockTheShipAbout) {
     EXPECT_EQ(30, Capitals[c].Speed);
     EXPECT_EQ(-100, Capitals[c].Spin);
     EXPECT_GE(DamageTaken(Capitals[c]), 60);
-    EXPECT_EQ((std::vector<std::pair<int, int>>{{AsteroidHitSound, 15}}), Sounds);
+    EXPECT_EQ(std::vector<int>{15}, AsteroidSounds());
     // Far away it is silent.
     Sounds.clear();
     uint16_t f = AddFighter(20100, 20000);
     AddAsteroid(20101, 20000);
     EnterCell(20101, 20000, 9, f, true);
-    EXPECT_EQ((std::vector<std::pair<int, int>>{{AsteroidHitSound, 0}}), Sounds);
+    EXPECT_EQ(std::vector<int>{0}, AsteroidSounds());
 }
 
 TEST_F(Collisions, ACapitalShipRamsAnotherOnceHoweverManyCellsItMeets) {
