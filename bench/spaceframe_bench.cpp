@@ -3,31 +3,18 @@
 // both ship tables full. The grid queries sit inside every pilot, gun and move.
 #include <benchmark/benchmark.h>
 
-#include "platform/options.h"
-#include "platform/random.h"
-#include "platform/runstate.h"
 #include "space/flightcommands.h"
-#include "space/flightstate.h"
 #include "space/proximitygrid.h"
 #include "space/spaceframe.h"
-#include "space/spacescene.h"
-#include "world/credits.h"
-#include "world/playerstate.h"
-#include "world/ships.h"
-#include "world/spaceobjects.h"
 #include "spacebench.h"
-
+#include "world/ships.h"
 
 // One frame in normal flight among 1000 fighters and 500 capital ships spread
 // over 4000 by 4000 cells around the player; the wait and the presentation left out.
 static void BM_SpaceFrameFullTables(benchmark::State& state) {
     FillShipTables(20000, 20000, 2000);
     PutPlayerInSpace(20000, 20000);
-    PresentSpaceFrame = NoPresent;
-    GameSpeed = 0;
-    QuitRequested = false;
-    RadarModel = 3;
-    RadarRange = 1500;
+    PrepareBenchFrame();
     for (auto _ : state) {
         ClearFlightCommands();
         FlightCommands[CmdTurnRight] = true;
