@@ -1,9 +1,12 @@
 #include "world/texthelpers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+
+#include "world/credits.h"
 
 std::string GuildMembershipNumber;
 
@@ -14,7 +17,10 @@ std::string FormatTwoDecimals(double value) {
 }
 
 std::string FormatCredits(double amount) {
-    std::string plain = FormatTwoDecimals(amount);
+    // Amounts come from save files too: whatever a file held, the text stays
+    // a balance the game can have.
+    if (!std::isfinite(amount) || amount < 0) amount = 0;
+    std::string plain = FormatTwoDecimals(std::min(amount, MaxCredits));
     size_t point = plain.find('.');
     std::string whole = plain.substr(0, point);
     std::string grouped;

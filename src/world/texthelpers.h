@@ -12,7 +12,8 @@ extern std::string GuildMembershipNumber;
 // The value with exactly two digits after the point and no leading blanks (1234.50).
 std::string FormatTwoDecimals(double value);
 // The same with a comma between groups of three digits of the whole part
-// (3500 gives 3,500.00). Takes amounts of 0 or more.
+// (3500 gives 3,500.00). Amounts above MaxCredits show as MaxCredits; negative
+// amounts, NaN and infinities show as 0.
 std::string FormatCredits(double amount);
 
 // A text read from a file as a decimal number: the whole text must be one, with
