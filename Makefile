@@ -17,7 +17,9 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j$(JOBS)
 
-run: build
+# Only the game and what it needs: a new player does not wait for the test programs.
+run: configure
+	@cmake --build $(BUILD) -j$(JOBS) --target quorvane-sector
 	@scripts/prepare-play.sh $(PLAY)
 	cd $(PLAY) && ../$(BUILD)/quorvane-sector
 

@@ -4,17 +4,17 @@
 #include <fstream>
 #include <vector>
 
+#include "platform/folders.h"
+#include "platform/runstate.h"
 #include "platform/scrambler.h"
-#include "shell/folders.h"
-#include "shell/gamedriver.h"
+#include "platform/video.h"
+#include "space/flightloops.h"
 #include "world/clock.h"
 #include "world/credits.h"
-#include "world/texthelpers.h"
+#include "world/gamestate.h"
 #include "world/starmap.h"
-#include "space/flightloops.h"
+#include "world/texthelpers.h"
 
-uint8_t SavedBannerFrames = 0;
-std::string SaveName;
 
 bool ReadSaveHeaderFile(const std::string& path, SaveHeaderRecord& header) {
     header = {};

@@ -1,12 +1,9 @@
-// Saved games: the save header, the version check, the loader and the save banner.
+// Saved games: the save header, the version check and the loader.
 #pragma once
 #include <cstdint>
 #include <string>
 
 #include "world/indexedarray.h"
-
-extern uint8_t SavedBannerFrames;  // presented frames for which the save banner still shows
-extern std::string SaveName;       // the current save's name as the player typed it (at most 32 characters)
 
 // The first ten lines of a save's plain text, one value a line: the save name,
 // the first and last name, the system and base numbers, the credits, the date

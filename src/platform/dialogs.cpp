@@ -4,18 +4,17 @@
 
 #include <cstdio>
 
-#include "onfoot/onfootworld.h"
+#include "platform/hooks.h"
 #include "platform/input.h"
 #include "platform/movie.h"
 #include "platform/music.h"
 #include "platform/options.h"
+#include "platform/runstate.h"
 #include "platform/screen.h"
 #include "platform/sound.h"
+#include "platform/stars.h"
 #include "platform/timing.h"
 #include "platform/video.h"
-#include "shell/gamedriver.h"
-#include "world/stars.h"
-#include "world/walkingmap.h"
 
 namespace {
 
@@ -145,8 +144,6 @@ void PutCursorArm(int x, int y, uint8_t glyph) {
     PutCell(x, y, CursorColourAt(static_cast<uint8_t>(x), static_cast<uint8_t>(y)), glyph);
 }
 
-constexpr uint8_t StarColours[StarLayers + 1] = {0, 8, 7, 15};
-
 }  // namespace
 
 bool AskYesNo(bool initial) { return RunYesNoChooser(initial, true); }
@@ -260,26 +257,6 @@ void DrawMouseCursor(uint8_t style) {
     PutCursorArm(MouseX - 1, MouseY, lines ? 196 : 195);
 }
 
-void DrawMenuStars() {
-    for (int layer = 1; layer <= StarLayers; layer++)
-        for (int i = 1; i <= StarsPerLayer; i++) {
-            const StarRecord& s = Stars[layer][i];
-            if (s.X < ScreenColumns && s.Y < ScreenRows) PutCell(s.X, s.Y, StarColours[layer], 250);
-        }
-}
-
-void DrawStarsOnWalkingMap() {
-    for (int layer = 1; layer <= StarLayers; layer++)
-        for (int i = 1; i <= StarsPerLayer; i++) {
-            const StarRecord& s = Stars[layer][i];
-            int column = s.X - ViewOriginX, row = s.Y - ViewOriginY;
-            if (s.Y < 1 || s.Y > WalkingMapHeight || column < 1 || column > 78 || row < 1 || row > 47) continue;
-            if (s.X > WalkingMapWidth + 1) continue;  // outside the map's grid
-            const BaseFieldRecord& cell = WalkingMap[s.X][s.Y];
-            if (cell.Kind == 'X' && cell.Glyph == ' ') PutCell(column, row, StarColours[layer], 250);
-        }
-}
-
 void DrawCloseBox(bool hot) {
     WriteText(77, 0, 15, "\xDA\xC4\xBF");
     WriteText(77, 1, 15, "\xB3X\xB3");
@@ -293,10 +270,7 @@ bool ItemKeyPressed(bool keypadEnter) {
 }
 
 void ChooseMusicOfPlace() {
-    if (OnBase || PlayerOnFoot)
-        ChooseBaseMusic();
-    else
-        ChooseFlightMusic();
+    if (PlatformHooks.ChooseMusicOfPlace) PlatformHooks.ChooseMusicOfPlace();
 }
 
 void StepCursorBlink(uint8_t& counter, bool& visible) {

@@ -39,10 +39,6 @@ void DrawMouseCursor(uint8_t style);
 // off the screen, that over an empty cell (15).
 uint8_t CursorColourAt(uint8_t x, uint8_t y);
 
-// Stars as a screen background, and into the open space of the ship's walking-map view.
-void DrawMenuStars();
-void DrawStarsOnWalkingMap();
-
 // The close box of the small screens at columns 77..79, rows 0..2; its X is yellow when hot.
 void DrawCloseBox(bool hot);
 

@@ -1,9 +1,9 @@
 #include "platform/input.h"
 
 #include "platform/glyphs.h"
+#include "platform/runstate.h"
 #include "platform/startup.h"
 #include "platform/video.h"
-#include "shell/gamedriver.h"
 
 bool KeyHeld[KeyCount + 1];
 uint8_t KeyRepeat[KeyCount + 1];

@@ -6,9 +6,9 @@
 #include <filesystem>
 
 #include "platform/dialogs.h"
+#include "platform/folders.h"
 #include "platform/ioresult.h"
 #include "platform/video.h"
-#include "shell/folders.h"
 
 void AppendLog(const std::string& message) {
     std::string path = UserFolder + "log.txt";

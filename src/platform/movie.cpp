@@ -10,11 +10,11 @@
 
 #include "platform/celllines.h"
 #include "platform/dialogs.h"
+#include "platform/folders.h"
 #include "platform/input.h"
 #include "platform/ioresult.h"
 #include "platform/timing.h"
 #include "platform/video.h"
-#include "shell/folders.h"
 
 bool MovieRecording = false;
 uint16_t MovieNumber = 0;

@@ -10,13 +10,14 @@
 
 #include "platform/celllines.h"
 #include "platform/dialogs.h"
+#include "platform/folders.h"
 #include "platform/input.h"
 #include "platform/ioresult.h"
 #include "platform/movie.h"
 #include "platform/screen.h"
+#include "platform/stars.h"
 #include "platform/timing.h"
 #include "platform/video.h"
-#include "shell/folders.h"
 
 MovieListRecord MovieList[MaxMovieListEntries + 1];
 uint16_t MovieCount = 0;

@@ -3,12 +3,9 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "onfoot/combat.h"
-#include "onfoot/onfootworld.h"
+#include "platform/folders.h"
 #include "platform/options.h"
 #include "platform/video.h"
-#include "shell/folders.h"
-#include "world/starmap.h"
 
 const char* const MusicTrackNames[MusicTrackCount] = {
     "base0001", "base0002", "base0003", "base0004", "base0005", "base0006", "base0007", "base0008",
@@ -123,14 +120,4 @@ int WantedBaseTrack(bool combatMode, bool onFoot, int base, int& flag) {
     }
     flag = BaseTrackFlag;
     return BaseMusicTrack(base);
-}
-
-void ChooseBaseMusic() {
-    if (MusicVolume == 0) return;
-    int flag;
-    int track = WantedBaseTrack(CombatMode, PlayerOnFoot, CurrentBase, flag);
-    if (Mix_PlayingMusic() && BaseMusicState[flag]) return;
-    if (track != NoMusicTrack && MusicFileExists[track]) PlayMusicFile(MusicFilePath(track));
-    std::fill(std::begin(BaseMusicState), std::end(BaseMusicState), false);
-    BaseMusicState[flag] = true;
 }

@@ -61,9 +61,5 @@ void ClearMusicState();
 
 // Every frame of flight and of the screens opened in flight.
 void ChooseFlightMusic();
-// Every frame of the base loop, of on-foot combat and of the screens opened on
-// a base or while walking aboard: fighting in combat mode, onship while walking
-// aboard in flight, else the base's own track.
-void ChooseBaseMusic();
 // The track ChooseBaseMusic wants for that situation, with its BaseMusicState flag.
 int WantedBaseTrack(bool combatMode, bool onFoot, int base, int& flag);

@@ -7,9 +7,9 @@
 #include <fstream>
 #include <vector>
 
+#include "platform/folders.h"
 #include "platform/scrambler.h"
 #include "platform/video.h"
-#include "shell/folders.h"
 
 uint8_t SoundVolume = 6;
 uint8_t MusicVolume = 3;

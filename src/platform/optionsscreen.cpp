@@ -3,18 +3,18 @@
 
 #include <string>
 
-#include "onfoot/onfootworld.h"
 #include "platform/dialogs.h"
+#include "platform/hooks.h"
 #include "platform/input.h"
 #include "platform/movie.h"
 #include "platform/music.h"
 #include "platform/options.h"
+#include "platform/runstate.h"
 #include "platform/screen.h"
 #include "platform/sound.h"
+#include "platform/stars.h"
 #include "platform/timing.h"
 #include "platform/video.h"
-#include "shell/gamedriver.h"
-#include "world/stars.h"
 
 namespace {
 
@@ -35,8 +35,6 @@ struct OptionsScreenRecord {
 };
 
 bool MouseIn(int x1, int x2, int y1, int y2) { return MouseX >= x1 && MouseX <= x2 && MouseY >= y1 && MouseY <= y2; }
-
-bool ShipStarsShown() { return PlayerOnFoot && !OnBase; }
 
 std::string FrameLine(char left, char fill, char right, const std::string& inside) {
     return left + (inside.empty() ? std::string(5, fill) : inside) + right;
@@ -218,13 +216,6 @@ void OptionsScreenFrame(OptionsScreenRecord& s) {
     RecordMovieFrame(25);
 }
 
-// Aboard the flying ship the stars belong to the ship's walking map; the screen needs screen stars.
-void ScatterScreenStars() {
-    PlayerOnFoot = false;
-    ScatterStars();
-    PlayerOnFoot = true;
-}
-
 }  // namespace
 
 uint8_t OptionItemAt() {
@@ -251,12 +242,12 @@ uint8_t OptionItemAt() {
 }
 
 void RunOptionsScreen() {
-    if (ShipStarsShown()) ScatterScreenStars();
+    if (PlatformHooks.BeforeStarScreen) PlatformHooks.BeforeStarScreen();
     OptionsScreenRecord s{WindowWidth, WindowHeight, false, false, false, false};
     ProbeMusicFiles();
     ClearKeys();
     SetMouseBounds(0, 0, 79, 49);
     while (!s.Closing) OptionsScreenFrame(s);
     ClearKeys();
-    if (ShipStarsShown()) ScatterStars();
+    if (PlatformHooks.AfterStarScreen) PlatformHooks.AfterStarScreen();
 }

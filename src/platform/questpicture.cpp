@@ -5,6 +5,7 @@
 
 #include "platform/celllines.h"
 #include "platform/dialogs.h"
+#include "platform/folders.h"
 #include "platform/input.h"
 #include "platform/ioresult.h"
 #include "platform/movie.h"
@@ -12,7 +13,6 @@
 #include "platform/screen.h"
 #include "platform/timing.h"
 #include "platform/video.h"
-#include "shell/folders.h"
 
 bool QuestPictureScreenSaved = false;
 bool SkipQuestPictures = false;

@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "platform/dialogs.h"
+#include "platform/folders.h"
 #include "platform/ioresult.h"
-#include "shell/folders.h"
 
 // Both directions renew the running key from the scrambled byte, so they walk
 // the same key sequence and undo each other; every byte depends on all the

@@ -2,8 +2,6 @@
 
 #include <cstring>
 
-#include "world/walkingmap.h"
-
 ScreenGrid ScreenBuffer;
 ScreenGrid SavedScreen;
 ScreenGrid ShadowScreen;
@@ -74,20 +72,6 @@ void DrawFilledBox(int x1, int y1, int x2, int y2, uint8_t frameColour, uint8_t 
     PutCell(x2 - 1, y2 - 1, frame, 217);
     for (int x = x1; x <= x2 - 2; x++)
         for (int y = y1; y <= y2 - 2; y++) PutCell(x, y, fillColour, 219);
-}
-
-void PutMapTile(int x, int y, uint8_t colour, char kind, uint8_t glyph) {
-    if (x < 1 || x > WalkingMapWidth || y < 1 || y > WalkingMapHeight) return;
-    BaseFieldRecord& cell = WalkingMap[x][y];
-    cell.Kind = kind;
-    cell.Glyph = glyph;
-    cell.Colour = colour;
-}
-
-void WriteMapText(int x, int y, uint8_t colour, char kind, const std::string& text) {
-    // Unlike WriteText, spaces are stamped too: they are floor or wall cells of the map.
-    for (size_t i = 0; i < text.size(); i++)
-        PutMapTile(x + static_cast<int>(i), y, colour, kind, static_cast<uint8_t>(text[i]));
 }
 
 void SaveScreen() { std::memcpy(SavedScreen, ScreenBuffer, sizeof(ScreenGrid)); }

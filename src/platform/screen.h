@@ -28,10 +28,6 @@ void ClearScreen();
 void DrawBox(int x1, int y1, int x2, int y2, uint8_t colour);
 void DrawFilledBox(int x1, int y1, int x2, int y2, uint8_t frameColour, uint8_t fillColour);
 
-// Stamp glyphs and cell kinds into the walking map; cells outside 1..88 by 1..84 are left alone.
-void PutMapTile(int x, int y, uint8_t colour, char kind, uint8_t glyph);
-void WriteMapText(int x, int y, uint8_t colour, char kind, const std::string& text);
-
 // Pop-ups keep the picture they cover in SavedScreen.
 void SaveScreen();
 void RestoreScreen();

@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
+#include "platform/folders.h"
 #include "platform/options.h"
 #include "platform/video.h"
-#include "shell/folders.h"
 
 Mix_Chunk* SoundChunks[SoundEffectCount + 1];
 bool SoundLoaded[SoundEffectCount + 1];

@@ -13,18 +13,18 @@
 #include <vector>
 
 #include "platform/dialogs.h"
+#include "platform/folders.h"
 #include "platform/input.h"
 #include "platform/ioresult.h"
 #include "platform/log.h"
 #include "platform/movie.h"
 #include "platform/music.h"
 #include "platform/options.h"
+#include "platform/random.h"
 #include "platform/scrambler.h"
 #include "platform/screen.h"
 #include "platform/sound.h"
 #include "platform/video.h"
-#include "shell/folders.h"
-#include "world/random.h"
 
 bool AskBeforeQuit = false;
 

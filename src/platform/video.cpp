@@ -7,13 +7,12 @@
 #include <array>
 #include <cmath>
 
-#include "handheld/savegame.h"
+#include "platform/folders.h"
 #include "platform/glyphs.h"
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/movie.h"
 #include "platform/screen.h"
-#include "shell/folders.h"
 
 SDL_Window* MainWindow = nullptr;
 SDL_GLContext GLContext = nullptr;
@@ -24,6 +23,8 @@ uint16_t ScreenOffsetX = 0, ScreenOffsetY = 0;
 bool Fullscreen = false, KeepAspect = true;
 uint16_t WindowWidth = 640, WindowHeight = 400;
 uint16_t DesktopWidth = 800, DesktopHeight = 600;
+uint8_t SavedBannerFrames = 0;
+std::string SaveName;
 
 const PaletteColourRecord Palette[16] = {
     {0, 0, 0},      {0, 0, 170},    {0, 170, 0},    {0, 170, 170},  {170, 0, 0},    {170, 0, 170},

@@ -13,6 +13,8 @@ extern uint16_t ScreenOffsetX, ScreenOffsetY;     // logical offset that centres
 extern bool Fullscreen, KeepAspect;               // options: fullscreen; keep the cells' shape
 extern uint16_t WindowWidth, WindowHeight;        // window size when not fullscreen
 extern uint16_t DesktopWidth, DesktopHeight;      // the desktop's display mode
+extern uint8_t SavedBannerFrames;                 // presented frames for which the save banner still shows
+extern std::string SaveName;                      // the current save's name as the player typed it (at most 32 characters)
 
 struct PaletteColourRecord {
     uint8_t R, G, B;

@@ -1,14 +1,46 @@
 #include "quests/questengine.h"
 
+#include "platform/questpicture.h"
+#include "world/questrecords.h"
 #include "world/records.h"
 
 bool QuestRunning = false;
 std::string CurrentQuestName;
+QuestEventRecord LastQuestEvent;
+uint32_t QuestEventsOffered = 0;
 
-// interim: empties the quest's nav-point markers only; the scene's characters,
-// dialogues, ships and triggers come with the quest system.
-void ClearSceneTables() { QuestNavMarkers.clear(); }
+// interim: the scene's done countdown, achievement text and bartender state
+// come with the quest system.
+void ClearSceneTables() {
+    for (int i = 1; i <= QuestCharacterStaging; i++) QuestCharacters[i].Active = false;
+    QuestCharacterDialogues.Fill({});
+    QuestBartenderLines.Fill({});
+    QuestClearNavs.clear();
+    QuestNavMarkers.clear();
+    QuestShips.Fill({});
+    QuestShipDialogues.Fill({});
+    QuestTriggers.Fill({});
+}
 
-// interim: there is no quest-wide state yet; variables, items, timers and quest
-// missions come with the quest system.
-void ClearQuestTables() {}
+// interim: the quest items (251..254) are not yet taken from the ground, the
+// characters' equipment, the backpack and the locker; that comes with the quest
+// system. An item keeps its weight, which that removal reads.
+void ClearQuestTables() {
+    QuestVariables.Fill({});
+    for (QuestItemRecord& item : QuestItems) item.Name.clear();
+    QuestTimers.Fill({});
+    QuestMissions.Fill({});
+    for (int i = 1; i <= QuestCharacterSlots; i++) QuestCharacters[i] = {};
+}
+
+// interim: no trigger is matched yet; the event is kept in LastQuestEvent so the
+// events raised around the game can be checked until the trigger engine exists.
+bool RaiseQuestEvent(uint8_t event, uint16_t number, const std::string& name, int32_t value) {
+    if (!QuestRunning) return false;
+    // Each event's picture sequence saves the screen once and is skipped as a whole.
+    QuestPictureScreenSaved = false;
+    SkipQuestPictures = false;
+    LastQuestEvent = {event, number, name, value};
+    QuestEventsOffered++;
+    return false;
+}

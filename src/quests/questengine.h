@@ -1,11 +1,33 @@
 // The running quest: its scene, its quest-wide state and whether one runs.
 #pragma once
+#include <cstdint>
 #include <string>
 
 extern bool QuestRunning;             // a quest is loaded and running
 extern std::string CurrentQuestName;  // base name of its compiled file, at most 8 characters
 
-// Clears the state of the running quest scene (among it QuestNavMarkers).
+// QuestEventCode of the events raised outside the quest system.
+constexpr uint8_t QuestEventCredits = 18;
+
+// One event offered to the running quest.
+struct QuestEventRecord {
+    uint8_t Kind = 0;    // QuestEventCode 1..30
+    uint16_t Number = 0;
+    std::string Name;
+    int32_t Value = 0;
+};
+
+// The last event offered while a quest ran, and how many were offered.
+extern QuestEventRecord LastQuestEvent;
+extern uint32_t QuestEventsOffered;
+
+// Clears the state of the running quest scene: the quest characters no longer
+// active, the dialogues, bartender lines, cleared nav points, nav-point
+// markers and triggers emptied, every quest ship back to its defaults.
 void ClearSceneTables();
-// Clears the quest-wide state and removes the quest items from the world.
+// Clears the quest-wide state (variables, items, timers, missions and every
+// quest character at its defaults) and removes the quest items from the world.
 void ClearQuestTables();
+// Offers a game event to the running quest's triggers; nothing happens unless
+// QuestRunning. True when a trigger fired.
+bool RaiseQuestEvent(uint8_t event, uint16_t number, const std::string& name, int32_t value);

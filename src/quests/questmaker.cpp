@@ -1,5 +1,7 @@
 #include "quests/questmaker.h"
 
+#include "platform/stars.h"
+
 #include <string>
 
 #include "platform/dialogs.h"

@@ -14,31 +14,23 @@
 #include "platform/music.h"
 #include "platform/sound.h"
 #include "platform/startup.h"
+#include "platform/video.h"
 #include "quests/questengine.h"
+#include "shell/gametables.h"
 #include "shell/saveslots.h"
 #include "space/flightloops.h"
 #include "space/proximitygrid.h"
-#include "space/ships.h"
 #include "trade/market.h"
 #include "world/credits.h"
 #include "world/fleetrecords.h"
-#include "world/gametables.h"
 #include "world/missionrecords.h"
 #include "world/onfootobjects.h"
 #include "world/playerstate.h"
 #include "world/records.h"
 #include "world/routing.h"
+#include "world/ships.h"
 #include "world/starmap.h"
 
-bool GameRunning = false;
-bool OnBase = false;
-uint8_t PendingLoadSlot = 0;
-uint8_t CurrentSaveSlot = 0;
-bool WelcomePending = false;
-bool GameOver = false;
-bool QuitRequested = false;
-int32_t MaxCarriedWeight = 100000;
-int32_t CarryThreshold = 20000;
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The program: no command line; it prepares the player's folders and runs the main menu.
-#include "shell/folders.h"
+#include "platform/folders.h"
 #include "shell/mainmenu.h"
 
 int main() {

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "platform/dialogs.h"
+#include "platform/folders.h"
 #include "platform/input.h"
 #include "platform/movie.h"
 #include "platform/movieplayer.h"
@@ -13,10 +14,10 @@
 #include "platform/timing.h"
 #include "platform/video.h"
 #include "quests/questmaker.h"
-#include "shell/folders.h"
 #include "shell/gamedriver.h"
+#include "shell/gamehooks.h"
+#include "shell/gametables.h"
 #include "shell/newgame.h"
-#include "world/gametables.h"
 #include "world/stars.h"
 
 namespace {
@@ -206,6 +207,7 @@ void RunMainMenuLoop() {
 }
 
 bool RunMainMenu() {
+    InstallGameHooks();
     ClearDynamicTables();
     AskBeforeQuit = false;
     GameRunning = false;

@@ -6,12 +6,12 @@
 
 #include "handheld/savegame.h"
 #include "platform/dialogs.h"
+#include "platform/folders.h"
 #include "platform/input.h"
 #include "platform/ioresult.h"
 #include "platform/scrambler.h"
 #include "platform/screen.h"
 #include "platform/video.h"
-#include "shell/folders.h"
 #include "world/starmap.h"
 #include "world/texthelpers.h"
 

@@ -4,17 +4,20 @@
 #include <utility>
 
 #include "handheld/savegame.h"
+#include "onfoot/basemusic.h"
+#include "platform/dialogs.h"
 #include "platform/input.h"
 #include "platform/movie.h"
 #include "platform/music.h"
+#include "platform/runstate.h"
 #include "platform/screen.h"
-#include "platform/dialogs.h"
+#include "platform/stars.h"
 #include "platform/timing.h"
 #include "platform/video.h"
-#include "shell/gamedriver.h"
 #include "world/clock.h"
-#include "world/playerstate.h"
 #include "world/credits.h"
+#include "world/gamestate.h"
+#include "world/playerstate.h"
 #include "world/starmap.h"
 #include "world/texthelpers.h"
 

@@ -1,9 +1,9 @@
 #include "trade/market.h"
 
 #include "platform/filehelpers.h"
+#include "platform/folders.h"
 #include "platform/progress.h"
 #include "platform/scrambler.h"
-#include "shell/folders.h"
 
 uint8_t MarketHoursPending = 0;
 bool MarketHourLatch = false;

@@ -3,10 +3,10 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "fleets/control.h"
 #include "platform/dialogs.h"
+#include "platform/folders.h"
 #include "platform/ioresult.h"
-#include "shell/folders.h"
+#include "world/fleetrecords.h"
 #include "world/starmap.h"
 
 BaseRecord Bases[MaxSystemBases + 1] = {};

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "world/random.h"
+#include "platform/random.h"
 
 uint16_t GameYear = 2671;
 uint16_t GameDay = 11;

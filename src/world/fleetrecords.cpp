@@ -51,3 +51,22 @@ void RemoveFleetConstruction(uint16_t index) {
         FleetConstructions[index].Fleet = NoFleet;
     }
 }
+
+// Nobody holds a system until the game driver gives each its home faction.
+std::array<std::array<uint8_t, 4>, 33> SystemControl = [] {
+    std::array<std::array<uint8_t, 4>, 33> none{};
+    for (auto& slots : none) slots.fill(NoFaction);
+    return none;
+}();
+std::array<uint8_t, 33> SystemOwner = [] {
+    std::array<uint8_t, 33> none{};
+    none.fill(NoFaction);
+    return none;
+}();
+
+void ClearSystemControl(uint8_t system) {
+    if (system < 1 || system > 32) return;
+    SystemControl[system].fill(NoFaction);
+    SystemOwner[system] = NoFaction;
+    SystemOccupation[system].Faction = NoFaction;
+}

@@ -4,6 +4,7 @@
 // space view show. While the player flies in a fleet's system its ships live in
 // Fighters and Capitals and are folded back here when he leaves.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -143,3 +144,13 @@ ShipRecord* StoredFleetShip(uint16_t fleet, uint16_t ship);
 // Ends a construction entry: the last entry is dropped, any other is freed
 // (its Fleet becomes 65500). An index outside the list changes nothing.
 void RemoveFleetConstruction(uint16_t index);
+
+// Who holds each star system, as the war simulation leaves it.
+// Per system 1..32 three FactionCode slots (1..3); slot 1 is the controlling
+// faction, NoFaction none.
+extern std::array<std::array<uint8_t, 4>, 33> SystemControl;
+// Per system 1..32 the faction that last gained control; NoFaction none.
+extern std::array<uint8_t, 33> SystemOwner;
+
+// Sets the system's three control slots, its owner and its occupying faction to none.
+void ClearSystemControl(uint8_t system);

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/random.h"
 #include "platform/screen.h"
-#include "world/random.h"
 
 namespace {
 constexpr double DegreesPerRadian = 57.29577951;

@@ -76,9 +76,3 @@ extern IndexedArray<uint8_t, 1, MissionSlots> ActiveMissions;  // running missio
 // Per mission slot: pirate attackers still to come on a Merchants' Guild transport run.
 extern IndexedArray<uint8_t, 1, MissionSlots> ActiveMissionCounters;
 extern IndexedArray<MissionResultRecord, 1, 5> MissionResultQueue;
-
-// Takes the offer (table 2, 3 or 4, offer index) into the first free mission
-// slot and empties it from its board. False, with nothing changed, when all
-// fifteen slots are held, when the table or index names no offer, or when the
-// offer slot is empty.
-bool AcceptMissionOffer(uint8_t table, int offer);

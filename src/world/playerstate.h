@@ -49,9 +49,3 @@ extern bool BaseArrivalPending;         // the player has just stepped from the 
 extern IndexedArray<uint8_t, 1, 46> BannedFromBase;
 extern uint8_t CasinoBanDays;
 extern IndexedArray<bool, 1, 46> BaseVisited;  // the player has set foot on the base
-
-// The starting ship (a class-1 fighter in slot 0 of Fighters), its equipment,
-// the standings, reputations and records of a new pilot, and an empty list of
-// finished quests. The new-game screen calls it after setting the clock, the
-// credits and the cargo, and before the commodity market is built.
-void InitNewGamePlayer();

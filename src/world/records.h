@@ -6,12 +6,6 @@
 #include <string>
 #include <vector>
 
-// One background star: screen cells in space, walking-map cells aboard the flying ship.
-struct StarRecord {
-    uint8_t X;
-    uint8_t Y;
-};
-
 // One star streak of the hyperspace jump: it moves one cell toward the jump
 // point in x on every animation frame divisible by XPeriod, in y on every
 // frame divisible by YPeriod, and ends when it gets there.

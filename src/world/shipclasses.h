@@ -1,10 +1,6 @@
-// The ship classes: 21 fighter classes and 5 capital-ship classes, each fixing
+// The ship classes: fighter classes and 5 capital-ship classes, each fixing
 // a ship's name, picture, colour, speeds, handling, armour, shields, guns,
-// missiles and faction. A new ship takes a slot from an allocator, is built
-// into it for its class, and then gets from its caller what the builder leaves
-// open (faction of a hull class, pilot grade, orders, fleet links, mission tag).
-// A fleet ship then gets its stored damage and, when its fleet is a veteran
-// one, the top grade.
+// missiles and faction.
 #pragma once
 #include <cstdint>
 
@@ -20,24 +16,45 @@ uint8_t ShipClassMaxSpeed(uint8_t shipClass);
 bool IsFighterClass(uint8_t shipClass);
 bool IsCapitalClass(uint8_t shipClass);
 
-// (Re)builds Fighters[slot] or Capitals[slot] as a live ship of the class at
-// world cell (x, y) and registers it in the proximity grid. Builds nothing and
-// returns false for a slot outside the table (the allocators' "no slot") or a
-// value that is no class of the table.
-bool BuildFighter(uint16_t slot, uint8_t shipClass, uint16_t x, uint16_t y);
-bool BuildCapitalShip(uint16_t slot, uint8_t shipClass, uint16_t x, uint16_t y);
+// What a class fits into each gun mount.
+struct GunFit {
+    uint8_t Type = 0;
+    uint8_t Boost = 0;
+    uint8_t Cooler = 0;
+};
 
-// A slot for a new ship: the first inactive computer slot that belongs to no
-// fleet or held a formation order, else a new slot at the end (raising the
-// count). NoShip when the table is full.
-uint16_t AllocFighterSlot();
-uint16_t AllocCapitalSlot();
+struct FighterClassRow {
+    uint8_t Class;
+    const char* Name;
+    uint8_t Faction;
+    uint8_t Glyph;
+    uint8_t Colour;
+    uint8_t MaxSpeed, AfterburnerSpeed, AccelerationDelay, TurnDelay;
+    uint16_t Armour[4];  // front, right, rear, left
+    uint16_t Shield;
+    uint16_t DisabledDuration;
+    GunFit Guns[2];
+    uint8_t MissileType, MissileCount;
+    uint8_t PeacefulTo;
+    bool Fanatic;
+};
 
-// Applies the stored damage of the fleet ship behind a live ship. False, with
-// nothing changed, when the slot lies outside its table or the ship's fleet
-// links name no stored ship.
-bool ApplyFleetShipDamage(bool isFighter, uint16_t slot);
+struct CapitalClassRow {
+    uint8_t Class;
+    const char* Name;
+    uint8_t Faction;
+    uint8_t Colour;
+    bool LargeHull;
+    uint8_t MaxSpeed, AfterburnerSpeed, AccelerationDelay, TurnDelay;
+    uint16_t Armour[4];
+    uint16_t Shield;
+    uint16_t DisabledDuration;
+    uint8_t MissileType, MissileCount;  // both launchers
+    uint8_t PeacefulTo;
+    bool Fanatic;
+    const char* Shape[5];
+};
 
-// Raises a live fleet ship to top grade: best pilot and countermeasures, boosted
-// guns, and for capital classes 201, 202 and 205 the richest of their armaments.
-void UpgradeFleetShip(bool isFighter, uint16_t slot);
+// The row of a class, or null for a value that is no class of the table.
+const FighterClassRow* FighterClassOf(uint8_t shipClass);
+const CapitalClassRow* CapitalClassOf(uint8_t shipClass);

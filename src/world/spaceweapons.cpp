@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "space/spaceobjects.h"
+#include "world/spaceobjects.h"
 
 IndexedArray<std::string, 0, GunKinds> GunCodeName;
 IndexedArray<uint8_t, 0, GunKinds> GunHitDamage;

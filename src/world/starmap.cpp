@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "world/random.h"
+#include "platform/random.h"
 #include "world/records.h"
 
 uint8_t CurrentSystem = 0;
@@ -357,6 +357,12 @@ void LookUpUniverse(uint8_t system, uint8_t nav) {
     UniverseJumpTarget = n.JumpTarget;
     UniverseAsteroidSize = n.FieldRadius;
     UniverseAsteroidInnerRadius = n.ClearRadius;
+}
+
+uint8_t JumpTargetOf(uint8_t system, uint8_t nav) {
+    const UniverseSystem* s = SystemEntry(system);
+    if (!s || nav < 1 || nav > s->NavCount) return 0;
+    return s->Navs[nav - 1].JumpTarget;
 }
 
 NavPointRecord* AppendNavPoint(uint16_t x, uint16_t y) {

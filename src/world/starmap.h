@@ -52,6 +52,10 @@ extern uint8_t NavPointCount;
 // Always clears the base, jump and field answers; a system 1..32 sets the
 // system's answers, and a nav point 1..count of it the nav point's answers too.
 void LookUpUniverse(uint8_t system, uint8_t nav);
+// The system a jump point leads to, leaving the answer variables alone (the
+// route finder asks it for every fleet); 0 for a nav point that is no jump
+// point and for a system or nav point outside the map.
+uint8_t JumpTargetOf(uint8_t system, uint8_t nav);
 
 // Append to NavPoints, writing only their own fields; nothing when the table is full.
 // AppendNavPoint writes X and Y and hands back the entry (nullptr when full).

@@ -1,6 +1,7 @@
 // The on-foot walking map: one grid of cells for the place the player walks in.
 #pragma once
 #include <cstdint>
+#include <string>
 
 // A map occupies columns 1..88 and rows 1..84; the border cells around it are never part of a map.
 constexpr int WalkingMapWidth = 88;
@@ -24,3 +25,7 @@ struct BaseFieldRecord {
 
 // Indexed [x][y] and stored column by column, with a border of one cell on every side.
 extern BaseFieldRecord WalkingMap[WalkingMapWidth + 2][WalkingMapHeight + 2];
+
+// Stamp glyphs and cell kinds into the walking map; cells outside 1..88 by 1..84 are left alone.
+void PutMapTile(int x, int y, uint8_t colour, char kind, uint8_t glyph);
+void WriteMapText(int x, int y, uint8_t colour, char kind, const std::string& text);

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "platform/celllines.h"
+#include "platform/folders.h"
 #include "platform/movie.h"
 #include "platform/screen.h"
-#include "shell/folders.h"
 #include "testenv.h"
 
 namespace fs = std::filesystem;

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "inputscript.h"
+#include "platform/folders.h"
 #include "platform/input.h"
 #include "platform/movie.h"
 #include "platform/movieplayer.h"
 #include "platform/screen.h"
 #include "platform/startup.h"
-#include "shell/folders.h"
 #include "testenv.h"
 #include "testwindow.h"
 

@@ -7,11 +7,12 @@
 #include <map>
 #include <vector>
 
+#include "onfoot/basemusic.h"
 #include "onfoot/combat.h"
 #include "onfoot/onfootworld.h"
+#include "platform/folders.h"
 #include "platform/music.h"
 #include "platform/options.h"
-#include "shell/folders.h"
 #include "testenv.h"
 #include "world/starmap.h"
 

@@ -6,12 +6,12 @@
 #include <filesystem>
 
 #include "platform/celllines.h"
+#include "platform/folders.h"
 #include "platform/input.h"
 #include "platform/movie.h"
 #include "platform/questpicture.h"
 #include "platform/scrambler.h"
 #include "platform/screen.h"
-#include "shell/folders.h"
 #include "testenv.h"
 #include "testwindow.h"
 

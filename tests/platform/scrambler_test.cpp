@@ -5,9 +5,9 @@
 #include <functional>
 #include <set>
 
+#include "platform/folders.h"
 #include "platform/ioresult.h"
 #include "platform/scrambler.h"
-#include "shell/folders.h"
 #include "testenv.h"
 
 namespace fs = std::filesystem;

@@ -6,17 +6,17 @@
 
 #include "inputscript.h"
 #include "savefixtures.h"
+#include "platform/folders.h"
 #include "platform/input.h"
 #include "platform/options.h"
 #include "platform/screen.h"
 #include "platform/startup.h"
 #include "platform/video.h"
-#include "shell/folders.h"
 #include "shell/gamedriver.h"
 #include "shell/mainmenu.h"
 #include "testenv.h"
 #include "testwindow.h"
-#include "world/random.h"
+#include "platform/random.h"
 #include "world/stars.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "platform/movie.h"
 #include "platform/screen.h"
 #include "screenfixture.h"
-#include "shell/folders.h"
+#include "platform/folders.h"
 #include "shell/mainmenu.h"
 #include "testenv.h"
 #include "testwindow.h"

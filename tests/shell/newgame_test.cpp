@@ -9,10 +9,10 @@
 #include "shell/gamedriver.h"
 #include "shell/newgame.h"
 #include "space/flightloops.h"
-#include "space/ships.h"
 #include "world/clock.h"
 #include "world/credits.h"
 #include "world/playerstate.h"
+#include "world/ships.h"
 #include "world/starmap.h"
 
 namespace fs = std::filesystem;

@@ -6,14 +6,14 @@
 
 #include "platform/movie.h"
 #include "platform/options.h"
-#include "platform/screen.h"
 #include "platform/scrambler.h"
+#include "platform/screen.h"
 #include "platform/startup.h"
 #include "screenfixture.h"
 #include "shell/gamedriver.h"
 #include "shell/mainmenu.h"
-#include "space/ships.h"
 #include "world/credits.h"
+#include "world/ships.h"
 
 namespace fs = std::filesystem;
 

@@ -8,7 +8,7 @@
 
 #include "platform/scrambler.h"
 #include "savefixtures.h"
-#include "shell/folders.h"
+#include "platform/folders.h"
 #include "shell/saveslots.h"
 #include "testenv.h"
 

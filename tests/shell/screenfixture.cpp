@@ -2,10 +2,10 @@
 
 #include <SDL.h>
 
+#include "platform/folders.h"
 #include "platform/input.h"
 #include "platform/movie.h"
 #include "platform/startup.h"
-#include "shell/folders.h"
 #include "shell/gamedriver.h"
 #include "shell/mainmenu.h"
 #include "testwindow.h"

@@ -2,8 +2,8 @@
 
 #include <set>
 
+#include "platform/random.h"
 #include "world/clock.h"
-#include "world/random.h"
 
 namespace {
 struct Moment {

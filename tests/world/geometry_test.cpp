@@ -4,8 +4,8 @@
 
 #include "platform/screen.h"
 #include "testenv.h"
+#include "platform/random.h"
 #include "world/geometry.h"
-#include "world/random.h"
 
 TEST(Headings, TowardsACell) {
     struct Case {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "space/spaceobjects.h"
+#include "world/spaceobjects.h"
 #include "world/spaceweapons.h"
 
 TEST(GunTables, HoldEveryGunsValuesAndNothingForNoGun) {

@@ -3,8 +3,8 @@
 #include <map>
 #include <set>
 
+#include "platform/random.h"
 #include "world/bases.h"
-#include "world/random.h"
 #include "world/records.h"
 #include "world/starmap.h"
 

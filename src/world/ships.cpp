@@ -1,4 +1,4 @@
-#include "space/ships.h"
+#include "world/ships.h"
 
 #include "world/credits.h"
 

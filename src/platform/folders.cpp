@@ -1,4 +1,4 @@
-#include "shell/folders.h"
+#include "platform/folders.h"
 
 #include <filesystem>
 

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "world/random.h"
+#include "platform/random.h"
 
 TEST(Random, StaysBelowItsArgumentAndCoversTheRange) {
     SeedRandom(7);

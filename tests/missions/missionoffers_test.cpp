@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "missions/missionoffers.h"
 #include "world/missionrecords.h"
 #include "world/missionslots.h"
 #include "world/onfootobjects.h"

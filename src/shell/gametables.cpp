@@ -1,4 +1,4 @@
-#include "world/gametables.h"
+#include "shell/gametables.h"
 
 #include "fleets/news.h"
 #include "world/fleetrecords.h"

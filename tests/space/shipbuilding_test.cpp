@@ -2,12 +2,13 @@
 
 #include <set>
 
-#include "space/ships.h"
+#include "platform/random.h"
+#include "space/shipbuilding.h"
 #include "world/credits.h"
 #include "world/fleetrecords.h"
 #include "world/playerstate.h"
-#include "world/random.h"
 #include "world/shipclasses.h"
+#include "world/ships.h"
 #include "world/spaceweapons.h"
 
 namespace {

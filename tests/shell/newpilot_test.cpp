@@ -4,8 +4,9 @@
 #include <filesystem>
 
 #include "platform/scrambler.h"
-#include "space/ships.h"
+#include "world/ships.h"
 #include "testenv.h"
+#include "shell/newpilot.h"
 #include "world/credits.h"
 #include "world/playerstate.h"
 

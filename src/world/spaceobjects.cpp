@@ -1,4 +1,4 @@
-#include "space/spaceobjects.h"
+#include "world/spaceobjects.h"
 
 IndexedArray<ShotRecord, 1, MaxShots> Shots;
 IndexedArray<MissileRecord, 1, MaxMissiles> Missiles;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "space/ships.h"
 #include "world/credits.h"
+#include "world/ships.h"
 
 TEST(ShipTables, HoldSlotZeroAndTheComputerShips) {
     EXPECT_TRUE(Fighters.Holds(0));

@@ -1,4 +1,4 @@
-#include "world/random.h"
+#include "platform/random.h"
 
 #include <ctime>
 

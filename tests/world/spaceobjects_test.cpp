@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "space/spaceobjects.h"
+#include "world/spaceobjects.h"
 
 namespace {
 void EmptySwarms() { AsteroidSwarms.Fill(AsteroidSwarmRecord{}); }

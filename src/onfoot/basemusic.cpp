@@ -1,0 +1,19 @@
+#include "onfoot/basemusic.h"
+
+#include <algorithm>
+
+#include "onfoot/combat.h"
+#include "platform/music.h"
+#include "platform/options.h"
+#include "world/gamestate.h"
+#include "world/starmap.h"
+
+void ChooseBaseMusic() {
+    if (MusicVolume == 0) return;
+    int flag;
+    int track = WantedBaseTrack(CombatMode, PlayerOnFoot, CurrentBase, flag);
+    if (Mix_PlayingMusic() && BaseMusicState[flag]) return;
+    if (track != NoMusicTrack && MusicFileExists[track]) PlayMusicFile(MusicFilePath(track));
+    std::fill(std::begin(BaseMusicState), std::end(BaseMusicState), false);
+    BaseMusicState[flag] = true;
+}

@@ -1,0 +1,9 @@
+#include "world/gamestate.h"
+
+uint8_t PendingLoadSlot = 0;
+uint8_t CurrentSaveSlot = 0;
+bool WelcomePending = false;
+bool GameOver = false;
+int32_t MaxCarriedWeight = 100000;
+int32_t CarryThreshold = 20000;
+bool PlayerOnFoot = false;

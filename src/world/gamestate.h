@@ -1,0 +1,12 @@
+// The state of the game being played that the game driver, the loops and the
+// saved games share.
+#pragma once
+#include <cstdint>
+
+extern uint8_t PendingLoadSlot;   // the save slot 1..10 the base loop loads when it starts; 0 a fresh game
+extern uint8_t CurrentSaveSlot;   // the slot this game was last saved to or loaded from; 0 none yet
+extern bool WelcomePending;       // the base loop shows the start-of-game help at a new game
+extern bool GameOver;             // the player has died
+extern int32_t MaxCarriedWeight;  // what the player can carry on foot at most
+extern int32_t CarryThreshold;    // the weight above which carrying slows the player
+extern bool PlayerOnFoot;         // the player walks inside the flying ship (not on a base)
