@@ -1,10 +1,13 @@
-# `make run` builds and starts the game in play/; `make test` builds and runs every test.
+# `make run` builds and starts the game in play/; `make test` builds and runs every
+# test, in the plain build and again in the checked build (assertions on, AddressSanitizer
+# and UndefinedBehaviorSanitizer; only the library and the tests).
 BUILD  ?= build
+CHECKED ?= $(BUILD)-asan
 PLAY   ?= play
 JOBS   ?= $(shell nproc)
 XVFB   := xvfb-run -a -s "-screen 0 1280x1024x24"
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all deps configure build configure-checked build-checked run test test-plain test-checked bench clean
 
 all: build
 
@@ -17,6 +20,12 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j$(JOBS)
 
+configure-checked: deps
+	@test -f $(CHECKED)/CMakeCache.txt || cmake -S . -B $(CHECKED) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_SANITIZE=ON
+
+build-checked: configure-checked
+	@cmake --build $(CHECKED) -j$(JOBS)
+
 # Only the game and what it needs: a new player does not wait for the test programs.
 run: configure
 	@cmake --build $(BUILD) -j$(JOBS) --target quorvane-sector
@@ -25,11 +34,16 @@ run: configure
 
 # Tests run without a display or a sound card: a private X server (Xvfb) gives
 # them a real OpenGL window and SDL's dummy audio driver stands in for the card.
-test: build
+test: test-plain test-checked
+
+test-plain: build
 	cd $(BUILD) && SDL_AUDIODRIVER=dummy $(XVFB) ctest --output-on-failure -j$(JOBS)
+
+test-checked: build-checked
+	cd $(CHECKED) && SDL_AUDIODRIVER=dummy $(XVFB) ctest --output-on-failure -j$(JOBS)
 
 bench: build
 	cd $(BUILD) && SDL_AUDIODRIVER=dummy $(XVFB) ./benchmarks
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(CHECKED)
