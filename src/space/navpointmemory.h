@@ -3,7 +3,7 @@
 // of the fighters (1..5 of the capital ships) are the latest bank, the rest the
 // one before; an entry is in use while its Active is set. Not saved.
 #pragma once
-#include "space/ships.h"
+#include "world/ships.h"
 #include "world/indexedarray.h"
 
 extern IndexedArray<FighterRecord, 1, 20> RememberedFighters;

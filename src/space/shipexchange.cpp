@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "space/ships.h"
+#include "world/ships.h"
 #include "world/credits.h"
 #include "world/playerstate.h"
 

@@ -3,9 +3,10 @@
 #include <functional>
 
 #include "space/shipexchange.h"
-#include "space/ships.h"
+#include "world/ships.h"
 #include "world/credits.h"
 #include "world/playerstate.h"
+#include "space/shipbuilding.h"
 #include "world/shipclasses.h"
 
 namespace {
