@@ -6,5 +6,8 @@
 // Appends (ship, isFighter) to square (sx, sy).
 void AddToProximityGrid(uint16_t ship, uint16_t sx, uint16_t sy, bool isFighter);
 
+// Takes (ship, isFighter) out of square (sx, sy); nothing when it is not there.
+void RemoveFromProximityGrid(uint16_t ship, uint16_t sx, uint16_t sy, bool isFighter);
+
 // Empties every square of the grid.
 void ClearProximityGrid();
