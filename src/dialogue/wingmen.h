@@ -2,10 +2,14 @@
 // conversations keep about the player.
 #pragma once
 #include <cstdint>
+#include <string>
 
 extern uint8_t HiredWingmanState;     // what the hired wingman is doing; 0 nothing
 extern bool MerchantsGuildMember;     // the player has joined the Merchants' Guild
 extern bool MercenariesGuildMember;   // the player has joined the Mercenaries' Guild
+// The hired wingman's NameKey, copied from his roster entry at hiring; empty
+// while none is hired. The person aboard his fighter bears it.
+extern std::string HiredWingmanName;
 
 // Clears all twelve entries of the wingmen for hire.
 void ClearWingmenForHire();

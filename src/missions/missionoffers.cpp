@@ -5,6 +5,7 @@
 #include "onfoot/missioncharacters.h"
 #include "platform/random.h"
 #include "world/missionrecords.h"
+#include "missions/freeslots.h"
 #include "world/missionslots.h"
 #include "world/onfootobjects.h"
 

@@ -5,6 +5,5 @@
 bool CombatMode = false;
 bool FightLeftOnBase = false, FightLeftAboard = false;
 uint8_t CombatCursorX = 60, CombatCursorY = 32;
-IndexedArray<WoundRecord, 1, 20> PlayerWounds;
 IndexedArray<int16_t, 1, 5> PlayerProficiencies;
 IndexedArray<uint16_t, 1, 9> CharacterKills;

@@ -7,6 +7,13 @@
 // The walking-map cell at the corner of the on-foot view: screen cell (c, r) shows
 // map cell (ViewOriginX + c, ViewOriginY + r).
 extern int16_t ViewOriginX, ViewOriginY;
+// The other ship whose interior the player walks: its slot in Fighters
+// (WalkedShipIsFighter) or Capitals.
+extern uint16_t WalkedShip;
+extern bool WalkedShipIsFighter;
+// The second ship of a walking scene of two docked ships; 65501 none.
+constexpr uint16_t NoDockedShip = 65501;
+extern uint16_t DockedShip;
 // The next walk aboard the player's ship starts at its hatch.
 extern bool ArriveAtShipHatch;
 // The decaying levels of the two drugs the player may take; both lower once a game minute.
@@ -20,9 +27,12 @@ extern uint8_t PlayerLandingStrip;
 // 1..78, rows 1..48).
 bool IsCellOnScreen(int x, int y);
 
-// Empties the character's equipment and resets its state (health, body parts,
-// behaviour, skills); for the player (index 0) with the richer table.
-void GiveRandomEquipment(uint8_t character, bool richer);
+// The common start of every new person on foot: empties the character's
+// equipment and makes it a fresh, healthy person on the base (condition, body
+// parts, behaviour, skills, group loyalty); armed allows a weapon. Present,
+// Stance, Colour, the names, DefaultState and the cell stay. An index past
+// Characters changes nothing.
+void GiveRandomEquipment(uint8_t character, bool armed);
 
 // The stars in the open space of the ship's walking-map view.
 void DrawStarsOnWalkingMap();

@@ -9,6 +9,16 @@ std::string CurrentQuestName;
 QuestEventRecord LastQuestEvent;
 uint32_t QuestEventsOffered = 0;
 
+bool QuestCharacterBearsName(const std::string& fullName) {
+    if (!QuestRunning) return false;
+    for (int i = 1; i <= QuestCharacterSlots; i++) {
+        const QuestCharacterRecord& c = QuestCharacters[i];
+        std::string name = c.LastName.empty() ? c.FirstName : c.FirstName + " " + c.LastName;
+        if (name == fullName) return true;
+    }
+    return false;
+}
+
 // interim: the scene's done countdown, achievement text and bartender state
 // come with the quest system.
 void ClearSceneTables() {

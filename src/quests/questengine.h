@@ -21,6 +21,10 @@ struct QuestEventRecord {
 extern QuestEventRecord LastQuestEvent;
 extern uint32_t QuestEventsOffered;
 
+// Whether a character of the running quest bears this full name ("First Last",
+// or the first name alone); never while no quest runs. New people are named apart
+// from them.
+bool QuestCharacterBearsName(const std::string& fullName);
 // Clears the state of the running quest scene: the quest characters no longer
 // active, the dialogues, bartender lines, cleared nav points, nav-point
 // markers and triggers emptied, every quest ship back to its defaults.

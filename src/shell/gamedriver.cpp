@@ -21,6 +21,7 @@
 #include "space/flightloops.h"
 #include "space/proximitygrid.h"
 #include "trade/market.h"
+#include "world/characters.h"
 #include "world/credits.h"
 #include "world/fleetrecords.h"
 #include "world/missionrecords.h"
@@ -86,6 +87,8 @@ void ResetPlayerEffects() {
     RepairNanobots = 0;
     CarriedWeight = 0;
     HiredWingmanState = 0;
+    HiredWingmanName.clear();
+    HiredWingmanSlot = 0;
     FirstBaseLoop = true;
     CasinoShipAfloat = true;
 }
@@ -113,6 +116,7 @@ void StartGameState() {
     }
     ChartedCourse.clear();
     ChartedCourseLength = 0;
+    ResetCharactersToPlayer();
     GiveRandomEquipment(0, true);
     ClearOnFootLists();
     ClearFleetTables();

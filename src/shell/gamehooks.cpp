@@ -4,7 +4,9 @@
 #include "platform/hooks.h"
 #include "platform/music.h"
 #include "platform/runstate.h"
+#include "quests/questengine.h"
 #include "world/gamestate.h"
+#include "world/namekeys.h"
 #include "world/stars.h"
 
 namespace {
@@ -37,4 +39,6 @@ void InstallGameHooks() {
     PlatformHooks.ChooseMusicOfPlace = ChooseMusicOfPlaceInGame;
     PlatformHooks.BeforeStarScreen = ScatterScreenStars;
     PlatformHooks.AfterStarScreen = ScatterShipStars;
+    // New people of the game are named apart from the running quest's characters.
+    FullNameTakenByQuest = QuestCharacterBearsName;
 }

@@ -1,14 +1,15 @@
 #include "shell/gametables.h"
 
 #include "fleets/news.h"
+#include "world/characters.h"
 #include "world/fleetrecords.h"
 #include "world/onfootobjects.h"
 #include "world/records.h"
 #include "world/routing.h"
 
-// interim: the characters, the on-foot lists not built yet (see ClearOnFootLists)
-// and the line lists of the quest dialogues are emptied here as they arrive.
+// interim: the line lists of the quest dialogues are emptied here as they arrive.
 void ClearDynamicTables() {
+    ResetCharactersToPlayer();
     ChartedCourse.clear();
     ChartedCourseLength = 0;
     ClearOnFootLists();

@@ -27,6 +27,7 @@ bool FleetIsNavTarget = false;
 bool ScreenJustClosed = false;
 bool FirstBaseLoop = true;
 bool UniverseUpgradePending = false;
+uint16_t HiredWingmanSlot = 0;
 
 namespace {
 

@@ -2,9 +2,15 @@
 
 #include <cstddef>
 
-#include "world/ships.h"
+#include "onfoot/landingstrips.h"
+#include "onfoot/onfootworld.h"
+#include "quests/questengine.h"
+#include "space/shipbuilding.h"
 #include "world/credits.h"
+#include "world/onfootobjects.h"
 #include "world/playerstate.h"
+#include "world/shipclasses.h"
+#include "world/ships.h"
 
 namespace {
 
@@ -150,4 +156,85 @@ int32_t PlayerShipValue() {
     total += RepairNanobots * 25;
     total -= HiddenCompartmentCapacity * 200;
     return total;
+}
+
+namespace {
+
+constexpr uint8_t ParkedColour = 2;
+
+// Pays out or charges the difference to the trade-in value. A running quest
+// hears of it with the balance from before the change, read before the change
+// because the balance is kept within its bounds.
+void SettleExchange(int32_t price) {
+    int32_t value = PlayerShipValue();
+    if (value == price) return;
+    double before = PlayerCredits;
+    if (value > price)
+        AddCredits(static_cast<double>(value) - price);
+    else
+        SubtractCredits(static_cast<double>(price) - value);
+    if (QuestRunning) RaiseQuestEvent(QuestEventCredits, 0, "", static_cast<int32_t>(before));
+}
+
+// The fittings of a new ship; the guns, launchers, armour and countermeasures
+// come with the class, the nanobots stay aboard.
+void FitNewShip() {
+    ComponentFitted.Fill(true);
+    ComponentFitted[AfterburnerComponent] = false;
+    ComponentFitted[JumpDriveComponent] = false;
+    ComponentFitted[ScoopComponent] = false;
+    ArmourMaterial.Fill(1);
+    PlayerMissiles.Fill(0);
+    TurretMounted.Fill(false);
+    TurretAiFitted.Fill(false);
+    TurretAiOn.Fill(true);
+    TurretCapacitor.Fill(false);
+    EngineLevel = 1;
+    ShieldGeneratorLevel = 1;
+    CargoExpansion = false;
+    HiddenCompartmentCapacity = 0;
+}
+
+// The first laid-out strip of the size, 0 when the base has none.
+uint8_t FirstStrip(bool forCapitalShip) {
+    for (uint8_t k = 1; k <= MaxLandingStrips; k++)
+        if (LandingStrips[k].Direction != 0 && LandingStrips[k].ForCapitalShip == forCapitalShip) return k;
+    return 0;
+}
+
+// The strip the new ship will stand on: the player's own while the size stays,
+// else the first strip of the new size; 0 when there is none.
+uint8_t StripForNewShip(bool newIsCapital) {
+    bool oldIsCapital = !PlayerShipIsFighter();
+    if (newIsCapital != oldIsCapital) return FirstStrip(newIsCapital);
+    return LandingStrips.Holds(PlayerLandingStrip) ? PlayerLandingStrip : 0;
+}
+
+}  // namespace
+
+ShipExchangeResult ExchangePlayerShip(uint8_t newClass, int32_t price) {
+    bool newIsCapital = IsCapitalClass(newClass);
+    if (!newIsCapital && !IsFighterClass(newClass)) return NoSuchShipClass;
+    uint8_t strip = StripForNewShip(newIsCapital);
+    if (strip == 0) return NoStripForShip;
+
+    SettleExchange(price);
+    if (newIsCapital)
+        BuildCapitalShip(0, newClass, 0, 0);
+    else
+        BuildFighter(0, newClass, 0, 0);
+    FitNewShip();
+
+    ClearLandingPad(PlayerLandingStrip);
+    // A capital ship's pad is cleared before it is drawn; a fighter's marker is not.
+    if (strip != PlayerLandingStrip && newIsCapital) ClearLandingPad(strip);
+    DrawParkedShip(true, LandingStrips[strip].X, LandingStrips[strip].Y, ParkedColour, newClass);
+    // The old strip is left empty: nothing may come back there when the base is
+    // drawn from its strips again.
+    if (strip != PlayerLandingStrip && LandingStrips.Holds(PlayerLandingStrip))
+        LandingStrips[PlayerLandingStrip].ParkedClass = 0;
+    PlayerLandingStrip = strip;
+    LandingStrips[strip].ParkedClass = newClass;
+    PlayerShipType = newClass;
+    return ShipExchanged;
 }

@@ -1,15 +1,13 @@
 #include "world/missionslots.h"
 
+#include <algorithm>
+
+#include "platform/random.h"
+#include "world/characters.h"
+#include "world/credits.h"
 #include "world/missionrecords.h"
 #include "world/onfootobjects.h"
-
-// interim: does not compact PlayerMissions first (CompactPlayerMissions and the
-// renumbering of every reference to a moved mission are not built yet).
-uint8_t FreeMissionSlot() {
-    for (int slot = 1; slot <= MissionSlots; slot++)
-        if (PlayerMissions[slot].Kind == 0) return static_cast<uint8_t>(slot);
-    return 0;
-}
+#include "world/walkingmap.h"
 
 namespace {
 
@@ -25,10 +23,30 @@ void ClearOfferFields(Record& record) {
     record.Amounts.Fill(0);
 }
 
+constexpr uint8_t NoOccupant = 255;
+
+// Whoever and whatever lies aboard the ships of a mission goes with it. A
+// character leaving frees its cell, so that nobody is blocked by an absent one.
+void RemoveThingsAboard(uint8_t slot) {
+    for (int i = 1; i < static_cast<int>(Characters.size()) && i < CharacterCount; i++) {
+        CharacterRecord& c = Characters[i];
+        if (!c.Present || c.ShipTag != slot) continue;
+        c.Present = false;
+        if (c.X >= 1 && c.X <= WalkingMapWidth && c.Y >= 1 && c.Y <= WalkingMapHeight &&
+            WalkingMap[c.X][c.Y].Occupant == i)
+            WalkingMap[c.X][c.Y].Occupant = NoOccupant;
+    }
+    for (BloodRecord& stain : Blood)
+        if (stain.X != 0 && stain.ShipTag == slot) stain.X = 0;
+    // A smoke cell's Density is what marks it in use, so it is emptied too.
+    for (SmokeRecord& cloud : Smoke)
+        if (cloud.Density > 0 && cloud.ShipTag == slot) cloud.X = cloud.Density = 0;
+    for (ObjectRecord& object : GroundObjects)
+        if (object.Item != 0 && object.ShipTag == slot) object.Item = 0;
+}
+
 }  // namespace
 
-// interim: empties the record only; the characters, blood, smoke and ground
-// objects aboard ships tied to a player mission slot are not removed yet.
 void ClearMissionSlot(uint8_t table, uint8_t slot) {
     switch (table) {
     case PlayerMissionTable:
@@ -44,6 +62,7 @@ void ClearMissionSlot(uint8_t table, uint8_t slot) {
             mission.Company = 0;
             mission.Deadline.clear();
         }
+        RemoveThingsAboard(slot);
         return;
     case FixerOfferTable:
         if (FixerOffers.Holds(slot)) ClearOfferFields(FixerOffers[slot]);
@@ -58,6 +77,13 @@ void ClearMissionSlot(uint8_t table, uint8_t slot) {
     }
 }
 
+void WithdrawRandomGuildOffers() {
+    uint8_t slot = static_cast<uint8_t>(Random(GuildOfferSlots) + 1);
+    if (MercenaryOffers[slot].Kind != 0) ClearMissionSlot(MercenaryOfferTable, slot);
+    slot = static_cast<uint8_t>(Random(GuildOfferSlots) + 1);
+    if (MerchantOffers[slot].Kind != 0) ClearMissionSlot(MerchantOfferTable, slot);
+}
+
 void AddPassenger(const std::string& name, uint8_t tag) {
     PassengerRecord entry{true, tag, name.substr(0, 40)};
     for (PassengerRecord& passenger : Passengers) {
@@ -67,4 +93,31 @@ void AddPassenger(const std::string& name, uint8_t tag) {
     }
     Passengers.push_back(entry);
     PassengerListCount = static_cast<uint16_t>(Passengers.size());
+}
+
+void RemovePassenger(const std::string& name, uint8_t tag) {
+    for (PassengerRecord& passenger : Passengers)
+        if (passenger.Active && passenger.Tag == tag && passenger.Name == name) {
+            passenger.Active = false;
+            return;
+        }
+}
+
+int PassengerCount() {
+    return static_cast<int>(std::count_if(Passengers.begin(), Passengers.end(),
+                                          [](const PassengerRecord& p) { return p.Active; }));
+}
+
+namespace {
+
+bool IsTransportPassenger(const PassengerRecord& passenger) {
+    return passenger.Active && PlayerMissions.Holds(passenger.Tag) &&
+           PlayerMissions[passenger.Tag].Kind == PassengerJobKind;
+}
+
+}  // namespace
+
+bool HasFreeCabin() {
+    auto carried = std::count_if(Passengers.begin(), Passengers.end(), IsTransportPassenger);
+    return PlayerPassengerCapacity() > carried;
 }

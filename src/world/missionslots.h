@@ -1,15 +1,28 @@
 // Shared operations on mission slots and the passenger list.
-// interim: only what accepting a mission needs so far.
 #pragma once
 #include <cstdint>
 #include <string>
 
-// The first free slot 1..15 of PlayerMissions, or 0 when all fifteen are held.
-uint8_t FreeMissionSlot();
-
 // Empties one record of a mission table (MissionTableCode 1..4); any other
-// table code or a slot outside the table changes nothing.
+// table code or a slot outside the table changes nothing. An offer keeps its
+// deadline, wording, company and Id; a player mission keeps only its Id, and
+// the characters, blood, smoke and ground objects aboard the ships tagged with
+// its slot are removed with it.
 void ClearMissionSlot(uint8_t table, uint8_t slot);
 
-// Reuses the first inactive passenger entry, else appends one.
+// Withdraws one random offer of each guild board: a slot 1..16 drawn for the
+// Mercenaries' Guild, then one for the Merchants' Guild, each emptied when it
+// holds a job.
+void WithdrawRandomGuildOffers();
+
+// Takes a person aboard: reuses the first inactive passenger entry, else
+// appends one; the name is cut to 40 characters.
 void AddPassenger(const std::string& name, uint8_t tag);
+// The first active passenger of that name and tag leaves; nothing happens when
+// none matches. The list never shrinks.
+void RemovePassenger(const std::string& name, uint8_t tag);
+// The people aboard: the active entries.
+int PassengerCount();
+// Whether the player's ship has a cabin left for one more person to transport:
+// only the passengers of transport jobs (mission kind 106) take a cabin.
+bool HasFreeCabin();

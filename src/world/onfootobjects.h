@@ -1,11 +1,138 @@
-// Objects, stains, lists and passengers of the on-foot world.
-// interim: only the boarded ships and the passenger list so far; ground
-// objects, blood and smoke join this unit when the on-foot records are built.
+// Things of the on-foot world besides the characters: objects on the ground,
+// the player's backpack and locker, blood and smoke, the lists rebuilt for each
+// place (areas in sight, doors, reserved cells, chairs, landing strips, free
+// cells), the ships the player has boarded, the people aboard the player's ship
+// and the rows of the item listings of terminals.
+//
+// Ground objects, blood and smoke carry the place triple of CharacterRecord
+// (ShipIndex, ShipTag, ShipInFighterTable): they belong to the place on show
+// when all three match it.
 #pragma once
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "world/indexedarray.h"
+
+// One thing lying on the ground. Item 0 is a free entry.
+struct ObjectRecord {
+    uint8_t Item = 0;   // OnFootItemCode
+    uint8_t Load = 0;   // rounds, armour condition, credits / 100, an armed grenade's fuse
+    uint8_t X = 0;
+    uint8_t Y = 0;
+    uint16_t ShipIndex = 0;
+    uint8_t ShipTag = 0;
+    bool ShipInFighterTable = false;
+};
+
+constexpr uint16_t MaxGroundObjects = 65000;
+// The objects on the ground of every place at once, indexed from 0;
+// GroundObjectCount is always its size.
+extern std::vector<ObjectRecord> GroundObjects;
+extern uint16_t GroundObjectCount;
+
+// A stack of like items in the backpack or the locker.
+struct BackpackItemRecord {
+    uint8_t Item = 0;    // OnFootItemCode
+    uint8_t Load = 0;    // the load of every item of the stack
+    uint16_t Count = 0;  // items in the stack
+};
+
+// What the player carries, and what stays aboard his own ship; indexed from 0,
+// ordered by item group and label. The counts are always their sizes.
+extern std::vector<BackpackItemRecord> Backpack;
+extern uint16_t BackpackCount;
+extern std::vector<BackpackItemRecord> Locker;
+extern uint16_t LockerCount;
+
+// One wound on the player's body figure; a slot with Severity 0 holds none.
+// Other characters keep only their condition values.
+struct WoundRecord {
+    bool Bleeding = false;  // cleared when treated
+    uint8_t Glyph = 0;      // the mark drawn on the body figure
+    uint8_t Severity = 0;   // 1..12 light, 13..24 serious, 25 and above critical
+    uint8_t X = 0;          // the mark's cell on the body figure
+    uint8_t Y = 0;
+    uint8_t Region = 0;     // 1 head, 2 torso, 3 left arm, 4 right arm, 5 left leg, 6 right leg
+};
+constexpr int MaxPlayerWounds = 20;
+extern IndexedArray<WoundRecord, 1, MaxPlayerWounds> PlayerWounds;
+
+// One blood stain, tinted red when drawn.
+struct BloodRecord {
+    uint8_t X = 0;
+    uint8_t Y = 0;
+    uint16_t ShipIndex = 0;
+    uint8_t ShipTag = 0;
+    bool ShipInFighterTable = false;
+};
+
+constexpr uint8_t MaxBloodStains = 250;
+extern std::vector<BloodRecord> Blood;  // indexed from 0; BloodCount is its size
+extern uint8_t BloodCount;
+
+// One cell of a smoke cloud, drawn as a '*'. Density 0 is a free entry.
+struct SmokeRecord {
+    uint8_t X = 0;
+    uint8_t Y = 0;
+    uint8_t Colour = 0;
+    uint8_t Density = 0;  // remaining life
+    uint16_t ShipIndex = 0;
+    uint8_t ShipTag = 0;
+    bool ShipInFighterTable = false;
+};
+
+constexpr uint16_t MaxSmokeCells = 65000;
+extern std::vector<SmokeRecord> Smoke;  // indexed from 0; SmokeCount is its size
+extern uint16_t SmokeCount;
+
+// An area letter of the walking map in the player's sight; OtherSide: it lies in
+// the other ship's half (columns up to 43) of a scene of two docked ships.
+struct AreaVisibleRecord {
+    char Area = 0;
+    bool OtherSide = false;
+};
+extern std::vector<AreaVisibleRecord> VisibleAreas;
+
+// An automatic door: a '-' or '|' (Vertical) in colour 15 on the map.
+struct AutomaticDoorRecord {
+    uint8_t X = 0;
+    uint8_t Y = 0;
+    bool Vertical = false;
+};
+extern std::vector<AutomaticDoorRecord> AutomaticDoors;
+
+struct XYRecord {
+    uint8_t X = 0;
+    uint8_t Y = 0;
+};
+using FreeTileRecord = XYRecord;
+
+// Cells of a base where nobody is spawned or placed.
+extern std::vector<XYRecord> ReservedCells;
+// Scratch list of unoccupied cells, one drawn at random to place a character aboard a ship.
+extern std::vector<FreeTileRecord> FreeTiles;
+
+struct ChairRecord {
+    bool Taken = false;
+    uint8_t X = 0;
+    uint8_t Y = 0;
+};
+constexpr int MaxChairs = 40;
+extern IndexedArray<ChairRecord, 1, MaxChairs> Chairs;
+extern uint8_t ChairCount;
+
+// A landing strip of the current base; Direction 0 is an entry with no strip.
+struct LandingStripRecord {
+    uint8_t Direction = 0;        // 1..4, from the strip's marker toward the ship cell
+    bool ForCapitalShip = false;  // a 5 x 5 pad instead of a single marker cell
+    uint8_t X = 0;                // the walking-map cell of the ship on the strip
+    uint8_t Y = 0;
+    uint8_t ParkedClass = 0;      // ShipClassCode of the ship parked on it, 0 none
+};
+constexpr int MaxLandingStrips = 7;
+extern IndexedArray<LandingStripRecord, 1, MaxLandingStrips> LandingStrips;
 
 // One ship the player has boarded; found again by its ship triple.
 struct BoardedShipRecord {
@@ -30,5 +157,37 @@ struct PassengerRecord {
 extern std::vector<PassengerRecord> Passengers;
 extern uint16_t PassengerListCount;  // entries of Passengers; the list never shrinks
 
-// Empties the lists of the on-foot world: the boarded ships and the passengers.
+// One row of the list a terminal or the inventory is showing.
+struct ItemRecord {
+    std::string Text;    // the row as shown, at most 69 characters
+    uint16_t Code = 0;   // ShipEquipmentCode, CommodityCode or OnFootItemCode
+    uint8_t Slot = 0;    // the mount of a fitting offered from the player's ship; 0 dealer's stock
+    int32_t Price = 0;   // credits for one unit, a sale already reduced by damage
+    uint16_t Amount = 0; // units in stock or on board
+};
+constexpr int MaxItemListRows = 96;
+extern IndexedArray<ItemRecord, 1, MaxItemListRows> ItemList;
+extern uint8_t ItemListCount;
+
+// 1 + the index of a free GroundObjects entry (the first free one, else a new
+// one at the end), or 0 when all 65000 are in use; then the caller drops nothing.
+uint16_t AllocGroundObject();
+// Moves the used entries down over the free ones and shortens the table.
+void CompactGroundObjects();
+
+// A stain at the cell of a bleeding character, in its place; when that cell is
+// stained already, on a random unstained floor cell (glyph 250) next to it.
+// False, with nothing added, when 250 stains exist or no cell is left.
+bool AddBloodStain(uint8_t x, uint8_t y, uint16_t shipIndex, uint8_t shipTag, bool inFighterTable);
+// A cloud cell at (x, y): the entry already at that cell is refreshed, else the
+// first free one or a new one takes it, with Density 150..169. It lies aboard
+// the player's own ship when aboardOwnShip (the player walks it in flight),
+// else on the base. False when 65000 cells are in use.
+bool AddSmoke(uint8_t x, uint8_t y, uint8_t colour, bool aboardOwnShip);
+
+// Appends a row to ItemList; false when its 96 rows are in use.
+bool AddItemListRow(const ItemRecord& row);
+
+// Empties every list of this unit (counts 0), frees all chairs and landing
+// strips, as at the start and the end of every game.
 void ClearOnFootLists();

@@ -1,11 +1,17 @@
 #include "world/texthelpers.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 
+#include "platform/dialogs.h"
+#include "platform/folders.h"
+#include "platform/ioresult.h"
+#include "platform/random.h"
 #include "world/credits.h"
 
 std::string GuildMembershipNumber;
@@ -18,8 +24,12 @@ std::string FormatTwoDecimals(double value) {
 
 std::string FormatCredits(double amount) {
     // Amounts come from save files too: whatever a file held, the text stays
-    // a balance the game can have.
-    if (!std::isfinite(amount) || amount < 0) amount = 0;
+    // one the game can show.
+    if (!std::isfinite(amount)) amount = 0;
+    if (amount < 0) {
+        std::string magnitude = FormatCredits(-amount);
+        return magnitude == "0.00" ? magnitude : "-" + magnitude;
+    }
     std::string plain = FormatTwoDecimals(std::min(amount, MaxCredits));
     size_t point = plain.find('.');
     std::string whole = plain.substr(0, point);
@@ -44,4 +54,42 @@ double TextToAmount(const std::string& text) {
     double value = std::strtod(text.c_str(), &end);
     bool whole = end == text.c_str() + text.size() && std::isfinite(value);
     return whole ? value : 0;
+}
+
+std::string UpperCaseText(const std::string& text) {
+    // The code-page-437 small letters with marks that have a capital of their own.
+    static constexpr unsigned char Small[] = {129, 130, 132, 134, 135, 145, 148, 164};
+    static constexpr unsigned char Capital[] = {154, 144, 142, 143, 128, 146, 153, 165};
+    std::string upper = text;
+    for (char& ch : upper) {
+        auto code = static_cast<unsigned char>(ch);
+        if (code >= 'a' && code <= 'z') ch = static_cast<char>(code - 'a' + 'A');
+        for (size_t i = 0; i < sizeof Small; i++)
+            if (code == Small[i]) ch = static_cast<char>(Capital[i]);
+    }
+    return upper;
+}
+
+bool LetterToBool(const std::string& text) { return text == "T"; }
+
+std::string ReadCompanyName(uint8_t n) {
+    std::string path = DataFolder + CompanyFile;
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        ShowIoError(IoResultFromErrno(errno, path, IoReadError), path);
+        return "";
+    }
+    std::string line, next;
+    std::getline(file, line);
+    for (int i = 1; i <= n && std::getline(file, next); i++) line = next;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return line;
+}
+
+void MakeGuildMembershipNumber() {
+    GuildMembershipNumber.clear();
+    for (int group = 0; group < 3; group++) {
+        if (group > 0) GuildMembershipNumber += ' ';
+        for (int digit = 0; digit < 5; digit++) GuildMembershipNumber += static_cast<char>('0' + Random(10));
+    }
 }

@@ -1,6 +1,6 @@
-// Text helpers shared by the screens: money in two decimals.
-// interim: only the money formats and the guild membership number so far; the
-// cargo manifest and the other text helpers join this unit when they are built.
+// Text helpers shared by the screens: money, capitals, the letters that stand
+// for booleans in text files, company names and the guild membership number.
+// BoolToLetter lives with the options file, its first user (platform/options.h).
 #pragma once
 #include <cstdint>
 #include <string>
@@ -12,11 +12,26 @@ extern std::string GuildMembershipNumber;
 // The value with exactly two digits after the point and no leading blanks (1234.50).
 std::string FormatTwoDecimals(double value);
 // The same with a comma between groups of three digits of the whole part
-// (3500 gives 3,500.00). Amounts above MaxCredits show as MaxCredits; negative
-// amounts, NaN and infinities show as 0.
+// (3500 gives 3,500.00); a negative amount (a trade-in value can be one) is
+// "-" and the grouped digits (-1,250.00). Amounts beyond MaxCredits either way
+// show as MaxCredits; NaN and infinities show as 0.
 std::string FormatCredits(double amount);
 
 // A text read from a file as a decimal number: the whole text must be one, with
 // nothing around it; an empty text or anything else reads as 0.
 int64_t TextToWholeNumber(const std::string& text);
 double TextToAmount(const std::string& text);
+
+// A copy in capitals: a..z and the code-page-437 letters with marks (u, e, a,
+// a-ring, c, ae, o, n) become their capitals; everything else is copied.
+std::string UpperCaseText(const std::string& text);
+// True exactly for "T": a lower-case t or the word TRUE is false.
+bool LetterToBool(const std::string& text);
+
+inline const std::string CompanyFile = "data/comps.txt";
+// Company n's name: line n + 1 of "data/comps.txt" (line 1 holds the count); a
+// file shorter than that gives its last line. A file that cannot be opened
+// shows the error box and gives an empty text.
+std::string ReadCompanyName(uint8_t n);
+// Draws the number the player's guild membership card shows.
+void MakeGuildMembershipNumber();

@@ -156,3 +156,27 @@ TEST(RaiseQuestEvent, ReachesAQuestOnlyWhileOneRuns) {
     EXPECT_FALSE(SkipQuestPictures);
     QuestRunning = false;
 }
+
+TEST(QuestCharacterNames, TakenOnlyByTheTenCharactersOfARunningQuest) {
+    ClearQuestTables();
+    QuestCharacters[3].FirstName = "Mara";
+    QuestCharacters[3].LastName = "Venn";
+    QuestCharacters[10].FirstName = "Oracle";
+    QuestCharacters[QuestCharacterStaging].FirstName = "Staged";
+    QuestCharacters[QuestCharacterStaging].LastName = "Person";
+    struct Case {
+        bool Running;
+        const char* Name;
+        bool Taken;
+    } cases[] = {
+        {true, "Mara Venn", true}, {true, "Oracle", true},     {true, "Mara", false},
+        {true, "Oracle ", false},  {true, "Staged Person", false}, {true, " ", false},
+        {false, "Mara Venn", false},
+    };
+    for (const Case& c : cases) {
+        QuestRunning = c.Running;
+        EXPECT_EQ(c.Taken, QuestCharacterBearsName(c.Name)) << c.Name << (c.Running ? " running" : " stopped");
+    }
+    QuestRunning = false;
+    ClearQuestTables();
+}

@@ -19,10 +19,12 @@
 #include "world/ships.h"
 #include "testenv.h"
 #include "trade/market.h"
+#include "world/characters.h"
 #include "world/credits.h"
 #include "world/fleetrecords.h"
 #include "world/missionrecords.h"
 #include "world/onfootobjects.h"
+#include "world/pathing.h"
 #include "world/playerstate.h"
 #include "world/records.h"
 #include "world/routing.h"
@@ -43,6 +45,35 @@ struct GameDriver : ::testing::Test {
     }
 };
 
+// People, paths and things of the on-foot world.
+void LeaveOnFootThingsBehind() {
+    AllocCharacter();
+    AllocCharacter();
+    Characters[0].Health = 20;
+    Characters[0].Equipment[8] = {52, 9};
+    Blood.push_back({});
+    BloodCount = 1;
+    Smoke.push_back({});
+    SmokeCount = 1;
+    GroundObjects.push_back({});
+    GroundObjectCount = 1;
+    Backpack.push_back({});
+    BackpackCount = 1;
+    Locker.push_back({});
+    LockerCount = 1;
+    ReservedCells.push_back({});
+    AutomaticDoors.push_back({});
+    PathingDirections.push_back({});
+}
+
+void ExpectThePlayerAloneAndNoOnFootThings() {
+    EXPECT_EQ(1, CharacterCount);
+    EXPECT_EQ(1u, Characters.size());
+    EXPECT_TRUE(Blood.empty() && Smoke.empty() && GroundObjects.empty() && Backpack.empty() && Locker.empty() &&
+                ReservedCells.empty() && AutomaticDoors.empty() && PathingDirections.empty() && Passengers.empty());
+    EXPECT_EQ(0, BloodCount + SmokeCount + GroundObjectCount + BackpackCount + LockerCount + PassengerListCount);
+}
+
 // Everything a finished game (a death, a quit) may leave behind.
 void LeaveAGameBehind() {
     GameRunning = false;
@@ -61,6 +92,7 @@ void LeaveAGameBehind() {
     Passengers.push_back({true, 3, "Someone"});
     PassengerListCount = 1;
     BoardedShips.push_back({});
+    LeaveOnFootThingsBehind();
     Fleets.resize(4);
     FleetCount = 4;
     FleetBattles.resize(2);
@@ -154,6 +186,9 @@ TEST_F(GameDriver, EveryGameStartsFromTheSameState) {
     EXPECT_EQ(0, PlayerQuickness + ZephraneLevel);
     EXPECT_EQ(0, RepairNanobots);
     EXPECT_EQ(0, CarriedWeight);
+    ExpectThePlayerAloneAndNoOnFootThings();
+    EXPECT_EQ(UnhurtHealth, Characters[0].Health);  // equipped afresh
+    EXPECT_EQ(0, Characters[0].Equipment[8].Item);
 }
 
 // A new game has filled its boards before it starts; a loaded one gets them from the save.
@@ -177,6 +212,7 @@ TEST_F(GameDriver, TheEndDeletesTheRunsScratchFilesAndKeepsThePlayersQuests) {
                              "quests/mine.qst", "quests/mine.img", "temp0002.tmp", "saves/1.sav"})
         WriteWholeFile(name, "x");
     Passengers.push_back({true, 3, "Someone"});
+    LeaveOnFootThingsBehind();
     AchievementList = {"Won the war"};
     QuestNavMarkers = {{2, 3}};
     ShipsInView = {{"Basin", 0, true, 1}};
@@ -192,6 +228,7 @@ TEST_F(GameDriver, TheEndDeletesTheRunsScratchFilesAndKeepsThePlayersQuests) {
     EXPECT_EQ(0, CapitalCount);
     EXPECT_TRUE(Passengers.empty() && AchievementList.empty() && QuestNavMarkers.empty() && ShipsInView.empty() &&
                 NewsLines.empty());
+    ExpectThePlayerAloneAndNoOnFootThings();
 }
 
 // The market file that cannot go is reported; the rest of the clean-up still happens.

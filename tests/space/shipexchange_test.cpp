@@ -2,12 +2,17 @@
 
 #include <functional>
 
+#include "onfoot/landingstrips.h"
+#include "onfoot/onfootworld.h"
+#include "quests/questengine.h"
 #include "space/shipexchange.h"
 #include "world/ships.h"
 #include "world/credits.h"
 #include "world/playerstate.h"
 #include "space/shipbuilding.h"
+#include "world/onfootobjects.h"
 #include "world/shipclasses.h"
+#include "world/walkingmap.h"
 
 namespace {
 
@@ -139,4 +144,209 @@ TEST(PlayerShipValue, AHiddenCompartmentCanMakeItNegative) {
     HiddenCompartmentCapacity = 100;
     EXPECT_EQ(17000 - 20000, PlayerShipValue());
     HiddenCompartmentCapacity = 0;
+}
+
+namespace {
+
+// A base with two fighter strips (1 and 3) and one capital strip (2); the
+// player's ship stands on strip 1 (a fighter) or 2 (a capital ship).
+struct ShipExchangeTest : ::testing::Test {
+    void SetUp() override {
+        for (auto& column : WalkingMap)
+            for (BaseFieldRecord& cell : column) cell = {'Z', 250, 8, true, true, false, 255, false, 0, 0, 0, 0};
+        LandingStrips.Fill({});
+        LandingStrips[1] = {1, false, 10, 10, 0};
+        LandingStrips[2] = {2, true, 30, 30, 0};
+        LandingStrips[3] = {3, false, 50, 10, 0};
+        QuestRunning = false;
+        PlayerCredits = 100000;
+    }
+    void TearDown() override {
+        QuestRunning = false;
+        LandingStrips.Fill({});
+        PlayerLandingStrip = 0;
+    }
+    static void FlyFighter(uint8_t shipClass) {
+        NewTessarn();
+        ASSERT_TRUE(BuildFighter(0, shipClass, 0, 0));
+        PlayerShipType = shipClass;
+        PlayerLandingStrip = 1;
+        LandingStrips[1].ParkedClass = shipClass;
+        DrawParkedShip(true, 10, 10, 2, shipClass);
+    }
+    static void FlyCapitalShip(uint8_t shipClass) {
+        BareTovallis();
+        ASSERT_TRUE(BuildCapitalShip(0, shipClass, 0, 0));
+        PlayerShipType = shipClass;
+        PlayerLandingStrip = 2;
+        LandingStrips[2].ParkedClass = shipClass;
+        DrawParkedShip(true, 30, 30, 2, shipClass);
+    }
+    // Everything a new ship is fitted with differs from this.
+    static void FitEverything() {
+        ComponentFitted.Fill(true);
+        ArmourMaterial.Fill(3);
+        PlayerMissiles.Fill(4);
+        TurretMounted.Fill(true);
+        TurretAiFitted.Fill(true);
+        TurretAiOn.Fill(false);
+        TurretCapacitor.Fill(true);
+        EngineLevel = 7;
+        ShieldGeneratorLevel = 5;
+        CargoExpansion = true;
+        HiddenCompartmentCapacity = 20;
+        RepairNanobots = 30;
+    }
+    static bool FloorAt(int x, int y) { return WalkingMap[x][y].Glyph == 250; }
+    static bool ParkedGlyphAt(int x, int y, uint8_t glyph) {
+        const BaseFieldRecord& cell = WalkingMap[x][y];
+        return cell.Glyph == glyph && cell.Colour == 2 && cell.Kind == 'Z';
+    }
+};
+
+}  // namespace
+
+TEST_F(ShipExchangeTest, FighterForFighterStaysOnItsStrip) {
+    FlyFighter(1);
+    FitEverything();
+    ASSERT_EQ(ShipExchanged, ExchangePlayerShip(4, PlayerShipValue()));
+    EXPECT_EQ(4, PlayerShipType);
+    EXPECT_EQ(1, PlayerLandingStrip);
+    EXPECT_EQ(4, LandingStrips[1].ParkedClass);
+    EXPECT_TRUE(ParkedGlyphAt(10, 10, 'X'));
+    EXPECT_EQ('X', Fighters[0].Glyph);
+    // The fittings of a new ship; the nanobots stay aboard.
+    EXPECT_TRUE(ComponentFitted[2] && ComponentFitted[4] && ComponentFitted[6] && ComponentFitted[7] && ComponentFitted[8]);
+    EXPECT_FALSE(ComponentFitted[1] || ComponentFitted[3] || ComponentFitted[5]);
+    for (int side = 1; side <= 4; side++) EXPECT_EQ(1, ArmourMaterial[side]);
+    for (int type = 1; type <= 6; type++) EXPECT_EQ(0, PlayerMissiles[type]);
+    for (int seat = 2; seat <= 4; seat++) {
+        EXPECT_FALSE(TurretMounted[seat] || TurretAiFitted[seat] || TurretCapacitor[seat]);
+        EXPECT_TRUE(TurretAiOn[seat]);
+    }
+    EXPECT_EQ(1, EngineLevel);
+    EXPECT_EQ(1, ShieldGeneratorLevel);
+    EXPECT_FALSE(CargoExpansion);
+    EXPECT_EQ(0, HiddenCompartmentCapacity);
+    EXPECT_EQ(30, RepairNanobots);
+}
+
+TEST_F(ShipExchangeTest, FighterForCapitalShipMovesToTheFirstCapitalStrip) {
+    FlyFighter(1);
+    ASSERT_EQ(ShipExchanged, ExchangePlayerShip(201, PlayerShipValue()));
+    EXPECT_EQ(201, PlayerShipType);
+    EXPECT_FALSE(PlayerShipIsFighter());
+    EXPECT_EQ(2, PlayerLandingStrip);
+    EXPECT_EQ(201, LandingStrips[2].ParkedClass);
+    EXPECT_EQ(0, LandingStrips[1].ParkedClass) << "the old strip is left empty";
+    EXPECT_TRUE(FloorAt(10, 10));
+    EXPECT_TRUE(ParkedGlyphAt(30, 30, '0')) << "the Tovallis's centre";
+    EXPECT_TRUE(ParkedGlyphAt(30, 29, 'A'));
+    EXPECT_EQ(201, Capitals[0].ShipClass);
+}
+
+TEST_F(ShipExchangeTest, CapitalShipForFighterMovesToTheFirstFighterStrip) {
+    FlyCapitalShip(201);
+    LandingStrips[1].Direction = 0;  // no strip laid out there: strip 3 is the first
+    ASSERT_EQ(ShipExchanged, ExchangePlayerShip(2, PlayerShipValue()));
+    EXPECT_EQ(2, PlayerShipType);
+    EXPECT_TRUE(PlayerShipIsFighter());
+    EXPECT_EQ(3, PlayerLandingStrip);
+    EXPECT_EQ(2, LandingStrips[3].ParkedClass);
+    EXPECT_EQ(0, LandingStrips[2].ParkedClass);
+    for (int x = 28; x <= 32; x++)
+        for (int y = 28; y <= 32; y++) EXPECT_TRUE(FloorAt(x, y)) << x << "," << y;
+    EXPECT_TRUE(ParkedGlyphAt(50, 10, 'M'));
+}
+
+TEST_F(ShipExchangeTest, CapitalShipForCapitalShipStaysOnItsStrip) {
+    FlyCapitalShip(201);
+    ASSERT_EQ(ShipExchanged, ExchangePlayerShip(202, PlayerShipValue()));
+    EXPECT_EQ(202, PlayerShipType);
+    EXPECT_EQ(2, PlayerLandingStrip);
+    EXPECT_EQ(202, LandingStrips[2].ParkedClass);
+    EXPECT_EQ(202, Capitals[0].ShipClass);
+}
+
+// Without a strip for the new ship nothing is bought: no money, no ship, no
+// change on the base.
+TEST_F(ShipExchangeTest, ABaseWithoutAStripOfTheNewSizeRefusesAndChangesNothing) {
+    struct Case {
+        const char* What;
+        bool FromCapital;
+        uint8_t NewClass;
+        ShipExchangeResult Result;
+    } cases[] = {
+        {"a capital ship where no capital strip is laid out", false, 205, NoStripForShip},
+        {"a fighter where no fighter strip is laid out", true, 3, NoStripForShip},
+        {"a class of no table", false, 7, NoSuchShipClass},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        if (c.FromCapital) {
+            FlyCapitalShip(201);
+            LandingStrips[1].Direction = LandingStrips[3].Direction = 0;
+        } else {
+            FlyFighter(1);
+            LandingStrips[2].Direction = 0;
+        }
+        auto strips = LandingStrips;
+        auto fighter = Fighters[0].Name;
+        auto capital = Capitals[0].ShipClass;
+        uint8_t type = PlayerShipType, strip = PlayerLandingStrip;
+        BaseFieldRecord cell = WalkingMap[c.FromCapital ? 30 : 10][c.FromCapital ? 30 : 10];
+        EXPECT_EQ(c.Result, ExchangePlayerShip(c.NewClass, 1000)) << c.What;
+        EXPECT_EQ(100000, PlayerCredits) << c.What;
+        EXPECT_EQ(type, PlayerShipType) << c.What;
+        EXPECT_EQ(strip, PlayerLandingStrip) << c.What;
+        EXPECT_EQ(fighter, Fighters[0].Name) << c.What;
+        EXPECT_EQ(capital, Capitals[0].ShipClass) << c.What;
+        for (int k = 1; k <= 7; k++) EXPECT_EQ(strips[k].ParkedClass, LandingStrips[k].ParkedClass) << c.What;
+        const BaseFieldRecord& now = WalkingMap[c.FromCapital ? 30 : 10][c.FromCapital ? 30 : 10];
+        EXPECT_EQ(cell.Glyph, now.Glyph) << c.What;
+    }
+}
+
+// The difference moves either way; a running quest hears the balance from
+// before the change, even where the balance is capped or floored.
+TEST_F(ShipExchangeTest, MoneyMovesEachWayAndTheQuestHearsTheOldBalance) {
+    struct Case {
+        const char* What;
+        double Credits;
+        int32_t PriceOverValue;
+        double CreditsAfter;
+        bool Event;
+    } cases[] = {
+        {"the trade-in is worth more", 5000, -3000, 8000, true},
+        {"the new ship costs more", 5000, 4000, 1000, true},
+        {"equal", 5000, 0, 5000, false},
+        {"a charge floored at 0", 100, 5000, 0, true},
+        {"a credit capped at the ceiling", MaxCredits - 10, -1000, MaxCredits, true},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        FlyFighter(1);
+        QuestRunning = true;
+        QuestEventsOffered = 0;
+        LastQuestEvent = {};
+        PlayerCredits = c.Credits;
+        ASSERT_EQ(ShipExchanged, ExchangePlayerShip(2, PlayerShipValue() + c.PriceOverValue)) << c.What;
+        EXPECT_DOUBLE_EQ(c.CreditsAfter, PlayerCredits) << c.What;
+        EXPECT_EQ(c.Event ? 1u : 0u, QuestEventsOffered) << c.What;
+        if (!c.Event) continue;
+        EXPECT_EQ(QuestEventCredits, LastQuestEvent.Kind) << c.What;
+        EXPECT_EQ(0, LastQuestEvent.Number) << c.What;
+        EXPECT_EQ("", LastQuestEvent.Name) << c.What;
+        EXPECT_EQ(static_cast<int32_t>(c.Credits), LastQuestEvent.Value) << c.What;
+    }
+}
+
+TEST_F(ShipExchangeTest, ANegativeValueChargesMoreThanThePrice) {
+    FlyFighter(1);
+    HiddenCompartmentCapacity = 200;  // worth -40000
+    int32_t value = PlayerShipValue();
+    ASSERT_LT(value, 0);
+    PlayerCredits = 90000;
+    ExchangePlayerShip(2, 30000);
+    EXPECT_DOUBLE_EQ(90000 - (30000 - value), PlayerCredits);
 }

@@ -1,0 +1,161 @@
+#include "onfoot/cargomanifest.h"
+
+#include <string>
+
+#include "onfoot/onfootworld.h"
+#include "world/characters.h"
+#include "world/credits.h"
+#include "world/gamestate.h"
+#include "world/missionrecords.h"
+#include "world/namekeys.h"
+#include "world/onfootobjects.h"
+#include "world/textlines.h"
+#include "world/vocabulary.h"
+
+namespace {
+
+constexpr int MaxPassengerLines = 25;
+constexpr uint8_t ScreenMiddleColumn = 43;  // of a scene of two docked ships
+
+int LineCount = 0;
+
+void AddLine(uint16_t code, const std::string& text) {
+    if (LineCount >= ListLineCapacity) return;
+    LineCount++;
+    ListLines[LineCount] = text.substr(0, ListLineLength);
+    ListLineCodes[LineCount] = code;
+}
+
+bool IsContraband(int commodity) {
+    switch (commodity) {
+    case 11: case 12: case 34: case 37: case 38: case 39: case 40: return true;
+    default: return false;
+    }
+}
+
+// A mission's commodity parameter as a code the name tables know.
+uint8_t MissionCommodity(const PlayerMissionRecord& mission) {
+    uint16_t code = mission.Params[5];
+    return code <= 255 ? static_cast<uint8_t>(code) : 0;
+}
+
+bool IsRunning(const PlayerMissionRecord& mission) {
+    return mission.Kind != 0 && !mission.Completed && !mission.Expired && !mission.Failed;
+}
+
+// Transport jobs whose goods ride in the hold.
+bool CarriesGoods(const PlayerMissionRecord& mission) {
+    bool transport = mission.Kind == 2 || mission.Kind == 4 || mission.Kind == 5 || mission.Kind == 6;
+    return IsRunning(mission) && transport && mission.Amounts[3] > 0;
+}
+
+void ListPassengers() {
+    for (size_t p = 0; p < Passengers.size() && LineCount < MaxPassengerLines; p++) {
+        if (!Passengers[p].Active) continue;
+        std::string name = NameKeyFullName(Passengers[p].Name);
+        for (uint16_t c = 1; c < CharacterCount; c++) {
+            if (Characters[c].ShipIndex != PlayerShipPlace || CharacterDisplayName(c) != name) continue;
+            if (Characters[c].Stance == CaptiveStance) name += " (Captive)";
+            break;
+        }
+        AddLine(static_cast<uint16_t>(PassengerLineCode + p), name);
+    }
+}
+
+bool CorpseLiesInListedShip(const CharacterRecord& body, uint16_t boardedShip) {
+    if (!PlayerOnFoot || DockedShip != 0) return body.ShipIndex == PlayerShipPlace;
+    // Two docked ships side by side: the player's own on the right.
+    return boardedShip == OwnHold ? body.X >= ScreenMiddleColumn : body.X < ScreenMiddleColumn;
+}
+
+void ListCorpses(uint16_t boardedShip) {
+    for (uint16_t c = 1; c < CharacterCount; c++) {
+        const CharacterRecord& body = Characters[c];
+        if (!body.Present || !body.Dead || !CorpseLiesInListedShip(body, boardedShip)) continue;
+        AddLine(static_cast<uint16_t>(CorpseLineCode + c), "Corpse of " + CharacterDisplayName(c));
+    }
+}
+
+// Goods of a transport job, hidden first where the compartment has room.
+void ListMissionGoods(int slot, const PlayerMissionRecord& mission, int& hiddenLeft) {
+    int32_t units = mission.Amounts[3];
+    uint8_t commodity = MissionCommodity(mission);
+    std::string text = std::to_string(units) + " Mission " + CommodityShortName(commodity);
+    if (IsContraband(commodity) && HiddenCompartmentCapacity > 0) {
+        if (units <= hiddenLeft) {
+            text += " (Hidden)";
+            hiddenLeft -= units;
+        } else {
+            text += " (" + std::to_string(hiddenLeft) + " hidden)";
+            hiddenLeft = 0;
+        }
+    }
+    AddLine(static_cast<uint16_t>(MissionCargoLineCode + slot), text);
+}
+
+void ListMissionCargo(int& hiddenLeft) {
+    for (int m = 1; m <= MissionSlots; m++) {
+        const PlayerMissionRecord& mission = PlayerMissions[m];
+        if (!IsRunning(mission)) continue;
+        uint16_t code = static_cast<uint16_t>(MissionCargoLineCode + m);
+        if (CarriesGoods(mission))
+            ListMissionGoods(m, mission, hiddenLeft);
+        else if (mission.Kind == 103)
+            AddLine(code, "Item for " + NameKeyFullName(mission.Name2));
+        else if (mission.Kind == 104)
+            AddLine(code, "Item for the " + mission.Name2);
+        else if (((mission.Kind == 111 || mission.Kind == 112) && mission.StepDone[1]) ||
+                 (mission.Kind == 113 && mission.StepDone[2]))
+            AddLine(code, "Cargo for " + NameKeyFullName(mission.Name1));
+    }
+    if (RepairNanobots > 0) AddLine(MissionCargoLineCode, std::to_string(RepairNanobots) + " Repair NanoBots");
+}
+
+// The hold's units of a commodity that are its own trade, not a job's goods.
+int64_t OwnUnits(int commodity) {
+    int64_t units = CargoUnits[commodity];
+    for (const PlayerMissionRecord& mission : PlayerMissions)
+        if (CarriesGoods(mission) && MissionCommodity(mission) == commodity) units -= mission.Amounts[3];
+    return units;
+}
+
+void ListOwnCommodity(int c, int64_t units, int& hiddenLeft) {
+    std::string name = " " + CommodityName(static_cast<uint8_t>(c));
+    if (!IsContraband(c) || HiddenCompartmentCapacity == 0) {
+        AddLine(static_cast<uint16_t>(c), std::to_string(units) + name);
+        return;
+    }
+    if (units <= hiddenLeft) {
+        AddLine(static_cast<uint16_t>(HiddenCargoCode + c), std::to_string(units) + name + " (Hidden)");
+        hiddenLeft -= static_cast<int>(units);
+        return;
+    }
+    if (hiddenLeft > 0)
+        AddLine(static_cast<uint16_t>(HiddenCargoCode + c), std::to_string(hiddenLeft) + name + " (Hidden)");
+    AddLine(static_cast<uint16_t>(c), std::to_string(units - hiddenLeft) + name + " (Unhidden)");
+    hiddenLeft = 0;
+}
+
+}  // namespace
+
+int BuildCargoList(bool includePassengers, uint16_t boardedShip) {
+    ClearListLines();
+    LineCount = 0;
+    bool ownHold = boardedShip == OwnHold;
+    if (!ownHold && boardedShip >= BoardedShips.size()) return 0;
+    if (includePassengers)
+        ListPassengers();
+    else
+        ListCorpses(boardedShip);
+    int hiddenLeft = HiddenCompartmentCapacity;
+    if (ownHold) ListMissionCargo(hiddenLeft);
+    for (int c = 1; c <= CommodityCount; c++) {
+        int64_t units = ownHold ? OwnUnits(c) : BoardedShips[boardedShip].Cargo[c];
+        if (units <= 0) continue;
+        if (ownHold)
+            ListOwnCommodity(c, units, hiddenLeft);
+        else
+            AddLine(static_cast<uint16_t>(c), std::to_string(units) + " " + CommodityName(static_cast<uint8_t>(c)));
+    }
+    return LineCount;
+}

@@ -1,0 +1,156 @@
+#include "onfoot/charactercreation.h"
+
+#include <string>
+
+#include "dialogue/wingmen.h"
+#include "onfoot/onfootworld.h"
+#include "platform/random.h"
+#include "space/flightloops.h"
+#include "world/characters.h"
+#include "world/items.h"
+#include "world/namekeys.h"
+#include "world/playerstate.h"
+#include "world/vocabulary.h"
+
+namespace {
+
+constexpr uint8_t Grathuun = 2, Vessari = 3, Kelvite = 5, Militia = 7;
+constexpr size_t MaxPersonNameLength = 20;
+constexpr uint8_t HeadSlot = 1, BodySlot = 2, FirstCarrySlot = 3, LastBeltSlot = 6, LeftHand = 7, RightHand = 8;
+
+bool IsUniformed(uint8_t affiliation) { return affiliation == Vessari || affiliation == Militia; }
+
+// The person aboard the hired wingman's fighter is the wingman himself.
+std::string NewPersonKey() {
+    bool aboardWingman = WingmanHired && !HiredWingmanName.empty() && WalkedShipIsFighter &&
+                         WalkedShip == HiredWingmanSlot;
+    if (aboardWingman) return HiredWingmanName;
+    std::string key;
+    RandomNameKey(key, static_cast<uint8_t>(Random(NationalityCount) + 1));
+    return key;
+}
+
+uint8_t DigitValue(char c) { return c >= '0' && c <= '9' ? static_cast<uint8_t>(c - '0') : 0; }
+
+// Field by field, character by character: within the gender and the two tag
+// fields the last character counts.
+void TakeNameKey(CharacterRecord& person, const std::string& key) {
+    int field = 1;
+    for (char c : key) {
+        if (c == '/') {
+            field++;
+            continue;
+        }
+        switch (field) {
+            case 1:
+                if (person.FirstName.size() < MaxPersonNameLength) person.FirstName += c;
+                break;
+            case 2:
+                if (person.LastName.size() < MaxPersonNameLength) person.LastName += c;
+                break;
+            case 3: person.IsMale = c == '0'; break;
+            case 4: person.NameTag1 = DigitValue(c); break;
+            case 5: person.NameTag2 = DigitValue(c); break;
+            default: break;
+        }
+    }
+}
+
+// The rank of a draw 0..50; past 50 there is none (empty).
+std::string RankOfDraw(int r) {
+    if (r <= 10) return "Ensign";
+    if (r <= 14) return "Major";
+    if (r <= 22) return "Colonel";
+    if (r <= 28) return "Sergeant";
+    if (r <= 35) return "Lieutenant";
+    if (r <= 42) return "Commander";
+    if (r <= 50) return "Captain";
+    return "";
+}
+
+void GiveRank(CharacterRecord& person, uint8_t affiliation) {
+    if (IsUniformed(affiliation)) {
+        std::string rank = RankOfDraw(Random(80));
+        if (!rank.empty()) person.FirstName = rank;
+    } else if (affiliation == Grathuun) {
+        person.FirstName = "Grathuun";
+        std::string rank = RankOfDraw(Random(100));
+        person.LastName = rank.empty() ? "Soldier" : rank;
+    }
+}
+
+uint8_t ColourOf(uint8_t affiliation) {
+    if (IsUniformed(affiliation)) return 9;
+    if (affiliation == Kelvite) return 5;
+    if (affiliation == Grathuun) return 14;
+    return RandomPersonColour();
+}
+
+// The random number is drawn only when the affiliation does not decide.
+void GiveArmour(CharacterRecord& person, uint8_t affiliation, bool toughOne) {
+    if (IsUniformed(affiliation) || Random(2) == 0 || toughOne) person.Equipment[HeadSlot] = {PlasteelHelmet, 100};
+    if (affiliation == Grathuun || IsUniformed(affiliation) || Random(2) == 0 || toughOne)
+        person.Equipment[BodySlot] = {AramidVest, 100};
+}
+
+uint8_t Skill(int base, int spread) { return static_cast<uint8_t>(base + Random(spread)); }
+
+// One alien gun in one hand, and a clip of it in each carrying slot with even chance.
+void ArmAlien(CharacterRecord& person) {
+    for (int slot = FirstCarrySlot; slot <= RightHand; slot++) person.Equipment[slot] = {};
+    int hand = LeftHand + Random(2);
+    uint8_t gun = static_cast<uint8_t>(GrathuunGun + Random(2));
+    person.Equipment[hand] = {gun, DefaultItemLoad(gun)};
+    uint8_t clip = static_cast<uint8_t>(gun + ClipOffset);
+    for (int slot = FirstCarrySlot; slot <= LastBeltSlot; slot++)
+        if (Random(2) == 0) person.Equipment[slot] = {clip, DefaultItemLoad(clip)};
+}
+
+void GiveSkills(CharacterRecord& person, uint8_t affiliation) {
+    if (affiliation == 1 || IsUniformed(affiliation)) {
+        person.Speed = Skill(40, 20);
+        person.Precision = Skill(40, 20);
+        person.Strength = Skill(40, 20);
+    } else if (affiliation == Grathuun) {
+        person.Speed = Skill(50, 30);
+        person.Precision = Skill(60, 20);
+        person.Strength = Skill(80, 20);
+        ArmAlien(person);
+    }
+}
+
+bool HoldsFirearm(const EquipRecord& slot) { return slot.Item >= FirstFirearm && slot.Item <= LastFirearm; }
+
+void MakeTough(CharacterRecord& person) {
+    person.Speed = Skill(60, 20);
+    person.Precision = Skill(60, 20);
+    person.Strength = Skill(50, 20);
+    // An unarmed tough gets a laser gun; its load stays as the hand had it.
+    if (!HoldsFirearm(person.Equipment[LeftHand]) && !HoldsFirearm(person.Equipment[RightHand]))
+        person.Equipment[RightHand].Item = LaserGun;
+}
+
+}  // namespace
+
+void CreateCharacter(uint8_t character, uint8_t affiliation, uint8_t mode, bool tough) {
+    if (!CharacterAt(character)) return;
+    std::string key = NewPersonKey();
+    Characters[character].Stance = WalkingStance;
+    GiveRandomEquipment(character, true);
+    CharacterRecord* found = CharacterAt(character);
+    if (!found) return;
+    CharacterRecord& person = *found;
+    person.FirstName.clear();
+    person.LastName.clear();
+    TakeNameKey(person, key);
+    GiveRank(person, affiliation);
+    person.Present = true;
+    person.DefaultState = NoDefaultState;
+    person.Colour = ColourOf(affiliation);
+    person.WillTalk = true;
+    bool toughOne = mode == 1 && tough;
+    GiveArmour(person, affiliation, toughOne);
+    GiveSkills(person, affiliation);
+    if (affiliation != Grathuun && toughOne) MakeTough(person);
+    person.Affiliation = affiliation;
+}

@@ -1,0 +1,37 @@
+#include "onfoot/sceneplace.h"
+
+#include "onfoot/onfootworld.h"
+#include "world/characters.h"
+#include "world/onfootobjects.h"
+
+namespace {
+
+// The place rule on a record's place fields.
+bool InScene(uint16_t shipIndex, bool inFighterTable) {
+    if (!PlayerOnFoot) return shipIndex == OnTheBase;
+    if (shipIndex == PlayerShipPlace) return true;
+    return (shipIndex == WalkedShip || shipIndex == DockedShip) && inFighterTable == WalkedShipIsFighter;
+}
+
+}  // namespace
+
+bool IsCharacterInScene(int character) {
+    if (character < 0 || character >= CharacterCount || character >= static_cast<int>(Characters.size()))
+        return false;
+    const CharacterRecord& c = Characters[static_cast<size_t>(character)];
+    return InScene(c.ShipIndex, c.ShipInFighterTable);
+}
+
+bool IsSmokeInScene(int smoke) {
+    if (smoke < 0 || smoke >= static_cast<int>(Smoke.size())) return false;
+    const SmokeRecord& cloud = Smoke[static_cast<size_t>(smoke)];
+    return InScene(cloud.ShipIndex, cloud.ShipInFighterTable);
+}
+
+bool SmokeAt(int x, int y) {
+    for (size_t i = 0; i < Smoke.size(); i++) {
+        const SmokeRecord& cloud = Smoke[i];
+        if (cloud.Density > 0 && cloud.X == x && cloud.Y == y && IsSmokeInScene(static_cast<int>(i))) return true;
+    }
+    return false;
+}

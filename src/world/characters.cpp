@@ -1,0 +1,47 @@
+#include "world/characters.h"
+
+#include "world/walkingmap.h"
+
+std::vector<CharacterRecord> Characters(1);  // the player alone until a place is built
+uint8_t CharacterCount = 1;
+
+void ResetCharactersToPlayer() {
+    Characters.resize(1);
+    CharacterCount = 1;
+}
+
+uint8_t AllocCharacter() {
+    for (uint8_t i = 1; i < CharacterCount; i++) {
+        if (Characters[i].Present) continue;
+        Characters[i] = CharacterRecord{};
+        Characters[i].Present = true;
+        return i;
+    }
+    if (CharacterCount >= MaxCharacters) return NoCharacter;
+    Characters.emplace_back();
+    Characters.back().Present = true;
+    return CharacterCount++;
+}
+
+bool IsCharacterIndex(uint16_t value) { return value < CharacterCount && value < Characters.size(); }
+
+CharacterRecord* CharacterAt(uint16_t value) { return IsCharacterIndex(value) ? &Characters[value] : nullptr; }
+
+bool IsGroupCode(uint16_t value) { return value == PoliceGroup || (value >= FirstGangGroup && value <= LastGangGroup); }
+
+CharacterRecord* GuardedCharacterOf(const CharacterRecord& guard) {
+    if (IsGroupCode(guard.GuardedCharacter)) return nullptr;
+    return CharacterAt(guard.GuardedCharacter);
+}
+
+std::string CharacterDisplayName(uint16_t index) {
+    const CharacterRecord* person = CharacterAt(index);
+    if (!person) return "";
+    if (person->LastName.empty()) return person->FirstName;
+    return person->FirstName + " " + person->LastName;
+}
+
+CharacterRecord* OccupantAt(int x, int y) {
+    if (x < 0 || x > WalkingMapWidth + 1 || y < 0 || y > WalkingMapHeight + 1) return nullptr;
+    return CharacterAt(WalkingMap[x][y].Occupant);
+}

@@ -1,0 +1,192 @@
+#include "world/namekeys.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <limits>
+
+#include "platform/dialogs.h"
+#include "platform/folders.h"
+#include "platform/ioresult.h"
+#include "platform/random.h"
+#include "world/characters.h"
+#include "world/credits.h"
+#include "world/texthelpers.h"
+
+bool (*FullNameTakenByQuest)(const std::string& fullName) = nullptr;
+
+namespace {
+
+constexpr const char* NationalityFilePrefix[NationalityCount + 1] = {"", "ame", "chi", "ger", "rus", "ita", "fre"};
+// A draw that can never fit (a list that keeps giving the same long name, a quest
+// character holding the only name) must not hold the game: after this many
+// attempts the last draw is taken, cut to fit.
+constexpr int MaxNameAttempts = 100;
+constexpr size_t MaxTextLength = 255;
+
+bool AtEndOfFile(std::FILE* file) {
+    int c = std::fgetc(file);
+    if (c == EOF) return true;
+    std::ungetc(c, file);
+    return false;
+}
+
+// The next line without its line end (a CR before the LF is no part of it).
+std::string ReadListLine(std::FILE* file) {
+    std::string line;
+    for (int c = std::fgetc(file); c != EOF && c != '\n'; c = std::fgetc(file)) line += static_cast<char>(c);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return line;
+}
+
+int32_t ClampedCount(int64_t count) {
+    if (count < 0) return 0;
+    return count > std::numeric_limits<int32_t>::max() ? std::numeric_limits<int32_t>::max()
+                                                       : static_cast<int32_t>(count);
+}
+
+// Reads entries 1..k of an open list whose count line has been read; stops early
+// at the end of the file. The answer is the last line read, or `line1` when none.
+std::string ReadUpToEntry(std::FILE* file, int32_t k, const std::string& line1) {
+    std::string last = line1;
+    for (int32_t i = 1; i <= k && !AtEndOfFile(file); i++) last = ReadListLine(file);
+    return last;
+}
+
+bool IsNationality(uint8_t n) { return n >= 1 && n <= NationalityCount; }
+
+// The last draw of a name that never fitted, cut so that it does.
+void CutToFullNameLimit(std::string& first, std::string& last) {
+    if (first.size() > FullNameLimit - 1) first.resize(FullNameLimit - 1);
+    size_t room = FullNameLimit - 1 - first.size();
+    if (last.size() > room) last.resize(room);
+}
+
+std::string UpperAscii(std::string text) {
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return text;
+}
+
+// The field n (1..) of a key; empty when the key has fewer fields.
+std::string NameKeyField(const std::string& key, int n) {
+    size_t start = 0;
+    for (int field = 1; field < n; field++) {
+        size_t slash = key.find('/', start);
+        if (slash == std::string::npos) return "";
+        start = slash + 1;
+    }
+    size_t end = key.find('/', start);
+    return key.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
+}  // namespace
+
+std::string DataListPath(const std::string& file) { return DataFolder + "data/" + file; }
+
+bool ReadRandomListEntry(std::string& out, const std::string& file, int32_t limit) {
+    std::string path = DataListPath(file);
+    std::FILE* list = std::fopen(path.c_str(), "rb");
+    if (!list) {
+        ShowIoError(IoResultFromErrno(errno, path, IoReadError), path);
+        return false;
+    }
+    std::string line1 = ReadListLine(list);
+    int32_t k = 0;
+    if (limit > 0) {
+        // The count line is not trusted here: the caller's limit decides.
+        k = Random(limit) + 1;
+    } else {
+        int32_t count = ClampedCount(TextToWholeNumber(line1));
+        if (count > 0) k = Random(count) + 1;
+    }
+    out = ReadUpToEntry(list, k, line1);
+    std::fclose(list);
+    return true;
+}
+
+std::string NameListFile(uint8_t nationality, uint8_t list) {
+    if (!IsNationality(nationality) || list < SurnameList || list > WomensNameList) return "";
+    return std::string(NationalityFilePrefix[nationality]) + std::to_string(list) + ".txt";
+}
+
+bool RandomListName(std::string& out, uint8_t nationality, uint8_t list) {
+    std::string file = NameListFile(nationality, list);
+    return !file.empty() && ReadRandomListEntry(out, file);
+}
+
+void RandomNameKey(std::string& key, uint8_t nationality) {
+    if (!IsNationality(nationality)) nationality = static_cast<uint8_t>(Random(NationalityCount) + 1);
+    std::string first, last;
+    uint8_t a = nationality, b = nationality;
+    bool male = true;
+    for (int attempt = 1;; attempt++) {
+        a = Random(3) == 1 ? static_cast<uint8_t>(Random(NationalityCount) + 1) : nationality;
+        b = Random(20) == 1 ? static_cast<uint8_t>(Random(NationalityCount) + 1) : a;
+        male = Random(2) == 1;
+        first.clear();
+        last.clear();
+        bool read = RandomListName(last, b, SurnameList);
+        if (b == Russian && !male) last += "a";
+        read = RandomListName(first, a, male ? MensNameList : WomensNameList) && read;
+        if (a == Chinese && b == Chinese) std::swap(first, last);
+        bool fits = first.size() + last.size() < FullNameLimit;
+        if (fits && !(FullNameTakenByQuest && FullNameTakenByQuest(first + " " + last))) break;
+        // A missing list gives the same answer every time, and each try would show
+        // its error box again.
+        if (!read || attempt >= MaxNameAttempts) {
+            CutToFullNameLimit(first, last);
+            break;
+        }
+    }
+    key = first + "/" + last + "/" + (male ? "0" : "1") + "/" + std::to_string(a) + "/" + std::to_string(b);
+}
+
+void RandomSurname(std::string& out, uint8_t nationality) {
+    if (!IsNationality(nationality)) nationality = static_cast<uint8_t>(Random(NationalityCount) + 1);
+    RandomListName(out, nationality, SurnameList);
+}
+
+bool NameKeyIsMale(const std::string& key) { return NameKeyField(key, 3) == "0"; }
+
+std::string CharacterNameKey(uint16_t character) {
+    const CharacterRecord* c = CharacterAt(character);
+    if (!c) return "";
+    return c->FirstName + "/" + c->LastName + "/" + (c->IsMale ? "0" : "1") + "/" + std::to_string(c->NameTag1) +
+           "/" + std::to_string(c->NameTag2);
+}
+
+std::string FillNamePlaceholders(const std::string& text) {
+    static const std::string FirstMarker = "+FIRSTNAME+", LastMarker = "+LASTNAME+";
+    std::string result = text, upper = UpperAscii(text);
+    // One pass from left to right that goes on after each inserted name, so that a
+    // player named like a marker is written as he is, not replaced again.
+    size_t from = 0;
+    while (from < upper.size()) {
+        size_t first = upper.find(FirstMarker, from), last = upper.find(LastMarker, from);
+        if (first == std::string::npos && last == std::string::npos) break;
+        bool isFirst = first != std::string::npos && (last == std::string::npos || first < last);
+        size_t at = isFirst ? first : last;
+        const std::string& marker = isFirst ? FirstMarker : LastMarker;
+        const std::string& name = isFirst ? PlayerFirstName : PlayerLastName;
+        result.replace(at, marker.size(), name);
+        upper.replace(at, marker.size(), name);
+        from = at + name.size();
+    }
+    if (result.size() > MaxTextLength) result.resize(MaxTextLength);
+    return result;
+}
+
+std::string NameKeyFullName(const std::string& key) {
+    size_t first = key.find('/');
+    if (first == std::string::npos) return key;
+    size_t second = key.find('/', first + 1);
+    std::string last = key.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1);
+    return key.substr(0, first) + " " + last;
+}
+
+std::string NameKeyLastName(const std::string& key) {
+    size_t first = key.find('/');
+    if (first == std::string::npos) return "";
+    size_t second = key.find('/', first + 1);
+    return key.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1);
+}

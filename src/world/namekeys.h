@@ -1,0 +1,53 @@
+// A person's identity as one text, the name key: First/Last/G/N1/N2 (first and
+// last name, gender digit "0" a man or "1" a woman, and the NationalityCode of
+// each name). Rescued pilots travel under plain full names without "/".
+// People get their names from the name lists: the random person, and the
+// player's name inside quest texts.
+#pragma once
+#include <cstdint>
+#include <string>
+
+// NationalityCode of a name: the lists "ame", "chi", "ger", "rus", "ita", "fre".
+constexpr uint8_t American = 1, Chinese = 2, German = 3, Russian = 4, Italian = 5, French = 6;
+constexpr uint8_t NationalityCount = 6;
+// Name list numbers: the three lists of a nationality.
+constexpr uint8_t SurnameList = 1, MensNameList = 2, WomensNameList = 3;
+// First and last name together stay shorter than this.
+constexpr size_t FullNameLimit = 30;
+
+// Answers whether a running quest's character bears this full name ("First Last",
+// or the first name alone). The game sets it; while it is unset no name is taken.
+extern bool (*FullNameTakenByQuest)(const std::string& fullName);
+
+// "data/<file>" relative to the game's data folder.
+std::string DataListPath(const std::string& file);
+// A random entry of a list file: line 1 the count N, then the entries. Reads up
+// to the k-th entry (k random 1..N) or the end of the file; the result is the
+// last line read (line 1 itself when N is 0). With `limit` above 0 at most that
+// many entries are read. A file that cannot be opened shows the error box and
+// leaves `out` as it was; the answer is then false.
+bool ReadRandomListEntry(std::string& out, const std::string& file, int32_t limit = 0);
+// "ame1.txt" .. "rus3.txt": the list of a nationality 1..6 and list number 1..3.
+std::string NameListFile(uint8_t nationality, uint8_t list);
+// A random name of one list; a nationality or list out of range reads nothing.
+bool RandomListName(std::string& out, uint8_t nationality, uint8_t list);
+
+// A random person whose first name is mostly of this nationality (1..6; any other
+// value draws one) as a NameKey.
+void RandomNameKey(std::string& key, uint8_t nationality);
+// A random surname of the nationality; 0 (or a value out of range) draws one.
+void RandomSurname(std::string& out, uint8_t nationality);
+
+// The third field is the gender: "0" a man.
+bool NameKeyIsMale(const std::string& key);
+// The text with "+FIRSTNAME+" and "+LASTNAME+" (in any case) replaced by the
+// player's names, at most 255 characters.
+std::string FillNamePlaceholders(const std::string& text);
+
+// The key of a character: its names, gender and name tags; empty for an index
+// that names nobody.
+std::string CharacterNameKey(uint16_t character);
+// The first two fields joined by one space; a text without "/" is its own full name.
+std::string NameKeyFullName(const std::string& key);
+// The second field; empty for a text without "/".
+std::string NameKeyLastName(const std::string& key);

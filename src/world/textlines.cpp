@@ -1,0 +1,9 @@
+#include "world/textlines.h"
+
+IndexedArray<std::string, 1, ListLineCapacity> ListLines;
+IndexedArray<uint16_t, 1, ListLineCapacity> ListLineCodes;
+
+void ClearListLines() {
+    ListLines.Fill("");
+    ListLineCodes.Fill(0);
+}
