@@ -7,8 +7,8 @@
 #include "fleets/fleetships.h"
 #include "platform/random.h"
 #include "world/fleetrecords.h"
-#include "world/shipclasses.h"
 #include "world/starmap.h"
+#include "world/vocabulary.h"
 
 namespace {
 

@@ -90,11 +90,5 @@ uint8_t ShipClassMaxSpeed(uint8_t shipClass) {
     return 0;
 }
 
-std::string ShipTypeName(uint8_t shipType) {
-    if (const FighterClassRow* row = FighterClassOf(shipType)) return row->Name;
-    if (const CapitalClassRow* row = CapitalClassOf(shipType)) return row->Name;
-    return "";
-}
-
 bool IsFighterClass(uint8_t shipClass) { return FighterClassOf(shipClass) != nullptr; }
 bool IsCapitalClass(uint8_t shipClass) { return CapitalClassOf(shipClass) != nullptr; }

@@ -3,7 +3,6 @@
 // missiles and faction.
 #pragma once
 #include <cstdint>
-#include <string>
 
 // ShipClassCode: fighter classes 1..200 (above 20 the faction is class div 20;
 // 1..6 the hulls the player can own), capital classes from 201. Type 210 names
@@ -12,10 +11,6 @@ constexpr uint8_t FirstCapitalClass = 201;
 
 // The cruising top speed of a class; 0 for a value that is no class.
 uint8_t ShipClassMaxSpeed(uint8_t shipClass);
-
-// The class name of a ship type ("Skerrit" for 21, 101 and 141); empty for a
-// value that is no class.
-std::string ShipTypeName(uint8_t shipType);
 
 // True for the classes of the class tables.
 bool IsFighterClass(uint8_t shipClass);
