@@ -39,8 +39,10 @@ test: test-plain test-checked
 test-plain: build
 	cd $(BUILD) && SDL_AUDIODRIVER=dummy $(XVFB) ctest --output-on-failure -j$(JOBS)
 
+# The checked build's tests need no X server: SDL's offscreen driver gives them the
+# same OpenGL through EGL, and no window shares a pointer with another test's.
 test-checked: build-checked
-	cd $(CHECKED) && SDL_AUDIODRIVER=dummy $(XVFB) ctest --output-on-failure -j$(JOBS)
+	cd $(CHECKED) && env -u DISPLAY SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen ctest --output-on-failure -j$(JOBS)
 
 bench: build
 	cd $(BUILD) && SDL_AUDIODRIVER=dummy $(XVFB) ./benchmarks
