@@ -16,5 +16,10 @@ extern uint16_t MessageLineFrames;
 // (ships speak only then).
 extern uint16_t MessageTypedChars;
 
+extern uint16_t MessageSpeakerShip;  // slot of the ship whose words are on the line, 0 none
+extern bool MessageSpeakerIsCapital;  // that slot is in Capitals
+
 // Posts a message: the line types it out anew from its first character.
 void ShowMessageLine(uint8_t colour, const std::string& speaker, const std::string& text);
+// Draws row 49, typing one more character of the message.
+void DrawMessageLine();

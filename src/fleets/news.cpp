@@ -11,3 +11,6 @@ void ResetNewsFeed() {
     NewsKinds.clear();
     NewsLineCount = 0;
 }
+
+// interim: no stories are written yet.
+void UpdateNewsAndMarketEvents() {}

@@ -13,3 +13,5 @@ extern uint8_t NewsPageMode;                // the news pages' filter: 1 all, 2 
 
 // Empties the news feed and clears the five market event slots.
 void ResetNewsFeed();
+// The hourly news step: ages the market events and starts new stories.
+void UpdateNewsAndMarketEvents();

@@ -28,6 +28,17 @@ bool IsSmokeInScene(int smoke) {
     return InScene(cloud.ShipIndex, cloud.ShipInFighterTable);
 }
 
+bool IsGroundObjectInScene(int object) {
+    if (object < 0 || object >= static_cast<int>(GroundObjects.size())) return false;
+    const ObjectRecord& thing = GroundObjects[static_cast<size_t>(object)];
+    return InScene(thing.ShipIndex, thing.ShipInFighterTable);
+}
+
+bool IsBloodInScene(int stain) {
+    if (stain < 0 || stain >= static_cast<int>(Blood.size())) return false;
+    return InScene(Blood[static_cast<size_t>(stain)].ShipIndex, Blood[static_cast<size_t>(stain)].ShipInFighterTable);
+}
+
 bool SmokeAt(int x, int y) {
     for (size_t i = 0; i < Smoke.size(); i++) {
         const SmokeRecord& cloud = Smoke[i];

@@ -9,5 +9,7 @@
 // False for an index at or above the table's count.
 bool IsCharacterInScene(int character);
 bool IsSmokeInScene(int smoke);
+bool IsGroundObjectInScene(int object);
+bool IsBloodInScene(int stain);
 // True when a smoke cell with density left and in the scene lies on the cell.
 bool SmokeAt(int x, int y);

@@ -28,3 +28,7 @@ void SeedRandom(uint32_t seed) {
 }
 
 void SeedRandomFromClock() { SeedRandom(static_cast<uint32_t>(std::time(nullptr))); }
+
+uint32_t RandomGeneratorState() { return RandomState; }
+
+void RestoreRandomGeneratorState(uint32_t state) { RandomState = state == 0 ? 1 : state; }

@@ -8,3 +8,7 @@
 int32_t Random(int32_t n);
 void SeedRandom(uint32_t seed);
 void SeedRandomFromClock();
+// The generator's state, to be put back after draws from a stored seed so that
+// the draws after them do not repeat.
+uint32_t RandomGeneratorState();
+void RestoreRandomGeneratorState(uint32_t state);

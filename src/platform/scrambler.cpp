@@ -31,6 +31,22 @@ std::string UnscrambleString(const std::string& scrambled, uint16_t key) {
     return RunScrambleKey(scrambled, key, false);
 }
 
+static std::string ConvertText(ScrambledFileKind kind, const std::string& text, bool scrambling) {
+    std::string result;
+    result.reserve(text.size());
+    for (std::size_t at = 0; at < text.size(); at += ScrambleChunkBytes) {
+        std::string chunk = text.substr(at, ScrambleChunkBytes);
+        uint16_t key = ScrambleStartKeys[kind];
+        result += scrambling ? ScrambleString(chunk, key) : UnscrambleString(chunk, key);
+    }
+    return result;
+}
+
+std::string ScrambleFileText(ScrambledFileKind kind, const std::string& plain) { return ConvertText(kind, plain, true); }
+std::string UnscrambleFileText(ScrambledFileKind kind, const std::string& scrambled) {
+    return ConvertText(kind, scrambled, false);
+}
+
 // The file a conversion failed on and why.
 struct IoFailureRecord {
     int16_t Code = IoOk;

@@ -47,6 +47,11 @@ inline const std::string PartialFileEnding = ".new";
 std::string ScrambleString(const std::string& plain, uint16_t key);
 std::string UnscrambleString(const std::string& scrambled, uint16_t key);
 
+// A whole stored file's bytes, chunk by chunk from the kind's starting key, as the
+// file converters write and read them; for the tools that prepare data files.
+std::string ScrambleFileText(ScrambledFileKind kind, const std::string& plain);
+std::string UnscrambleFileText(ScrambledFileKind kind, const std::string& scrambled);
+
 // The file converters. Each returns IoOk (0) when done, else the I/O result
 // code of the failure, which it has already shown through ShowIoError.
 // A failed scramble leaves the stored file as it was; a failed unscramble

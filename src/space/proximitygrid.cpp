@@ -1,11 +1,150 @@
 #include "space/proximitygrid.h"
 
-// interim: the grid itself is not built yet, so the ship is not registered
-// anywhere; ships keep their square in GridX and GridY all the same.
-void AddToProximityGrid(uint16_t, uint16_t, uint16_t, bool) {}
+#include <cstddef>
+#include <vector>
 
-// interim: the grid itself is not built yet, so there is nothing to take out.
-void RemoveFromProximityGrid(uint16_t, uint16_t, uint16_t, bool) {}
+#include "world/ships.h"
 
-// interim: the grid itself is not built yet, so there is nothing to empty.
-void ClearProximityGrid() {}
+SectorShipRecord NearbyShips[MaxNearbyShips + 1];
+uint16_t NearbyShipCount = 0;
+uint16_t NearbyCapitals[MaxNearbyCapitals + 1];
+uint16_t NearbyCapitalCount = 0;
+
+namespace {
+
+constexpr uint32_t NoSquare = 0xFFFFFFFF;
+
+// The list of one square that holds ships; Square names it so that a clear
+// visits only the squares in use. A released list keeps its storage for reuse.
+struct SectorListRecord {
+    uint32_t Square = NoSquare;
+    std::vector<SectorShipRecord> Ships;
+};
+
+// Allocated on first use: 1150 x 1150 squares.
+std::vector<SectorRecord> ProximityGrid;
+std::vector<SectorListRecord> SectorLists{1};  // entry 0 is never used: Ships 0 means no list
+std::vector<uint32_t> FreeSectorLists;
+
+bool InGrid(int sx, int sy) { return sx >= 0 && sx < GridSquares && sy >= 0 && sy < GridSquares; }
+
+uint32_t SquareNumber(int sx, int sy) { return static_cast<uint32_t>(sx) * GridSquares + static_cast<uint32_t>(sy); }
+
+SectorRecord& Square(int sx, int sy) {
+    if (ProximityGrid.empty()) ProximityGrid.resize(static_cast<size_t>(GridSquares) * GridSquares);
+    return ProximityGrid[SquareNumber(sx, sy)];
+}
+
+uint32_t TakeList(uint32_t square) {
+    uint32_t list;
+    if (FreeSectorLists.empty()) {
+        list = static_cast<uint32_t>(SectorLists.size());
+        SectorLists.emplace_back();
+    } else {
+        list = FreeSectorLists.back();
+        FreeSectorLists.pop_back();
+    }
+    SectorLists[list].Square = square;
+    SectorLists[list].Ships.clear();
+    return list;
+}
+
+void ReleaseList(uint32_t list) {
+    SectorLists[list].Square = NoSquare;
+    SectorLists[list].Ships.clear();
+    FreeSectorLists.push_back(list);
+}
+
+bool ShipIsActive(const SectorShipRecord& entry) {
+    if (entry.IsFighter) return Fighters.Holds(entry.ShipIndex) && Fighters[entry.ShipIndex].Active;
+    return Capitals.Holds(entry.ShipIndex) && Capitals[entry.ShipIndex].Active;
+}
+
+void TakeEntry(const SectorShipRecord& entry, bool capitalsApart) {
+    if (capitalsApart && !entry.IsFighter) {
+        if (NearbyCapitalCount < MaxNearbyCapitals) NearbyCapitals[++NearbyCapitalCount] = entry.ShipIndex;
+    } else if (NearbyShipCount < MaxNearbyShips) {
+        NearbyShips[++NearbyShipCount] = entry;
+    }
+}
+
+}  // namespace
+
+uint16_t GridSquareOf(uint16_t coordinate) { return static_cast<uint16_t>(coordinate * 0.025); }
+
+void ClearProximityGrid() {
+    for (uint32_t list = 1; list < SectorLists.size(); list++) {
+        SectorListRecord& l = SectorLists[list];
+        if (l.Square == NoSquare) continue;
+        ProximityGrid[l.Square] = SectorRecord{};
+        ReleaseList(list);
+    }
+}
+
+void AddToProximityGrid(uint16_t ship, uint16_t sx, uint16_t sy, bool isFighter) {
+    if (!InGrid(sx, sy)) return;
+    SectorRecord& square = Square(sx, sy);
+    if (square.Ships == 0) square.Ships = TakeList(SquareNumber(sx, sy));
+    SectorLists[square.Ships].Ships.push_back({ship, isFighter});
+    square.Count = static_cast<uint16_t>(SectorLists[square.Ships].Ships.size());
+}
+
+void RemoveFromProximityGrid(uint16_t ship, uint16_t sx, uint16_t sy, bool isFighter) {
+    if (!InGrid(sx, sy)) return;
+    SectorRecord& square = Square(sx, sy);
+    if (square.Count == 0 || square.Ships == 0) return;
+    std::vector<SectorShipRecord>& ships = SectorLists[square.Ships].Ships;
+    for (size_t i = 0; i < ships.size(); i++) {
+        if (ships[i].ShipIndex != ship || ships[i].IsFighter != isFighter) continue;
+        ships.erase(ships.begin() + static_cast<std::ptrdiff_t>(i));
+        square.Count = static_cast<uint16_t>(ships.size());
+        if (square.Count == 0) {
+            ReleaseList(square.Ships);
+            square.Ships = 0;
+        }
+        return;
+    }
+}
+
+void MoveInProximityGrid(uint16_t ship, bool isFighter, uint16_t x, uint16_t y, uint16_t& gridX, uint16_t& gridY) {
+    uint16_t sx = GridSquareOf(x), sy = GridSquareOf(y);
+    if (sx == gridX && sy == gridY) return;
+    RemoveFromProximityGrid(ship, gridX, gridY, isFighter);
+    gridX = sx;
+    gridY = sy;
+    AddToProximityGrid(ship, sx, sy, isFighter);
+}
+
+void CollectShipsNear(uint16_t sx, uint16_t sy, uint16_t r, bool takeFighters, bool takeCapitals, bool capitalsApart) {
+    NearbyShipCount = 0;
+    NearbyCapitalCount = 0;
+    int radius = static_cast<int8_t>(r & 0xFF);  // the radius is a signed byte
+    if (ProximityGrid.empty()) return;
+    for (int dx = -radius; dx <= radius; dx++)
+        for (int dy = -radius; dy <= radius; dy++) {
+            int x = sx + dx, y = sy + dy;
+            if (!InGrid(x, y)) continue;
+            const SectorRecord& square = ProximityGrid[SquareNumber(x, y)];
+            if (square.Count == 0) continue;
+            for (const SectorShipRecord& entry : SectorLists[square.Ships].Ships) {
+                if (!(entry.IsFighter ? takeFighters : takeCapitals)) continue;
+                if (ShipIsActive(entry)) TakeEntry(entry, capitalsApart);
+            }
+        }
+}
+
+uint16_t SectorShipCount(uint16_t sx, uint16_t sy) {
+    if (!InGrid(sx, sy) || ProximityGrid.empty()) return 0;
+    return ProximityGrid[SquareNumber(sx, sy)].Count;
+}
+
+SectorShipRecord SectorShip(uint16_t sx, uint16_t sy, uint16_t i) {
+    if (i < 1 || i > SectorShipCount(sx, sy)) return {};
+    return SectorLists[ProximityGrid[SquareNumber(sx, sy)].Ships].Ships[i - 1u];
+}
+
+size_t ProximityGridBytes() {
+    size_t bytes = ProximityGrid.capacity() * sizeof(SectorRecord) + SectorLists.capacity() * sizeof(SectorListRecord);
+    for (const SectorListRecord& l : SectorLists) bytes += l.Ships.capacity() * sizeof(SectorShipRecord);
+    return bytes + FreeSectorLists.capacity() * sizeof(uint32_t);
+}

@@ -1,13 +1,56 @@
-// The coarse grid of 40 by 40 cell squares over a star system in which every
-// live ship is registered, so that ships near a point are found quickly.
+// The coarse grid of 40 by 40 cell squares laid over a star system, in which
+// every live ship is registered once, in square (GridX, GridY) of its record,
+// so that the ships near a point are found without scanning both ship tables.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
-// Appends (ship, isFighter) to square (sx, sy).
-void AddToProximityGrid(uint16_t ship, uint16_t sx, uint16_t sy, bool isFighter);
+constexpr int GridSquares = 1150;         // squares 0..1149 on each axis
+constexpr int MaxNearbyShips = 1500;      // NearbyShips holds 1..1500
+constexpr int MaxNearbyCapitals = 500;    // NearbyCapitals holds 1..500
 
-// Takes (ship, isFighter) out of square (sx, sy); nothing when it is not there.
-void RemoveFromProximityGrid(uint16_t ship, uint16_t sx, uint16_t sy, bool isFighter);
+// One ship reference: its slot in Fighters (IsFighter) or Capitals.
+struct SectorShipRecord {
+    uint16_t ShipIndex = 0;
+    bool IsFighter = false;
+};
 
-// Empties every square of the grid.
+// One grid square: Count entries in list Ships of the grid's list store; an
+// empty square owns no list (Ships 0), so the whole grid costs 8 bytes a square.
+struct SectorRecord {
+    uint16_t Count = 0;
+    uint32_t Ships = 0;
+};
+
+// Results of CollectShipsNear, valid until the next query: entries 1..count.
+extern SectorShipRecord NearbyShips[MaxNearbyShips + 1];
+extern uint16_t NearbyShipCount;
+extern uint16_t NearbyCapitals[MaxNearbyCapitals + 1];
+extern uint16_t NearbyCapitalCount;
+
+// The square of a world coordinate: trunc(c x 0.025), that is c div 40.
+uint16_t GridSquareOf(uint16_t coordinate);
+
+// Empties every square and releases the lists.
 void ClearProximityGrid();
+// Appends (ship, isFighter) to square (sx, sy); no test for an entry already
+// there. A square outside 0..1149 is ignored.
+void AddToProximityGrid(uint16_t ship, uint16_t sx, uint16_t sy, bool isFighter);
+// Takes out the first entry (ship, isFighter) of square (sx, sy); nothing when
+// the square does not list it or lies outside the grid.
+void RemoveFromProximityGrid(uint16_t ship, uint16_t sx, uint16_t sy, bool isFighter);
+// Moves a ship's registration when world cell (x, y) lies in another square
+// than (gridX, gridY), which it then updates.
+void MoveInProximityGrid(uint16_t ship, bool isFighter, uint16_t x, uint16_t y, uint16_t& gridX, uint16_t& gridY);
+
+// Collects the live ships registered in the squares within r of (sx, sy),
+// square by square (dx outer, dy inner). With capitalsApart capital ships go to
+// NearbyCapitals and fighters to NearbyShips; without it both share NearbyShips.
+// Each list stops at its capacity.
+void CollectShipsNear(uint16_t sx, uint16_t sy, uint16_t r, bool takeFighters, bool takeCapitals, bool capitalsApart);
+
+// What a square holds, for checks: its count and its entry i (1..count).
+uint16_t SectorShipCount(uint16_t sx, uint16_t sy);
+SectorShipRecord SectorShip(uint16_t sx, uint16_t sy, uint16_t i);
+// Bytes the grid occupies now: the squares and the lists in use.
+size_t ProximityGridBytes();

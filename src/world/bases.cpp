@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/dialogs.h"
+#include "platform/filehelpers.h"
 #include "platform/folders.h"
 #include "platform/ioresult.h"
 #include "world/fleetrecords.h"
@@ -77,21 +78,6 @@ bool IsOwnBaseKind(uint8_t faction, uint8_t kind) {
     }
 }
 
-bool AtEndOfFile(std::FILE* file) {
-    int c = std::fgetc(file);
-    if (c == EOF) return true;
-    std::ungetc(c, file);
-    return false;
-}
-
-// The next line without its line end; empty past the end of the file.
-std::string ReadLine(std::FILE* file) {
-    std::string line;
-    for (int c = std::fgetc(file); c != EOF && c != '\n'; c = std::fgetc(file)) line += static_cast<char>(c);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    return line;
-}
-
 std::string PictureLine(std::string line) {
     line.resize(BasePictureWidth, ' ');
     return line;
@@ -108,7 +94,7 @@ void ReadBasePicture(uint8_t baseNumber, int slot) {
     }
     for (int block = 1; block <= baseNumber && !AtEndOfFile(file); block++) {
         for (int line = 1; line <= BasePictureLines; line++) {
-            std::string text = ReadLine(file);
+            std::string text = ReadTextLine(file);
             if (block == baseNumber) BasePictures[slot][line] = PictureLine(text);
         }
     }

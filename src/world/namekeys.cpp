@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "platform/dialogs.h"
+#include "platform/filehelpers.h"
 #include "platform/folders.h"
 #include "platform/ioresult.h"
 #include "platform/random.h"
@@ -23,21 +24,6 @@ constexpr const char* NationalityFilePrefix[NationalityCount + 1] = {"", "ame", 
 constexpr int MaxNameAttempts = 100;
 constexpr size_t MaxTextLength = 255;
 
-bool AtEndOfFile(std::FILE* file) {
-    int c = std::fgetc(file);
-    if (c == EOF) return true;
-    std::ungetc(c, file);
-    return false;
-}
-
-// The next line without its line end (a CR before the LF is no part of it).
-std::string ReadListLine(std::FILE* file) {
-    std::string line;
-    for (int c = std::fgetc(file); c != EOF && c != '\n'; c = std::fgetc(file)) line += static_cast<char>(c);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    return line;
-}
-
 int32_t ClampedCount(int64_t count) {
     if (count < 0) return 0;
     return count > std::numeric_limits<int32_t>::max() ? std::numeric_limits<int32_t>::max()
@@ -48,7 +34,7 @@ int32_t ClampedCount(int64_t count) {
 // at the end of the file. The answer is the last line read, or `line1` when none.
 std::string ReadUpToEntry(std::FILE* file, int32_t k, const std::string& line1) {
     std::string last = line1;
-    for (int32_t i = 1; i <= k && !AtEndOfFile(file); i++) last = ReadListLine(file);
+    for (int32_t i = 1; i <= k && !AtEndOfFile(file); i++) last = ReadTextLine(file);
     return last;
 }
 
@@ -59,12 +45,6 @@ void CutToFullNameLimit(std::string& first, std::string& last) {
     if (first.size() > FullNameLimit - 1) first.resize(FullNameLimit - 1);
     size_t room = FullNameLimit - 1 - first.size();
     if (last.size() > room) last.resize(room);
-}
-
-std::string UpperAscii(std::string text) {
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return text;
 }
 
 // The field n (1..) of a key; empty when the key has fewer fields.
@@ -90,7 +70,7 @@ bool ReadRandomListEntry(std::string& out, const std::string& file, int32_t limi
         ShowIoError(IoResultFromErrno(errno, path, IoReadError), path);
         return false;
     }
-    std::string line1 = ReadListLine(list);
+    std::string line1 = ReadTextLine(list);
     int32_t k = 0;
     if (limit > 0) {
         // The count line is not trusted here: the caller's limit decides.
@@ -157,7 +137,7 @@ std::string CharacterNameKey(uint16_t character) {
 
 std::string FillNamePlaceholders(const std::string& text) {
     static const std::string FirstMarker = "+FIRSTNAME+", LastMarker = "+LASTNAME+";
-    std::string result = text, upper = UpperAscii(text);
+    std::string result = text, upper = UpperCaseText(text);
     // One pass from left to right that goes on after each inserted name, so that a
     // player named like a marker is written as he is, not replaced again.
     size_t from = 0;

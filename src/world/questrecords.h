@@ -28,14 +28,6 @@ constexpr uint8_t QuestShipTagBase = 200;    // quest ship j flies with MissionT
 constexpr uint8_t QuestValueNotGiven = 250;  // a ship grade, gun, amount or crew the scene left open
 constexpr int32_t MaxQuestVariableValue = 2000000000;
 
-// Fingers, ears and eyes of a person who has lost none.
-template <int N>
-IndexedArray<bool, 1, N> AllBodyPartsPresent() {
-    IndexedArray<bool, 1, N> parts;
-    parts.Fill(true);
-    return parts;
-}
-
 // One quest-defined person with its full on-foot state, kept for the whole
 // quest so that a character named again in a later scene keeps what happened
 // to it. The defaults are the state of a character no block has named yet.
@@ -54,9 +46,9 @@ struct QuestCharacterRecord {
     uint8_t Torso = 100;
     uint8_t LeftLeg = 100;
     uint8_t RightLeg = 100;
-    IndexedArray<bool, 1, 10> Fingers = AllBodyPartsPresent<10>();
-    IndexedArray<bool, 1, 2> Ears = AllBodyPartsPresent<2>();
-    IndexedArray<bool, 1, 2> Eyes = AllBodyPartsPresent<2>();
+    IndexedArray<bool, 1, 10> Fingers{{true, true, true, true, true, true, true, true, true, true}};
+    IndexedArray<bool, 1, 2> Ears{{true, true}};
+    IndexedArray<bool, 1, 2> Eyes{{true, true}};
     bool Nose = true;
     std::string HomeName;            // base or ship where the character lives, at most 30 characters
     bool HomeIsBase = true;

@@ -2,7 +2,7 @@
 
 #include "world/gamestate.h"
 
-// interim: kept with the stars until the space-scene helpers are built, whose unit owns it.
+// Aboard the flying ship the stars fill the walking map's open space, which is larger than the view.
 void ScatterStars() {
     if (PlayerOnFoot)
         PlaceStars(0, 1, 88, 130);

@@ -8,6 +8,7 @@
 #include "fleets/fleetcreation.h"
 #include "fleets/fleetships.h"
 #include "platform/random.h"
+#include "space/proximitygrid.h"
 #include "world/fleetrecords.h"
 #include "world/ships.h"
 #include "world/starmap.h"
@@ -21,6 +22,7 @@ struct FleetCreation : ::testing::Test {
         Capitals.Fill(CapitalRecord{});
         FighterCount = 3;
         CapitalCount = 2;
+        ClearProximityGrid();
         SeedRandom(11);
     }
     void TearDown() override { ClearFleetTables(); }
@@ -189,6 +191,8 @@ TEST_F(FleetCreation, ALiveShipIsMeasuredInItsOwnSlot) {
     uint16_t f = CreateFleetAtNavPoint(1, 6, 3);
     uint16_t s = AddShipToFleet(f, 61, 0, 1, 1, "");
     ASSERT_TRUE(MaterialiseFleetShip(f, s, 2, false));
+    CollectShipsNear(0, 0, 1, true, true, false);
+    EXPECT_EQ(0, NearbyShipCount);  // the copy takes no part in the scene
     EXPECT_EQ(f, Fighters[2].FleetIndex);
     EXPECT_EQ(s, Fighters[2].FleetShipIndex);
     EXPECT_EQ(3, Fighters[2].AiLevel);

@@ -189,6 +189,9 @@ TEST_F(ScramblerTest, EveryChunkStartsFromTheKindsKey) {
         for (std::size_t at = 0; at < plain.size(); at += ScrambleChunkBytes)
             expected += ScrambleString(plain.substr(at, ScrambleChunkBytes), key);
         EXPECT_EQ(expected, ReadWholeFile(pair.Stored));
+        // The tools' text form writes the same bytes and reads them back.
+        EXPECT_EQ(expected, ScrambleFileText(pair.Kind, plain));
+        EXPECT_EQ(plain, UnscrambleFileText(pair.Kind, expected));
     }
 }
 

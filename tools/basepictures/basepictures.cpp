@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "cp437.h"
+#include "utf8.h"
 
 namespace {
 
@@ -27,25 +28,6 @@ constexpr int PictureColumns = 29;
 // Codes that cannot stand inside a picture line: no glyph (0), or a tab or line break in the file.
 bool IsForbiddenCode(int code) { return code == 0 || code == 9 || code == 10 || code == 13; }
 
-
-// Splits one UTF-8 line into characters; false on a malformed sequence.
-bool DecodeUtf8(const std::string& text, std::vector<char32_t>& out) {
-    out.clear();
-    for (size_t i = 0; i < text.size();) {
-        auto b = static_cast<unsigned char>(text[i]);
-        int extra = b < 0x80 ? 0 : (b & 0xE0) == 0xC0 ? 1 : (b & 0xF0) == 0xE0 ? 2 : (b & 0xF8) == 0xF0 ? 3 : -1;
-        if (extra < 0 || i + extra >= text.size()) return false;
-        char32_t ch = extra == 0 ? b : extra == 1 ? (b & 0x1F) : extra == 2 ? (b & 0x0F) : (b & 0x07);
-        for (int k = 1; k <= extra; k++) {
-            auto c = static_cast<unsigned char>(text[i + k]);
-            if ((c & 0xC0) != 0x80) return false;
-            ch = (ch << 6) | (c & 0x3F);
-        }
-        out.push_back(ch);
-        i += extra + 1;
-    }
-    return true;
-}
 
 bool Fail(const std::string& where, int lineNumber, const std::string& why) {
     std::cerr << where << ":" << lineNumber << ": " << why << "\n";

@@ -1,0 +1,10 @@
+// The player's missions while he flies: nav points reached, mission ships,
+// expiry, and the notices of results.
+#pragma once
+#include <string>
+
+void CheckMissionNavPoints();
+void SpawnMissionShips();
+void ExpireMissions();
+// The box "MISSION " + title + status over the current view; waits for a key.
+void ShowMissionResult(const std::string& title, const std::string& status);

@@ -1,0 +1,323 @@
+#include "onfoot/basemapcheck.h"
+
+#include <array>
+#include <functional>
+
+#include "onfoot/basemap.h"
+#include "onfoot/basestrips.h"
+#include "onfoot/landmark.h"
+#include "world/baseprofiles.h"
+
+namespace {
+
+using FaultList = std::vector<BaseMapFaultRecord>;
+
+void Fault(FaultList& faults, uint8_t rule, int x, int y, std::string text) {
+    faults.push_back({rule, x, y, std::move(text)});
+}
+
+bool IsMiningBase(int base) {
+    LoadBaseProfile(static_cast<uint8_t>(base));
+    return BaseClass == 1;
+}
+
+bool InMap(int x, int y) { return x >= 1 && x <= WalkingMapWidth && y >= 1 && y <= WalkingMapHeight; }
+
+BaseFieldRecord& Cell(int x, int y) { return WalkingMap[x][y]; }
+
+constexpr int StepX[8] = {0, 1, 0, -1, -1, 1, 1, -1};
+constexpr int StepY[8] = {-1, 0, 1, 0, -1, -1, 1, 1};
+
+// ---- rule 1: the file's shape -------------------------------------------------------
+
+bool IsUndrawableGlyph(uint8_t g) { return g == 0 || g == 9 || g == 10 || g == 13 || g == 26; }
+
+// False when the layers cannot be told apart, so that nothing else is worth checking.
+bool CheckShape(const std::vector<std::string>& lines, FaultList& faults) {
+    if (lines.size() != static_cast<size_t>(MapFileLines)) {
+        Fault(faults, 1, 0, static_cast<int>(lines.size()),
+              "the file has " + std::to_string(lines.size()) + " lines, not " + std::to_string(MapFileLines));
+        return false;
+    }
+    for (int i = 0; i < MapFileLines; i++) {
+        const std::string& line = lines[static_cast<size_t>(i)];
+        int layer = i / MapLayerLines, y = i % MapLayerLines + 1;
+        if (line.size() > static_cast<size_t>(WalkingMapWidth))
+            Fault(faults, 1, 0, i + 1, "line longer than " + std::to_string(WalkingMapWidth) + " columns");
+        for (size_t c = 0; c < line.size() && c < static_cast<size_t>(WalkingMapWidth); c++) {
+            auto ch = static_cast<uint8_t>(line[c]);
+            int x = static_cast<int>(c) + 1;
+            if (layer == 0 && IsUndrawableGlyph(ch))
+                Fault(faults, 1, x, y, "glyph " + std::to_string(ch) + " cannot stand in a map");
+            if (layer == 1 && (ch < 'a' || ch > 'r'))
+                Fault(faults, 1, x, y, std::string("colour letter '") + static_cast<char>(ch) + "' is not a..r");
+            if (layer == 2 && (ch < 'A' || ch > 'Z'))
+                Fault(faults, 1, x, y, std::string("kind letter '") + static_cast<char>(ch) + "' is not A..Z");
+        }
+    }
+    return true;
+}
+
+// ---- the strips, painted as the game paints them ---------------------------------------
+
+void PaintStrips(int base, FaultList& faults) {
+    uint8_t padColour = base == 17 ? 6 : 8;
+    for (const BaseStripRecord& strip : StripsOfBase(base)) {
+        ForEachStripPadCell(strip, [&](int x, int y) {
+            if (!InMap(x, y)) return Fault(faults, 5, x, y, "pad cell off the map");
+            const BaseFieldRecord& c = Cell(x, y);
+            if (c.Glyph != 250 || c.Kind != 'A' || c.Colour != padColour)
+                Fault(faults, 5, x, y, "pad cell is not floor 250 of kind A in colour " + std::to_string(padColour));
+        });
+        ForEachStripMarkCell(strip, [&](int x, int y) {
+            if (!InMap(x, y)) return Fault(faults, 5, x, y, "strip marking off the map");
+            BaseFieldRecord& c = Cell(x, y);
+            if (c.Kind == 'X' || c.Kind == 'Y') Fault(faults, 5, x, y, "strip marking crosses a wall or the outside");
+            c.Glyph = 250;
+            c.Colour = strip.Colour;
+        });
+    }
+}
+
+// ---- rule 2: what a cell may show -------------------------------------------------------
+
+bool IsSingleLineGlyph(uint8_t g) { return g == 179 || g == 180 || (g >= 191 && g <= 197) || g == 217 || g == 218; }
+
+bool IsShipForSaleGlyph(uint8_t g) {
+    constexpr std::array<uint8_t, 16> glyphs = {4, 15, '#', 'M', 'X', 'O', '(', ')', '8', '<', '>', '0', 'A', 'V', '{', '}'};
+    for (uint8_t s : glyphs)
+        if (s == g) return true;
+    return false;
+}
+
+bool IsConsoleKind(char k) { return k == 'B' || k == 'C' || k == 'E' || k == 'F' || k == 'H' || k == 'J'; }
+
+void CheckCellLooks(FaultList& faults) {
+    for (int x = 1; x <= WalkingMapWidth; x++)
+        for (int y = 1; y <= WalkingMapHeight; y++) {
+            const BaseFieldRecord& c = Cell(x, y);
+            if (c.Walkable && (c.Glyph == ' ' || c.Glyph == 255)) Fault(faults, 2, x, y, "walkable cell drawn empty");
+            if (c.Kind == 'Y' && c.Colour == 15 && IsSingleLineGlyph(c.Glyph))
+                Fault(faults, 2, x, y, "white single-line glyph on a wall is floor");
+            if (c.Kind == 'Z') Fault(faults, 2, x, y, "kind Z belongs to the player's ship");
+            if (c.Colour == 2 && c.Glyph != '*' && !IsShipForSaleGlyph(c.Glyph))
+                Fault(faults, 2, x, y, "colour 2 on something that is no ship for sale");
+            if (c.Glyph == 22 && (c.Colour != 120 || !IsConsoleKind(c.Kind)))
+                Fault(faults, 2, x, y, "glyph 22 is a console: colour r, kind B, C, E, F, H or J");
+        }
+}
+
+// ---- rule 3: areas and doors -----------------------------------------------------------
+
+bool IsFloor(int x, int y) { return InMap(x, y) && Cell(x, y).Walkable && !Cell(x, y).IsDoor; }
+bool IsSolid(int x, int y) { return !InMap(x, y) || !Cell(x, y).Walkable; }
+
+void CheckAreasMeetAtDoorways(FaultList& faults) {
+    for (int x = 1; x <= WalkingMapWidth; x++)
+        for (int y = 1; y <= WalkingMapHeight; y++) {
+            const BaseFieldRecord& c = Cell(x, y);
+            if (!c.Walkable || c.Kind == 'Y') continue;
+            // Right, down-right, down and down-left: each touching pair once.
+            constexpr int dx[4] = {1, 1, 0, -1}, dy[4] = {0, 1, 1, 1};
+            for (int d = 0; d < 4; d++) {
+                int nx = x + dx[d], ny = y + dy[d];
+                if (!InMap(nx, ny)) continue;
+                const BaseFieldRecord& n = Cell(nx, ny);
+                if (n.Walkable && n.Kind != 'Y' && n.Kind != c.Kind)
+                    Fault(faults, 3, x, y,
+                          std::string("areas ") + c.Kind + " and " + n.Kind + " touch without a doorway at " +
+                              std::to_string(nx) + "," + std::to_string(ny));
+            }
+        }
+}
+
+bool IsDoorGlyph(const BaseFieldRecord& c) { return (c.Glyph == '-' || c.Glyph == '|') && c.Colour == 15; }
+
+void CheckDoors(FaultList& faults) {
+    int doors = 0;
+    for (int x = 1; x <= WalkingMapWidth; x++)
+        for (int y = 1; y <= WalkingMapHeight; y++) {
+            const BaseFieldRecord& c = Cell(x, y);
+            if (!IsDoorGlyph(c)) continue;
+            if (++doors == 256) Fault(faults, 3, x, y, "more than 255 doors");
+            if (c.Kind != 'Y') {
+                Fault(faults, 3, x, y, "a door must be of kind Y");
+                continue;
+            }
+            bool vertical = c.Glyph == '|';
+            int ax = vertical ? 1 : 0, ay = vertical ? 0 : 1;  // the crossing
+            if (!IsFloor(x - ax, y - ay) || !IsFloor(x + ax, y + ay))
+                Fault(faults, 3, x, y, "a door needs floor on both sides of its crossing");
+            if (!IsSolid(x - ay, y - ax) || !IsSolid(x + ay, y + ax))
+                Fault(faults, 3, x, y, "a door needs solid cells beside its crossing");
+        }
+}
+
+// ---- rule 4: everything is reached from the pads ----------------------------------------
+
+bool IsHotelDoor(int x, int y) {
+    if (Cell(x, y).Glyph != '+') return false;
+    return Cell(x + 1, y).Kind == 'G' || Cell(x - 1, y).Kind == 'G' || Cell(x, y + 1).Kind == 'G' ||
+           Cell(x, y - 1).Kind == 'G';
+}
+
+// A door is crossed straight: entered from, and left to, the cells of its crossing.
+bool IsCrossing(int x, int y, int dx, int dy) {
+    const BaseFieldRecord& c = Cell(x, y);
+    if (IsHotelDoor(x, y)) return dx == 0 || dy == 0;
+    if (c.Glyph == '|') return dy == 0;
+    return dx == 0;
+}
+
+bool IsPassage(int x, int y) { return InMap(x, y) && (Cell(x, y).IsDoor || IsHotelDoor(x, y)); }
+
+using ReachGrid = std::array<std::array<bool, WalkingMapHeight + 2>, WalkingMapWidth + 2>;
+
+ReachGrid Reach(const std::vector<std::pair<int, int>>& starts) {
+    ReachGrid reached{};
+    std::vector<std::pair<int, int>> open;
+    for (auto [x, y] : starts)
+        if (IsFloor(x, y) && !reached[x][y]) {
+            reached[x][y] = true;
+            open.emplace_back(x, y);
+        }
+    while (!open.empty()) {
+        auto [x, y] = open.back();
+        open.pop_back();
+        bool fromPassage = IsPassage(x, y);
+        for (int d = 0; d < 8; d++) {
+            int nx = x + StepX[d], ny = y + StepY[d];
+            if (!InMap(nx, ny) || reached[nx][ny]) continue;
+            if (fromPassage && !IsCrossing(x, y, StepX[d], StepY[d])) continue;
+            bool ok = IsPassage(nx, ny) ? IsCrossing(nx, ny, StepX[d], StepY[d]) : IsFloor(nx, ny);
+            if (!ok) continue;
+            reached[nx][ny] = true;
+            open.emplace_back(nx, ny);
+        }
+    }
+    return reached;
+}
+
+bool HasReachedNeighbour(const ReachGrid& reached, int x, int y, const std::function<bool(int, int)>& counts) {
+    for (int d = 0; d < 8; d++) {
+        int nx = x + StepX[d], ny = y + StepY[d];
+        if (InMap(nx, ny) && reached[nx][ny] && counts(nx, ny)) return true;
+    }
+    return false;
+}
+
+bool IsShipForSale(int x, int y) {
+    return InMap(x, y) && Cell(x, y).Colour == 2 && Cell(x, y).Glyph != '*';
+}
+
+// Every cell of a ship for sale (its picture's cells touching one another) is served
+// when one of them can be bumped.
+void CheckShipsForSale(const ReachGrid& reached, FaultList& faults) {
+    ReachGrid seen{};
+    for (int x = 1; x <= WalkingMapWidth; x++)
+        for (int y = 1; y <= WalkingMapHeight; y++) {
+            if (!IsShipForSale(x, y) || seen[x][y]) continue;
+            bool served = false;
+            std::vector<std::pair<int, int>> open{{x, y}};
+            seen[x][y] = true;
+            while (!open.empty()) {
+                auto [cx, cy] = open.back();
+                open.pop_back();
+                served = served || HasReachedNeighbour(reached, cx, cy, [](int, int) { return true; });
+                for (int d = 0; d < 8; d++) {
+                    int nx = cx + StepX[d], ny = cy + StepY[d];
+                    if (IsShipForSale(nx, ny) && !seen[nx][ny]) {
+                        seen[nx][ny] = true;
+                        open.emplace_back(nx, ny);
+                    }
+                }
+            }
+            if (!served) Fault(faults, 4, x, y, "ship for sale cannot be reached");
+        }
+}
+
+void CheckReached(const ReachGrid& reached, FaultList& faults) {
+    auto any = [](int, int) { return true; };
+    auto notBed = [](int x, int y) { return Cell(x, y).Glyph != 177; };
+    for (int x = 1; x <= WalkingMapWidth; x++)
+        for (int y = 1; y <= WalkingMapHeight; y++) {
+            const BaseFieldRecord& c = Cell(x, y);
+            if (c.Walkable && !reached[x][y]) Fault(faults, 4, x, y, "walkable cell not reached from the pads");
+            if (c.Glyph == 22 && !HasReachedNeighbour(reached, x, y, any))
+                Fault(faults, 4, x, y, "console cannot be reached");
+            if (IsDoubleLineGlyph(c.Glyph) && c.Kind != 'X' && c.Kind != 'Y' && !HasReachedNeighbour(reached, x, y, any))
+                Fault(faults, 4, x, y, "counter cannot be reached");
+            if (c.Glyph == 177 && !HasReachedNeighbour(reached, x, y, notBed))
+                Fault(faults, 4, x, y, "bed cannot be reached from beside it");
+        }
+    CheckShipsForSale(reached, faults);
+}
+
+// ---- rule 5: the player's cells beside the pads -----------------------------------------
+
+std::vector<std::pair<int, int>> PlayerStarts(int base, FaultList* faults) {
+    std::vector<std::pair<int, int>> starts;
+    for (const BaseStripRecord& strip : StripsOfBase(base))
+        ForEachPlayerCellBesidePad(strip, [&](int x, int y) {
+            if (IsFloor(x, y)) starts.emplace_back(x, y);
+            else if (faults) Fault(*faults, 5, x, y, "the player's cell beside the pad is not floor");
+        });
+    return starts;
+}
+
+// ---- rule 6: reserved marks and the landmark ---------------------------------------------
+
+void CheckReservedMarks(const std::vector<std::string>& lines, FaultList& faults) {
+    for (size_t k = 1; 3 * MapLayerLines + k - 1 < lines.size(); k++) {
+        const std::string& marks = lines[3 * MapLayerLines + k - 1];
+        for (size_t x = 1; x <= marks.size(); x++)
+            if (marks[x - 1] == 'X' && (x > static_cast<size_t>(WalkingMapWidth) || k > static_cast<size_t>(WalkingMapHeight)))
+                Fault(faults, 6, static_cast<int>(x), static_cast<int>(k), "reserved mark off the map");
+    }
+}
+
+bool AllReached(int base) {
+    FaultList faults;
+    CheckReached(Reach(PlayerStarts(base, nullptr)), faults);
+    return faults.empty();
+}
+
+void CheckLandmarks(int base, FaultList& faults) {
+    auto spots = ListLandmarkSpots();
+    if (spots.empty()) return Fault(faults, 6, 1, 1, "a mining base needs room for its landmark");
+    for (auto [x, y] : spots) {
+        BaseFieldRecord saved[4][5];
+        for (int i = 0; i < 4; i++)
+            for (int j = 0; j < 5; j++) saved[i][j] = Cell(x + i, y + j);
+        DrawLandmark(x, y);
+        RebuildWalkFlags();
+        if (!AllReached(base)) Fault(faults, 6, x, y, "the landmark here would cut off part of the base");
+        for (int i = 0; i < 4; i++)
+            for (int j = 0; j < 5; j++) Cell(x + i, y + j) = saved[i][j];
+    }
+    RebuildWalkFlags();
+}
+
+}  // namespace
+
+std::vector<BaseMapFaultRecord> CheckBaseMap(int base, const std::vector<std::string>& lines) {
+    FaultList faults;
+    bool layersFound = CheckShape(lines, faults);
+    std::vector<XYRecord> reserved;
+    ReadWalkingMapText(lines, reserved);
+    if (!layersFound) return faults;
+    PaintStrips(base, faults);
+    RebuildWalkFlags();
+    CheckCellLooks(faults);
+    CheckAreasMeetAtDoorways(faults);
+    CheckDoors(faults);
+    CheckReached(Reach(PlayerStarts(base, &faults)), faults);
+    CheckReservedMarks(lines, faults);
+    if (IsMiningBase(base)) CheckLandmarks(base, faults);
+    return faults;
+}
+
+std::string DescribeFault(const BaseMapFaultRecord& f) {
+    std::string where = f.X == 0 ? "line " + std::to_string(f.Y) : std::to_string(f.X) + "," + std::to_string(f.Y);
+    return where + ": rule " + std::to_string(f.Rule) + ": " + f.Text;
+}

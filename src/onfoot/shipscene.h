@@ -1,0 +1,7 @@
+// The walking scene aboard ships in flight.
+#pragma once
+#include <cstdint>
+
+// Builds the walkable scene of the player's ship (and the docked ship when given)
+// and puts the player on foot.
+void BuildScene(uint16_t ship, uint16_t a, uint8_t kind, uint8_t b, uint8_t c);

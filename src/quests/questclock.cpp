@@ -1,0 +1,6 @@
+#include "quests/questclock.h"
+
+uint16_t QuestDoneCountdown = 0;
+
+// interim: quests do not end yet.
+void FinishQuest() {}

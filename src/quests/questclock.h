@@ -1,0 +1,8 @@
+// The countdown to the end of a finished quest.
+#pragma once
+#include <cstdint>
+
+extern uint16_t QuestDoneCountdown;  // frames until the finished quest ends; 0 none
+
+// Ends the running quest once its countdown has run down.
+void FinishQuest();

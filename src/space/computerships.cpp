@@ -1,0 +1,30 @@
+#include "space/computerships.h"
+
+// interim: computer ships stand still until their motion is built.
+void MoveComputerShips() {}
+// interim: see MoveComputerShips.
+void MoveFighter(uint16_t) {}
+// interim: see MoveComputerShips.
+void MoveCapitalShip(uint16_t) {}
+// interim: computer ships have no pilots yet.
+void RunFighterPilots() {}
+// interim: see RunFighterPilots.
+void RunCapitalPilots() {}
+// interim: see RunFighterPilots.
+void RunFighterPilot(uint16_t) {}
+// interim: see RunFighterPilots.
+void RunCapitalPilot(uint16_t) {}
+// interim: computer ships keep their speed until their throttles are built.
+void RunFighterThrottles() {}
+// interim: see RunFighterThrottles.
+void RunCapitalThrottles() {}
+// interim: see RunFighterThrottles.
+void RunFighterThrottle(uint16_t) {}
+// interim: see RunFighterThrottles.
+void RunCapitalThrottle(uint16_t) {}
+// interim: computer ships choose no targets yet.
+void AcquireTargets() {}
+// interim: computer ships run no sequences yet.
+void RunShipSequences() {}
+// interim: docking comes with the docking sequence.
+void DockWithTarget() {}

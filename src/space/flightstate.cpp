@@ -1,0 +1,34 @@
+#include "space/flightstate.h"
+
+bool AutopilotEngaged = false;
+uint16_t AutopilotDelay = 0;
+uint32_t AutopilotFrame = 0;
+bool AutopilotRedraw = false;
+bool AutopilotAvailable = false;
+bool IgnoreNewContacts = false;
+bool DestinationFleetDestroyed = false;
+bool DestinationFleetLeft = false;
+uint8_t PlayerSeat = 1;
+uint16_t JumpFrame = 0;
+uint16_t LandingFrame = 0;
+uint8_t DeathFrame = 0;
+bool PlayerJumpStarted = false;
+uint16_t JumpPointX = 0, JumpPointY = 0;
+IndexedArray<bool, 1, CockpitPanels> CockpitPanelShown;
+bool RadarStaticShown = false;
+uint8_t ContrabandSearchTimer = 0;
+uint16_t PatrolSearchShip = 0;
+bool TargetSelected = false;
+bool TargetLabelScrollForward = true;
+uint8_t TargetLabelScrollOffset = 0;
+uint16_t DockedBesideShip = 0;
+uint8_t DockedBesideShipKind = 0;
+uint8_t DockCheckCountdown = 250;
+uint8_t StarScrollX = 0;
+uint8_t StarScrollY = 0;
+uint16_t WingmanShip = 0;
+uint8_t WingmanJumpStage = 0;
+bool WingmanLeaving = false;
+uint8_t ThrottleSetting = 0;
+bool EndSpaceLoop = false;
+bool StrandedJumpWarning = false;

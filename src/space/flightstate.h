@@ -1,0 +1,43 @@
+// The state of a flight that the space simulation, the flight loop and the
+// cockpit share: the autopilot, the seat the player sits in, the sequences,
+// the panels shown, the player's target and docking, the view's star scroll
+// and the hired wingman's ship.
+#pragma once
+#include <cstdint>
+
+#include "world/indexedarray.h"
+
+constexpr int CockpitPanels = 10;
+
+extern bool AutopilotEngaged;       // the autopilot flies the ship
+extern uint16_t AutopilotDelay;     // frames before the autopilot moves the ship again
+extern uint32_t AutopilotFrame;     // frames flown under the autopilot, counted by the navigation map
+extern bool AutopilotRedraw;        // the navigation map is about to be drawn afresh
+extern bool AutopilotAvailable;     // the autopilot may be engaged this frame
+extern bool IgnoreNewContacts;      // the autopilot does not stop for harmless newcomers
+extern bool DestinationFleetDestroyed;  // the fleet flown to has been destroyed
+extern bool DestinationFleetLeft;       // the fleet flown to has left the system
+extern uint8_t PlayerSeat;          // 1 the pilot's controls, 2..4 a turret
+extern uint16_t JumpFrame;          // step of the hyperspace jump, 0 none
+extern uint16_t LandingFrame;       // step of the landing, 0 none
+extern uint8_t DeathFrame;          // step of the death sequence, 0 none
+extern bool PlayerJumpStarted;      // the player's own jump has begun
+extern uint16_t JumpPointX, JumpPointY;  // the jump point the jump leaves from
+extern IndexedArray<bool, 1, CockpitPanels> CockpitPanelShown;
+extern bool RadarStaticShown;       // the radar shows static this frame
+extern uint8_t ContrabandSearchTimer;  // above 0 while a patrol holds the ship for a search
+extern uint16_t PatrolSearchShip;      // the patrol ship that ordered the search, 0 none
+extern bool TargetSelected;            // the player has a current target
+extern bool TargetLabelScrollForward;  // the target's name on the readout scrolls forward
+extern uint8_t TargetLabelScrollOffset;
+extern uint16_t DockedBesideShip;      // the ship the player's has stopped beside, 0 none
+extern uint8_t DockedBesideShipKind;
+extern uint8_t DockCheckCountdown;     // frames to the next docking check; 250 idle
+extern uint8_t StarScrollX;            // 0..77, the starfield's offset following the view
+extern uint8_t StarScrollY;            // 0..46
+extern uint16_t WingmanShip;           // the hired wingman's Fighters slot while he flies with the player
+extern uint8_t WingmanJumpStage;       // 0 no arrival pending; else his jump-in counts
+extern bool WingmanLeaving;            // the wingman's contract has run out and he says goodbye
+extern uint8_t ThrottleSetting;        // the speed the player has dialled in
+extern bool EndSpaceLoop;         // the flight loop ends after this pass
+extern bool StrandedJumpWarning;  // a jump would leave the ship stranded: the frame asks first

@@ -1,0 +1,4 @@
+#include "space/navdistances.h"
+
+// interim: nothing is measured yet.
+void UpdateNavPointDistances(bool) {}

@@ -1,0 +1,420 @@
+#include "space/spacescene.h"
+
+#include <cstdlib>
+#include <initializer_list>
+#include <utility>
+
+#include "dialogue/comms.h"
+#include "onfoot/onfootworld.h"
+#include "platform/music.h"
+#include "platform/screen.h"
+#include "space/flightloops.h"
+#include "space/flightstate.h"
+#include "space/proximitygrid.h"
+#include "world/spaceobjects.h"
+#include "world/bases.h"
+#include "world/characters.h"
+#include "world/fleetrecords.h"
+#include "world/geometry.h"
+#include "world/missionrecords.h"
+#include "world/playerstate.h"
+#include "platform/random.h"
+#include "world/starmap.h"
+#include "world/vocabulary.h"
+
+uint16_t PlayerSpaceX = 0, PlayerSpaceY = 0;
+uint16_t SpaceViewOriginX = 0, SpaceViewOriginY = 0;
+uint8_t CurrentAsteroidSwarm = 0;
+uint8_t CloseNavPoint = 0;
+
+namespace {
+
+constexpr uint8_t PirateFaction = 1;
+constexpr int WorldEdge = 46000;
+
+bool IsAttackingPlayer(uint8_t order, uint16_t target, uint8_t tacticalOrder, uint16_t tacticalTarget) {
+    return ((order == 3 || order == 15) && target == 0) || ((tacticalOrder == 3 || tacticalOrder == 15) && tacticalTarget == 0);
+}
+
+double DistanceToPlayer(uint16_t x, uint16_t y) { return CellDistanceReal(PlayerSpaceX, x, PlayerSpaceY, y); }
+
+// Rule 6 of the autopilot test for one ship; false when it stops the autopilot.
+template <typename Ship>
+bool HostileLetsAutopilotRun(const Ship& s) {
+    if (!s.Active || s.Attitude >= -19 || !s.PilotAboard || s.Disabled) return true;
+    if (CellDistance(PlayerSpaceX, s.X, PlayerSpaceY, s.Y) >= RadarRange) return true;
+    if (s.Faction >= 1 && s.Faction <= 7) HostileFactionNear[s.Faction] = true;
+    if (s.Faction == PirateFaction && !MusicState[PiratesMusicFlag] && !MusicState[CombatMusicFlag])
+        PiratesMusicPending = true;
+    return !IsAttackingPlayer(OrderCode(s.Order), s.Target, OrderCode(s.TacticalOrder), s.TacticalTarget);
+}
+
+bool NavPointsLetAutopilotRun() {
+    bool run = true;
+    CloseNavPoint = 0;
+    for (int n = 1; n <= NavPointCount && n <= MaxNavPoints; n++) {
+        bool selected = n == SelectedNavPoint && !FleetIsNavTarget;
+        if (DistanceToPlayer(NavPoints[n].X, NavPoints[n].Y) < (selected ? 51 : 41)) {
+            run = false;
+            CloseNavPoint = static_cast<uint8_t>(n);
+        }
+    }
+    return run;
+}
+
+bool AsteroidsLetAutopilotRun() {
+    for (const AsteroidSwarmRecord& swarm : AsteroidSwarms)
+        if (swarm.Active && DistanceToPlayer(swarm.X, swarm.Y) < swarm.Size + 20.0) return false;
+    return true;
+}
+
+bool DestinationFleetLetsAutopilotRun() {
+    if (!FleetIsNavTarget || SelectedFleetMarker >= NoShip || SelectedFleetMarker >= FleetMarkers.size()) return true;
+    const FleetMarkerRecord& marker = FleetMarkers[SelectedFleetMarker];
+    if (!IsLiveShip(marker.ShipSlot, marker.IsFighter)) return true;
+    uint16_t x = marker.IsFighter ? Fighters[marker.ShipSlot].X : Capitals[marker.ShipSlot].X;
+    uint16_t y = marker.IsFighter ? Fighters[marker.ShipSlot].Y : Capitals[marker.ShipSlot].Y;
+    return CellDistance(PlayerSpaceX, x, PlayerSpaceY, y) >= 101;
+}
+
+bool PlayerShipLetsAutopilotRun() {
+    return WithPlayerShip([](const auto& s) {
+        return !(s.Spin >= -9 && s.Spin <= 9) && s.SetSpeed != 0 && s.ComponentDamage[4] != 100 &&
+               s.ComponentDamage[8] != 100;
+    });
+}
+
+// The cells of one ring of a container search, in scan order, and whether each
+// lies on the rear side d (1 up, 2 right, 3 down, 4 left) of (x, y).
+bool TopCounts(uint8_t d, int column, int x) { return d == 1 || (d == 2 && column > x) || (d == 4 && column < x); }
+bool BottomCounts(uint8_t d, int column, int x) { return d == 3 || (d == 2 && column > x) || (d == 4 && column < x); }
+bool LeftCounts(uint8_t d, int row, int y) { return d == 4 || (d == 1 && row < y) || (d == 3 && row > y); }
+bool RightCounts(uint8_t d, int row, int y) { return d == 2 || (d == 1 && row < y) || (d == 3 && row > y); }
+
+bool IsWorldCellFree(int x, int y) {
+    return x >= 1 && x <= WorldEdge && y >= 1 && y <= WorldEdge &&
+           IsSpaceCellFree(static_cast<uint16_t>(x), static_cast<uint16_t>(y));
+}
+
+// Searches rings of growing radius around (x, y) for a free cell on the rear
+// side; a free top-row cell wins its ring, any other only when it is the first.
+bool FindCellBehind(int x, int y, uint8_t d, int& foundX, int& foundY) {
+    for (int i = 0; i <= 20000; i++) {
+        bool picked = false, pickedTop = false;
+        auto consider = [&](int cx, int cy, bool top) {
+            if ((picked && !top) || pickedTop || !IsWorldCellFree(cx, cy)) return;
+            foundX = cx;
+            foundY = cy;
+            picked = true;
+            pickedTop = top;
+        };
+        for (int c = x - i; c <= x + i; c++) {
+            if (TopCounts(d, c, x)) consider(c, y - i, true);
+            if (BottomCounts(d, c, x)) consider(c, y + i, false);
+        }
+        for (int r = y - i; r <= y + i; r++) {
+            if (LeftCounts(d, r, y)) consider(x - i, r, false);
+            if (RightCounts(d, r, y)) consider(x + i, r, false);
+        }
+        if (picked) return true;
+    }
+    return false;
+}
+
+template <typename Record, int Count>
+int FreeSlotOrUntied(IndexedArray<Record, 1, Count>& table) {
+    for (int i = 1; i <= Count; i++)
+        if (!table[i].Active) return i;
+    for (int i = 1; i <= Count; i++)
+        if (table[i].MissionSlot == 0) return i;
+    return 0;
+}
+
+// The pilot's kit is the source character's; his helmet and armour come out of
+// the wreck worn.
+void EquipEjectedPilot(EjectedPilotRecord& pilot, uint8_t sourceCharacter) {
+    const CharacterRecord* source = sourceCharacter > 0 ? CharacterAt(sourceCharacter) : nullptr;
+    // interim: without a source the pilot gets no kit; a character made for his
+    // faction by the character creation gives it once that is built.
+    if (source) pilot.Equipment = source->Equipment;
+    for (int s = 1; s <= 2; s++) {
+        EquipRecord& e = pilot.Equipment[s];
+        if (e.Item == 0) continue;
+        int load = e.Load - 25 - Random(50);
+        e.Load = static_cast<uint8_t>(load < 0 ? 0 : load);
+    }
+}
+
+template <typename Ship>
+void GiveFaction(Ship& s, uint8_t faction) {
+    for (int f = 1; f <= 7; f++) s.PeacefulTo[f] = true;
+    s.Faction = faction;
+    s.Attitude = FactionStanding.Holds(faction) ? FactionStanding[faction] : 0;
+    if (faction < 1 || faction > 7) return;
+    if (faction == 1 || faction == 2 || faction == 5) {
+        for (int f = 1; f <= 7; f++) s.PeacefulTo[f] = f == faction;
+    } else {
+        s.PeacefulTo[1] = s.PeacefulTo[2] = s.PeacefulTo[5] = false;
+    }
+    s.Colour = FactionColour(faction);
+}
+
+template <typename Ship>
+bool NearNavPointOrFlyingThere(const Ship& s, uint8_t faction, uint8_t missionTag, const NavPointRecord& nav) {
+    if (!s.Active || s.Faction != faction || s.MissionTag != missionTag) return false;
+    if (CellDistance(s.X, nav.X, s.Y, nav.Y) <= RadarRange) return true;
+    return s.WaypointX == nav.X && s.WaypointY == nav.Y && CellDistance(s.X, PlayerSpaceX, s.Y, PlayerSpaceY) <= RadarRange;
+}
+
+}  // namespace
+
+bool IsCellInSpaceView(uint16_t x, uint16_t y) {
+    int column = x - SpaceViewOriginX, row = y - SpaceViewOriginY;
+    return column >= 1 && column <= 78 && row >= 1 && row <= 47;
+}
+
+void CentreViewOnPlayer() {
+    SpaceViewOriginX = PlayerSpaceX < 40 ? 0 : static_cast<uint16_t>(PlayerSpaceX - 39);
+    SpaceViewOriginY = PlayerSpaceY <= 24 ? 0 : static_cast<uint16_t>(PlayerSpaceY - 24);
+}
+
+uint8_t AsteroidAt(uint16_t x, uint16_t y) {
+    if (CurrentAsteroidSwarm == 0) return 0;
+    for (int i = 1; i <= MaxAsteroids; i++) {
+        const AsteroidRecord& a = Asteroids[i];
+        if (a.Active && a.ExplosionStage == 0 && a.X == x && a.Y == y) return static_cast<uint8_t>(i);
+    }
+    return 0;
+}
+
+uint8_t CargoContainerAt(uint16_t x, uint16_t y) {
+    for (int i = 1; i <= MaxCargoContainers; i++) {
+        const CargoContainerRecord& c = CargoContainers[i];
+        if (c.Active && !c.Gone && c.X == x && c.Y == y) return static_cast<uint8_t>(i);
+    }
+    return 0;
+}
+
+uint8_t EjectedPilotAt(uint16_t x, uint16_t y) {
+    for (int i = 1; i <= MaxEjectedPilots; i++) {
+        const EjectedPilotRecord& p = EjectedPilots[i];
+        if (p.Active && !p.Gone && p.X == x && p.Y == y) return static_cast<uint8_t>(i);
+    }
+    return 0;
+}
+
+uint16_t FighterAt(uint16_t x, uint16_t y) {
+    if (x < 1 || x > 65500 || y < 1 || y > 65500) return NoShip;
+    CollectShipsNear(GridSquareOf(x), GridSquareOf(y), 1, true, false, false);
+    for (int i = 1; i <= NearbyShipCount; i++) {
+        const FighterRecord& f = Fighters[NearbyShips[i].ShipIndex];
+        if (f.ExplosionStage == 0 && f.X == x && f.Y == y) return NearbyShips[i].ShipIndex;
+    }
+    return NoShip;
+}
+
+uint16_t CapitalShipAt(uint16_t x, uint16_t y) {
+    CollectShipsNear(GridSquareOf(x), GridSquareOf(y), 1, false, true, false);
+    for (int i = 1; i <= NearbyShipCount; i++) {
+        const CapitalRecord& c = Capitals[NearbyShips[i].ShipIndex];
+        if (c.ExplosionStage == 0 && CapitalOccupiesCell(c, x, y)) return NearbyShips[i].ShipIndex;
+    }
+    return NoShip;
+}
+
+bool IsSpaceCellFree(uint16_t x, uint16_t y) {
+    return FighterAt(x, y) == NoShip && CapitalShipAt(x, y) == NoShip && AsteroidAt(x, y) == 0 &&
+           CargoContainerAt(x, y) == 0 && EjectedPilotAt(x, y) == 0;
+}
+
+uint8_t FindAsteroidSwarmAtPlayer() {
+    for (int i = 1; i <= MaxAsteroidSwarms; i++) {
+        const AsteroidSwarmRecord& s = AsteroidSwarms[i];
+        if (!s.Active) continue;
+        double reach = s.Size + 100.0;
+        if (AbsDiff(s.X, PlayerSpaceX) >= reach && AbsDiff(s.Y, PlayerSpaceY) >= reach) continue;
+        if (DistanceToPlayer(s.X, s.Y) < reach) return static_cast<uint8_t>(i);
+    }
+    return 0;
+}
+
+uint8_t NearbyBase() {
+    for (int b = 1; b <= MaxSystemBases; b++) {
+        const BaseRecord& base = Bases[b];
+        if (!base.Exists || AbsDiff(base.X, PlayerSpaceX) >= 15 || AbsDiff(base.Y, PlayerSpaceY) >= 15) continue;
+        if (CellDistance(base.X, PlayerSpaceX, base.Y, PlayerSpaceY) < 15) return static_cast<uint8_t>(b);
+    }
+    return 0;
+}
+
+uint8_t FiringHeading(const FighterRecord& ship, uint8_t mount) {
+    return mount > 1 ? AddHeadings(ship.TurretFacing, ship.Heading) : ship.Heading;
+}
+
+uint8_t FiringHeading(const CapitalRecord& ship, uint8_t mount) {
+    return mount > 1 && mount <= 4 ? AddHeadings(ship.TurretFacing[mount - 1], ship.Heading) : ship.Heading;
+}
+
+bool IsInFiringArc(uint16_t shooter, uint16_t target, uint8_t mount, bool shooterIsFighter, bool targetIsFighter,
+                   bool exact) {
+    bool shooterHeld = shooterIsFighter ? Fighters.Holds(shooter) : Capitals.Holds(shooter);
+    bool targetHeld = targetIsFighter ? Fighters.Holds(target) : Capitals.Holds(target);
+    if (!shooterHeld || !targetHeld) return false;
+    uint8_t firing = shooterIsFighter ? FiringHeading(Fighters[shooter], mount) : FiringHeading(Capitals[shooter], mount);
+    uint16_t sx = shooterIsFighter ? Fighters[shooter].X : Capitals[shooter].X;
+    uint16_t sy = shooterIsFighter ? Fighters[shooter].Y : Capitals[shooter].Y;
+    uint16_t tx = targetIsFighter ? Fighters[target].X : Capitals[target].X;
+    uint16_t ty = targetIsFighter ? Fighters[target].Y : Capitals[target].Y;
+    return IsHeadingInArc(firing, HeadingTowards(sx, sy, tx, ty), exact);
+}
+
+bool IsPlayerFacingObject(uint8_t mount, uint8_t object, bool isContainer) {
+    if (isContainer ? !CargoContainers.Holds(object) : !EjectedPilots.Holds(object)) return false;
+    uint16_t x = isContainer ? CargoContainers[object].X : EjectedPilots[object].X;
+    uint16_t y = isContainer ? CargoContainers[object].Y : EjectedPilots[object].Y;
+    uint8_t firing = WithPlayerShip([mount](const auto& s) { return FiringHeading(s, mount); });
+    return firing == HeadingTowards(PlayerSpaceX, PlayerSpaceY, x, y);
+}
+
+uint8_t ShipFaction(bool isCapital, uint16_t index) {
+    if (index == 0) return 0;
+    if (isCapital) return Capitals.Holds(index) ? Capitals[index].Faction : 0;
+    return Fighters.Holds(index) ? Fighters[index].Faction : 0;
+}
+
+bool FactionShipNearNavPoint(uint8_t faction, uint8_t navPoint, uint8_t missionTag) {
+    if (navPoint < 1 || navPoint > NavPointCount || navPoint > MaxNavPoints) return false;
+    const NavPointRecord& nav = NavPoints[navPoint];
+    for (int i = 1; i < FighterCount && i < FighterSlots; i++)
+        if (NearNavPointOrFlyingThere(Fighters[i], faction, missionTag, nav)) return true;
+    for (int i = 1; i < CapitalCount && i < CapitalSlots; i++)
+        if (NearNavPointOrFlyingThere(Capitals[i], faction, missionTag, nav)) return true;
+    return false;
+}
+
+bool CanEngageAutopilot() {
+    if (!HostileFactionNear[PirateFaction]) PiratesMusicPending = false;
+    for (int f = 1; f <= 7; f++) HostileFactionNear[f] = false;
+    bool targetingLost = WithPlayerShip([](const auto& s) { return s.ComponentDamage[7] == 100; });
+    if (RadarModel == 0 || !ComponentFitted[7] || targetingLost) RadarRange = 150;
+    bool run = NavPointsLetAutopilotRun();
+    if (!AsteroidsLetAutopilotRun()) run = false;
+    if (!DestinationFleetLetsAutopilotRun()) run = false;
+    // Each table's scan stops at the first ship after which the autopilot may not run.
+    for (int i = 1; i < FighterCount && i < FighterSlots && run; i++) run = HostileLetsAutopilotRun(Fighters[i]);
+    for (int i = 1; i < CapitalCount && i < CapitalSlots && run; i++) run = HostileLetsAutopilotRun(Capitals[i]);
+    if (!PlayerShipLetsAutopilotRun()) run = false;
+    if (ContrabandSearchTimer > 0 || SelectedNavPoint == 0) run = false;
+    return run;
+}
+
+uint8_t SpawnCargoContainer(uint16_t x, uint16_t y, uint8_t commodity, uint8_t units, uint8_t missionSlot, bool behind,
+                            bool fromWalkedShip) {
+    int slot = FreeSlotOrUntied(CargoContainers);
+    if (slot == 0) return 0;
+    int cellX = x, cellY = y;
+    if (behind) {
+        bool walked = fromWalkedShip && IsLiveShip(WalkedShip, WalkedShipIsFighter);
+        bool oneCell = walked ? WalkedShipIsFighter : PlayerShipIsFighter();
+        uint8_t course = walked ? (WalkedShipIsFighter ? Fighters[WalkedShip].Course : Capitals[WalkedShip].Course)
+                                : WithPlayerShip([](const auto& s) { return s.Course; });
+        uint8_t d = OppositeDirection(HitSide(course));
+        int nx = x + (d == 2) - (d == 4), ny = y + (d == 3) - (d == 1);
+        if (d == 0) {
+            // A ship with no course has no rear: the container stays on the cell.
+        } else if (oneCell && IsWorldCellFree(nx, ny)) {
+            cellX = nx;
+            cellY = ny;
+        } else {
+            FindCellBehind(x, y, d, cellX, cellY);
+        }
+    }
+    CargoContainerRecord& c = CargoContainers[slot];
+    c = CargoContainerRecord{};
+    c.Active = true;
+    c.Amount = units;
+    c.Commodity = missionSlot > 0 ? 250 : commodity;
+    do c.Colour = static_cast<uint8_t>(Random(7) + 1);
+    while (c.Colour == 6);
+    c.MissionSlot = missionSlot;
+    c.X = static_cast<uint16_t>(cellX);
+    c.Y = static_cast<uint16_t>(cellY);
+    return static_cast<uint8_t>(slot);
+}
+
+uint8_t SpawnEjectedPilot(uint8_t kind, uint8_t, uint8_t missionTag, uint16_t x, uint16_t y, const std::string& name,
+                          uint8_t sourceCharacter, uint8_t faction) {
+    int slot = FreeSlotOrUntied(EjectedPilots);
+    if (slot == 0) return 0;
+    EjectedPilotRecord& p = EjectedPilots[slot];
+    p = EjectedPilotRecord{};
+    p.Active = true;
+    p.Kind = kind;
+    p.MissionSlot = missionTag;
+    if (PlayerMissions.Holds(missionTag))
+        p.Id = PlayerMissions[missionTag].Id;
+    else if (missionTag == 250)
+        p.Id = HiredWingmanId;
+    else
+        p.Id = static_cast<uint16_t>(Random(65400) + 1);
+    // The pilot's looks and kit come from his id; the generator then goes on where
+    // it was, so that the draws after him do not repeat those of the same second.
+    uint32_t saved = RandomGeneratorState();
+    SeedRandom(p.Id);
+    p.Colour = RandomPersonColour();
+    SeedRandom(p.Id);
+    EquipEjectedPilot(p, sourceCharacter);
+    RestoreRandomGeneratorState(saved);
+    p.Faction = faction;
+    p.Name = name.substr(0, 40);
+    p.X = x;
+    p.Y = y;
+    return static_cast<uint8_t>(slot);
+}
+
+uint16_t FreeShotSlot() {
+    for (int i = 1; i <= MaxShots; i++)
+        if (!Shots[i].Active) return static_cast<uint16_t>(i);
+    return static_cast<uint16_t>(Random(MaxShots) + 1);
+}
+
+void SetShipFaction(uint16_t ship, uint8_t faction, bool isFighter) {
+    if (isFighter && Fighters.Holds(ship)) GiveFaction(Fighters[ship], faction);
+    if (!isFighter && Capitals.Holds(ship)) GiveFaction(Capitals[ship], faction);
+}
+
+void DrawSpaceViewFrame() {
+    for (int x = 1; x <= 78; x++) {
+        PutCell(x, 0, 15, 196);
+        PutCell(x, 48, 15, 196);
+    }
+    for (int y = 1; y <= 47; y++) {
+        PutCell(0, y, 15, 179);
+        PutCell(79, y, 15, 179);
+    }
+    for (auto [x, y] : {std::pair{0, 0}, {79, 0}, {0, 49}, {79, 49}}) PutCell(x, y, 15, 32);
+    if (DeathFrame > 0) return;
+    struct Junction { int X, Y; uint8_t Glyph; };
+    auto put = [](std::initializer_list<Junction> junctions) {
+        for (const Junction& j : junctions) PutCell(j.X, j.Y, 15, j.Glyph);
+    };
+    bool capacitorSeat = PlayerSeat >= 2 && PlayerSeat <= 4 && TurretCapacitor[PlayerSeat];
+    if (CockpitPanelShown[1]) put({{0, 11, 195}, {11, 0, 194}});
+    if (CockpitPanelShown[2]) {
+        put({{23, 0, 194}, {55, 0, 194}});
+        if (capacitorSeat) put({{17, 48, 193}, {49, 48, 193}});
+    }
+    if (CockpitPanelShown[3]) put({{79, 11, 180}, {68, 0, 194}});
+    if (CockpitPanelShown[4]) put({{0, 18, 195}, {0, 29, 195}});
+    if (CockpitPanelShown[5]) put({{79, 18, 180}, {79, 29, 180}});
+    if (CockpitPanelShown[8]) put({{0, 37, 195}, {11, 48, 193}});
+    if (CockpitPanelShown[7]) {
+        if (capacitorSeat)
+            put({{62, 48, 193}, {54, 48, 193}});
+        else
+            put({{43, 48, 193}, {35, 48, 193}});
+    }
+    if (CockpitPanelShown[8]) put({{79, 37, 180}, {68, 48, 193}});
+    if (CockpitPanelShown[9]) put({{19, 48, 193}, {27, 48, 193}});
+    if (CockpitPanelShown[10]) put({{51, 48, 193}, {59, 48, 193}});
+}

@@ -1,0 +1,70 @@
+// Questions about the current space scene (what stands on a world cell, is a
+// cell free, is the player in an asteroid field, near a base, facing an object,
+// may the autopilot engage) and the helpers that put new objects into it, give
+// a ship a faction and frame the space view. World cells run 1..46000 on both
+// axes; the view shows 78 by 47 of them.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "world/ships.h"
+
+extern uint16_t PlayerSpaceX, PlayerSpaceY;        // the player's world cell
+extern uint16_t SpaceViewOriginX, SpaceViewOriginY;  // world cell (x, y) shows at screen (x - X, y - Y)
+extern uint8_t CurrentAsteroidSwarm;  // the AsteroidSwarms entry the player is in, 0 none
+extern uint8_t CloseNavPoint;         // the nav point that keeps the autopilot off, 0 none
+
+// The player's ship: slot 0 of Fighters or of Capitals by PlayerShipType. The
+// callable takes the record of either kind.
+template <typename F>
+decltype(auto) WithPlayerShip(F&& f) {
+    if (PlayerShipIsFighter()) return f(Fighters[0]);
+    return f(Capitals[0]);
+}
+
+bool IsCellInSpaceView(uint16_t x, uint16_t y);
+void CentreViewOnPlayer();
+// The object on a world cell: 1-based index, 0 none.
+uint8_t AsteroidAt(uint16_t x, uint16_t y);
+uint8_t CargoContainerAt(uint16_t x, uint16_t y);
+uint8_t EjectedPilotAt(uint16_t x, uint16_t y);
+// The ship covering a world cell, 65500 none; an exploding ship covers nothing.
+uint16_t FighterAt(uint16_t x, uint16_t y);
+uint16_t CapitalShipAt(uint16_t x, uint16_t y);
+bool IsSpaceCellFree(uint16_t x, uint16_t y);
+
+uint8_t FindAsteroidSwarmAtPlayer();
+// The Bases slot 1..4 within 15 cells of the player, 0 none.
+uint8_t NearbyBase();
+// The heading a mount fires along: the nose for mount 1, a turret's facing turned by it above.
+uint8_t FiringHeading(const FighterRecord& ship, uint8_t mount);
+uint8_t FiringHeading(const CapitalRecord& ship, uint8_t mount);
+// Whether the target lies along the shooter's mount heading: exactly, or within one step.
+bool IsInFiringArc(uint16_t shooter, uint16_t target, uint8_t mount, bool shooterIsFighter, bool targetIsFighter,
+                   bool exact);
+// Whether the player's ship (or its turret of that mount) points exactly at a
+// cargo container (isContainer) or an ejected pilot.
+bool IsPlayerFacingObject(uint8_t mount, uint8_t object, bool isContainer);
+// The faction of a ship; 0 for slot 0 and for a slot outside its table.
+uint8_t ShipFaction(bool isCapital, uint16_t index);
+// Some active ship of the faction and mission tag is within radar range of the
+// nav point, or flies to it within radar range of the player.
+bool FactionShipNearNavPoint(uint8_t faction, uint8_t navPoint, uint8_t missionTag);
+// The per-frame test whether the autopilot may run; rebuilds HostileFactionNear and CloseNavPoint.
+bool CanEngageAutopilot();
+
+// Puts a container on (x, y), or behind the player's (or the walked) ship when
+// behind is set. Returns its slot; 0 when every container is active and tied
+// to a mission, and then nothing is dropped.
+uint8_t SpawnCargoContainer(uint16_t x, uint16_t y, uint8_t commodity, uint8_t units, uint8_t missionSlot, bool behind,
+                            bool fromWalkedShip);
+// Puts a person into space on (x, y); returns the slot, 0 when all 25 are active
+// and tied to missions. A pilot of a given id always looks the same.
+uint8_t SpawnEjectedPilot(uint8_t kind, uint8_t spare, uint8_t missionTag, uint16_t x, uint16_t y,
+                          const std::string& name, uint8_t sourceCharacter, uint8_t faction);
+// The first free shot slot; with all 500 in flight a random one is overwritten.
+uint16_t FreeShotSlot();
+// Gives a live ship a faction: whom it is peaceful to, its attitude and colour.
+void SetShipFaction(uint16_t ship, uint8_t faction, bool isFighter);
+// The frame of the space view with the junctions of the cockpit panels shown.
+void DrawSpaceViewFrame();

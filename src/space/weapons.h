@@ -1,0 +1,15 @@
+// Guns, shots and missiles in space: the player's fire, the computer ships'
+// fire, shots and missiles in flight and their hits.
+#pragma once
+
+void FirePlayerWeapons();
+void FireFighterGuns();
+void FireCapitalGuns();
+void MoveShots();
+void ResolveShotHits();
+void MoveMissiles();
+void ResolveMissileHits();
+void SteerMissiles();
+void UpdateMissileLocks();
+// Drops the player's target once it is beyond the radar's reach.
+void DropTargetBeyondRadar();

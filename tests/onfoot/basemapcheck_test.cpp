@@ -1,0 +1,186 @@
+// The rules of a base map, each shown breaking on a small fixture, and every shipped
+// map keeping them all.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "mapfixture.h"
+#include "onfoot/basemap.h"
+#include "onfoot/basemapcheck.h"
+#include "platform/scrambler.h"
+#include "testenv.h"
+
+namespace {
+
+bool HasFault(const std::vector<BaseMapFaultRecord>& faults, int rule, int x, int y) {
+    for (const BaseMapFaultRecord& f : faults)
+        if (f.Rule == rule && f.X == x && f.Y == y) return true;
+    return false;
+}
+
+std::string Listed(const std::vector<BaseMapFaultRecord>& faults) {
+    std::string text;
+    for (size_t i = 0; i < faults.size() && i < 10; i++) text += DescribeFault(faults[i]) + "\n";
+    return text;
+}
+
+TEST(BaseMapCheck, TheBareFieldOfBase4Passes) {
+    auto faults = CheckBaseMap(4, Base4Field().Lines());
+    EXPECT_TRUE(faults.empty()) << Listed(faults);
+}
+
+struct BrokenMapCase {
+    const char* What;
+    std::function<void(MapFixture&)> Break;
+    int Rule, X, Y;
+};
+
+// Each case breaks one rule on base 4's field and names the cell.
+TEST(BaseMapCheck, EachRuleNamesTheCellThatBreaksIt) {
+    BrokenMapCase cases[] = {
+        {"a glyph that cannot be drawn", [](MapFixture& m) { m.Set(5, 5, 26, 'a', 'X'); }, 1, 5, 5},
+        {"a colour letter past r", [](MapFixture& m) { m.Colour[6][5] = 's'; }, 1, 6, 5},
+        {"a kind that is no letter", [](MapFixture& m) { m.Kind[7][5] = '?'; }, 1, 7, 5},
+        {"a walkable cell drawn empty", [](MapFixture& m) { m.Set(72, 60, ' ', 'a', 'A'); }, 2, 72, 60},
+        {"white single line on a wall",
+         [](MapFixture& m) {
+             m.Fill(69, 60, 69, 62, '#', 'h', 'Y');
+             m.Set(69, 61, 179, 'p', 'Y');
+         },
+         2, 69, 61},
+        {"kind Z", [](MapFixture& m) { m.Set(72, 52, 250, 'i', 'Z'); }, 2, 72, 52},
+        {"green that is no ship", [](MapFixture& m) { m.Set(72, 52, 250, 'c', 'A'); }, 2, 72, 52},
+        {"glyph 22 outside a console", [](MapFixture& m) { m.Set(72, 52, 22, 'r', 'A'); }, 2, 72, 52},
+        {"two areas touching at a corner",
+         [](MapFixture& m) {
+             m.Fill(60, 50, 69, 60, '#', 'h', 'Y');
+             m.Fill(61, 51, 68, 59, 250, 'i', 'B');
+             m.Set(69, 50, 250, 'i', 'A');
+             m.Set(68, 51, 250, 'i', 'B');
+             m.Set(69, 51, '#', 'h', 'Y');
+         },
+         3, 69, 50},
+        {"a door of another kind than Y",
+         [](MapFixture& m) {
+             m.Fill(60, 50, 69, 60, '#', 'h', 'Y');
+             m.Fill(61, 51, 68, 59, 250, 'i', 'B');
+             m.Set(69, 55, '|', 'p', 'B');
+         },
+         3, 69, 55},
+        {"a door with a wall on its crossing",
+         [](MapFixture& m) {
+             m.Fill(60, 50, 69, 60, '#', 'h', 'Y');
+             m.Fill(61, 51, 68, 59, 250, 'i', 'B');
+             m.Set(69, 55, '-', 'p', 'Y');
+         },
+         3, 69, 55},
+        {"a room cut off",
+         [](MapFixture& m) {
+             m.Fill(60, 50, 69, 60, '#', 'h', 'Y');
+             m.Fill(61, 51, 68, 59, 250, 'i', 'B');
+         },
+         4, 61, 51},
+        {"a console walled in",
+         [](MapFixture& m) {
+             m.Fill(71, 51, 73, 53, '#', 'h', 'Y');
+             m.Set(72, 52, 22, 'r', 'B');
+         },
+         4, 72, 52},
+        {"a ship for sale walled in",
+         [](MapFixture& m) {
+             m.Fill(71, 51, 73, 53, '#', 'h', 'Y');
+             m.Set(72, 52, 'M', 'c', 'B');
+         },
+         4, 72, 52},
+        {"a counter nobody reaches",
+         [](MapFixture& m) {
+             m.Fill(71, 51, 73, 53, '#', 'h', 'Y');
+             m.Set(72, 52, 205, 'h', 'D');
+         },
+         4, 72, 52},
+        {"a pad in the wrong colour", [](MapFixture& m) { m.Colour[80][76] = 'o'; }, 5, 80, 76},
+        {"a pad of another kind", [](MapFixture& m) { m.Kind[78][58] = 'B'; }, 5, 78, 58},
+        {"a ring across a wall", [](MapFixture& m) { m.Set(75, 76, '#', 'h', 'Y'); }, 5, 75, 76},
+        {"a strip run outside", [](MapFixture& m) { m.Set(81, 58, '"', 'k', 'X'); }, 5, 81, 58},
+        {"a reserved mark off the map", [](MapFixture&) {}, 6, 89, 84},
+    };
+    for (const BrokenMapCase& c : cases) {
+        MapFixture map = Base4Field();
+        c.Break(map);
+        auto lines = map.Lines();
+        if (c.Rule == 6) lines.back() += "X";
+        auto faults = CheckBaseMap(4, lines);
+        EXPECT_TRUE(HasFault(faults, c.Rule, c.X, c.Y)) << c.What << "\n" << Listed(faults);
+    }
+}
+
+TEST(BaseMapCheck, RoomsBehindDoorsAndHotelDoorsAreReachedStraightOnly) {
+    MapFixture map = Base4Field();
+    map.Room(61, 51, 68, 56, 'B');
+    map.Set(69, 54, '|', 'p', 'Y');  // a door into the field
+    map.Room(61, 59, 68, 60, 'G');   // a hotel lobby with its door
+    map.Set(69, 60, '|', 'p', 'Y');
+    map.Room(61, 62, 68, 65, 'K');   // a room below the lobby, behind its '+'
+    map.Set(64, 61, '+', 'o', 'Y');
+    map.Set(61, 65, 177, 'l', 'K');
+    auto faults = CheckBaseMap(4, map.Lines());
+    EXPECT_TRUE(faults.empty()) << Listed(faults);
+    // A door is not crossed on the slant: a door in the room's corner leads nowhere.
+    map.Set(69, 54, '#', 'h', 'Y');
+    map.Set(69, 57, '|', 'p', 'Y');
+    faults = CheckBaseMap(4, map.Lines());
+    EXPECT_TRUE(HasFault(faults, 4, 61, 51)) << Listed(faults);
+}
+
+TEST(BaseMapCheck, TheFileMustHoldFourLayersOf84Lines) {
+    auto lines = Base4Field().Lines();
+    lines.pop_back();
+    auto faults = CheckBaseMap(4, lines);
+    ASSERT_EQ(1u, faults.size());
+    EXPECT_EQ("line 335: rule 1: the file has 335 lines, not 336", DescribeFault(faults[0]));
+    lines = Base4Field().Lines();
+    lines[200] += "X";
+    EXPECT_TRUE(HasFault(CheckBaseMap(4, lines), 1, 0, 201));
+}
+
+// Base 3, a mining base: its pads on a field, rock to the north.
+MapFixture MiningField() {
+    MapFixture map;
+    map.Fill(38, 58, 70, 70, 250, 'i', 'A');
+    return map;
+}
+
+TEST(BaseMapCheck, AMiningBaseNeedsRoomForALandmarkThatCutsNothingOff) {
+    MapFixture map = MiningField();
+    EXPECT_TRUE(HasFault(CheckBaseMap(3, map.Lines()), 6, 1, 1));
+    map.Fill(40, 40, 60, 57, 250, 'e', 'A');  // open red ground: any spot will do
+    auto faults = CheckBaseMap(3, map.Lines());
+    EXPECT_TRUE(faults.empty()) << Listed(faults);
+    // Rock with a narrow path to a room: a landmark on the path shuts the room off.
+    map.Fill(40, 40, 60, 57, '^', 'e', 'A');
+    map.Fill(50, 40, 51, 57, 250, 'e', 'A');
+    map.Room(48, 35, 53, 38, 'C');
+    map.Set(50, 39, 250, 'i', 'Y');
+    faults = CheckBaseMap(3, map.Lines());
+    bool cut = false;
+    for (const BaseMapFaultRecord& f : faults) cut = cut || (f.Rule == 6 && f.X >= 48 && f.X <= 51);
+    EXPECT_TRUE(cut) << Listed(faults);
+}
+
+// Every map the game ships keeps every rule.
+TEST(ShippedBaseMaps, EveryMapPassesTheChecker) {
+    int found = 0;
+    for (int base = 1; base <= 46; base++) {
+        std::filesystem::path path = std::filesystem::path(QV_ASSETS_DIR) / "data" / (std::to_string(base) + ".bas");
+        if (!std::filesystem::exists(path)) continue;
+        found++;
+        auto lines = SplitMapLines(UnscrambleFileText(BaseLayoutKind, ReadWholeFile(path)));
+        auto faults = CheckBaseMap(base, lines);
+        EXPECT_TRUE(faults.empty()) << "base " << base << "\n" << Listed(faults);
+    }
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(QV_ASSETS_DIR) / "data" / "4.bas"));
+    EXPECT_GE(found, 1);
+}
+
+}  // namespace

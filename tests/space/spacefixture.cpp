@@ -1,0 +1,196 @@
+#include "spacefixture.h"
+
+#include "dialogue/comms.h"
+#include "dialogue/messageline.h"
+#include "onfoot/onfootworld.h"
+#include "platform/music.h"
+#include "space/flightcommands.h"
+#include "space/flightloops.h"
+#include "space/flightstate.h"
+#include "space/playermotion.h"
+#include "space/proximitygrid.h"
+#include "space/spaceframe.h"
+#include "space/spacescene.h"
+#include "world/spaceobjects.h"
+#include "space/steering.h"
+#include "world/bases.h"
+#include "world/credits.h"
+#include "world/fleetrecords.h"
+#include "world/missionrecords.h"
+#include "world/playerstate.h"
+#include "world/starmap.h"
+
+namespace {
+
+void EmptyObjects() {
+    Shots.Fill({});
+    Missiles.Fill({});
+    Asteroids.Fill({});
+    AsteroidSwarms.Fill({});
+    CargoContainers.Fill({});
+    EjectedPilots.Fill({});
+    for (auto& b : Bases) b = BaseRecord{};
+    for (auto& n : NavPoints) n = NavPointRecord{};
+    NavPointCount = 0;
+    PlayerMissions.Fill({});
+    FleetMarkers.clear();
+    FleetMarkerCount = 0;
+    SelectedFleetMarker = NoShip;
+}
+
+void ResetFlightGlobals() {
+    AutopilotEngaged = false;
+    AutopilotDelay = 0;
+    AutopilotFrame = 0;
+    AutopilotRedraw = false;
+    IgnoreNewContacts = false;
+    DestinationFleetDestroyed = DestinationFleetLeft = false;
+    PlayerSeat = 1;
+    JumpFrame = LandingFrame = 0;
+    DeathFrame = 0;
+    ContrabandSearchTimer = 0;
+    PatrolSearchShip = 0;
+    DockedBesideShip = 0;
+    StarScrollX = StarScrollY = 0;
+    WingmanShip = 0;
+    WingmanJumpStage = 0;
+    WingmanLeaving = false;
+    WingmanHired = false;
+    HiredWingmanMinutes = 0;
+    ThrottleSetting = 0;
+    SelectedNavPoint = 0;
+    FleetIsNavTarget = false;
+    LandingRangeLatch = false;
+    MessageTypedChars = 0;
+    MessageLineFrames = 200;
+    MessageText.clear();
+    MessageSpeaker.clear();
+    PlayerOnFoot = false;
+    RadarModel = 1;
+    RadarRange = 1000;
+    ComponentFitted.Fill(true);
+    ClearFlightCommands();
+    for (auto& f : FlightCommandDelay) f = 15;
+    for (bool& h : HostileFactionNear) h = false;
+    PiratesMusicPending = false;
+    CockpitPanelShown.Fill(false);
+    CurrentAsteroidSwarm = 0;
+    TurretStepCounter = 4;
+    SpinTick = 1;
+    SlowTickCounter = 0;
+    ThrottleTick = 0;
+}
+
+}  // namespace
+
+void ResetSpaceScene(uint16_t x, uint16_t y) {
+    ClearProximityGrid();
+    Fighters.Fill({});
+    Capitals.Fill({});
+    FighterCount = CapitalCount = 1;
+    EmptyObjects();
+    ResetFlightGlobals();
+    PlayerShipType = 1;
+    PlayerSpaceX = x;
+    PlayerSpaceY = y;
+    CentreViewOnPlayer();
+    FighterRecord& p = Fighters[0];
+    p.Active = true;
+    p.X = x;
+    p.Y = y;
+    p.Heading = p.Course = 1;
+    p.StepPhase = 1;
+    p.Spin = -100;
+    p.MaxSpeed = 50;
+    p.AfterburnerSpeed = 80;
+    p.TurnDelay = 3;
+    p.AccelerationDelay = 2;
+    p.PilotAboard = true;
+    p.Target = NoShip;
+    p.GridX = GridSquareOf(x);
+    p.GridY = GridSquareOf(y);
+    AddToProximityGrid(0, p.GridX, p.GridY, true);
+}
+
+void MakePlayerCapital() {
+    FighterRecord& f = Fighters[0];
+    RemoveFromProximityGrid(0, f.GridX, f.GridY, true);
+    PlayerShipType = 201;
+    CapitalRecord& c = Capitals[0];
+    c.Active = true;
+    c.X = f.X;
+    c.Y = f.Y;
+    c.Heading = c.Course = f.Heading;
+    c.StepPhase = 1;
+    c.Spin = -100;
+    c.MaxSpeed = 30;
+    c.AfterburnerSpeed = 30;
+    c.TurnDelay = 5;
+    c.AccelerationDelay = 3;
+    c.PilotAboard = true;
+    c.Target = NoShip;
+    c.Shape[1] = "     ";
+    c.Shape[2] = "  A  ";
+    c.Shape[3] = " <0> ";
+    c.Shape[4] = "  V  ";
+    c.Shape[5] = "     ";
+    c.TurretFacing[1] = 15;
+    c.TurretFacing[2] = 8;
+    c.TurretFacing[3] = 22;
+    c.GridX = f.GridX;
+    c.GridY = f.GridY;
+    f = FighterRecord{};
+    AddToProximityGrid(0, c.GridX, c.GridY, false);
+}
+
+uint16_t AddFighter(uint16_t x, uint16_t y) {
+    uint16_t slot = FighterCount++;
+    FighterRecord& f = Fighters[slot];
+    f = FighterRecord{};
+    f.Active = true;
+    f.PilotAboard = true;
+    f.X = x;
+    f.Y = y;
+    f.Spin = -100;
+    f.Heading = f.Course = 1;
+    f.GridX = GridSquareOf(x);
+    f.GridY = GridSquareOf(y);
+    f.InRadarRange = true;
+    f.Target = f.TacticalTarget = NoShip;
+    AddToProximityGrid(slot, f.GridX, f.GridY, true);
+    return slot;
+}
+
+uint16_t AddCapital(uint16_t x, uint16_t y) {
+    uint16_t slot = CapitalCount++;
+    CapitalRecord& c = Capitals[slot];
+    c = CapitalRecord{};
+    c.Active = true;
+    c.PilotAboard = true;
+    c.X = x;
+    c.Y = y;
+    c.Spin = -100;
+    c.Heading = c.Course = 1;
+    c.Shape[1] = "     ";
+    c.Shape[2] = " (8) ";
+    c.Shape[3] = " 8X8 ";
+    c.Shape[4] = " (8) ";
+    c.Shape[5] = "     ";
+    c.GridX = GridSquareOf(x);
+    c.GridY = GridSquareOf(y);
+    c.InRadarRange = true;
+    c.Target = c.TacticalTarget = NoShip;
+    AddToProximityGrid(slot, c.GridX, c.GridY, false);
+    return slot;
+}
+
+int GridEntriesOf(uint16_t ship, bool isFighter) {
+    int found = 0;
+    for (uint16_t sx = 0; sx < GridSquares; sx++)
+        for (uint16_t sy = 0; sy < GridSquares; sy++)
+            for (uint16_t i = 1; i <= SectorShipCount(sx, sy); i++) {
+                SectorShipRecord e = SectorShip(sx, sy, i);
+                if (e.ShipIndex == ship && e.IsFighter == isFighter) found++;
+            }
+    return found;
+}

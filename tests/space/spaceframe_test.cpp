@@ -1,0 +1,362 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "dialogue/comms.h"
+#include "dialogue/messageline.h"
+#include "inputscript.h"
+#include "platform/options.h"
+#include "platform/runstate.h"
+#include "platform/screen.h"
+#include "quests/questengine.h"
+#include "space/flightcommands.h"
+#include "space/flightloops.h"
+#include "space/flightstate.h"
+#include "space/spaceframe.h"
+#include "space/spacescene.h"
+#include "space/steering.h"
+#include "space/worldstep.h"
+#include "spacefixture.h"
+#include "testenv.h"
+#include "testwindow.h"
+#include "missions/missionboards.h"
+#include "trade/market.h"
+#include "world/clock.h"
+#include "world/credits.h"
+#include "world/gamestate.h"
+#include "world/missionrecords.h"
+#include "world/playerstate.h"
+#include "world/questrecords.h"
+#include "world/starmap.h"
+
+namespace {
+
+// Every traced step with the frame it came in and its value.
+struct TracedStep {
+    std::string Step;
+    int Frame;
+    int Value;
+};
+std::vector<TracedStep> Trace;
+int CurrentFrame = 0;
+
+void RecordStep(const char* step, int value) { Trace.push_back({step, CurrentFrame, value}); }
+
+std::vector<int> FramesOf(const std::string& step) {
+    std::vector<int> frames;
+    for (const TracedStep& t : Trace)
+        if (t.Step == step) frames.push_back(t.Frame);
+    return frames;
+}
+
+int ValueOf(const std::string& step) {
+    for (const TracedStep& t : Trace)
+        if (t.Step == step) return t.Value;
+    return -1;
+}
+
+int CountOf(const std::string& step) { return static_cast<int>(FramesOf(step).size()); }
+
+void NoPresent() {}
+
+class SpaceFrameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetSpaceScene(20000, 20000);
+        GameSpeed = 0;  // no waiting
+        QuitRequested = false;
+        GameRunning = true;
+        GameOver = false;
+        EndSpaceLoop = false;
+        HalfRateToggle = true;
+        WorldTickCounter = 0;
+        MessageLineToggle = false;
+        RepairNanobots = 0;
+        RepairDroidFitted = false;
+        QuestRunning = false;
+        GameYear = 2671;
+        GameDay = 11;
+        GameHour = 10;
+        GameMinute = 25;
+        GameTicks = 0;
+        PresentSpaceFrame = NoPresent;
+        Trace.clear();
+        CurrentFrame = 0;
+        SpaceTraceHook = RecordStep;
+    }
+    void TearDown() override { SpaceTraceHook = nullptr; }
+    static void Frames(int n) {
+        for (int i = 0; i < n; i++) {
+            CurrentFrame++;
+            SpaceFrame();
+        }
+    }
+};
+
+std::vector<int> EveryNth(int n, int upTo) {
+    std::vector<int> frames;
+    for (int f = n; f <= upTo; f += n) frames.push_back(f);
+    return frames;
+}
+
+}  // namespace
+
+TEST_F(SpaceFrameTest, TheSlowWorkRunsOnItsCounters) {
+    RepairNanobots = 5;
+    Frames(1111);
+    EXPECT_EQ(EveryNth(11, 1111), FramesOf("SlowBlock"));
+    EXPECT_EQ(EveryNth(4, 1111), FramesOf("UpdatePlayerThrottle"));
+    EXPECT_EQ(std::vector<int>{1111}, FramesOf("UpdateFleetSpeeds"));  // the 101st slow block
+    // Mission nav points every 4th slow block, the nanobots every 20th (not the first).
+    EXPECT_EQ(26, CountOf("CheckMissionNavPoints"));
+    EXPECT_EQ((std::vector<int>{21 * 11, 41 * 11, 61 * 11, 81 * 11, 101 * 11}), FramesOf("RunNanobotRepair"));
+    EXPECT_EQ(1111 * 9, (GameMinute - 25) * 6000 + GameTicks);  // nine ticks a frame
+    EXPECT_EQ(1111, CountOf("PresentScreen"));
+    // The next flight starts its slow blocks afresh but the fleet count goes on.
+    Frames(600 - 1111 % 600);
+    uint8_t carried = WorldTickCounter;
+    ASSERT_GT(carried, 0);
+    SlowTickCounter = 0;
+    Trace.clear();
+    CurrentFrame = 0;
+    Frames(11 * (101 - carried));
+    EXPECT_EQ(std::vector<int>{11 * (101 - carried)}, FramesOf("UpdateFleetSpeeds"));
+}
+
+TEST_F(SpaceFrameTest, TheMessageLineIsDrawnEverySecondFrame) {
+    ShowMessageLine(2, "", "FIRST");
+    Frames(1);
+    EXPECT_NE(std::string::npos, ScreenRowText(49).find("FIRST"));
+    ShowMessageLine(2, "", "SECOND");
+    Frames(1);
+    EXPECT_EQ(std::string::npos, ScreenRowText(49).find("SECOND"));
+    Frames(1);
+    EXPECT_NE(std::string::npos, ScreenRowText(49).find("SECOND"));
+}
+
+TEST_F(SpaceFrameTest, WalkingAboardTheFrameWorksOnEverySecondCallWithoutDrawingOrTime) {
+    PlayerOnFoot = true;
+    HalfRateToggle = false;
+    uint16_t ticks = GameTicks;
+    Frames(2);
+    EXPECT_EQ(1, ThrottleTick);  // the work of one frame
+    EXPECT_EQ(1, SlowTickCounter);
+    EXPECT_EQ(ticks, GameTicks);
+    EXPECT_EQ(0, CountOf("PresentScreen"));
+    EXPECT_EQ(0, CountOf("RecordMovieFrame"));
+    Frames(42);
+    EXPECT_EQ((std::vector<int>{21, 43}), FramesOf("SlowBlock"));  // the first call works, then every second
+    PlayerOnFoot = false;
+}
+
+TEST_F(SpaceFrameTest, UnderTheAutopilotTheMapDrawsAndPacesAndTheFrameOnlyMoves) {
+    Fighters[0].Speed = Fighters[0].SetSpeed = 90;
+    Fighters[0].Course = 9;
+    ScreenBuffer[10][10] = {'#', 15};
+    uint16_t ticks = GameTicks;
+    for (int i = 0; i < 22; i++) {
+        AutopilotEngaged = true;  // the navigation map lets go after each frame until it is built
+        AutopilotFrame = 1;
+        Frames(1);
+    }
+    EXPECT_EQ(22, CountOf("RunNavMap"));
+    EXPECT_EQ(0, CountOf("PresentScreen"));
+    EXPECT_EQ(0, CountOf("RecordMovieFrame"));
+    EXPECT_EQ(ticks, GameTicks);
+    EXPECT_EQ('#', ScreenBuffer[10][10].Glyph);  // nothing drawn
+    EXPECT_GT(PlayerSpaceX, 20000);
+    EXPECT_EQ(EveryNth(11, 22), FramesOf("SlowBlock"));
+    EXPECT_EQ(std::vector<int>{11}, FramesOf("AcquireTargets"));  // counter 0 is divisible by 4; 1 is not
+    // While AutopilotDelay runs the ship is not moved.
+    uint16_t x = PlayerSpaceX;
+    AutopilotEngaged = true;
+    AutopilotDelay = 3;
+    Frames(1);
+    EXPECT_EQ(2, AutopilotDelay);
+    EXPECT_EQ(x, PlayerSpaceX);
+}
+
+TEST_F(SpaceFrameTest, TheFrameTimeByGameSpeedGoesToTheRecorder) {
+    struct Case { uint8_t speed; int time; } cases[] = {
+        {1, 70}, {2, 60}, {3, 50}, {4, 40}, {5, 30}, {6, 20}, {7, 16}, {8, 12}, {9, 8}, {0, 0}, {10, 0},
+    };
+    for (const Case& c : cases) {
+        Trace.clear();
+        GameSpeed = c.speed;
+        Frames(1);
+        ASSERT_EQ(1, CountOf("RecordMovieFrame")) << int(c.speed);
+        EXPECT_EQ(c.time, ValueOf("RecordMovieFrame")) << int(c.speed);
+        EXPECT_EQ(c.time, SpaceFrameTime(c.speed));
+        if (c.time == 0) EXPECT_EQ(0, CountOf("DelayMs")) << int(c.speed);
+    }
+    // A quit skips the wait and ends the flight as a lost game.
+    GameSpeed = 1;
+    QuitRequested = true;
+    Trace.clear();
+    Frames(1);
+    EXPECT_EQ(0, CountOf("DelayMs"));
+    EXPECT_TRUE(EndSpaceLoop);
+    EXPECT_TRUE(GameOver);
+    QuitRequested = false;
+}
+
+TEST_F(SpaceFrameTest, CommandsOpenTheirScreensAfterTheFrame) {
+    FlightCommands[CmdOpenNavMap] = true;
+    Frames(1);
+    EXPECT_EQ(1, CountOf("RunNavMap"));
+    FlightCommands[CmdOpenGameMenu] = true;
+    Frames(1);
+    EXPECT_FALSE(FlightCommands[CmdOpenGameMenu]);  // the menu was answered: back in flight
+    EXPECT_FALSE(EndSpaceLoop);
+    FlightCommands[CmdExitGame] = true;
+    Frames(1);
+    EXPECT_TRUE(EndSpaceLoop);
+    EXPECT_TRUE(GameOver);
+}
+
+TEST_F(SpaceFrameTest, TheWingmanLeavesOnceInViewWhenHisContractEnds) {
+    CurrentSystem = 2;
+    WingmanHired = true;
+    HiredWingmanMinutes = 0;
+    WingmanReputation = 20;
+    WingmanShip = AddFighter(25000, 25000);  // out of view
+    Frames(3);
+    EXPECT_FALSE(WingmanLeaving);
+    FighterRecord& w = Fighters[WingmanShip];
+    w.X = 20010;
+    w.Y = 20005;
+    Frames(1);
+    EXPECT_TRUE(WingmanLeaving);
+    EXPECT_EQ(10, w.HailCountdown);
+    Frames(1);
+    EXPECT_TRUE(WingmanHired);  // still saying goodbye
+    w.HailCountdown = 0;
+    Frames(1);
+    EXPECT_FALSE(WingmanHired);
+    EXPECT_EQ(35, WingmanReputation);
+    EXPECT_GE(w.Order, 4);
+    EXPECT_LE(w.Order, 6);
+    EXPECT_NE(0, w.WaypointX);
+    LookUpUniverse(CurrentSystem, static_cast<uint8_t>(w.Target));
+    EXPECT_EQ(UniverseNavX, w.WaypointX);
+    WingmanLeaving = false;
+}
+
+TEST_F(SpaceFrameTest, TheSubStepsOfAGameHourRunTheirHooks) {
+    GameHour = 9;
+    GameMinute = 59;
+    GameTicks = 5999;
+    HiredWingmanMinutes = 100;
+    QuestRunning = true;
+    QuestTimers.Fill({});
+    QuestTimers[2] = {.Value = 0, .Running = true};
+    QuestTimers[4] = {.Value = 2000000000, .Running = true};
+    MissionResultQueue.Fill({});
+    MissionResultQueue[1] = {.Code = 10, .Mission = 7};
+    MissionResultQueue[3] = {.Code = 110, .Mission = 2};
+    uint8_t boards = BoardRefreshPending = 0, market = MarketHoursPending = 0;
+    BoardRefreshLatch = MarketHourLatch = false;
+    for (int i = 0; i < 360000; i++) WorldSubStep(SpaceFrameStep);
+    EXPECT_EQ(10, GameHour);
+    EXPECT_EQ(59, GameMinute);
+    EXPECT_EQ(5999, GameTicks);
+    EXPECT_EQ(60, CountOf("ExpireMissions"));
+    EXPECT_EQ(60, CountOf("ResolveFleetBattles"));
+    EXPECT_EQ(240, CountOf("ResupplyFleets"));
+    EXPECT_EQ(240, CountOf("MoveDistantFleets"));
+    EXPECT_EQ(6, CountOf("UpdateSystemControl"));
+    EXPECT_EQ(1, CountOf("UpdateNewsAndMarketEvents"));
+    EXPECT_EQ(boards + 2, BoardRefreshPending);
+    EXPECT_EQ(market + 1, MarketHoursPending);
+    EXPECT_EQ(40, HiredWingmanMinutes);
+    EXPECT_EQ(3600, CountOf("QuestTimer"));  // only timer 2 counts
+    EXPECT_EQ(3600, QuestTimers[2].Value);
+    EXPECT_EQ(2000000000, QuestTimers[4].Value);
+    // Each notice shows ten game seconds after it was queued, then its entry is free.
+    std::vector<int> shown;
+    for (const TracedStep& t : Trace)
+        if (t.Step == "ShowMissionResult") shown.push_back(t.Value);
+    EXPECT_EQ((std::vector<int>{7, 2}), shown);
+    EXPECT_EQ(0, MissionResultQueue[1].Code);
+    EXPECT_EQ(0, MissionResultQueue[3].Code);
+    QuestRunning = false;
+}
+
+TEST_F(SpaceFrameTest, TheHalfHourlyCountersRiseOncePerMoment) {
+    GameMinute = 29;
+    GameTicks = 5999;
+    BoardRefreshPending = 240;
+    BoardRefreshLatch = false;
+    WorldSubStep(SpaceFrameStep);  // 10:30: the counter stays at its ceiling
+    EXPECT_EQ(240, BoardRefreshPending);
+    EXPECT_TRUE(BoardRefreshLatch);
+    BoardRefreshPending = 3;
+    GameMinute = 29;
+    GameTicks = 5999;
+    WorldSubStep(SpaceFrameStep);  // the same moment again: the latch holds the count
+    EXPECT_EQ(3, BoardRefreshPending);
+    WorldSubStep(SpaceFrameStep);
+    EXPECT_FALSE(BoardRefreshLatch);
+}
+
+// The stranded-jump question waits for an answer in the window.
+class StrandedJumpTest : public SpaceFrameTest {
+protected:
+    TestFolder Folder;
+    void SetUp() override {
+        SpaceFrameTest::SetUp();
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        ASSERT_TRUE(OpenTestWindow(640, 400)) << SDL_GetError();
+        SettleTestWindow();
+    }
+    void TearDown() override {
+        StopInputScript();
+        CloseTestWindow();
+        unsetenv("SDL_VIDEODRIVER");
+        SpaceFrameTest::TearDown();
+    }
+};
+
+TEST_F(StrandedJumpTest, AYesStartsTheJumpAndFleeingASearchIsFined) {
+    NavPointCount = 2;
+    NavPoints[2] = {.IsJumpPoint = true, .Target = 5, .X = 20001, .Y = 19999};
+    Fighters[0].Speed = Fighters[0].SetSpeed = ThrottleSetting = 30;
+    struct Case { bool yes; bool search; int32_t finesBefore, finesAfter; } cases[] = {
+        {false, true, 100, 100},
+        {true, false, 100, 100},
+        {true, true, 100, 600},
+        {true, true, 2147483547, 2147483647},
+    };
+    for (const Case& c : cases) {
+        JumpFrame = 0;
+        JumpPointX = JumpPointY = 0;
+        ContrabandSearchTimer = c.search ? 5 : 0;
+        OutstandingFines = c.finesBefore;
+        CriminalOffences[12] = 249;
+        StrandedJumpWarning = true;
+        std::vector<ScriptStepRecord> steps;
+        if (c.yes) steps.push_back(TapKey(SDLK_UP, ScreenShows(21, "Are you sure you want to jump?")));
+        steps.push_back(TapKey(SDLK_RETURN));
+        StartInputScript(steps);
+        ConfirmStrandedJump();
+        StopInputScript();
+        EXPECT_FALSE(StrandedJumpWarning);
+        EXPECT_EQ(c.yes ? 1 : 0, JumpFrame);
+        EXPECT_EQ(c.finesAfter, OutstandingFines);
+        EXPECT_EQ(c.yes && c.search ? 250 : 249, CriminalOffences[12]);
+        if (c.yes) {
+            EXPECT_EQ(20001, JumpPointX);
+            EXPECT_EQ(0, Fighters[0].Speed);
+            EXPECT_EQ(0, ThrottleSetting);
+        }
+    }
+    // The offence count stops at 250.
+    StrandedJumpWarning = true;
+    ContrabandSearchTimer = 1;
+    StartInputScript({TapKey(SDLK_UP), TapKey(SDLK_RETURN)});
+    ConfirmStrandedJump();
+    EXPECT_EQ(250, CriminalOffences[12]);
+}

@@ -1,0 +1,238 @@
+// Packs a hand-drawn base map (UTF-8 text, tools/basemaps/maps/<n>.txt) into the
+// game's scrambled data/<n>.bas after checking it with the game's own rules, and
+// unpacks a stored map into the source form again.
+//
+//   basemaps pack <n> <source.txt> <n.bas>     refuses a map that breaks a rule
+//   basemaps unpack <n> <n.bas> <source.txt>
+//   basemaps check <n> <n.bas>
+//
+// The source form is described in README.md.
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cp437.h"
+#include "onfoot/basemap.h"
+#include "onfoot/basemapcheck.h"
+#include "platform/scrambler.h"
+#include "utf8.h"
+
+namespace {
+
+constexpr int Width = WalkingMapWidth;
+const char* const LayerNames[4] = {"@glyphs", "@colours", "@kinds", "@reserved"};
+
+bool Fail(const std::string& where, int line, const std::string& why) {
+    std::cerr << where << ":" << line << ": " << why << "\n";
+    return false;
+}
+
+bool ReadFile(const std::string& path, std::string& text) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream s;
+    s << in.rdbuf();
+    text = s.str();
+    return true;
+}
+
+bool WriteFile(const std::string& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+    return static_cast<bool>(out);
+}
+
+// The source split into its header (legend) and its four layers of 84 lines.
+struct SourceRecord {
+    std::map<int, char> Legend;  // glyph -> colour letter for '.'
+    std::vector<std::string> Layers[4];
+    int FirstLine[4] = {0, 0, 0, 0};  // line number of each layer's first line
+};
+
+bool ReadLegend(const std::string& line, const std::string& where, int number, SourceRecord& src) {
+    std::vector<char32_t> chars;
+    if (!DecodeUtf8(line.substr(6), chars)) return Fail(where, number, "not valid UTF-8");
+    for (size_t i = 0; i < chars.size();) {
+        if (chars[i] == ' ') {
+            i++;
+            continue;
+        }
+        int glyph = UnicodeToCp437(chars[i]);
+        if (glyph < 0 || i + 1 >= chars.size() || chars[i + 1] < 'a' || chars[i + 1] > 'r')
+            return Fail(where, number, "a legend entry is a glyph followed by its colour letter a..r");
+        src.Legend[glyph] = static_cast<char>(chars[i + 1]);
+        i += 2;
+    }
+    return true;
+}
+
+bool SplitSource(const std::string& text, const std::string& where, SourceRecord& src) {
+    std::istringstream in(text);
+    std::string line;
+    int number = 0, layer = -1;
+    src.Legend[' '] = 'a';
+    while (std::getline(in, line)) {
+        number++;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (layer >= 0 && src.Layers[layer].size() < static_cast<size_t>(MapLayerLines)) {
+            src.Layers[layer].push_back(line);
+            continue;
+        }
+        if (line.empty() || line[0] == '#') continue;
+        if (line.rfind("legend ", 0) == 0) {
+            if (!ReadLegend(line, where, number, src)) return false;
+            continue;
+        }
+        if (layer + 1 < 4 && line == LayerNames[layer + 1]) {
+            layer++;
+            src.FirstLine[layer] = number + 1;
+            continue;
+        }
+        return Fail(where, number, "expected " + std::string(layer + 1 < 4 ? LayerNames[layer + 1] : "the end"));
+    }
+    for (int k = 0; k < 4; k++)
+        if (src.Layers[k].size() != static_cast<size_t>(MapLayerLines))
+            return Fail(where, number, std::string(LayerNames[k]) + " needs " + std::to_string(MapLayerLines) + " lines");
+    return true;
+}
+
+// The glyph rows in code page 437, each padded to the map's width with spaces.
+bool ConvertGlyphs(const SourceRecord& src, const std::string& where, std::vector<std::string>& out) {
+    for (int y = 0; y < MapLayerLines; y++) {
+        std::vector<char32_t> chars;
+        int number = src.FirstLine[0] + y;
+        if (!DecodeUtf8(src.Layers[0][y], chars)) return Fail(where, number, "not valid UTF-8");
+        if (chars.size() > static_cast<size_t>(Width)) return Fail(where, number, "longer than 88 columns");
+        std::string row;
+        for (char32_t ch : chars) {
+            int code = UnicodeToCp437(ch);
+            if (code < 0) return Fail(where, number, "a character without a code-page-437 glyph");
+            row += static_cast<char>(code);
+        }
+        row.resize(Width, ' ');
+        out.push_back(row);
+    }
+    return true;
+}
+
+// '.' and the columns past a colour row's end take the legend's colour of the glyph
+// drawn there; kind rows are padded with 'X', the outside.
+bool ConvertColoursAndKinds(const SourceRecord& src, const std::string& where, std::vector<std::string>& out) {
+    for (int y = 0; y < MapLayerLines; y++) {
+        std::string row = src.Layers[1][y];
+        int number = src.FirstLine[1] + y;
+        if (row.size() > static_cast<size_t>(Width)) return Fail(where, number, "longer than 88 columns");
+        row.resize(Width, '.');
+        for (int x = 0; x < Width; x++) {
+            if (row[x] != '.') continue;
+            auto glyph = static_cast<uint8_t>(out[y][x]);
+            auto it = src.Legend.find(glyph);
+            if (it == src.Legend.end())
+                return Fail(where, number, "column " + std::to_string(x + 1) + ": no legend colour for glyph " +
+                                               std::to_string(glyph));
+            row[x] = it->second;
+        }
+        out.push_back(row);
+    }
+    for (int y = 0; y < MapLayerLines; y++) {
+        std::string row = src.Layers[2][y];
+        if (row.size() > static_cast<size_t>(Width)) return Fail(where, src.FirstLine[2] + y, "longer than 88 columns");
+        row.resize(Width, 'X');
+        out.push_back(row);
+    }
+    return true;
+}
+
+// Reserved rows keep their marks; trailing blanks go, so that a packed map unpacks
+// and packs again to the same bytes.
+void ConvertReserved(const SourceRecord& src, std::vector<std::string>& out) {
+    for (const std::string& line : src.Layers[3]) {
+        std::string row = line;
+        while (!row.empty() && row.back() == ' ') row.pop_back();
+        out.push_back(row);
+    }
+}
+
+std::string JoinLines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    return text;
+}
+
+bool ReportFaults(int base, const std::string& where, const std::vector<std::string>& lines) {
+    auto faults = CheckBaseMap(base, lines);
+    constexpr size_t shown = 60;
+    for (size_t i = 0; i < faults.size() && i < shown; i++) std::cerr << where << ": " << DescribeFault(faults[i]) << "\n";
+    if (faults.size() > shown) std::cerr << where << ": and " << faults.size() - shown << " more faults\n";
+    return faults.empty();
+}
+
+int Pack(int base, const std::string& source, const std::string& stored) {
+    std::string text;
+    if (!ReadFile(source, text)) return Fail(source, 0, "cannot be read"), 1;
+    SourceRecord src;
+    std::vector<std::string> lines;
+    if (!SplitSource(text, source, src) || !ConvertGlyphs(src, source, lines) ||
+        !ConvertColoursAndKinds(src, source, lines))
+        return 1;
+    ConvertReserved(src, lines);
+    if (!ReportFaults(base, source, lines)) {
+        std::cerr << source << ": not packed\n";
+        return 1;
+    }
+    if (!WriteFile(stored, ScrambleFileText(BaseLayoutKind, JoinLines(lines)))) return Fail(stored, 0, "cannot be written"), 1;
+    return 0;
+}
+
+bool ReadStored(const std::string& stored, std::vector<std::string>& lines) {
+    std::string text;
+    if (!ReadFile(stored, text)) return Fail(stored, 0, "cannot be read");
+    lines = SplitMapLines(UnscrambleFileText(BaseLayoutKind, text));
+    return true;
+}
+
+int Unpack(int base, const std::string& stored, const std::string& source) {
+    std::vector<std::string> lines;
+    if (!ReadStored(stored, lines)) return 1;
+    if (lines.size() != static_cast<size_t>(MapFileLines)) return Fail(stored, 0, "is not a base map"), 1;
+    std::string out = "# Base " + std::to_string(base) + ", unpacked from " + stored + "\n";
+    for (int k = 0; k < 4; k++) {
+        out += std::string(LayerNames[k]) + "\n";
+        for (int y = 0; y < MapLayerLines; y++) {
+            const std::string& line = lines[k * MapLayerLines + y];
+            if (k != 0) {
+                out += line + "\n";
+                continue;
+            }
+            for (char c : line) AppendUtf8(out, Cp437ToUnicode[static_cast<uint8_t>(c)]);
+            out += "\n";
+        }
+    }
+    return WriteFile(source, out) ? 0 : (Fail(source, 0, "cannot be written"), 1);
+}
+
+int Check(int base, const std::string& stored) {
+    std::vector<std::string> lines;
+    if (!ReadStored(stored, lines)) return 1;
+    return ReportFaults(base, stored, lines) ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    int base = args.size() >= 2 ? std::atoi(args[1].c_str()) : 0;
+    if (base < 1 || base > 46 || args.size() < 3) {
+        std::cerr << "usage: basemaps pack <n> <source.txt> <n.bas> | unpack <n> <n.bas> <source.txt> | check <n> <n.bas>\n";
+        return 2;
+    }
+    if (args[0] == "pack" && args.size() == 4) return Pack(base, args[2], args[3]);
+    if (args[0] == "unpack" && args.size() == 4) return Unpack(base, args[2], args[3]);
+    if (args[0] == "check" && args.size() == 3) return Check(base, args[2]);
+    std::cerr << "basemaps: unknown command\n";
+    return 2;
+}
