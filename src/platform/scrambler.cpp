@@ -1,5 +1,6 @@
 #include "platform/scrambler.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 
@@ -63,25 +64,75 @@ static void EmptyFile(const std::string& path) {
     if (FILE* f = std::fopen(path.c_str(), "wb")) std::fclose(f);
 }
 
-// Copies `in` to `out` chunk by chunk, converting each chunk from `key`. With
-// `headerOnly` just the first chunk is read, cut after its last line break when
-// the file goes on past it, so that no line is written in part.
+// Converts every chunk of `text` in place, each from `key`. A chunk's bytes
+// depend on each other one by one, but the chunks do not depend on each other:
+// eight of them are walked side by side, so that their key updates overlap.
+template <bool Scrambling>
+static void ConvertChunksInPlace(std::string& text, uint16_t key) {
+    constexpr std::size_t Lanes = 8;
+    constexpr std::size_t Group = Lanes * ScrambleChunkBytes;
+    std::size_t size = text.size();
+    std::size_t whole = size - size % Group;
+    auto* data = reinterpret_cast<uint8_t*>(text.data());
+    for (std::size_t group = 0; group < whole; group += Group) {
+        uint32_t k[Lanes];
+        for (uint32_t& lane : k) lane = key;
+        for (std::size_t i = 0; i < ScrambleChunkBytes; i++) {
+#pragma GCC unroll 8
+            for (std::size_t lane = 0; lane < Lanes; lane++) {
+                uint8_t& byte = data[group + lane * ScrambleChunkBytes + i];
+                uint8_t in = byte;
+                uint8_t out = in ^ static_cast<uint8_t>(k[lane] >> 8);
+                byte = out;
+                k[lane] = ((k[lane] + (Scrambling ? out : in)) * ScrambleMultiplier + ScrambleAddend) & 0xFFFF;
+            }
+        }
+    }
+    for (std::size_t start = whole; start < size; start += ScrambleChunkBytes) {
+        std::size_t length = std::min(ScrambleChunkBytes, size - start);
+        std::string chunk = text.substr(start, length);
+        text.replace(start, length, Scrambling ? ScrambleString(chunk, key) : UnscrambleString(chunk, key));
+    }
+}
+
+static void ConvertText(std::string& text, uint16_t key, bool scrambling) {
+    if (scrambling)
+        ConvertChunksInPlace<true>(text, key);
+    else
+        ConvertChunksInPlace<false>(text, key);
+}
+
+// The whole of an open file.
+static IoFailureRecord ReadAll(FILE* in, const std::string& name, std::string& text) {
+    char buffer[65536];
+    errno = 0;
+    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, in)) > 0;) text.append(buffer, got);
+    if (std::ferror(in)) return Failure(errno, name, IoReadError);
+    return {};
+}
+
+// Copies `in` to `out`, converting chunk by chunk. With `headerOnly` just the
+// first chunk is read, cut after its last line break when the file goes on past
+// it, so that no line is written in part.
 static IoFailureRecord ConvertChunks(FILE* in, const std::string& input, FILE* out, const std::string& output,
                                      uint16_t key, bool scrambling, bool headerOnly) {
-    char chunk[ScrambleChunkBytes];
-    for (;;) {
+    std::string text;
+    if (headerOnly) {
+        char chunk[ScrambleChunkBytes];
         errno = 0;
         std::size_t got = std::fread(chunk, 1, ScrambleChunkBytes, in);
         if (got < ScrambleChunkBytes && std::ferror(in)) return Failure(errno, input, IoReadError);
-        if (got == 0) return {};
-        std::string text(chunk, got);
-        text = scrambling ? ScrambleString(text, key) : UnscrambleString(text, key);
-        bool last = got < ScrambleChunkBytes;
-        if (headerOnly && !last && std::fgetc(in) != EOF) text.erase(text.rfind('\n') + 1);
-        errno = 0;
-        if (std::fwrite(text.data(), 1, text.size(), out) != text.size()) return Failure(errno, output, IoWriteError);
-        if (last || headerOnly) return {};
+        text.assign(chunk, got);
+        ConvertText(text, key, scrambling);
+        if (got == ScrambleChunkBytes && std::fgetc(in) != EOF) text.erase(text.rfind('\n') + 1);
+    } else {
+        IoFailureRecord failure = ReadAll(in, input, text);
+        if (failure.Code != IoOk) return failure;
+        ConvertText(text, key, scrambling);
     }
+    errno = 0;
+    if (std::fwrite(text.data(), 1, text.size(), out) != text.size()) return Failure(errno, output, IoWriteError);
+    return {};
 }
 
 // Converts `input` into `output`. The input is opened before anything is
@@ -139,6 +190,41 @@ static int16_t ConvertQuestFile(const std::string& name, const char* ending, con
     }
     if (scrambling) return Scramble(QuestFileKind, Scratch(scratch), stored);
     return Unscramble(QuestFileKind, stored, Scratch(scratch));
+}
+
+// Writes `text` as the whole of `output`, under the partial name first, so that
+// a failure leaves the old file whole.
+static IoFailureRecord WriteInPlace(const std::string& output, const std::string& text) {
+    std::string partial = output + PartialFileEnding;
+    FILE* out = std::fopen(partial.c_str(), "wb");
+    if (!out) return Failure(errno, output, IoWriteError);
+    errno = 0;
+    IoFailureRecord failure;
+    if (std::fwrite(text.data(), 1, text.size(), out) != text.size()) failure = Failure(errno, output, IoWriteError);
+    errno = 0;
+    if (std::fclose(out) != 0 && failure.Code == IoOk) failure = Failure(errno, output, IoWriteError);
+    if (failure.Code == IoOk && std::rename(partial.c_str(), output.c_str()) != 0)
+        failure = Failure(errno, output, IoWriteError);
+    if (failure.Code != IoOk) std::remove(partial.c_str());
+    return failure;
+}
+
+int16_t UnscrambleMarketText(std::string& plain) {
+    plain.clear();
+    std::string stored = Scratch(MarketFileName);
+    FILE* in = std::fopen(stored.c_str(), "rb");
+    if (!in) return Shown(Failure(errno, stored, IoReadError));
+    IoFailureRecord failure = ReadAll(in, stored, plain);
+    std::fclose(in);
+    if (failure.Code != IoOk) plain.clear();
+    ConvertText(plain, ScrambleStartKeys[MarketFileKind], false);
+    return Shown(failure);
+}
+
+int16_t ScrambleMarketText(const std::string& plain) {
+    std::string text = plain;
+    ConvertText(text, ScrambleStartKeys[MarketFileKind], true);
+    return Shown(WriteInPlace(Scratch(MarketFileName), text));
 }
 
 int16_t ScrambleMarketFile() { return Scramble(MarketFileKind, Scratch(MarketScratchFile), Scratch(MarketFileName)); }

@@ -14,6 +14,7 @@
 #include "platform/stars.h"
 #include "platform/timing.h"
 #include "platform/video.h"
+#include "trade/market.h"
 #include "world/clock.h"
 #include "world/credits.h"
 #include "world/gamestate.h"
@@ -55,12 +56,16 @@ void DrawInterimBaseView() {
     WriteTextOpaque(20, 31, 8, "Press Esc to leave the game.");
 }
 
-// interim: the arrival, without walking map, characters, quests or market.
+// interim: the arrival, without walking map, characters or quests.
 void ArriveOnBase() {
     if (PendingLoadSlot > 0) {
         // A save that cannot be read ends the game rather than play on a half-made world.
         if (!LoadGame(PendingLoadSlot)) GameRunning = false;
         PendingLoadSlot = 0;
+    } else {
+        // Landing brings the market up to the hour the player arrives in.
+        if (MarketHoursPending == 0) MarketHoursPending = 1;
+        CatchUpMarket();
     }
     WelcomePending = false;
     FirstBaseLoop = false;
@@ -82,6 +87,8 @@ void RunBaseLoop() {
         PollInput();
         HandleMovieKey();
         if (KeyHeld[KeyEsc]) GameRunning = false;
+        // On a base the market keeps time with the clock.
+        if (MarketHoursPending > 0) CatchUpMarket();
         DrawInterimBaseView();
         PresentScreen();
         ChooseBaseMusic();

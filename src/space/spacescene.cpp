@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "dialogue/comms.h"
+#include "onfoot/charactercreation.h"
 #include "onfoot/onfootworld.h"
 #include "platform/music.h"
 #include "platform/screen.h"
@@ -130,13 +131,29 @@ int FreeSlotOrUntied(IndexedArray<Record, 1, Count>& table) {
     return 0;
 }
 
-// The pilot's kit is the source character's; his helmet and armour come out of
-// the wreck worn.
-void EquipEjectedPilot(EjectedPilotRecord& pilot, uint8_t sourceCharacter) {
-    const CharacterRecord* source = sourceCharacter > 0 ? CharacterAt(sourceCharacter) : nullptr;
-    // interim: without a source the pilot gets no kit; a character made for his
-    // faction by the character creation gives it once that is built.
-    if (source) pilot.Equipment = source->Equipment;
+// A pilot's kit: the source character's, else that of a person made for his
+// faction (tough when he is a mission's wanted man) and taken away again.
+EquipmentSlots PilotKit(uint8_t sourceCharacter, uint8_t faction, uint8_t missionTag) {
+    if (sourceCharacter > 0) {
+        const CharacterRecord* source = CharacterAt(sourceCharacter);
+        return source ? source->Equipment : EquipmentSlots{};
+    }
+    if (CharacterCount >= MaxCharacters || Characters.size() >= MaxCharacters) return {};
+    uint8_t kind = PlayerMissions.Holds(missionTag) ? PlayerMissions[missionTag].Kind : 0;
+    bool guard = kind == 57 || kind == 58 || kind == 105;
+    uint8_t temporary = static_cast<uint8_t>(Characters.size());
+    Characters.emplace_back();
+    CharacterCount = static_cast<uint8_t>(Characters.size());
+    CreateCharacter(temporary, faction, 1, guard);
+    EquipmentSlots kit = Characters[temporary].Equipment;
+    Characters.pop_back();
+    CharacterCount = static_cast<uint8_t>(Characters.size());
+    return kit;
+}
+
+// The helmet and armour come out of the wreck worn.
+void EquipEjectedPilot(EjectedPilotRecord& pilot, uint8_t sourceCharacter, uint8_t faction, uint8_t missionTag) {
+    pilot.Equipment = PilotKit(sourceCharacter, faction, missionTag);
     for (int s = 1; s <= 2; s++) {
         EquipRecord& e = pilot.Equipment[s];
         if (e.Item == 0) continue;
@@ -363,7 +380,7 @@ uint8_t SpawnEjectedPilot(uint8_t kind, uint8_t, uint8_t missionTag, uint16_t x,
     SeedRandom(p.Id);
     p.Colour = RandomPersonColour();
     SeedRandom(p.Id);
-    EquipEjectedPilot(p, sourceCharacter);
+    EquipEjectedPilot(p, sourceCharacter, faction, missionTag);
     RestoreRandomGeneratorState(saved);
     p.Faction = faction;
     p.Name = name.substr(0, 40);

@@ -195,6 +195,37 @@ TEST_F(ScramblerTest, EveryChunkStartsFromTheKindsKey) {
     }
 }
 
+// Chunks are converted side by side in groups: every length around a group's
+// edge comes out as chunk after chunk from the key, and the market's text
+// converters write and read the same bytes as its file converters.
+TEST_F(ScramblerTest, LongFilesAndTheMarketsTextConvertChunkByChunk) {
+    for (std::size_t size : {std::size_t(1), 248 * std::size_t(8), 249 * std::size_t(8) - 1, 249 * std::size_t(8),
+                             249 * std::size_t(8) + 1, 249 * std::size_t(16), 249 * std::size_t(17) + 5}) {
+        SCOPED_TRACE(size);
+        std::string plain;
+        for (std::size_t i = 0; i < size; i++) plain += static_cast<char>((i * 37 + i / 249) & 0xFF);
+        std::string expected;
+        for (std::size_t at = 0; at < size; at += ScrambleChunkBytes)
+            expected += ScrambleString(plain.substr(at, ScrambleChunkBytes), ScrambleStartKeys[MarketFileKind]);
+        WriteWholeFile("temp0001.tmp", plain);
+        ASSERT_EQ(IoOk, ScrambleMarketFile());
+        EXPECT_EQ(expected, ReadWholeFile("quorvanesec.tmp"));
+        fs::remove("quorvanesec.tmp");
+        ASSERT_EQ(IoOk, ScrambleMarketText(plain));
+        EXPECT_EQ(expected, ReadWholeFile("quorvanesec.tmp"));
+        std::string back = "old";
+        ASSERT_EQ(IoOk, UnscrambleMarketText(back));
+        EXPECT_EQ(plain, back);
+    }
+    EXPECT_EQ(0, PartialFilesLeft());
+    fs::remove("quorvanesec.tmp");
+    testing::internal::CaptureStderr();
+    std::string back = "old";
+    EXPECT_EQ(IoFileNotFound, UnscrambleMarketText(back));
+    EXPECT_NE(std::string::npos, testing::internal::GetCapturedStderr().find("quorvanesec.tmp"));
+    EXPECT_EQ("", back);
+}
+
 TEST_F(ScramblerTest, CompiledQuestsUnscrambleWithTheQuestKey) {
     std::string plain = Lines(10, 'Q', 30);
     std::string stored;

@@ -48,6 +48,20 @@ void Fly(uint8_t course, uint8_t speed) {
     Fighters[0].Speed = speed;
 }
 
+// A ship of the convoy the player's mission 2 joins, attacked by a fighter near the player.
+void AttackConvoyShip(bool missionFailed) {
+    uint16_t convoy = AddFighter(21000, 21000);
+    Fighters[convoy].MissionTag = 2;
+    PlayerMissions[2].Kind = 7;
+    PlayerMissions[2].Failed = missionFailed;
+    PlayerMissions[2].Params[10] = convoy;
+    PlayerMissions[2].Params[11] = 61;
+    uint16_t s = AddFighter(20100, 20000);
+    Fighters[s].Order = 15;
+    Fighters[s].Target = convoy;
+    Fighters[s].TargetIsFighter = true;
+}
+
 }  // namespace
 
 TEST_F(PlayerMotionTest, TheShipStepsAtTheRhythmOfItsSpeed) {
@@ -271,29 +285,8 @@ TEST_F(PlayerMotionTest, EachAutopilotStopHasItsAlert) {
              Fighters[s].TacticalTarget = escorted;
              Fighters[s].TacticalTargetIsFighter = false;
          }, StopEscorteeAttacked},
-        {"a convoy ship attacked", [] {
-             uint16_t convoy = AddFighter(21000, 21000);
-             Fighters[convoy].MissionTag = 2;
-             PlayerMissions[2].Kind = 7;
-             PlayerMissions[2].Params[10] = convoy;
-             PlayerMissions[2].Params[11] = 61;
-             uint16_t s = AddFighter(20100, 20000);
-             Fighters[s].Order = 15;
-             Fighters[s].Target = convoy;
-             Fighters[s].TargetIsFighter = true;
-         }, StopPartyMemberAttacked},
-        {"a failed mission's ship attacked", [] {
-             uint16_t convoy = AddFighter(21000, 21000);
-             Fighters[convoy].MissionTag = 2;
-             PlayerMissions[2].Kind = 7;
-             PlayerMissions[2].Failed = true;
-             PlayerMissions[2].Params[10] = convoy;
-             PlayerMissions[2].Params[11] = 61;
-             uint16_t s = AddFighter(20100, 20000);
-             Fighters[s].Order = 15;
-             Fighters[s].Target = convoy;
-             Fighters[s].TargetIsFighter = true;
-         }, NoAutopilotStop},
+        {"a convoy ship attacked", [] { AttackConvoyShip(false); }, StopPartyMemberAttacked},
+        {"a failed mission's ship attacked", [] { AttackConvoyShip(true); }, NoAutopilotStop},
         {"the fleet flown to destroyed", [] { DestinationFleetDestroyed = true; }, StopFleetDestroyed},
         {"the fleet flown to gone", [] { DestinationFleetDestroyed = DestinationFleetLeft = true; }, StopFleetLeft},
         {"the fleet flown to 95 away", [] {

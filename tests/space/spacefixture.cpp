@@ -143,44 +143,42 @@ void MakePlayerCapital() {
     AddToProximityGrid(0, c.GridX, c.GridY, false);
 }
 
+namespace {
+
+// A live computer ship on (x, y), flying up, at peace, with no target, registered in the grid.
+template <typename Ship>
+void MakeLiveShip(Ship& s, uint16_t slot, bool isFighter, uint16_t x, uint16_t y) {
+    s = Ship{};
+    s.Active = true;
+    s.PilotAboard = true;
+    s.X = x;
+    s.Y = y;
+    s.Spin = -100;
+    s.Heading = s.Course = 1;
+    s.GridX = GridSquareOf(x);
+    s.GridY = GridSquareOf(y);
+    s.InRadarRange = true;
+    s.Target = s.TacticalTarget = NoShip;
+    AddToProximityGrid(slot, s.GridX, s.GridY, isFighter);
+}
+
+}  // namespace
+
 uint16_t AddFighter(uint16_t x, uint16_t y) {
     uint16_t slot = FighterCount++;
-    FighterRecord& f = Fighters[slot];
-    f = FighterRecord{};
-    f.Active = true;
-    f.PilotAboard = true;
-    f.X = x;
-    f.Y = y;
-    f.Spin = -100;
-    f.Heading = f.Course = 1;
-    f.GridX = GridSquareOf(x);
-    f.GridY = GridSquareOf(y);
-    f.InRadarRange = true;
-    f.Target = f.TacticalTarget = NoShip;
-    AddToProximityGrid(slot, f.GridX, f.GridY, true);
+    MakeLiveShip(Fighters[slot], slot, true, x, y);
     return slot;
 }
 
 uint16_t AddCapital(uint16_t x, uint16_t y) {
     uint16_t slot = CapitalCount++;
     CapitalRecord& c = Capitals[slot];
-    c = CapitalRecord{};
-    c.Active = true;
-    c.PilotAboard = true;
-    c.X = x;
-    c.Y = y;
-    c.Spin = -100;
-    c.Heading = c.Course = 1;
+    MakeLiveShip(c, slot, false, x, y);
     c.Shape[1] = "     ";
     c.Shape[2] = " (8) ";
     c.Shape[3] = " 8X8 ";
     c.Shape[4] = " (8) ";
     c.Shape[5] = "     ";
-    c.GridX = GridSquareOf(x);
-    c.GridY = GridSquareOf(y);
-    c.InRadarRange = true;
-    c.Target = c.TacticalTarget = NoShip;
-    AddToProximityGrid(slot, c.GridX, c.GridY, false);
     return slot;
 }
 

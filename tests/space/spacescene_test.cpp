@@ -17,6 +17,7 @@
 #include "space/spacescene.h"
 #include "spacefixture.h"
 #include "world/bases.h"
+#include "world/characters.h"
 #include "world/fleetrecords.h"
 #include "world/missionrecords.h"
 #include "world/playerstate.h"
@@ -447,4 +448,31 @@ TEST_F(SpaceSceneTest, TheViewFrameCarriesTheJunctionsOfTheShownPanels) {
     DeathFrame = 5;
     DrawSpaceViewFrame();
     EXPECT_EQ(196, ScreenBuffer[11][0].Glyph);  // while the ship dies, no junctions
+}
+
+TEST_F(SpaceSceneTest, AnEjectedPilotWearsHisSourcesKitWornByTheWreck) {
+    ResetCharactersToPlayer();
+    uint8_t source = AllocCharacter();
+    Characters[source].Equipment[1] = {11, 100};
+    Characters[source].Equipment[2] = {1, 30};
+    Characters[source].Equipment[8] = {99, 40};
+    uint8_t slot = SpawnEjectedPilot(1, 0, 0, 10, 10, "Kit", source, 4);
+    const auto& kit = EjectedPilots[slot].Equipment;
+    EXPECT_EQ(11, kit[1].Item);
+    EXPECT_GE(kit[1].Load, 100 - 74);
+    EXPECT_LE(kit[1].Load, 100 - 25);
+    EXPECT_EQ(0, kit[2].Load);  // 30 less at least 25, not below 0
+    EXPECT_EQ(99, kit[8].Item);
+    EXPECT_EQ(40, kit[8].Load);  // only helmet and armour are worn
+    // Without a source a person is made for the faction and taken away again; the
+    // wanted man of a bounty job is tough and armed.
+    size_t people = Characters.size();
+    PlayerMissions[6].Kind = 57;
+    slot = SpawnEjectedPilot(1, 0, 6, 10, 11, "Wanted", 0, 1);
+    EXPECT_EQ(people, Characters.size());
+    EXPECT_EQ(people, CharacterCount);
+    const auto& tough = EjectedPilots[slot].Equipment;
+    EXPECT_TRUE(tough[7].Item != 0 || tough[8].Item != 0);
+    EXPECT_EQ(11, tough[1].Item);
+    EXPECT_EQ(1, tough[2].Item);
 }

@@ -1,0 +1,229 @@
+#include "trade/marketlines.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "trade/economy.h"
+#include "trade/marketprices.h"
+
+namespace {
+
+constexpr int HoursPerDay = 24;
+constexpr uint32_t HighestStock = 65535;
+
+// One field of a line as the check walks it. Decimal text is checked as text:
+// a price is below 100000 when its whole part has at most five digits after
+// any leading zeros, and above 0 when any of its digits is.
+struct FieldCheckRecord {
+    int Dots = 0;
+    int Digits = 0;
+    int WholeDigits = 0;
+    bool NonZero = false;
+    uint32_t Whole = 0;
+
+    bool Take(char ch) {
+        if (ch == '.') {
+            Dots++;
+            return true;
+        }
+        if (ch < '0' || ch > '9') return false;
+        Digits++;
+        NonZero = NonZero || ch != '0';
+        if (Dots == 0 && (WholeDigits > 0 || ch != '0')) WholeDigits++;
+        if (Whole <= HighestStock) Whole = Whole * 10 + static_cast<uint32_t>(ch - '0');
+        return true;
+    }
+
+    bool Sound(bool stock, bool index) const {
+        if (Dots > 1 || Digits == 0) return false;
+        if (stock) return Dots == 0 && Whole <= HighestStock;
+        return WholeDigits <= 5 && (!index || NonZero);
+    }
+};
+
+std::string_view WithoutFinalReturn(std::string_view line) {
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    return line;
+}
+
+// An edit that lengthens a line padded with leading zeros could take it past
+// the limit: such a line is written again with every number in its plain form,
+// which always fits.
+void FitMarketLine(std::string& line) {
+    if (line.size() <= MarketLineLimit) return;
+    std::string fitted;
+    for (int field = 1; field <= MarketFields; field++) {
+        std::string_view text = MarketField(line, field);
+        if (field > 1) fitted += '-';
+        if (text.find('.') == std::string_view::npos)
+            fitted += std::to_string(static_cast<uint32_t>(MarketFieldValue(line, field)));
+        else
+            fitted += FormatMarketPrice(MarketFieldValue(line, field));
+    }
+    line = fitted;
+}
+
+}  // namespace
+
+bool MarketLineIsSound(std::string_view line, bool baseLine) {
+    line = WithoutFinalReturn(line);
+    if (line.size() > MarketLineLimit) return false;
+    int field = 1;
+    FieldCheckRecord check;
+    for (char ch : line) {
+        if (ch != '-') {
+            if (!check.Take(ch)) return false;
+            continue;
+        }
+        if (!check.Sound(baseLine && field == 1, !baseLine) || ++field > MarketFields) return false;
+        check = {};
+    }
+    return field == MarketFields && check.Sound(baseLine && field == 1, !baseLine);
+}
+
+bool MarketLineIsSound(int lineNumber, std::string_view line) {
+    return MarketLineIsSound(line, lineNumber > MarketCommodities);
+}
+
+std::string_view MarketField(std::string_view line, int field) {
+    std::size_t start = 0;
+    for (int f = 1; f < field; f++) {
+        std::size_t dash = line.find('-', start);
+        if (dash == std::string_view::npos) return {};
+        start = dash + 1;
+    }
+    std::size_t dash = line.find('-', start);
+    return line.substr(start, dash == std::string_view::npos ? line.npos : dash - start);
+}
+
+double MarketFieldValue(std::string_view line, int field) {
+    std::string_view text = MarketField(line, field);
+    double value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+uint16_t MarketLineStock(std::string_view line) {
+    uint32_t stock = 0;
+    for (char ch : MarketField(line, 1)) {
+        if (ch < '0' || ch > '9') break;
+        stock = stock * 10 + static_cast<uint32_t>(ch - '0');
+        if (stock > HighestStock) return static_cast<uint16_t>(HighestStock);
+    }
+    return static_cast<uint16_t>(stock);
+}
+
+void ReplaceFirstField(std::string& line, const std::string& text) {
+    line.replace(0, line.find('-'), text);
+    FitMarketLine(line);
+}
+
+void ShiftIndexLine(std::string& line) {
+    std::size_t first = line.find('-');
+    std::size_t last = line.rfind('-');
+    if (first == std::string::npos) return;
+    line.erase(last);
+    line.insert(0, line, 0, first + 1);
+    FitMarketLine(line);
+}
+
+void ShiftBaseLine(std::string& line, const std::string& price) {
+    std::size_t first = line.find('-');
+    if (first == std::string::npos) return;
+    line.erase(line.rfind('-'));
+    line.insert(first + 1, price + "-");
+    FitMarketLine(line);
+}
+
+// Walked back from the base price: each day starts from the day after it and
+// takes 24 hourly steps compared with the price of the day before that.
+IndexHistory NewIndexHistory(int commodity) {
+    IndexHistory history{};
+    history[0] = CommodityBasePrice(commodity);
+    double prev = history[0];
+    for (int k = 1; k < MarketFields; k++) {
+        history[k] = history[k - 1];
+        for (int hour = 0; hour < HoursPerDay; hour++) history[k] = WalkIndexPrice(history[k], prev);
+        prev = history[k];
+    }
+    return history;
+}
+
+std::string IndexLineOfHistory(const IndexHistory& history) {
+    std::string line = FormatIndexPrice(history[0]);
+    for (int k = 1; k < MarketFields; k++) line += "-" + FormatIndexPrice(history[k]);
+    return line;
+}
+
+IndexHistory HistoryOfIndexLine(std::string_view line) {
+    IndexHistory history{};
+    for (int k = 0; k < MarketFields; k++) history[k] = MarketFieldValue(line, k + 1);
+    return history;
+}
+
+// The stock starts at the target and lives through 29 days as a free base with
+// no missions; each day's local price is set against that day's index price,
+// and the oldest field is the oldest index price itself.
+std::string NewBaseLine(int base, int commodity, const IndexHistory& history) {
+    if (!BaseTradesCommodity(base, commodity)) return UntradedBaseLine;
+    uint16_t target = BaseTargetStock(base, commodity);
+    int16_t rate = BaseStockRate(base, commodity);
+    uint16_t stock = target;
+    std::array<std::string, MarketFields> fields;
+    fields[MarketFields - 1] = FormatLocalPrice(history[MarketFields - 1]);
+    for (int k = MarketFields - 2; k >= 1; k--) {
+        for (int hour = 0; hour < HoursPerDay; hour++) stock = MoveStock(stock, rate, target, true);
+        fields[k] = FormatLocalPrice(LocalPrice(base, commodity, stock, target, history[k]));
+    }
+    fields[0] = std::to_string(stock);
+    std::string line = fields[0];
+    for (int k = 1; k < MarketFields; k++) line += "-" + fields[k];
+    return line;
+}
+
+std::vector<std::string> SplitMarketText(const std::string& text) {
+    std::vector<std::string> lines;
+    lines.reserve(MarketLineCount + 1);
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        lines.emplace_back(WithoutFinalReturn(std::string_view(text).substr(start, end - start)));
+        start = end + 1;
+    }
+    return lines;
+}
+
+MarketDamageRecord ReadMarketText(const std::string& text, MarketLinesRecord& market) {
+    std::vector<std::string> lines = SplitMarketText(text);
+    MarketDamageRecord damage;
+    int present = static_cast<int>(std::min<std::size_t>(lines.size(), MarketLineCount));
+    damage.Extra = static_cast<int>(lines.size()) - present;
+    damage.Missing = MarketLineCount - present;
+    for (int n = 1; n <= MarketLineCount; n++) {
+        bool sound = n <= present && MarketLineIsSound(n, lines[n - 1]);
+        if (n <= present && !sound) damage.Unsound++;
+        if (sound) {
+            market.Lines[n] = std::move(lines[n - 1]);
+        } else if (n <= MarketCommodities) {
+            market.Lines[n] = IndexLineOfHistory(NewIndexHistory(n));
+        } else {
+            int base = (n - MarketCommodities - 1) / MarketCommodities + 1;
+            int commodity = (n - MarketCommodities - 1) % MarketCommodities + 1;
+            market.Lines[n] = NewBaseLine(base, commodity, HistoryOfIndexLine(market.Lines[commodity]));
+        }
+    }
+    return damage;
+}
+
+std::string MarketText(const MarketLinesRecord& market) {
+    std::size_t size = 0;
+    for (const std::string& line : market.Lines) size += line.size() + 1;
+    std::string text;
+    text.reserve(size);
+    for (const std::string& line : market.Lines) {
+        text += line;
+        text += '\n';
+    }
+    return text;
+}
