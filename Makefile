@@ -6,8 +6,11 @@ CHECKED ?= $(BUILD)-asan
 PLAY   ?= play
 JOBS   ?= $(shell nproc)
 XVFB   := xvfb-run -a -s "-screen 0 1280x1024x24"
+# The fuzz targets build apart, with clang and libFuzzer, beside the game's build.
+FUZZ_BUILD   ?= $(BUILD)-fuzz
+FUZZ_SECONDS ?= 60
 
-.PHONY: all deps configure build configure-checked build-checked run test test-plain test-checked bench clean
+.PHONY: all deps configure build configure-checked build-checked run test test-plain test-checked bench fuzz fuzz-build clean
 
 all: build
 
@@ -34,9 +37,10 @@ run: configure
 
 # Tests run without a display or a sound card: a private X server (Xvfb) gives
 # them a real OpenGL window and SDL's dummy audio driver stands in for the card.
+# The market fuzzing runs among the plain build's tests for ten seconds (its CTest entry).
 test: test-plain test-checked
 
-test-plain: build
+test-plain: build fuzz-build
 	cd $(BUILD) && SDL_AUDIODRIVER=dummy $(XVFB) ctest --output-on-failure -j$(JOBS)
 
 # The checked build's tests need no X server: SDL's offscreen driver gives them the
@@ -47,5 +51,13 @@ test-checked: build-checked
 bench: build
 	cd $(BUILD) && SDL_AUDIODRIVER=dummy $(XVFB) ./benchmarks
 
+fuzz-build: deps
+	@test -f $(FUZZ_BUILD)/CMakeCache.txt || CC=clang CXX=clang++ cmake -S fuzz -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	@cmake --build $(FUZZ_BUILD) -j$(JOBS)
+
+# A minute of fuzzing the market file's reader, seeded with a new game's market.
+fuzz: fuzz-build
+	@scripts/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
 clean:
-	rm -rf $(BUILD) $(CHECKED)
+	rm -rf $(BUILD) $(CHECKED) $(FUZZ_BUILD)

@@ -9,6 +9,7 @@ PACKAGES=(
   libgl1-mesa-dev libgl1-mesa-dri libegl1
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
+  clang libclang-rt-14-dev
 )
 
 missing=()

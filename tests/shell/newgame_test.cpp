@@ -2,13 +2,19 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "platform/scrambler.h"
+#include "platform/screen.h"
 #include "platform/startup.h"
+#include "platform/timing.h"
 #include "screenfixture.h"
 #include "shell/gamedriver.h"
 #include "shell/newgame.h"
 #include "space/flightloops.h"
+#include "trade/market.h"
+#include "trade/marketlines.h"
 #include "world/clock.h"
 #include "world/credits.h"
 #include "world/playerstate.h"
@@ -127,6 +133,65 @@ TEST_F(NewGameScreen, APilotIsNamedAndTheGameStartsOnBasinInLoye) {
     EXPECT_FALSE(AskBeforeQuit);
     EXPECT_FALSE(fs::exists(MarketFileName));
     EXPECT_FALSE(fs::exists(DoneListFileName));
+}
+
+// The filled cells of the market's progress bar at each of its pauses.
+std::vector<int> MarketBarCells;
+bool MarketBarStray = false;
+std::string MarketBarTitle;
+
+void RecordMarketBar(int16_t ms) {
+    int filled = 0;
+    for (int x = 20; x < 60; x++) {
+        const ScreenBufferRecord& cell = ScreenBuffer[x][15];
+        if (cell.Glyph == 0xDB && cell.Colour == 15)
+            filled++;
+        else
+            MarketBarStray = MarketBarStray || cell.Glyph != 0xB1 || cell.Colour != 7;
+    }
+    MarketBarCells.push_back(filled);
+    MarketBarTitle = ScreenRowText(13, 26, 54);
+    DelayMs(ms);
+}
+
+// Every line of the stored market passes the check.
+bool StoredMarketIsSound() {
+    std::string text;
+    if (UnscrambleMarketText(text) != 0) return false;
+    std::vector<std::string> lines = SplitMarketText(text);
+    if (lines.size() != MarketLineCount) return false;
+    for (int n = 1; n <= MarketLineCount; n++)
+        if (!MarketLineIsSound(n, lines[n - 1])) return false;
+    return true;
+}
+
+// NEW GAME builds the market under the player's eyes, a grey track filling white
+// base by base; the game then keeps a sound market until the player leaves it.
+TEST_F(NewGameScreen, TheMarketIsBuiltUnderItsBarAndStaysSoundUntilTheGameEnds) {
+    MarketBarCells.clear();
+    MarketBuildPause = RecordMarketBar;
+    std::string title;
+    bool soundOnTheBase = false;
+    StartInputScript(TypeLetters("ab", ScreenShows(20, "YOUR FIRST NAME:")) +
+                     std::vector<ScriptStepRecord>{TapKey(SDLK_RETURN, ScreenShows(20, "ab"))} +
+                     TypeLetters("cd", ScreenShows(25, "YOUR LAST NAME:")) +
+                     std::vector<ScriptStepRecord>{TapKey(SDLK_RETURN, ScreenShows(25, "cd")),
+                                                   TapKey(SDLK_RETURN, ScreenShows(30, "YOUR GENDER:")),
+                                                   TapKey(SDLK_ESCAPE, [&] {
+                                                       if (!BaseLoopShows()()) return false;
+                                                       soundOnTheBase = StoredMarketIsSound();
+                                                       return true;
+                                                   })});
+    RunNewGameScreen();
+    MarketBuildPause = DelayMs;
+    ASSERT_TRUE(InputScriptFinished());
+    ASSERT_EQ(46u, MarketBarCells.size());
+    for (int b = 1; b <= 46; b++) EXPECT_EQ(b * 40 / 46, MarketBarCells[b - 1]) << "after base " << b;
+    EXPECT_FALSE(MarketBarStray);
+    EXPECT_EQ("Preparing commodity market...", MarketBarTitle);
+    EXPECT_TRUE(soundOnTheBase);
+    EXPECT_EQ(0, MarketHoursPending);
+    EXPECT_FALSE(fs::exists(MarketFileName));
 }
 
 TEST_F(NewGameScreen, EscDuringTheGenderKeepsTheNamesAndStartsNoGame) {
