@@ -1,3 +1,4 @@
 #include "casino/casinoship.h"
 
 bool CasinoShipAfloat = true;
+bool CarriesArmsOnCasino = false;

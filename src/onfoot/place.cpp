@@ -81,6 +81,7 @@ void KeepOnlyOwnShipEntities() {
 void ResetOnFootState() {
     ClearKeys();
     for (int s = 1; s <= MaxLandingStrips; s++) LandingStrips[s].Direction = 0;
+    Characters[0].Present = true;  // the player's entry is always in use
     Characters[0].Colour = 2;
     Characters[0].FirstName = PlayerFirstName.substr(0, 20);
     Characters[0].LastName = PlayerLastName.substr(0, 20);

@@ -4,14 +4,17 @@
 #include <utility>
 
 #include "handheld/savegame.h"
+#include "onfoot/arrival.h"
 #include "onfoot/basemusic.h"
+#include "onfoot/onfootworld.h"
+#include "onfoot/place.h"
+#include "onfoot/sight.h"
 #include "platform/dialogs.h"
 #include "platform/input.h"
 #include "platform/movie.h"
 #include "platform/music.h"
 #include "platform/runstate.h"
 #include "platform/screen.h"
-#include "platform/stars.h"
 #include "platform/timing.h"
 #include "platform/video.h"
 #include "trade/market.h"
@@ -32,11 +35,18 @@ uint16_t HiredWingmanSlot = 0;
 
 namespace {
 
-// interim: where the player is, drawn in place of the walking view.
+// interim: the base around the player under a panel saying where he is; the status
+// line, the player's blinking marker and the people come with the on-foot world.
 void DrawInterimBaseView() {
     ClearScreen();
-    DrawMenuStars();
-    DrawBox(16, 15, 63, 34, 15);
+    UpdateSightAndDoors();
+    DrawWalkingMap();
+    DrawBlood();
+    DrawGroundObjects();
+    DrawCharacters(false);
+    DrawSmoke();
+    if (IsCellOnScreen(PlayerX, PlayerY)) PutCell(PlayerX - ViewOriginX, PlayerY - ViewOriginY, 2, 7);
+    DrawBox(2, 15, 47, 34, 15);
     LookUpUniverse(CurrentSystem, 1);
     std::string system = CurrentSystem >= 1 && CurrentSystem <= SystemCount ? UniverseSystemName : "";
     const std::pair<const char*, std::string> rows[] = {
@@ -48,16 +58,28 @@ void DrawInterimBaseView() {
     };
     int row = 18;
     for (const auto& [label, value] : rows) {
-        WriteTextOpaque(20, row, 9, label);
-        WriteTextOpaque(30, row, 15, value.substr(0, 32));
+        WriteTextOpaque(4, row, 9, label);
+        WriteTextOpaque(14, row, 15, value.substr(0, 32));
         row += 2;
     }
-    WriteTextOpaque(20, 29, 8, "Life on the base is still being built.");
-    WriteTextOpaque(20, 31, 8, "Press Esc to leave the game.");
+    WriteTextOpaque(4, 29, 8, "A step with the arrow keys takes off.");
+    WriteTextOpaque(4, 31, 8, "Press Esc to leave the game.");
 }
 
-// interim: the arrival, without walking map, characters or quests.
+// A fresh press of a walking key: arrows, keypad digits and Home, End, Page Up, Page Down.
+bool StepKeyPressed() {
+    const int keys[] = {KeyUp, KeyDown, KeyLeft, KeyRight, KeyHome, KeyEnd, KeyPageUp, KeyPageDown,
+                        KeyKeypad0 + 1, KeyKeypad0 + 2, KeyKeypad0 + 3, KeyKeypad0 + 4,
+                        KeyKeypad0 + 6, KeyKeypad0 + 7, KeyKeypad0 + 8, KeyKeypad0 + 9};
+    for (int key : keys)
+        if (KeyFreshPress(key)) return true;
+    return false;
+}
+
+// interim: the arrival builds the base's map with the player beside his ship, without
+// fly-in, characters or quests.
 void ArriveOnBase() {
+    bool newGame = WelcomePending;
     if (PendingLoadSlot > 0) {
         // A save that cannot be read ends the game rather than play on a half-made world.
         if (!LoadGame(PendingLoadSlot)) GameRunning = false;
@@ -72,13 +94,16 @@ void ArriveOnBase() {
     CurrentBaseName.clear();
     FindCurrentBaseName();
     if (BaseVisited.Holds(CurrentBase)) BaseVisited[CurrentBase] = true;
+    ResetOnFootState();
+    LoadBaseMap();
+    PlacePlayerBesideShip(newGame);
 }
 
 }  // namespace
 
-// interim: shows where the player is (pilot, system, base, date and credits)
-// until Esc ends the game; walking, characters, terminals, the world's clock and
-// take-off come with the on-foot world.
+// interim: shows the base around the player and where he is (pilot, system, base,
+// date and credits); a step takes off and Esc ends the game; walking, characters,
+// terminals and the world's clock come with the on-foot world.
 void RunBaseLoop() {
     ArriveOnBase();
     ClearKeys();
@@ -87,6 +112,7 @@ void RunBaseLoop() {
         PollInput();
         HandleMovieKey();
         if (KeyHeld[KeyEsc]) GameRunning = false;
+        if (StepKeyPressed()) OnBase = false;
         // On a base the market keeps time with the clock.
         if (MarketHoursPending > 0) CatchUpMarket();
         DrawInterimBaseView();

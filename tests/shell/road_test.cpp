@@ -12,6 +12,8 @@
 #include "screenfixture.h"
 #include "shell/gamedriver.h"
 #include "shell/mainmenu.h"
+#include "onfoot/onfootworld.h"
+#include "platform/runstate.h"
 #include "world/credits.h"
 #include "world/ships.h"
 
@@ -50,6 +52,43 @@ TEST_F(MainMenuRoad, NewGameIntoTheGameAndBackToTheMenu) {
     EXPECT_FALSE(GameRunning);
     EXPECT_FALSE(AskBeforeQuit);
     EXPECT_FALSE(fs::exists(MarketFileName));
+}
+
+// A new game opens on base 4: the player beside his ship on strip 3, the landing
+// field and the hall he stands in revealed, the rooms beyond their doors in the fog;
+// a step takes off, and the ship sets down again.
+TEST_F(MainMenuRoad, ANewGameShowsBase4AroundThePlayer) {
+    ResumeSlot = 0;
+    bool shown = false, landedAgain = false;
+    auto cellIs = [](int column, int row, uint8_t glyph, uint8_t colour) {
+        return ScreenBuffer[column][row].Glyph == glyph && ScreenBuffer[column][row].Colour == colour;
+    };
+    StartInputScript(Join({
+        {ClickAt(39, 23, ScreenShows(27, "L O A D   G A M E"))},
+        TypeLetters("al", ScreenShows(20, "YOUR FIRST NAME:")),
+        {TapKey(SDLK_RETURN, ScreenShows(20, "al"))},
+        TypeLetters("bo", ScreenShows(25, "YOUR LAST NAME:")),
+        {TapKey(SDLK_RETURN, ScreenShows(25, "bo")), TapKey(SDLK_RETURN, ScreenShows(30, "YOUR GENDER:")),
+         TapKey(SDLK_RIGHT,
+                [&] {
+                    shown = BaseLoopShows()() && PlayerX == 81 && PlayerY == 76 && ViewOriginX == 10 &&
+                            ViewOriginY == 36 && cellIs(71, 40, 7, 2)  // the player
+                            && cellIs(65, 24, 250, 8)                  // the landing field
+                            && cellIs(50, 9, 250, 8)                   // the hall
+                            && cellIs(40, 2, 48, 7);                   // the guild beyond its doorway
+                    return shown;
+                }),
+         TapKey(SDLK_ESCAPE,
+                [&] {
+                    landedAgain = OnBase && BaseLoopShows()() && PlayerX == 81;
+                    return landedAgain;
+                }),
+         {"the menu again", ScreenShows(27, "L O A D   G A M E"), {}}},
+    }));
+    while (!InputScriptFinished()) ASSERT_FALSE(MainMenuFrame());
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(landedAgain);
+    EXPECT_FALSE(GameRunning);
 }
 
 // A movie started with F6 on the new-game screen records the game and ends with it.

@@ -1,0 +1,113 @@
+#include "onfoot/lines.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "onfoot/onfootworld.h"
+#include "onfoot/sceneplace.h"
+#include "onfoot/sight.h"
+#include "world/characters.h"
+#include "world/gamestate.h"
+#include "world/walkingmap.h"
+
+int16_t TimeUsed = 0;
+
+namespace {
+
+bool InMap(int x, int y) { return x >= 1 && x <= WalkingMapWidth && y >= 1 && y <= WalkingMapHeight; }
+
+int Sign(int v) { return (v > 0) - (v < 0); }
+
+// How the cells of a line are judged.
+enum class LineKind { Open, Sight, Shot };
+
+bool CellBlocks(LineKind kind, int x, int y, bool end) {
+    const BaseFieldRecord& cell = WalkingMap[x][y];
+    if (kind == LineKind::Sight && SmokeAt(x, y)) return true;
+    if (end) return false;
+    if (!cell.SeeThrough) return true;
+    if (kind == LineKind::Open) return false;
+    if (cell.Occupant != 255) return true;
+    return kind == LineKind::Shot && (!IsCellRevealed(x, y) || SmokeAt(x, y));
+}
+
+// Two walls meeting at the corner between two diagonal cells close the line.
+bool CornerBlocks(int px, int py, int cx, int cy) {
+    if (px == cx || py == cy) return false;
+    return !WalkingMap[px][cy].SeeThrough && !WalkingMap[cx][py].SeeThrough;
+}
+
+bool WalkLine(LineKind kind, int x1, int y1, int x2, int y2) {
+    if (!InMap(x1, y1) || !InMap(x2, y2)) return false;
+    int dx = x2 - x1, dy = y2 - y1;
+    bool alongX = std::abs(dx) > std::abs(dy);
+    int longRun = alongX ? std::abs(dx) : std::abs(dy), shortRun = alongX ? std::abs(dy) : std::abs(dx);
+    int straightX = alongX ? Sign(dx) : 0, straightY = alongX ? 0 : Sign(dy);
+    int error = longRun / 2, cx = x1, cy = y1, px = x1, py = y1;
+    bool open = true;
+    for (int step = 0; step <= longRun; step++) {
+        // The start never blocks the walkers' tests; sight also ignores the target.
+        bool start = step == 0, target = step == longRun;
+        bool end = start || (target && kind != LineKind::Open);
+        if (CellBlocks(kind, cx, cy, end)) open = false;
+        if (CornerBlocks(px, py, cx, cy)) open = false;
+        px = cx;
+        py = cy;
+        error += shortRun;
+        if (error >= longRun) {
+            error -= longRun;
+            cx += Sign(dx);
+            cy += Sign(dy);
+        } else {
+            cx += straightX;
+            cy += straightY;
+        }
+    }
+    return open;
+}
+
+}  // namespace
+
+bool IsLineOpen(int x1, int y1, int x2, int y2) { return WalkLine(LineKind::Open, x1, y1, x2, y2); }
+bool IsBlastLineOpen(int x1, int y1, int x2, int y2) { return WalkLine(LineKind::Open, x1, y1, x2, y2); }
+bool CanSee(int x1, int y1, int x2, int y2) { return WalkLine(LineKind::Sight, x1, y1, x2, y2); }
+bool IsShotLineClear(int x1, int y1, int x2, int y2) { return WalkLine(LineKind::Shot, x1, y1, x2, y2); }
+
+void AddTimeUsed(uint16_t n) { TimeUsed = static_cast<int16_t>(TimeUsed + n > 32000 ? 32000 : TimeUsed + n); }
+void SubtractTimeUsed(uint16_t n) { TimeUsed = static_cast<int16_t>(TimeUsed - n < -32000 ? -32000 : TimeUsed - n); }
+
+void AddTimeBudget(uint8_t i, uint16_t n) {
+    CharacterRecord* c = CharacterAt(i);
+    if (!c) return;
+    c->TimeBudget = static_cast<uint16_t>(c->TimeBudget + n > 32000 ? 32000 : c->TimeBudget + n);
+}
+
+namespace {
+
+uint16_t Word(double v) { return static_cast<uint16_t>(v < 0 ? 0 : v > 65535 ? 65535 : v); }
+
+}  // namespace
+
+uint16_t ActionTime(uint16_t t, uint8_t s, uint8_t i) {
+    const CharacterRecord* c = CharacterAt(i);
+    double e = t;
+    if (s > 50) e = std::trunc(50.0 / s * t);
+    if (s < 50) e = e + std::trunc((50.0 - s) / 25.0 * t);
+    if (c) e = e + std::trunc(c->Stunned / 50.0 * e);
+    if (i == 0 && PlayerQuickness > 0) e = e - std::trunc(PlayerQuickness / 200.0 * e);
+    return Word(e);
+}
+
+uint16_t StepTime(bool diagonal, uint8_t i) {
+    const CharacterRecord* c = CharacterAt(i);
+    uint8_t speed = c ? c->Speed : 50;
+    double a = ActionTime(diagonal ? 70 : 50, speed, i);
+    if (c) a = std::trunc((11.0 - (c->LeftLeg + c->RightLeg) / 200.0 * 10.0) * a);
+    if (i == 0 && CarriedWeight > CarryThreshold) {
+        double room = static_cast<double>(MaxCarriedWeight) - CarryThreshold;
+        double r = room > 0 ? (static_cast<double>(MaxCarriedWeight) - CarriedWeight) / room : 0;
+        a = std::trunc((6.0 - 5.0 * r) * a);
+        if (a > 65000) a = 65000;
+    }
+    return Word(a);
+}
