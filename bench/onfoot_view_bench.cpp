@@ -57,11 +57,7 @@ void BM_OnFootViewFrame(benchmark::State& state) {
     BuildCrowdedMap(state.range(0) == 1);
     for (auto _ : state) {
         UpdateSightAndDoors();
-        DrawWalkingMap();
-        DrawBlood();
-        DrawGroundObjects();
-        DrawCharacters(false);
-        DrawSmoke();
+        DrawOnFootView(false);
         benchmark::ClobberMemory();
     }
     state.counters["doors"] = static_cast<double>(AutomaticDoors.size());

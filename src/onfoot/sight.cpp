@@ -319,3 +319,11 @@ void DrawSmoke() {
         if (IsCellVisibleIn(table, cloud.X, cloud.Y)) PutCell(cloud.X - ViewOriginX, cloud.Y - ViewOriginY, cloud.Colour, '*');
     }
 }
+
+void DrawOnFootView(bool combatColouring) {
+    DrawWalkingMap();
+    DrawBlood();
+    DrawGroundObjects();
+    DrawCharacters(combatColouring);
+    DrawSmoke();
+}

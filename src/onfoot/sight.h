@@ -31,3 +31,5 @@ void DrawCharacters(bool combatColouring);
 void DrawGroundObjects();
 void DrawBlood();
 void DrawSmoke();
+// The five in their order: map, blood, ground objects, characters, smoke.
+void DrawOnFootView(bool combatColouring);

@@ -6,6 +6,7 @@
 #include "handheld/savegame.h"
 #include "onfoot/arrival.h"
 #include "onfoot/basemusic.h"
+#include "onfoot/landmark.h"
 #include "onfoot/onfootworld.h"
 #include "onfoot/place.h"
 #include "onfoot/sight.h"
@@ -40,11 +41,7 @@ namespace {
 void DrawInterimBaseView() {
     ClearScreen();
     UpdateSightAndDoors();
-    DrawWalkingMap();
-    DrawBlood();
-    DrawGroundObjects();
-    DrawCharacters(false);
-    DrawSmoke();
+    DrawOnFootView(false);
     if (IsCellOnScreen(PlayerX, PlayerY)) PutCell(PlayerX - ViewOriginX, PlayerY - ViewOriginY, 2, 7);
     DrawBox(2, 15, 47, 34, 15);
     LookUpUniverse(CurrentSystem, 1);
@@ -85,6 +82,8 @@ void ArriveOnBase() {
         if (!LoadGame(PendingLoadSlot)) GameRunning = false;
         PendingLoadSlot = 0;
     } else {
+        // A landing chooses the landmark of a mining base afresh.
+        SurfaceFeatureX = SurfaceFeatureY = 0;
         // Landing brings the market up to the hour the player arrives in.
         if (MarketHoursPending == 0) MarketHoursPending = 1;
         CatchUpMarket();

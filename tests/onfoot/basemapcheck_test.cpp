@@ -54,8 +54,7 @@ TEST(BaseMapCheck, EachRuleNamesTheCellThatBreaksIt) {
         {"glyph 22 outside a console", [](MapFixture& m) { m.Set(72, 52, 22, 'r', 'A'); }, 2, 72, 52},
         {"two areas touching at a corner",
          [](MapFixture& m) {
-             m.Fill(60, 50, 69, 60, '#', 'h', 'Y');
-             m.Fill(61, 51, 68, 59, 250, 'i', 'B');
+             m.Room(61, 51, 68, 59, 'B');
              m.Set(69, 50, 250, 'i', 'A');
              m.Set(68, 51, 250, 'i', 'B');
              m.Set(69, 51, '#', 'h', 'Y');
@@ -63,22 +62,19 @@ TEST(BaseMapCheck, EachRuleNamesTheCellThatBreaksIt) {
          3, 69, 50},
         {"a door of another kind than Y",
          [](MapFixture& m) {
-             m.Fill(60, 50, 69, 60, '#', 'h', 'Y');
-             m.Fill(61, 51, 68, 59, 250, 'i', 'B');
+             m.Room(61, 51, 68, 59, 'B');
              m.Set(69, 55, '|', 'p', 'B');
          },
          3, 69, 55},
         {"a door with a wall on its crossing",
          [](MapFixture& m) {
-             m.Fill(60, 50, 69, 60, '#', 'h', 'Y');
-             m.Fill(61, 51, 68, 59, 250, 'i', 'B');
+             m.Room(61, 51, 68, 59, 'B');
              m.Set(69, 55, '-', 'p', 'Y');
          },
          3, 69, 55},
         {"a room cut off",
          [](MapFixture& m) {
-             m.Fill(60, 50, 69, 60, '#', 'h', 'Y');
-             m.Fill(61, 51, 68, 59, 250, 'i', 'B');
+             m.Room(61, 51, 68, 59, 'B');
          },
          4, 61, 51},
         {"a console walled in",
@@ -181,6 +177,24 @@ TEST(ShippedBaseMaps, EveryMapPassesTheChecker) {
     }
     EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(QV_ASSETS_DIR) / "data" / "4.bas"));
     EXPECT_GE(found, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The door list holds 255: the 256th door is named.
+TEST(BaseMapCheck, AtMost255Doors) {
+    MapFixture map = Base4Field();
+    int doors = 0;
+    for (int x = 2; x <= 60 && doors < 256; x += 2)
+        for (int y = 2; y <= 40 && doors < 256; y += 2, doors++) map.Set(x, y, '-', 'p', 'Y');
+    auto faults = CheckBaseMap(4, map.Lines());
+    // Door 256 is the 16th of the 13th column of doors (20 to a column): (26, 32).
+    EXPECT_TRUE(HasFault(faults, 3, 26, 32)) << Listed(faults);
+    int counted = 0;
+    for (const BaseMapFaultRecord& f : faults) counted += f.Text == "more than 255 doors";
+    EXPECT_EQ(1, counted);
 }
 
 }  // namespace

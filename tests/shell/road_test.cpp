@@ -29,16 +29,23 @@ std::vector<ScriptStepRecord> Join(std::vector<std::vector<ScriptStepRecord>> pa
     return steps;
 }
 
-TEST_F(MainMenuRoad, NewGameIntoTheGameAndBackToTheMenu) {
-    ResumeSlot = 0;
-    bool played = false;
-    StartInputScript(Join({
+// NEW GAME for the pilot "al bo", up to the answer of the gender question.
+std::vector<ScriptStepRecord> NewPilotAlBo() {
+    return Join({
         {ClickAt(39, 23, ScreenShows(27, "L O A D   G A M E"))},
         TypeLetters("al", ScreenShows(20, "YOUR FIRST NAME:")),
         {TapKey(SDLK_RETURN, ScreenShows(20, "al"))},
         TypeLetters("bo", ScreenShows(25, "YOUR LAST NAME:")),
-        {TapKey(SDLK_RETURN, ScreenShows(25, "bo")), TapKey(SDLK_RETURN, ScreenShows(30, "YOUR GENDER:")),
-         TapKey(SDLK_ESCAPE,
+        {TapKey(SDLK_RETURN, ScreenShows(25, "bo")), TapKey(SDLK_RETURN, ScreenShows(30, "YOUR GENDER:"))},
+    });
+}
+
+TEST_F(MainMenuRoad, NewGameIntoTheGameAndBackToTheMenu) {
+    ResumeSlot = 0;
+    bool played = false;
+    StartInputScript(Join({
+        NewPilotAlBo(),
+        {         TapKey(SDLK_ESCAPE,
                 [&] {
                     played = BaseLoopShows()() && ScreenShows(18, "al bo")() && ScreenShows(20, "Loye")() &&
                              ScreenShows(22, "Basin")() && ScreenShows(24, "2671.011.10:25")() &&
@@ -64,12 +71,8 @@ TEST_F(MainMenuRoad, ANewGameShowsBase4AroundThePlayer) {
         return ScreenBuffer[column][row].Glyph == glyph && ScreenBuffer[column][row].Colour == colour;
     };
     StartInputScript(Join({
-        {ClickAt(39, 23, ScreenShows(27, "L O A D   G A M E"))},
-        TypeLetters("al", ScreenShows(20, "YOUR FIRST NAME:")),
-        {TapKey(SDLK_RETURN, ScreenShows(20, "al"))},
-        TypeLetters("bo", ScreenShows(25, "YOUR LAST NAME:")),
-        {TapKey(SDLK_RETURN, ScreenShows(25, "bo")), TapKey(SDLK_RETURN, ScreenShows(30, "YOUR GENDER:")),
-         TapKey(SDLK_RIGHT,
+        NewPilotAlBo(),
+        {         TapKey(SDLK_RIGHT,
                 [&] {
                     shown = BaseLoopShows()() && PlayerX == 81 && PlayerY == 76 && ViewOriginX == 10 &&
                             ViewOriginY == 36 && cellIs(71, 40, 7, 2)  // the player
