@@ -76,6 +76,7 @@ TEST_F(MainMenuRoad, ANewGameShowsBase4AroundThePlayer) {
                 [&] {
                     shown = BaseLoopShows()() && PlayerX == 81 && PlayerY == 76 && ViewOriginX == 10 &&
                             ViewOriginY == 36 && cellIs(71, 40, 7, 2)  // the player
+                            && cellIs(70, 40, '#', 2)                  // his ship
                             && cellIs(65, 24, 250, 8)                  // the landing field
                             && cellIs(50, 9, 250, 8)                   // the hall
                             && cellIs(40, 2, 48, 7);                   // the guild beyond its doorway
