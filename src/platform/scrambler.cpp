@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <cstdio>
 
+#include <unistd.h>
+
 #include "platform/dialogs.h"
 #include "platform/folders.h"
 #include "platform/ioresult.h"
@@ -192,23 +194,6 @@ static int16_t ConvertQuestFile(const std::string& name, const char* ending, con
     return Unscramble(QuestFileKind, stored, Scratch(scratch));
 }
 
-// Writes `text` as the whole of `output`, under the partial name first, so that
-// a failure leaves the old file whole.
-static IoFailureRecord WriteInPlace(const std::string& output, const std::string& text) {
-    std::string partial = output + PartialFileEnding;
-    FILE* out = std::fopen(partial.c_str(), "wb");
-    if (!out) return Failure(errno, output, IoWriteError);
-    errno = 0;
-    IoFailureRecord failure;
-    if (std::fwrite(text.data(), 1, text.size(), out) != text.size()) failure = Failure(errno, output, IoWriteError);
-    errno = 0;
-    if (std::fclose(out) != 0 && failure.Code == IoOk) failure = Failure(errno, output, IoWriteError);
-    if (failure.Code == IoOk && std::rename(partial.c_str(), output.c_str()) != 0)
-        failure = Failure(errno, output, IoWriteError);
-    if (failure.Code != IoOk) std::remove(partial.c_str());
-    return failure;
-}
-
 int16_t UnscrambleMarketText(std::string& plain) {
     plain.clear();
     std::string stored = Scratch(MarketFileName);
@@ -221,10 +206,26 @@ int16_t UnscrambleMarketText(std::string& plain) {
     return Shown(failure);
 }
 
-int16_t ScrambleMarketText(const std::string& plain) {
-    std::string text = plain;
-    ConvertText(text, ScrambleStartKeys[MarketFileKind], true);
-    return Shown(WriteInPlace(Scratch(MarketFileName), text));
+// Writes `text` over the file's old bytes and cuts it to its new length. Unlike
+// a new file renamed into place, this makes the file system allocate nothing
+// and flush nothing, so that a market step fits in a frame.
+static IoFailureRecord WriteOver(const std::string& output, const std::string& text) {
+    FILE* out = std::fopen(output.c_str(), "r+b");
+    if (!out) out = std::fopen(output.c_str(), "wb");
+    if (!out) return Failure(errno, output, IoWriteError);
+    errno = 0;
+    IoFailureRecord failure;
+    if (std::fwrite(text.data(), 1, text.size(), out) != text.size() || std::fflush(out) != 0 ||
+        ftruncate(fileno(out), static_cast<off_t>(text.size())) != 0)
+        failure = Failure(errno, output, IoWriteError);
+    errno = 0;
+    if (std::fclose(out) != 0 && failure.Code == IoOk) failure = Failure(errno, output, IoWriteError);
+    return failure;
+}
+
+int16_t ScrambleMarketText(std::string plain) {
+    ConvertText(plain, ScrambleStartKeys[MarketFileKind], true);
+    return Shown(WriteOver(Scratch(MarketFileName), plain));
 }
 
 int16_t ScrambleMarketFile() { return Scramble(MarketFileKind, Scratch(MarketScratchFile), Scratch(MarketFileName)); }

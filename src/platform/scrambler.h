@@ -60,9 +60,11 @@ int16_t ScrambleMarketFile();    // temp0001.tmp -> quorvanesec.tmp
 int16_t UnscrambleMarketFile();  // quorvanesec.tmp -> temp0001.tmp
 // The market between its stored file and memory, for an operation that holds
 // the plain lines itself: no scratch file is made. The same bytes as through
-// "temp0001.tmp"; a failed unscramble leaves the text empty.
-int16_t UnscrambleMarketText(std::string& plain);        // quorvanesec.tmp -> plain
-int16_t ScrambleMarketText(const std::string& plain);    // plain -> quorvanesec.tmp
+// "temp0001.tmp"; a failed unscramble leaves the text empty. The scramble
+// writes over the stored file, for speed: a write that fails part way leaves
+// damaged lines, which the market's reader makes anew.
+int16_t UnscrambleMarketText(std::string& plain);  // quorvanesec.tmp -> plain
+int16_t ScrambleMarketText(std::string plain);     // plain -> quorvanesec.tmp
 int16_t UnscrambleBaseLayout(int layout);   // data/<layout>.bas -> temp0001.tmp
 int16_t UnscrambleShipLayout(int shipType); // data/<shipType>.shp -> temp0001.tmp
 int16_t ScrambleSaveFile(int slot);    // temp0002.tmp -> saves/<slot>.sav

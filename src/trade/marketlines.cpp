@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstddef>
 
 #include "trade/economy.h"
 #include "trade/marketprices.h"
@@ -11,35 +12,37 @@ namespace {
 constexpr int HoursPerDay = 24;
 constexpr uint32_t HighestStock = 65535;
 
-// One field of a line as the check walks it. Decimal text is checked as text:
-// a price is below 100000 when its whole part has at most five digits after
-// any leading zeros, and above 0 when any of its digits is.
-struct FieldCheckRecord {
-    int Dots = 0;
-    int Digits = 0;
-    int WholeDigits = 0;
-    bool NonZero = false;
-    uint32_t Whole = 0;
+bool IsDigit(char ch) { return static_cast<unsigned char>(ch - '0') < 10; }
 
-    bool Take(char ch) {
-        if (ch == '.') {
-            Dots++;
-            return true;
-        }
-        if (ch < '0' || ch > '9') return false;
-        Digits++;
-        NonZero = NonZero || ch != '0';
-        if (Dots == 0 && (WholeDigits > 0 || ch != '0')) WholeDigits++;
-        if (Whole <= HighestStock) Whole = Whole * 10 + static_cast<uint32_t>(ch - '0');
-        return true;
+// Checks the field that starts at `at`: digits with at most one "." and at
+// least one digit. A stock is whole and at most 65535; a price has at most five
+// digits before its point once leading zeros are skipped (below 100000), and an
+// index price has a digit other than 0 (above 0). Returns where the field ends
+// (its "-" or the end of the line), nullptr when it is not sound.
+template <bool Stock, bool Index>
+const char* CheckField(const char* at, const char* end) {
+    const char* start = at;
+    while (at < end && *at == '0') at++;
+    const char* significant = at;
+    while (at < end && IsDigit(*at)) at++;
+    std::ptrdiff_t wholeDigits = at - significant;
+    bool nonZero = wholeDigits > 0;
+    bool anyDigit = at > start;
+    if (at < end && *at == '.') {
+        if (Stock) return nullptr;
+        const char* fraction = ++at;
+        for (; at < end && IsDigit(*at); at++) nonZero = nonZero || *at != '0';
+        anyDigit = anyDigit || at > fraction;
     }
-
-    bool Sound(bool stock, bool index) const {
-        if (Dots > 1 || Digits == 0) return false;
-        if (stock) return Dots == 0 && Whole <= HighestStock;
-        return WholeDigits <= 5 && (!index || NonZero);
+    if (!anyDigit || (at < end && *at != '-') || wholeDigits > 5) return nullptr;
+    if (Index && !nonZero) return nullptr;
+    if (Stock && wholeDigits == 5) {
+        uint32_t stock = 0;
+        for (const char* digit = significant; digit < at; digit++) stock = stock * 10 + static_cast<uint32_t>(*digit - '0');
+        if (stock > HighestStock) return nullptr;
     }
-};
+    return at;
+}
 
 std::string_view WithoutFinalReturn(std::string_view line) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
@@ -68,17 +71,14 @@ void FitMarketLine(std::string& line) {
 bool MarketLineIsSound(std::string_view line, bool baseLine) {
     line = WithoutFinalReturn(line);
     if (line.size() > MarketLineLimit) return false;
-    int field = 1;
-    FieldCheckRecord check;
-    for (char ch : line) {
-        if (ch != '-') {
-            if (!check.Take(ch)) return false;
-            continue;
-        }
-        if (!check.Sound(baseLine && field == 1, !baseLine) || ++field > MarketFields) return false;
-        check = {};
+    const char* end = line.data() + line.size();
+    const char* at = baseLine ? CheckField<true, false>(line.data(), end) : CheckField<false, true>(line.data(), end);
+    for (int field = 2; field <= MarketFields; field++) {
+        if (!at || at == end) return false;
+        at++;  // the "-"
+        at = baseLine ? CheckField<false, false>(at, end) : CheckField<false, true>(at, end);
     }
-    return field == MarketFields && check.Sound(baseLine && field == 1, !baseLine);
+    return at == end;
 }
 
 bool MarketLineIsSound(int lineNumber, std::string_view line) {
@@ -195,17 +195,25 @@ std::vector<std::string> SplitMarketText(const std::string& text) {
 }
 
 MarketDamageRecord ReadMarketText(const std::string& text, MarketLinesRecord& market) {
-    std::vector<std::string> lines = SplitMarketText(text);
     MarketDamageRecord damage;
-    int present = static_cast<int>(std::min<std::size_t>(lines.size(), MarketLineCount));
-    damage.Extra = static_cast<int>(lines.size()) - present;
+    std::vector<bool> sound(MarketLineCount + 1, false);
+    int lines = 0;
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string_view line = WithoutFinalReturn(std::string_view(text).substr(start, end - start));
+        start = end + 1;
+        if (++lines > MarketLineCount) continue;
+        sound[lines] = MarketLineIsSound(lines, line);
+        if (sound[lines]) market.Lines[lines].assign(line);
+    }
+    int present = std::min(lines, MarketLineCount);
+    damage.Extra = lines - present;
     damage.Missing = MarketLineCount - present;
     for (int n = 1; n <= MarketLineCount; n++) {
-        bool sound = n <= present && MarketLineIsSound(n, lines[n - 1]);
-        if (n <= present && !sound) damage.Unsound++;
-        if (sound) {
-            market.Lines[n] = std::move(lines[n - 1]);
-        } else if (n <= MarketCommodities) {
+        if (sound[n]) continue;
+        if (n <= present) damage.Unsound++;
+        if (n <= MarketCommodities) {
             market.Lines[n] = IndexLineOfHistory(NewIndexHistory(n));
         } else {
             int base = (n - MarketCommodities - 1) / MarketCommodities + 1;

@@ -218,9 +218,15 @@ TEST_F(ScramblerTest, LongFilesAndTheMarketsTextConvertChunkByChunk) {
         EXPECT_EQ(plain, back);
     }
     EXPECT_EQ(0, PartialFilesLeft());
+    // A shorter market written over a longer one leaves nothing of the old.
+    ASSERT_EQ(IoOk, ScrambleMarketText(std::string(5000, 'x')));
+    ASSERT_EQ(IoOk, ScrambleMarketText("short"));
+    std::string back;
+    ASSERT_EQ(IoOk, UnscrambleMarketText(back));
+    EXPECT_EQ("short", back);
     fs::remove("quorvanesec.tmp");
     testing::internal::CaptureStderr();
-    std::string back = "old";
+    back = "old";
     EXPECT_EQ(IoFileNotFound, UnscrambleMarketText(back));
     EXPECT_NE(std::string::npos, testing::internal::GetCapturedStderr().find("quorvanesec.tmp"));
     EXPECT_EQ("", back);
