@@ -7,3 +7,8 @@ bool FightLeftOnBase = false, FightLeftAboard = false;
 uint8_t CombatCursorX = 60, CombatCursorY = 32;
 IndexedArray<int16_t, 1, 5> PlayerProficiencies;
 IndexedArray<uint16_t, 1, 9> CharacterKills;
+
+// interim: no grenades are thrown yet.
+void TickGrenades() {}
+// interim: no smoke is made yet.
+void TickSmoke() {}

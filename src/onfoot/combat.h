@@ -16,3 +16,8 @@ extern uint8_t CombatCursorX, CombatCursorY;  // the combat mode's aiming cursor
 extern IndexedArray<int16_t, 1, 5> PlayerProficiencies;
 // People the player has killed on foot, per kind 1..9, counted up to 65500.
 extern IndexedArray<uint16_t, 1, 9> CharacterKills;
+
+// Every tick of the clock on foot: the fuses of thrown grenades burn down and
+// smoke thins out.
+void TickGrenades();
+void TickSmoke();

@@ -6,6 +6,7 @@
 #include "onfoot/onfootworld.h"
 #include "onfoot/sceneplace.h"
 #include "platform/input.h"
+#include "space/walkkeys.h"
 #include "world/characters.h"
 #include "world/credits.h"
 #include "world/items.h"
@@ -88,4 +89,5 @@ void ResetOnFootState() {
     RentedRoom = 0;
     RentedRoomArea = 'X';
     ReservedCells.clear();
+    ResetWalkCommands();
 }

@@ -31,6 +31,7 @@ uint8_t SelectedNavPoint = 0;
 bool FleetIsNavTarget = false;
 bool ScreenJustClosed = false;
 bool FirstBaseLoop = true;
+bool EndBaseLoop = false;
 bool UniverseUpgradePending = false;
 uint16_t HiredWingmanSlot = 0;
 

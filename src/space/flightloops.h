@@ -10,6 +10,7 @@ extern bool FleetIsNavTarget;       // the destination is the fleet of SelectedF
 extern bool ScreenJustClosed;       // a modal screen (casino game, terminal, conversation) closed this frame
 extern bool FirstBaseLoop;          // the base loop has not run yet in this game
 extern bool UniverseUpgradePending; // a change of the star map waits to be taken into the running game
+extern bool EndBaseLoop;            // the base loop ends after this pass
 // The Fighters slot of the hired wingman's ship while he flies with the player; 0 none.
 extern uint16_t HiredWingmanSlot;
 

@@ -7,12 +7,16 @@
 #include "fleets/war.h"
 #include "missions/missionboards.h"
 #include "missions/missionprogress.h"
+#include "onfoot/bloodtrails.h"
+#include "onfoot/combat.h"
 #include "onfoot/ticks.h"
+#include "platform/random.h"
 #include "quests/questclock.h"
 #include "quests/questengine.h"
 #include "trade/market.h"
 #include "world/clock.h"
 #include "world/missionrecords.h"
+#include "world/missionslots.h"
 #include "world/questrecords.h"
 
 void (*SpaceTraceHook)(const char*, int) = nullptr;
@@ -63,35 +67,75 @@ void RaiseHourlyCounters() {
     MarketHourLatch = true;
 }
 
+// A new game minute: missions expire, the wingman's contract runs down, the
+// battles away from the player are fought; on foot the guilds may also withdraw an offer.
+void MinuteSteps(bool onFoot) {
+    if (GameTicks != 0) return;
+    if (onFoot && Random(180) == 0) {
+        TraceSpaceStep("WithdrawRandomGuildOffers");
+        WithdrawRandomGuildOffers();
+    }
+    TraceSpaceStep("ExpireMissions");
+    ExpireMissions();
+    if (HiredWingmanMinutes > 0) HiredWingmanMinutes--;
+    TraceSpaceStep("ResolveFleetBattles");
+    ResolveFleetBattles();
+}
+
+// The fleets away from the player move every quarter minute; they resupply only
+// while the player is off a base.
+void FleetSteps(bool resupply) {
+    if (GameTicks % 1500 != 0) return;
+    if (resupply) {
+        TraceSpaceStep("ResupplyFleets");
+        ResupplyFleets();
+    }
+    TraceSpaceStep("MoveDistantFleets");
+    MoveDistantFleets();
+}
+
+void SystemControlStep() {
+    if (GameTicks != 0 || GameMinute % 10 != 0) return;
+    TraceSpaceStep("UpdateSystemControl");
+    UpdateSystemControl();
+}
+
+void BloodStep() {
+    if (GameTicks % 500 != 0) return;
+    TraceSpaceStep("DripBlood");
+    DripBlood();
+}
+
+void SecondSteps() {
+    if (GameTicks % 100 != 0) return;
+    if (QuestRunning) StepQuestTimers();
+    CountDownMissionNotices();
+}
+
 }  // namespace
 
-void WorldSubStep(WorldStepKind) {
+void WorldSubStep(WorldStepKind kind) {
     AdvanceClock();
-    BleedPlayer(0);
+    BleedPlayer(kind == SpaceFrameStep ? 0 : 1);
     TickPlayerEffects();
     TickPlayerTimers();
     TickCharacterTimers();
     TickBaseAlerts();
-    if (GameTicks == 0) {
-        TraceSpaceStep("ExpireMissions");
-        ExpireMissions();
-        if (HiredWingmanMinutes > 0) HiredWingmanMinutes--;
-        TraceSpaceStep("ResolveFleetBattles");
-        ResolveFleetBattles();
+    if (kind != SpaceFrameStep) {
+        TickGrenades();
+        TickSmoke();
     }
-    if (GameTicks % 1500 == 0) {
-        TraceSpaceStep("ResupplyFleets");
-        ResupplyFleets();
-        TraceSpaceStep("MoveDistantFleets");
-        MoveDistantFleets();
+    if (kind == BaseStep) {
+        SystemControlStep();
+        FleetSteps(false);
+        BloodStep();
+        MinuteSteps(true);
+    } else {
+        if (kind == OnFootStep) BloodStep();
+        MinuteSteps(kind == OnFootStep);
+        FleetSteps(true);
+        SystemControlStep();
     }
-    if (GameTicks == 0 && GameMinute % 10 == 0) {
-        TraceSpaceStep("UpdateSystemControl");
-        UpdateSystemControl();
-    }
-    if (GameTicks % 100 == 0) {
-        if (QuestRunning) StepQuestTimers();
-        CountDownMissionNotices();
-    }
+    SecondSteps();
     RaiseHourlyCounters();
 }

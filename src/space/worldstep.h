@@ -5,6 +5,8 @@
 
 enum WorldStepKind : uint8_t {
     SpaceFrameStep,  // the space frame's: no grenades, smoke, blood drops or guild-offer draw
+    OnFootStep,      // walking aboard the flying ship: everything
+    BaseStep,        // on a base: no fleet resupply
 };
 
 void WorldSubStep(WorldStepKind kind);

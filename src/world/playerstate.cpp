@@ -14,6 +14,9 @@ uint16_t EnergyCapacity = 3000;
 IndexedArray<double, 1, 4> EnergyStore;
 uint8_t RadarModel = 1;
 uint16_t RadarRange = 150;
+uint8_t JumpFuel = 0;
+uint8_t SelectedMissile = 0;
+bool TargetIsContainer = false, TargetIsPilot = false;
 
 IndexedArray<int8_t, 1, FactionsWithStanding> FactionStanding;
 uint8_t MercenaryReputation = 0, MerchantReputation = 0, FixerReputation = 0, WingmanReputation = 0;

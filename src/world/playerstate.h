@@ -31,6 +31,10 @@ extern uint16_t EnergyCapacity;                   // top of the energy store
 extern IndexedArray<double, 1, 4> EnergyStore;    // per seat: 1 the pilot, 2..4 the turrets
 extern uint8_t RadarModel;                        // 1..9
 extern uint16_t RadarRange;                       // world cells
+extern uint8_t JumpFuel;          // jumps the ship can still make; a launch fills it by hull
+extern uint8_t SelectedMissile;   // MissileCode the launchers fire, 0 none
+// The player's Target names a cargo container or an ejected pilot instead of a ship.
+extern bool TargetIsContainer, TargetIsPilot;
 
 // The player's standing with each faction 1..7 (-120..120); a ship of a faction
 // whose standing is below -19 is hostile to the player from the start.
