@@ -30,5 +30,6 @@ uint16_t WingmanShip = 0;
 uint8_t WingmanJumpStage = 0;
 bool WingmanLeaving = false;
 uint8_t ThrottleSetting = 0;
+uint8_t ShieldDrainDelay = 100;
 bool EndSpaceLoop = false;
 bool StrandedJumpWarning = false;

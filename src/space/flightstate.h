@@ -39,5 +39,7 @@ extern uint16_t WingmanShip;           // the hired wingman's Fighters slot whil
 extern uint8_t WingmanJumpStage;       // 0 no arrival pending; else his jump-in counts
 extern bool WingmanLeaving;            // the wingman's contract has run out and he says goodbye
 extern uint8_t ThrottleSetting;        // the speed the player has dialled in
+// Frames of grace, 0..100, before an overdrawn energy store starts eating the shields.
+extern uint8_t ShieldDrainDelay;
 extern bool EndSpaceLoop;         // the flight loop ends after this pass
 extern bool StrandedJumpWarning;  // a jump would leave the ship stranded: the frame asks first

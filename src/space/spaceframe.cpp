@@ -33,6 +33,7 @@
 #include "space/playermotion.h"
 #include "space/repair.h"
 #include "space/sequences.h"
+#include "space/shipmotion.h"
 #include "space/shipsystems.h"
 #include "space/spacescene.h"
 #include "space/spaceview.h"
