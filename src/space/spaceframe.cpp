@@ -36,6 +36,7 @@
 #include "space/shipmotion.h"
 #include "space/shipsystems.h"
 #include "space/spacescene.h"
+#include "space/spacescenery.h"
 #include "space/spaceview.h"
 #include "space/steering.h"
 #include "space/weapons.h"
@@ -187,7 +188,7 @@ void NormalFlight() {
     if (!onFoot) {
         DrawSpaceViewFrame();
         DrawStarfield();
-        DrawNavPoints();
+        DrawJumpPointVortices();
     }
     DropTargetBeyondRadar();
     if (!onFoot) {
