@@ -22,3 +22,6 @@ void AdjustStandingsForKill(uint8_t faction) {
     ChangeStanding(faction, -5);
     ChangeStanding(GovernmentFaction, -10);
 }
+
+// interim: weighs as AdjustStandingsForKill until the fleets' weights are built.
+void AdjustStandingsForCapitalKill(uint8_t faction) { AdjustStandingsForKill(faction); }
