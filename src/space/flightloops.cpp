@@ -10,6 +10,7 @@
 #include "onfoot/onfootworld.h"
 #include "onfoot/place.h"
 #include "onfoot/sight.h"
+#include "onfoot/statusline.h"
 #include "platform/dialogs.h"
 #include "platform/input.h"
 #include "platform/movie.h"
@@ -43,6 +44,7 @@ void DrawInterimBaseView() {
     ClearScreen();
     UpdateSightAndDoors();
     DrawOnFootView(false);
+    DrawStatusLine();
     if (IsCellOnScreen(PlayerX, PlayerY)) PutCell(PlayerX - ViewOriginX, PlayerY - ViewOriginY, 2, 7);
     DrawBox(2, 15, 47, 34, 15);
     LookUpUniverse(CurrentSystem, 1);

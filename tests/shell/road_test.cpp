@@ -62,8 +62,8 @@ TEST_F(MainMenuRoad, NewGameIntoTheGameAndBackToTheMenu) {
 }
 
 // A new game opens on base 4: the player beside his ship on strip 3, the landing
-// field and the hall he stands in revealed, the rooms beyond their doors in the fog;
-// a step takes off, and the ship sets down again.
+// field with its strips lit and the hall he stands in revealed, the rooms beyond their
+// doors in the fog, the white frame around; a step takes off, and the ship flies in again.
 TEST_F(MainMenuRoad, ANewGameShowsBase4AroundThePlayer) {
     ResumeSlot = 0;
     bool shown = false, landedAgain = false;
@@ -77,14 +77,17 @@ TEST_F(MainMenuRoad, ANewGameShowsBase4AroundThePlayer) {
                     shown = BaseLoopShows()() && PlayerX == 81 && PlayerY == 76 && ViewOriginX == 10 &&
                             ViewOriginY == 36 && cellIs(71, 40, 7, 2)  // the player
                             && cellIs(70, 40, '#', 2)                  // his ship
-                            && cellIs(65, 24, 250, 8)                  // the landing field
+                            && cellIs(65, 24, 250, 14)                 // the ring of strip 1
+                            && cellIs(64, 24, 250, 8)                  // the landing field
+                            && cellIs(1, 0, 196, 15)                   // the frame
                             && cellIs(50, 9, 250, 8)                   // the hall
                             && cellIs(40, 2, 48, 7);                   // the guild beyond its doorway
                     return shown;
                 }),
          TapKey(SDLK_ESCAPE,
                 [&] {
-                    landedAgain = OnBase && BaseLoopShows()() && PlayerX == 81;
+                    // Flown in onto one of the two fighter strips.
+                    landedAgain = OnBase && BaseLoopShows()() && (PlayerX == 81 || PlayerX == 77) && PlayerY == 76;
                     return landedAgain;
                 }),
          {"the menu again", ScreenShows(27, "L O A D   G A M E"), {}}},
