@@ -51,9 +51,8 @@ void MakeShip(Ship& s, uint16_t slot, bool isFighter) {
     AddToProximityGrid(slot, s.GridX, s.GridY, isFighter);
 }
 
-// Loye with its bases, every ship, shot, missile, asteroid, container and pilot
-// slot in use and inside the view round Basin.
-void FillTheView() {
+// Loye entered afresh, the player's fighter alone in the ship tables.
+void EnterLoye() {
     ClearProximityGrid();
     Fighters.Fill({});
     Capitals.Fill({});
@@ -61,9 +60,15 @@ void FillTheView() {
     FighterCount = CapitalCount = 1;
     ResetSpaceObjects();
     EnterSystem(2);
-    SeedRandom(3);
     PlayerSpaceX = CentreX;
     PlayerSpaceY = CentreY;
+}
+
+// Loye with its bases, every ship, shot, missile, asteroid, container and pilot
+// slot in use and inside the view round Basin.
+void FillTheView() {
+    EnterLoye();
+    SeedRandom(3);
     CentreViewOnPlayer();
     for (uint16_t i = 0; i < FighterSlots; i++) {
         MakeShip(Fighters[i], i, true);
@@ -145,13 +150,13 @@ static void BM_DrawSpaceViewEveryTableFull(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawSpaceViewEveryTableFull)->Unit(benchmark::kMicrosecond);
 
-// Loye under the government, its links held too: every base and jump point
-// draws traffic and lanes. The emptying of the scene between rounds is left out.
+// Loye with nobody in control anywhere, the busiest system of the map (about 47
+// ships an arrival): merchants crowd its bases and lanes, raiders its jump
+// points. The emptying of the scene between rounds is left out.
 static void BM_PopulateNavPointsBusiestSystem(benchmark::State& state) {
     TestFolder folder;
     for (uint8_t s = 1; s <= SystemCount; s++) {
         ClearSystemControl(s);
-        SystemControl[s][1] = 3;
     }
     QuestRunning = false;
     ForgetNavPointShips();
@@ -159,15 +164,7 @@ static void BM_PopulateNavPointsBusiestSystem(benchmark::State& state) {
     int ships = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        ClearProximityGrid();
-        Fighters.Fill({});
-        Capitals.Fill({});
-        PlayerShipType = 1;
-        FighterCount = CapitalCount = 1;
-        ResetSpaceObjects();
-        EnterSystem(2);
-        PlayerSpaceX = CentreX;
-        PlayerSpaceY = CentreY;
+        EnterLoye();
         state.ResumeTiming();
         PopulateNavPoints(2);
         ships = FighterCount + CapitalCount - 2;

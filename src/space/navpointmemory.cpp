@@ -145,39 +145,33 @@ void RemapOrders(const SlotMap& map, Ship& s) {
     }
 }
 
-void RestoreFighters(SlotMap& map) {
-    for (int i = 1; i <= RememberedFighterBank; i++) {
-        map.OldFighter[i] = map.NewFighter[i] = NoShip;
-        const FighterRecord& remembered = RememberedFighters[i + RememberedFighterBank];
-        if (!remembered.Active) continue;
-        uint16_t slot = AllocFighterSlot();
-        if (!Fighters.Holds(slot)) continue;
-        FighterRecord& s = Fighters[slot];
-        s = remembered;
-        Calm(s);
-        s.LauncherReload = 250;
-        AddToProximityGrid(slot, s.GridX, s.GridY, true);
-        map.OldFighter[i] = RememberedFighterSlots[i + RememberedFighterBank];
-        map.NewFighter[i] = slot;
-    }
+// What differs between the kinds: a capital ship's two launchers, and the
+// picture of its class back.
+void Reload(FighterRecord& s) { s.LauncherReload = 250; }
+void Reload(CapitalRecord& s) {
+    s.LauncherReload.Fill(250);
+    if (const CapitalClassRow* row = CapitalClassOf(s.ShipClass))
+        for (int line = 1; line <= 5; line++) s.Shape[line] = row->Shape[line - 1];
 }
 
-void RestoreCapitals(SlotMap& map) {
-    for (int i = 1; i <= RememberedCapitalBank; i++) {
-        map.OldCapital[i] = map.NewCapital[i] = NoShip;
-        const CapitalRecord& remembered = RememberedCapitals[i + RememberedCapitalBank];
+// Brings one previous bank back, noting each ship's old and new slot.
+template <typename Record, int Bank, typename Table, typename Alloc>
+void RestoreBank(const IndexedArray<Record, 1, 2 * Bank>& records, const IndexedArray<uint16_t, 1, 2 * Bank>& slots,
+                 Table& table, Alloc alloc, bool isFighter, IndexedArray<uint16_t, 1, Bank>& oldSlots,
+                 IndexedArray<uint16_t, 1, Bank>& newSlots) {
+    for (int i = 1; i <= Bank; i++) {
+        oldSlots[i] = newSlots[i] = NoShip;
+        const Record& remembered = records[i + Bank];
         if (!remembered.Active) continue;
-        uint16_t slot = AllocCapitalSlot();
-        if (!Capitals.Holds(slot)) continue;
-        CapitalRecord& s = Capitals[slot];
+        uint16_t slot = alloc();
+        if (!table.Holds(slot)) continue;
+        Record& s = table[slot];
         s = remembered;
         Calm(s);
-        s.LauncherReload.Fill(250);
-        if (const CapitalClassRow* row = CapitalClassOf(s.ShipClass))
-            for (int line = 1; line <= 5; line++) s.Shape[line] = row->Shape[line - 1];
-        AddToProximityGrid(slot, s.GridX, s.GridY, false);
-        map.OldCapital[i] = RememberedCapitalSlots[i + RememberedCapitalBank];
-        map.NewCapital[i] = slot;
+        Reload(s);
+        AddToProximityGrid(slot, s.GridX, s.GridY, isFighter);
+        oldSlots[i] = slots[i + Bank];
+        newSlots[i] = slot;
     }
 }
 
@@ -204,8 +198,10 @@ void RememberNavPointShips(uint8_t navPoint) {
 
 void RestoreNavPointShips() {
     SlotMap map;
-    RestoreFighters(map);
-    RestoreCapitals(map);
+    RestoreBank<FighterRecord, RememberedFighterBank>(RememberedFighters, RememberedFighterSlots, Fighters,
+                                                      AllocFighterSlot, true, map.OldFighter, map.NewFighter);
+    RestoreBank<CapitalRecord, RememberedCapitalBank>(RememberedCapitals, RememberedCapitalSlots, Capitals,
+                                                      AllocCapitalSlot, false, map.OldCapital, map.NewCapital);
     for (int i = 1; i <= RememberedFighterBank; i++)
         if (Fighters.Holds(map.NewFighter[i])) RemapOrders(map, Fighters[map.NewFighter[i]]);
     for (int i = 1; i <= RememberedCapitalBank; i++)
