@@ -47,9 +47,10 @@ constexpr int LastComputerCell = 45999;
 // What stands on a cell of a capital ship's footprint, besides the ship itself.
 enum FootprintCell { OwnCell, FreeCell, ObstacleCell };
 
+// Needs the ships around the footprint collected (CollectShipsAroundCell).
 FootprintCell ClassifyCell(const CapitalRecord& ship, uint16_t x, uint16_t y) {
     if (CapitalOccupiesCell(ship, x, y)) return OwnCell;
-    return IsSpaceCellFree(x, y) ? FreeCell : ObstacleCell;
+    return IsCollectedCellFree(x, y) ? FreeCell : ObstacleCell;
 }
 
 // Calls visit(x, y) for each non-blank cell of the ship's picture placed at
@@ -74,6 +75,7 @@ template <typename Holds>
 bool FootprintHasOnly(uint16_t slot, uint16_t x, uint16_t y, Holds holds) {
     if (!Capitals.Holds(slot)) return false;
     const CapitalRecord& ship = Capitals[slot];
+    CollectShipsAroundCell(x, y);
     bool any = false;
     bool only = ForEachShapeCell(ship, x, y, [&](uint16_t cx, uint16_t cy) {
         if (ClassifyCell(ship, cx, cy) != ObstacleCell) return true;
@@ -162,6 +164,7 @@ void MoveCapitalShip(uint16_t slot) {
 bool CapitalFootprintFree(uint16_t slot, uint16_t x, uint16_t y) {
     if (!Capitals.Holds(slot)) return false;
     const CapitalRecord& ship = Capitals[slot];
+    CollectShipsAroundCell(x, y);
     return ForEachShapeCell(ship, x, y, [&](uint16_t cx, uint16_t cy) {
         if (ClassifyCell(ship, cx, cy) != ObstacleCell) return true;
         // The player's capital ship is blocked by every obstacle; a computer

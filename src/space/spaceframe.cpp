@@ -30,6 +30,7 @@
 #include "space/flightstate.h"
 #include "space/navdistances.h"
 #include "space/patrols.h"
+#include "space/playerfire.h"
 #include "space/playermotion.h"
 #include "space/repair.h"
 #include "space/sequences.h"

@@ -1,8 +1,6 @@
 #include "space/weapons.h"
 
-// interim: nothing fires yet; guns, shots and missiles come with the weapons.
-void FirePlayerWeapons() {}
-// interim: see FirePlayerWeapons.
+// interim: computer ships do not fire yet.
 void FireFighterGuns() {}
-// interim: see FirePlayerWeapons.
+// interim: see FireFighterGuns.
 void FireCapitalGuns() {}

@@ -115,8 +115,11 @@ TEST_F(ComputerShipMotion, AShipThatIsBlockedStaysWhereItIs) {
     uint16_t g = AddFighter(10001, 10000);
     Fighters[f].Faction = 1;
     Fighters[g].Faction = 4;
-    FramesToStep(f);
+    for (uint16_t ship : {f, g})
+        for (int side = 1; side <= 4; side++) Fighters[ship].MaxArmour[side] = Fighters[ship].Armour[side] = 500;
+    MoveComputerShips();
     EXPECT_EQ(10000, Fighters[f].X);
+    EXPECT_LT(Fighters[g].Armour[1] + Fighters[g].Armour[2] + Fighters[g].Armour[3] + Fighters[g].Armour[4], 2000);
     // A container or a pilot does not block a computer ship, nor does it take them.
     ResetSpaceScene(20000, 20000);
     f = Flying(10000, 10000, 9, 90);
