@@ -6,14 +6,15 @@
 // missiles fly and the player fires.
 #include <benchmark/benchmark.h>
 
-#include <vector>
-
 #include "platform/random.h"
 #include "space/flightcommands.h"
+#include "space/playermotion.h"
+#include "space/proximitygrid.h"
 #include "space/spaceframe.h"
 #include "space/spacescene.h"
 #include "spacebench.h"
 #include "world/playerstate.h"
+#include "world/indexedarray.h"
 #include "world/ships.h"
 #include "world/spaceobjects.h"
 #include "world/spaceweapons.h"
@@ -100,22 +101,83 @@ void FillSpaceObjects(uint16_t cx, uint16_t cy, int spread, bool clutter) {
     }
 }
 
-// Frames of normal flight with the player firing; every ship's speed is put
-// back between frames (outside the timing) so that rams do not slow the crowd
-// to a standstill over the run.
+// The whole scene as it was set up, put back before every frame (outside the
+// timing) so that each frame finds every table full: rams and shots would
+// otherwise slow, destroy and scatter the crowd over the run.
+struct SceneRecord {
+    IndexedArray<FighterRecord, 0, FighterSlots - 1> SavedFighters;
+    IndexedArray<CapitalRecord, 0, CapitalSlots - 1> SavedCapitals;
+    uint16_t SavedFighterCount = 0, SavedCapitalCount = 0;
+    IndexedArray<ShotRecord, 1, MaxShots> SavedShots;
+    IndexedArray<MissileRecord, 1, MaxMissiles> SavedMissiles;
+    IndexedArray<AsteroidRecord, 1, MaxAsteroids> SavedAsteroids;
+    IndexedArray<CargoContainerRecord, 1, MaxCargoContainers> SavedContainers;
+    IndexedArray<EjectedPilotRecord, 1, MaxEjectedPilots> SavedPilots;
+    uint16_t PlayerX = 0, PlayerY = 0, ViewX = 0, ViewY = 0;
+};
+
+void SaveScene(SceneRecord& scene) {
+    scene.SavedFighters = Fighters;
+    scene.SavedCapitals = Capitals;
+    scene.SavedFighterCount = FighterCount;
+    scene.SavedCapitalCount = CapitalCount;
+    scene.SavedShots = Shots;
+    scene.SavedMissiles = Missiles;
+    scene.SavedAsteroids = Asteroids;
+    scene.SavedContainers = CargoContainers;
+    scene.SavedPilots = EjectedPilots;
+    scene.PlayerX = PlayerSpaceX;
+    scene.PlayerY = PlayerSpaceY;
+    scene.ViewX = SpaceViewOriginX;
+    scene.ViewY = SpaceViewOriginY;
+}
+
+void RestoreScene(const SceneRecord& scene) {
+    Fighters = scene.SavedFighters;
+    Capitals = scene.SavedCapitals;
+    FighterCount = scene.SavedFighterCount;
+    CapitalCount = scene.SavedCapitalCount;
+    Shots = scene.SavedShots;
+    Missiles = scene.SavedMissiles;
+    Asteroids = scene.SavedAsteroids;
+    CargoContainers = scene.SavedContainers;
+    EjectedPilots = scene.SavedPilots;
+    PlayerSpaceX = scene.PlayerX;
+    PlayerSpaceY = scene.PlayerY;
+    SpaceViewOriginX = scene.ViewX;
+    SpaceViewOriginY = scene.ViewY;
+    ClearProximityGrid();
+    for (uint16_t i = 0; i < FighterCount; i++)
+        if (Fighters[i].Active) AddToProximityGrid(i, Fighters[i].GridX, Fighters[i].GridY, true);
+    for (uint16_t i = 0; i < CapitalCount; i++)
+        if (Capitals[i].Active) AddToProximityGrid(i, Capitals[i].GridX, Capitals[i].GridY, false);
+}
+
+// The ships' step counters spread over their rhythm, so that each frame steps
+// the share of ships an ordinary frame steps.
+template <typename Ship>
+void SpreadStepCounter(Ship& s) {
+    s.MoveCounter = static_cast<uint8_t>(Random(StepInterval(s.Speed)) + 1);
+}
+
+void SpreadStepCounters() {
+    for (uint16_t i = 1; i < FighterSlots; i++) SpreadStepCounter(Fighters[i]);
+    for (uint16_t i = 1; i < CapitalSlots; i++) SpreadStepCounter(Capitals[i]);
+}
+
+// Frames of normal flight with the player firing, each from the scene as set up.
 void RunFrames(benchmark::State& state) {
-    std::vector<uint8_t> fighterSpeeds(FighterSlots), capitalSpeeds(CapitalSlots);
-    for (int i = 0; i < FighterSlots; i++) fighterSpeeds[i] = Fighters[i].Speed;
-    for (int i = 0; i < CapitalSlots; i++) capitalSpeeds[i] = Capitals[i].Speed;
+    static SceneRecord scene;
+    SpreadStepCounters();
+    SaveScene(scene);
     for (auto _ : state) {
+        state.PauseTiming();
+        RestoreScene(scene);
         ClearFlightCommands();
         FlightCommands[CmdTurnRight] = true;
         FlightCommands[CmdFireGuns] = true;
-        SpaceFrame();
-        state.PauseTiming();
-        for (int i = 1; i < FighterSlots; i++) Fighters[i].Speed = fighterSpeeds[i];
-        for (int i = 1; i < CapitalSlots; i++) Capitals[i].Speed = capitalSpeeds[i];
         state.ResumeTiming();
+        SpaceFrame();
     }
 }
 

@@ -8,9 +8,11 @@
 #include "onfoot/basemusic.h"
 #include "onfoot/landmark.h"
 #include "onfoot/onfootworld.h"
+#include "onfoot/pathfinding.h"
 #include "onfoot/place.h"
 #include "onfoot/sight.h"
 #include "onfoot/statusline.h"
+#include "onfoot/walkstep.h"
 #include "platform/dialogs.h"
 #include "platform/input.h"
 #include "platform/movie.h"
@@ -19,7 +21,9 @@
 #include "platform/screen.h"
 #include "platform/timing.h"
 #include "platform/video.h"
+#include "space/walkkeys.h"
 #include "trade/market.h"
+#include "world/characters.h"
 #include "world/clock.h"
 #include "world/credits.h"
 #include "world/gamestate.h"
@@ -38,14 +42,9 @@ uint16_t HiredWingmanSlot = 0;
 
 namespace {
 
-// interim: the base around the player under a panel saying where he is; the status
-// line, the player's blinking marker and the people come with the on-foot world.
-void DrawInterimBaseView() {
-    ClearScreen();
-    UpdateSightAndDoors();
-    DrawOnFootView(false);
-    DrawStatusLine();
-    if (IsCellOnScreen(PlayerX, PlayerY)) PutCell(PlayerX - ViewOriginX, PlayerY - ViewOriginY, 2, 7);
+// interim: a panel over the base saying where the player is, until the base loop
+// shows the welcome page and the status line alone.
+void DrawWherePanel() {
     DrawBox(2, 15, 47, 34, 15);
     LookUpUniverse(CurrentSystem, 1);
     std::string system = CurrentSystem >= 1 && CurrentSystem <= SystemCount ? UniverseSystemName : "";
@@ -62,18 +61,8 @@ void DrawInterimBaseView() {
         WriteTextOpaque(14, row, 15, value.substr(0, 32));
         row += 2;
     }
-    WriteTextOpaque(4, 29, 8, "A step with the arrow keys takes off.");
+    WriteTextOpaque(4, 29, 8, "Walk into your ship to take off.");
     WriteTextOpaque(4, 31, 8, "Press Esc to leave the game.");
-}
-
-// A fresh press of a walking key: arrows, keypad digits and Home, End, Page Up, Page Down.
-bool StepKeyPressed() {
-    const int keys[] = {KeyUp, KeyDown, KeyLeft, KeyRight, KeyHome, KeyEnd, KeyPageUp, KeyPageDown,
-                        KeyKeypad0 + 1, KeyKeypad0 + 2, KeyKeypad0 + 3, KeyKeypad0 + 4,
-                        KeyKeypad0 + 6, KeyKeypad0 + 7, KeyKeypad0 + 8, KeyKeypad0 + 9};
-    for (int key : keys)
-        if (KeyFreshPress(key)) return true;
-    return false;
 }
 
 // interim: the arrival builds the base's map with the player beside his ship, without
@@ -103,26 +92,42 @@ void ArriveOnBase() {
 
 }  // namespace
 
-// interim: shows the base around the player and where he is (pilot, system, base,
-// date and credits); a step takes off and Esc ends the game; walking, characters,
-// terminals and the world's clock come with the on-foot world.
+// interim: the player walks the base under a panel saying where he is (pilot, system,
+// base, date and credits); walking into his ship takes off and Esc ends the game;
+// characters, terminals and the world's clock come with the on-foot world.
 void RunBaseLoop() {
     ArriveOnBase();
     ClearKeys();
+    ResetWalkCommands();
     SetMouseBounds(0, 0, 79, 49);
-    while (GameRunning && OnBase) {
-        PollInput();
+    EndBaseLoop = false;
+    while (GameRunning && OnBase && !EndBaseLoop) {
         HandleMovieKey();
         if (KeyHeld[KeyEsc]) GameRunning = false;
-        if (StepKeyPressed()) OnBase = false;
         // On a base the market keeps time with the clock.
         if (MarketHoursPending > 0) CatchUpMarket();
-        DrawInterimBaseView();
+        ClearScreen();
+        UpdateSightAndDoors();
+        ScrollViewByKeys();
+        PathSearchesThisFrame = 0;
+        BuildWalkCostGrid();
+        DrawOnFootView(false);
+        DrawStatusLine();
+        DrawWherePanel();
+        if (Characters[0].Stunned < 91 && CarriedWeight < MaxCarriedWeight) {
+            WalkStep();
+        } else {
+            for (int d = WalkCmdUp; d <= WalkCmdDownLeft; d++) WalkCommands[d] = false;
+        }
+        if (PlayerMarkerShown) DrawPlayerMarker();
+        LatchWalkKeys();
         PresentScreen();
         ChooseBaseMusic();
         RecordMovieFrame(25);
         DelayMs(25);
     }
+    // The take-off goes on to the flight loop; a game that ended goes nowhere.
+    if (EndBaseLoop && GameRunning) OnBase = false;
     ClearKeys();
 }
 

@@ -63,37 +63,56 @@ TEST_F(MainMenuRoad, NewGameIntoTheGameAndBackToTheMenu) {
 
 // A new game opens on base 4: the player beside his ship on strip 3, the landing
 // field with its strips lit and the hall he stands in revealed, the rooms beyond their
-// doors in the fog, the white frame around; a step takes off, and the ship flies in again.
-TEST_F(MainMenuRoad, ANewGameShowsBase4AroundThePlayer) {
+// doors in the fog, the white frame around. Right held walks him east and the view
+// follows him to its limit; Left held walks him back into his ship, which takes off,
+// and the ship flies in again.
+TEST_F(MainMenuRoad, ANewGameShowsBase4AroundThePlayerWhoWalksAndTakesOff) {
     ResumeSlot = 0;
-    bool shown = false, landedAgain = false;
+    bool shown = false, followed = false, landedAgain = false;
     auto cellIs = [](int column, int row, uint8_t glyph, uint8_t colour) {
         return ScreenBuffer[column][row].Glyph == glyph && ScreenBuffer[column][row].Colour == colour;
     };
+    auto markerAt = [](int column, int row) {
+        const ScreenBufferRecord& cell = ScreenBuffer[column][row];
+        return cell.Glyph == 7 && (cell.Colour == 2 || cell.Colour == 10);  // it blinks
+    };
     StartInputScript(Join({
         NewPilotAlBo(),
-        {         TapKey(SDLK_RIGHT,
-                [&] {
-                    shown = BaseLoopShows()() && PlayerX == 81 && PlayerY == 76 && ViewOriginX == 10 &&
-                            ViewOriginY == 36 && cellIs(71, 40, 7, 2)  // the player
-                            && cellIs(70, 40, '#', 2)                  // his ship
-                            && cellIs(65, 24, 250, 14)                 // the ring of strip 1
-                            && cellIs(64, 24, 250, 8)                  // the landing field
-                            && cellIs(1, 0, 196, 15)                   // the frame
-                            && cellIs(50, 9, 250, 8)                   // the hall
-                            && cellIs(40, 2, 48, 7);                   // the guild beyond its doorway
-                    return shown;
-                }),
-         TapKey(SDLK_ESCAPE,
-                [&] {
-                    // Flown in onto one of the two fighter strips.
-                    landedAgain = OnBase && BaseLoopShows()() && (PlayerX == 81 || PlayerX == 77) && PlayerY == 76;
-                    return landedAgain;
-                }),
+        {{"hold Right",
+          [&] {
+              shown = BaseLoopShows()() && PlayerX == 81 && PlayerY == 76 && ViewOriginX == 10 &&
+                      ViewOriginY == 36 && markerAt(71, 40)  // the player
+                      && cellIs(70, 40, '#', 2)              // his ship
+                      && cellIs(65, 24, 250, 14)             // the ring of strip 1
+                      && cellIs(64, 24, 250, 8)              // the landing field
+                      && cellIs(1, 0, 196, 15)               // the frame
+                      && cellIs(50, 9, 250, 8)               // the hall
+                      && cellIs(40, 2, 48, 7);               // the guild beyond its doorway
+              return shown;
+          },
+          {KeyDownEvent(SDLK_RIGHT)}},
+         {"let Right go three cells east, the view at its limit",
+          [&] {
+              followed = PlayerX == 84 && PlayerY == 76 && ViewOriginX == 13 && ViewOriginY == 36 &&
+                         markerAt(71, 40) && cellIs(67, 40, '#', 2);
+              return followed;
+          },
+          {KeyUpEvent(SDLK_RIGHT)}},
+         {"hold Left", AfterPolls(2), {KeyDownEvent(SDLK_LEFT)}},
+         {"let Left go when the ship has flown in again",
+          [&] {
+              // Flown in onto one of the two fighter strips, the view back at the base's own.
+              landedAgain = OnBase && BaseLoopShows()() && (PlayerX == 81 || PlayerX == 77) && PlayerY == 76 &&
+                            ViewOriginX == 10 && markerAt(PlayerX - 10, 40);
+              return landedAgain;
+          },
+          {KeyUpEvent(SDLK_LEFT)}},
+         TapKey(SDLK_ESCAPE, AfterPolls(2)),
          {"the menu again", ScreenShows(27, "L O A D   G A M E"), {}}},
     }));
     while (!InputScriptFinished()) ASSERT_FALSE(MainMenuFrame());
     EXPECT_TRUE(shown);
+    EXPECT_TRUE(followed);
     EXPECT_TRUE(landedAgain);
     EXPECT_FALSE(GameRunning);
 }
