@@ -41,7 +41,6 @@ constexpr uint8_t StepOfNeighbour[9] = {0, 8, 2, 7, 1, 6, 4, 9, 3};
 constexpr uint8_t Blocked = 100;
 constexpr uint8_t NobodyThere = 255;
 
-bool InsideMap(int x, int y) { return x >= 1 && x <= WalkingMapWidth && y >= 1 && y <= WalkingMapHeight; }
 bool IsStraight(uint8_t k) { return k % 2 == 0; }
 
 BaseFieldRecord& CellOfTile(uint16_t tile) { return WalkingMap[PathTiles[tile].X][PathTiles[tile].Y]; }
@@ -127,7 +126,7 @@ bool Passable(int nx, int ny, uint8_t k, const SearchRules& rules) {
 void OpenNeighbour(uint16_t tile, uint8_t k, int toX, int toY, const SearchRules& rules) {
     int nx = PathTiles[tile].X + NeighbourDx[k];
     int ny = PathTiles[tile].Y + NeighbourDy[k];
-    if (!InsideMap(nx, ny) || !Passable(nx, ny, k, rules)) return;
+    if (!IsOnWalkingMap(nx, ny) || !Passable(nx, ny, k, rules)) return;
     BaseFieldRecord& cell = WalkingMap[nx][ny];
     uint16_t g = static_cast<uint16_t>(CellOfTile(tile).PathCost + (IsStraight(k) ? 10 : 13));
     if (cell.SearchMark == OpenMark) {
@@ -201,7 +200,7 @@ bool NearestClosedCell(int fromX, int fromY, int toX, int toY, int& bestX, int& 
     bestX = fromX;
     bestY = fromY;
     auto consider = [&](int x, int y) {
-        if (!InsideMap(x, y) || WalkingMap[x][y].SearchMark != ClosedMark) return;
+        if (!IsOnWalkingMap(x, y) || WalkingMap[x][y].SearchMark != ClosedMark) return;
         double d = CellDistanceReal(x, toX, y, toY);
         if (d < best) {
             best = d;
@@ -245,7 +244,7 @@ uint8_t ZoneRadius(uint8_t i, bool playerAttacked) {
 void PaintZone(int cx, int cy, int radius) {
     for (int x = cx - radius; x <= cx + radius; x++)
         for (int y = cy - radius; y <= cy + radius; y++) {
-            if (!InsideMap(x, y)) continue;
+            if (!IsOnWalkingMap(x, y)) continue;
             int d = CellDistance(x, cx, y, cy);
             // The first zone to reach a cell keeps it; a blocked cell stays blocked.
             if (d > radius || WalkCostGrid[x][y] >= 20 - d) continue;
@@ -298,7 +297,7 @@ void BuildWalkCostGrid() {
 uint8_t FindPath(uint8_t fromX, uint8_t fromY, uint8_t toX, uint8_t toY, uint8_t avoidX, uint8_t avoidY,
                  bool passOpenGround) {
     if (PathSearchesThisFrame < 250) PathSearchesThisFrame++;
-    if (!InsideMap(fromX, fromY)) return 0;
+    if (!IsOnWalkingMap(fromX, fromY)) return 0;
     NewGeneration();
     SearchRules rules{avoidX, avoidY, passOpenGround};
     if (Search(fromX, fromY, toX, toY, rules)) return StorePath(fromX, fromY, toX, toY);
@@ -324,7 +323,7 @@ uint8_t FollowPath(uint8_t i, uint16_t units) {
     int dx, dy;
     StepOffset(d, dx, dy);
     int nx = c->X + dx, ny = c->Y + dy;
-    if (!InsideMap(nx, ny)) {
+    if (!IsOnWalkingMap(nx, ny)) {
         ReleasePath(c->PathSlot);
         return 0;
     }
@@ -365,7 +364,7 @@ void SwapCharacterPositions(uint8_t a, uint8_t b) {
     std::swap(Characters[a].Y, Characters[b].Y);
     for (uint8_t i : {b, a}) {
         CharacterRecord& c = Characters[i];
-        if (InsideMap(c.X, c.Y)) WalkingMap[c.X][c.Y].Occupant = i;
+        if (IsOnWalkingMap(c.X, c.Y)) WalkingMap[c.X][c.Y].Occupant = i;
         if (i == 0) {
             PlayerX = c.X;
             PlayerY = c.Y;
