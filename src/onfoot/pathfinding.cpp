@@ -32,6 +32,9 @@ constexpr int MapCells = WalkingMapWidth * WalkingMapHeight;
 PathTileRecord PathTiles[MapCells + 1];
 uint16_t PathTileCount = 0;
 uint16_t OpenHeap[MapCells + 1];  // tile numbers, a min-heap on Total; parent of p is p / 2
+// The Total of the tile at each heap position, kept beside the heap so that the
+// sifts compare without reaching into the tiles.
+uint16_t HeapTotal[MapCells + 1];
 uint16_t OpenHeapCount = 0;
 
 constexpr int NeighbourDx[9] = {0, 1, 1, 1, 0, -1, -1, -1, 0};
@@ -44,50 +47,57 @@ constexpr uint8_t NobodyThere = 255;
 bool IsStraight(uint8_t k) { return k % 2 == 0; }
 
 BaseFieldRecord& CellOfTile(uint16_t tile) { return WalkingMap[PathTiles[tile].X][PathTiles[tile].Y]; }
-uint16_t TotalAt(uint16_t position) { return PathTiles[OpenHeap[position]].Total; }
+uint16_t TotalAt(uint16_t position) { return HeapTotal[position]; }
 
-void SwapHeapEntries(uint16_t u, uint16_t v) {
-    uint16_t t = OpenHeap[u];
-    OpenHeap[u] = OpenHeap[v];
-    OpenHeap[v] = t;
-    CellOfTile(OpenHeap[u]).HeapSlot = u;
-    CellOfTile(OpenHeap[v]).HeapSlot = v;
+// The sifts move the other entries past a hole and write the moving tile once at
+// its place: the same order as swapping it level by level, in fewer writes.
+void PlaceInHeap(uint16_t position, uint16_t tile, uint16_t total) {
+    OpenHeap[position] = tile;
+    HeapTotal[position] = total;
+    CellOfTile(tile).HeapSlot = position;
 }
 
+// Equal totals climb too: the tile that arrived last is tried first.
 void SiftUp(uint16_t u) {
+    uint16_t tile = OpenHeap[u];
+    uint16_t total = PathTiles[tile].Total;
     while (u != 1) {
         uint16_t p = u / 2;
-        if (TotalAt(u) > TotalAt(p)) return;
-        SwapHeapEntries(u, p);
+        if (total > TotalAt(p)) break;
+        PlaceInHeap(u, OpenHeap[p], TotalAt(p));
         u = p;
     }
+    PlaceInHeap(u, tile, total);
 }
 
+// Sifts the tile at the top down while the heap still counts the last position it
+// came from: its copy there is a child like any other, and meeting it leaves the
+// tile where it is (its cell keeps the position it really has).
 void SiftDown() {
     uint16_t u = 1;
+    uint16_t tile = OpenHeap[1];
+    uint16_t total = PathTiles[tile].Total;
     for (;;) {
         uint16_t v = u;
-        if (2 * u + 1 <= OpenHeapCount) {
-            if (TotalAt(2 * u) <= TotalAt(u)) v = 2 * u;
-            if (TotalAt(2 * u + 1) <= TotalAt(v)) v = 2 * u + 1;
-        } else if (2 * u <= OpenHeapCount) {
-            if (TotalAt(2 * u) <= TotalAt(u)) v = 2 * u;
+        uint16_t best = total;
+        if (2 * u <= OpenHeapCount && TotalAt(2 * u) <= best) {
+            v = 2 * u;
+            best = TotalAt(v);
         }
-        if (v == u) return;
-        SwapHeapEntries(u, v);
+        if (2 * u + 1 <= OpenHeapCount && TotalAt(2 * u + 1) <= best) v = 2 * u + 1;
+        if (v == u || (v == OpenHeapCount && OpenHeap[v] == tile)) break;
+        PlaceInHeap(u, OpenHeap[v], TotalAt(v));
         u = v;
     }
+    PlaceInHeap(u, tile, total);
 }
 
 void PopHeap() {
     if (OpenHeapCount > 1) {
-        OpenHeap[1] = OpenHeap[OpenHeapCount];
-        CellOfTile(OpenHeap[1]).HeapSlot = 1;
-        OpenHeapCount--;
+        PlaceInHeap(1, OpenHeap[OpenHeapCount], HeapTotal[OpenHeapCount]);
         SiftDown();
-    } else {
-        OpenHeapCount--;
     }
+    OpenHeapCount--;
 }
 
 uint16_t Estimate(int x, int y, int toX, int toY) {
@@ -135,6 +145,7 @@ void OpenNeighbour(uint16_t tile, uint8_t k, int toX, int toY, const SearchRules
         cell.PathCost = g;
         PathTileRecord& open = PathTiles[OpenHeap[cell.HeapSlot]];
         open.Total = static_cast<uint16_t>(open.Estimate + g);
+        HeapTotal[cell.HeapSlot] = open.Total;
         SiftUp(cell.HeapSlot);
         return;
     }
@@ -146,6 +157,7 @@ void OpenNeighbour(uint16_t tile, uint8_t k, int toX, int toY, const SearchRules
     fresh.Estimate = Estimate(nx, ny, toX, toY);
     fresh.Total = static_cast<uint16_t>(g + fresh.Estimate);
     OpenHeap[OpenHeapCount] = PathTileCount;
+    HeapTotal[OpenHeapCount] = fresh.Total;
     cell.PathCost = g;
     cell.CameFrom = k;
     cell.HeapSlot = OpenHeapCount;
@@ -160,6 +172,7 @@ bool Search(int fromX, int fromY, int toX, int toY, const SearchRules& rules) {
     OpenHeap[1] = 1;
     PathTiles[1] = {Estimate(fromX, fromY, toX, toY), Estimate(fromX, fromY, toX, toY),
                     static_cast<uint8_t>(fromX), static_cast<uint8_t>(fromY)};
+    HeapTotal[1] = PathTiles[1].Total;
     BaseFieldRecord& start = WalkingMap[fromX][fromY];
     start.CameFrom = 0;
     start.SearchMark = OpenMark;
