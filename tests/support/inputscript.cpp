@@ -29,19 +29,6 @@ void ToWindowPixels(SDL_Event& e) {
     }
 }
 
-// Under a shared X server the one pointer moves for every test window, so another
-// test's warp sends motion into this one. A scripted test takes the mouse from its
-// script only, whose events name no window; the window system's own are dropped.
-int DropWindowSystemMouse(void*, SDL_Event* e) {
-    switch (e->type) {
-        case SDL_MOUSEMOTION: return e->motion.windowID == 0;
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP: return e->button.windowID == 0;
-        case SDL_MOUSEWHEEL: return e->wheel.windowID == 0;
-        default: return 1;
-    }
-}
-
 [[noreturn]] void Stalled(const std::string& what) {
     std::fprintf(stderr, "Input script stalled %s, the mouse on %d,%d\n", what.c_str(), MouseX, MouseY);
     for (int row = 0; row < 50; row++) std::fprintf(stderr, "%2d|%s|\n", row, ScreenRowText(row).c_str());
@@ -52,7 +39,7 @@ int DropWindowSystemMouse(void*, SDL_Event* e) {
 void RunScriptStep() {
     PollsRun++;
     // Set on every poll: SDL forgets its filter when the game shuts SDL down and starts it again.
-    SDL_SetEventFilter(DropWindowSystemMouse, nullptr);
+    TakeMouseOnlyFromScript();
     // A loop that goes on polling long after the last step will not end by itself.
     if (NextStep >= Steps.size()) {
         if (++PollsWaited > PollLimit) Stalled("after its last step");
@@ -80,6 +67,25 @@ SDL_Event KeyEvent(Uint32 type, SDL_Keycode key) {
 }
 
 }  // namespace
+
+// Under a shared X server the one pointer moves for every test window, so another
+// test's warp sends motion into this one. A scripted test takes the mouse from its
+// script only, whose events name no window; the window system's own are dropped.
+namespace {
+
+int DropWindowSystemMouse(void*, SDL_Event* e) {
+    switch (e->type) {
+        case SDL_MOUSEMOTION: return e->motion.windowID == 0;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: return e->button.windowID == 0;
+        case SDL_MOUSEWHEEL: return e->wheel.windowID == 0;
+        default: return 1;
+    }
+}
+
+}  // namespace
+
+void TakeMouseOnlyFromScript() { SDL_SetEventFilter(DropWindowSystemMouse, nullptr); }
 
 void StartInputScript(std::vector<ScriptStepRecord> steps, int pollLimit) {
     Steps = std::move(steps);

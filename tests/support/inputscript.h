@@ -14,6 +14,11 @@ struct ScriptStepRecord {
     std::vector<SDL_Event> Events;
 };
 
+// Drops the window system's own mouse events, so that only pushed ones move the mouse:
+// under a shared X server other tests' windows move the one pointer. Every scripted
+// poll sets it again, since SDL forgets it when the game shuts SDL down.
+void TakeMouseOnlyFromScript();
+
 // Starts a script; every PollInput from now on runs it. A step that stays unready for
 // pollLimit polls ends the test program with a message, so that no test can hang.
 void StartInputScript(std::vector<ScriptStepRecord> steps, int pollLimit = 800);

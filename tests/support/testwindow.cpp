@@ -7,6 +7,7 @@
 
 #include "platform/input.h"
 #include "platform/video.h"
+#include "inputscript.h"
 #include "testenv.h"
 
 bool OpenTestWindow(int width, int height, bool keepAspect, bool setUpVideo) {
@@ -61,6 +62,7 @@ std::vector<uint8_t> ReadDrawnPixels(int width, int height) {
 }
 
 void SettleTestWindow() {
+    TakeMouseOnlyFromScript();
     SDL_WarpMouseGlobal(0, 0);
     for (int i = 0; i < 5; i++) {
         SDL_Delay(5);

@@ -15,6 +15,7 @@ void CloseTestWindow();
 // llvmpipe under X hands back no front buffer.
 std::vector<uint8_t> ReadDrawnPixels(int width, int height);
 
-// Moves the window system's pointer off the window and lets the events of the opening
-// arrive, so that only scripted motion (and the game's own warps) moves the mouse cell.
+// Moves the window system's pointer off the window, drops its mouse events from now on and
+// lets the events of the opening arrive, so that only scripted motion (and the game's own
+// warps) moves the mouse cell.
 void SettleTestWindow();
