@@ -4,7 +4,10 @@
 #include <cstdint>
 #include <string>
 
-extern uint8_t HiredWingmanState;     // what the hired wingman is doing; 0 nothing
+extern uint8_t HiredWingmanState;
+// The hired wingman's contract: 0 running, 1..4 the stages of the renewal talk,
+// 100 and above ended.
+extern uint8_t WingmanContractState;     // what the hired wingman is doing; 0 nothing
 extern bool MerchantsGuildMember;     // the player has joined the Merchants' Guild
 extern bool MercenariesGuildMember;   // the player has joined the Mercenaries' Guild
 // The hired wingman's NameKey, copied from his roster entry at hiring; empty

@@ -9,6 +9,7 @@
 #include "onfoot/landmark.h"
 #include "onfoot/onfootworld.h"
 #include "onfoot/sight.h"
+#include "onfoot/walking.h"
 #include "world/baseprofiles.h"
 #include "world/characters.h"
 #include "world/credits.h"
@@ -64,3 +65,12 @@ void PlacePlayerBesideShip(bool newGame) {
     RebuildWalkFlags();
     PlaceCharactersOnGrid();
 }
+
+// interim: the player stands beside his ship on the first strip of its size.
+void PlacePlayerAtEntrance() {
+    PlacePlayerBesideShip(false);
+    PlayerMarkerEnabled = true;
+}
+
+// interim: nobody lives on the bases yet.
+void PopulateBase() {}

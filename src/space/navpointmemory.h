@@ -8,3 +8,8 @@
 
 extern IndexedArray<FighterRecord, 1, 20> RememberedFighters;
 extern IndexedArray<CapitalRecord, 1, 10> RememberedCapitals;
+
+// Sets up the space of the system being entered: entry k of NavPoints becomes its
+// nav point k (a base, a jump point or a plain nav point), each asteroid field a
+// swarm. The space scene has been emptied first (ResetSpaceObjects).
+void EnterSystem(uint8_t system);

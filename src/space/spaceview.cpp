@@ -2,9 +2,12 @@
 
 #include "platform/screen.h"
 #include "space/flightstate.h"
+#include "world/bases.h"
 #include "world/ships.h"
 #include "space/spacescene.h"
 #include "world/stars.h"
+
+uint8_t BlinkCounter = 0;
 
 // interim: the radar never shows static yet.
 void DrawRadarStatic() {}
@@ -23,8 +26,23 @@ void DrawStarfield() {
 
 // interim: nav points are not drawn yet.
 void DrawNavPoints() {}
-// interim: bases are not drawn yet.
-void DrawBases() {}
+// interim: each base's picture in one colour, centred on its cell; the colours of
+// its kind come with the space scenery.
+void DrawBases() {
+    for (int b = 1; b <= BaseCount && b <= MaxSystemBases; b++) {
+        const BaseRecord& base = Bases[b];
+        if (!base.Exists) continue;
+        for (int line = 1; line <= BasePictureLines; line++) {
+            const std::string& row = BasePictures[b][line];
+            for (int col = 0; col < static_cast<int>(row.size()); col++) {
+                int x = base.X - BasePictureWidth / 2 + col, y = base.Y - BasePictureLines / 2 - 1 + line;
+                uint8_t glyph = static_cast<uint8_t>(row[static_cast<size_t>(col)]);
+                if (glyph == ' ' || x < 0 || y < 0 || !IsCellInSpaceView(x, y)) continue;
+                PutCell(x - SpaceViewOriginX, y - SpaceViewOriginY, 7, glyph);
+            }
+        }
+    }
+}
 // interim: see DrawBases.
 void DrawBaseLights() {}
 // interim: no brackets yet.
@@ -76,3 +94,5 @@ void DrawHitFlash() {}
 void DrawJumpFlash() {}
 // interim: the cockpit panels are not drawn yet.
 void DrawCockpit() {}
+// interim: hits on foot are not flashed yet.
+void DrawHitFlashOnFoot() {}

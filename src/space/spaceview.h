@@ -3,6 +3,9 @@
 #pragma once
 #include <cstdint>
 
+// The blink phase shared by the space scenery and the maps.
+extern uint8_t BlinkCounter;
+
 void DrawRadarStatic();
 void DrawStarfield();
 void DrawNavPoints();
@@ -25,3 +28,5 @@ void TickExplosions();
 void DrawHitFlash();
 void DrawJumpFlash();
 void DrawCockpit();
+// The red flash of a hit on the player while he walks.
+void DrawHitFlashOnFoot();

@@ -16,6 +16,10 @@
 #include "platform/runstate.h"
 #include "world/credits.h"
 #include "world/ships.h"
+#include "world/bases.h"
+#include "world/geometry.h"
+#include "world/starmap.h"
+#include "space/spacescene.h"
 
 namespace fs = std::filesystem;
 
@@ -44,15 +48,18 @@ TEST_F(MainMenuRoad, NewGameIntoTheGameAndBackToTheMenu) {
     ResumeSlot = 0;
     bool played = false;
     StartInputScript(Join({
-        NewPilotAlBo(),
-        {         TapKey(SDLK_ESCAPE,
-                [&] {
-                    played = BaseLoopShows()() && ScreenShows(18, "al bo")() && ScreenShows(20, "Loye")() &&
-                             ScreenShows(22, "Basin")() && ScreenShows(24, "2671.011.10:25")() &&
-                             ScreenShows(26, "3,500.00")();
-                    return played;
-                }),
-         {"the menu again", ScreenShows(27, "L O A D   G A M E"), {}}},
+        {ClickAt(39, 23, ScreenShows(27, "L O A D   G A M E"))},
+        TypeLetters("al", ScreenShows(20, "YOUR FIRST NAME:")),
+        {TapKey(SDLK_RETURN, ScreenShows(20, "al"))},
+        TypeLetters("bo", ScreenShows(25, "YOUR LAST NAME:")),
+        {TapKey(SDLK_RETURN, ScreenShows(25, "bo")), TapKey(SDLK_RETURN, ScreenShows(30, "YOUR GENDER:")),
+         CloseWelcomePage()},
+        QuitThroughGameMenu([&] {
+            played = BaseLoopShows()() && ScreenShows(18, "al bo")() && ScreenShows(20, "Loye")() &&
+                     ScreenShows(22, "Basin")() && ScreenShows(24, "2671.011.10:2")() && ScreenShows(26, "3,500.00")();
+            return played;
+        }),
+        {{"the menu again", ScreenShows(27, "L O A D   G A M E"), {}}},
     }));
     while (!InputScriptFinished()) ASSERT_FALSE(MainMenuFrame());
     EXPECT_TRUE(played);
@@ -61,37 +68,72 @@ TEST_F(MainMenuRoad, NewGameIntoTheGameAndBackToTheMenu) {
     EXPECT_FALSE(fs::exists(MarketFileName));
 }
 
-// A new game opens on base 4: the player beside his ship on strip 3, the landing
-// field and the hall he stands in revealed, the rooms beyond their doors in the fog;
-// a step takes off, and the ship sets down again.
-TEST_F(MainMenuRoad, ANewGameShowsBase4AroundThePlayer) {
+// The heading from the player's ship to base 4, the base he took off from.
+uint8_t HeadingToBase4() {
+    for (int b = 1; b <= BaseCount; b++)
+        if (Bases[b].BaseNumber == 4) return HeadingTowards(PlayerSpaceX, PlayerSpaceY, Bases[b].X, Bases[b].Y);
+    return 0;
+}
+
+// The road of a new pilot: the welcome page, base 4 around him beside his ship on
+// strip 3 (the landing field and the hall he stands in revealed, the rooms beyond
+// their doors in the fog); a step takes off, the ship launches beside the base,
+// turns toward it and flies there; c near it lands, and the game menu ends the game.
+TEST_F(MainMenuRoad, ANewPilotTakesOffFliesLandsAndQuits) {
     ResumeSlot = 0;
-    bool shown = false, landedAgain = false;
+    bool welcomed = false, shown = false, launched = false, landed = false;
+    uint16_t launchX = 0, launchY = 0;
     auto cellIs = [](int column, int row, uint8_t glyph, uint8_t colour) {
         return ScreenBuffer[column][row].Glyph == glyph && ScreenBuffer[column][row].Colour == colour;
     };
     StartInputScript(Join({
-        NewPilotAlBo(),
-        {         TapKey(SDLK_RIGHT,
+        {ClickAt(39, 23, ScreenShows(27, "L O A D   G A M E"))},
+        TypeLetters("al", ScreenShows(20, "YOUR FIRST NAME:")),
+        {TapKey(SDLK_RETURN, ScreenShows(20, "al"))},
+        TypeLetters("bo", ScreenShows(25, "YOUR LAST NAME:")),
+        {TapKey(SDLK_RETURN, ScreenShows(25, "bo")), TapKey(SDLK_RETURN, ScreenShows(30, "YOUR GENDER:")),
+         TapKey(SDLK_SPACE,
                 [&] {
-                    shown = BaseLoopShows()() && PlayerX == 81 && PlayerY == 76 && ViewOriginX == 10 &&
-                            ViewOriginY == 36 && cellIs(71, 40, 7, 2)  // the player
-                            && cellIs(70, 40, '#', 2)                  // his ship
-                            && cellIs(65, 24, 250, 8)                  // the landing field
-                            && cellIs(50, 9, 250, 8)                   // the hall
-                            && cellIs(40, 2, 48, 7);                   // the guild beyond its doorway
-                    return shown;
+                    welcomed = WelcomePageShows()() && ScreenShows(4, "WELCOME")() &&
+                               PlayerX == 81 && PlayerY == 76;
+                    return welcomed;
                 }),
-         TapKey(SDLK_ESCAPE,
-                [&] {
-                    landedAgain = OnBase && BaseLoopShows()() && PlayerX == 81;
-                    return landedAgain;
-                }),
-         {"the menu again", ScreenShows(27, "L O A D   G A M E"), {}}},
+         {"a step",
+          [&] {
+              shown = BaseLoopShows()() && PlayerX == 81 && PlayerY == 76 && ViewOriginX == 10 &&
+                      ViewOriginY == 36 && cellIs(71, 40, 7, 2)  // the player
+                      && cellIs(65, 24, 250, 8)                  // the landing field
+                      && cellIs(50, 9, 250, 8)                   // the hall
+                      && cellIs(40, 2, 48, 7);                   // the guild beyond its doorway
+              return shown;
+          },
+          {KeyDownEvent(SDLK_RIGHT)}},
+         {"launched: turn toward the base",
+          [&] {
+              if (OnBase || !GameRunning || !Fighters[0].Active) return false;
+              launchX = PlayerSpaceX;
+              launchY = PlayerSpaceY;
+              // Launched beside the base, out of reach of a landing.
+              launched = NearbyBase() == 0 && HeadingToBase4() != 0;
+              return launched;
+          },
+          {KeyUpEvent(SDLK_RIGHT), KeyDownEvent(SDLK_RIGHT)}},
+         {"heading for the base: throttle up", [] { return Fighters[0].Heading == HeadingToBase4(); },
+          {KeyUpEvent(SDLK_RIGHT), KeyDownEvent(SDLK_UP)}},
+         {"near the base: c", [] { return NearbyBase() != 0; }, {KeyUpEvent(SDLK_UP), KeyDownEvent(SDLK_c)}},
+         {"landed", [] { return OnBase; }, {KeyUpEvent(SDLK_c)}}},
+        QuitThroughGameMenu([&] {
+            landed = BaseLoopShows()() && CurrentBase == 4 && ScreenShows(22, "Basin")() &&
+                     (PlayerSpaceX != launchX || PlayerSpaceY != launchY);
+            return landed;
+        }),
+        {{"the menu again", ScreenShows(27, "L O A D   G A M E"), {}}},
     }));
     while (!InputScriptFinished()) ASSERT_FALSE(MainMenuFrame());
+    EXPECT_TRUE(welcomed);
     EXPECT_TRUE(shown);
-    EXPECT_TRUE(landedAgain);
+    EXPECT_TRUE(launched);
+    EXPECT_TRUE(landed);
     EXPECT_FALSE(GameRunning);
 }
 
@@ -106,12 +148,12 @@ TEST_F(MainMenuRoad, AMovieRecordedThroughAGameEndsWithTheGame) {
         {TapKey(SDLK_RETURN, ScreenShows(20, "al"))},
         TypeLetters("bo", ScreenShows(25, "YOUR LAST NAME:")),
         {TapKey(SDLK_RETURN, ScreenShows(25, "bo")), TapKey(SDLK_RETURN, ScreenShows(30, "YOUR GENDER:")),
-         TapKey(SDLK_ESCAPE,
-                [&] {
-                    recordingInGame = MovieRecording;
-                    return BaseLoopShows()();
-                }),
-         {"the menu again", ScreenShows(27, "L O A D   G A M E"), {}}},
+         CloseWelcomePage()},
+        QuitThroughGameMenu([&] {
+            recordingInGame = MovieRecording;
+            return BaseLoopShows()();
+        }),
+        {{"the menu again", ScreenShows(27, "L O A D   G A M E"), {}}},
     }));
     while (!InputScriptFinished()) ASSERT_FALSE(MainMenuFrame());
     EXPECT_TRUE(recordingInGame);
