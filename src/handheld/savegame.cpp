@@ -78,7 +78,7 @@ void SaveGame(uint8_t, bool) {}
 
 // interim: takes only the save's header (name, pilot, place, credits, clock and
 // quadrant) and builds the base's walking map anew with the player beside his
-// ship; the sections after it (ship, cargo, missions, fleets, the market, the
+// ship on strip 3; the sections after it (ship, cargo, missions, fleets, the market, the
 // walking map, quests ...) come with the saved-game reader.
 bool LoadGame(uint8_t slot) {
     if (UnscrambleSaveFile(slot) != 0) return false;
@@ -95,6 +95,6 @@ bool LoadGame(uint8_t slot) {
     CurrentSaveSlot = slot;
     SavedBannerFrames = 0;
     LoadBaseMap();
-    PlacePlayerBesideShip(false);
+    PlacePlayerBesideShip(true);
     return true;
 }

@@ -1,5 +1,18 @@
 #include "missions/missionprogress.h"
 
+#include "world/missionrecords.h"
+
+namespace {
+
+PlayerMissionRecord* RunningMission(uint8_t mission) {
+    if (!PlayerMissions.Holds(mission)) return nullptr;
+    PlayerMissionRecord& m = PlayerMissions[mission];
+    if (m.Kind == 0 || m.Completed || m.Expired || m.Failed) return nullptr;
+    return &m;
+}
+
+}  // namespace
+
 // interim: nav points of missions are not checked yet.
 void CheckMissionNavPoints() {}
 // interim: missions call for no ships yet.
@@ -8,3 +21,17 @@ void SpawnMissionShips() {}
 void ExpireMissions() {}
 // interim: the result box comes with the missions.
 void ShowMissionResult(const std::string&, const std::string&) {}
+// interim: marks the mission failed, without reputation or notice.
+bool FailMission(uint8_t mission) {
+    PlayerMissionRecord* m = RunningMission(mission);
+    if (!m) return false;
+    m->Failed = true;
+    return true;
+}
+// interim: marks the mission completed, without payment, reputation or notice.
+bool CompleteMission(uint8_t mission) {
+    PlayerMissionRecord* m = RunningMission(mission);
+    if (!m) return false;
+    m->Completed = true;
+    return true;
+}

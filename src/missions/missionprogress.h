@@ -6,5 +6,8 @@
 void CheckMissionNavPoints();
 void SpawnMissionShips();
 void ExpireMissions();
+// Fail or complete accepted mission 1..15 once; false when it was not running.
+bool FailMission(uint8_t mission);
+bool CompleteMission(uint8_t mission);
 // The box "MISSION " + title + status over the current view; waits for a key.
 void ShowMissionResult(const std::string& title, const std::string& status);

@@ -2,25 +2,192 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "onfoot/basemap.h"
-#include "onfoot/basestrips.h"
 #include "onfoot/landingstrips.h"
 #include "onfoot/landmark.h"
 #include "onfoot/onfootworld.h"
 #include "onfoot/sight.h"
-#include "onfoot/walking.h"
+#include "onfoot/statusline.h"
+#include "platform/folders.h"
+#include "platform/input.h"
+#include "platform/movie.h"
+#include "platform/options.h"
+#include "platform/random.h"
+#include "platform/screen.h"
+#include "platform/timing.h"
+#include "platform/video.h"
 #include "world/baseprofiles.h"
 #include "world/characters.h"
 #include "world/credits.h"
 #include "world/onfootobjects.h"
-#include "platform/folders.h"
 #include "world/starmap.h"
 
-// interim: the strips enter LandingStrips unpainted; the markings, chairs, hotel
-// doors, the player's strip drawn at random and the parked ships come with the
-// arrival on a base. A base whose map is not drawn yet stays all outside, without
-// the error box a missing map shows.
+char PlayerArea = 'A';
+uint8_t ClerkCounter = 0;
+bool PlayerMarkerShown = false;
+
+namespace {
+
+void WaitAndRecord(uint16_t ms) {
+    DelayMs(static_cast<int16_t>(ms));
+    RecordMovieFrame(ms);
+}
+
+constexpr uint8_t ParkedColour = 7;
+constexpr uint8_t PlayerShipColour = 2;
+constexpr uint8_t NewGameStrip = 3;
+
+bool IsChairGlyph(uint8_t g) { return g == '-' || g == '|'; }
+
+void ListChairs() {
+    ChairCount = 0;
+    for (ChairRecord& chair : Chairs) chair.Taken = true;
+    for (int x = 1; x <= WalkingMapWidth; x++)
+        for (int y = 1; y <= WalkingMapHeight && ChairCount < MaxChairs; y++) {
+            const BaseFieldRecord& c = WalkingMap[x][y];
+            if (!IsChairGlyph(c.Glyph) || (c.Kind != 'D' && c.Kind != 'G') || c.Colour != 6) continue;
+            ChairRecord& chair = Chairs[++ChairCount];
+            chair = {false, static_cast<uint8_t>(x), static_cast<uint8_t>(y)};
+        }
+}
+
+// More than ten doors do not fit the list; the ones past ten are ignored.
+void ListHotelRoomDoors() {
+    HotelRoomDoorCount = 0;
+    for (int x = 1; x <= WalkingMapWidth; x++)
+        for (int y = 1; y <= WalkingMapHeight; y++) {
+            if (WalkingMap[x][y].Glyph != '+') continue;
+            bool besideLobby = WalkingMap[x + 1][y].Kind == 'G' || WalkingMap[x - 1][y].Kind == 'G' ||
+                               WalkingMap[x][y + 1].Kind == 'G' || WalkingMap[x][y - 1].Kind == 'G';
+            if (!besideLobby || HotelRoomDoorCount >= MaxHotelRoomDoors) continue;
+            HotelRoomDoors[++HotelRoomDoorCount] = {static_cast<uint8_t>(x), static_cast<uint8_t>(y)};
+        }
+}
+
+int StripsInUse() {
+    int n = 0;
+    while (n < MaxLandingStrips && LandingStrips[n + 1].Direction != 0) n++;
+    return n;
+}
+
+// One draw among the strips that fit the player's ship, so that a base without
+// one never stalls the landing: then strip 1.
+void ChoosePlayerStrip(int n) {
+    bool capital = PlayerShipType > 200;
+    std::vector<uint8_t> fitting;
+    for (int s = 1; s <= n; s++)
+        if (LandingStrips[s].ForCapitalShip == capital) fitting.push_back(static_cast<uint8_t>(s));
+    PlayerLandingStrip = fitting.empty() ? 1 : fitting[static_cast<size_t>(Random(static_cast<int32_t>(fitting.size())))];
+}
+
+uint8_t ParkedShipType(bool capitalStrip) {
+    switch (BaseSecurity) {
+        case CivilSecurity: {
+            if (capitalStrip) return Random(2) == 0 ? 201 : 202;
+            static constexpr uint8_t Civil[8] = {81, 82, 83, 121, 122, 123, 141, 142};
+            return Civil[Random(8)];
+        }
+        case MilitarySecurity: {
+            if (capitalStrip) {
+                static constexpr uint8_t Navy[3] = {0, 202, 203};
+                return Navy[Random(3)];
+            }
+            static constexpr uint8_t Military[8] = {61, 62, 63, 81, 82, 83, 141, 142};
+            return Military[Random(8)];
+        }
+        case LawlessSecurity: return capitalStrip ? 0 : 21;
+        default: return 0;
+    }
+}
+
+void ParkShips(int n) {
+    for (int s = 1; s <= n; s++) {
+        LandingStripRecord& strip = LandingStrips[s];
+        strip.ParkedClass = 0;
+        if (s == PlayerLandingStrip || Random(2) != 0) continue;
+        strip.ParkedClass = ParkedShipType(strip.ForCapitalShip);
+        if (strip.ParkedClass != 0) DrawParkedShip(true, strip.X, strip.Y, ParkedColour, strip.ParkedClass);
+    }
+}
+
+// The ship's cell before its first step in, and the step towards the pad.
+struct FlightPath {
+    int X, Y, StepX, StepY, Steps;
+};
+
+FlightPath PathOfStrip(const LandingStripRecord& strip) {
+    switch (strip.Direction) {
+        case 1: return {strip.X, 0, 0, 1, strip.Y};
+        case 2: return {WalkingMapWidth + 1, strip.Y, -1, 0, WalkingMapWidth + 1 - strip.X};
+        case 3: return {strip.X, WalkingMapHeight + 1, 0, -1, WalkingMapHeight + 1 - strip.Y};
+        case 4: return {0, strip.Y, 1, 0, strip.X};
+        default: return {strip.X, strip.Y, 0, 0, 0};  // no such approach: the ship is simply there
+    }
+}
+
+bool EscapePolled() {
+    PollInput();
+    return KeyHeld[KeyEsc];
+}
+
+// The ship comes in over the map along its strip; a step it makes outside the view
+// takes no time. False when Escape cut it short.
+bool FlyIn(const LandingStripRecord& strip) {
+    FlightPath path = PathOfStrip(strip);
+    uint16_t delay = LandingStepDelay();
+    SetBaseViewOrigin();
+    DrawWalkingMap();
+    DrawScreenBorder();
+    PresentScreen();
+    AnimationWait(delay);
+    int x = path.X, y = path.Y;
+    for (int step = 0; step < path.Steps; step++) {
+        x += path.StepX;
+        y += path.StepY;
+        DrawWalkingMap();
+        DrawParkedShip(false, static_cast<uint8_t>(x), static_cast<uint8_t>(y), PlayerShipColour, PlayerShipType);
+        if (EscapePolled()) return false;
+        PresentScreen();
+        if (IsCellOnScreen(x, y)) {
+            PollInput();
+            AnimationWait(delay);
+        }
+    }
+    for (int round = 0; round < 10; round++) {
+        if (EscapePolled()) return false;
+        AnimationWait(100);
+    }
+    return true;
+}
+
+// The player stands right of the pad centre; beside the wider capital pictures one
+// cell further, or one row lower.
+void PutPlayerBesideShip(const LandingStripRecord& strip) {
+    PlayerX = static_cast<uint8_t>(strip.X + 1);
+    PlayerY = strip.Y;
+    if (PlayerShipType == 201) PlayerY++;
+    if (PlayerShipType == 202 || PlayerShipType == 205) PlayerX++;
+}
+
+void EnterPlayerOnGrid() {
+    Characters[0].X = PlayerX;
+    Characters[0].Y = PlayerY;
+    PlaceCharactersOnGrid();
+}
+
+}  // namespace
+
+void (*AnimationWait)(uint16_t ms) = WaitAndRecord;
+
+uint16_t LandingStepDelay() {
+    static constexpr uint16_t Delays[9] = {140, 130, 120, 115, 110, 105, 90, 80, 70};
+    return GameSpeed >= 1 && GameSpeed <= 9 ? Delays[GameSpeed - 1] : 0;
+}
+
+// A base whose map file is missing stays all outside, without the error box a
+// damaged map shows.
 void LoadBaseMap() {
     std::string stored = DataFolder + "data/" + std::to_string(CurrentBase) + ".bas";
     if (std::filesystem::exists(stored)) {
@@ -30,46 +197,54 @@ void LoadBaseMap() {
         ReadWalkingMapText({}, reserved);
     }
     LoadBaseProfile(CurrentBase);
-    int entry = 1;
-    for (const BaseStripRecord& strip : StripsOfBase(CurrentBase)) {
-        if (entry > MaxLandingStrips) break;
-        LandingStripRecord& s = LandingStrips[entry++];
-        s.Direction = StripDirection(strip);
-        s.ForCapitalShip = strip.ForCapitalShips;
-        s.X = strip.PadX;
-        s.Y = strip.PadY;
-        s.ParkedClass = 0;
-    }
+    DrawBaseMarkings();
     if (BaseClass == 1) PlaceSurfaceFeature();
+    ListChairs();
+    ListHotelRoomDoors();
     BuildDoorList();
+    PlayerArea = 'A';
+    int n = StripsInUse();
+    ChoosePlayerStrip(n);
+    ParkShips(n);
     SetBaseViewOrigin();
     RebuildWalkFlags();
+    ClerkCounter = 0;
 }
 
-// interim: no fly-in; the ship is stamped on the first strip of its size (strip 3 in a
-// new game) and the player put beside it at once.
-void PlacePlayerBesideShip(bool newGame) {
-    bool capital = PlayerShipType > 200;
-    PlayerLandingStrip = 0;
-    if (newGame && LandingStrips[3].Direction != 0) PlayerLandingStrip = 3;
-    for (int s = 1; s <= MaxLandingStrips && PlayerLandingStrip == 0; s++)
-        if (LandingStrips[s].Direction != 0 && LandingStrips[s].ForCapitalShip == capital)
-            PlayerLandingStrip = static_cast<uint8_t>(s);
-    if (PlayerLandingStrip == 0) return;
+void PlacePlayerAtEntrance() {
+    ClearKeys();
+    if (!LandingStrips.Holds(PlayerLandingStrip)) PlayerLandingStrip = 1;
     const LandingStripRecord& strip = LandingStrips[PlayerLandingStrip];
-    DrawParkedShip(true, strip.X, strip.Y, 2, PlayerShipType);
+    PlayerX = strip.X;
+    PlayerY = strip.Y;
+    AutomaticDoors.clear();
+    UpdateSightAndDoors();
+    FlyIn(strip);
+    PlayerX = strip.X;
+    PlayerY = strip.Y;
+    PlayerMarkerShown = true;
+    DrawParkedShip(true, strip.X, strip.Y, PlayerShipColour, PlayerShipType);
+    PutPlayerBesideShip(strip);
+    ClearKeys();
+    BuildDoorList();
+}
+
+void PlaceShipForNewGame() {
+    PlayerLandingStrip = NewGameStrip;
+    LandingStripRecord& strip = LandingStrips[NewGameStrip];
+    // A ship parked here would come back at every rebuild of the base.
+    strip.ParkedClass = 0;
+    ClearLandingPad(NewGameStrip);
+    DrawParkedShip(true, strip.X, strip.Y, PlayerShipColour, PlayerShipType);
     PlayerX = static_cast<uint8_t>(strip.X + 1);
     PlayerY = strip.Y;
-    Characters[0].X = PlayerX;
-    Characters[0].Y = PlayerY;
-    RebuildWalkFlags();
-    PlaceCharactersOnGrid();
+    PlayerMarkerShown = true;
 }
 
-// interim: the player stands beside his ship on the first strip of its size.
-void PlacePlayerAtEntrance() {
-    PlacePlayerBesideShip(false);
-    PlayerMarkerEnabled = true;
+void PlacePlayerBesideShip(bool newGame) {
+    if (newGame) PlaceShipForNewGame();
+    else PlacePlayerAtEntrance();
+    EnterPlayerOnGrid();
 }
 
 // interim: nobody lives on the bases yet.

@@ -1,13 +1,36 @@
-// Arrival on a base: the base's walking map built before anyone walks on it.
+// Arrival on a base: the base's walking map built before anyone walks on it, and
+// the player's ship flying in along its landing strip.
 #pragma once
+#include <cstdint>
 
-// Builds the walking map of CurrentBase: its map, profile, strips, landmark, doors,
-// view origin and flags; nobody stands on it yet.
+// The area letter of the player's cell; the walking step raises the area-entered
+// event when it changes.
+extern char PlayerArea;
+// The first government-clerk counter of the stay; 0 none yet.
+extern uint8_t ClerkCounter;
+// The base loop draws the player's marker while it is set.
+extern bool PlayerMarkerShown;
+
+// Each wait of the landing and take-off animations, with the movie recorder fed the
+// same time; tests put a recorder of the waits in its place.
+extern void (*AnimationWait)(uint16_t ms);
+// Milliseconds one step of the landing and take-off animations takes at GameSpeed
+// 1..9 (140 down to 70); 0 at any other speed.
+uint16_t LandingStepDelay();
+
+// Builds the walking map of CurrentBase: its map, profile, strip markings, landmark,
+// chairs, hotel room doors, automatic doors, the player's strip (one that fits his
+// ship, drawn at random; strip 1 when none fits) and the ships parked on the other
+// strips, the view origin and the flags. Nobody stands on it yet.
 void LoadBaseMap();
-// Stamps the player's ship on its strip and puts him on the cell beside the pad
-// centre; a new game stands on strip 3.
-void PlacePlayerBesideShip(bool newGame);
-// After a landing: the player where he comes onto the base, marker on.
+// The landing: the player's ship flies in along its strip (Escape skips the rest),
+// is stamped on its pad in green and the player stands beside it.
 void PlacePlayerAtEntrance();
+// A new game starts on strip 3 without a landing: whatever was parked there goes,
+// the ship is stamped on the pad and the player stands right of its centre.
+void PlaceShipForNewGame();
+// The base loop's arrival: a new game's placing or the landing sequence; then the
+// player is entered on the grid.
+void PlacePlayerBesideShip(bool newGame);
 // The staff, mission characters, wingmen, passengers and quest people of the base.
 void PopulateBase();

@@ -6,6 +6,7 @@
 #include "onfoot/basemap.h"
 #include "onfoot/basestrips.h"
 #include "onfoot/landmark.h"
+#include "onfoot/staffposts.h"
 #include "world/baseprofiles.h"
 
 namespace {
@@ -24,6 +25,8 @@ bool IsMiningBase(int base) {
 bool InMap(int x, int y) { return x >= 1 && x <= WalkingMapWidth && y >= 1 && y <= WalkingMapHeight; }
 
 BaseFieldRecord& Cell(int x, int y) { return WalkingMap[x][y]; }
+
+void SeatStaff(int base);
 
 constexpr int StepX[8] = {0, 1, 0, -1, -1, 1, 1, -1};
 constexpr int StepY[8] = {-1, 0, 1, 0, -1, -1, 1, 1};
@@ -133,12 +136,19 @@ void CheckAreasMeetAtDoorways(FaultList& faults) {
 
 bool IsDoorGlyph(const BaseFieldRecord& c) { return (c.Glyph == '-' || c.Glyph == '|') && c.Colour == 15; }
 
+// The target of a shooting range: a white '-' of area 'I' between solid cells
+// above and below, so that it never opens as a door.
+bool IsRangeTarget(int x, int y) {
+    const BaseFieldRecord& c = Cell(x, y);
+    return c.Glyph == '-' && c.Colour == 15 && c.Kind == 'I' && IsSolid(x, y - 1) && IsSolid(x, y + 1);
+}
+
 void CheckDoors(FaultList& faults) {
     int doors = 0;
     for (int x = 1; x <= WalkingMapWidth; x++)
         for (int y = 1; y <= WalkingMapHeight; y++) {
             const BaseFieldRecord& c = Cell(x, y);
-            if (!IsDoorGlyph(c)) continue;
+            if (!IsDoorGlyph(c) || IsRangeTarget(x, y)) continue;
             if (++doors == 256) Fault(faults, 3, x, y, "more than 255 doors");
             if (c.Kind != 'Y') {
                 Fault(faults, 3, x, y, "a door must be of kind Y");
@@ -242,7 +252,7 @@ void CheckReached(const ReachGrid& reached, FaultList& faults) {
     for (int x = 1; x <= WalkingMapWidth; x++)
         for (int y = 1; y <= WalkingMapHeight; y++) {
             const BaseFieldRecord& c = Cell(x, y);
-            if (c.Walkable && !reached[x][y]) Fault(faults, 4, x, y, "walkable cell not reached from the pads");
+            if (c.Walkable && !reached[x][y] && !IsRangeTarget(x, y)) Fault(faults, 4, x, y, "walkable cell not reached from the pads");
             if (c.Glyph == 22 && !HasReachedNeighbour(reached, x, y, any))
                 Fault(faults, 4, x, y, "console cannot be reached");
             if (IsDoubleLineGlyph(c.Glyph) && c.Kind != 'X' && c.Kind != 'Y' && !HasReachedNeighbour(reached, x, y, any))
@@ -291,16 +301,231 @@ void CheckLandmarks(int base, FaultList& faults) {
             for (int j = 0; j < 5; j++) saved[i][j] = Cell(x + i, y + j);
         DrawLandmark(x, y);
         RebuildWalkFlags();
+        SeatStaff(base);
         if (!AllReached(base)) Fault(faults, 6, x, y, "the landmark here would cut off part of the base");
         for (int i = 0; i < 4; i++)
             for (int j = 0; j < 5; j++) Cell(x + i, y + j) = saved[i][j];
     }
     RebuildWalkFlags();
+    SeatStaff(base);
+}
+
+
+// ---- rule 7: the strips lie in the landing field; what must stay free is reserved --------
+
+bool IsMarked(const std::vector<XYRecord>& reserved, int x, int y) {
+    for (const XYRecord& r : reserved)
+        if (r.X == x && r.Y == y) return true;
+    return false;
+}
+
+// The area behind a hotel room door: its neighbour that is neither the lobby nor wall.
+char RoomBehindDoor(int x, int y) {
+    constexpr int dx[4] = {1, -1, 0, 0}, dy[4] = {0, 0, 1, -1};
+    for (int d = 0; d < 4; d++) {
+        if (!InMap(x + dx[d], y + dy[d])) continue;
+        char k = Cell(x + dx[d], y + dy[d]).Kind;
+        if (k != 'G' && k != 'Y' && k != 'X') return k;
+    }
+    return 0;
+}
+
+std::vector<std::pair<int, int>> HotelDoors() {
+    std::vector<std::pair<int, int>> doors;
+    for (int x = 1; x <= WalkingMapWidth; x++)
+        for (int y = 1; y <= WalkingMapHeight; y++)
+            if (IsHotelDoor(x, y)) doors.emplace_back(x, y);
+    return doors;
+}
+
+void CheckStripsAndReserved(int base, const std::vector<XYRecord>& reserved, FaultList& faults) {
+    auto mustBeReserved = [&](int x, int y, const char* what) {
+        if (InMap(x, y) && !IsMarked(reserved, x, y)) Fault(faults, 7, x, y, std::string(what) + " is not reserved");
+    };
+    for (const BaseStripRecord& strip : StripsOfBase(base)) {
+        ForEachStripMarkCell(strip, [&](int x, int y) {
+            if (InMap(x, y) && Cell(x, y).Kind != 'A') Fault(faults, 7, x, y, "strip marking outside the landing field 'A'");
+            mustBeReserved(x, y, "strip marking");
+        });
+        ForEachStripPadCell(strip, [&](int x, int y) { mustBeReserved(x, y, "pad cell"); });
+        ForEachPlayerCellBesidePad(strip, [&](int x, int y) { mustBeReserved(x, y, "the cell beside the pad"); });
+    }
+    for (auto [dx, dy] : HotelDoors()) {
+        char room = RoomBehindDoor(dx, dy);
+        for (int x = 1; x <= WalkingMapWidth; x++)
+            for (int y = 1; y <= WalkingMapHeight; y++)
+                if (room != 0 && Cell(x, y).Kind == room && Cell(x, y).Walkable) mustBeReserved(x, y, "hotel room cell");
+    }
+}
+
+// ---- rule 8: the staff at their posts ------------------------------------------------------
+
+bool IsCounterGlyph(uint8_t g) { return g == 186 || g == 187 || g == 188 || g == 200 || g == 201 || g == 205; }
+
+bool HasCounterBeside(int x, int y, char kind) {
+    for (int d = 0; d < 8; d++) {
+        int nx = x + StepX[d], ny = y + StepY[d];
+        if (InMap(nx, ny) && IsCounterGlyph(Cell(nx, ny).Glyph) && Cell(nx, ny).Kind == kind) return true;
+    }
+    return false;
+}
+
+void CheckStaffPosts(int base, FaultList& faults) {
+    for (const StaffPostRecord& post : StaffPostsOfBase(base)) {
+        std::string role = post.Role;
+        if (!IsFloor(post.X, post.Y)) {
+            Fault(faults, 8, post.X, post.Y, "the post of the " + role + " is not floor");
+            continue;
+        }
+        char kind = CounterKindOfRole(role);
+        if (kind != 0 && !HasCounterBeside(post.X, post.Y, kind))
+            Fault(faults, 8, post.X, post.Y, "the " + role + " has no counter of kind " + std::string(1, kind) + " beside him");
+        if (role == "Ship Dealer" && Cell(post.X, post.Y).Kind != 'B')
+            Fault(faults, 8, post.X, post.Y, "the Ship Dealer stands outside the shipyard 'B'");
+    }
+}
+
+// A seated guard's cell is solid: nobody walks through it.
+void SeatStaff(int base) {
+    for (const StaffPostRecord& post : StaffPostsOfBase(base))
+        if (post.Stance == SeatedStance && InMap(post.X, post.Y)) Cell(post.X, post.Y).Walkable = false;
+}
+
+// ---- rule 9: what the base offers ----------------------------------------------------------
+
+bool HasRole(int base, const char* role) {
+    for (const StaffPostRecord& post : StaffPostsOfBase(base))
+        if (std::string(post.Role) == role) return true;
+    return false;
+}
+
+bool HasGlyphOfKind(uint8_t glyph, char kind, uint8_t colour = 0) {
+    for (int x = 1; x <= WalkingMapWidth; x++)
+        for (int y = 1; y <= WalkingMapHeight; y++) {
+            const BaseFieldRecord& c = Cell(x, y);
+            if (c.Glyph == glyph && (kind == 0 || c.Kind == kind) && (colour == 0 || c.Colour == colour)) return true;
+        }
+    return false;
+}
+
+int BarChairs() {
+    int counted = 0, inBar = 0;
+    for (int x = 1; x <= WalkingMapWidth && counted < 40; x++)
+        for (int y = 1; y <= WalkingMapHeight && counted < 40; y++) {
+            const BaseFieldRecord& c = Cell(x, y);
+            if ((c.Glyph != '-' && c.Glyph != '|') || c.Colour != 6 || (c.Kind != 'D' && c.Kind != 'G')) continue;
+            counted++;
+            inBar += c.Kind == 'D';
+        }
+    return inBar;
+}
+
+void CheckHotel(FaultList& faults) {
+    auto doors = HotelDoors();
+    if (doors.empty() || doors.size() > 10) Fault(faults, 9, 1, 1, "a hotel needs 1..10 room doors beside its lobby");
+    std::string letters;
+    for (auto [x, y] : doors) {
+        char room = RoomBehindDoor(x, y);
+        if (room == 0 || letters.find(room) != std::string::npos) {
+            Fault(faults, 9, x, y, "a hotel room door needs a room of its own letter");
+            continue;
+        }
+        letters += room;
+        if (!HasGlyphOfKind(177, room)) Fault(faults, 9, x, y, "the hotel room has no bed");
+    }
+}
+
+void CheckShipyard(FaultList& faults) {
+    // The six fighters, and one cell of each of the three capital pictures.
+    constexpr uint8_t classes[9] = {'#', 'M', 'O', 'X', 15, 4, '<', '(', '{'};
+    for (uint8_t g : classes)
+        if (!HasGlyphOfKind(g, 'B', 2)) Fault(faults, 9, 1, 1, "the shipyard lacks the class shown by glyph " + std::to_string(g));
+}
+
+void CheckServices(int base, const std::vector<XYRecord>& reserved, FaultList& faults) {
+    auto console = [&](char kind, const char* what) {
+        if (!HasGlyphOfKind(22, kind)) Fault(faults, 9, 1, 1, std::string("no console of ") + what + " (kind " + kind + ")");
+    };
+    bool special = base == 20 || base == 38;
+    if (HasRole(base, "Bartender") && BarChairs() < 8) Fault(faults, 9, 1, 1, "the bar needs 8 chairs among the first 40");
+    if (HasRole(base, "Hotel Concierge")) CheckHotel(faults);
+    if (HasRole(base, "Ship Dealer")) CheckShipyard(faults);
+    if (HasRole(base, "Receptionist")) console('E', "the Mercenaries' Guild");
+    if (HasRole(base, "Guild Master")) console('F', "the Merchants' Guild");
+    if (HasRole(base, "Shopkeeper")) console('J', "the store");
+    if (!special && base != 26 && base != 27) console('C', "the exchange");
+    if (!special) {
+        console('B', "equipment");
+        console('H', "the autodoc");
+    }
+    int free = 0;
+    for (int x = 1; x <= WalkingMapWidth; x++)
+        for (int y = 1; y <= WalkingMapHeight; y++)
+            free += IsFloor(x, y) && !IsMarked(reserved, x, y);
+    LoadBaseProfile(static_cast<uint8_t>(base));
+    int needed = 100 + 4 * BasePopulationMax;
+    if (free < needed)
+        Fault(faults, 9, 1, 1, std::to_string(free) + " free floor cells, " + std::to_string(needed) + " needed");
+}
+
+// ---- rule 10: what the kind of base asks for -------------------------------------------------
+
+// A target that can be aimed at along its row over floor of the range, both from
+// within 12 cells and from beyond.
+bool RangeTargetAimable(int x, int y) {
+    for (int side : {-1, 1}) {
+        int run = 0;
+        while (IsFloor(x + side * (run + 1), y) && Cell(x + side * (run + 1), y).Kind == 'I') run++;
+        if (run > 12) return true;
+    }
+    return false;
+}
+
+void CheckRange(FaultList& faults) {
+    for (int x = 1; x <= WalkingMapWidth; x++)
+        for (int y = 1; y <= WalkingMapHeight; y++)
+            if (IsRangeTarget(x, y) && RangeTargetAimable(x, y)) return;
+    Fault(faults, 10, 1, 1, "a naval base needs a shooting range 'I' with a target aimed at from near and far");
+}
+
+void CheckGovernment(FaultList& faults) {
+    for (int x = 35; x <= 59; x += 4)
+        for (int y : {47, 59})
+            if (!IsCounterGlyph(Cell(x, y).Glyph) || Cell(x, y).Kind != 'U')
+                Fault(faults, 10, x, y, "a government counter of kind U belongs here");
+    for (char label : std::string("1234567ABCDEFG"))
+        if (!HasGlyphOfKind(static_cast<uint8_t>(label), 'U'))
+            Fault(faults, 10, 1, 1, std::string("the government counter label ") + label + " is missing");
+}
+
+void CheckKindOfBase(int base, FaultList& faults) {
+    if (base == 1 || base == 39) CheckRange(faults);
+    if (base == 20 || base == 38) {
+        for (int x = 1; x <= WalkingMapWidth; x++)
+            for (int y = 1; y <= WalkingMapHeight; y++)
+                if (Cell(x, y).Kind == 'D') return Fault(faults, 10, x, y, "a prison or research base has no bar");
+    }
+    if (base == 30)
+        for (char shop : std::string("QRSV")) {
+            bool onTop = false;
+            for (int x = 1; x <= WalkingMapWidth; x++)
+                for (int y = 1; y <= 10; y++) onTop = onTop || (Cell(x, y).Kind == shop && Cell(x, y).Walkable);
+            if (!onTop) Fault(faults, 10, 1, 1, std::string("the shop ") + shop + " belongs on the top edge");
+        }
+    if (base == 46) CheckGovernment(faults);
 }
 
 }  // namespace
 
 std::vector<BaseMapFaultRecord> CheckBaseMap(int base, const std::vector<std::string>& lines) {
+    return CheckBaseMapRules(base, lines, true);
+}
+
+std::vector<BaseMapFaultRecord> CheckBaseMapLayout(int base, const std::vector<std::string>& lines) {
+    return CheckBaseMapRules(base, lines, false);
+}
+
+std::vector<BaseMapFaultRecord> CheckBaseMapRules(int base, const std::vector<std::string>& lines, bool content) {
     FaultList faults;
     bool layersFound = CheckShape(lines, faults);
     std::vector<XYRecord> reserved;
@@ -308,12 +533,18 @@ std::vector<BaseMapFaultRecord> CheckBaseMap(int base, const std::vector<std::st
     if (!layersFound) return faults;
     PaintStrips(base, faults);
     RebuildWalkFlags();
+    if (content) SeatStaff(base);
     CheckCellLooks(faults);
     CheckAreasMeetAtDoorways(faults);
     CheckDoors(faults);
     CheckReached(Reach(PlayerStarts(base, &faults)), faults);
     CheckReservedMarks(lines, faults);
     if (IsMiningBase(base)) CheckLandmarks(base, faults);
+    if (!content) return faults;
+    CheckStripsAndReserved(base, reserved, faults);
+    CheckStaffPosts(base, faults);
+    CheckServices(base, reserved, faults);
+    CheckKindOfBase(base, faults);
     return faults;
 }
 

@@ -1,6 +1,16 @@
 #include "onfoot/shipscene.h"
 
 #include "onfoot/onfootworld.h"
+#include "world/credits.h"
+#include "world/onfootobjects.h"
 
 // interim: no interior is built yet, so the player stays at the controls.
 void BuildScene(uint16_t, uint16_t, uint8_t, uint8_t, uint8_t) { PlayerOnFoot = false; }
+
+// interim: the person only takes a cabin; no character is made or placed
+// aboard until the ship's interior is built.
+bool AddCrewCharacter(uint8_t, uint8_t) {
+    int aboard = 0;
+    for (const PassengerRecord& p : Passengers) aboard += p.Active ? 1 : 0;
+    return aboard <= PlayerPassengerCapacity();
+}

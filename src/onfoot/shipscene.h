@@ -5,3 +5,6 @@
 // Builds the walkable scene of the player's ship (and the docked ship when given)
 // and puts the player on foot.
 void BuildScene(uint16_t ship, uint16_t a, uint8_t kind, uint8_t b, uint8_t c);
+// Makes a character of ejected pilot `pilot` for Passengers entry `entry` and
+// places it in the ship's interior; false when there is no room aboard.
+bool AddCrewCharacter(uint8_t pilot, uint8_t entry);

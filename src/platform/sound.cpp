@@ -10,6 +10,7 @@ Mix_Chunk* SoundChunks[SoundEffectCount + 1];
 bool SoundLoaded[SoundEffectCount + 1];
 uint8_t Channel2Effect = 0;
 bool AudioOpen = false;
+void (*SoundTraceHook)(uint8_t, uint8_t) = nullptr;
 
 namespace {
 
@@ -94,6 +95,7 @@ int EffectVolume(int loudness, int soundVolume) {
 }
 
 void PlaySound(uint8_t effect, uint8_t loudness) {
+    if (SoundTraceHook) SoundTraceHook(effect, loudness);
     if (SoundVolume == 0 || effect < 1 || effect > SoundEffectCount || !SoundLoaded[effect]) return;
     Mix_Chunk* chunk = SoundChunks[effect];
     if (!chunk) return;  // a file that could not be decoded stays silent

@@ -9,9 +9,12 @@
 enum SoundEffect : uint8_t {
     AfterburnerSound = 1,        // loops on channel 0
     FighterExplosionSound = 11,  // explosions share channel 2
+    ScoopSound = 14,             // something taken aboard through the scoop
     StaticSound = 15,            // the communication screen's static; loops on channel 1
+    MissileLaunchSound = 16,
     MissileExplosionSound = 17,
     CapitalExplosionSound = 18,
+    AsteroidHitSound = 19,
 };
 constexpr int SoundEffectCount = 37;
 constexpr int MixingChannels = 16;
@@ -37,6 +40,9 @@ void FreeSounds();
 
 // Starts an effect at a loudness 0..100, scaled by SoundVolume.
 void PlaySound(uint8_t effect, uint8_t loudness);
+// Tests hear every effect asked for (and its loudness) through this hook, with or
+// without a sound card; the game leaves it empty.
+extern void (*SoundTraceHook)(uint8_t effect, uint8_t loudness);
 void StopAfterburnerSound();
 void StopStaticSound();
 

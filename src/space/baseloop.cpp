@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "dialogue/messageline.h"
 #include "dialogue/wingmen.h"
@@ -24,7 +25,11 @@
 #include "onfoot/place.h"
 #include "onfoot/shipscene.h"
 #include "onfoot/sight.h"
-#include "onfoot/walking.h"
+#include "onfoot/arrival.h"
+#include "onfoot/partylist.h"
+#include "onfoot/pathfinding.h"
+#include "onfoot/statusline.h"
+#include "onfoot/walkstep.h"
 #include "platform/dialogs.h"
 #include "platform/input.h"
 #include "platform/movie.h"
@@ -41,12 +46,14 @@
 #include "quests/questclock.h"
 #include "quests/questengine.h"
 #include "space/flightloops.h"
+#include "space/spacescenery.h"
 #include "space/spaceview.h"
 #include "space/walkkeys.h"
 #include "space/worldstep.h"
 #include "trade/market.h"
 #include "world/bases.h"
 #include "world/characters.h"
+#include "world/clock.h"
 #include "world/credits.h"
 #include "world/gamestate.h"
 #include "world/missionrecords.h"
@@ -61,13 +68,36 @@
 
 namespace {
 
-constexpr uint8_t NewGameStrip = 3;
+// interim: a panel over the base saying where the player is, until the status
+// line has its pages.
+void DrawWherePanel() {
+    DrawFilledBox(2, 15, 47, 34, 15, 0);
+    LookUpUniverse(CurrentSystem, 1);
+    std::string system = CurrentSystem >= 1 && CurrentSystem <= SystemCount ? UniverseSystemName : "";
+    const std::pair<const char*, std::string> rows[] = {
+        {"PILOT:", PlayerFirstName + " " + PlayerLastName},
+        {"SYSTEM:", system},
+        {"BASE:", CurrentBaseName},
+        {"DATE:", FormatDateTime()},
+        {"CREDITS:", FormatCredits(PlayerCredits)},
+    };
+    int row = 18;
+    for (const auto& [label, value] : rows) {
+        WriteTextOpaque(4, row, 9, label);
+        WriteTextOpaque(14, row, 15, value.substr(0, 32));
+        row += 2;
+    }
+    WriteTextOpaque(4, 29, 8, "Walk into your ship to take off.");
+    WriteTextOpaque(4, 31, 8, "Esc opens the game menu.");
+}
 
 void StatusLine() {
-    if (GameOver)
+    if (GameOver) {
         DrawScreenBorder();
-    else
-        DrawStatusLine();
+        return;
+    }
+    DrawStatusLine();
+    DrawWherePanel();
 }
 
 void PlayerDotWhenOnScreen() {
@@ -183,7 +213,7 @@ void EnterFromSave() {
     if (UniverseUpgradePending) RebuildUniverse();
     if (PlayerOnFoot) BuildScene(0, NoShip, 0, 0, 1);
     StatusLine();
-    PlayerMarkerEnabled = true;
+    PlayerMarkerShown = true;
     UpdateSightAndDoors();
     DrawPlace();
     PlayerDotWhenOnScreen();
@@ -236,7 +266,7 @@ void EnterFromLanding() {
     if (MarketHoursPending == 0) MarketHoursPending = 1;
     CatchUpMarket();
     if (BoardRefreshPending > 0) RefreshGuildBoards();
-    PlacePlayerAtEntrance();
+    PlacePlayerBesideShip(false);
     LookUpCurrentBase();
     if (QuestRunning) {
         FindCurrentBaseName();
@@ -280,12 +310,8 @@ void ShowWelcomePage() {
 
 void EnterNewGame() {
     LoadBaseMap();
-    PlayerMarkerEnabled = true;
-    PlayerLandingStrip = NewGameStrip;
-    const LandingStripRecord& strip = LandingStrips[NewGameStrip];
-    DrawParkedShip(true, strip.X, strip.Y, 2, PlayerShipType);
-    PlayerX = static_cast<uint8_t>(strip.X + 1);
-    PlayerY = strip.Y;
+    PlayerMarkerShown = true;
+    PlacePlayerBesideShip(true);
     Characters[0].X = PlayerX;
     Characters[0].Y = PlayerY;
     RebuildWalkFlags();
@@ -447,7 +473,7 @@ void WalkOnBase() {
         WalkStep();
     else
         for (int i = WalkCmdUp; i <= WalkCmdDownLeft; i++) WalkCommands[i] = false;
-    if (PlayerMarkerEnabled && !EndBaseLoop && !ScreenJustClosed) DrawPlayerMarker();
+    if (PlayerMarkerShown && !EndBaseLoop && !ScreenJustClosed) DrawPlayerMarker();
     LatchWalkKeys();
     if (!EndBaseLoop && !ScreenJustClosed) StatusLine();
     ActOnWalkCommands();
@@ -494,7 +520,7 @@ void EnterBase() {
 void BaseFrame() {
     uint32_t start = SDL_GetTicks();
     UpdateSightAndDoors();
-    ScrollViewToPlayer();
+    ScrollViewByKeys();
     if (!ScreenJustClosed) PlayerDotWhenOnScreen();
     // Once the player is dead the frame does nothing more; the frame of the take-off
     // is neither shown nor waited for.

@@ -1,11 +1,5 @@
 #include "space/computerships.h"
 
-// interim: computer ships stand still until their motion is built.
-void MoveComputerShips() {}
-// interim: see MoveComputerShips.
-void MoveFighter(uint16_t) {}
-// interim: see MoveComputerShips.
-void MoveCapitalShip(uint16_t) {}
 // interim: computer ships have no pilots yet.
 void RunFighterPilots() {}
 // interim: see RunFighterPilots.

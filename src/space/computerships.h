@@ -1,11 +1,8 @@
-// The computer ships: their motion, pilots, throttles, targets, sequences and
+// The computer ships: their pilots, throttles, targets, sequences and
 // docking with the player.
 #pragma once
 #include <cstdint>
 
-void MoveComputerShips();
-void MoveFighter(uint16_t slot);
-void MoveCapitalShip(uint16_t slot);
 void RunFighterPilots();
 void RunCapitalPilots();
 void RunFighterPilot(uint16_t slot);

@@ -14,7 +14,11 @@
 #include "onfoot/onfootworld.h"
 #include "onfoot/place.h"
 #include "onfoot/sight.h"
-#include "onfoot/walking.h"
+#include "onfoot/arrival.h"
+#include "onfoot/partylist.h"
+#include "onfoot/pathfinding.h"
+#include "onfoot/statusline.h"
+#include "onfoot/walkstep.h"
 #include "platform/dialogs.h"
 #include "platform/input.h"
 #include "platform/movie.h"
@@ -34,12 +38,14 @@
 #include "space/flightstate.h"
 #include "space/navdistances.h"
 #include "space/navpointmemory.h"
+#include "space/systementry.h"
 #include "space/navpopulation.h"
 #include "space/patrols.h"
 #include "space/proximitygrid.h"
 #include "space/sequences.h"
 #include "space/spaceframe.h"
 #include "space/spacescene.h"
+#include "space/spacescenery.h"
 #include "space/spaceview.h"
 #include "space/walkkeys.h"
 #include "space/worldstep.h"
@@ -364,7 +370,7 @@ void OnFootFrameAboard() {
     uint32_t start = SDL_GetTicks();
     CheckArmedOnCasinoShip();
     UpdateSightAndDoors();
-    ScrollViewToPlayer();
+    ScrollViewByKeys();
     if (!ScreenJustClosed) PlayerDot();
     if (!GameOver) {
         RunCharactersAboard(5);
@@ -376,7 +382,7 @@ void OnFootFrameAboard() {
             WalkStep();
         else
             for (int i = WalkCmdUp; i <= WalkCmdDownLeft; i++) WalkCommands[i] = false;
-        if (!ScreenJustClosed && PlayerMarkerEnabled) DrawPlayerMarker();
+        if (!ScreenJustClosed && PlayerMarkerShown) DrawPlayerMarker();
         DrawHitFlashOnFoot();
         if (!ScreenJustClosed) StatusLine();
         ActOnWalkCommandsAboard();

@@ -28,6 +28,7 @@ extern bool RadarStaticShown;       // the radar shows static this frame
 extern uint8_t ContrabandSearchTimer;  // above 0 while a patrol holds the ship for a search
 extern uint16_t PatrolSearchShip;      // the patrol ship that ordered the search, 0 none
 extern bool TargetSelected;            // the player has a current target
+extern bool TargetLocked;              // the player holds a lock on his target
 extern bool TargetLabelScrollForward;  // the target's name on the readout scrolls forward
 extern uint8_t TargetLabelScrollOffset;
 extern uint16_t DockedBesideShip;      // the ship the player's has stopped beside, 0 none
@@ -39,5 +40,10 @@ extern uint16_t WingmanShip;           // the hired wingman's Fighters slot whil
 extern uint8_t WingmanJumpStage;       // 0 no arrival pending; else his jump-in counts
 extern bool WingmanLeaving;            // the wingman's contract has run out and he says goodbye
 extern uint8_t ThrottleSetting;        // the speed the player has dialled in
+// Frames of grace, 0..100, before an overdrawn energy store starts eating the shields.
+extern uint8_t ShieldDrainDelay;
 extern bool EndSpaceLoop;         // the flight loop ends after this pass
 extern bool StrandedJumpWarning;  // a jump would leave the ship stranded: the frame asks first
+extern uint8_t HitFlashFrames;   // frames left of the red flash of a hit on the player's ship
+extern uint16_t HitFlashSeed;    // the pattern of that flash, 0..65499
+extern uint8_t JumpFlashFrames;  // frames left of the white flash of a jump

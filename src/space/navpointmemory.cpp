@@ -1,30 +1,209 @@
 #include "space/navpointmemory.h"
 
-#include "world/bases.h"
-#include "world/spaceobjects.h"
+#include "space/flightloops.h"
+#include "space/flightstate.h"
+#include "space/proximitygrid.h"
+#include "space/shipbuilding.h"
+#include "world/geometry.h"
+#include "world/shipclasses.h"
 #include "world/starmap.h"
 
-IndexedArray<FighterRecord, 1, 20> RememberedFighters;
-IndexedArray<CapitalRecord, 1, 10> RememberedCapitals;
+IndexedArray<FighterRecord, 1, 2 * RememberedFighterBank> RememberedFighters;
+IndexedArray<CapitalRecord, 1, 2 * RememberedCapitalBank> RememberedCapitals;
+IndexedArray<uint16_t, 1, 2 * RememberedFighterBank> RememberedFighterSlots;
+IndexedArray<uint16_t, 1, 2 * RememberedCapitalBank> RememberedCapitalSlots;
+uint8_t LastJumpSystem = 0;
+uint8_t LastJumpNavPoint = 0;
+uint8_t RememberedSystem = 0;
+uint8_t RememberedNavPoint = 0;
 
-// interim: builds the nav points, bases and fields; remembering and restoring the
-// ships at the jump points and the selection of a nav point come with the system entry.
-void EnterSystem(uint8_t system) {
-    for (int n = 1; n <= MaxNavPoints; n++) {
-        NavPoints[n].EncounterDone = false;
-        NavPoints[n].JumpFlash = 0;
+namespace {
+
+constexpr int RememberRange = 500;
+
+// The restored ships' old slots and the slots they came back in; NoShip where
+// a ship did not come back.
+struct SlotMap {
+    IndexedArray<uint16_t, 1, RememberedFighterBank> OldFighter, NewFighter;
+    IndexedArray<uint16_t, 1, RememberedCapitalBank> OldCapital, NewCapital;
+};
+
+bool IsQuestTag(uint8_t tag) { return tag >= 200 && tag <= 230; }
+
+template <typename Ship>
+bool IsWorthRemembering(const Ship& s, uint16_t x, uint16_t y) {
+    return s.Active && s.FleetIndex == NoShip && !IsQuestTag(s.MissionTag) &&
+           CellDistance(s.X, x, s.Y, y) < RememberRange && s.ExplosionStage == 0 && !s.JumpingOut && !s.Landing;
+}
+
+bool IsWingman(uint16_t slot) {
+    return (WingmanShip > 0 && slot == WingmanShip) || (HiredWingmanSlot > 0 && slot == HiredWingmanSlot);
+}
+
+// Slides the latest bank into the previous one and empties the latest.
+template <typename Record, int Bank>
+void ShiftBank(IndexedArray<Record, 1, 2 * Bank>& records, IndexedArray<uint16_t, 1, 2 * Bank>& slots) {
+    for (int i = 1; i <= Bank; i++) {
+        records[i + Bank] = records[i];
+        slots[i + Bank] = slots[i];
+        records[i].Active = false;
     }
-    LookUpUniverse(system, 1);
-    uint8_t count = UniverseNavCount;
-    for (uint8_t k = 1; k <= count; k++) {
-        LookUpUniverse(system, k);
-        if (!UniverseBaseName.empty())
-            AddBaseToSystem(UniverseBaseName, UniverseBaseNumber, UniverseBaseKind, UniverseNavX, UniverseNavY);
-        else if (UniverseJumpTarget != 0)
-            AddJumpPoint(UniverseJumpTarget, UniverseNavX, UniverseNavY);
-        else
-            AddNavPoint(UniverseNavX, UniverseNavY);
-        if (UniverseAsteroidSize != 0)
-            AddAsteroidSwarm(UniverseNavX, UniverseNavY, UniverseAsteroidSize, UniverseAsteroidInnerRadius);
+}
+
+void RememberFighters(uint16_t x, uint16_t y) {
+    int next = 1;
+    for (uint16_t i = 1; i < FighterCount && i < FighterSlots && next <= RememberedFighterBank; i++) {
+        const FighterRecord& s = Fighters[i];
+        if (IsWingman(i) || !IsWorthRemembering(s, x, y)) continue;
+        RememberedFighters[next] = s;
+        RememberedFighterSlots[next] = i;
+        // The patrol that was searching the player does not take it up again.
+        if (PatrolSearchShip > 0 && i == PatrolSearchShip) RememberedFighters[next].TacticalOrder = 0;
+        next++;
     }
+}
+
+void RememberCapitals(uint16_t x, uint16_t y) {
+    int next = 1;
+    for (uint16_t i = 1; i < CapitalCount && i < CapitalSlots && next <= RememberedCapitalBank; i++) {
+        const CapitalRecord& s = Capitals[i];
+        if (!IsWorthRemembering(s, x, y)) continue;
+        RememberedCapitals[next] = s;
+        RememberedCapitalSlots[next] = i;
+        next++;
+    }
+}
+
+// The fields of a ship that come back calm: standing still, facing north,
+// nothing under way.
+template <typename Ship>
+void Calm(Ship& s) {
+    s.Course = 1;
+    s.Heading = 1;
+    s.StepPhase = 1;
+    s.MoveCounter = 1;
+    s.DriftCounter = 0;
+    s.SequenceFrame = 0;
+    s.ExplosionStage = 0;
+    s.InRadarRange = false;
+    s.JumpingOut = false;
+    s.Landing = false;
+    s.TurnCounter = 0;
+    s.TauntedOnHit = false;
+    s.TauntedOnKill = false;
+    s.LockProgress = 0;
+    s.MissileLocked = false;
+    s.HailCountdown = 0;
+    s.SetSpeed = 0;
+    s.ShieldRegenCounter = 0;
+    s.Speed = 0;
+}
+
+bool TargetsAShip(uint8_t order) {
+    return order == 3 || order == 15 || (order >= 7 && order <= 14) || order == 19 || order == 20 ||
+           (order >= 22 && order <= 29);
+}
+
+// The new slot of a restored ship, or NoShip when the ship did not come back.
+uint16_t NewSlotOf(const SlotMap& map, uint16_t old, bool isFighter) {
+    if (isFighter) {
+        for (int i = 1; i <= RememberedFighterBank; i++)
+            if (map.OldFighter[i] == old) return map.NewFighter[i];
+    } else {
+        for (int i = 1; i <= RememberedCapitalBank; i++)
+            if (map.OldCapital[i] == old) return map.NewCapital[i];
+    }
+    return NoShip;
+}
+
+// Points one reference at the ship's new slot; false when the ship it named
+// did not come back. No target and the player's ship stay as they are.
+bool Remap(const SlotMap& map, uint16_t& target, bool isFighter) {
+    if (IsNoTarget(target) || target == 0) return true;
+    uint16_t slot = NewSlotOf(map, target, isFighter);
+    if (slot == NoShip) return false;
+    target = slot;
+    return true;
+}
+
+template <typename Ship>
+void RemapOrders(const SlotMap& map, Ship& s) {
+    uint8_t order = OrderCode(s.Order);
+    // Orders 4 to 6 aim at a nav point, not a ship.
+    bool navOrder = order >= 4 && order <= 6;
+    if (!navOrder && !Remap(map, s.Target, s.TargetIsFighter)) {
+        s.Target = NoShip;
+        if (TargetsAShip(order)) {
+            s.Order = 1;
+            s.WaypointX = s.X;
+            s.WaypointY = s.Y;
+        }
+    }
+    if (!Remap(map, s.TacticalTarget, s.TacticalTargetIsFighter)) {
+        s.TacticalTarget = NoShip;
+        s.TacticalOrder = 0;
+    }
+}
+
+// What differs between the kinds: a capital ship's two launchers, and the
+// picture of its class back.
+void Reload(FighterRecord& s) { s.LauncherReload = 250; }
+void Reload(CapitalRecord& s) {
+    s.LauncherReload.Fill(250);
+    if (const CapitalClassRow* row = CapitalClassOf(s.ShipClass))
+        for (int line = 1; line <= 5; line++) s.Shape[line] = row->Shape[line - 1];
+}
+
+// Brings one previous bank back, noting each ship's old and new slot.
+template <typename Record, int Bank, typename Table, typename Alloc>
+void RestoreBank(const IndexedArray<Record, 1, 2 * Bank>& records, const IndexedArray<uint16_t, 1, 2 * Bank>& slots,
+                 Table& table, Alloc alloc, bool isFighter, IndexedArray<uint16_t, 1, Bank>& oldSlots,
+                 IndexedArray<uint16_t, 1, Bank>& newSlots) {
+    for (int i = 1; i <= Bank; i++) {
+        oldSlots[i] = newSlots[i] = NoShip;
+        const Record& remembered = records[i + Bank];
+        if (!remembered.Active) continue;
+        uint16_t slot = alloc();
+        if (!table.Holds(slot)) continue;
+        Record& s = table[slot];
+        s = remembered;
+        Calm(s);
+        Reload(s);
+        AddToProximityGrid(slot, s.GridX, s.GridY, isFighter);
+        oldSlots[i] = slots[i + Bank];
+        newSlots[i] = slot;
+    }
+}
+
+}  // namespace
+
+void ForgetNavPointShips() {
+    for (FighterRecord& f : RememberedFighters) f.Active = false;
+    for (CapitalRecord& c : RememberedCapitals) c.Active = false;
+    LastJumpSystem = LastJumpNavPoint = RememberedSystem = RememberedNavPoint = 0;
+}
+
+void RememberNavPointShips(uint8_t navPoint) {
+    RememberedSystem = LastJumpSystem;
+    RememberedNavPoint = LastJumpNavPoint;
+    LastJumpSystem = CurrentSystem;
+    LastJumpNavPoint = navPoint;
+    ShiftBank<FighterRecord, RememberedFighterBank>(RememberedFighters, RememberedFighterSlots);
+    ShiftBank<CapitalRecord, RememberedCapitalBank>(RememberedCapitals, RememberedCapitalSlots);
+    if (navPoint < 1 || navPoint > NavPointCount || navPoint > MaxNavPoints) return;
+    const NavPointRecord& nav = NavPoints[navPoint];
+    RememberFighters(nav.X, nav.Y);
+    RememberCapitals(nav.X, nav.Y);
+}
+
+void RestoreNavPointShips() {
+    SlotMap map;
+    RestoreBank<FighterRecord, RememberedFighterBank>(RememberedFighters, RememberedFighterSlots, Fighters,
+                                                      AllocFighterSlot, true, map.OldFighter, map.NewFighter);
+    RestoreBank<CapitalRecord, RememberedCapitalBank>(RememberedCapitals, RememberedCapitalSlots, Capitals,
+                                                      AllocCapitalSlot, false, map.OldCapital, map.NewCapital);
+    for (int i = 1; i <= RememberedFighterBank; i++)
+        if (Fighters.Holds(map.NewFighter[i])) RemapOrders(map, Fighters[map.NewFighter[i]]);
+    for (int i = 1; i <= RememberedCapitalBank; i++)
+        if (Capitals.Holds(map.NewCapital[i])) RemapOrders(map, Capitals[map.NewCapital[i]]);
 }

@@ -3,13 +3,34 @@
 // of the fighters (1..5 of the capital ships) are the latest bank, the rest the
 // one before; an entry is in use while its Active is set. Not saved.
 #pragma once
-#include "world/ships.h"
+#include <cstdint>
+
 #include "world/indexedarray.h"
+#include "world/ships.h"
 
-extern IndexedArray<FighterRecord, 1, 20> RememberedFighters;
-extern IndexedArray<CapitalRecord, 1, 10> RememberedCapitals;
+constexpr int RememberedFighterBank = 10;
+constexpr int RememberedCapitalBank = 5;
 
-// Sets up the space of the system being entered: entry k of NavPoints becomes its
-// nav point k (a base, a jump point or a plain nav point), each asteroid field a
-// swarm. The space scene has been emptied first (ResetSpaceObjects).
-void EnterSystem(uint8_t system);
+extern IndexedArray<FighterRecord, 1, 2 * RememberedFighterBank> RememberedFighters;
+extern IndexedArray<CapitalRecord, 1, 2 * RememberedCapitalBank> RememberedCapitals;
+// The slot each remembered ship flew in, so that the orders the ships give one
+// another can follow them into their new slots.
+extern IndexedArray<uint16_t, 1, 2 * RememberedFighterBank> RememberedFighterSlots;
+extern IndexedArray<uint16_t, 1, 2 * RememberedCapitalBank> RememberedCapitalSlots;
+extern uint8_t LastJumpSystem;      // system of the latest jump-out, 0 none
+extern uint8_t LastJumpNavPoint;    // its jump point
+extern uint8_t RememberedSystem;    // system of the jump-out before; the previous bank is its
+extern uint8_t RememberedNavPoint;  // its jump point
+
+// Empties both banks and the jump history (a launch from a base, a loaded game).
+void ForgetNavPointShips();
+// The player leaves CurrentSystem through jump point navPoint: the latest bank
+// becomes the previous one, and the computer ships near the jump point (no
+// fleet, quest or wingman ships, none exploding, jumping or landing) are copied
+// into the latest bank, at most 10 fighters and 5 capital ships in slot order.
+void RememberNavPointShips(uint8_t navPoint);
+// Brings the previous bank back into space in fresh slots, standing still and
+// facing north, registered in the proximity grid. Targets among the restored
+// ships follow them into their new slots; an order aimed at a ship that did not
+// come back ends. A ship that finds no slot stays away.
+void RestoreNavPointShips();

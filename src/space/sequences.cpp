@@ -2,12 +2,15 @@
 
 #include "dialogue/messageline.h"
 #include "platform/input.h"
+#include "platform/runstate.h"
 #include "platform/screen.h"
 #include "space/asteroidfields.h"
 #include "space/flightcommands.h"
 #include "space/flightstate.h"
 #include "space/navpointmemory.h"
 #include "space/spaceframe.h"
+#include "space/spacescene.h"
+#include "world/gamestate.h"
 
 // interim: the screen, the commands, the message log and the flight state the
 // loops read; the cycle counters, the navigation map's modes and the remembered
@@ -31,8 +34,16 @@ void ResetFlightState() {
     ResetSpaceObjects();
 }
 
-// interim: the ship is never lost yet; the death sequence comes with the sequences.
-void RunDeathSequence() {}
+// interim: the player's ship gone ends the flight and the game at once; the
+// sequence's frames, picture and music come with the sequences.
+void RunDeathSequence() {
+    bool active = WithPlayerShip([](const auto& s) { return s.Active; });
+    if (active || DeathFrame != 0) return;
+    DeathFrame = 1;
+    EndSpaceLoop = true;
+    GameOver = true;
+    GameRunning = false;
+}
 // interim: no jump runs yet.
 void RunJumpSequence() {}
 // interim: no landing runs yet.

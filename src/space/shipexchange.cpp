@@ -14,9 +14,6 @@
 
 namespace {
 
-constexpr int AfterburnerComponent = 1, GeneratorComponent = 2, JumpDriveComponent = 3;
-constexpr int ScoopComponent = 5, ShieldsComponent = 6, ThrustersComponent = 8;
-
 // A price less the share of it that is damaged: `figure` is what full damage
 // takes away (the price itself unless a table says otherwise).
 int32_t LessDamage(int32_t price, int damagePercent, int32_t figure) {

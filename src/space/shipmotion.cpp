@@ -1,7 +1,11 @@
 #include "space/shipmotion.h"
 
-#include "world/ships.h"
+#include "platform/random.h"
+#include "space/collisions.h"
+#include "space/playermotion.h"
+#include "space/proximitygrid.h"
 #include "space/spacescene.h"
+#include "world/ships.h"
 
 namespace {
 
@@ -37,21 +41,72 @@ bool SideMoves(Rate rate, uint8_t& phase) {
     return rate == TwoOfThree ? (was == 2 || was == 3) : was == 3;
 }
 
-// Every non-blank cell of the ship's picture placed at (x, y) that is not one of
-// its own cells passes the test.
-template <typename Test>
-bool FootprintAll(uint16_t slot, uint16_t x, uint16_t y, Test test) {
-    if (!Capitals.Holds(slot)) return false;
-    const CapitalRecord& ship = Capitals[slot];
-    for (int r = 1; r <= 5; r++)
-        for (int c = 1; c <= 5; c++) {
+constexpr int FirstComputerCell = 6;     // computer ships never step below this row or column
+constexpr int LastComputerCell = 45999;
+
+// What stands on a cell of a capital ship's footprint, besides the ship itself.
+enum FootprintCell { OwnCell, FreeCell, ObstacleCell };
+
+// Needs the ships around the footprint collected (CollectShipsAroundCell).
+FootprintCell ClassifyCell(const CapitalRecord& ship, uint16_t x, uint16_t y) {
+    if (CapitalOccupiesCell(ship, x, y)) return OwnCell;
+    return IsCollectedCellFree(x, y) ? FreeCell : ObstacleCell;
+}
+
+// Calls visit(x, y) for each non-blank cell of the ship's picture placed at
+// (x, y), column by column and top to bottom within a column, until it
+// returns false; false then. Cells off the world's edge stop the walk too.
+template <typename Visit>
+bool ForEachShapeCell(const CapitalRecord& ship, uint16_t x, uint16_t y, Visit visit) {
+    for (int c = 1; c <= 5; c++)
+        for (int r = 1; r <= 5; r++) {
             const std::string& line = ship.Shape[r];
             if (static_cast<int>(line.size()) < c || line[static_cast<size_t>(c - 1)] == ' ') continue;
             int cx = x + c - 3, cy = y + r - 3;
-            if (cx < 1 || cy < 1) return false;
-            if (CapitalOccupiesCell(ship, cx, cy)) continue;
-            if (!test(static_cast<uint16_t>(cx), static_cast<uint16_t>(cy))) return false;
+            if (cx < 1 || cy < 1 || cx > 65535 || cy > 65535) return false;
+            if (!visit(static_cast<uint16_t>(cx), static_cast<uint16_t>(cy))) return false;
         }
+    return true;
+}
+
+// True when the footprint has at least one obstacle cell and `holds` finds its
+// kind of object on every one.
+template <typename Holds>
+bool FootprintHasOnly(uint16_t slot, uint16_t x, uint16_t y, Holds holds) {
+    if (!Capitals.Holds(slot)) return false;
+    const CapitalRecord& ship = Capitals[slot];
+    CollectShipsAroundCell(x, y);
+    bool any = false;
+    bool only = ForEachShapeCell(ship, x, y, [&](uint16_t cx, uint16_t cy) {
+        if (ClassifyCell(ship, cx, cy) != ObstacleCell) return true;
+        any = true;
+        return holds(cx, cy);
+    });
+    return only && any;
+}
+
+// One step of a computer ship toward (nx, ny): the grid registration first
+// catches up with the cell it is leaving, then each axis moves one cell within
+// the computer ships' part of the world.
+template <typename Ship>
+void StepComputerShip(Ship& ship, uint16_t slot, bool isFighter, int nx, int ny) {
+    if (ship.X == nx && ship.Y == ny) return;
+    MoveInProximityGrid(slot, isFighter, ship.X, ship.Y, ship.GridX, ship.GridY);
+    if (ny < ship.Y && ship.Y > FirstComputerCell) ship.Y--;
+    else if (ny > ship.Y && ship.Y < LastComputerCell) ship.Y++;
+    if (nx < ship.X && ship.X > FirstComputerCell) ship.X--;
+    else if (nx > ship.X && ship.X < LastComputerCell) ship.X++;
+}
+
+// The cadence of a ship's steps; true on the frames it steps.
+template <typename Ship>
+bool StepDue(Ship& ship) {
+    if (!ship.Active || ship.Speed == 0) return false;
+    if (ship.MoveCounter < StepInterval(ship.Speed)) {
+        ship.MoveCounter++;
+        return false;
+    }
+    ship.MoveCounter = 1;
     return true;
 }
 
@@ -70,26 +125,62 @@ void StepAlongHeading(uint8_t h, int x, int y, uint8_t& phase, int& nx, int& ny)
     }
 }
 
-// interim: the shape test without the asteroids' and other ships' footprints,
-// which come with the motion of computer ships.
+void MoveComputerShips() {
+    for (uint16_t i = 1; i < FighterCount && i < FighterSlots; i++) MoveFighter(i);
+    for (uint16_t i = 1; i < CapitalCount && i < CapitalSlots; i++) MoveCapitalShip(i);
+}
+
+void MoveFighter(uint16_t slot) {
+    if (!Fighters.Holds(slot)) return;
+    FighterRecord& ship = Fighters[slot];
+    if (!StepDue(ship)) return;
+    int nx, ny;
+    StepAlongHeading(ship.Heading, ship.X, ship.Y, ship.StepPhase, nx, ny);
+    // A ship without a heading has nowhere to go (and would meet itself).
+    if (nx == ship.X && ny == ship.Y) return;
+    uint16_t x = static_cast<uint16_t>(nx), y = static_cast<uint16_t>(ny);
+    bool object = CargoContainerAt(x, y) > 0 || EjectedPilotAt(x, y) > 0;
+    // A fighter slips past an asteroid 24 times in 25.
+    bool enter = object || IsSpaceCellFree(x, y) || (AsteroidAt(x, y) > 0 && Random(25) > 0);
+    if (!enter || object) EnterCell(x, y, ship.Heading, slot, true);
+    if (enter) StepComputerShip(ship, slot, true, nx, ny);
+}
+
+void MoveCapitalShip(uint16_t slot) {
+    if (!Capitals.Holds(slot)) return;
+    CapitalRecord& ship = Capitals[slot];
+    if (!StepDue(ship)) return;
+    int nx, ny;
+    StepAlongHeading(ship.Heading, ship.X, ship.Y, ship.StepPhase, nx, ny);
+    if (nx == ship.X && ny == ship.Y) return;
+    uint16_t x = static_cast<uint16_t>(nx), y = static_cast<uint16_t>(ny);
+    bool free = CapitalFootprintFree(slot, x, y);
+    bool objects = !free && (FootprintHasOnlyContainers(slot, x, y) || FootprintHasOnlyPilots(slot, x, y));
+    bool enter = free || objects || (FootprintHasOnlyAsteroids(slot, x, y) && Random(10) > 0);
+    if (!enter || objects) CapitalFootprintCollisions(slot, ship.Heading, x, y);
+    if (enter) StepComputerShip(ship, slot, false, nx, ny);
+}
+
 bool CapitalFootprintFree(uint16_t slot, uint16_t x, uint16_t y) {
-    return FootprintAll(slot, x, y, [slot](uint16_t cx, uint16_t cy) {
-        uint16_t other = CapitalShipAt(cx, cy);
-        return (other == NoShip || other == slot) && FighterAt(cx, cy) == NoShip && AsteroidAt(cx, cy) == 0 &&
-               CargoContainerAt(cx, cy) == 0 && EjectedPilotAt(cx, cy) == 0;
+    if (!Capitals.Holds(slot)) return false;
+    const CapitalRecord& ship = Capitals[slot];
+    CollectShipsAroundCell(x, y);
+    return ForEachShapeCell(ship, x, y, [&](uint16_t cx, uint16_t cy) {
+        if (ClassifyCell(ship, cx, cy) != ObstacleCell) return true;
+        // The player's capital ship is blocked by every obstacle; a computer
+        // one treats each asteroid cell as free half the time.
+        return slot != 0 && AsteroidAt(cx, cy) > 0 && Random(2) != 0;
     });
 }
 
-// interim: see CapitalFootprintFree.
 bool FootprintHasOnlyContainers(uint16_t slot, uint16_t x, uint16_t y) {
-    return FootprintAll(slot, x, y, [](uint16_t cx, uint16_t cy) {
-        return IsSpaceCellFree(cx, cy) || CargoContainerAt(cx, cy) > 0;
-    });
+    return FootprintHasOnly(slot, x, y, [](uint16_t cx, uint16_t cy) { return CargoContainerAt(cx, cy) > 0; });
 }
 
-// interim: see CapitalFootprintFree.
+bool FootprintHasOnlyAsteroids(uint16_t slot, uint16_t x, uint16_t y) {
+    return FootprintHasOnly(slot, x, y, [](uint16_t cx, uint16_t cy) { return AsteroidAt(cx, cy) > 0; });
+}
+
 bool FootprintHasOnlyPilots(uint16_t slot, uint16_t x, uint16_t y) {
-    return FootprintAll(slot, x, y, [](uint16_t cx, uint16_t cy) {
-        return IsSpaceCellFree(cx, cy) || EjectedPilotAt(cx, cy) > 0;
-    });
+    return FootprintHasOnly(slot, x, y, [](uint16_t cx, uint16_t cy) { return EjectedPilotAt(cx, cy) > 0; });
 }

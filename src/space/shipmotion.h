@@ -8,8 +8,20 @@
 // directions leave the phase alone. Up is y - 1, right x + 1.
 void StepAlongHeading(uint8_t h, int x, int y, uint8_t& phase, int& nx, int& ny);
 
-// Whether the capital ship's picture placed at (x, y) would cover only free cells
-// (its own cells do not count), or only containers or pilots among free ones.
+// One frame of motion of every computer ship, fighters first.
+void MoveComputerShips();
+// One frame of motion of a computer ship: at the rhythm of its Speed it steps
+// one cell along its Heading when the cell (a capital ship's whole picture)
+// may be entered, and runs into whatever blocks it otherwise.
+void MoveFighter(uint16_t slot);
+void MoveCapitalShip(uint16_t slot);
+
+// Whether the capital ship's picture placed at (x, y) covers only free cells
+// (its own cells do not count). A computer ship finds an asteroid cell free
+// half the time; the player's capital ship (slot 0) never does.
 bool CapitalFootprintFree(uint16_t slot, uint16_t x, uint16_t y);
+// Whether the footprint has obstacle cells and every one holds a container
+// (resp. an asteroid, an ejected pilot).
 bool FootprintHasOnlyContainers(uint16_t slot, uint16_t x, uint16_t y);
+bool FootprintHasOnlyAsteroids(uint16_t slot, uint16_t x, uint16_t y);
 bool FootprintHasOnlyPilots(uint16_t slot, uint16_t x, uint16_t y);

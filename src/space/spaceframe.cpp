@@ -30,11 +30,14 @@
 #include "space/flightstate.h"
 #include "space/navdistances.h"
 #include "space/patrols.h"
+#include "space/playerfire.h"
 #include "space/playermotion.h"
 #include "space/repair.h"
 #include "space/sequences.h"
+#include "space/shipmotion.h"
 #include "space/shipsystems.h"
 #include "space/spacescene.h"
+#include "space/spacescenery.h"
 #include "space/spaceview.h"
 #include "space/steering.h"
 #include "space/weapons.h"
@@ -186,7 +189,7 @@ void NormalFlight() {
     if (!onFoot) {
         DrawSpaceViewFrame();
         DrawStarfield();
-        DrawNavPoints();
+        DrawJumpPointVortices();
     }
     DropTargetBeyondRadar();
     if (!onFoot) {

@@ -240,8 +240,24 @@ uint16_t CapitalShipAt(uint16_t x, uint16_t y) {
 }
 
 bool IsSpaceCellFree(uint16_t x, uint16_t y) {
-    return FighterAt(x, y) == NoShip && CapitalShipAt(x, y) == NoShip && AsteroidAt(x, y) == 0 &&
-           CargoContainerAt(x, y) == 0 && EjectedPilotAt(x, y) == 0;
+    CollectShipsAroundCell(x, y);
+    return IsCollectedCellFree(x, y);
+}
+
+void CollectShipsAroundCell(uint16_t x, uint16_t y) {
+    CollectShipsNear(GridSquareOf(x), GridSquareOf(y), 1, true, true, true);
+}
+
+bool IsCollectedCellFree(uint16_t x, uint16_t y) {
+    for (int i = 1; i <= NearbyShipCount; i++) {
+        const FighterRecord& f = Fighters[NearbyShips[i].ShipIndex];
+        if (f.ExplosionStage == 0 && f.X == x && f.Y == y) return false;
+    }
+    for (int i = 1; i <= NearbyCapitalCount; i++) {
+        const CapitalRecord& c = Capitals[NearbyCapitals[i]];
+        if (c.ExplosionStage == 0 && CapitalOccupiesCell(c, x, y)) return false;
+    }
+    return AsteroidAt(x, y) == 0 && CargoContainerAt(x, y) == 0 && EjectedPilotAt(x, y) == 0;
 }
 
 uint8_t FindAsteroidSwarmAtPlayer() {

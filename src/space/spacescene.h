@@ -32,6 +32,11 @@ uint8_t EjectedPilotAt(uint16_t x, uint16_t y);
 uint16_t FighterAt(uint16_t x, uint16_t y);
 uint16_t CapitalShipAt(uint16_t x, uint16_t y);
 bool IsSpaceCellFree(uint16_t x, uint16_t y);
+// For a run of cell tests near one cell (a capital ship's footprint): the ships
+// around it are collected once, and IsCollectedCellFree then answers as
+// IsSpaceCellFree for any cell within 40 of it, until the next grid query.
+void CollectShipsAroundCell(uint16_t x, uint16_t y);
+bool IsCollectedCellFree(uint16_t x, uint16_t y);
 
 uint8_t FindAsteroidSwarmAtPlayer();
 // The Bases slot 1..4 within 15 cells of the player, 0 none.

@@ -1,98 +1,325 @@
 #include "space/spaceview.h"
 
-#include "platform/screen.h"
-#include "space/flightstate.h"
-#include "world/bases.h"
-#include "world/ships.h"
-#include "space/spacescene.h"
-#include "world/stars.h"
+#include <tuple>
+#include <utility>
 
-uint8_t BlinkCounter = 0;
+#include "platform/screen.h"
+#include "space/asteroidfields.h"
+#include "space/flightstate.h"
+#include "space/shipremoval.h"
+#include "space/spacescene.h"
+#include "dialogue/messageline.h"
+#include "world/geometry.h"
+#include "world/playerstate.h"
+#include "world/ships.h"
+#include "world/spaceobjects.h"
+#include "world/spaceweapons.h"
+#include "world/stars.h"
+#include "world/vocabulary.h"
+
+namespace {
+
+constexpr uint8_t PlayerColour = 2;
+
+void PutWorldCell(int x, int y, uint8_t colour, uint8_t glyph) {
+    if (x < 0 || y < 0 || x > 65535 || y > 65535) return;
+    if (!IsCellInSpaceView(static_cast<uint16_t>(x), static_cast<uint16_t>(y))) return;
+    PutCell(x - SpaceViewOriginX, y - SpaceViewOriginY, colour, glyph);
+}
+
+bool SequenceRuns() { return JumpFrame != 0 || LandingFrame != 0 || DeathFrame != 0; }
+
+// The four corners one cell out from (x, y), and with sides the four bars.
+void SmallBrackets(int x, int y, uint8_t corner, bool sides, uint8_t side) {
+    PutWorldCell(x + 1, y - 1, corner, 191);
+    PutWorldCell(x + 1, y + 1, corner, 217);
+    PutWorldCell(x - 1, y + 1, corner, 192);
+    PutWorldCell(x - 1, y - 1, corner, 218);
+    if (!sides) return;
+    PutWorldCell(x, y - 1, side, 196);
+    PutWorldCell(x, y + 1, side, 196);
+    PutWorldCell(x - 1, y, side, 179);
+    PutWorldCell(x + 1, y, side, 179);
+}
+
+void CapitalBrackets(int x, int y, int d, uint8_t corner, bool sides, uint8_t side) {
+    PutWorldCell(x - d, y - d, corner, 218);
+    PutWorldCell(x + d, y - d, corner, 191);
+    PutWorldCell(x + d, y + d, corner, 217);
+    PutWorldCell(x - d, y + d, corner, 192);
+    if (!sides) return;
+    for (int c = x - d + 1; c <= x + d - 1; c++) {
+        PutWorldCell(c, y - d, side, 196);
+        PutWorldCell(c, y + d, side, 196);
+    }
+    for (int r = y - d + 1; r <= y + d - 1; r++) {
+        PutWorldCell(x - d, r, side, 179);
+        PutWorldCell(x + d, r, side, 179);
+    }
+}
+
+void ObjectBrackets(uint16_t target, uint8_t colour) {
+    bool container = TargetIsContainer;
+    if (container ? !CargoContainers.Holds(target) : !EjectedPilots.Holds(target)) return;
+    uint16_t x = container ? CargoContainers[target].X : EjectedPilots[target].X;
+    uint16_t y = container ? CargoContainers[target].Y : EjectedPilots[target].Y;
+    bool facing = IsPlayerFacingObject(PlayerSeat, static_cast<uint8_t>(target), container);
+    SmallBrackets(x, y, colour, facing, colour);
+}
+
+template <typename Ship>
+void AimMark(const Ship& s, uint8_t heading, uint8_t colour) {
+    PutWorldCell(AimMarkCoordinate(true, s.X, heading), AimMarkCoordinate(false, s.Y, heading), colour, '+');
+}
+
+// The mark where the ship points; at a turret seat the player's main mark is
+// grey and a green one shows where the turret points.
+template <typename Ship>
+void AimMarks(const Ship& s, uint16_t slot, uint8_t colour, uint8_t turretFacing) {
+    if (SequenceRuns()) return;
+    bool turretSeat = slot == 0 && PlayerSeat >= 2 && PlayerSeat <= 4;
+    AimMark(s, s.Heading, turretSeat ? 8 : colour);
+    if (turretSeat) AimMark(s, AddHeadings(turretFacing, s.Heading), PlayerColour);
+}
+
+bool CapitalShown(const CapitalRecord& c) { return c.Active || (c.ExplosionStage >= 1 && c.ExplosionStage <= 9); }
+
+// The flash's own generator, so that drawing it never disturbs the draws of play.
+uint32_t FlashState = 1;
+
+void SeedFlash(uint16_t seed) {
+    FlashState = seed * 2654435761u + 0x9E3779B9u;
+    if (FlashState == 0) FlashState = 1;
+}
+
+int FlashRandom(int n) {
+    FlashState ^= FlashState << 13;
+    FlashState ^= FlashState >> 17;
+    FlashState ^= FlashState << 5;
+    return static_cast<int>(FlashState % static_cast<uint32_t>(n));
+}
+
+void PaintHitFlash(int rows) {
+    uint8_t colour = HitFlashFrames >= 6 ? 12 : 4;
+    SeedFlash(HitFlashSeed);
+    for (int x = 1; x <= 78; x++)
+        for (int y = 1; y <= rows; y++) DrawHitFlashCell(x, y, colour);
+}
+
+}  // namespace
 
 // interim: the radar never shows static yet.
 void DrawRadarStatic() {}
 
-// interim: the stars in one colour per layer, scrolled with the view.
 void DrawStarfield() {
     static constexpr uint8_t colours[StarLayers + 1] = {0, 8, 7, 15};
     for (int layer = 1; layer <= StarLayers; layer++)
         for (int i = 1; i <= StarsPerLayer; i++) {
             const StarRecord& s = Stars[layer][i];
-            int x = (s.X + 78 - StarScrollX % 78 - 1) % 78 + 1;
-            int y = (s.Y + 47 - StarScrollY % 47 - 1) % 47 + 1;
-            PutCell(x, y, colours[layer], 250);
+            int x = s.X - StarScrollX;
+            if (x <= 0) x += 78;
+            int y = s.Y - StarScrollY;
+            if (y <= 0) y += 47;
+            if (x >= 1 && x <= 78 && y >= 1 && y <= 47) PutCell(x, y, colours[layer], 250);
         }
 }
 
-// interim: nav points are not drawn yet.
-void DrawNavPoints() {}
-// interim: each base's picture in one colour, centred on its cell; the colours of
-// its kind come with the space scenery.
-void DrawBases() {
-    for (int b = 1; b <= BaseCount && b <= MaxSystemBases; b++) {
-        const BaseRecord& base = Bases[b];
-        if (!base.Exists) continue;
-        for (int line = 1; line <= BasePictureLines; line++) {
-            const std::string& row = BasePictures[b][line];
-            for (int col = 0; col < static_cast<int>(row.size()); col++) {
-                int x = base.X - BasePictureWidth / 2 + col, y = base.Y - BasePictureLines / 2 - 1 + line;
-                uint8_t glyph = static_cast<uint8_t>(row[static_cast<size_t>(col)]);
-                if (glyph == ' ' || x < 0 || y < 0 || !IsCellInSpaceView(x, y)) continue;
-                PutCell(x - SpaceViewOriginX, y - SpaceViewOriginY, 7, glyph);
-            }
-        }
+void DrawTargetBrackets() {
+    auto [target, targetIsFighter, missileLocked] = WithPlayerShip([](const auto& s) {
+        return std::tuple<uint16_t, bool, bool>{s.Target, s.TargetIsFighter, s.MissileLocked};
+    });
+    if (target >= NoShip) return;
+    uint8_t corner = TargetLocked ? 7 : 8;
+    if (TargetIsContainer || TargetIsPilot) {
+        ObjectBrackets(target, corner);
+        return;
+    }
+    if (!(targetIsFighter ? Fighters.Holds(target) : Capitals.Holds(target))) return;
+    uint8_t side = missileLocked ? 7 : 8;
+    bool inArc = IsInFiringArc(0, target, PlayerSeat, PlayerShipIsFighter(), targetIsFighter, false);
+    if (targetIsFighter) {
+        SmallBrackets(Fighters[target].X, Fighters[target].Y, corner, inArc, side);
+    } else {
+        const CapitalRecord& c = Capitals[target];
+        CapitalBrackets(c.X, c.Y, c.LargeHull ? 3 : 2, corner, inArc, side);
     }
 }
-// interim: see DrawBases.
-void DrawBaseLights() {}
-// interim: no brackets yet.
-void DrawTargetBrackets() {}
-// interim: no brackets yet.
-void DrawSpeakerBrackets() {}
-// interim: no shots fly yet.
-void DrawShots() {}
-// interim: no missiles fly yet.
-void DrawMissiles() {}
-// interim: asteroids are not drawn yet.
-void DrawAsteroids() {}
-// interim: containers are not drawn yet.
-void DrawCargoContainers() {}
-// interim: pilots are not drawn yet.
-void DrawEjectedPilots() {}
-// interim: computer ships are not drawn yet.
-void DrawFighters() {}
-// interim: see DrawFighters.
-void DrawCapitalShips() {}
 
-// interim: the ship's glyph in its colour where it lies in the view.
+void DrawSpeakerBrackets() {
+    uint16_t speaker = MessageSpeakerShip;
+    if (speaker == 0) return;
+    auto [target, targetIsFighter] = WithPlayerShip(
+        [](const auto& s) { return std::pair<uint16_t, bool>{s.Target, s.TargetIsFighter}; });
+    bool spokenByTarget = TargetLocked && target == speaker && MessageSpeakerIsCapital != targetIsFighter;
+    uint8_t colour = spokenByTarget ? 7 : 8;
+    if (!MessageSpeakerIsCapital) {
+        if (!Fighters.Holds(speaker) || !Fighters[speaker].Active) return;
+        int x = Fighters[speaker].X, y = Fighters[speaker].Y;
+        PutWorldCell(x + 1, y - 1, colour, 187);
+        PutWorldCell(x + 1, y + 1, colour, 188);
+        PutWorldCell(x - 1, y + 1, colour, 200);
+        PutWorldCell(x - 1, y - 1, colour, 201);
+        return;
+    }
+    if (!Capitals.Holds(speaker) || !Capitals[speaker].Active) return;
+    const CapitalRecord& c = Capitals[speaker];
+    int d = c.LargeHull ? 3 : 2;
+    PutWorldCell(c.X - d, c.Y - d, colour, 201);
+    PutWorldCell(c.X + d, c.Y - d, colour, 187);
+    PutWorldCell(c.X + d, c.Y + d, colour, 188);
+    PutWorldCell(c.X - d, c.Y + d, colour, 200);
+}
+
+void DrawShots() {
+    for (const ShotRecord& s : Shots) {
+        if (!s.Active || !GunShotColour.Holds(s.GunType)) continue;
+        PutWorldCell(s.X, s.Y, GunShotColour[s.GunType], ShotGlyph(s.GunType, s.Direction));
+    }
+}
+
+void DrawMissiles() {
+    for (const MissileRecord& m : Missiles) {
+        if (!m.Active || m.ExplosionStage != 0) continue;
+        uint8_t colour = m.Type == 1 ? 11 : m.Type <= 4 ? 14 : m.Type == 5 ? 13 : 5;
+        PutWorldCell(m.X, m.Y, colour, '*');
+    }
+}
+
+void DrawAsteroids() {
+    // A field entered for the first time starts empty; the field's own logic fills it.
+    if (ClaimAsteroidSwarm() > 0)
+        for (AsteroidRecord& a : Asteroids) a.Active = false;
+    if (CurrentAsteroidSwarm == 0) return;
+    for (const AsteroidRecord& a : Asteroids)
+        if (a.Active && a.ExplosionStage == 0) PutWorldCell(a.X, a.Y, 6, 'o');
+}
+
+void DrawCargoContainers() {
+    for (const CargoContainerRecord& c : CargoContainers)
+        if (c.Active && !c.Gone) PutWorldCell(c.X, c.Y, c.Colour, 254);
+}
+
+void DrawEjectedPilots() {
+    for (const EjectedPilotRecord& p : EjectedPilots)
+        if (p.Active && !p.Gone) PutWorldCell(p.X, p.Y, p.Colour, 7);
+}
+
+uint8_t SpaceShipColour(bool isCapital, uint16_t slot) {
+    if (slot == 0) return PlayerColour;
+    return RadarColour(isCapital, slot);
+}
+
 void DrawFighter(uint16_t slot) {
     if (!Fighters.Holds(slot)) return;
     const FighterRecord& f = Fighters[slot];
-    if (IsCellInSpaceView(f.X, f.Y)) PutCell(f.X - SpaceViewOriginX, f.Y - SpaceViewOriginY, f.Colour ? f.Colour : 15, f.Glyph ? f.Glyph : 'A');
+    uint8_t colour = SpaceShipColour(false, slot);
+    PutWorldCell(f.X, f.Y, colour, f.Glyph);
+    AimMarks(f, slot, colour, f.TurretFacing);
 }
 
-// interim: the ship's picture in its colour where it lies in the view.
 void DrawCapitalShip(uint16_t slot) {
     if (!Capitals.Holds(slot)) return;
     const CapitalRecord& c = Capitals[slot];
+    uint8_t colour = SpaceShipColour(true, slot);
     for (int r = 1; r <= 5; r++)
-        for (int col = 1; col <= 5; col++) {
-            int x = c.X + col - 3, y = c.Y + r - 3;
-            if (x < 0 || y < 0 || !CapitalOccupiesCell(c, x, y) || !IsCellInSpaceView(x, y)) continue;
-            PutCell(x - SpaceViewOriginX, y - SpaceViewOriginY, c.Colour ? c.Colour : 15,
-                    static_cast<uint8_t>(c.Shape[r][static_cast<size_t>(col - 1)]));
+        for (int k = 1; k <= 5 && k <= static_cast<int>(c.Shape[r].size()); k++) {
+            uint8_t glyph = static_cast<uint8_t>(c.Shape[r][static_cast<size_t>(k - 1)]);
+            if (glyph != ' ') PutWorldCell(c.X + k - 3, c.Y + r - 3, colour, glyph);
         }
+    uint8_t seat = PlayerSeat >= 2 && PlayerSeat <= 4 ? PlayerSeat : 2;
+    AimMarks(c, slot, colour, c.TurretFacing[seat - 1]);
+}
+
+void DrawFighters() {
+    for (uint16_t i = 1; i < FighterCount && i < FighterSlots; i++)
+        if (Fighters[i].Active) DrawFighter(i);
+    if (Fighters[0].Active) DrawFighter(0);
+}
+
+void DrawCapitalShips() {
+    for (uint16_t i = 0; i < CapitalCount && i < CapitalSlots; i++)
+        if (CapitalShown(Capitals[i])) DrawCapitalShip(i);
+    if (CapitalShown(Capitals[0])) DrawCapitalShip(0);
 }
 
 // interim: no fleet jumps in yet.
 void DrawJumpInFlashes() {}
-// interim: nothing explodes yet.
-void TickExplosions() {}
-// interim: hits are not flashed yet.
-void DrawHitFlash() {}
-// interim: the jump is not flashed yet.
-void DrawJumpFlash() {}
+namespace {
+
+// A ship's explosion runs nine stages and it leaves space at the tenth.
+template <typename Ship, int Slots>
+void AdvanceShipExplosions(IndexedArray<Ship, 0, Slots>& table, uint16_t count, uint8_t kind) {
+    for (int i = 0; i < count && i < Slots + 1; i++) {
+        Ship& s = table[i];
+        if (!s.Active || s.ExplosionStage == 0) continue;
+        if (s.ExplosionStage < 10) s.ExplosionStage++;
+        if (s.ExplosionStage >= 10) RemoveShip(kind, static_cast<uint16_t>(i));
+    }
+}
+
+}  // namespace
+
+// interim: nothing is drawn and no wreckage drops yet: an exploding ship leaves
+// space through RemoveShip at its tenth stage, and exploding missiles,
+// asteroids and gone containers and pilots are freed at once.
+void TickExplosions() {
+    AdvanceShipExplosions(Fighters, FighterCount, 0);
+    AdvanceShipExplosions(Capitals, CapitalCount, 1);
+    for (MissileRecord& m : Missiles)
+        if (m.Active && m.ExplosionStage != 0) m = MissileRecord{};
+    for (AsteroidRecord& a : Asteroids)
+        if (a.ExplosionStage != 0) a = AsteroidRecord{};
+    for (CargoContainerRecord& c : CargoContainers)
+        if (c.Active && c.Gone) c = CargoContainerRecord{};
+    for (EjectedPilotRecord& p : EjectedPilots)
+        if (p.Active && p.Gone) p = EjectedPilotRecord{};
+}
+
+void DrawHitFlash() {
+    if (HitFlashFrames > 0) HitFlashFrames--;
+    if (SequenceRuns() || HitFlashFrames == 0) return;
+    if (HitFlashFrames > 10) return;
+    PaintHitFlash(47);
+}
+
+void DrawHitFlashOnFoot() {
+    if (HitFlashFrames == 0) return;
+    HitFlashFrames--;
+    if (HitFlashFrames == 0 || HitFlashFrames > 10) return;
+    PaintHitFlash(48);
+}
+
+void DrawHitFlashCell(int column, int row, uint8_t colour) {
+    int d = column < 40 ? column : 79 - column;
+    if (row < 25) {
+        if (row < d) d = row;
+    } else if (49 - row < d) {
+        d = 49 - row;
+    }
+    uint8_t glyph = 219;
+    if (d >= 6) {
+        if (FlashRandom(20) <= d) return;
+        glyph = d < 8 ? 219 : d < 10 ? 178 : d < 15 ? 177 : 176;
+    }
+    WriteText(column, row, colour, std::string(1, static_cast<char>(glyph)));
+}
+
+void DrawJumpFlash() {
+    if (JumpFlashFrames > 0) JumpFlashFrames--;
+    if (JumpFlashFrames == 0 || JumpFlashFrames > 10) return;
+    uint8_t colour = JumpFlashFrames >= 4 && JumpFlashFrames <= 7 ? 15 : 7;
+    for (int x = 1; x <= 78; x++)
+        for (int y = 1; y <= 47; y++) PutCell(x, y, colour, 219);
+}
+
 // interim: the cockpit panels are not drawn yet.
 void DrawCockpit() {}
-// interim: hits on foot are not flashed yet.
-void DrawHitFlashOnFoot() {}
+
+void PutSpaceGlyph(uint16_t x, uint16_t y, uint8_t glyph) {
+    if (IsCellInSpaceView(x, y)) PutCell(x - SpaceViewOriginX, y - SpaceViewOriginY, 15, glyph);
+}
+
+void WriteSpaceText(uint16_t x, uint16_t y, const std::string& text) {
+    for (size_t i = 0; i < text.size(); i++)
+        PutSpaceGlyph(static_cast<uint16_t>(x + i), y, static_cast<uint8_t>(text[i]));
+}

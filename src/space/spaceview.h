@@ -1,32 +1,42 @@
 // The space view: its layers drawn in order, the explosions and flashes, and
-// the cockpit panels over it.
+// the cockpit panels over it. Every layer draws only what lies in the view
+// (screen columns 1..78, rows 1..47) and changes nothing but its own counters.
 #pragma once
 #include <cstdint>
-
-// The blink phase shared by the space scenery and the maps.
-extern uint8_t BlinkCounter;
+#include <string>
 
 void DrawRadarStatic();
 void DrawStarfield();
-void DrawNavPoints();
-void DrawBases();
-void DrawBaseLights();
 void DrawTargetBrackets();
 void DrawSpeakerBrackets();
 void DrawShots();
 void DrawMissiles();
+// Claims a field entered for the first time (emptying the asteroid table for
+// it), then draws the whole asteroids in view while the player is in a field.
 void DrawAsteroids();
 void DrawCargoContainers();
 void DrawEjectedPilots();
+// All live fighters, the player's last; all live capital ships and those in
+// the first nine stages of their explosion, the player's again last.
 void DrawFighters();
 void DrawCapitalShips();
+// One ship in its colour with the mark six cells ahead where it points.
 void DrawFighter(uint16_t slot);
 void DrawCapitalShip(uint16_t slot);
+// A ship's colour in the view: the player's green, the others by the radar.
+uint8_t SpaceShipColour(bool isCapital, uint16_t slot);
 void DrawJumpInFlashes();
 // Advances and draws the explosions; a ship's explosion ends in its removal.
 void TickExplosions();
+// Counts the red flash of a hit down and paints it: a solid rim fraying toward
+// the middle, in one pattern for the whole flash.
 void DrawHitFlash();
+// The same over the on-foot view (rows 1..48), with no sequence test.
+void DrawHitFlashOnFoot();
+void DrawHitFlashCell(int column, int row, uint8_t colour);
+// Counts the jump's flash down and fills the view grey, white, grey.
 void DrawJumpFlash();
 void DrawCockpit();
-// The red flash of a hit on the player while he walks.
-void DrawHitFlashOnFoot();
+// A white glyph or text at a world cell, where it lies in the view.
+void PutSpaceGlyph(uint16_t x, uint16_t y, uint8_t glyph);
+void WriteSpaceText(uint16_t x, uint16_t y, const std::string& text);

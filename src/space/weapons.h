@@ -1,8 +1,7 @@
-// Guns, shots and missiles in space: the player's fire, the computer ships'
+// Guns, shots and missiles in space: the computer ships'
 // fire, shots and missiles in flight and their hits.
 #pragma once
 
-void FirePlayerWeapons();
 void FireFighterGuns();
 void FireCapitalGuns();
 void MoveShots();

@@ -24,6 +24,8 @@ std::vector<XYRecord> ReservedCells;
 std::vector<FreeTileRecord> FreeTiles;
 IndexedArray<ChairRecord, 1, MaxChairs> Chairs;
 uint8_t ChairCount = 0;
+IndexedArray<XYRecord, 1, MaxHotelRoomDoors> HotelRoomDoors;
+uint8_t HotelRoomDoorCount = 0;
 IndexedArray<LandingStripRecord, 1, MaxLandingStrips> LandingStrips;
 std::vector<BoardedShipRecord> BoardedShips;
 std::vector<PassengerRecord> Passengers;
@@ -129,6 +131,8 @@ void ClearOnFootLists() {
     FreeTiles.clear();
     Chairs.Fill(ChairRecord{});
     ChairCount = 0;
+    HotelRoomDoors.Fill(XYRecord{});
+    HotelRoomDoorCount = 0;
     LandingStrips.Fill(LandingStripRecord{});
     BoardedShips.clear();
     Passengers.clear();

@@ -123,6 +123,12 @@ constexpr int MaxChairs = 40;
 extern IndexedArray<ChairRecord, 1, MaxChairs> Chairs;
 extern uint8_t ChairCount;
 
+// The doors of the hotel's rooms ('+' beside the lobby, kind 'G'), in the map's
+// column order; a rented room is an index into this list.
+constexpr int MaxHotelRoomDoors = 10;
+extern IndexedArray<XYRecord, 1, MaxHotelRoomDoors> HotelRoomDoors;
+extern uint8_t HotelRoomDoorCount;
+
 // A landing strip of the current base; Direction 0 is an entry with no strip.
 struct LandingStripRecord {
     uint8_t Direction = 0;        // 1..4, from the strip's marker toward the ship cell

@@ -1,6 +1,7 @@
 #include "world/ships.h"
 
 #include "world/credits.h"
+#include "world/geometry.h"
 
 IndexedArray<FighterRecord, 0, FighterSlots - 1> Fighters;
 uint16_t FighterCount = 1;
@@ -14,6 +15,12 @@ bool IsNoTarget(uint16_t target) { return target == NoShip || target == NoTarget
 bool IsLiveShip(uint16_t slot, bool isFighter) {
     if (isFighter) return slot < FighterCount && slot < FighterSlots && Fighters[slot].Active;
     return slot < CapitalCount && slot < CapitalSlots && Capitals[slot].Active;
+}
+
+void RotateFighterCourse(bool clockwise, uint16_t fighter, uint8_t steps) {
+    if (!Fighters.Holds(fighter)) return;
+    FighterRecord& f = Fighters[fighter];
+    f.Course = RotateHeading(clockwise, f.Course, steps);
 }
 
 uint8_t OrderCode(uint16_t order) { return static_cast<uint8_t>(order & 0xFF); }

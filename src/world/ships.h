@@ -19,6 +19,10 @@ constexpr int CapitalSlots = 501;    // Capitals 0..500
 // Sides of a ship are 1 front, 2 right, 3 rear, 4 left; components 1 afterburner,
 // 2 generator, 3 jump drive, 4 maneuvering jets, 5 scoop, 6 shields, 7 targeting,
 // 8 thrusters; PeacefulTo is indexed by faction 0..7.
+enum ShipComponent : int {
+    AfterburnerComponent = 1, GeneratorComponent, JumpDriveComponent, JetsComponent,
+    ScoopComponent, ShieldsComponent, TargetingComponent, ThrustersComponent,
+};
 using SideWords = IndexedArray<uint16_t, 1, 4>;
 using ComponentBytes = IndexedArray<uint8_t, 1, 8>;
 using FactionFlags = IndexedArray<bool, 0, 7>;
@@ -213,6 +217,10 @@ bool IsNoTarget(uint16_t target);
 // whose Active is set. Every index read from a record passes this before it
 // indexes Fighters or Capitals.
 bool IsLiveShip(uint16_t slot, bool isFighter);
+
+// Turns the Course of Fighters entry `fighter` by `steps`, one at a time, 32
+// wrapping to 1; a slot outside the table changes nothing.
+void RotateFighterCourse(bool clockwise, uint16_t fighter, uint8_t steps);
 
 // The ShipOrder code of an order word: its low byte.
 uint8_t OrderCode(uint16_t order);

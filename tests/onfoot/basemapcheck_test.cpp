@@ -26,7 +26,7 @@ std::string Listed(const std::vector<BaseMapFaultRecord>& faults) {
 }
 
 TEST(BaseMapCheck, TheBareFieldOfBase4Passes) {
-    auto faults = CheckBaseMap(4, Base4Field().Lines());
+    auto faults = CheckBaseMapLayout(4, Base4Field().Lines());
     EXPECT_TRUE(faults.empty()) << Listed(faults);
 }
 
@@ -106,7 +106,7 @@ TEST(BaseMapCheck, EachRuleNamesTheCellThatBreaksIt) {
         c.Break(map);
         auto lines = map.Lines();
         if (c.Rule == 6) lines.back() += "X";
-        auto faults = CheckBaseMap(4, lines);
+        auto faults = CheckBaseMapLayout(4, lines);
         EXPECT_TRUE(HasFault(faults, c.Rule, c.X, c.Y)) << c.What << "\n" << Listed(faults);
     }
 }
@@ -120,24 +120,24 @@ TEST(BaseMapCheck, RoomsBehindDoorsAndHotelDoorsAreReachedStraightOnly) {
     map.Room(61, 62, 68, 65, 'K');   // a room below the lobby, behind its '+'
     map.Set(64, 61, '+', 'o', 'Y');
     map.Set(61, 65, 177, 'l', 'K');
-    auto faults = CheckBaseMap(4, map.Lines());
+    auto faults = CheckBaseMapLayout(4, map.Lines());
     EXPECT_TRUE(faults.empty()) << Listed(faults);
     // A door is not crossed on the slant: a door in the room's corner leads nowhere.
     map.Set(69, 54, '#', 'h', 'Y');
     map.Set(69, 57, '|', 'p', 'Y');
-    faults = CheckBaseMap(4, map.Lines());
+    faults = CheckBaseMapLayout(4, map.Lines());
     EXPECT_TRUE(HasFault(faults, 4, 61, 51)) << Listed(faults);
 }
 
 TEST(BaseMapCheck, TheFileMustHoldFourLayersOf84Lines) {
     auto lines = Base4Field().Lines();
     lines.pop_back();
-    auto faults = CheckBaseMap(4, lines);
+    auto faults = CheckBaseMapLayout(4, lines);
     ASSERT_EQ(1u, faults.size());
     EXPECT_EQ("line 335: rule 1: the file has 335 lines, not 336", DescribeFault(faults[0]));
     lines = Base4Field().Lines();
     lines[200] += "X";
-    EXPECT_TRUE(HasFault(CheckBaseMap(4, lines), 1, 0, 201));
+    EXPECT_TRUE(HasFault(CheckBaseMapLayout(4, lines), 1, 0, 201));
 }
 
 // Base 3, a mining base: its pads on a field, rock to the north.
@@ -149,34 +149,102 @@ MapFixture MiningField() {
 
 TEST(BaseMapCheck, AMiningBaseNeedsRoomForALandmarkThatCutsNothingOff) {
     MapFixture map = MiningField();
-    EXPECT_TRUE(HasFault(CheckBaseMap(3, map.Lines()), 6, 1, 1));
+    EXPECT_TRUE(HasFault(CheckBaseMapLayout(3, map.Lines()), 6, 1, 1));
     map.Fill(40, 40, 60, 57, 250, 'e', 'A');  // open red ground: any spot will do
-    auto faults = CheckBaseMap(3, map.Lines());
+    auto faults = CheckBaseMapLayout(3, map.Lines());
     EXPECT_TRUE(faults.empty()) << Listed(faults);
     // Rock with a narrow path to a room: a landmark on the path shuts the room off.
     map.Fill(40, 40, 60, 57, '^', 'e', 'A');
     map.Fill(50, 40, 51, 57, 250, 'e', 'A');
     map.Room(48, 35, 53, 38, 'C');
     map.Set(50, 39, 250, 'i', 'Y');
-    faults = CheckBaseMap(3, map.Lines());
+    faults = CheckBaseMapLayout(3, map.Lines());
     bool cut = false;
     for (const BaseMapFaultRecord& f : faults) cut = cut || (f.Rule == 6 && f.X >= 48 && f.X <= 51);
     EXPECT_TRUE(cut) << Listed(faults);
 }
 
-// Every map the game ships keeps every rule.
-TEST(ShippedBaseMaps, EveryMapPassesTheChecker) {
-    int found = 0;
-    for (int base = 1; base <= 46; base++) {
-        std::filesystem::path path = std::filesystem::path(QV_ASSETS_DIR) / "data" / (std::to_string(base) + ".bas");
-        if (!std::filesystem::exists(path)) continue;
-        found++;
-        auto lines = SplitMapLines(UnscrambleFileText(BaseLayoutKind, ReadWholeFile(path)));
-        auto faults = CheckBaseMap(base, lines);
-        EXPECT_TRUE(faults.empty()) << "base " << base << "\n" << Listed(faults);
+// Every map the game ships keeps every rule, the content rules included; a test per base.
+struct ShippedBaseMap : ::testing::TestWithParam<int> {};
+
+std::vector<std::string> ShippedLines(int base) {
+    std::filesystem::path path = std::filesystem::path(QV_ASSETS_DIR) / "data" / (std::to_string(base) + ".bas");
+    if (!std::filesystem::exists(path)) return {};
+    return SplitMapLines(UnscrambleFileText(BaseLayoutKind, ReadWholeFile(path)));
+}
+
+TEST_P(ShippedBaseMap, PassesTheChecker) {
+    int base = GetParam();
+    auto lines = ShippedLines(base);
+    if (lines.empty()) GTEST_SKIP() << "base " << base << " has no map yet";
+    auto faults = CheckBaseMap(base, lines);
+    EXPECT_TRUE(faults.empty()) << "base " << base << "\n" << Listed(faults);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bases, ShippedBaseMap, ::testing::Range(1, 47));
+
+TEST(ShippedBaseMaps, Base4IsShipped) { EXPECT_FALSE(ShippedLines(4).empty()); }
+
+bool HasFault(const std::vector<BaseMapFaultRecord>& faults, uint8_t rule, int x = 0, int y = 0) {
+    for (const BaseMapFaultRecord& f : faults)
+        if (f.Rule == rule && (x == 0 || (f.X == x && f.Y == y))) return true;
+    return false;
+}
+
+// The content rules, each broken on base 4's own map.
+TEST(BaseMapContent, EachRuleNamesWhatIsMissing) {
+    auto lines = ShippedLines(4);
+    ASSERT_FALSE(lines.empty());
+    ASSERT_TRUE(CheckBaseMap(4, lines).empty());
+    auto glyphs = [&](int x, int y) -> char& { return lines[static_cast<size_t>(y - 1)][static_cast<size_t>(x - 1)]; };
+    auto kinds = [&](int x, int y) -> char& { return lines[static_cast<size_t>(2 * 84 + y - 1)][static_cast<size_t>(x - 1)]; };
+    auto marks = [&](int x, int y) -> char& {
+        std::string& line = lines[static_cast<size_t>(3 * 84 + y - 1)];
+        if (line.size() < static_cast<size_t>(x)) line.resize(static_cast<size_t>(x), ' ');
+        return line[static_cast<size_t>(x - 1)];
+    };
+    {
+        auto broken = lines;
+        std::swap(lines, broken);
+        marks(81, 58) = ' ';  // the start of strip 1's run
+        EXPECT_TRUE(HasFault(CheckBaseMap(4, lines), 7, 81, 58)) << Listed(CheckBaseMap(4, lines));
+        std::swap(lines, broken);
     }
-    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(QV_ASSETS_DIR) / "data" / "4.bas"));
-    EXPECT_GE(found, 1);
+    {
+        auto kept = lines;
+        // The bartender at 83,39 loses his counter.
+        for (int x = 82; x <= 84; x++)
+            for (int y = 38; y <= 40; y++)
+                if (static_cast<uint8_t>(glyphs(x, y)) == 205 || static_cast<uint8_t>(glyphs(x, y)) == 186) glyphs(x, y) = 'o';
+        EXPECT_TRUE(HasFault(CheckBaseMap(4, lines), 8, 83, 39)) << Listed(CheckBaseMap(4, lines));
+        lines = kept;
+        kinds(63, 74) = 'A';  // the ship dealer out of the shipyard
+        EXPECT_TRUE(HasFault(CheckBaseMap(4, lines), 8, 63, 74));
+        lines = kept;
+    }
+    {
+        auto kept = lines;
+        for (int x = 1; x <= 88; x++)
+            for (int y = 1; y <= 84; y++) {
+                if (x > static_cast<int>(lines[static_cast<size_t>(y - 1)].size())) continue;
+                char& g = glyphs(x, y);
+                if ((g == '-' || g == '|') && kinds(x, y) == 'D') g = ',';
+                if (static_cast<uint8_t>(g) == 22 && kinds(x, y) == 'H') g = '0';
+            }
+        auto faults = CheckBaseMap(4, lines);
+        EXPECT_TRUE(HasFault(faults, 9)) << Listed(faults);
+        bool chairs = false, autodoc = false;
+        for (const auto& f : faults) {
+            chairs = chairs || f.Text.find("chairs") != std::string::npos;
+            autodoc = autodoc || f.Text.find("autodoc") != std::string::npos;
+        }
+        EXPECT_TRUE(chairs && autodoc) << Listed(faults);
+        lines = kept;
+    }
+    // Base 4's map under the numbers of bases it does not fit.
+    EXPECT_TRUE(HasFault(CheckBaseMap(39, lines), 10));  // no shooting range
+    EXPECT_TRUE(HasFault(CheckBaseMap(20, lines), 10));  // a bar in the prison
+    EXPECT_TRUE(HasFault(CheckBaseMap(46, lines), 10, 35, 47));  // no government counters
 }
 
 }  // namespace
@@ -189,7 +257,7 @@ TEST(BaseMapCheck, AtMost255Doors) {
     int doors = 0;
     for (int x = 2; x <= 60 && doors < 256; x += 2)
         for (int y = 2; y <= 40 && doors < 256; y += 2, doors++) map.Set(x, y, '-', 'p', 'Y');
-    auto faults = CheckBaseMap(4, map.Lines());
+    auto faults = CheckBaseMapLayout(4, map.Lines());
     // Door 256 is the 16th of the 13th column of doors (20 to a column): (26, 32).
     EXPECT_TRUE(HasFault(faults, 3, 26, 32)) << Listed(faults);
     int counted = 0;

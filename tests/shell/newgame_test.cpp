@@ -150,6 +150,12 @@ void RecordMarketBar(int16_t ms) {
     DelayMs(ms);
 }
 
+std::string StoredMarketText() {
+    std::string text;
+    UnscrambleMarketText(text);
+    return text;
+}
+
 // Every line of the stored market passes the check.
 bool StoredMarketIsSound() {
     std::string text;
@@ -162,21 +168,32 @@ bool StoredMarketIsSound() {
 }
 
 // NEW GAME builds the market under the player's eyes, a grey track filling white
-// base by base; the game then keeps a sound market until the player leaves it.
-TEST_F(NewGameScreen, TheMarketIsBuiltUnderItsBarAndStaysSoundUntilTheGameEnds) {
+// base by base; on the base the market runs the hours owed and stays sound
+// until the player leaves the game.
+TEST_F(NewGameScreen, TheMarketIsBuiltUnderItsBarThenMovesWithTheHoursOnTheBase) {
     MarketBarCells.clear();
     MarketBuildPause = RecordMarketBar;
-    std::string title;
-    bool soundOnTheBase = false;
+    bool soundOnTheBase = false, soundAfterTheHours = false, movedWithTheHours = false;
+    std::string landedMarket;
     StartInputScript(TypeLetters("ab", ScreenShows(20, "YOUR FIRST NAME:")) +
                      std::vector<ScriptStepRecord>{TapKey(SDLK_RETURN, ScreenShows(20, "ab"))} +
                      TypeLetters("cd", ScreenShows(25, "YOUR LAST NAME:")) +
                      std::vector<ScriptStepRecord>{TapKey(SDLK_RETURN, ScreenShows(25, "cd")),
                                                    TapKey(SDLK_RETURN, ScreenShows(30, "YOUR GENDER:")),
-                                                   CloseWelcomePage()} +
+                                                   CloseWelcomePage(),
+                                                   // Hours owed while the player stands on the base
+                                                   // are run by the base loop's next frame.
+                                                   TapKey(SDLK_F1, [&] {
+                                                       if (!BaseLoopShows()()) return false;
+                                                       soundOnTheBase = StoredMarketIsSound();
+                                                       landedMarket = StoredMarketText();
+                                                       MarketHoursPending = 30;
+                                                       return true;
+                                                   })} +
                      QuitThroughGameMenu([&] {
-                         if (!BaseLoopShows()()) return false;
-                         soundOnTheBase = StoredMarketIsSound();
+                         if (MarketHoursPending != 0) return false;
+                         soundAfterTheHours = StoredMarketIsSound();
+                         movedWithTheHours = StoredMarketText() != landedMarket;
                          return true;
                      }));
     RunNewGameScreen();
@@ -187,6 +204,8 @@ TEST_F(NewGameScreen, TheMarketIsBuiltUnderItsBarAndStaysSoundUntilTheGameEnds) 
     EXPECT_FALSE(MarketBarStray);
     EXPECT_EQ("Preparing commodity market...", MarketBarTitle);
     EXPECT_TRUE(soundOnTheBase);
+    EXPECT_TRUE(soundAfterTheHours);
+    EXPECT_TRUE(movedWithTheHours);
     EXPECT_EQ(0, MarketHoursPending);
     EXPECT_FALSE(fs::exists(MarketFileName));
 }

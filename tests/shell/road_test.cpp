@@ -48,12 +48,8 @@ TEST_F(MainMenuRoad, NewGameIntoTheGameAndBackToTheMenu) {
     ResumeSlot = 0;
     bool played = false;
     StartInputScript(Join({
-        {ClickAt(39, 23, ScreenShows(27, "L O A D   G A M E"))},
-        TypeLetters("al", ScreenShows(20, "YOUR FIRST NAME:")),
-        {TapKey(SDLK_RETURN, ScreenShows(20, "al"))},
-        TypeLetters("bo", ScreenShows(25, "YOUR LAST NAME:")),
-        {TapKey(SDLK_RETURN, ScreenShows(25, "bo")), TapKey(SDLK_RETURN, ScreenShows(30, "YOUR GENDER:")),
-         CloseWelcomePage()},
+        NewPilotAlBo(),
+        {CloseWelcomePage()},
         QuitThroughGameMenu([&] {
             played = BaseLoopShows()() && ScreenShows(18, "al bo")() && ScreenShows(20, "Loye")() &&
                      ScreenShows(22, "Basin")() && ScreenShows(24, "2671.011.10:2")() && ScreenShows(26, "3,500.00")();
@@ -75,40 +71,53 @@ uint8_t HeadingToBase4() {
     return 0;
 }
 
-// The road of a new pilot: the welcome page, base 4 around him beside his ship on
-// strip 3 (the landing field and the hall he stands in revealed, the rooms beyond
-// their doors in the fog); a step takes off, the ship launches beside the base,
-// turns toward it and flies there; c near it lands, and the game menu ends the game.
-TEST_F(MainMenuRoad, ANewPilotTakesOffFliesLandsAndQuits) {
+// The road of a new pilot. The welcome page; then base 4 around him beside his ship
+// on strip 3: the landing field with its strips lit and the hall he stands in
+// revealed, the rooms beyond their doors in the fog, the white frame around. Right
+// held walks him east and the view follows him to its limit; Left held walks him
+// back into his ship, which takes off. The ship launches beside the base, turns
+// toward it and flies there; c near it lands, the ship flies in onto a fighter
+// strip, and the game menu ends the game.
+TEST_F(MainMenuRoad, ANewPilotWalksTakesOffFliesLandsAndQuits) {
     ResumeSlot = 0;
-    bool welcomed = false, shown = false, launched = false, landed = false;
+    bool welcomed = false, shown = false, followed = false, launched = false, landed = false;
     uint16_t launchX = 0, launchY = 0;
     auto cellIs = [](int column, int row, uint8_t glyph, uint8_t colour) {
         return ScreenBuffer[column][row].Glyph == glyph && ScreenBuffer[column][row].Colour == colour;
     };
+    auto markerAt = [](int column, int row) {
+        const ScreenBufferRecord& cell = ScreenBuffer[column][row];
+        return cell.Glyph == 7 && (cell.Colour == 2 || cell.Colour == 10);  // it blinks
+    };
     StartInputScript(Join({
-        {ClickAt(39, 23, ScreenShows(27, "L O A D   G A M E"))},
-        TypeLetters("al", ScreenShows(20, "YOUR FIRST NAME:")),
-        {TapKey(SDLK_RETURN, ScreenShows(20, "al"))},
-        TypeLetters("bo", ScreenShows(25, "YOUR LAST NAME:")),
-        {TapKey(SDLK_RETURN, ScreenShows(25, "bo")), TapKey(SDLK_RETURN, ScreenShows(30, "YOUR GENDER:")),
-         TapKey(SDLK_SPACE,
+        NewPilotAlBo(),
+        {TapKey(SDLK_SPACE,
                 [&] {
-                    welcomed = WelcomePageShows()() && ScreenShows(4, "WELCOME")() &&
-                               PlayerX == 81 && PlayerY == 76;
+                    welcomed = WelcomePageShows()() && PlayerX == 81 && PlayerY == 76;
                     return welcomed;
                 }),
-         {"a step",
+         {"hold Right",
           [&] {
               shown = BaseLoopShows()() && PlayerX == 81 && PlayerY == 76 && ViewOriginX == 10 &&
-                      ViewOriginY == 36 && cellIs(71, 40, 7, 2)  // the player
-                      && cellIs(65, 24, 250, 8)                  // the landing field
-                      && cellIs(50, 9, 250, 8)                   // the hall
-                      && cellIs(40, 2, 48, 7);                   // the guild beyond its doorway
+                      ViewOriginY == 36 && markerAt(71, 40)  // the player
+                      && cellIs(70, 40, '#', 2)              // his ship
+                      && cellIs(65, 24, 250, 14)             // the ring of strip 1
+                      && cellIs(64, 24, 250, 8)              // the landing field
+                      && cellIs(1, 0, 196, 15)               // the frame
+                      && cellIs(50, 9, 250, 8)               // the hall
+                      && cellIs(40, 2, 48, 7);               // the guild beyond its doorway
               return shown;
           },
           {KeyDownEvent(SDLK_RIGHT)}},
-         {"launched: turn toward the base",
+         {"let Right go three cells east, the view at its limit",
+          [&] {
+              followed = PlayerX == 84 && PlayerY == 76 && ViewOriginX == 13 && ViewOriginY == 36 &&
+                         markerAt(71, 40) && cellIs(67, 40, '#', 2);
+              return followed;
+          },
+          {KeyUpEvent(SDLK_RIGHT)}},
+         {"hold Left", AfterPolls(2), {KeyDownEvent(SDLK_LEFT)}},
+         {"launched: let Left go, turn toward the base",
           [&] {
               if (OnBase || !GameRunning || !Fighters[0].Active) return false;
               launchX = PlayerSpaceX;
@@ -117,13 +126,15 @@ TEST_F(MainMenuRoad, ANewPilotTakesOffFliesLandsAndQuits) {
               launched = NearbyBase() == 0 && HeadingToBase4() != 0;
               return launched;
           },
-          {KeyUpEvent(SDLK_RIGHT), KeyDownEvent(SDLK_RIGHT)}},
+          {KeyUpEvent(SDLK_LEFT), KeyDownEvent(SDLK_RIGHT)}},
          {"heading for the base: throttle up", [] { return Fighters[0].Heading == HeadingToBase4(); },
           {KeyUpEvent(SDLK_RIGHT), KeyDownEvent(SDLK_UP)}},
          {"near the base: c", [] { return NearbyBase() != 0; }, {KeyUpEvent(SDLK_UP), KeyDownEvent(SDLK_c)}},
          {"landed", [] { return OnBase; }, {KeyUpEvent(SDLK_c)}}},
         QuitThroughGameMenu([&] {
+            // Flown in onto one of the two fighter strips, the view back at the base's own.
             landed = BaseLoopShows()() && CurrentBase == 4 && ScreenShows(22, "Basin")() &&
+                     (PlayerX == 81 || PlayerX == 77) && PlayerY == 76 && markerAt(PlayerX - 10, 40) &&
                      (PlayerSpaceX != launchX || PlayerSpaceY != launchY);
             return landed;
         }),
@@ -132,6 +143,7 @@ TEST_F(MainMenuRoad, ANewPilotTakesOffFliesLandsAndQuits) {
     while (!InputScriptFinished()) ASSERT_FALSE(MainMenuFrame());
     EXPECT_TRUE(welcomed);
     EXPECT_TRUE(shown);
+    EXPECT_TRUE(followed);
     EXPECT_TRUE(launched);
     EXPECT_TRUE(landed);
     EXPECT_FALSE(GameRunning);

@@ -9,6 +9,7 @@
 #include "space/flightstate.h"
 #include "space/playermotion.h"
 #include "space/proximitygrid.h"
+#include "space/relations.h"
 #include "space/spaceframe.h"
 #include "space/spacescene.h"
 #include "world/spaceobjects.h"
@@ -18,6 +19,7 @@
 #include "world/fleetrecords.h"
 #include "world/missionrecords.h"
 #include "world/playerstate.h"
+#include "world/onfootobjects.h"
 #include "world/starmap.h"
 
 namespace {
@@ -56,6 +58,7 @@ void ResetFlightGlobals() {
     WingmanJumpStage = 0;
     WingmanLeaving = false;
     WingmanHired = false;
+    WingmanInFormation = false;
     HiredWingmanMinutes = 0;
     ThrottleSetting = 0;
     SelectedNavPoint = 0;
@@ -79,6 +82,25 @@ void ResetFlightGlobals() {
     SpinTick = 1;
     SlowTickCounter = 0;
     ThrottleTick = 0;
+    TargetSelected = TargetIsContainer = TargetIsPilot = false;
+    for (auto& seat : SeatGunSelected) seat.Fill(false);
+    LauncherArmed.Fill(false);
+    SelectedMissile = 0;
+    PlayerMissiles.Fill(0);
+    ShieldPowerLevel = 2;
+    ShieldDrainDelay = 100;
+    EngineLevel = ShieldGeneratorLevel = 1;
+    EnergyCapacity = 1000;
+    EnergyStore.Fill(1000);
+    TurretCapacitor.Fill(false);
+    for (uint16_t& u : CargoUnits) u = 0;
+    for (double& p : CargoPurchasePrice) p = 0;
+    RepairNanobots = 0;
+    CargoExpansion = false;
+    Passengers.clear();
+    PassengerListCount = 0;
+    WalkedShip = 0;
+    WalkedShipIsFighter = false;
 }
 
 }  // namespace
@@ -180,6 +202,53 @@ uint16_t AddCapital(uint16_t x, uint16_t y) {
     c.Shape[4] = " (8) ";
     c.Shape[5] = "     ";
     return slot;
+}
+
+uint8_t AddAsteroid(uint16_t x, uint16_t y) {
+    CurrentAsteroidSwarm = 1;
+    for (int i = 1; i <= MaxAsteroids; i++) {
+        AsteroidRecord& a = Asteroids[i];
+        if (a.Active) continue;
+        a = AsteroidRecord{};
+        a.Active = true;
+        a.Strength = 40;
+        a.X = x;
+        a.Y = y;
+        return static_cast<uint8_t>(i);
+    }
+    return 0;
+}
+
+uint8_t AddContainer(uint16_t x, uint16_t y, uint8_t commodity, uint8_t amount, uint8_t missionSlot) {
+    for (int i = 1; i <= MaxCargoContainers; i++) {
+        CargoContainerRecord& c = CargoContainers[i];
+        if (c.Active) continue;
+        c = CargoContainerRecord{};
+        c.Active = true;
+        c.Commodity = commodity;
+        c.Amount = amount;
+        c.MissionSlot = missionSlot;
+        c.X = x;
+        c.Y = y;
+        return static_cast<uint8_t>(i);
+    }
+    return 0;
+}
+
+uint8_t AddPilot(uint16_t x, uint16_t y, uint8_t faction, uint8_t missionSlot) {
+    for (int i = 1; i <= MaxEjectedPilots; i++) {
+        EjectedPilotRecord& p = EjectedPilots[i];
+        if (p.Active) continue;
+        p = EjectedPilotRecord{};
+        p.Active = true;
+        p.Faction = faction;
+        p.MissionSlot = missionSlot;
+        p.Name = "Jon/Doe/0/1/1";
+        p.X = x;
+        p.Y = y;
+        return static_cast<uint8_t>(i);
+    }
+    return 0;
 }
 
 int GridEntriesOf(uint16_t ship, bool isFighter) {

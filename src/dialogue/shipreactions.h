@@ -1,0 +1,16 @@
+// How computer ships answer blows in space: their attitude toward the player
+// after his hits, and the lines they say on being hit, on hitting the player's
+// ship and on a kill.
+#pragma once
+#include <cstdint>
+
+// The ship (kind 1 fighter, 0 capital ship) hit by the player turns against
+// him: its Attitude drops by 50 for a heavy blow, else by 3, 6 or 9 at random;
+// it stays within -120 and at most -11 afterwards.
+void ReactToPlayerHit(uint8_t kind, uint16_t ship, uint8_t heavy);
+// A ship (kind 0 fighter, 1 capital ship) hit by the player may complain.
+void SayDamageLine(uint8_t kind, uint16_t ship, uint8_t side);
+// A ship that hit the player's ship on a side may taunt him, or apologise for a stray hit.
+void SayHitTaunt(uint8_t side, uint16_t attacker, bool attackerIsFighter, bool stray);
+// A ship that destroyed another may gloat.
+void SayKillTaunt(uint16_t killer, uint16_t victim, bool killerIsFighter, bool victimIsFighter, bool stray);

@@ -1,0 +1,143 @@
+// Through the space frame, as a player at the keys sees it: computer ships
+// cross the view, the player's ship rams them and asteroids, and Space fires
+// the laser.
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+#include "heldkeys.h"
+#include "platform/input.h"
+#include "platform/options.h"
+#include "platform/random.h"
+#include "platform/runstate.h"
+#include "platform/sound.h"
+#include "space/flightcommands.h"
+#include "space/flightstate.h"
+#include "space/playermotion.h"
+#include "space/spaceframe.h"
+#include "space/spacescene.h"
+#include "spacefixture.h"
+#include "world/gamestate.h"
+#include "world/playerstate.h"
+#include "world/spaceobjects.h"
+#include "world/spaceweapons.h"
+
+namespace {
+
+std::vector<std::pair<int, int>> Sounds;
+void HearSound(uint8_t effect, uint8_t loudness) { Sounds.emplace_back(effect, loudness); }
+void NoPresent() {}
+
+class FlightCombat : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetSpaceScene(20000, 20000);
+        InitSpaceWeaponTables();
+        SeedRandom(21);
+        GameSpeed = 0;
+        QuitRequested = false;
+        GameRunning = true;
+        GameOver = false;
+        EndSpaceLoop = false;
+        HalfRateToggle = true;
+        PresentSpaceFrame = NoPresent;
+        Sounds.clear();
+        SoundTraceHook = HearSound;
+        ReleaseHeldKeys();
+        HoldKeys({});
+        FighterRecord& p = Fighters[0];
+        p.MaxShield = 200;
+        for (int side = 1; side <= 4; side++) {
+            p.Shield[side] = 200;
+            p.MaxArmour[side] = p.Armour[side] = 100;
+        }
+    }
+    void TearDown() override {
+        SoundTraceHook = nullptr;
+        ReleaseHeldKeys();
+    }
+    static void Frames(int n) {
+        for (int i = 0; i < n; i++) SpaceFrame();
+    }
+};
+
+}  // namespace
+
+TEST_F(FlightCombat, ComputerShipsCrossTheViewAtASteadySpeed) {
+    uint16_t f = AddFighter(19980, 19990);
+    Fighters[f].Heading = Fighters[f].Course = 9;
+    Fighters[f].Speed = Fighters[f].SetSpeed = 30;  // a cell every 22 frames
+    Fighters[f].MaxSpeed = 30;
+    uint16_t c = AddCapital(20030, 20010);
+    Capitals[c].Heading = Capitals[c].Course = 25;
+    Capitals[c].Speed = Capitals[c].SetSpeed = 60;  // every 12 frames
+    Frames(22 * 10);
+    EXPECT_NEAR(19990, Fighters[f].X, 1);
+    EXPECT_EQ(19990, Fighters[f].Y);
+    EXPECT_NEAR(20030 - 22 * 10 / 12, Capitals[c].X, 1);
+    EXPECT_EQ(1, GridEntriesOf(f, true));
+    EXPECT_EQ(1, GridEntriesOf(c, false));
+}
+
+TEST_F(FlightCombat, FlyingIntoAShipKnocksBothOffCourseAndCutsTheSpeedToAThird) {
+    FighterRecord& p = Fighters[0];
+    p.Heading = p.Course = 9;
+    p.Speed = p.SetSpeed = 45;
+    ThrottleSetting = 45;
+    p.MoveCounter = static_cast<uint8_t>(StepInterval(45));
+    uint16_t f = AddFighter(20001, 20000);
+    Fighters[f].Heading = Fighters[f].Course = 1;
+    Fighters[f].Faction = 4;
+    Fighters[f].MaxShield = 200;
+    for (int side = 1; side <= 4; side++) Fighters[f].Shield[side] = 200;
+    Frames(1);
+    EXPECT_EQ(20000, PlayerSpaceX);  // it stays where it was
+    EXPECT_EQ(15 - 1, p.Speed);      // a third of 45, less the first turn of the spin
+    EXPECT_NE(9, p.Course);
+    EXPECT_NE(1, Fighters[f].Course);
+    EXPECT_LT(Fighters[f].Shield[1] + Fighters[f].Shield[2] + Fighters[f].Shield[3] + Fighters[f].Shield[4], 800);
+    EXPECT_TRUE(p.Spin >= -9 && p.Spin <= 9);
+}
+
+TEST_F(FlightCombat, RammingAnAsteroidBreaksItWithASoundAndHalvesTheSpeed) {
+    AsteroidSwarms[1] = {true, 0, true, 300, 20000, 20000};
+    FighterRecord& p = Fighters[0];
+    p.Heading = p.Course = 1;
+    p.Speed = p.SetSpeed = 40;
+    ThrottleSetting = 40;
+    p.MoveCounter = static_cast<uint8_t>(StepInterval(40));
+    uint8_t a = AddAsteroid(20000, 19999);
+    Frames(1);
+    EXPECT_FALSE(Asteroids[a].Active);
+    EXPECT_EQ(20 - 1, p.Speed);  // half of 40, less the first turn of the spin
+    EXPECT_EQ(20000, PlayerSpaceY);
+    bool heard = false;
+    for (auto [effect, loudness] : Sounds) heard = heard || (effect == AsteroidHitSound && loudness == 100);
+    EXPECT_TRUE(heard);
+    EXPECT_EQ("sounds/asthit.wav", SoundFileName(AsteroidHitSound));
+}
+
+TEST_F(FlightCombat, SpaceFiresTheLaserOneCellAheadOfTheNose) {
+    FighterRecord& p = Fighters[0];
+    p.Heading = p.Course = 9;
+    p.GunType[1] = GunLas;
+    SeatGunSelected[1][3] = true;
+    Frames(20);  // the keys have been up, and the laser charges
+    HoldKeys({KeySpace});
+    Frames(1);
+    ASSERT_TRUE(Shots[1].Active);
+    EXPECT_EQ(20001, Shots[1].X);
+    EXPECT_EQ(20000, Shots[1].Y);
+    EXPECT_EQ(9, Shots[1].Direction);
+    bool heard = false;
+    for (auto [effect, loudness] : Sounds) heard = heard || effect == GunLas + 1;
+    EXPECT_TRUE(heard);
+    EXPECT_EQ("sounds/gun1.wav", SoundFileName(GunLas + 1));
+    EXPECT_LT(EnergyStore[1], 1000);
+    // Held, it fires again only when the gun has charged once more.
+    Frames(5);
+    int shots = 0;
+    for (const ShotRecord& s : Shots) shots += s.Active ? 1 : 0;
+    EXPECT_EQ(1, shots);
+}
