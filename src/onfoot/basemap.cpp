@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "onfoot/onfootworld.h"
+#include "onfoot/pathfinding.h"
 #include "onfoot/place.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
@@ -171,6 +172,8 @@ void DeriveCellFlags(BaseFieldRecord& cell) {
 }  // namespace
 
 void RebuildWalkFlags() {
+    ClosedMark = 0;
+    OpenMark = 1;
     for (int x = 0; x <= WalkingMapWidth + 1; x++)
         for (int y = 0; y <= WalkingMapHeight + 1; y++) {
             BaseFieldRecord& cell = WalkingMap[x][y];

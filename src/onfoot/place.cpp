@@ -11,6 +11,7 @@
 #include "world/credits.h"
 #include "world/items.h"
 #include "world/onfootobjects.h"
+#include "world/pathing.h"
 #include "world/walkingrules.h"
 
 bool IsCharacterHere(uint8_t i) { return i == 0 || IsCharacterInScene(i); }
@@ -41,7 +42,10 @@ void CompactCharacters() {
     newIndex[0] = 0;
     size_t kept = 1;
     for (size_t i = 1; i < count; i++) {
-        if (!Characters[i].Present) continue;
+        if (!Characters[i].Present) {
+            ReleasePath(Characters[i].PathSlot);
+            continue;
+        }
         newIndex[i] = static_cast<uint16_t>(kept);
         if (kept != i) Characters[kept] = Characters[i];
         kept++;

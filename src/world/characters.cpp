@@ -1,11 +1,14 @@
 #include "world/characters.h"
 
+#include "world/pathing.h"
 #include "world/walkingmap.h"
 
 std::vector<CharacterRecord> Characters(1);  // the player alone until a place is built
 uint8_t CharacterCount = 1;
 
 void ResetCharactersToPlayer() {
+    // The people leaving take their paths with them, or the list would fill up.
+    for (size_t i = 1; i < Characters.size(); i++) ReleasePath(Characters[i].PathSlot);
     Characters.resize(1);
     CharacterCount = 1;
 }
@@ -13,6 +16,7 @@ void ResetCharactersToPlayer() {
 uint8_t AllocCharacter() {
     for (uint8_t i = 1; i < CharacterCount; i++) {
         if (Characters[i].Present) continue;
+        ReleasePath(Characters[i].PathSlot);
         Characters[i] = CharacterRecord{};
         Characters[i].Present = true;
         return i;

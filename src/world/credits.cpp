@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "world/onfootobjects.h"
+#include "world/shiptypes.h"
 
 double PlayerCredits = 0;
 uint16_t CargoUnits[CommodityCount + 1] = {};
@@ -18,14 +19,12 @@ uint8_t PlayerGender = 0;
 namespace {
 struct ShipTypeCapacity {
     uint8_t ShipType;
-    uint16_t CargoUnits;
     uint8_t Cabins;
 };
 
 // The hulls the player can own; any other type has no hold and no cabins.
 constexpr ShipTypeCapacity Capacities[] = {
-    {1, 100, 1}, {2, 50, 1},    {3, 50, 2},    {4, 150, 3},  {5, 250, 3},
-    {6, 50, 1},  {201, 100, 3}, {202, 1350, 10}, {205, 150, 5},
+    {1, 1}, {2, 1}, {3, 2}, {4, 3}, {5, 3}, {6, 1}, {201, 3}, {202, 10}, {205, 5},
 };
 
 const ShipTypeCapacity* CapacityOfPlayerShip() {
@@ -67,7 +66,8 @@ void RemoveCargo(uint8_t commodity, uint16_t units) {
 uint16_t PlayerCargoCapacity() {
     const ShipTypeCapacity* c = CapacityOfPlayerShip();
     if (!c) return 0;
-    return CargoExpansion ? c->CargoUnits + c->CargoUnits / 2 : c->CargoUnits;
+    uint16_t units = ShipTypeCargoCapacity(PlayerShipType);
+    return CargoExpansion ? units + units / 2 : units;
 }
 
 uint8_t PlayerPassengerCapacity() {

@@ -18,3 +18,8 @@ PathingDirectionRecord* PathOfSlot(uint8_t pathSlot) {
     PathingDirectionRecord& path = PathingDirections[pathSlot - 1];
     return path.Steps.empty() ? nullptr : &path;
 }
+
+void ReleasePath(uint8_t& pathSlot) {
+    if (pathSlot >= 1 && pathSlot <= PathingDirections.size()) PathingDirections[pathSlot - 1].Steps.clear();
+    pathSlot = 0;
+}

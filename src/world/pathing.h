@@ -24,3 +24,5 @@ uint8_t AllocPathingDirection();
 // The path a PathSlot names, or nullptr: 0, a slot past the list and a free
 // entry are no path.
 PathingDirectionRecord* PathOfSlot(uint8_t pathSlot);
+// Frees the path a PathSlot names, if any, and sets the slot to 0 (no path).
+void ReleasePath(uint8_t& pathSlot);

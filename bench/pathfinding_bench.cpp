@@ -1,0 +1,136 @@
+// Path finding on a full 88 x 84 map, open and as a maze of rooms and doors: one
+// search for a walled-off target (every reachable cell, then the nearest one), and
+// one on-foot frame's path work, which must stay under 2 ms, a third of the
+// shortest on-foot frame (6 ms at game speed 9).
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "onfoot/basemap.h"
+#include "onfoot/onfootworld.h"
+#include "onfoot/pathfinding.h"
+#include "onfoot/sight.h"
+#include "world/characters.h"
+#include "world/onfootobjects.h"
+#include "world/pathing.h"
+#include "world/walkingmap.h"
+
+namespace {
+
+constexpr int RoomSide = 8;  // a wall every eighth cell in the maze
+
+// The open map is floor everywhere but a walled-off cell at (86, 82); the maze
+// puts rooms of 7 x 7 behind walls with a door in the middle of each wall.
+void BuildMap(bool maze) {
+    std::vector<std::string> lines(336);
+    for (int y = 1; y <= 84; y++) {
+        std::string glyphs, colours, kinds;
+        for (int x = 1; x <= 88; x++) {
+            bool wallX = maze && x % RoomSide == 0, wallY = maze && y % RoomSide == 0;
+            bool wall = wallX || wallY;
+            bool door = wall && !(wallX && wallY) && (wallX ? y % RoomSide == 4 : x % RoomSide == 4);
+            bool box = (x >= 85 && x <= 87 && y >= 81 && y <= 83) && !(x == 86 && y == 82);
+            if (box) wall = true, door = false;
+            glyphs += door ? (wallX ? '|' : '-') : wall ? '#' : static_cast<char>(250);
+            colours += door ? 'p' : wall ? 'h' : 'i';
+            kinds += wall ? 'Y' : maze ? static_cast<char>('A' + (x / RoomSide + y / RoomSide) % 20) : 'A';
+        }
+        lines[y - 1] = glyphs;
+        lines[84 + y - 1] = colours;
+        lines[168 + y - 1] = kinds;
+    }
+    std::vector<XYRecord> reserved;
+    ReadWalkingMapText(lines, reserved);
+    RebuildWalkFlags();
+    BuildDoorList();
+    PathingDirections.clear();
+}
+
+bool FreeFloor(int x, int y) { return WalkingMap[x][y].Walkable && !WalkingMap[x][y].IsDoor && WalkingMap[x][y].Occupant == 255; }
+
+// 250 people spread over the floor; the first 60 attack the player, so they and he
+// paint threat zones. Each of the others walks a path across the map.
+void FillWithPeople() {
+    ResetCharactersToPlayer();
+    Characters[0].Present = true;
+    int x = 3, y = 3;
+    auto nextCell = [&] {
+        do {
+            x += 7;
+            if (x > 86) x = 2 + (x % 5), y += 3;
+            if (y > 80) y = 2;
+        } while (!FreeFloor(x, y));
+    };
+    nextCell();
+    Characters[0].X = PlayerX = static_cast<uint8_t>(x);
+    Characters[0].Y = PlayerY = static_cast<uint8_t>(y);
+    WalkingMap[x][y].Occupant = 0;
+    while (CharacterCount < MaxCharacters) {
+        nextCell();
+        uint8_t i = AllocCharacter();
+        CharacterRecord& c = Characters[i];
+        c.X = static_cast<uint8_t>(x);
+        c.Y = static_cast<uint8_t>(y);
+        WalkingMap[x][y].Occupant = i;
+        if (i <= 60) {
+            c.State = 12;
+            c.Target = 0;
+        }
+        c.TimeBudget = 1000;
+    }
+}
+
+void GivePaths() {
+    PathingDirections.clear();
+    for (uint8_t i = 1; i < CharacterCount; i++) {
+        CharacterRecord& c = Characters[i];
+        c.DestinationX = static_cast<uint8_t>(89 - c.X);
+        c.DestinationY = static_cast<uint8_t>(85 - c.Y);
+        c.PathSlot = FindPath(c.X, c.Y, c.DestinationX, c.DestinationY, 0, 0, false);
+    }
+}
+
+void BM_FindPathToAWalledOffTarget(benchmark::State& state) {
+    BuildMap(state.range(0) == 1);
+    for (auto _ : state) {
+        PathingDirections.clear();
+        benchmark::DoNotOptimize(FindPath(3, 3, 86, 82, 0, 0, false));
+    }
+    state.counters["path steps"] = PathingDirections.empty() ? 0 : static_cast<double>(PathingDirections[0].Steps.size());
+    PathingDirections.clear();
+}
+BENCHMARK(BM_FindPathToAWalledOffTarget)->ArgName("maze")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// One frame: the threat grid with 61 zones, five searches across the map, and
+// FollowPath for 250 walkers (their places on the paths put back each time, so
+// every frame follows the same steps).
+void BM_OneFramesPathWork(benchmark::State& state) {
+    BuildMap(state.range(0) == 1);
+    FillWithPeople();
+    GivePaths();
+    std::vector<uint16_t> positions;
+    for (const PathingDirectionRecord& p : PathingDirections) positions.push_back(p.Position);
+    size_t reserved = PathingDirections.size();
+    int walkersWithPaths = 0;
+    for (uint8_t i = 1; i < CharacterCount; i++) walkersWithPaths += Characters[i].PathSlot != 0;
+    for (auto _ : state) {
+        PathSearchesThisFrame = 0;
+        BuildWalkCostGrid();
+        for (int s = 0; s < 5; s++) {
+            uint8_t slot = FindPath(static_cast<uint8_t>(2 + s), 2, static_cast<uint8_t>(86 - s), 79, 0, 0, false);
+            ReleasePath(slot);
+        }
+        PathSearchesThisFrame = PathSearchesPerFrame;  // the frame's searches are spent
+        for (uint8_t i = 0; i < CharacterCount; i++) benchmark::DoNotOptimize(FollowPath(i, 50));
+        for (size_t p = 0; p < reserved && p < PathingDirections.size(); p++) PathingDirections[p].Position = positions[p];
+        benchmark::ClobberMemory();
+    }
+    state.counters["people"] = CharacterCount;
+    state.counters["walkers with paths"] = walkersWithPaths;
+    ResetCharactersToPlayer();
+    PathingDirections.clear();
+}
+BENCHMARK(BM_OneFramesPathWork)->ArgName("maze")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

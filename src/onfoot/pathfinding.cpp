@@ -1,0 +1,377 @@
+#include "onfoot/pathfinding.h"
+
+#include <utility>
+#include <vector>
+
+#include "onfoot/characterlinks.h"
+#include "onfoot/lines.h"
+#include "onfoot/onfootworld.h"
+#include "onfoot/place.h"
+#include "onfoot/sight.h"
+#include "platform/random.h"
+#include "world/characters.h"
+#include "world/gamestate.h"
+#include "world/geometry.h"
+#include "world/pathing.h"
+
+uint8_t WalkCostGrid[WalkingMapWidth + 1][WalkingMapHeight + 1];
+uint16_t OpenMark = 1, ClosedMark = 0;
+uint8_t PathSearchesThisFrame = 0;
+
+namespace {
+
+// One cell in the open list of a search.
+struct PathTileRecord {
+    uint16_t Total;     // cost so far + estimate
+    uint16_t Estimate;  // ten times the Manhattan distance to the target
+    uint8_t X, Y;
+};
+
+constexpr int MapCells = WalkingMapWidth * WalkingMapHeight;
+// Sized for every cell of the map, numbered from 1: a search touches each cell once at most.
+PathTileRecord PathTiles[MapCells + 1];
+uint16_t PathTileCount = 0;
+uint16_t OpenHeap[MapCells + 1];  // tile numbers, a min-heap on Total; parent of p is p / 2
+uint16_t OpenHeapCount = 0;
+
+constexpr int NeighbourDx[9] = {0, 1, 1, 1, 0, -1, -1, -1, 0};
+constexpr int NeighbourDy[9] = {0, 1, 0, -1, -1, -1, 0, 1, 1};
+constexpr uint8_t StepOfNeighbour[9] = {0, 8, 2, 7, 1, 6, 4, 9, 3};
+
+constexpr uint8_t Blocked = 100;
+constexpr uint8_t NobodyThere = 255;
+
+bool InsideMap(int x, int y) { return x >= 1 && x <= WalkingMapWidth && y >= 1 && y <= WalkingMapHeight; }
+bool IsStraight(uint8_t k) { return k % 2 == 0; }
+
+BaseFieldRecord& CellOfTile(uint16_t tile) { return WalkingMap[PathTiles[tile].X][PathTiles[tile].Y]; }
+uint16_t TotalAt(uint16_t position) { return PathTiles[OpenHeap[position]].Total; }
+
+void SwapHeapEntries(uint16_t u, uint16_t v) {
+    uint16_t t = OpenHeap[u];
+    OpenHeap[u] = OpenHeap[v];
+    OpenHeap[v] = t;
+    CellOfTile(OpenHeap[u]).HeapSlot = u;
+    CellOfTile(OpenHeap[v]).HeapSlot = v;
+}
+
+void SiftUp(uint16_t u) {
+    while (u != 1) {
+        uint16_t p = u / 2;
+        if (TotalAt(u) > TotalAt(p)) return;
+        SwapHeapEntries(u, p);
+        u = p;
+    }
+}
+
+void SiftDown() {
+    uint16_t u = 1;
+    for (;;) {
+        uint16_t v = u;
+        if (2 * u + 1 <= OpenHeapCount) {
+            if (TotalAt(2 * u) <= TotalAt(u)) v = 2 * u;
+            if (TotalAt(2 * u + 1) <= TotalAt(v)) v = 2 * u + 1;
+        } else if (2 * u <= OpenHeapCount) {
+            if (TotalAt(2 * u) <= TotalAt(u)) v = 2 * u;
+        }
+        if (v == u) return;
+        SwapHeapEntries(u, v);
+        u = v;
+    }
+}
+
+void PopHeap() {
+    if (OpenHeapCount > 1) {
+        OpenHeap[1] = OpenHeap[OpenHeapCount];
+        CellOfTile(OpenHeap[1]).HeapSlot = 1;
+        OpenHeapCount--;
+        SiftDown();
+    } else {
+        OpenHeapCount--;
+    }
+}
+
+uint16_t Estimate(int x, int y, int toX, int toY) {
+    int dx = x > toX ? x - toX : toX - x;
+    int dy = y > toY ? y - toY : toY - y;
+    return static_cast<uint16_t>(10 * (dx + dy));
+}
+
+void NewGeneration() {
+    if (OpenMark < 65534) {
+        OpenMark += 2;
+        ClosedMark += 2;
+        return;
+    }
+    ClosedMark = 2;
+    OpenMark = 3;
+    for (int x = 1; x <= WalkingMapWidth; x++)
+        for (int y = 1; y <= WalkingMapHeight; y++) WalkingMap[x][y].SearchMark = 0;
+}
+
+struct SearchRules {
+    int AvoidX, AvoidY;
+    bool PassOpenGround;
+};
+
+bool Passable(int nx, int ny, uint8_t k, const SearchRules& rules) {
+    const BaseFieldRecord& cell = WalkingMap[nx][ny];
+    if (cell.SearchMark == ClosedMark) return false;
+    if (nx == rules.AvoidX && ny == rules.AvoidY) return false;
+    // Doors are walked through straight, never cut across at a corner; a ship's
+    // airlock stays shut to the people aboard.
+    if (cell.IsDoor) return IsStraight(k) && !(PlayerOnFoot && IsAirlockDoor(nx, ny));
+    return cell.Walkable || (rules.PassOpenGround && cell.Kind == 'Z');
+}
+
+void OpenNeighbour(uint16_t tile, uint8_t k, int toX, int toY, const SearchRules& rules) {
+    int nx = PathTiles[tile].X + NeighbourDx[k];
+    int ny = PathTiles[tile].Y + NeighbourDy[k];
+    if (!InsideMap(nx, ny) || !Passable(nx, ny, k, rules)) return;
+    BaseFieldRecord& cell = WalkingMap[nx][ny];
+    uint16_t g = static_cast<uint16_t>(CellOfTile(tile).PathCost + (IsStraight(k) ? 10 : 13));
+    if (cell.SearchMark == OpenMark) {
+        if (g >= cell.PathCost) return;
+        cell.CameFrom = k;
+        cell.PathCost = g;
+        PathTileRecord& open = PathTiles[OpenHeap[cell.HeapSlot]];
+        open.Total = static_cast<uint16_t>(open.Estimate + g);
+        SiftUp(cell.HeapSlot);
+        return;
+    }
+    OpenHeapCount++;
+    PathTileCount++;
+    PathTileRecord& fresh = PathTiles[PathTileCount];
+    fresh.X = static_cast<uint8_t>(nx);
+    fresh.Y = static_cast<uint8_t>(ny);
+    fresh.Estimate = Estimate(nx, ny, toX, toY);
+    fresh.Total = static_cast<uint16_t>(g + fresh.Estimate);
+    OpenHeap[OpenHeapCount] = PathTileCount;
+    cell.PathCost = g;
+    cell.CameFrom = k;
+    cell.HeapSlot = OpenHeapCount;
+    cell.SearchMark = OpenMark;
+    SiftUp(OpenHeapCount);
+}
+
+// Runs the search; true when the target was reached.
+bool Search(int fromX, int fromY, int toX, int toY, const SearchRules& rules) {
+    OpenHeapCount = 1;
+    PathTileCount = 1;
+    OpenHeap[1] = 1;
+    PathTiles[1] = {Estimate(fromX, fromY, toX, toY), Estimate(fromX, fromY, toX, toY),
+                    static_cast<uint8_t>(fromX), static_cast<uint8_t>(fromY)};
+    BaseFieldRecord& start = WalkingMap[fromX][fromY];
+    start.CameFrom = 0;
+    start.SearchMark = OpenMark;
+    start.HeapSlot = 1;
+    start.PathCost = 0;
+    while (OpenHeapCount > 0) {
+        uint16_t t = OpenHeap[1];
+        CellOfTile(t).SearchMark = ClosedMark;
+        if (PathTiles[t].X == toX && PathTiles[t].Y == toY) return true;
+        PopHeap();
+        for (uint8_t k = 1; k <= 8; k++) OpenNeighbour(t, k, toX, toY, rules);
+    }
+    return false;
+}
+
+// Stores the path that reached the target, read back along CameFrom.
+uint8_t StorePath(int fromX, int fromY, int toX, int toY) {
+    uint8_t slot = AllocPathingDirection();
+    if (slot == 0) return 0;
+    std::vector<uint8_t>& steps = PathingDirections[slot - 1].Steps;
+    int x = toX, y = toY;
+    do {
+        uint8_t k = WalkingMap[x][y].CameFrom;
+        steps.push_back(k);
+        if (k < 1 || k > 8 || steps.size() > static_cast<size_t>(MapCells)) break;
+        x -= NeighbourDx[k];
+        y -= NeighbourDy[k];
+    } while (x != fromX || y != fromY);
+    PathingDirections[slot - 1].Position = static_cast<uint16_t>(steps.size() - 1);
+    return slot;
+}
+
+// The closed cell nearest the target, looked for ring by ring around it; false
+// when none is nearer than the start.
+bool NearestClosedCell(int fromX, int fromY, int toX, int toY, int& bestX, int& bestY) {
+    double start = CellDistanceReal(fromX, toX, fromY, toY);
+    double best = start;
+    bestX = fromX;
+    bestY = fromY;
+    auto consider = [&](int x, int y) {
+        if (!InsideMap(x, y) || WalkingMap[x][y].SearchMark != ClosedMark) return;
+        double d = CellDistanceReal(x, toX, y, toY);
+        if (d < best) {
+            best = d;
+            bestX = x;
+            bestY = y;
+        }
+    };
+    for (int r = 1; r <= WalkingMapWidth; r++) {
+        for (int x = toX - r; x <= toX + r; x++) consider(x, toY - r);
+        for (int x = toX - r; x <= toX + r; x++) consider(x, toY + r);
+        for (int y = toY - r + 1; y <= toY + r - 1; y++) consider(toX - r, y);
+        for (int y = toY - r + 1; y <= toY + r - 1; y++) consider(toX + r, y);
+    }
+    return best < start && (bestX != fromX || bestY != fromY);
+}
+
+bool IsAttackState(uint8_t state) { return state == 11 || state == 12; }
+
+bool CanPaint(uint8_t i) {
+    const CharacterRecord& c = Characters[i];
+    return c.Present && IsCharacterHere(i) && !c.Dead && c.Stunned < 91 && c.Unconscious < 51;
+}
+
+bool PlayerUnderAttack() {
+    for (uint8_t i = 1; i < CharacterCount && i < Characters.size(); i++)
+        if (CanPaint(i) && IsAttackState(Characters[i].State) && Characters[i].Target == 0) return true;
+    return false;
+}
+
+// The radius of the zone character i paints, 0 for none.
+uint8_t ZoneRadius(uint8_t i, bool playerAttacked) {
+    if (i == 0) return playerAttacked ? 10 : 0;
+    const CharacterRecord& c = Characters[i];
+    if (c.State == 11 || c.State == 12 || c.State == 19) {
+        const CharacterRecord* target = CharacterAt(c.Target);
+        if (c.Target == 0 || (target && target->State < 10)) return 10;
+    }
+    return c.State == 13 ? 5 : 0;
+}
+
+void PaintZone(int cx, int cy, int radius) {
+    for (int x = cx - radius; x <= cx + radius; x++)
+        for (int y = cy - radius; y <= cy + radius; y++) {
+            if (!InsideMap(x, y)) continue;
+            int d = CellDistance(x, cx, y, cy);
+            // The first zone to reach a cell keeps it; a blocked cell stays blocked.
+            if (d > radius || WalkCostGrid[x][y] >= 20 - d) continue;
+            if (IsLineOpen(x, y, cx, cy)) WalkCostGrid[x][y] = static_cast<uint8_t>((20 - d) * 5);
+        }
+}
+
+void EndPath(CharacterRecord& c) {
+    ReleasePath(c.PathSlot);
+    c.DestinationX = c.DestinationY = 0;
+}
+
+bool HasDestination(const CharacterRecord& c) { return c.DestinationX != 0 && c.DestinationY != 0; }
+
+}  // namespace
+
+uint8_t StepCodeOfNeighbour(uint8_t k) { return k <= 8 ? StepOfNeighbour[k] : 0; }
+
+void StepOffset(uint8_t stepCode, int& dx, int& dy) {
+    dx = dy = 0;
+    switch (stepCode) {
+        case 1: dy = -1; break;
+        case 2: dx = 1; break;
+        case 3: dy = 1; break;
+        case 4: dx = -1; break;
+        case 6: dx = -1; dy = -1; break;
+        case 7: dx = 1; dy = -1; break;
+        case 8: dx = 1; dy = 1; break;
+        case 9: dx = -1; dy = 1; break;
+        default: break;
+    }
+}
+
+void BuildWalkCostGrid() {
+    for (int x = 1; x <= WalkingMapWidth; x++)
+        for (int y = 1; y <= WalkingMapHeight; y++) {
+            const BaseFieldRecord& cell = WalkingMap[x][y];
+            bool solid = !cell.Walkable && cell.Occupant == NobodyThere;
+            WalkCostGrid[x][y] = solid || IsAirlockDoor(x, y) ? Blocked : 0;
+        }
+    if (PlayerOnFoot) return;  // aboard a ship nobody flees by the grid
+    bool playerAttacked = PlayerUnderAttack();
+    for (uint8_t i = 0; i < CharacterCount && i < Characters.size(); i++) {
+        if (!CanPaint(i)) continue;
+        uint8_t radius = ZoneRadius(i, playerAttacked);
+        if (radius > 0) PaintZone(Characters[i].X, Characters[i].Y, radius);
+    }
+}
+
+uint8_t FindPath(uint8_t fromX, uint8_t fromY, uint8_t toX, uint8_t toY, uint8_t avoidX, uint8_t avoidY,
+                 bool passOpenGround) {
+    if (PathSearchesThisFrame < 250) PathSearchesThisFrame++;
+    if (!InsideMap(fromX, fromY)) return 0;
+    NewGeneration();
+    SearchRules rules{avoidX, avoidY, passOpenGround};
+    if (Search(fromX, fromY, toX, toY, rules)) return StorePath(fromX, fromY, toX, toY);
+    int bestX, bestY;
+    if (!NearestClosedCell(fromX, fromY, toX, toY, bestX, bestY)) return 0;
+    return FindPath(fromX, fromY, static_cast<uint8_t>(bestX), static_cast<uint8_t>(bestY), avoidX, avoidY,
+                    passOpenGround);
+}
+
+uint8_t FollowPath(uint8_t i, uint16_t units) {
+    CharacterRecord* c = CharacterAt(i);
+    if (!c || c->PathSlot == 0) return 0;
+    PathingDirectionRecord* path = PathOfSlot(c->PathSlot);
+    // A path number past the list, or a freed entry, is no path at all.
+    if (!path || path->Position >= path->Steps.size()) {
+        ReleasePath(c->PathSlot);
+        return 0;
+    }
+    uint8_t d = StepCodeOfNeighbour(path->Steps[path->Position]);
+    bool diagonal = d >= 6;
+    uint32_t budget = uint32_t{c->TimeBudget} + units;
+    if (d == 0 || budget < StepTime(diagonal, i)) return d;
+    int dx, dy;
+    StepOffset(d, dx, dy);
+    int nx = c->X + dx, ny = c->Y + dy;
+    if (!InsideMap(nx, ny)) {
+        ReleasePath(c->PathSlot);
+        return 0;
+    }
+    if (WalkingMap[nx][ny].Occupant == NobodyThere || c->State >= 10) {
+        if (path->Position > 0) {
+            path->Position--;
+        } else {
+            ReleasePath(c->PathSlot);
+            // A fleeing character without a second aim keeps running to the same cell.
+            if (!(c->State == 13 && c->State2 == 0)) c->DestinationX = c->DestinationY = 0;
+            if (c->State == 24) c->State = 0;
+        }
+        return d;
+    }
+    if (PathSearchesThisFrame >= PathSearchesPerFrame) return 0;
+    if (c->BlockedSteps < 9) c->BlockedSteps++;
+    if (Random(10 - c->BlockedSteps) == 0 && QuestCharacterSlot(i) == 0) {
+        EndPath(*c);
+        c->TimeBudget = 0;
+        return 0;
+    }
+    if (path->Position > 0) {
+        // Without a destination a new search would head for the map's corner.
+        if (!HasDestination(*c)) {
+            ReleasePath(c->PathSlot);
+            return 0;
+        }
+        ReleasePath(c->PathSlot);
+        c->PathSlot = FindPath(c->X, c->Y, c->DestinationX, c->DestinationY, static_cast<uint8_t>(nx),
+                               static_cast<uint8_t>(ny), c->State == 20 || c->State == 24);
+    }
+    return d;
+}
+
+void SwapCharacterPositions(uint8_t a, uint8_t b) {
+    if (!CharacterAt(a) || !CharacterAt(b)) return;
+    std::swap(Characters[a].X, Characters[b].X);
+    std::swap(Characters[a].Y, Characters[b].Y);
+    for (uint8_t i : {b, a}) {
+        CharacterRecord& c = Characters[i];
+        if (InsideMap(c.X, c.Y)) WalkingMap[c.X][c.Y].Occupant = i;
+        if (i == 0) {
+            PlayerX = c.X;
+            PlayerY = c.Y;
+        } else if (HasDestination(c)) {
+            ReleasePath(c.PathSlot);
+            c.PathSlot = FindPath(c.X, c.Y, c.DestinationX, c.DestinationY, 0, 0, false);
+        }
+    }
+}

@@ -1,0 +1,26 @@
+// The player's walking step on foot: one cell per latched direction, pushing past
+// people who let him, bumping into whatever else is in the way; the view follows
+// him, the area letters the fog and the spawning read follow him too. Also his
+// blinking marker and the scrolling of the view by hand ('m' with a direction).
+#pragma once
+#include <cstdint>
+
+#include "onfoot/arrival.h"     // PlayerArea, the kind of the player's cell
+#include "onfoot/statusline.h"  // BlinkPhase, the shared blink counter
+
+// The last area the player was in before a doorway ('Y'); an area bordering his
+// cell ('Y' none).
+extern char PreviousPlayerArea, NeighbourArea;
+
+// One walking step from WalkCommands 1..8; clears them all. Called once a frame
+// while the player can walk.
+void WalkStep();
+// True when the player should not simply push past character i: a captive, a
+// stunned person, and whoever a mission, a wingman's offer or a quest dialogue
+// ties to the player, unless hostile to him.
+bool HasBusinessWithPlayer(uint8_t i);
+// The player's blinking marker (green and light green), and the darkness fringe's
+// seed renewed with the blink.
+void DrawPlayerMarker();
+// Moves the view one cell for each of the view-scroll commands 19..22 and clears them.
+void ScrollViewByKeys();
