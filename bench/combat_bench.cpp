@@ -6,14 +6,19 @@
 // missiles fly and the player fires.
 #include <benchmark/benchmark.h>
 
-#include <vector>
-
 #include "platform/random.h"
 #include "space/flightcommands.h"
+#include "platform/sound.h"
+#include "space/flightstate.h"
+#include "space/hits.h"
+#include "space/playermotion.h"
+#include "space/proximitygrid.h"
+#include "space/weapons.h"
 #include "space/spaceframe.h"
 #include "space/spacescene.h"
 #include "spacebench.h"
 #include "world/playerstate.h"
+#include "world/indexedarray.h"
 #include "world/ships.h"
 #include "world/spaceobjects.h"
 #include "world/spaceweapons.h"
@@ -100,22 +105,83 @@ void FillSpaceObjects(uint16_t cx, uint16_t cy, int spread, bool clutter) {
     }
 }
 
-// Frames of normal flight with the player firing; every ship's speed is put
-// back between frames (outside the timing) so that rams do not slow the crowd
-// to a standstill over the run.
+// The whole scene as it was set up, put back before every frame (outside the
+// timing) so that each frame finds every table full: rams and shots would
+// otherwise slow, destroy and scatter the crowd over the run.
+struct SceneRecord {
+    IndexedArray<FighterRecord, 0, FighterSlots - 1> SavedFighters;
+    IndexedArray<CapitalRecord, 0, CapitalSlots - 1> SavedCapitals;
+    uint16_t SavedFighterCount = 0, SavedCapitalCount = 0;
+    IndexedArray<ShotRecord, 1, MaxShots> SavedShots;
+    IndexedArray<MissileRecord, 1, MaxMissiles> SavedMissiles;
+    IndexedArray<AsteroidRecord, 1, MaxAsteroids> SavedAsteroids;
+    IndexedArray<CargoContainerRecord, 1, MaxCargoContainers> SavedContainers;
+    IndexedArray<EjectedPilotRecord, 1, MaxEjectedPilots> SavedPilots;
+    uint16_t PlayerX = 0, PlayerY = 0, ViewX = 0, ViewY = 0;
+};
+
+void SaveScene(SceneRecord& scene) {
+    scene.SavedFighters = Fighters;
+    scene.SavedCapitals = Capitals;
+    scene.SavedFighterCount = FighterCount;
+    scene.SavedCapitalCount = CapitalCount;
+    scene.SavedShots = Shots;
+    scene.SavedMissiles = Missiles;
+    scene.SavedAsteroids = Asteroids;
+    scene.SavedContainers = CargoContainers;
+    scene.SavedPilots = EjectedPilots;
+    scene.PlayerX = PlayerSpaceX;
+    scene.PlayerY = PlayerSpaceY;
+    scene.ViewX = SpaceViewOriginX;
+    scene.ViewY = SpaceViewOriginY;
+}
+
+void RestoreScene(const SceneRecord& scene) {
+    Fighters = scene.SavedFighters;
+    Capitals = scene.SavedCapitals;
+    FighterCount = scene.SavedFighterCount;
+    CapitalCount = scene.SavedCapitalCount;
+    Shots = scene.SavedShots;
+    Missiles = scene.SavedMissiles;
+    Asteroids = scene.SavedAsteroids;
+    CargoContainers = scene.SavedContainers;
+    EjectedPilots = scene.SavedPilots;
+    PlayerSpaceX = scene.PlayerX;
+    PlayerSpaceY = scene.PlayerY;
+    SpaceViewOriginX = scene.ViewX;
+    SpaceViewOriginY = scene.ViewY;
+    ClearProximityGrid();
+    for (uint16_t i = 0; i < FighterCount; i++)
+        if (Fighters[i].Active) AddToProximityGrid(i, Fighters[i].GridX, Fighters[i].GridY, true);
+    for (uint16_t i = 0; i < CapitalCount; i++)
+        if (Capitals[i].Active) AddToProximityGrid(i, Capitals[i].GridX, Capitals[i].GridY, false);
+}
+
+// The ships' step counters spread over their rhythm, so that each frame steps
+// the share of ships an ordinary frame steps.
+template <typename Ship>
+void SpreadStepCounter(Ship& s) {
+    s.MoveCounter = static_cast<uint8_t>(Random(StepInterval(s.Speed)) + 1);
+}
+
+void SpreadStepCounters() {
+    for (uint16_t i = 1; i < FighterSlots; i++) SpreadStepCounter(Fighters[i]);
+    for (uint16_t i = 1; i < CapitalSlots; i++) SpreadStepCounter(Capitals[i]);
+}
+
+// Frames of normal flight with the player firing, each from the scene as set up.
 void RunFrames(benchmark::State& state) {
-    std::vector<uint8_t> fighterSpeeds(FighterSlots), capitalSpeeds(CapitalSlots);
-    for (int i = 0; i < FighterSlots; i++) fighterSpeeds[i] = Fighters[i].Speed;
-    for (int i = 0; i < CapitalSlots; i++) capitalSpeeds[i] = Capitals[i].Speed;
+    static SceneRecord scene;
+    SpreadStepCounters();
+    SaveScene(scene);
     for (auto _ : state) {
+        state.PauseTiming();
+        RestoreScene(scene);
         ClearFlightCommands();
         FlightCommands[CmdTurnRight] = true;
         FlightCommands[CmdFireGuns] = true;
-        SpaceFrame();
-        state.PauseTiming();
-        for (int i = 1; i < FighterSlots; i++) Fighters[i].Speed = fighterSpeeds[i];
-        for (int i = 1; i < CapitalSlots; i++) Capitals[i].Speed = capitalSpeeds[i];
         state.ResumeTiming();
+        SpaceFrame();
     }
 }
 
@@ -148,3 +214,114 @@ static void BM_CombatFrameBattle(benchmark::State& state) {
     RunFrames(state);
 }
 BENCHMARK(BM_CombatFrameBattle)->Unit(benchmark::kMicrosecond)->Iterations(2000);
+
+// The routines of shots and missiles alone, as one frame of normal flight runs
+// them (the shots' hits twice), every ship armed with shields deep enough that
+// the run never destroys one, and a missile lock to build on an attack target.
+namespace {
+
+void Silent(uint8_t, uint8_t) {}
+
+// Every ship fights: shields deep enough that a benchmark's blows never end
+// it, missiles aboard, an attack on some other ship.
+template <typename Ship>
+void Arm(Ship& s, uint16_t slot, bool isFighter) {
+    s.Shield.Fill(60000);
+    s.MaxShield = 60000;
+    s.Armour.Fill(60000);
+    s.MaxArmour.Fill(60000);
+    s.MissileCount = 4;
+    s.Order = 3;
+    s.Target = static_cast<uint16_t>(1 + Random(isFighter ? FighterSlots - 1 : CapitalSlots - 1));
+    s.TargetIsFighter = isFighter;
+    (void)slot;
+}
+
+void ArmEveryShip() {
+    for (uint16_t i = 1; i < FighterSlots; i++) {
+        Arm(Fighters[i], i, true);
+        Fighters[i].MissileType = static_cast<uint8_t>(1 + Random(6));
+    }
+    for (uint16_t i = 1; i < CapitalSlots; i++) {
+        Arm(Capitals[i], i, false);
+        Capitals[i].MissileType[1] = 1;
+        Capitals[i].MissileType[2] = 3;
+    }
+}
+
+// 500 shots and 30 missiles in flight within `spread` cells of the player, fired by random ships.
+void FillShotsAndMissilesAnywhere(int spread) {
+    auto near = [spread](uint16_t c) { return static_cast<uint16_t>(c - spread + Random(2 * spread + 1)); };
+    for (ShotRecord& s : Shots) {
+        s = ShotRecord{};
+        s.Active = true;
+        s.Direction = static_cast<uint8_t>(1 + Random(32));
+        s.Age = static_cast<uint8_t>(1 + Random(10));
+        s.GunType = static_cast<uint8_t>(1 + Random(9));
+        s.Range = 40;
+        s.Owner = static_cast<uint16_t>(Random(FighterSlots));
+        s.OwnerIsFighter = true;
+        s.X = s.OriginX = near(PlayerSpaceX);
+        s.Y = s.OriginY = near(PlayerSpaceY);
+    }
+    for (MissileRecord& m : Missiles) {
+        m = MissileRecord{};
+        m.Active = true;
+        m.Direction = static_cast<uint8_t>(1 + Random(32));
+        m.Type = static_cast<uint8_t>(1 + Random(6));
+        m.Phase = 1;
+        m.Lifetime = static_cast<uint16_t>(1 + Random(100));
+        m.Owner = static_cast<uint16_t>(1 + Random(FighterSlots - 1));
+        m.OwnerIsFighter = true;
+        m.Locked = m.Type != 2;
+        m.Target = static_cast<uint16_t>(1 + Random(FighterSlots - 1));
+        m.TargetIsFighter = true;
+        m.X = near(PlayerSpaceX);
+        m.Y = near(PlayerSpaceY);
+    }
+}
+
+// The routines of shots and missiles in one frame of normal flight, in its order.
+void ShotsAndMissilesOfOneFrame() {
+    ResolveShotHits();  // after the computer ships have moved
+    DropTargetBeyondRadar();
+    MoveShots();
+    MoveMissiles();
+    ResolveShotHits();
+    ResolveMissileHits();
+    SteerMissiles();
+    UpdateMissileLocks();
+}
+
+void RunShotsAndMissiles(benchmark::State& state, int shipSpread, int shotSpread) {
+    FillShipTables(20000, 20000, shipSpread);
+    ArmEveryShip();
+    PutPlayerInSpace(20000, 20000);
+    PlaySpaceSound = Silent;
+    AutopilotEngaged = false;
+    RadarModel = 3;
+    RadarRange = 1500;
+    SeedRandom(7);
+    for (auto _ : state) {
+        state.PauseTiming();
+        FillShotsAndMissilesAnywhere(shotSpread);
+        state.ResumeTiming();
+        ShotsAndMissilesOfOneFrame();
+    }
+    PlaySpaceSound = PlaySound;
+}
+
+}  // namespace
+
+// Traffic: the ships spread over 4000 by 4000 cells, the shots and missiles among them.
+static void BM_ShotsAndMissilesInTraffic(benchmark::State& state) { RunShotsAndMissiles(state, 2000, 2000); }
+BENCHMARK(BM_ShotsAndMissilesInTraffic)->Unit(benchmark::kMicrosecond);
+
+// One battle, as above: all 1500 ships, every shot and missile within 250 cells of the player.
+static void BM_ShotsAndMissilesInOneBattle(benchmark::State& state) { RunShotsAndMissiles(state, 250, 250); }
+BENCHMARK(BM_ShotsAndMissilesInOneBattle)->Unit(benchmark::kMicrosecond);
+
+// The same battle packed shoulder to shoulder: 1500 ships on 81 by 81 cells,
+// nearly one cell in four under a ship; every such shot reads a whole crowd.
+static void BM_ShotsAndMissilesInAPackedBattle(benchmark::State& state) { RunShotsAndMissiles(state, 40, 40); }
+BENCHMARK(BM_ShotsAndMissilesInAPackedBattle)->Unit(benchmark::kMicrosecond);

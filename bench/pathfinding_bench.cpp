@@ -102,11 +102,13 @@ void BM_FindPathToAWalledOffTarget(benchmark::State& state) {
 }
 BENCHMARK(BM_FindPathToAWalledOffTarget)->ArgName("maze")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-// One frame: the threat grid with 61 zones, five searches across the map, and
+// One frame: the threat grid with 61 zones, five searches across the map (to
+// reachable cells, or with walledOff all five to the walled-off cell), and
 // FollowPath for 250 walkers (their places on the paths put back each time, so
 // every frame follows the same steps).
 void BM_OneFramesPathWork(benchmark::State& state) {
     BuildMap(state.range(0) == 1);
+    bool walledOff = state.range(1) == 1;
     FillWithPeople();
     GivePaths();
     std::vector<uint16_t> positions;
@@ -118,7 +120,8 @@ void BM_OneFramesPathWork(benchmark::State& state) {
         PathSearchesThisFrame = 0;
         BuildWalkCostGrid();
         for (int s = 0; s < 5; s++) {
-            uint8_t slot = FindPath(static_cast<uint8_t>(2 + s), 2, static_cast<uint8_t>(86 - s), 79, 0, 0, false);
+            uint8_t slot = walledOff ? FindPath(static_cast<uint8_t>(2 + s), 2, 86, 82, 0, 0, false)
+                                     : FindPath(static_cast<uint8_t>(2 + s), 2, static_cast<uint8_t>(86 - s), 79, 0, 0, false);
             ReleasePath(slot);
         }
         PathSearchesThisFrame = PathSearchesPerFrame;  // the frame's searches are spent
@@ -131,6 +134,12 @@ void BM_OneFramesPathWork(benchmark::State& state) {
     ResetCharactersToPlayer();
     PathingDirections.clear();
 }
-BENCHMARK(BM_OneFramesPathWork)->ArgName("maze")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OneFramesPathWork)
+    ->ArgNames({"maze", "walledOff"})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -22,7 +22,6 @@ bool IsMiningBase(int base) {
     return BaseClass == 1;
 }
 
-bool InMap(int x, int y) { return x >= 1 && x <= WalkingMapWidth && y >= 1 && y <= WalkingMapHeight; }
 
 BaseFieldRecord& Cell(int x, int y) { return WalkingMap[x][y]; }
 
@@ -67,13 +66,13 @@ void PaintStrips(int base, FaultList& faults) {
     uint8_t padColour = base == 17 ? 6 : 8;
     for (const BaseStripRecord& strip : StripsOfBase(base)) {
         ForEachStripPadCell(strip, [&](int x, int y) {
-            if (!InMap(x, y)) return Fault(faults, 5, x, y, "pad cell off the map");
+            if (!IsOnWalkingMap(x, y)) return Fault(faults, 5, x, y, "pad cell off the map");
             const BaseFieldRecord& c = Cell(x, y);
             if (c.Glyph != 250 || c.Kind != 'A' || c.Colour != padColour)
                 Fault(faults, 5, x, y, "pad cell is not floor 250 of kind A in colour " + std::to_string(padColour));
         });
         ForEachStripMarkCell(strip, [&](int x, int y) {
-            if (!InMap(x, y)) return Fault(faults, 5, x, y, "strip marking off the map");
+            if (!IsOnWalkingMap(x, y)) return Fault(faults, 5, x, y, "strip marking off the map");
             BaseFieldRecord& c = Cell(x, y);
             if (c.Kind == 'X' || c.Kind == 'Y') Fault(faults, 5, x, y, "strip marking crosses a wall or the outside");
             c.Glyph = 250;
@@ -112,8 +111,8 @@ void CheckCellLooks(FaultList& faults) {
 
 // ---- rule 3: areas and doors -----------------------------------------------------------
 
-bool IsFloor(int x, int y) { return InMap(x, y) && Cell(x, y).Walkable && !Cell(x, y).IsDoor; }
-bool IsSolid(int x, int y) { return !InMap(x, y) || !Cell(x, y).Walkable; }
+bool IsFloor(int x, int y) { return IsOnWalkingMap(x, y) && Cell(x, y).Walkable && !Cell(x, y).IsDoor; }
+bool IsSolid(int x, int y) { return !IsOnWalkingMap(x, y) || !Cell(x, y).Walkable; }
 
 void CheckAreasMeetAtDoorways(FaultList& faults) {
     for (int x = 1; x <= WalkingMapWidth; x++)
@@ -124,7 +123,7 @@ void CheckAreasMeetAtDoorways(FaultList& faults) {
             constexpr int dx[4] = {1, 1, 0, -1}, dy[4] = {0, 1, 1, 1};
             for (int d = 0; d < 4; d++) {
                 int nx = x + dx[d], ny = y + dy[d];
-                if (!InMap(nx, ny)) continue;
+                if (!IsOnWalkingMap(nx, ny)) continue;
                 const BaseFieldRecord& n = Cell(nx, ny);
                 if (n.Walkable && n.Kind != 'Y' && n.Kind != c.Kind)
                     Fault(faults, 3, x, y,
@@ -179,7 +178,7 @@ bool IsCrossing(int x, int y, int dx, int dy) {
     return dx == 0;
 }
 
-bool IsPassage(int x, int y) { return InMap(x, y) && (Cell(x, y).IsDoor || IsHotelDoor(x, y)); }
+bool IsPassage(int x, int y) { return IsOnWalkingMap(x, y) && (Cell(x, y).IsDoor || IsHotelDoor(x, y)); }
 
 using ReachGrid = std::array<std::array<bool, WalkingMapHeight + 2>, WalkingMapWidth + 2>;
 
@@ -197,7 +196,7 @@ ReachGrid Reach(const std::vector<std::pair<int, int>>& starts) {
         bool fromPassage = IsPassage(x, y);
         for (int d = 0; d < 8; d++) {
             int nx = x + StepX[d], ny = y + StepY[d];
-            if (!InMap(nx, ny) || reached[nx][ny]) continue;
+            if (!IsOnWalkingMap(nx, ny) || reached[nx][ny]) continue;
             if (fromPassage && !IsCrossing(x, y, StepX[d], StepY[d])) continue;
             bool ok = IsPassage(nx, ny) ? IsCrossing(nx, ny, StepX[d], StepY[d]) : IsFloor(nx, ny);
             if (!ok) continue;
@@ -211,13 +210,13 @@ ReachGrid Reach(const std::vector<std::pair<int, int>>& starts) {
 bool HasReachedNeighbour(const ReachGrid& reached, int x, int y, const std::function<bool(int, int)>& counts) {
     for (int d = 0; d < 8; d++) {
         int nx = x + StepX[d], ny = y + StepY[d];
-        if (InMap(nx, ny) && reached[nx][ny] && counts(nx, ny)) return true;
+        if (IsOnWalkingMap(nx, ny) && reached[nx][ny] && counts(nx, ny)) return true;
     }
     return false;
 }
 
 bool IsShipForSale(int x, int y) {
-    return InMap(x, y) && Cell(x, y).Colour == 2 && Cell(x, y).Glyph != '*';
+    return IsOnWalkingMap(x, y) && Cell(x, y).Colour == 2 && Cell(x, y).Glyph != '*';
 }
 
 // Every cell of a ship for sale (its picture's cells touching one another) is served
@@ -323,7 +322,7 @@ bool IsMarked(const std::vector<XYRecord>& reserved, int x, int y) {
 char RoomBehindDoor(int x, int y) {
     constexpr int dx[4] = {1, -1, 0, 0}, dy[4] = {0, 0, 1, -1};
     for (int d = 0; d < 4; d++) {
-        if (!InMap(x + dx[d], y + dy[d])) continue;
+        if (!IsOnWalkingMap(x + dx[d], y + dy[d])) continue;
         char k = Cell(x + dx[d], y + dy[d]).Kind;
         if (k != 'G' && k != 'Y' && k != 'X') return k;
     }
@@ -340,11 +339,11 @@ std::vector<std::pair<int, int>> HotelDoors() {
 
 void CheckStripsAndReserved(int base, const std::vector<XYRecord>& reserved, FaultList& faults) {
     auto mustBeReserved = [&](int x, int y, const char* what) {
-        if (InMap(x, y) && !IsMarked(reserved, x, y)) Fault(faults, 7, x, y, std::string(what) + " is not reserved");
+        if (IsOnWalkingMap(x, y) && !IsMarked(reserved, x, y)) Fault(faults, 7, x, y, std::string(what) + " is not reserved");
     };
     for (const BaseStripRecord& strip : StripsOfBase(base)) {
         ForEachStripMarkCell(strip, [&](int x, int y) {
-            if (InMap(x, y) && Cell(x, y).Kind != 'A') Fault(faults, 7, x, y, "strip marking outside the landing field 'A'");
+            if (IsOnWalkingMap(x, y) && Cell(x, y).Kind != 'A') Fault(faults, 7, x, y, "strip marking outside the landing field 'A'");
             mustBeReserved(x, y, "strip marking");
         });
         ForEachStripPadCell(strip, [&](int x, int y) { mustBeReserved(x, y, "pad cell"); });
@@ -365,7 +364,7 @@ bool IsCounterGlyph(uint8_t g) { return g == 186 || g == 187 || g == 188 || g ==
 bool HasCounterBeside(int x, int y, char kind) {
     for (int d = 0; d < 8; d++) {
         int nx = x + StepX[d], ny = y + StepY[d];
-        if (InMap(nx, ny) && IsCounterGlyph(Cell(nx, ny).Glyph) && Cell(nx, ny).Kind == kind) return true;
+        if (IsOnWalkingMap(nx, ny) && IsCounterGlyph(Cell(nx, ny).Glyph) && Cell(nx, ny).Kind == kind) return true;
     }
     return false;
 }
@@ -388,7 +387,7 @@ void CheckStaffPosts(int base, FaultList& faults) {
 // A seated guard's cell is solid: nobody walks through it.
 void SeatStaff(int base) {
     for (const StaffPostRecord& post : StaffPostsOfBase(base))
-        if (post.Stance == SeatedStance && InMap(post.X, post.Y)) Cell(post.X, post.Y).Walkable = false;
+        if (post.Stance == SeatedStance && IsOnWalkingMap(post.X, post.Y)) Cell(post.X, post.Y).Walkable = false;
 }
 
 // ---- rule 9: what the base offers ----------------------------------------------------------

@@ -5,15 +5,11 @@
 #include "world/gamestate.h"
 #include "world/walkingmap.h"
 
-namespace {
-bool InsideMap(int x, int y) { return x >= 1 && x <= WalkingMapWidth && y >= 1 && y <= WalkingMapHeight; }
-}  // namespace
-
 // interim: a bump into the player's own ship on a base (kind 'Z', the ship stands
 // in colour 2 on its pad) takes off; every other bump does nothing until the
 // conversations, terminals, seats and doors to the ship are built.
 void InteractWithCell(int x, int y) {
-    if (!InsideMap(x, y) || PlayerOnFoot || !OnBase) return;
+    if (!IsOnWalkingMap(x, y) || PlayerOnFoot || !OnBase) return;
     const BaseFieldRecord& cell = WalkingMap[x][y];
     if (cell.Kind != 'Z' || cell.Colour != 2 || cell.Walkable) return;
     EndBaseLoop = true;

@@ -15,7 +15,6 @@ namespace {
 constexpr uint8_t FloorGlyph = 250;
 constexpr uint8_t PlayerShipColour = 2;
 
-bool InMap(int x, int y) { return x >= 1 && x <= WalkingMapWidth && y >= 1 && y <= WalkingMapHeight; }
 
 int FirstFreeStrip() {
     for (int e = 1; e <= MaxLandingStrips; e++)
@@ -39,7 +38,7 @@ bool MarkLandingStrip(bool capital, uint8_t startX, uint8_t startY, uint8_t padX
     e.ForCapitalShip = capital;
     e.Direction = StripDirection(strip);
     ForEachStripMarkCell(strip, [colour](int x, int y) {
-        if (!InMap(x, y)) return;
+        if (!IsOnWalkingMap(x, y)) return;
         WalkingMap[x][y].Glyph = FloorGlyph;
         WalkingMap[x][y].Colour = colour;
     });
@@ -57,7 +56,7 @@ bool IsMapCellInView(uint8_t x, uint8_t y) {
 }
 
 void PutShipCell(bool stamp, uint8_t glyph, int x, int y, uint8_t colour) {
-    if (!InMap(x, y)) return;
+    if (!IsOnWalkingMap(x, y)) return;
     if (!stamp) {
         if (IsMapCellInView(static_cast<uint8_t>(x), static_cast<uint8_t>(y)))
             PutCell(x - ViewOriginX, y - ViewOriginY, colour, glyph);
@@ -94,7 +93,7 @@ void ClearLandingPad(uint8_t strip) {
     int reach = pad.ForCapitalShip ? 2 : 0;
     for (int x = pad.X - reach; x <= pad.X + reach; x++)
         for (int y = pad.Y - reach; y <= pad.Y + reach; y++) {
-            if (!InMap(x, y)) continue;
+            if (!IsOnWalkingMap(x, y)) continue;
             BaseFieldRecord& cell = WalkingMap[x][y];
             cell.Glyph = FloorGlyph;
             cell.Colour = floorColour;

@@ -14,7 +14,6 @@ int16_t TimeUsed = 0;
 
 namespace {
 
-bool InMap(int x, int y) { return x >= 1 && x <= WalkingMapWidth && y >= 1 && y <= WalkingMapHeight; }
 
 int Sign(int v) { return (v > 0) - (v < 0); }
 
@@ -38,7 +37,7 @@ bool CornerBlocks(int px, int py, int cx, int cy) {
 }
 
 bool WalkLine(LineKind kind, int x1, int y1, int x2, int y2) {
-    if (!InMap(x1, y1) || !InMap(x2, y2)) return false;
+    if (!IsOnWalkingMap(x1, y1) || !IsOnWalkingMap(x2, y2)) return false;
     int dx = x2 - x1, dy = y2 - y1;
     bool alongX = std::abs(dx) > std::abs(dy);
     int longRun = alongX ? std::abs(dx) : std::abs(dy), shortRun = alongX ? std::abs(dy) : std::abs(dx);

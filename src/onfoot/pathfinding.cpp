@@ -32,6 +32,9 @@ constexpr int MapCells = WalkingMapWidth * WalkingMapHeight;
 PathTileRecord PathTiles[MapCells + 1];
 uint16_t PathTileCount = 0;
 uint16_t OpenHeap[MapCells + 1];  // tile numbers, a min-heap on Total; parent of p is p / 2
+// The Total of the tile at each heap position, kept beside the heap so that the
+// sifts compare without reaching into the tiles.
+uint16_t HeapTotal[MapCells + 1];
 uint16_t OpenHeapCount = 0;
 
 constexpr int NeighbourDx[9] = {0, 1, 1, 1, 0, -1, -1, -1, 0};
@@ -41,54 +44,60 @@ constexpr uint8_t StepOfNeighbour[9] = {0, 8, 2, 7, 1, 6, 4, 9, 3};
 constexpr uint8_t Blocked = 100;
 constexpr uint8_t NobodyThere = 255;
 
-bool InsideMap(int x, int y) { return x >= 1 && x <= WalkingMapWidth && y >= 1 && y <= WalkingMapHeight; }
 bool IsStraight(uint8_t k) { return k % 2 == 0; }
 
 BaseFieldRecord& CellOfTile(uint16_t tile) { return WalkingMap[PathTiles[tile].X][PathTiles[tile].Y]; }
-uint16_t TotalAt(uint16_t position) { return PathTiles[OpenHeap[position]].Total; }
+uint16_t TotalAt(uint16_t position) { return HeapTotal[position]; }
 
-void SwapHeapEntries(uint16_t u, uint16_t v) {
-    uint16_t t = OpenHeap[u];
-    OpenHeap[u] = OpenHeap[v];
-    OpenHeap[v] = t;
-    CellOfTile(OpenHeap[u]).HeapSlot = u;
-    CellOfTile(OpenHeap[v]).HeapSlot = v;
+// The sifts move the other entries past a hole and write the moving tile once at
+// its place: the same order as swapping it level by level, in fewer writes.
+void PlaceInHeap(uint16_t position, uint16_t tile, uint16_t total) {
+    OpenHeap[position] = tile;
+    HeapTotal[position] = total;
+    CellOfTile(tile).HeapSlot = position;
 }
 
+// Equal totals climb too: the tile that arrived last is tried first.
 void SiftUp(uint16_t u) {
+    uint16_t tile = OpenHeap[u];
+    uint16_t total = PathTiles[tile].Total;
     while (u != 1) {
         uint16_t p = u / 2;
-        if (TotalAt(u) > TotalAt(p)) return;
-        SwapHeapEntries(u, p);
+        if (total > TotalAt(p)) break;
+        PlaceInHeap(u, OpenHeap[p], TotalAt(p));
         u = p;
     }
+    PlaceInHeap(u, tile, total);
 }
 
+// Sifts the tile at the top down while the heap still counts the last position it
+// came from: its copy there is a child like any other, and meeting it leaves the
+// tile where it is (its cell keeps the position it really has).
 void SiftDown() {
     uint16_t u = 1;
+    uint16_t tile = OpenHeap[1];
+    uint16_t total = PathTiles[tile].Total;
     for (;;) {
         uint16_t v = u;
-        if (2 * u + 1 <= OpenHeapCount) {
-            if (TotalAt(2 * u) <= TotalAt(u)) v = 2 * u;
-            if (TotalAt(2 * u + 1) <= TotalAt(v)) v = 2 * u + 1;
-        } else if (2 * u <= OpenHeapCount) {
-            if (TotalAt(2 * u) <= TotalAt(u)) v = 2 * u;
+        uint16_t best = total;
+        if (2 * u <= OpenHeapCount && TotalAt(2 * u) <= best) {
+            v = 2 * u;
+            best = TotalAt(v);
         }
-        if (v == u) return;
-        SwapHeapEntries(u, v);
+        if (2 * u + 1 <= OpenHeapCount && TotalAt(2 * u + 1) <= best) v = 2 * u + 1;
+        if (v == u || (v == OpenHeapCount && OpenHeap[v] == tile)) break;
+        PlaceInHeap(u, OpenHeap[v], TotalAt(v));
         u = v;
     }
+    PlaceInHeap(u, tile, total);
 }
 
 void PopHeap() {
     if (OpenHeapCount > 1) {
-        OpenHeap[1] = OpenHeap[OpenHeapCount];
-        CellOfTile(OpenHeap[1]).HeapSlot = 1;
-        OpenHeapCount--;
+        PlaceInHeap(1, OpenHeap[OpenHeapCount], HeapTotal[OpenHeapCount]);
         SiftDown();
-    } else {
-        OpenHeapCount--;
     }
+    OpenHeapCount--;
 }
 
 uint16_t Estimate(int x, int y, int toX, int toY) {
@@ -127,7 +136,7 @@ bool Passable(int nx, int ny, uint8_t k, const SearchRules& rules) {
 void OpenNeighbour(uint16_t tile, uint8_t k, int toX, int toY, const SearchRules& rules) {
     int nx = PathTiles[tile].X + NeighbourDx[k];
     int ny = PathTiles[tile].Y + NeighbourDy[k];
-    if (!InsideMap(nx, ny) || !Passable(nx, ny, k, rules)) return;
+    if (!IsOnWalkingMap(nx, ny) || !Passable(nx, ny, k, rules)) return;
     BaseFieldRecord& cell = WalkingMap[nx][ny];
     uint16_t g = static_cast<uint16_t>(CellOfTile(tile).PathCost + (IsStraight(k) ? 10 : 13));
     if (cell.SearchMark == OpenMark) {
@@ -136,6 +145,7 @@ void OpenNeighbour(uint16_t tile, uint8_t k, int toX, int toY, const SearchRules
         cell.PathCost = g;
         PathTileRecord& open = PathTiles[OpenHeap[cell.HeapSlot]];
         open.Total = static_cast<uint16_t>(open.Estimate + g);
+        HeapTotal[cell.HeapSlot] = open.Total;
         SiftUp(cell.HeapSlot);
         return;
     }
@@ -147,6 +157,7 @@ void OpenNeighbour(uint16_t tile, uint8_t k, int toX, int toY, const SearchRules
     fresh.Estimate = Estimate(nx, ny, toX, toY);
     fresh.Total = static_cast<uint16_t>(g + fresh.Estimate);
     OpenHeap[OpenHeapCount] = PathTileCount;
+    HeapTotal[OpenHeapCount] = fresh.Total;
     cell.PathCost = g;
     cell.CameFrom = k;
     cell.HeapSlot = OpenHeapCount;
@@ -161,6 +172,7 @@ bool Search(int fromX, int fromY, int toX, int toY, const SearchRules& rules) {
     OpenHeap[1] = 1;
     PathTiles[1] = {Estimate(fromX, fromY, toX, toY), Estimate(fromX, fromY, toX, toY),
                     static_cast<uint8_t>(fromX), static_cast<uint8_t>(fromY)};
+    HeapTotal[1] = PathTiles[1].Total;
     BaseFieldRecord& start = WalkingMap[fromX][fromY];
     start.CameFrom = 0;
     start.SearchMark = OpenMark;
@@ -201,7 +213,7 @@ bool NearestClosedCell(int fromX, int fromY, int toX, int toY, int& bestX, int& 
     bestX = fromX;
     bestY = fromY;
     auto consider = [&](int x, int y) {
-        if (!InsideMap(x, y) || WalkingMap[x][y].SearchMark != ClosedMark) return;
+        if (!IsOnWalkingMap(x, y) || WalkingMap[x][y].SearchMark != ClosedMark) return;
         double d = CellDistanceReal(x, toX, y, toY);
         if (d < best) {
             best = d;
@@ -245,7 +257,7 @@ uint8_t ZoneRadius(uint8_t i, bool playerAttacked) {
 void PaintZone(int cx, int cy, int radius) {
     for (int x = cx - radius; x <= cx + radius; x++)
         for (int y = cy - radius; y <= cy + radius; y++) {
-            if (!InsideMap(x, y)) continue;
+            if (!IsOnWalkingMap(x, y)) continue;
             int d = CellDistance(x, cx, y, cy);
             // The first zone to reach a cell keeps it; a blocked cell stays blocked.
             if (d > radius || WalkCostGrid[x][y] >= 20 - d) continue;
@@ -298,7 +310,7 @@ void BuildWalkCostGrid() {
 uint8_t FindPath(uint8_t fromX, uint8_t fromY, uint8_t toX, uint8_t toY, uint8_t avoidX, uint8_t avoidY,
                  bool passOpenGround) {
     if (PathSearchesThisFrame < 250) PathSearchesThisFrame++;
-    if (!InsideMap(fromX, fromY)) return 0;
+    if (!IsOnWalkingMap(fromX, fromY)) return 0;
     NewGeneration();
     SearchRules rules{avoidX, avoidY, passOpenGround};
     if (Search(fromX, fromY, toX, toY, rules)) return StorePath(fromX, fromY, toX, toY);
@@ -324,7 +336,7 @@ uint8_t FollowPath(uint8_t i, uint16_t units) {
     int dx, dy;
     StepOffset(d, dx, dy);
     int nx = c->X + dx, ny = c->Y + dy;
-    if (!InsideMap(nx, ny)) {
+    if (!IsOnWalkingMap(nx, ny)) {
         ReleasePath(c->PathSlot);
         return 0;
     }
@@ -365,7 +377,7 @@ void SwapCharacterPositions(uint8_t a, uint8_t b) {
     std::swap(Characters[a].Y, Characters[b].Y);
     for (uint8_t i : {b, a}) {
         CharacterRecord& c = Characters[i];
-        if (InsideMap(c.X, c.Y)) WalkingMap[c.X][c.Y].Occupant = i;
+        if (IsOnWalkingMap(c.X, c.Y)) WalkingMap[c.X][c.Y].Occupant = i;
         if (i == 0) {
             PlayerX = c.X;
             PlayerY = c.Y;

@@ -22,7 +22,6 @@ constexpr size_t MaxVisibleAreas = 255;
 constexpr size_t MaxDoors = 255;
 constexpr uint8_t FloorGlyph = 250;
 
-bool InMap(int x, int y) { return x >= 1 && x <= WalkingMapWidth && y >= 1 && y <= WalkingMapHeight; }
 
 // An entry (area, side) counts for a cell of that area on that side; 'Z' on either side.
 bool AreaMatches(const AreaVisibleRecord& seen, char kind, int x) {
@@ -61,7 +60,7 @@ bool AreaSeenIn(const SeenTable& table, char kind, int x) {
 
 template <typename AreaTest>
 bool RevealedBy(int x, int y, AreaTest seen, bool anyA) {
-    if (!InMap(x, y)) return false;
+    if (!IsOnWalkingMap(x, y)) return false;
     char kind = WalkingMap[x][y].Kind;
     if (kind == 'X') return true;
     if (kind == 'Y') {
@@ -163,7 +162,7 @@ void SeePlayersOwnAreas() {
     VisibleAreas.clear();
     FrameSeen = SeenTable{};
     int x = PlayerX, y = PlayerY;
-    if (!InMap(x, y)) return;
+    if (!IsOnWalkingMap(x, y)) return;
     if (WalkingMap[x][y].Kind != 'Y') return AddVisibleArea(WalkingMap[x][y].Kind, x);
     // In a doorway he sees into the rooms on every side.
     const int sx[4] = {x - 1, x + 1, x, x}, sy[4] = {y, y, y - 1, y + 1};
@@ -201,7 +200,7 @@ bool IsAutomaticDoorAt(int x, int y) {
 }
 
 bool IsAirlockDoor(int x, int y) {
-    if (!PlayerOnFoot || !InMap(x, y)) return false;
+    if (!PlayerOnFoot || !IsOnWalkingMap(x, y)) return false;
     for (const AutomaticDoorRecord& door : AutomaticDoors) {
         if (door.X != x || door.Y != y) continue;
         if (door.Vertical) return WalkingMap[x - 1][y].Kind == 'D' || WalkingMap[x + 1][y].Kind == 'D';
@@ -214,11 +213,11 @@ bool IsAirlockDoor(int x, int y) {
 
 void UpdateSightAndDoors() {
     SeePlayersOwnAreas();
-    bool playerInDoorway = InMap(PlayerX, PlayerY) && WalkingMap[PlayerX][PlayerY].Kind == 'Y';
+    bool playerInDoorway = IsOnWalkingMap(PlayerX, PlayerY) && WalkingMap[PlayerX][PlayerY].Kind == 'Y';
     bool casino = CasinoRuleApplies();
     std::vector<DoorOpenerRecord> openers = DoorOpeners();
     for (const AutomaticDoorRecord& door : AutomaticDoors) {
-        if (!InMap(door.X, door.Y)) continue;
+        if (!IsOnWalkingMap(door.X, door.Y)) continue;
         ShutDoor(door);
         if (IsCellVisibleIn(FrameSeen, door.X, door.Y)) CopyCellToScreen(door.X, door.Y);
         if (casino && CasinoKeepsShut(door)) continue;
@@ -229,7 +228,7 @@ void UpdateSightAndDoors() {
         }
     }
     for (const AutomaticDoorRecord& door : AutomaticDoors)
-        if (InMap(door.X, door.Y) && IsCellVisibleIn(FrameSeen, door.X, door.Y)) CopyCellToScreen(door.X, door.Y);
+        if (IsOnWalkingMap(door.X, door.Y) && IsCellVisibleIn(FrameSeen, door.X, door.Y)) CopyCellToScreen(door.X, door.Y);
 }
 
 void DrawWalkingMap() {
@@ -238,7 +237,7 @@ void DrawWalkingMap() {
     for (int c = 1; c <= 78; c++)
         for (int r = 1; r <= 48; r++) {
             int x = ViewOriginX + c, y = ViewOriginY + r;
-            if (!InMap(x, y)) PutCell(c, r, 0, ' ');
+            if (!IsOnWalkingMap(x, y)) PutCell(c, r, 0, ' ');
             else if (IsCellVisibleIn(table, x, y)) PutCell(c, r, WalkingMap[x][y].Colour, WalkingMap[x][y].Glyph);
             else PutCell(c, r, fogColour, fogGlyph);
         }

@@ -35,8 +35,7 @@ constexpr uint8_t MarkerGlyph = 7;
 // The docking tube of a two-ship scene ends at column 43: west of it lies the other craft.
 constexpr int TubeWestEnd = 43;
 
-bool InsideMap(int x, int y) { return x >= 1 && x <= WalkingMapWidth && y >= 1 && y <= WalkingMapHeight; }
-char KindAt(int x, int y) { return InsideMap(x, y) ? WalkingMap[x][y].Kind : 'X'; }
+char KindAt(int x, int y) { return IsOnWalkingMap(x, y) ? WalkingMap[x][y].Kind : 'X'; }
 bool KeyLetterHeld(char letter) { return KeyHeld[KeyLetterA + (letter - 'a')]; }
 
 bool IsHostileState(uint8_t state) { return state == 11 || state == 12 || state == 13 || state == 21 || state == 22 || state == 23; }
@@ -101,7 +100,7 @@ bool StepInDirection(int d) {
     DirectionOffset(d, dx, dy);
     int tx = PlayerX + dx, ty = PlayerY + dy;
     bool moved = false;
-    if (InsideMap(tx, ty)) {
+    if (IsOnWalkingMap(tx, ty)) {
         uint8_t k = WalkingMap[tx][ty].Occupant;
         if (TileEnterable(tx, ty)) {
             PlayerX = static_cast<uint8_t>(tx);
@@ -142,7 +141,7 @@ void FindNeighbourArea() {
     for (int dx = -1; dx <= 1; dx++)
         for (int dy = -1; dy <= 1; dy++) {
             int x = PlayerX + dx, y = PlayerY + dy;
-            if (!InsideMap(x, y)) continue;
+            if (!IsOnWalkingMap(x, y)) continue;
             char kind = WalkingMap[x][y].Kind;
             if (kind != PlayerArea && kind != PreviousPlayerArea && kind != 'X') {
                 NeighbourArea = kind;
@@ -164,7 +163,7 @@ void AfterMove(bool startedInTube) {
 }  // namespace
 
 void WalkStep() {
-    if (InsideMap(PlayerX, PlayerY)) {
+    if (IsOnWalkingMap(PlayerX, PlayerY)) {
         bool startedInTube = PlayerOnFoot && KindAt(PlayerX, PlayerY) == 'Z';
         bool moved = false;
         for (int d = WalkCmdUp; d <= WalkCmdDownLeft; d++)

@@ -13,6 +13,7 @@
 #include "platform/sound.h"
 #include "space/flightstate.h"
 #include "space/hits.h"
+#include "space/shipmotion.h"
 #include "space/spacescene.h"
 #include "world/credits.h"
 #include "world/geometry.h"
@@ -424,20 +425,15 @@ void CapitalFootprintCollisions(uint16_t capital, uint8_t course, uint16_t x, ui
     const CapitalRecord& ship = Capitals[capital];
     uint16_t met[25];
     int metCount = 0;
-    for (int col = 1; col <= 5; col++)
-        for (int row = 1; row <= 5; row++) {
-            const std::string& line = ship.Shape[row];
-            if (static_cast<int>(line.size()) < col || line[static_cast<size_t>(col - 1)] == ' ') continue;
-            int cx = x + col - 3, cy = y + row - 3;
-            if (cx < 1 || cy < 1 || cx > 65535 || cy > 65535) continue;
-            uint16_t ux = static_cast<uint16_t>(cx), uy = static_cast<uint16_t>(cy);
-            if (CapitalOccupiesCell(ship, cx, cy) || IsSpaceCellFree(ux, uy)) continue;
-            // Another capital ship is rammed once, however many cells it covers.
-            uint16_t other = CapitalShipAt(ux, uy);
-            if (other != NoShip) {
-                if (std::find(met, met + metCount, other) != met + metCount) continue;
-                if (metCount < 25) met[metCount++] = other;
-            }
-            EnterCell(ux, uy, course, capital, false);
+    ForEachShapeCell(ship, x, y, [&](uint16_t cx, uint16_t cy) {
+        if (CapitalOccupiesCell(ship, cx, cy) || IsSpaceCellFree(cx, cy)) return true;
+        // Another capital ship is rammed once, however many cells it covers.
+        uint16_t other = CapitalShipAt(cx, cy);
+        if (other != NoShip) {
+            if (std::find(met, met + metCount, other) != met + metCount) return true;
+            if (metCount < 25) met[metCount++] = other;
         }
+        EnterCell(cx, cy, course, capital, false);
+        return true;
+    });
 }

@@ -133,6 +133,23 @@ void CollectShipsNear(uint16_t sx, uint16_t sy, uint16_t r, bool takeFighters, b
         }
 }
 
+uint16_t FirstShipNear(uint16_t sx, uint16_t sy, uint16_t r, bool isFighter,
+                       bool (*matches)(uint16_t ship, const void* context), const void* context) {
+    int radius = static_cast<int8_t>(r & 0xFF);
+    if (ProximityGrid.empty()) return NoShip;
+    for (int dx = -radius; dx <= radius; dx++)
+        for (int dy = -radius; dy <= radius; dy++) {
+            int x = sx + dx, y = sy + dy;
+            if (!InGrid(x, y)) continue;
+            const SectorRecord& square = ProximityGrid[SquareNumber(x, y)];
+            if (square.Count == 0) continue;
+            for (const SectorShipRecord& entry : SectorLists[square.Ships].Ships)
+                if (entry.IsFighter == isFighter && ShipIsActive(entry) && matches(entry.ShipIndex, context))
+                    return entry.ShipIndex;
+        }
+    return NoShip;
+}
+
 uint16_t SectorShipCount(uint16_t sx, uint16_t sy) {
     if (!InGrid(sx, sy) || ProximityGrid.empty()) return 0;
     return ProximityGrid[SquareNumber(sx, sy)].Count;

@@ -49,6 +49,13 @@ void MoveInProximityGrid(uint16_t ship, bool isFighter, uint16_t x, uint16_t y, 
 // Each list stops at its capacity.
 void CollectShipsNear(uint16_t sx, uint16_t sy, uint16_t r, bool takeFighters, bool takeCapitals, bool capitalsApart);
 
+// The first live ship of one table (fighters or capital ships) registered
+// within r squares of (sx, sy), taken in the order CollectShipsNear takes them,
+// that `matches` accepts; 65500 none. It reads the squares without filling the
+// result lists, for the questions asked once per shot and cell.
+uint16_t FirstShipNear(uint16_t sx, uint16_t sy, uint16_t r, bool isFighter,
+                       bool (*matches)(uint16_t ship, const void* context), const void* context);
+
 // What a square holds, for checks: its count and its entry i (1..count).
 uint16_t SectorShipCount(uint16_t sx, uint16_t sy);
 SectorShipRecord SectorShip(uint16_t sx, uint16_t sy, uint16_t i);

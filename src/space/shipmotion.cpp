@@ -53,22 +53,6 @@ FootprintCell ClassifyCell(const CapitalRecord& ship, uint16_t x, uint16_t y) {
     return IsCollectedCellFree(x, y) ? FreeCell : ObstacleCell;
 }
 
-// Calls visit(x, y) for each non-blank cell of the ship's picture placed at
-// (x, y), column by column and top to bottom within a column, until it
-// returns false; false then. Cells off the world's edge stop the walk too.
-template <typename Visit>
-bool ForEachShapeCell(const CapitalRecord& ship, uint16_t x, uint16_t y, Visit visit) {
-    for (int c = 1; c <= 5; c++)
-        for (int r = 1; r <= 5; r++) {
-            const std::string& line = ship.Shape[r];
-            if (static_cast<int>(line.size()) < c || line[static_cast<size_t>(c - 1)] == ' ') continue;
-            int cx = x + c - 3, cy = y + r - 3;
-            if (cx < 1 || cy < 1 || cx > 65535 || cy > 65535) return false;
-            if (!visit(static_cast<uint16_t>(cx), static_cast<uint16_t>(cy))) return false;
-        }
-    return true;
-}
-
 // True when the footprint has at least one obstacle cell and `holds` finds its
 // kind of object on every one.
 template <typename Holds>

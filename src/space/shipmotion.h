@@ -2,6 +2,9 @@
 // 5 by 5 footprints of capital ships.
 #pragma once
 #include <cstdint>
+#include <string>
+
+#include "world/ships.h"
 
 // The cell one step from (x, y) along heading h: the primary axis always moves,
 // the other on some steps chosen by phase (1..3), which advances; the eight main
@@ -25,3 +28,19 @@ bool CapitalFootprintFree(uint16_t slot, uint16_t x, uint16_t y);
 bool FootprintHasOnlyContainers(uint16_t slot, uint16_t x, uint16_t y);
 bool FootprintHasOnlyAsteroids(uint16_t slot, uint16_t x, uint16_t y);
 bool FootprintHasOnlyPilots(uint16_t slot, uint16_t x, uint16_t y);
+
+// Calls visit(x, y) for each non-blank cell of the ship's picture placed at
+// (x, y), column by column and top to bottom within a column, until it
+// returns false; false then. A cell off the world's edge ends the walk too.
+template <typename Visit>
+bool ForEachShapeCell(const CapitalRecord& ship, uint16_t x, uint16_t y, Visit visit) {
+    for (int c = 1; c <= 5; c++)
+        for (int r = 1; r <= 5; r++) {
+            const std::string& line = ship.Shape[r];
+            if (static_cast<int>(line.size()) < c || line[static_cast<size_t>(c - 1)] == ' ') continue;
+            int cx = x + c - 3, cy = y + r - 3;
+            if (cx < 1 || cy < 1 || cx > 65535 || cy > 65535) return false;
+            if (!visit(static_cast<uint16_t>(cx), static_cast<uint16_t>(cy))) return false;
+        }
+    return true;
+}

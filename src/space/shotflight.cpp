@@ -1,6 +1,8 @@
 #include "space/shotflight.h"
 
 #include <algorithm>
+#include <array>
+#include <string>
 
 #include "dialogue/standings.h"
 #include "missions/missionprogress.h"
@@ -193,25 +195,70 @@ void ShootAsteroid(ShotRecord& shot, uint8_t index) {
     shot.Active = false;
 }
 
-void ResolveShot(ShotRecord& shot) {
+// The cells some ship covers, hashed into a set of bits, marked afresh for each
+// pass over the shots: a shot whose bit is clear has no ship under it, and most
+// shots are spared the grid's queries. Ships do not move during a pass, and
+// one destroyed in it only leaves a bit set that the queries then answer.
+constexpr uint32_t CellBitCount = 1u << 18;
+std::array<uint64_t, CellBitCount / 64> CoveredCells;
+
+uint32_t CellBit(int x, int y) {
+    return (static_cast<uint32_t>(x) * 73856093u ^ static_cast<uint32_t>(y) * 19349663u) & (CellBitCount - 1);
+}
+
+void MarkCell(int x, int y) {
+    uint32_t bit = CellBit(x, y);
+    CoveredCells[bit / 64] |= uint64_t{1} << (bit % 64);
+}
+
+bool MayBeCovered(uint16_t x, uint16_t y) {
+    uint32_t bit = CellBit(x, y);
+    return (CoveredCells[bit / 64] >> (bit % 64)) & 1;
+}
+
+void MarkCoveredCells() {
+    CoveredCells.fill(0);
+    for (int i = 0; i < FighterCount && i < FighterSlots; i++) {
+        const FighterRecord& f = Fighters[i];
+        if (f.Active && f.ExplosionStage == 0) MarkCell(f.X, f.Y);
+    }
+    for (int i = 0; i < CapitalCount && i < CapitalSlots; i++) {
+        const CapitalRecord& c = Capitals[i];
+        if (!c.Active || c.ExplosionStage != 0) continue;
+        for (int row = 1; row <= 5; row++) {
+            const std::string& line = c.Shape[row];
+            for (int column = 1; column <= 5 && column <= static_cast<int>(line.size()); column++)
+                if (line[static_cast<size_t>(column - 1)] != ' ') MarkCell(c.X + column - 3, c.Y + row - 3);
+        }
+    }
+}
+
+// The first rules: a ship on the shot's cell. True when the shot is done with
+// for this pass (it struck, or passes a ship it spares).
+bool ResolveShotOnShips(ShotRecord& shot) {
     uint16_t f = FighterAt(shot.X, shot.Y);
     if (f != NoShip && !(f == shot.Owner && shot.OwnerIsFighter)) {
-        if (ShotPasses(shot, f, true)) return;
+        if (ShotPasses(shot, f, true)) return true;
         FighterRecord& ship = Fighters[f];
         ApplyHitToFighter(f, ShotDamage(shot), StruckSide(ship, shot.Direction), shot.Owner, shot.OwnerIsFighter, true,
                           false, true);
         shot.Active = false;
         Retaliate(ship, f, shot);
-        return;
+        return true;
     }
     uint16_t c = CapitalShipAt(shot.X, shot.Y);
     if (c != NoShip && !(c == shot.Owner && !shot.OwnerIsFighter)) {
-        if (ShotPasses(shot, c, false)) return;
+        if (ShotPasses(shot, c, false)) return true;
         ApplyHitToCapital(c, ShotDamage(shot), StruckSide(Capitals[c], shot.Direction), shot.Owner,
                           shot.OwnerIsFighter, true, false, true);
         shot.Active = false;
-        return;
+        return true;
     }
+    return false;
+}
+
+void ResolveShot(ShotRecord& shot) {
+    if (MayBeCovered(shot.X, shot.Y) && ResolveShotOnShips(shot)) return;
     bool playersAimedShot = shot.Owner == 0 && !shot.IgnoresObjects;
     if (playersAimedShot) {
         if (uint8_t container = CargoContainerAt(shot.X, shot.Y)) return ShootContainer(shot, container);
@@ -426,7 +473,8 @@ void UpdateLock(Ship& s, uint16_t slot, bool isFighter) {
     if (!t.Present) return;
     uint8_t type = LockingType(s, slot);
     if (type == 0) return;
-    if (!IsInFiringArc(slot, t.Slot, 1, isFighter, t.IsFighter, false) || DistanceTo(t, s.X, s.Y) >= LockReach) {
+    // The distance first: it spares most ships the arc's angle.
+    if (DistanceTo(t, s.X, s.Y) >= LockReach || !IsInFiringArc(slot, t.Slot, 1, isFighter, t.IsFighter, false)) {
         LoseLock(s.LockProgress, s.MissileLocked);
         return;
     }
@@ -487,6 +535,7 @@ void MoveShots() {
 }
 
 void ResolveShotHits() {
+    MarkCoveredCells();
     for (ShotRecord& s : Shots)
         if (s.Active) ResolveShot(s);
 }

@@ -220,23 +220,35 @@ uint8_t EjectedPilotAt(uint16_t x, uint16_t y) {
     return 0;
 }
 
+namespace {
+
+struct WorldCell {
+    uint16_t X, Y;
+};
+
+bool FighterCovers(uint16_t ship, const void* context) {
+    const WorldCell& cell = *static_cast<const WorldCell*>(context);
+    const FighterRecord& f = Fighters[ship];
+    return f.ExplosionStage == 0 && f.X == cell.X && f.Y == cell.Y;
+}
+
+bool CapitalCovers(uint16_t ship, const void* context) {
+    const WorldCell& cell = *static_cast<const WorldCell*>(context);
+    const CapitalRecord& c = Capitals[ship];
+    return c.ExplosionStage == 0 && CapitalOccupiesCell(c, cell.X, cell.Y);
+}
+
+}  // namespace
+
 uint16_t FighterAt(uint16_t x, uint16_t y) {
     if (x < 1 || x > 65500 || y < 1 || y > 65500) return NoShip;
-    CollectShipsNear(GridSquareOf(x), GridSquareOf(y), 1, true, false, false);
-    for (int i = 1; i <= NearbyShipCount; i++) {
-        const FighterRecord& f = Fighters[NearbyShips[i].ShipIndex];
-        if (f.ExplosionStage == 0 && f.X == x && f.Y == y) return NearbyShips[i].ShipIndex;
-    }
-    return NoShip;
+    WorldCell cell{x, y};
+    return FirstShipNear(GridSquareOf(x), GridSquareOf(y), 1, true, FighterCovers, &cell);
 }
 
 uint16_t CapitalShipAt(uint16_t x, uint16_t y) {
-    CollectShipsNear(GridSquareOf(x), GridSquareOf(y), 1, false, true, false);
-    for (int i = 1; i <= NearbyShipCount; i++) {
-        const CapitalRecord& c = Capitals[NearbyShips[i].ShipIndex];
-        if (c.ExplosionStage == 0 && CapitalOccupiesCell(c, x, y)) return NearbyShips[i].ShipIndex;
-    }
-    return NoShip;
+    WorldCell cell{x, y};
+    return FirstShipNear(GridSquareOf(x), GridSquareOf(y), 1, false, CapitalCovers, &cell);
 }
 
 bool IsSpaceCellFree(uint16_t x, uint16_t y) {

@@ -23,6 +23,11 @@ struct BaseFieldRecord {
     uint16_t PathCost;    // path-search cost from the start
 };
 
+// True for the cells of a map: columns 1..88, rows 1..84.
+inline bool IsOnWalkingMap(int x, int y) {
+    return x >= 1 && x <= WalkingMapWidth && y >= 1 && y <= WalkingMapHeight;
+}
+
 // Indexed [x][y] and stored column by column, with a border of one cell on every side.
 extern BaseFieldRecord WalkingMap[WalkingMapWidth + 2][WalkingMapHeight + 2];
 

@@ -185,6 +185,18 @@ TEST_F(PathTest, NothingNearerThanTheStartGivesNoPath) {
     EXPECT_TRUE(PathingDirections.empty());
 }
 
+TEST_F(PathTest, OpenGroundIsCrossedWhereItIsSolidOnlyWhenAsked) {
+    MapFixture map;
+    map.Room(2, 2, 20, 2, 'A');
+    map.Set(9, 2, '#', 'c', 'Z');  // a parked ship blocking the corridor
+    Load(map);
+    ASSERT_FALSE(WalkingMap[9][2].Walkable);
+    EXPECT_EQ(Cell(8, 2), CellsOf(FindPath(3, 2, 15, 2, 0, 0, false), 3, 2).back());
+    std::vector<Cell> cells = CellsOf(FindPath(3, 2, 15, 2, 0, 0, true), 3, 2);
+    ASSERT_EQ(12u, cells.size());
+    EXPECT_EQ(Cell(15, 2), cells.back());
+}
+
 TEST_F(PathTest, TheSearchMarksWrapAt65535) {
     OpenMark = 65533;
     ClosedMark = 65532;

@@ -72,3 +72,19 @@ TEST(PlayerShipIsFighter, ByTheTypeOfThePlayersShip) {
     }
     PlayerShipType = 1;
 }
+
+TEST(RotateFighterCourse, TurnsTheCourseStepByStepAcrossTheWrap) {
+    struct Case { bool clockwise; uint8_t course, steps, after; } cases[] = {
+        {true, 30, 3, 1}, {false, 2, 3, 31}, {true, 9, 0, 9}, {false, 17, 5, 12}, {true, 32, 32, 32},
+    };
+    for (const Case& k : cases) {
+        Fighters[7] = FighterRecord{};
+        Fighters[7].Course = k.course;
+        Fighters[7].Heading = 4;
+        RotateFighterCourse(k.clockwise, 7, k.steps);
+        EXPECT_EQ(k.after, Fighters[7].Course) << int(k.course) << (k.clockwise ? " +" : " -") << int(k.steps);
+        EXPECT_EQ(4, Fighters[7].Heading);  // the nose stays
+    }
+    RotateFighterCourse(true, FighterSlots, 3);  // outside the table: nothing
+    RotateFighterCourse(true, NoShip, 3);
+}
