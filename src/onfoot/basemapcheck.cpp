@@ -372,7 +372,9 @@ bool HasCounterBeside(int x, int y, char kind) {
 void CheckStaffPosts(int base, FaultList& faults) {
     for (const StaffPostRecord& post : StaffPostsOfBase(base)) {
         std::string role = post.Role;
-        if (!IsFloor(post.X, post.Y)) {
+        bool seatedOnFloor = post.Stance == SeatedStance && IsOnWalkingMap(post.X, post.Y) && Cell(post.X, post.Y).Glyph == 250 &&
+                             Cell(post.X, post.Y).Kind != 'Y' && Cell(post.X, post.Y).Kind != 'X';
+        if (!IsFloor(post.X, post.Y) && !seatedOnFloor) {
             Fault(faults, 8, post.X, post.Y, "the post of the " + role + " is not floor");
             continue;
         }

@@ -181,7 +181,8 @@ TEST_P(ShippedBaseMap, PassesTheChecker) {
     EXPECT_TRUE(faults.empty()) << "base " << base << "\n" << Listed(faults);
 }
 
-INSTANTIATE_TEST_SUITE_P(Bases, ShippedBaseMap, ::testing::Range(1, 47));
+INSTANTIATE_TEST_SUITE_P(Bases, ShippedBaseMap, ::testing::Range(1, 47),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Base" + std::to_string(info.param); });
 
 TEST(ShippedBaseMaps, Base4IsShipped) { EXPECT_FALSE(ShippedLines(4).empty()); }
 

@@ -5,6 +5,7 @@
 //   basemaps pack <n> <source.txt> <n.bas>     refuses a map that breaks a rule
 //   basemaps unpack <n> <n.bas> <source.txt>
 //   basemaps check <n> <n.bas>
+//   basemaps compose <n> <source.txt>        a regular map composed from the base's tables
 //
 // The source form is described in README.md.
 #include <cstdio>
@@ -15,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "compose.h"
 #include "cp437.h"
 #include "onfoot/basemap.h"
 #include "onfoot/basemapcheck.h"
@@ -195,11 +197,7 @@ bool ReadStored(const std::string& stored, std::vector<std::string>& lines) {
     return true;
 }
 
-int Unpack(int base, const std::string& stored, const std::string& source) {
-    std::vector<std::string> lines;
-    if (!ReadStored(stored, lines)) return 1;
-    if (lines.size() != static_cast<size_t>(MapFileLines)) return Fail(stored, 0, "is not a base map"), 1;
-    std::string out = "# Base " + std::to_string(base) + ", unpacked from " + stored + "\n";
+bool WriteSource(const std::vector<std::string>& lines, std::string out, const std::string& source) {
     for (int k = 0; k < 4; k++) {
         out += std::string(LayerNames[k]) + "\n";
         for (int y = 0; y < MapLayerLines; y++) {
@@ -212,7 +210,31 @@ int Unpack(int base, const std::string& stored, const std::string& source) {
             out += "\n";
         }
     }
-    return WriteFile(source, out) ? 0 : (Fail(source, 0, "cannot be written"), 1);
+    return WriteFile(source, out) || Fail(source, 0, "cannot be written");
+}
+
+int Unpack(int base, const std::string& stored, const std::string& source) {
+    std::vector<std::string> lines;
+    if (!ReadStored(stored, lines)) return 1;
+    if (lines.size() != static_cast<size_t>(MapFileLines)) return Fail(stored, 0, "is not a base map"), 1;
+    return WriteSource(lines, "# Base " + std::to_string(base) + ", unpacked from " + stored + "\n", source) ? 0 : 1;
+}
+
+// Writes the source of a composed map; a map that breaks a rule is not written.
+int Compose(int base, const std::string& source) {
+    std::string failure;
+    std::vector<std::string> lines = ComposeBaseMap(base, failure);
+    if (lines.empty()) return Fail(source, 0, "not a base"), 1;
+    if (!failure.empty() || !ReportFaults(base, source, lines)) {
+        if (!failure.empty()) std::cerr << source << ": " << failure << "\n";
+        WriteSource(lines, "# FAILED\n", source + ".failed");
+        std::cerr << source << ": not written; what was composed is in " << source << ".failed\n";
+        return 1;
+    }
+    std::string header = "# Base " + std::to_string(base) + ", composed by `basemaps compose` from its strips, staff posts\n"
+                         "# and profile; areas: A field, B shipyard, C exchange, D bar, E Mercenaries' Guild,\n"
+                         "# F Merchants' Guild, G hotel lobby, K hotel room, H autodoc, J store, I range, U government.\n";
+    return WriteSource(lines, header, source) ? 0 : 1;
 }
 
 int Check(int base, const std::string& stored) {
@@ -233,6 +255,7 @@ int main(int argc, char** argv) {
     if (args[0] == "pack" && args.size() == 4) return Pack(base, args[2], args[3]);
     if (args[0] == "unpack" && args.size() == 4) return Unpack(base, args[2], args[3]);
     if (args[0] == "check" && args.size() == 3) return Check(base, args[2]);
+    if (args[0] == "compose" && args.size() == 3) return Compose(base, args[2]);
     std::cerr << "basemaps: unknown command\n";
     return 2;
 }
