@@ -1,5 +1,8 @@
-# `make run` builds and starts the game in play/; `make test` builds and runs every test.
+# `make run` builds and starts the game in play/; `make test` builds and runs every
+# test, in the plain build and again in the checked build (assertions on, AddressSanitizer
+# and UndefinedBehaviorSanitizer; only the library and the tests).
 BUILD  ?= build
+CHECKED ?= $(BUILD)-asan
 PLAY   ?= play
 JOBS   ?= $(shell nproc)
 XVFB   := xvfb-run -a -s "-screen 0 1280x1024x24"
@@ -7,7 +10,7 @@ XVFB   := xvfb-run -a -s "-screen 0 1280x1024x24"
 FUZZ_BUILD   ?= $(BUILD)-fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps configure build run test bench fuzz fuzz-build clean
+.PHONY: all deps configure build configure-checked build-checked run test test-plain test-checked bench fuzz fuzz-build clean
 
 all: build
 
@@ -20,6 +23,12 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j$(JOBS)
 
+configure-checked: deps
+	@test -f $(CHECKED)/CMakeCache.txt || cmake -S . -B $(CHECKED) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_SANITIZE=ON
+
+build-checked: configure-checked
+	@cmake --build $(CHECKED) -j$(JOBS)
+
 # Only the game and what it needs: a new player does not wait for the test programs.
 run: configure
 	@cmake --build $(BUILD) -j$(JOBS) --target quorvane-sector
@@ -28,9 +37,16 @@ run: configure
 
 # Tests run without a display or a sound card: a private X server (Xvfb) gives
 # them a real OpenGL window and SDL's dummy audio driver stands in for the card.
-# The market fuzzing runs among the tests for ten seconds (its CTest entry).
-test: build fuzz-build
+# The market fuzzing runs among the plain build's tests for ten seconds (its CTest entry).
+test: test-plain test-checked
+
+test-plain: build fuzz-build
 	cd $(BUILD) && SDL_AUDIODRIVER=dummy $(XVFB) ctest --output-on-failure -j$(JOBS)
+
+# The checked build's tests need no X server: SDL's offscreen driver gives them the
+# same OpenGL through EGL, and no window shares a pointer with another test's.
+test-checked: build-checked
+	cd $(CHECKED) && env -u DISPLAY SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen ctest --output-on-failure -j$(JOBS)
 
 bench: build
 	cd $(BUILD) && SDL_AUDIODRIVER=dummy $(XVFB) ./benchmarks
@@ -44,4 +60,4 @@ fuzz: fuzz-build
 	@scripts/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 clean:
-	rm -rf $(BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(CHECKED) $(FUZZ_BUILD)

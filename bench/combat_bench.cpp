@@ -220,8 +220,6 @@ BENCHMARK(BM_CombatFrameBattle)->Unit(benchmark::kMicrosecond)->Iterations(2000)
 // the run never destroys one, and a missile lock to build on an attack target.
 namespace {
 
-void Silent(uint8_t, uint8_t) {}
-
 // Every ship fights: shields deep enough that a benchmark's blows never end
 // it, missiles aboard, an attack on some other ship.
 template <typename Ship>
@@ -297,7 +295,6 @@ void RunShotsAndMissiles(benchmark::State& state, int shipSpread, int shotSpread
     FillShipTables(20000, 20000, shipSpread);
     ArmEveryShip();
     PutPlayerInSpace(20000, 20000);
-    PlaySpaceSound = Silent;
     AutopilotEngaged = false;
     RadarModel = 3;
     RadarRange = 1500;
@@ -308,7 +305,6 @@ void RunShotsAndMissiles(benchmark::State& state, int shipSpread, int shotSpread
         state.ResumeTiming();
         ShotsAndMissilesOfOneFrame();
     }
-    PlaySpaceSound = PlaySound;
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
-// PresentScreen on a full screen: every cell with a background block and a glyph (8000 quads).
+// PresentScreen on two screens: a full one, where every cell has a background
+// block and a glyph (8000 quads), and a text-like one, two thirds spaces on black
+// as on the menus, the lists and the terminals.
 #include <benchmark/benchmark.h>
 
 #include "platform/screen.h"
@@ -14,7 +16,17 @@ static void FillEveryCell() {
         }
 }
 
-static void BM_PresentScreen(benchmark::State& state) {
+// Words of four letters with eight spaces after each, in grey and white on black.
+static void FillTextLike() {
+    for (int x = 0; x < ScreenColumns; x++)
+        for (int y = 0; y < ScreenRows; y++) {
+            bool letter = (x + 5 * y) % 12 < 4;
+            uint8_t glyph = letter ? static_cast<uint8_t>('a' + (x * 7 + y) % 26) : ' ';
+            ScreenBuffer[x][y] = {glyph, static_cast<uint8_t>(y % 5 == 0 ? 15 : 7)};
+        }
+}
+
+static void PresentLoop(benchmark::State& state, void (*fill)()) {
     int glyph = static_cast<int>(state.range(0));
     TestFolder folder;
     if (!OpenTestWindow(80 * glyph, 50 * glyph)) {
@@ -22,9 +34,13 @@ static void BM_PresentScreen(benchmark::State& state) {
         CloseTestWindow();
         return;
     }
-    FillEveryCell();
+    fill();
     for (auto _ : state) PresentScreen();
     state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     CloseTestWindow();
 }
+
+static void BM_PresentScreen(benchmark::State& state) { PresentLoop(state, FillEveryCell); }
+static void BM_PresentTextScreen(benchmark::State& state) { PresentLoop(state, FillTextLike); }
 BENCHMARK(BM_PresentScreen)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PresentTextScreen)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond)->UseRealTime();

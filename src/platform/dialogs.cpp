@@ -240,6 +240,7 @@ void ShowIoError(int16_t code, const std::string& fileName) {
 }
 
 uint8_t CursorColourAt(uint8_t x, uint8_t y) {
+    if (x >= ScreenColumns || y >= ScreenRows) return 15;  // as over an empty cell
     uint8_t g = ScreenBuffer[x][y].Glyph, a = ScreenBuffer[x][y].Colour;
     // Over shades and full blocks the glyph's colour is the ground that shows.
     if ((g == 177 || g == 178 || g == 219) && a < 16) return a == 15 ? 240 : static_cast<uint8_t>(a * 16 + 15);

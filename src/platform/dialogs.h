@@ -35,7 +35,8 @@ void ShowIoError(int16_t code, const std::string& fileName);
 
 // The cell cursor around (MouseX, MouseY): style 1 points with junctions, style 2 with lines.
 void DrawMouseCursor(uint8_t style);
-// The attribute for a cursor arm drawn on cell (x, y), so that it shows on what lies there.
+// The attribute for a cursor arm drawn on cell (x, y), so that it shows on what lies there;
+// off the screen, that over an empty cell (15).
 uint8_t CursorColourAt(uint8_t x, uint8_t y);
 
 // The close box of the small screens at columns 77..79, rows 0..2; its X is yellow when hot.

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <filesystem>
 
+#include <stdio_ext.h>
+
 #include "platform/celllines.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
@@ -22,6 +24,9 @@ uint16_t MovieTimeAccumulator = 0;
 namespace {
 
 FILE* MovieFile = nullptr;
+// The closing time line is in the file or waiting in the stream: a close that
+// failed and is tried again must not add a second one.
+bool MovieClosingLineWritten = false;
 
 void WriteMovieLine(const std::string& line) {
     // A failed write loses frames, not the game: it is not reported.
@@ -81,9 +86,14 @@ void ShowMovieNotice(const std::string& text) {
 // Writes the closing time line and closes the file; false (with the error shown
 // when asked) when the movie could not be written out, and then it stays open.
 bool CloseMovieFile(bool showError) {
-    RecordMovieFrame(0);
+    if (!MovieClosingLineWritten) RecordMovieFrame(0);
+    MovieClosingLineWritten = true;
     errno = 0;
     if (std::fflush(MovieFile) != 0) {
+        // The C library may drop what was waiting when a write fails (glibc
+        // does); then the closing line went with it and the next try writes it.
+        if (__fpending(MovieFile) == 0) MovieClosingLineWritten = false;
+        std::clearerr(MovieFile);
         if (showError) ShowIoError(IoResultFromErrno(errno, MovieFileName, IoWriteError), MovieFileName);
         return false;
     }
@@ -138,6 +148,7 @@ MovieStartResult BeginMovieRecording() {
     for (auto& column : ShadowScreen)
         for (auto& cell : column) cell = {32, 0};
     MovieTimeAccumulator = 0;
+    MovieClosingLineWritten = false;
     MovieRecording = true;
     return MovieStarted;
 }

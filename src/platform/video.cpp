@@ -35,6 +35,9 @@ const PaletteColourRecord Palette[16] = {
 namespace {
 
 int FontSide = 256;  // side of the loaded font map in texels
+// Font-map cells with no visible texel (the space and its kin): a glyph quad
+// there would change no pixel, and on a text screen most cells are such.
+std::array<bool, 256> BlankFontCell{};
 
 // The palette as OpenGL colours, worked out once rather than for every quad.
 struct TintRecord {
@@ -50,6 +53,15 @@ uint16_t ToLogical(double v) { return static_cast<uint16_t>(std::clamp(std::trun
 
 // The font-map cell at row r, column c starts after a gutter of 2 texels before every cell.
 int CellTexel(int index, int size) { return index * (size + 2) + 2; }
+
+bool IsFontCellBlank(const SDL_Surface* image, int position) {
+    int x0 = CellTexel(position % 16, GlyphWidth), y0 = CellTexel(position / 16, GlyphHeight);
+    const auto* pixels = static_cast<const uint8_t*>(image->pixels);
+    for (int y = y0; y < y0 + GlyphHeight; y++)
+        for (int x = x0; x < x0 + GlyphWidth; x++)
+            if (pixels[y * image->pitch + x * 4 + 3] != 0) return false;
+    return true;
+}
 
 bool LoadFontMap() {
     std::string name = FontMapFileName(GlyphWidth);
@@ -68,6 +80,7 @@ bool LoadFontMap() {
         return false;
     }
     FontSide = side;
+    for (int p = 0; p < 256; p++) BlankFontCell[p] = IsFontCellBlank(image, p);
     glGenTextures(1, &FontTexture);
     glBindTexture(GL_TEXTURE_2D, FontTexture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
@@ -226,6 +239,7 @@ void DrawCell(int x, int y, uint8_t colour, uint8_t glyph) {
     }
     // Codes 0, 9, 10 and 13 have no picture: they show as a blank like a space.
     int position = std::max(0, GlyphPosition(glyph));
+    if (BlankFontCell[position]) return;
     const TintRecord& f = Tints[colour & 15];
     DrawGlyphQuad(CellTexel(position % 16, w), CellTexel(position / 16, h), w, h, sx, sy, f.R, f.G, f.B);
 }

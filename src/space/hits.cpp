@@ -26,7 +26,6 @@
 
 IndexedArray<uint8_t, 1, 4> SideHitFrames;
 IndexedArray<uint8_t, 1, 9> PatrolGoodwill;
-void (*PlaySpaceSound)(uint8_t effect, uint8_t loudness) = PlaySound;
 
 namespace {
 
@@ -164,11 +163,11 @@ template <typename Ship>
 void HitSound(const Ship& s, const Blow& b, uint8_t effect) {
     if (AutopilotEngaged || !b.Live) return;
     if (b.Ship == 0) {
-        PlaySpaceSound(effect, 100);
+        PlaySound(effect, 100);
         return;
     }
     uint16_t d = CellDistance(PlayerSpaceX, s.X, PlayerSpaceY, s.Y);
-    PlaySpaceSound(effect, static_cast<uint8_t>(d > 50 ? 0 : 50 - d));
+    PlaySound(effect, static_cast<uint8_t>(d > 50 ? 0 : 50 - d));
 }
 
 // A hit by a ship that does not count it hostile to its victim is a stray hit.

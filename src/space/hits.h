@@ -15,9 +15,6 @@ extern IndexedArray<uint8_t, 1, 4> SideHitFrames;
 // pirates, aliens and zealots near it; it lowers their wish to search him there.
 extern IndexedArray<uint8_t, 1, 9> PatrolGoodwill;
 
-// The sound of space combat; tests listen in here.
-extern void (*PlaySpaceSound)(uint8_t effect, uint8_t loudness);
-
 // A hit on ship `ship` of Fighters (resp. Capitals). Attacker 0 is the
 // player's ship; 65500 or 250 no ship. gunHit: a gun shot, a ram by the player
 // or a fleet battle. noAutoTarget: the hit does not make the ship the player's

@@ -8,6 +8,7 @@
 #include "missions/missionprogress.h"
 #include "onfoot/combat.h"
 #include "platform/random.h"
+#include "platform/sound.h"
 #include "space/flightstate.h"
 #include "space/hits.h"
 #include "space/relations.h"
@@ -291,7 +292,7 @@ void Countermeasures(MissileRecord& m) {
 
 void EndMissileLife(MissileRecord& m) {
     m.ExplosionStage = 1;
-    PlaySpaceSound(MissileExplosionSound, FadingLoudness(DistanceToPlayer(m.X, m.Y), 25));
+    PlaySound(MissileExplosionSound, FadingLoudness(DistanceToPlayer(m.X, m.Y), 25));
 }
 
 void MoveMissile(MissileRecord& m) {
@@ -351,7 +352,7 @@ bool MissileStrikes(MissileRecord& m, Ship& s, uint16_t ship, bool isFighter) {
     if (m.Owner == 0 && ship != 0 && s.Attitude > -20) s.Attitude = -20;
     m.ExplosionStage = 100;
     uint8_t sound = (m.Type == 5 || m.Type == 6) ? EmpBlastSound : MissileExplosionSound;
-    PlaySpaceSound(sound, ship == 0 ? 100 : FadingLoudness(DistanceToPlayer(m.X, m.Y), 50));
+    PlaySound(sound, ship == 0 ? 100 : FadingLoudness(DistanceToPlayer(m.X, m.Y), 50));
     return true;
 }
 

@@ -53,6 +53,7 @@ constexpr size_t MaxShipsInView = 90;
 constexpr size_t MaxQuestNavMarkers = 255;  // the count is a byte
 constexpr size_t MaxAchievements = 50000;
 constexpr size_t AchievementLineLength = 40;
+constexpr size_t MaxAchievementLines = 10;  // lines of one achievement
 
 // Rebuilt each time the communication screen opens: the nearest base first,
 // then the capital ships and fighters in view.
@@ -65,5 +66,14 @@ extern std::vector<std::string> AchievementList;
 // Marks a nav point: takes the first free entry, else appends while there is
 // room. Returns the 1-based entry, or 0 when the list is full.
 size_t AddQuestNavMarker(uint8_t system, uint8_t navPoint);
+// Adds a finished quest's achievement at the front of AchievementList: the text
+// word-wrapped at blanks into at most 10 lines of at most 40 characters (a word
+// longer than a line is broken), in reading order, followed by an empty line when
+// older achievements follow. A blank text adds nothing; a full list loses its
+// last lines.
+void AddAchievementToLog(const std::string& text);
+// Puts lines at the front of AchievementList in their order; the list keeps at
+// most MaxAchievements lines, the oldest falling off.
+void InsertAchievementLines(const std::vector<std::string>& lines);
 // Empties the lists above, as at the start of a game.
 void ClearSharedLists();

@@ -1,5 +1,6 @@
 #include "world/texthelpers.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -11,6 +12,7 @@
 #include "platform/folders.h"
 #include "platform/ioresult.h"
 #include "platform/random.h"
+#include "world/credits.h"
 
 std::string GuildMembershipNumber;
 
@@ -21,11 +23,14 @@ std::string FormatTwoDecimals(double value) {
 }
 
 std::string FormatCredits(double amount) {
+    // Amounts come from save files too: whatever a file held, the text stays
+    // one the game can show.
+    if (!std::isfinite(amount)) amount = 0;
     if (amount < 0) {
         std::string magnitude = FormatCredits(-amount);
         return magnitude == "0.00" ? magnitude : "-" + magnitude;
     }
-    std::string plain = FormatTwoDecimals(amount);
+    std::string plain = FormatTwoDecimals(std::min(amount, MaxCredits));
     size_t point = plain.find('.');
     std::string whole = plain.substr(0, point);
     std::string grouped;

@@ -13,7 +13,8 @@ extern std::string GuildMembershipNumber;
 std::string FormatTwoDecimals(double value);
 // The same with a comma between groups of three digits of the whole part
 // (3500 gives 3,500.00); a negative amount (a trade-in value can be one) is
-// "-" and the grouped digits (-1,250.00).
+// "-" and the grouped digits (-1,250.00). Amounts beyond MaxCredits either way
+// show as MaxCredits; NaN and infinities show as 0.
 std::string FormatCredits(double amount);
 
 // A text read from a file as a decimal number: the whole text must be one, with

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "inputscript.h"
 #include "platform/dialogs.h"
@@ -195,6 +196,11 @@ TEST(MouseCursor, ArmsTakeAColourThatShowsOnWhatTheyCover) {
         ScreenBuffer[10][10] = {c.glyph, c.colour};
         EXPECT_EQ(c.expected, CursorColourAt(10, 10)) << int(c.glyph) << " in " << int(c.colour);
     }
+    // Off the screen the arms are drawn as over an empty cell.
+    ScreenBuffer[79][49] = {219, 4};
+    EXPECT_EQ(79, CursorColourAt(79, 49));
+    for (auto [x, y] : {std::pair{80, 0}, {0, 50}, {255, 255}})
+        EXPECT_EQ(15, CursorColourAt(static_cast<uint8_t>(x), static_cast<uint8_t>(y))) << x << "," << y;
 }
 
 TEST(MouseCursor, DrawsItsArmsOnlyInsideTheBounds) {

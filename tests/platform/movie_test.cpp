@@ -1,6 +1,10 @@
 // Movies: cell lines, the recorder's file and the decoder that plays it back.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <vector>
@@ -137,6 +141,33 @@ TEST_F(MovieTest, TimeLinesStopGrowingBelow65535) {
     ASSERT_GE(lines.size(), 2u);
     EXPECT_EQ("d65534", lines.front());
     EXPECT_EQ("d65534", lines.back());
+}
+
+// A full disk, as the file-size limit makes it: the close fails, the movie stays
+// open, and the close that later succeeds leaves one closing time line.
+// (What the failed writes held is lost: the library drops it.)
+TEST_F(MovieTest, ACloseTriedAgainWritesTheClosingTimeLineOnce) {
+    ASSERT_EQ(MovieStarted, BeginMovieRecording());
+    PutCell(0, 0, 15, 'A');
+    RecordMovieFrame(25);
+    RecordMovieFrame(40);
+    rlimit before{};
+    ASSERT_EQ(0, getrlimit(RLIMIT_FSIZE, &before));
+    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit full = before;
+    full.rlim_cur = 0;
+    ASSERT_EQ(0, setrlimit(RLIMIT_FSIZE, &full));
+    ToggleMovieRecording();  // without a window the error goes to standard error
+    ToggleMovieRecording();
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_TRUE(MovieRecording);
+    ToggleMovieRecording();
+    EXPECT_FALSE(MovieRecording);
+    std::vector<std::string> lines = FileLines(MovieFileName);
+    auto timeLines = std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l[0] == 'd'; });
+    EXPECT_EQ(1, timeLines) << testing::PrintToString(lines);
+    EXPECT_EQ('d', lines.empty() ? ' ' : lines.back()[0]);
 }
 
 TEST_F(MovieTest, AFileThatCannotBeCreatedLeavesRecordingOff) {

@@ -2,6 +2,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <vector>
 
@@ -53,19 +54,6 @@ TEST_F(MovieListTest, MovieFilesAreListedByNameWithoutRegardToCase) {
     EXPECT_EQ("longername.qvr", MovieList[1].FileName);
     EXPECT_EQ("my movie.qvr", MovieList[5].FileName);
     EXPECT_EQ(1, MovieListTop);
-}
-
-TEST_F(MovieListTest, AtMostNinetyMoviesAreListedAndTheNoticeSaysSo) {
-    for (int count : {90, 91, 120}) {
-        SCOPED_TRACE(count);
-        fs::remove_all("movies");
-        fs::create_directory("movies");
-        for (int k = count; k >= 1; k--) WriteWholeFile("movies/" + Numbered("movie", k) + ".qvr", "d0\n");
-        BuildMovieList();
-        ASSERT_EQ(90, MovieCount);
-        EXPECT_EQ("movie001", MovieList[1].Name);
-        EXPECT_EQ("movie090", MovieList[90].Name);
-    }
 }
 
 TEST_F(MovieListTest, SortingIgnoresCaseAndKeepsTheOrderOfEqualNames) {
@@ -130,6 +118,28 @@ TEST_F(MoviePlayerTest, ScrollingDownAndClickingAMoviePlaysIt) {
     EXPECT_EQ(24, ScreenBuffer[44][21].Glyph);
     EXPECT_NE(25, ScreenBuffer[44][35].Glyph);
     EXPECT_EQ(std::string::npos, ScreenRowText(40).find("Only the first 90"));
+}
+
+TEST_F(MoviePlayerTest, AtMostNinetyMoviesAreListedAndTheNoticeSaysSo) {
+    const std::string notice = "Only the first 90 movie files are shown!";
+    for (int count : {89, 90, 91, 120}) {
+        SCOPED_TRACE(count);
+        fs::remove_all("movies");
+        fs::create_directory("movies");
+        for (int k = count; k >= 1; k--) WriteWholeFile("movies/" + Numbered("movie", k) + ".qvr", "d0\n");
+        StartInputScript({TapKey(SDLK_ESCAPE, ScreenShows(14, "Click on any movie"))});
+        RunMoviePlayer();
+        EXPECT_TRUE(InputScriptFinished());
+        StopInputScript();
+        ASSERT_EQ(std::min(count, 90), MovieCount);
+        EXPECT_EQ("movie001", MovieList[1].Name);
+        EXPECT_EQ(Numbered("movie", std::min(count, 90)), MovieList[MovieCount].Name);
+        std::string row = ScreenRowText(40, 20, 20 + static_cast<int>(notice.size()) - 1);
+        if (count >= 90)
+            EXPECT_EQ(notice, row);
+        else
+            EXPECT_EQ(std::string::npos, ScreenRowText(40).find("Only")) << ScreenRowText(40);
+    }
 }
 
 TEST_F(MoviePlayerTest, AnEmptyFolderShowsAnEmptyListAndTheCloseBoxCloses) {

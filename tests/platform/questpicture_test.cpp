@@ -2,9 +2,13 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <functional>
+#include <string>
 
+#include "inputscript.h"
 #include "platform/celllines.h"
 #include "platform/folders.h"
 #include "platform/input.h"
@@ -151,18 +155,37 @@ TEST_F(QuestPictureTest, ASkipEndsThePictureAndTheSequenceReturnsToItsFirstScree
     EXPECT_TRUE(ScreenIsBefore());
 }
 
+// An error box row as it reads: its text with the box's blocks in the gaps.
+std::function<bool()> ErrorBoxShows(int row, std::string text) {
+    std::replace(text.begin(), text.end(), ' ', '\xDB');
+    return ScreenShows(row, text);
+}
+
 TEST_F(QuestPictureTest, AMissingPictureShowsTheErrorAndPutsTheScreenBack) {
-    PushKey(SDLK_SPACE);  // answers the error box
+    StartInputScript({TapKey(SDLK_SPACE, Both(ErrorBoxShows(20, "Error: quests/nowhere.pic"),
+                                              ErrorBoxShows(22, "File not found")))});
     ShowQuestPicture("nowhere", 20);
+    EXPECT_TRUE(InputScriptFinished());
+    StopInputScript();
     EXPECT_TRUE(ScreenIsBefore());
     EXPECT_FALSE(SkipQuestPictures);
 }
 
+// The picture exists where the name reaches, so only the refusal keeps it off
+// the screen: had it been shown, no error box would wait for the key.
 TEST_F(QuestPictureTest, ANameReachingOutsideTheQuestFolderIsRefused) {
-    WriteWholeFile("secret.pic", "x3744c1A\n");
-    PushKey(SDLK_SPACE);
-    ShowQuestPicture("../secret", 0);
-    EXPECT_TRUE(ScreenIsBefore());
+    StorePicture("secret", "x3744c1A\n");
+    fs::rename("quests/secret.pic", "secret.pic");
+    for (const char* name : {"../secret", "sub/../../secret"}) {
+        SCOPED_TRACE(name);
+        StartInputScript({TapKey(SDLK_SPACE, Both(ErrorBoxShows(20, std::string("Error: quests/") + name + ".pic"),
+                                                  ErrorBoxShows(22, "File access denied")))});
+        ShowQuestPicture(name, 0);
+        EXPECT_TRUE(InputScriptFinished());
+        StopInputScript();
+        EXPECT_TRUE(ScreenIsBefore());
+        EXPECT_FALSE(fs::exists(PictureScratchFile));
+    }
 }
 
 }  // namespace

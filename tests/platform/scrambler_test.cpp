@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <set>
+#include <string>
 
 #include "platform/folders.h"
 #include "platform/ioresult.h"
@@ -26,6 +27,13 @@ std::string Lines(int count, char fill, std::size_t width) {
     std::string s;
     for (int i = 0; i < count; i++) s += std::string(width, fill) + "\n";
     return s;
+}
+
+// Bytes written as hexadecimal digits, two a byte.
+std::string FromHex(const std::string& hex) {
+    std::string bytes;
+    for (std::size_t i = 0; i + 1 < hex.size(); i += 2) bytes += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
+    return bytes;
 }
 
 // Partial files a conversion wrote and did not clear away (a folder or link
@@ -86,6 +94,17 @@ TEST(ScrambleString, RoundTripsKeepsLengthAndHidesTheText) {
     }
 }
 
+// Every stored file depends on the keys and the formula: these answers were
+// worked out from them once and must never change.
+TEST(ScrambleString, KnownAnswersOfEveryKindsKey) {
+    const char* answers[7] = {"", "4dc447d7225a3cbc", "1f6a0f9f49220f6b", "2bf2576fa705d30e",
+                              "f2232be536568839", "995c038acde28ce4", "a0278c559fdc9e75"};
+    for (int kind = 1; kind <= 6; kind++) {
+        EXPECT_EQ(FromHex(answers[kind]), ScrambleString("Quorvane", ScrambleStartKeys[kind])) << kind;
+        EXPECT_EQ("Quorvane", UnscrambleString(FromHex(answers[kind]), ScrambleStartKeys[kind])) << kind;
+    }
+}
+
 TEST(ScrambleString, AChangedByteChangesTheRestOfTheString) {
     std::string a(40, 'x'), b = a;
     b[10] = 'y';
@@ -125,6 +144,37 @@ TEST_F(ScramblerTest, EveryConverterGivesItsFileBackByteForByte) {
             EXPECT_EQ(plain, ReadWholeFile(pair.Scratch));
             EXPECT_FALSE(fs::exists(pair.Stored + PartialFileEnding));
         }
+    }
+}
+
+TEST_F(ScramblerTest, StoredFilesHoldTheirKnownBytes) {
+    std::string twoChunks;
+    for (int i = 0; i < 249; i++) twoChunks += static_cast<char>('a' + i % 26);
+    twoChunks += "end\n";
+    std::string twoChunksStored = FromHex("c215d57c4b88de9cee334b89");
+    // Its last 13 bytes span the chunk border: the second chunk starts again from the key.
+    struct {
+        const char* Name;
+        std::string Plain;
+        std::string Stored;  // the first bytes, the rest compared by length
+        std::string StoredEnd;
+        std::size_t Length;
+    } cases[] = {
+        {"empty", "", "", "", 0},
+        {"one chunk", "Jonathan Quill\n", FromHex("e903fa23a80d891593dad198a0adbf"), "", 15},
+        {"two chunks", twoChunks, twoChunksStored, FromHex("6411a26c78b6579703c65bfe9c"), 253},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        WriteWholeFile(SaveScratchFile, c.Plain);
+        ASSERT_EQ(IoOk, ScrambleSaveFile(3));
+        std::string stored = ReadWholeFile("saves/3.sav");
+        ASSERT_EQ(c.Length, stored.size());
+        EXPECT_EQ(c.Stored, stored.substr(0, c.Stored.size()));
+        EXPECT_EQ(c.StoredEnd, stored.substr(stored.size() - c.StoredEnd.size()));
+        WriteWholeFile(SaveScratchFile, "something else");
+        ASSERT_EQ(IoOk, UnscrambleSaveFile(3));
+        EXPECT_EQ(c.Plain, ReadWholeFile(SaveScratchFile));
     }
 }
 

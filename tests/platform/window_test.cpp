@@ -175,8 +175,13 @@ TEST_F(LetterboxedWindow, CentresThePictureBetweenBlackBars) {
             EXPECT_EQ(0, WrongPixels(frame, x, y, [&](int i, int j) { return ExpectedCellPixel(font, 0x2E, 219, i, j); }));
 }
 
+// In SDL's offscreen window: a warp of the one pointer of a shared X server would
+// move the mouse in the windows of the tests running beside this one.
 TEST_F(LetterboxedWindow, PointerOverACellGivesThatCellBackThroughEventsAndWarps) {
-    ASSERT_TRUE(OpenTestWindow(640, 480)) << SDL_GetError();
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    bool opened = OpenTestWindow(640, 480);
+    unsetenv("SDL_VIDEODRIVER");
+    ASSERT_TRUE(opened) << SDL_GetError();
     SetMouseBounds(0, 0, 79, 49);
     for (int i = 0; i < 3; i++) PollInput();  // the real pointer's own motion on opening
     SDL_Event motion{};

@@ -1,7 +1,10 @@
 // The save slots as the load list reads them from the scrambled headers.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <random>
+#include <string>
 
 #include "platform/scrambler.h"
 #include "savefixtures.h"
@@ -97,6 +100,60 @@ TEST_F(SaveSlots, HeaderValuesThatNameNothingReadAsEmptyOrZero) {
     EXPECT_EQ("12.00", ReadSaveSlot(8).Credits);
     WriteSave(8, SaveText("Odd", "0.7.2", "2", "4", "-5"));
     EXPECT_EQ("0.00", ReadSaveSlot(8).Credits);
+}
+
+// The credits line of a save is the player's text: whatever it holds, the slot
+// shows a balance the game can have and reading it never fails.
+TEST_F(SaveSlots, AnyCreditsLineShowsABalanceTheGameCanHave) {
+    struct {
+        std::string Credits;
+        const char* Shown;
+    } cases[] = {
+        {"1e62", "9,999,999,999.00"},  {"1e308", "9,999,999,999.00"}, {"0x1p200", "9,999,999,999.00"},
+        {"99999999999", "9,999,999,999.00"}, {"1e309", "0.00"},   {"inf", "0.00"},
+        {"-inf", "0.00"},              {"nan", "0.00"},               {"-1e62", "0.00"},
+        {"1e-400", "0.00"},            {"12.5", "12.50"},             {std::string(60, '9'), "9,999,999,999.00"},
+    };
+    for (const auto& c : cases) {
+        WriteSave(8, SaveText("Odd", "0.7.2", "2", "4", c.Credits));
+        SaveSlotRecord slot = ReadSaveSlot(8);
+        EXPECT_EQ(SlotLoadable, slot.Status) << c.Credits;
+        EXPECT_EQ(c.Shown, slot.Credits) << c.Credits;
+    }
+}
+
+// Header lines of random bytes and random numbers: every slot reads without
+// failing and its texts stay within the slot's frame.
+TEST_F(SaveSlots, RandomHeaderLinesNeverBreakTheLoadList) {
+    std::mt19937 random(11);
+    auto randomLine = [&] {
+        std::string line;
+        switch (random() % 3) {
+            case 0:  // bytes, line feeds left out
+                for (int n = random() % 80; n > 0; n--) {
+                    char c = static_cast<char>(random() % 256);
+                    line += c == '\n' ? ' ' : c;
+                }
+                return line;
+            case 1: return std::to_string(static_cast<int64_t>(random()) - 2147483648LL);
+            default: {
+                const char* signs[] = {"", "-", "+"};
+                return std::string(signs[random() % 3]) + std::to_string(random() % 1000) + "." +
+                       std::to_string(random()) + "e" + std::to_string(static_cast<int>(random() % 700) - 350);
+            }
+        }
+    };
+    for (int run = 0; run < 120; run++) {
+        std::string text;
+        for (int line = 1; line <= 8; line++) text += randomLine() + "\n";
+        WriteSave(3, text + "[GAME VERSION]\n" + (run % 2 ? randomLine() : "0.7.2") + "\n");
+        SaveSlotRecord slot = ReadSaveSlot(3);
+        EXPECT_TRUE(SlotShowsSave(slot)) << text;
+        EXPECT_EQ(SaveTitleLength, static_cast<int>(slot.Title.size())) << text;
+        EXPECT_LE(slot.Credits.size(), 16u) << text;
+        for (const std::string* t : {&slot.Player, &slot.Location, &slot.Credits, &slot.Time, &slot.RequiredVersion})
+            EXPECT_LE(static_cast<int>(t->size()), SaveSlotTextLength) << text;
+    }
 }
 
 // A slot's name, as long as any the game writes, stays within the slot's frame.

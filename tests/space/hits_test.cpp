@@ -39,7 +39,7 @@ protected:
     void SetUp() override {
         ResetSpaceScene(20000, 20000);
         Heard.clear();
-        PlaySpaceSound = Listen;
+        SoundTraceHook = Listen;
         SeedRandom(19);
         SideHitFrames.Fill(0);
         PatrolGoodwill.Fill(0);
@@ -58,7 +58,7 @@ protected:
         Protect(Fighters[0], 0, 100);
     }
     void TearDown() override {
-        PlaySpaceSound = PlaySound;
+        SoundTraceHook = nullptr;
         QuestRunning = false;
         ClearFleetTables();
         SeedRandomFromClock();

@@ -135,7 +135,7 @@ protected:
     }
 
     template <typename Ship>
-    static void ExpectFreshShip(const Ship& ship, uint16_t x, uint16_t y) {
+    static void ExpectFreshShip(const Ship& ship, uint16_t x, uint16_t y, uint16_t gridX, uint16_t gridY) {
         EXPECT_TRUE(ship.Active);
         EXPECT_FALSE(ship.Disabled || ship.Transferring || ship.JumpingOut || ship.Landing || ship.Scanned);
         EXPECT_FALSE(ship.PlayerOwned || ship.HostilityPassedOn || ship.NoRetreat || ship.MissileLocked);
@@ -164,17 +164,15 @@ protected:
         EXPECT_LE(ship.Heading, 28);
         EXPECT_EQ(1, ship.StepPhase);
         EXPECT_EQ(1, ship.MoveCounter);
-        EXPECT_EQ(ship.MaxSpeed / 2, ship.Speed);
         EXPECT_EQ(ship.Speed, ship.SetSpeed);
         EXPECT_EQ(x, ship.X);
         EXPECT_EQ(y, ship.Y);
         EXPECT_EQ(x, ship.WaypointX);
         EXPECT_EQ(y, ship.WaypointY);
-        EXPECT_EQ(x / 40, ship.GridX);
-        EXPECT_EQ(y / 40, ship.GridY);
+        EXPECT_EQ(gridX, ship.GridX);
+        EXPECT_EQ(gridY, ship.GridY);
         EXPECT_EQ(65500, ship.GuardRadius);
         EXPECT_TRUE(ship.PilotAboard);
-        EXPECT_EQ(ship.DisabledDuration, ship.DisabledTimer);
         EXPECT_TRUE(ship.MissionContacted);  // kept from the slot
     }
 
@@ -219,7 +217,7 @@ TEST_F(ShipBuilding, EachFighterClassBuildsItsTableRow) {
         ship.GunCharge = {9, 11};
         ship.GunDamage = {60, 70};
         ASSERT_TRUE(BuildFighter(5, static_cast<uint8_t>(c.Class), 1234, 5678));
-        ExpectFreshShip(ship, 1234, 5678);
+        ExpectFreshShip(ship, 1234, 5678, 30, 141);
         ExpectClassValues(ship, c);
         EXPECT_EQ(c.Glyph, ship.Glyph);
         for (int gun = 1; gun <= 2; gun++) {
@@ -246,7 +244,7 @@ TEST_F(ShipBuilding, EachCapitalClassBuildsItsTableRow) {
         ship.GunDamage[2][3] = 80;
         ship.GunBoost[1][1] = 2;
         ASSERT_TRUE(BuildCapitalShip(3, static_cast<uint8_t>(c.Class), 30000, 12000));
-        ExpectFreshShip(ship, 30000, 12000);
+        ExpectFreshShip(ship, 30000, 12000, 750, 300);
         ExpectClassValues(ship, c);
         EXPECT_EQ(c.Class, ship.ShipClass);
         EXPECT_EQ(c.Large, ship.LargeHull);
@@ -262,6 +260,39 @@ TEST_F(ShipBuilding, EachCapitalClassBuildsItsTableRow) {
         EXPECT_EQ(22, ship.TurretFacing[3]);
         EXPECT_EQ(0, ship.GunDamage[2][3]);
         EXPECT_EQ(0, ship.GunBoost[1][1]);
+    }
+}
+
+// A new ship starts at half its top speed, in the grid square of its cell, and
+// not disabled (its timer full); the worked values of the ship-building rules.
+TEST_F(ShipBuilding, GridSquareHalfSpeedAndAFullDisabledTimerFromThePositionAndClass) {
+    struct {
+        int Class;
+        uint16_t X, Y;
+        uint16_t GridX, GridY;
+        uint8_t Speed;
+        uint16_t DisabledTimer;
+    } cases[] = {
+        {3, 24650, 21450, 616, 536, 17, 150},  {61, 1234, 5678, 30, 141, 17, 200},
+        {201, 30000, 12000, 750, 300, 30, 600}, {202, 45999, 40, 1149, 1, 12, 800},
+        {203, 39, 80, 0, 2, 9, 2000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Class);
+        bool fighter = c.Class <= 200;
+        ASSERT_TRUE(fighter ? BuildFighter(2, static_cast<uint8_t>(c.Class), c.X, c.Y)
+                            : BuildCapitalShip(2, static_cast<uint8_t>(c.Class), c.X, c.Y));
+        auto check = [&](const auto& ship) {
+            EXPECT_EQ(c.GridX, ship.GridX);
+            EXPECT_EQ(c.GridY, ship.GridY);
+            EXPECT_EQ(c.Speed, ship.Speed);
+            EXPECT_EQ(c.Speed, ship.SetSpeed);
+            EXPECT_EQ(c.DisabledTimer, ship.DisabledTimer);
+        };
+        if (fighter)
+            check(Fighters[2]);
+        else
+            check(Capitals[2]);
     }
 }
 
@@ -387,14 +418,6 @@ TEST_F(ShipBuilding, ThePlayersHullsKeepAttitudeAndMissileCount) {
         EXPECT_EQ(0, Fighters[0].MissileType);
         EXPECT_EQ(0, Fighters[0].Faction);
     }
-}
-
-TEST_F(ShipBuilding, GridSquareAndHalfSpeedFromThePosition) {
-    ASSERT_TRUE(BuildFighter(1, 3, 24650, 21450));
-    EXPECT_EQ(616, Fighters[1].GridX);
-    EXPECT_EQ(536, Fighters[1].GridY);
-    EXPECT_EQ(17, Fighters[1].SetSpeed);
-    EXPECT_EQ(17, Fighters[1].Speed);
 }
 
 TEST_F(ShipBuilding, ValuesThatAreNoClassBuildNothing) {

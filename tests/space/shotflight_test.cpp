@@ -62,7 +62,7 @@ protected:
     void SetUp() override {
         ResetSpaceScene(20000, 20000);
         Heard.clear();
-        PlaySpaceSound = Listen;
+        SoundTraceHook = Listen;
         SeedRandom(1919);
         MissileEcmTick = 0;
         TargetLocked = TargetSelected = false;
@@ -77,7 +77,7 @@ protected:
         Shield(Fighters[0], 100, 100);
     }
     void TearDown() override {
-        PlaySpaceSound = PlaySound;
+        SoundTraceHook = nullptr;
         SeedRandomFromClock();
     }
     template <typename Ship>

@@ -179,7 +179,12 @@ TEST(BasePictures, AMissingFileStillAddsTheBase) {
     TestFolder folder(false);
     EmptySystemTables();
     SetPictureSlot(1, "old");
+    std::filesystem::create_directory("data");  // the folder is there, the file is not
+    // Without a window the error box goes to standard error and waits for no key.
+    testing::internal::CaptureStderr();
     AddBaseToSystem("Loye Naval Base", 1, 6, 22400, 24500);
+    std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_EQ("Error: data/bases.txt: File not found (2)\n", errors);
     EXPECT_EQ("old", BasePictures[1][1]);
     EXPECT_EQ(1, BaseCount);
     EXPECT_EQ(8, BlinkingLightCount);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <set>
 #include <vector>
@@ -20,6 +22,22 @@ TEST(TextHelpers, CreditsAreGroupedInThousands) {
     };
     for (const auto& c : cases) EXPECT_EQ(c.Text, FormatCredits(c.Amount)) << c.Amount;
     EXPECT_EQ("1234.50", FormatTwoDecimals(1234.5));
+}
+
+// Amounts read from a player's save file can be anything a double holds.
+TEST(TextHelpers, EveryAmountGivesABalanceTheGameCanHave) {
+    double inf = std::numeric_limits<double>::infinity();
+    struct {
+        double Amount;
+        const char* Text;
+    } cases[] = {
+        {1e62, "9,999,999,999.00"},          {std::numeric_limits<double>::max(), "9,999,999,999.00"},
+        {1e10, "9,999,999,999.00"},          {9999999999.999, "9,999,999,999.00"},
+        {std::nan(""), "0.00"},              {inf, "0.00"},
+        {-inf, "0.00"},                      {-1e10, "-9,999,999,999.00"},
+        {-1e62, "-9,999,999,999.00"},        {std::numeric_limits<double>::denorm_min(), "0.00"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.Text, FormatCredits(c.Amount)) << c.Amount;
 }
 
 TEST(TextHelpers, NumbersReadFromFilesAreWholeOrZero) {

@@ -1,0 +1,75 @@
+// The achievement log: finished quests' texts wrapped into lines, newest first.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "world/records.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+struct Achievements : ::testing::Test {
+    void SetUp() override { AchievementList.clear(); }
+    void TearDown() override { AchievementList.clear(); }
+};
+
+TEST_F(Achievements, TextsAreWrappedAtBlanksIntoLinesOfAtMostForty) {
+    std::string forty(40, 'w');
+    struct {
+        std::string Text;
+        Lines Expected;
+    } cases[] = {
+        {"Saved the miners of Loye", {"Saved the miners of Loye"}},
+        // 40 characters exactly stay on one line; one more moves the last word down.
+        {"Rescued the envoy from the prison ship X", {"Rescued the envoy from the prison ship X"}},
+        {"Rescued the envoy from the prison ship XY", {"Rescued the envoy from the prison ship", "XY"}},
+        {"  Blanks   between words  are  dropped ", {"Blanks between words are dropped"}},
+        {"a " + forty + "x b", {"a", forty, "x b"}},  // a word wider than a line is broken
+        {std::string(30, 'a') + " " + std::string(9, 'b') + " c",
+         {std::string(30, 'a') + " " + std::string(9, 'b'), "c"}},
+    };
+    for (const auto& c : cases) {
+        AchievementList.clear();
+        AddAchievementToLog(c.Text);
+        EXPECT_EQ(c.Expected, AchievementList) << '"' << c.Text << '"';
+    }
+}
+
+TEST_F(Achievements, NewestComeFirstSetApartFromTheOlderByAnEmptyLine) {
+    AddAchievementToLog("Won the first race");
+    AddAchievementToLog("Found the lost freighter and brought her crew home to their families");
+    Lines expected = {"Found the lost freighter and brought her", "crew home to their families", "",
+                      "Won the first race"};
+    EXPECT_EQ(expected, AchievementList);
+    AddAchievementToLog("");
+    AddAchievementToLog("   ");
+    EXPECT_EQ(expected, AchievementList);  // no text adds nothing
+}
+
+TEST_F(Achievements, AnAchievementTakesAtMostTenLines) {
+    std::string text;
+    for (int i = 0; i < 12; i++) text += std::string(35, static_cast<char>('a' + i)) + " ";
+    AddAchievementToLog(text);
+    ASSERT_EQ(10u, AchievementList.size());
+    EXPECT_EQ(std::string(35, 'a'), AchievementList.front());
+    EXPECT_EQ(std::string(35, 'j'), AchievementList.back());
+    AddAchievementToLog(text);  // ten lines of text leave no room for the separator
+    EXPECT_EQ(20u, AchievementList.size());
+    EXPECT_EQ(std::string(35, 'j'), AchievementList[9]);
+    EXPECT_EQ(std::string(35, 'a'), AchievementList[10]);
+}
+
+TEST_F(Achievements, AFullLogLosesItsOldestLines) {
+    AchievementList.assign(MaxAchievements, "old");
+    AchievementList.back() = "oldest";
+    AddAchievementToLog("Beat the champion");
+    ASSERT_EQ(MaxAchievements, AchievementList.size());
+    EXPECT_EQ("Beat the champion", AchievementList[0]);
+    EXPECT_EQ("", AchievementList[1]);
+    EXPECT_EQ("old", AchievementList[2]);
+    EXPECT_EQ("old", AchievementList.back());  // "oldest" and one more fell off
+}
+
+}  // namespace
