@@ -292,6 +292,9 @@ void ShotsAndMissilesOfOneFrame() {
 }
 
 void RunShotsAndMissiles(benchmark::State& state, int shipSpread, int shotSpread) {
+    // No asteroid field, containers or pilots: only ships for the shots to meet.
+    FillSpaceObjects(20000, 20000, shotSpread, false);
+    CurrentAsteroidSwarm = 0;
     FillShipTables(20000, 20000, shipSpread);
     ArmEveryShip();
     PutPlayerInSpace(20000, 20000);

@@ -196,32 +196,38 @@ void ShootAsteroid(ShotRecord& shot, uint8_t index) {
     shot.Active = false;
 }
 
-// The cells some ship covers, hashed into a set of bits, marked afresh for each
-// pass over the shots: a shot whose bit is clear has no ship under it, and most
-// shots are spared the grid's queries. Ships do not move during a pass, and
-// one destroyed in it only leaves a bit set that the queries then answer.
+// Cells hashed into a set of bits, marked afresh for each pass over the shots:
+// a shot whose bit is clear has no ship (asteroid) under it, and most shots are
+// spared the scene's queries. Nothing moves during a pass, and a ship or
+// asteroid destroyed in it only leaves a bit set that the queries then answer.
 constexpr uint32_t CellBitCount = 1u << 18;
-std::array<uint64_t, CellBitCount / 64> CoveredCells;
+
+struct CellBitsRecord {
+    std::array<uint64_t, CellBitCount / 64> Bits;
+};
+
+CellBitsRecord CoveredByShips;
+CellBitsRecord CoveredByAsteroids;
 
 uint32_t CellBit(int x, int y) {
     return (static_cast<uint32_t>(x) * 73856093u ^ static_cast<uint32_t>(y) * 19349663u) & (CellBitCount - 1);
 }
 
-void MarkCell(int x, int y) {
+void MarkCell(CellBitsRecord& set, int x, int y) {
     uint32_t bit = CellBit(x, y);
-    CoveredCells[bit / 64] |= uint64_t{1} << (bit % 64);
+    set.Bits[bit / 64] |= uint64_t{1} << (bit % 64);
 }
 
-bool MayBeCovered(uint16_t x, uint16_t y) {
+bool MayBeCovered(const CellBitsRecord& set, uint16_t x, uint16_t y) {
     uint32_t bit = CellBit(x, y);
-    return (CoveredCells[bit / 64] >> (bit % 64)) & 1;
+    return (set.Bits[bit / 64] >> (bit % 64)) & 1;
 }
 
 void MarkCoveredCells() {
-    CoveredCells.fill(0);
+    CoveredByShips.Bits.fill(0);
     for (int i = 0; i < FighterCount && i < FighterSlots; i++) {
         const FighterRecord& f = Fighters[i];
-        if (f.Active && f.ExplosionStage == 0) MarkCell(f.X, f.Y);
+        if (f.Active && f.ExplosionStage == 0) MarkCell(CoveredByShips, f.X, f.Y);
     }
     for (int i = 0; i < CapitalCount && i < CapitalSlots; i++) {
         const CapitalRecord& c = Capitals[i];
@@ -229,9 +235,13 @@ void MarkCoveredCells() {
         for (int row = 1; row <= 5; row++) {
             const std::string& line = c.Shape[row];
             for (int column = 1; column <= 5 && column <= static_cast<int>(line.size()); column++)
-                if (line[static_cast<size_t>(column - 1)] != ' ') MarkCell(c.X + column - 3, c.Y + row - 3);
+                if (line[static_cast<size_t>(column - 1)] != ' ') MarkCell(CoveredByShips, c.X + column - 3, c.Y + row - 3);
         }
     }
+    if (CurrentAsteroidSwarm == 0) return;
+    CoveredByAsteroids.Bits.fill(0);
+    for (const AsteroidRecord& a : Asteroids)
+        if (a.Active && a.ExplosionStage == 0) MarkCell(CoveredByAsteroids, a.X, a.Y);
 }
 
 // The first rules: a ship on the shot's cell. True when the shot is done with
@@ -259,13 +269,13 @@ bool ResolveShotOnShips(ShotRecord& shot) {
 }
 
 void ResolveShot(ShotRecord& shot) {
-    if (MayBeCovered(shot.X, shot.Y) && ResolveShotOnShips(shot)) return;
+    if (MayBeCovered(CoveredByShips, shot.X, shot.Y) && ResolveShotOnShips(shot)) return;
     bool playersAimedShot = shot.Owner == 0 && !shot.IgnoresObjects;
     if (playersAimedShot) {
         if (uint8_t container = CargoContainerAt(shot.X, shot.Y)) return ShootContainer(shot, container);
         if (uint8_t pilot = EjectedPilotAt(shot.X, shot.Y)) return ShootPilot(shot, pilot);
     }
-    if (CurrentAsteroidSwarm > 0) {
+    if (CurrentAsteroidSwarm > 0 && MayBeCovered(CoveredByAsteroids, shot.X, shot.Y)) {
         if (uint8_t asteroid = AsteroidAt(shot.X, shot.Y)) ShootAsteroid(shot, asteroid);
     }
 }
