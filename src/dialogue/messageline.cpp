@@ -10,6 +10,12 @@ uint16_t MessageTypedChars = 0;
 uint16_t MessageSpeakerShip = 0;
 bool MessageSpeakerIsCapital = false;
 
+std::string MessageLog[MessageLogLines + 1];
+
+void ClearMessageLog() {
+    for (int i = 1; i <= MessageLogLines; i++) MessageLog[i] = std::string(MessageLogWidth, ' ');
+}
+
 void ShowMessageLine(uint8_t colour, const std::string& speaker, const std::string& text) {
     MessageLineFrames = 100;
     MessageColour = colour;

@@ -19,6 +19,13 @@ extern uint16_t MessageTypedChars;
 extern uint16_t MessageSpeakerShip;  // slot of the ship whose words are on the line, 0 none
 extern bool MessageSpeakerIsCapital;  // that slot is in Capitals
 
+// The last 15 messages, newest last, each 74 characters.
+constexpr int MessageLogLines = 15;
+constexpr size_t MessageLogWidth = 74;
+extern std::string MessageLog[MessageLogLines + 1];  // 1..15
+// Every line of the log becomes 74 spaces.
+void ClearMessageLog();
+
 // Posts a message: the line types it out anew from its first character.
 void ShowMessageLine(uint8_t colour, const std::string& speaker, const std::string& text);
 // Draws row 49, typing one more character of the message.

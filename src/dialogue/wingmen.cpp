@@ -1,6 +1,7 @@
 #include "dialogue/wingmen.h"
 
 uint8_t HiredWingmanState = 0;
+uint8_t WingmanContractState = 0;
 std::string HiredWingmanName;
 bool MerchantsGuildMember = false;
 bool MercenariesGuildMember = false;

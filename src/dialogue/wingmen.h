@@ -23,6 +23,9 @@ extern IndexedArray<WingmanRecord, 1, WingmanSlots> WingmenForHire;
 extern uint8_t WingmanStanding;
 
 extern uint8_t HiredWingmanState;     // what the hired wingman is doing; 0 nothing
+// The hired wingman's contract: 0 running, 1..4 the stages of the renewal talk,
+// 100 and above ended.
+extern uint8_t WingmanContractState;
 extern bool MerchantsGuildMember;     // the player has joined the Merchants' Guild
 extern bool MercenariesGuildMember;   // the player has joined the Mercenaries' Guild
 // The hired wingman's NameKey, copied from his roster entry at hiring; empty

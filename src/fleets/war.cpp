@@ -14,3 +14,12 @@ void ResupplyFleets() {}
 void MoveDistantFleets() {}
 // interim: control of the systems does not change yet.
 void UpdateSystemControl() {}
+
+// interim: no fleet ship flies in the player's scene yet.
+void SyncFleetsFromSpace(uint8_t, bool) {}
+// interim: fleets do not jump yet.
+void CompleteFleetJumpsInto(uint8_t) {}
+// interim: the maps show no fleet markers yet.
+void RebuildFleetMarkers() {}
+// interim: see RebuildFleetMarkers.
+void RefreshFleetMarkers() {}

@@ -1,6 +1,23 @@
 #include "handheld/gamemenu.h"
 
-// interim: the game menu is not built yet, so nothing is chosen.
-bool ShowGameMenu() { return false; }
-// interim: the question is not asked yet, so the game goes on.
-bool ConfirmQuitGame() { return false; }
+#include <string>
+
+#include "platform/dialogs.h"
+#include "platform/screen.h"
+
+namespace {
+
+// The question in a box over the game, answered Yes or No below it.
+bool AskInBox(const std::string& question) {
+    DrawFilledBox(22, 18, 57, 30, 15, 0);
+    WriteTextOpaque(40 - static_cast<int>(question.size()) / 2, 21, 15, question);
+    return AskYesNo(false);
+}
+
+}  // namespace
+
+// interim: asks only whether to quit; Continue, Options and leaving the controls
+// come with the in-game menu.
+bool ShowGameMenu() { return AskInBox("Quit game?"); }
+
+bool ConfirmQuitGame() { return AskInBox("Really quit game?"); }

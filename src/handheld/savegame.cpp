@@ -4,6 +4,7 @@
 #include <fstream>
 #include <vector>
 
+#include "onfoot/arrival.h"
 #include "platform/folders.h"
 #include "platform/runstate.h"
 #include "platform/scrambler.h"
@@ -70,9 +71,15 @@ void TakeHeaderClock(const std::string& text) {
 
 }  // namespace
 
+uint8_t AddedBaseCount = 0;
+
+// interim: nothing is written yet; the writer comes with the saved games.
+void SaveGame(uint8_t, bool) {}
+
 // interim: takes only the save's header (name, pilot, place, credits, clock and
-// quadrant); the sections after it (ship, cargo, missions, fleets, the market,
-// quests ...) come with the saved-game reader.
+// quadrant) and builds the base's walking map anew with the player beside his
+// ship on strip 3; the sections after it (ship, cargo, missions, fleets, the market, the
+// walking map, quests ...) come with the saved-game reader.
 bool LoadGame(uint8_t slot) {
     if (UnscrambleSaveFile(slot) != 0) return false;
     SaveHeaderRecord header;
@@ -87,5 +94,7 @@ bool LoadGame(uint8_t slot) {
     CurrentQuadrant = static_cast<uint8_t>(TextToWholeNumber(header.Lines[HeaderQuadrant]));
     CurrentSaveSlot = slot;
     SavedBannerFrames = 0;
+    LoadBaseMap();
+    PlacePlayerBesideShip(true);
     return true;
 }

@@ -31,3 +31,8 @@ bool VersionAtLeast(const std::string& v, const std::string& r);
 // Loads the game saved in slot 1..10; false, with the error shown, when the save
 // cannot be read.
 bool LoadGame(uint8_t slot);
+// Saves the game into slot 1..10; quick saves (F8) into the slot last used.
+void SaveGame(uint8_t slot, bool quick);
+// Set by LoadGame for a save made when the universe had fewer bases: how many
+// bases came since (46 minus the save's).
+extern uint8_t AddedBaseCount;

@@ -21,3 +21,8 @@ void PrepareMissionsForNewGame() {
     ClearAllMissionTables();
     ShowProgress(18, 31, "Preparing missions...", 1, 1);
 }
+
+// interim: the boards hold no offers yet, so the owed steps are only counted off.
+void RefreshGuildBoards() { BoardRefreshPending = 0; }
+// interim: no mission ends on landing yet.
+void CheckMissionsOnLanding() {}

@@ -11,3 +11,7 @@ void ClearAllMissionTables();
 // Empties every mission table and fills the boards of a new game, showing its
 // progress inside the box from (18, 31) to (61, 37) that the caller has drawn.
 void PrepareMissionsForNewGame();
+// Works off the refresh steps the boards owe (BoardRefreshPending).
+void RefreshGuildBoards();
+// On landing: the missions that end or change at this base.
+void CheckMissionsOnLanding();

@@ -246,3 +246,6 @@ void PlacePlayerBesideShip(bool newGame) {
     else PlacePlayerAtEntrance();
     EnterPlayerOnGrid();
 }
+
+// interim: nobody lives on the bases yet.
+void PopulateBase() {}

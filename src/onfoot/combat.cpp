@@ -12,3 +12,11 @@ IndexedArray<uint16_t, 1, 9> CharacterKills;
 void TickGrenades() {}
 // interim: no smoke is made yet.
 void TickSmoke() {}
+bool CombatOnArrival = false;
+
+// interim: nobody acts yet.
+void RunCharacterBehaviour(uint8_t, uint16_t) {}
+// interim: the inventory is not shown yet.
+void RunInventoryScreen(uint8_t, uint8_t, uint8_t) {}
+// interim: the combat mode ends at once.
+void RunCombatMode() {}

@@ -17,6 +17,15 @@ extern IndexedArray<int16_t, 1, 5> PlayerProficiencies;
 // People the player has killed on foot, per kind 1..9, counted up to 65500.
 extern IndexedArray<uint16_t, 1, 9> CharacterKills;
 
+extern bool CombatOnArrival;  // combat mode starts as soon as the player steps onto the base
+
+// Character i acts for the time units given.
+void RunCharacterBehaviour(uint8_t character, uint16_t units);
+// The inventory and status screen of a character: mode 1 inventory, 2 the backpack.
+void RunInventoryScreen(uint8_t character, uint8_t mode, uint8_t other);
+// The time-unit combat mode, until the player leaves it.
+void RunCombatMode();
+
 // Every tick of the clock on foot: the fuses of thrown grenades burn down and
 // smoke thins out.
 void TickGrenades();

@@ -4,3 +4,6 @@ uint16_t QuestDoneCountdown = 0;
 
 // interim: quests do not end yet.
 void FinishQuest() {}
+
+// interim: no quest can be chosen yet.
+void RunQuestSelectionScreen() {}

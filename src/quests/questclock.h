@@ -6,3 +6,5 @@ extern uint16_t QuestDoneCountdown;  // frames until the finished quest ends; 0 
 
 // Ends the running quest once its countdown has run down.
 void FinishQuest();
+// The list of quests the player may start on this base (q on foot).
+void RunQuestSelectionScreen();

@@ -1,135 +1,524 @@
 #include "space/flightloops.h"
 
-#include <string>
-#include <utility>
+#include <SDL.h>
 
-#include "handheld/savegame.h"
-#include "onfoot/arrival.h"
-#include "onfoot/basemusic.h"
-#include "onfoot/landmark.h"
+#include <algorithm>
+
+#include "dialogue/comms.h"
+#include "fleets/war.h"
+#include "handheld/gamemenu.h"
+#include "handheld/handheld.h"
+#include "onfoot/bloodtrails.h"
+#include "onfoot/combat.h"
+#include "onfoot/onfootview.h"
 #include "onfoot/onfootworld.h"
-#include "onfoot/pathfinding.h"
 #include "onfoot/place.h"
 #include "onfoot/sight.h"
+#include "onfoot/arrival.h"
+#include "onfoot/partylist.h"
+#include "onfoot/pathfinding.h"
 #include "onfoot/statusline.h"
 #include "onfoot/walkstep.h"
 #include "platform/dialogs.h"
 #include "platform/input.h"
 #include "platform/movie.h"
 #include "platform/music.h"
+#include "platform/options.h"
+#include "platform/random.h"
 #include "platform/runstate.h"
 #include "platform/screen.h"
 #include "platform/timing.h"
 #include "platform/video.h"
-#include "space/walkkeys.h"
-#include "trade/market.h"
-#include "world/characters.h"
-#include "world/clock.h"
+#include "onfoot/basemusic.h"
 #include "world/credits.h"
+#include "world/spaceobjects.h"
+#include "quests/questclock.h"
+#include "space/asteroidfields.h"
+#include "space/flightcommands.h"
+#include "space/flightstate.h"
+#include "space/navdistances.h"
+#include "space/navpointmemory.h"
+#include "space/systementry.h"
+#include "space/navpopulation.h"
+#include "space/patrols.h"
+#include "space/proximitygrid.h"
+#include "space/sequences.h"
+#include "space/spaceframe.h"
+#include "space/spacescene.h"
+#include "space/spacescenery.h"
+#include "space/spaceview.h"
+#include "space/walkkeys.h"
+#include "space/worldstep.h"
+#include "world/characters.h"
 #include "world/gamestate.h"
+#include "world/onfootobjects.h"
 #include "world/playerstate.h"
+#include "world/routing.h"
 #include "world/starmap.h"
-#include "world/texthelpers.h"
+#include "world/stars.h"
 
 uint8_t CurrentQuadrant = 1;
 uint8_t SelectedNavPoint = 0;
 bool FleetIsNavTarget = false;
 bool ScreenJustClosed = false;
 bool FirstBaseLoop = true;
-bool EndBaseLoop = false;
 bool UniverseUpgradePending = false;
+bool EndBaseLoop = false;
+bool ArmedOnCasinoShip = false;
 uint16_t HiredWingmanSlot = 0;
 
 namespace {
 
-// interim: a panel over the base saying where the player is, until the base loop
-// shows the welcome page and the status line alone.
-void DrawWherePanel() {
-    DrawBox(2, 15, 47, 34, 15);
-    LookUpUniverse(CurrentSystem, 1);
-    std::string system = CurrentSystem >= 1 && CurrentSystem <= SystemCount ? UniverseSystemName : "";
-    const std::pair<const char*, std::string> rows[] = {
-        {"PILOT:", PlayerFirstName + " " + PlayerLastName},
-        {"SYSTEM:", system},
-        {"BASE:", CurrentBaseName},
-        {"DATE:", FormatDateTime()},
-        {"CREDITS:", FormatCredits(PlayerCredits)},
-    };
-    int row = 18;
-    for (const auto& [label, value] : rows) {
-        WriteTextOpaque(4, row, 9, label);
-        WriteTextOpaque(14, row, 15, value.substr(0, 32));
-        row += 2;
-    }
-    WriteTextOpaque(4, 29, 8, "Walk into your ship to take off.");
-    WriteTextOpaque(4, 31, 8, "Press Esc to leave the game.");
+constexpr uint8_t ShieldGeneratorComponent = 6;
+constexpr uint8_t CasinoSystem = 24;
+
+// The energy store's size by engine level 0..10.
+constexpr uint16_t EnergyByEngine[11] = {1000, 3000, 4000, 5500, 7500, 9500, 11500, 14000, 16500, 19000, 22000};
+
+void FillEnergy() {
+    if (EngineLevel <= 10) EnergyCapacity = EnergyByEngine[EngineLevel];
+    for (int seat = 1; seat <= 4; seat++) EnergyStore[seat] = EnergyCapacity;
 }
 
-// interim: the arrival builds the base's map with the player beside his ship, without
-// fly-in, characters or quests.
-void ArriveOnBase() {
-    bool newGame = WelcomePending;
-    if (PendingLoadSlot > 0) {
-        // A save that cannot be read ends the game rather than play on a half-made world.
-        if (!LoadGame(PendingLoadSlot)) GameRunning = false;
-        PendingLoadSlot = 0;
-    } else {
-        // A landing chooses the landmark of a mining base afresh.
-        SurfaceFeatureX = SurfaceFeatureY = 0;
-        // Landing brings the market up to the hour the player arrives in.
-        if (MarketHoursPending == 0) MarketHoursPending = 1;
-        CatchUpMarket();
+// The jump cells of a hull; other hulls keep what they have.
+void FillJumpFuel() {
+    struct Hull {
+        uint8_t Type, Fuel;
+    };
+    static constexpr Hull hulls[] = {{1, 4}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 5}, {201, 6}, {202, 10}, {205, 7}};
+    for (const Hull& h : hulls)
+        if (h.Type == PlayerShipType) JumpFuel = h.Fuel;
+}
+
+// 11 to 20 cells to a random side of the base's coordinate.
+uint16_t BesideBase(uint16_t coordinate) {
+    bool minus = Random(2) == 1;
+    int offset = Random(10) + 11;
+    return static_cast<uint16_t>(minus ? coordinate - offset : coordinate + offset);
+}
+
+void ShapeCapitalShip(CapitalRecord& c) {
+    struct Shape {
+        uint8_t Class;
+        const char* Rows[5];
+    };
+    static constexpr Shape shapes[] = {
+        {201, {"     ", "  A  ", " <0> ", "  V  ", "     "}},
+        {202, {"     ", " (8) ", " 8X8 ", " (8) ", "     "}},
+        {205, {"     ", " {A} ", " 000 ", " {V} ", "     "}},
+    };
+    for (const Shape& s : shapes)
+        if (s.Class == PlayerShipType)
+            for (int r = 1; r <= 5; r++) c.Shape[r] = s.Rows[r - 1];
+}
+
+void SetTurretFacing(FighterRecord& f) { f.TurretFacing = 15; }
+void SetTurretFacing(CapitalRecord& c) {
+    c.TurretFacing[1] = 15;
+    c.TurretFacing[2] = 8;
+    c.TurretFacing[3] = 22;
+}
+
+// The player's ship at rest on its launch cell, registered in the grid.
+template <typename Ship>
+void SetUpPlayerShip(Ship& s, bool isFighter) {
+    s.Heading = static_cast<uint8_t>(Random(28) + 1);
+    s.Course = s.Heading;
+    s.Spin = -100;
+    s.Speed = s.SetSpeed = 0;
+    s.X = PlayerSpaceX;
+    s.Y = PlayerSpaceY;
+    s.GridX = static_cast<uint16_t>(s.X * 0.025);
+    s.GridY = static_cast<uint16_t>(s.Y * 0.025);
+    AddToProximityGrid(0, s.GridX, s.GridY, isFighter);
+    for (int side = 1; side <= 4; side++) s.Shield[side] = ComponentFitted[ShieldGeneratorComponent] ? s.MaxShield : 0;
+    s.Target = NoShip;
+    s.TargetIsFighter = true;
+    SetTurretFacing(s);
+    s.Fanatic = false;
+    s.PlayerOwned = true;
+    s.DisabledDuration = 100;
+    s.DisabledTimer = 100;
+    s.Disabled = false;
+    s.PilotAboard = true;
+    s.FleetIndex = NoShip;
+}
+
+void SetUpPlayerShip() {
+    if (PlayerShipIsFighter()) {
+        SetUpPlayerShip(Fighters[0], true);
+        return;
     }
-    WelcomePending = false;
-    FirstBaseLoop = false;
-    CurrentBaseName.clear();
-    FindCurrentBaseName();
-    if (BaseVisited.Holds(CurrentBase)) BaseVisited[CurrentBase] = true;
-    ResetOnFootState();
-    LoadBaseMap();
-    PlacePlayerBesideShip(newGame);
+    ShapeCapitalShip(Capitals[0]);
+    SetUpPlayerShip(Capitals[0], false);
+}
+
+// The ship beside the base it launches from, and the charted course's jump point
+// chosen as destination. A system without that base leaves the ship as it was.
+void PlaceBesideBase() {
+    LookUpUniverse(CurrentSystem, 1);
+    uint8_t count = UniverseNavCount;
+    bool placed = false;
+    for (uint8_t n = 1; n <= count; n++) {
+        LookUpUniverse(CurrentSystem, n);
+        if (!UniverseBaseName.empty() && UniverseBaseNumber == CurrentBase) {
+            PlayerSpaceX = BesideBase(UniverseNavX);
+            PlayerSpaceY = BesideBase(UniverseNavY);
+            placed = true;
+        }
+        if (ChartedCourse.size() >= 2 && UniverseJumpTarget != 0 && UniverseJumpTarget == ChartedCourse[1])
+            SelectedNavPoint = n;
+    }
+    // Set up once, so the ship is registered in the grid once.
+    if (placed) SetUpPlayerShip();
+}
+
+// A torpedo launcher fires torpedoes (kinds 1 and 6), a missile launcher the others.
+bool LauncherFires(uint8_t launcher, uint8_t missile) {
+    bool torpedo = missile == 1 || missile == 6;
+    return launcher == (torpedo ? 1 : 2);
+}
+
+void ChooseFighterWeapons() {
+    const FighterRecord& f = Fighters[0];
+    SeatGunSelected[1][3] = f.GunType[1] != 0;
+    SeatGunSelected[2][3] = f.GunType[2] != 0;
+    for (uint8_t m = 1; m <= 6; m++) {
+        if (PlayerMissiles[m] == 0 || !LauncherFires(f.MissileType, m)) continue;
+        SelectedMissile = m;
+        LauncherArmed[1] = true;
+        return;
+    }
+}
+
+void ChooseCapitalWeapons() {
+    const CapitalRecord& c = Capitals[0];
+    for (int mount = 1; mount <= 4; mount++)
+        for (int slot = 1; slot <= 5; slot++) SeatGunSelected[mount][slot] = c.GunType[mount][slot] != 0;
+    for (uint8_t m = 1; m <= 6; m++) {
+        if (PlayerMissiles[m] == 0) continue;
+        bool any = false;
+        for (int l = 1; l <= 2; l++) {
+            if (!LauncherFires(c.MissileType[l], m)) continue;
+            SelectedMissile = m;
+            LauncherArmed[l] = true;
+            any = true;
+        }
+        if (any) return;
+    }
+}
+
+// Every fitted gun on, and the first missile a launcher can fire.
+void ChooseWeapons() {
+    SelectedMissile = 0;
+    LauncherArmed.Fill(false);
+    for (auto& seat : SeatGunSelected) seat.Fill(false);
+    if (PlayerShipIsFighter())
+        ChooseFighterWeapons();
+    else
+        ChooseCapitalWeapons();
+}
+
+bool PlayerShipActive() { return PlayerShipIsFighter() ? Fighters[0].Active : Capitals[0].Active; }
+
+bool ArmedItem(uint8_t item) { return (item >= 1 && item <= 20) || (item >= 51 && item <= 150) || item == 201 || item == 202; }
+
+// The casino's guard lets nobody in who carries a weapon or armour.
+void CheckArmedOnCasinoShip() {
+    if (WalkedShip != 1 || WalkedShipIsFighter || CurrentSystem != CasinoSystem) return;
+    ArmedOnCasinoShip = false;
+    for (const EquipRecord& e : Characters[0].Equipment) ArmedOnCasinoShip = ArmedOnCasinoShip || ArmedItem(e.Item);
+    for (const BackpackItemRecord& b : Backpack) ArmedOnCasinoShip = ArmedOnCasinoShip || ArmedItem(b.Item);
+}
+
+void StatusLine() {
+    if (GameOver)
+        DrawScreenBorder();
+    else
+        DrawStatusLine();
+}
+
+void PlayerDot() {
+    if (IsCellOnScreen(PlayerX, PlayerY)) PutCell(PlayerX - ViewOriginX, PlayerY - ViewOriginY, 2, 7);
+}
+
+void DrawWalkingViewAboard() {
+    DrawWalkingMap();
+    DrawStarsOnWalkingMap();
+    DrawBlood();
+    DrawGroundObjects();
+    DrawCharacters(false);
+    DrawSmoke();
+    DrawDarkness();
+}
+
+void RunCharactersAboard(uint16_t units) {
+    BuildWalkCostGrid();
+    PathSearchesThisFrame = 0;
+    for (int i = 1; i < CharacterCount && i < 250; i++) {
+        const CharacterRecord& c = Characters[i];
+        if (c.Present && IsCharacterHere(static_cast<uint8_t>(i)) && !c.Dead && c.Unconscious < 51 && c.Stunned < 91)
+            RunCharacterBehaviour(static_cast<uint8_t>(i), units);
+    }
+}
+
+bool ShiftHeld() { return KeyHeld[KeyLeftShift] || KeyHeld[KeyRightShift]; }
+
+// The screens the walk commands of a frame aboard ask for.
+void ActOnWalkCommandsAboard() {
+    if (WalkCommands[WalkCmdMessageLog]) {
+        WalkCommands[WalkCmdMessageLog] = false;
+        PlayerDot();
+        StatusLine();
+        ShowMessageLog();
+    }
+    if (WalkCommands[WalkCmdInventory]) {
+        WalkCommands[WalkCmdInventory] = false;
+        RunInventoryScreen(0, 1, 0);
+    }
+    if (KeyHeld[KeyLetterA + ('b' - 'a')]) {
+        RunInventoryScreen(0, 2, 0);
+        ClearKeys();
+    }
+    if (WalkCommands[WalkCmdCombatMode]) {
+        WalkCommands[WalkCmdCombatMode] = false;
+        CombatMode = true;
+    }
+    if (WalkCommands[WalkCmdGameMenu]) {
+        PlayerDot();
+        StatusLine();
+        if (ShowGameMenu()) {
+            EndSpaceLoop = true;
+            GameRunning = false;
+            GameOver = true;
+            PlayerOnFoot = false;
+            ScatterStars();
+        }
+        WalkCommands[WalkCmdGameMenu] = false;
+    }
+    if (ShiftHeld() && KeyHeld[KeyLetterA + ('o' - 'a')]) {
+        RunOptionsScreen();
+        ClearKeys();
+    }
+    if (ShiftHeld() && KeyHeld[KeyLetterA + ('q' - 'a')]) {
+        if (ConfirmQuitGame()) QuitRequested = true;
+        ClearKeys();
+    }
+    if (WalkCommands[WalkCmdHandheld]) {
+        WalkCommands[WalkCmdHandheld] = false;
+        OpenHandheld();
+        if (OnBase) {
+            EndSpaceLoop = true;
+        } else {
+            DrawWalkingViewAboard();
+            StatusLine();
+        }
+        WalkCommandDelay[WalkCmdHandheld] = 0;
+    }
+    if (WalkCommands[WalkCmdPartyList]) {
+        WalkCommands[WalkCmdPartyList] = false;
+        ShowPartyList(0);
+        WalkCommandDelay[WalkCmdPartyList] = 0;
+    }
+    if (WalkCommands[WalkCmdPause]) {
+        PlayerDot();
+        StatusLine();
+        WalkCommands[WalkCmdPause] = false;
+        PauseGame();
+        WalkCommandDelay[WalkCmdPause] = 0;
+    }
+    if (KeyFreshPress(KeyF1 + 5)) {
+        PlayerDot();
+        StatusLine();
+        ToggleMovieRecording();
+    }
+    if (WalkCommands[WalkCmdKeyHelp]) {
+        WalkCommands[WalkCmdKeyHelp] = false;
+        ShowKeyHelp(2);
+    }
+}
+
+void CountDownQuestDone() {
+    if (QuestDoneCountdown == 0) return;
+    QuestDoneCountdown--;
+    if (QuestDoneCountdown == 1) FinishQuest();
+}
+
+// The ship is lost while the player walks aboard: he is back in the (dying) ship.
+void LeaveWalkForDeath() {
+    PlayerOnFoot = false;
+    ScatterStars();
+    WalkedShip = 65501;
+    DockedShip = NoDockedShip;
+    Characters[0].ShipIndex = NoShip;
+    CombatMode = false;
+}
+
+void OnFootMusic(bool wasOnFoot) {
+    if (PlayerOnFoot) {
+        if (!GameOver) ChooseBaseMusic();
+        return;
+    }
+    if (!wasOnFoot || DeathFrame != 0) return;
+    ClearMusicState();
+    MusicState[FlyingMusicFlag] = true;
+    if (MusicFileExists[FlyingBTrack]) PlayMusicFile("music/flyingb.ogg");
+}
+
+// One frame of walking inside the flying ship, after the (half-rate) space frame.
+void OnFootFrameAboard() {
+    uint32_t start = SDL_GetTicks();
+    CheckArmedOnCasinoShip();
+    UpdateSightAndDoors();
+    ScrollViewByKeys();
+    if (!ScreenJustClosed) PlayerDot();
+    if (!GameOver) {
+        RunCharactersAboard(5);
+        DrawWalkingViewAboard();
+        ScreenJustClosed = false;
+        LatchWalkKeys();
+        StatusLine();
+        if (Characters[0].Stunned < 91 && CarriedWeight < MaxCarriedWeight)
+            WalkStep();
+        else
+            for (int i = WalkCmdUp; i <= WalkCmdDownLeft; i++) WalkCommands[i] = false;
+        if (!ScreenJustClosed && PlayerMarkerShown) DrawPlayerMarker();
+        DrawHitFlashOnFoot();
+        if (!ScreenJustClosed) StatusLine();
+        ActOnWalkCommandsAboard();
+        CountDownQuestDone();
+        for (int i = 0; i < 9; i++) WorldSubStep(OnFootStep);
+        if (CombatMode && PlayerOnFoot) {
+            RunCombatMode();
+            if (OnBase) EndSpaceLoop = true;
+            CombatMode = false;
+            StatusLine();
+        }
+        if (DeathFrame != 0) LeaveWalkForDeath();
+    }
+    bool leaving = QuitRequested || EndSpaceLoop || !PlayerOnFoot;
+    if (!leaving) PresentScreen();
+    OnFootMusic(true);
+    uint16_t frameTime = OnFootFrameTime(GameSpeed);
+    RecordMovieFrame(frameTime);
+    if (leaving) return;
+    uint32_t spent = SDL_GetTicks() - start;
+    if (spent < frameTime) DelayMs(static_cast<int16_t>(frameTime - spent));
+}
+
+// Back at the controls: the view's frame again, white while the ship dies.
+void RedrawFrameAfterWalking() {
+    PutCell(0, 48, 0, 32);
+    PutCell(79, 48, 0, 32);
+    if (DeathFrame == 0) {
+        DrawSpaceViewFrame();
+        return;
+    }
+    for (int x = 1; x <= 78; x++) {
+        PutCell(x, 0, 15, 196);
+        PutCell(x, 48, 15, 196);
+    }
+    for (int y = 1; y <= 47; y++) {
+        PutCell(0, y, 15, 179);
+        PutCell(79, y, 15, 179);
+    }
+    PresentScreen();
+}
+
+bool PlayerDead() {
+    const CharacterRecord& p = Characters[0];
+    return p.Health == 0 || p.Head == 0 || p.Torso == 0;
+}
+
+// The player has died on foot: his body on the view, which closes around him.
+void DieOnFoot() {
+    DrawWalkingMap();
+    DrawStarsOnWalkingMap();
+    DrawBlood();
+    DrawGroundObjects();
+    DrawCharacters(false);
+    DrawSmoke();
+    DrawDarkness();
+    DrawScreenBorder();
+    int x = PlayerX - ViewOriginX, y = PlayerY - ViewOriginY;
+    bool shown = IsCellOnScreen(PlayerX, PlayerY);
+    if (shown) PutCell(x, y, 2, '%');
+    PresentScreen();
+    RingWipeClose(shown ? x : 40, shown ? y : 25);
+    GameRunning = false;
+    GameOver = true;
+    EndSpaceLoop = true;
 }
 
 }  // namespace
 
-// interim: the player walks the base under a panel saying where he is (pilot, system,
-// base, date and credits); walking into his ship takes off and Esc ends the game;
-// characters, terminals and the world's clock come with the on-foot world.
-void RunBaseLoop() {
-    ArriveOnBase();
-    ClearKeys();
-    ResetWalkCommands();
-    SetMouseBounds(0, 0, 79, 49);
-    EndBaseLoop = false;
-    while (GameRunning && OnBase && !EndBaseLoop) {
-        HandleMovieKey();
-        if (KeyHeld[KeyEsc]) GameRunning = false;
-        // On a base the market keeps time with the clock.
-        if (MarketHoursPending > 0) CatchUpMarket();
-        ClearScreen();
-        UpdateSightAndDoors();
-        ScrollViewByKeys();
-        PathSearchesThisFrame = 0;
-        BuildWalkCostGrid();
-        DrawOnFootView(false);
-        DrawStatusLine();
-        DrawWherePanel();
-        if (Characters[0].Stunned < 91 && CarriedWeight < MaxCarriedWeight) {
-            WalkStep();
-        } else {
-            for (int d = WalkCmdUp; d <= WalkCmdDownLeft; d++) WalkCommands[d] = false;
-        }
-        if (PlayerMarkerShown) DrawPlayerMarker();
-        LatchWalkKeys();
-        PresentScreen();
-        ChooseBaseMusic();
-        RecordMovieFrame(25);
-        DelayMs(25);
-    }
-    // The take-off goes on to the flight loop; a game that ended goes nowhere.
-    if (EndBaseLoop && GameRunning) OnBase = false;
-    ClearKeys();
+uint16_t OnFootFrameTime(uint8_t gameSpeed) {
+    static constexpr uint16_t times[10] = {0, 35, 30, 25, 20, 15, 12, 10, 8, 6};
+    return gameSpeed >= 1 && gameSpeed <= 9 ? times[gameSpeed] : 0;
 }
 
-// interim: there is no flight yet; the ship sets down again at once on CurrentBase.
-void RunSpaceLoop() { OnBase = true; }
+void LaunchPlayerShip() {
+    ResetFlightState();
+    CockpitPanelShown.Fill(true);
+    ScatterStars();
+    DrawSpaceViewFrame();
+    FillEnergy();
+    EnterSystem(CurrentSystem);
+    ClearProximityGrid();
+    ReservedCells.clear();
+    PlaceBesideBase();
+    PopulateNavPoints(CurrentSystem);
+    SpawnEscorts(0, 0);
+    RefreshFleetMarkers();
+    CentreViewOnPlayer();
+    CurrentAsteroidSwarm = FindAsteroidSwarmAtPlayer();
+    if (AsteroidSwarms.Holds(CurrentAsteroidSwarm)) {
+        AsteroidSwarms[CurrentAsteroidSwarm].Populated = true;
+        PopulateAsteroidSwarm(CurrentAsteroidSwarm);
+    }
+    ChooseWeapons();
+    ShieldPowerLevel = 2;
+    FillJumpFuel();
+    GunGroupMode = 4;
+    PlayerSeat = 1;
+    GameOver = false;
+    NavPointIncidents.Fill(0);
+    UpdateNavPointDistances(false);
+    CurrentAsteroidSwarm = FindAsteroidSwarmAtPlayer();
+    AutopilotAvailable = CanEngageAutopilot();
+    HalfRateToggle = true;
+    EndSpaceLoop = false;
+}
+
+void FlightPass() {
+    SpaceFrame();
+    if (PlayerOnFoot) {
+        OnFootFrameAboard();
+        if (QuitRequested) {
+            EndSpaceLoop = true;
+            GameRunning = false;
+            GameOver = true;
+        }
+        if (!PlayerOnFoot) RedrawFrameAfterWalking();
+    }
+    if (PlayerDead()) DieOnFoot();
+}
+
+void EndFlight() {
+    if (!PlayerShipActive()) GameOver = true;
+    if (FlightCommands[CmdExitGame] || WalkCommands[WalkCmdExitGame] || GameOver) {
+        GameRunning = false;
+        return;
+    }
+    OnBase = true;
+    WelcomePending = false;
+}
+
+void RunSpaceLoop() {
+    if (!GameRunning) return;
+    LaunchPlayerShip();
+    do {
+        FlightPass();
+    } while (!EndSpaceLoop);
+    EndFlight();
+}

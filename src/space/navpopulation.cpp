@@ -239,3 +239,6 @@ void PopulateNavPoints(uint8_t system) {
         for (uint8_t j = 0; j <= 7; j++) NavPoints[i].EncounterChance[j] = EncounterChanceOf(system, i, j);
     for (uint8_t b = 1; b <= NavPointCount && b <= MaxNavPoints; b++) PopulateNavPoint(system, b, arrival);
 }
+
+// interim: nobody flies with the player yet.
+void SpawnEscorts(uint16_t, uint16_t) {}

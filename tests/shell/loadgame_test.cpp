@@ -29,7 +29,7 @@ TEST_F(LoadGameScreen, OnlyACurrentSaveCanBeChosenAndItsGameIsPlayed) {
     bool loaded = false;
     uint8_t loadedSlot = 0, baseAtLoad = 0;
     uint16_t dayAtLoad = 0;
-    StartInputScript({
+    StartInputScript(std::vector<ScriptStepRecord>{
         MoveMouseTo(20, SlotRow(2), ScreenShows(8, "SELECT GAME TO LOAD")),
         ClickAt(20, SlotRow(2), ScreenShows(22, "This savegame requires v0.8")),
         MoveMouseTo(20, SlotRow(5), AfterPolls(3)),
@@ -41,16 +41,14 @@ TEST_F(LoadGameScreen, OnlyACurrentSaveCanBeChosenAndItsGameIsPlayed) {
                 Both(ScreenShows(17, "Jonathan Quill"),
                      Both(ScreenShows(23, "Guamao, New Beijing"),
                           Both(ScreenShows(29, "3,500.00"), ScreenShows(35, "2671.015.08:30:12"))))),
-        TapKey(SDLK_ESCAPE,
-               [&] {
-                   if (!BaseLoopShows()()) return false;
-                   loaded = true;
-                   loadedSlot = CurrentSaveSlot;
-                   baseAtLoad = CurrentBase;
-                   dayAtLoad = GameDay;
-                   return true;
-               }),
-    });
+    } + QuitThroughGameMenu([&] {
+        if (!BaseLoopShows()()) return false;
+        loaded = true;
+        loadedSlot = CurrentSaveSlot;
+        baseAtLoad = CurrentBase;
+        dayAtLoad = GameDay;
+        return true;
+    }));
     RunLoadGameScreen();
     ASSERT_TRUE(InputScriptFinished());
     EXPECT_TRUE(loaded);

@@ -6,6 +6,7 @@
 
 #include "inputscript.h"
 #include "savefixtures.h"
+#include "screenfixture.h"
 #include "platform/folders.h"
 #include "platform/input.h"
 #include "platform/options.h"
@@ -182,13 +183,14 @@ TEST_F(MainMenu, ResumeStartsAGameDuringWhichClosingAsksFirst) {
     WriteSave(7, SaveText("Most recent", "0.7.2"));
     ResumeSlot = 7;
     PendingLoadSlot = 0;
-    StartInputScript({
-        ClickAt(40, 21, MenuShown()),
-        RequestQuit([] { return AskBeforeQuit && GameRunning; }),
-        TapKey(SDLK_ESCAPE, ScreenShows(21, "Are you sure you want to quit?")),
-        TapKey(SDLK_ESCAPE, [] { return ScreenRowText(21).find("Are you sure") == std::string::npos; }),
-        ClickAt(39, 45, Both(MenuShown(), [] { return !GameRunning; })),
-    });
+    StartInputScript(std::vector<ScriptStepRecord>{
+                         ClickAt(40, 21, MenuShown()),
+                         RequestQuit([] { return AskBeforeQuit && GameRunning; }),
+                         TapKey(SDLK_ESCAPE, ScreenShows(21, "Are you sure you want to quit?")),
+                     } +
+                     QuitThroughGameMenu(
+                         [] { return ScreenRowText(21).find("Are you sure") == std::string::npos && BaseLoopShows()(); }) +
+                     std::vector<ScriptStepRecord>{ClickAt(39, 45, Both(MenuShown(), [] { return !GameRunning; }))});
     RunMainMenuLoop();
     EXPECT_TRUE(InputScriptFinished());
     EXPECT_EQ(0, PendingLoadSlot);  // the game loaded it

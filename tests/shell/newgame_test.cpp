@@ -67,11 +67,6 @@ FirstBaseRecord TakeFirstBase() {
     return r;
 }
 
-std::vector<ScriptStepRecord> operator+(std::vector<ScriptStepRecord> a, const std::vector<ScriptStepRecord>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 TEST_F(NewGameScreen, APilotIsNamedAndTheGameStartsOnBasinInLoye) {
     CargoUnits[3] = 20;
     PlayerCredits = 10;
@@ -93,11 +88,12 @@ TEST_F(NewGameScreen, APilotIsNamedAndTheGameStartsOnBasinInLoye) {
             std::vector<ScriptStepRecord>{TapKey(SDLK_RETURN, ScreenShows(25, "quillquillquill")),
                                           TapKey(SDLK_RIGHT, ScreenShows(30, "YOUR GENDER:")),
                                           TapKey(SDLK_RETURN, [] { return PlayerGender == 0; }),
-                                          TapKey(SDLK_ESCAPE, [&] {
-                                              if (!BaseLoopShows()()) return false;
-                                              first = TakeFirstBase();
-                                              return true;
-                                          })};
+                                          CloseWelcomePage()} +
+            QuitThroughGameMenu([&] {
+                if (!BaseLoopShows()()) return false;
+                first = TakeFirstBase();
+                return true;
+            });
     StartInputScript(steps);
     RunNewGameScreen();
     ASSERT_TRUE(InputScriptFinished());
@@ -184,6 +180,7 @@ TEST_F(NewGameScreen, TheMarketIsBuiltUnderItsBarThenMovesWithTheHoursOnTheBase)
                      TypeLetters("cd", ScreenShows(25, "YOUR LAST NAME:")) +
                      std::vector<ScriptStepRecord>{TapKey(SDLK_RETURN, ScreenShows(25, "cd")),
                                                    TapKey(SDLK_RETURN, ScreenShows(30, "YOUR GENDER:")),
+                                                   CloseWelcomePage(),
                                                    // Hours owed while the player stands on the base
                                                    // are run by the base loop's next frame.
                                                    TapKey(SDLK_F1, [&] {
@@ -192,13 +189,13 @@ TEST_F(NewGameScreen, TheMarketIsBuiltUnderItsBarThenMovesWithTheHoursOnTheBase)
                                                        landedMarket = StoredMarketText();
                                                        MarketHoursPending = 30;
                                                        return true;
-                                                   }),
-                                                   TapKey(SDLK_ESCAPE, [&] {
-                                                       if (MarketHoursPending != 0) return false;
-                                                       soundAfterTheHours = StoredMarketIsSound();
-                                                       movedWithTheHours = StoredMarketText() != landedMarket;
-                                                       return true;
-                                                   })});
+                                                   })} +
+                     QuitThroughGameMenu([&] {
+                         if (MarketHoursPending != 0) return false;
+                         soundAfterTheHours = StoredMarketIsSound();
+                         movedWithTheHours = StoredMarketText() != landedMarket;
+                         return true;
+                     }));
     RunNewGameScreen();
     MarketBuildPause = DelayMs;
     ASSERT_TRUE(InputScriptFinished());

@@ -16,6 +16,10 @@
 #include "platform/runstate.h"
 #include "world/credits.h"
 #include "world/ships.h"
+#include "world/bases.h"
+#include "world/geometry.h"
+#include "world/starmap.h"
+#include "space/spacescene.h"
 
 namespace fs = std::filesystem;
 
@@ -45,14 +49,13 @@ TEST_F(MainMenuRoad, NewGameIntoTheGameAndBackToTheMenu) {
     bool played = false;
     StartInputScript(Join({
         NewPilotAlBo(),
-        {         TapKey(SDLK_ESCAPE,
-                [&] {
-                    played = BaseLoopShows()() && ScreenShows(18, "al bo")() && ScreenShows(20, "Loye")() &&
-                             ScreenShows(22, "Basin")() && ScreenShows(24, "2671.011.10:25")() &&
-                             ScreenShows(26, "3,500.00")();
-                    return played;
-                }),
-         {"the menu again", ScreenShows(27, "L O A D   G A M E"), {}}},
+        {CloseWelcomePage()},
+        QuitThroughGameMenu([&] {
+            played = BaseLoopShows()() && ScreenShows(18, "al bo")() && ScreenShows(20, "Loye")() &&
+                     ScreenShows(22, "Basin")() && ScreenShows(24, "2671.011.10:2")() && ScreenShows(26, "3,500.00")();
+            return played;
+        }),
+        {{"the menu again", ScreenShows(27, "L O A D   G A M E"), {}}},
     }));
     while (!InputScriptFinished()) ASSERT_FALSE(MainMenuFrame());
     EXPECT_TRUE(played);
@@ -61,14 +64,24 @@ TEST_F(MainMenuRoad, NewGameIntoTheGameAndBackToTheMenu) {
     EXPECT_FALSE(fs::exists(MarketFileName));
 }
 
-// A new game opens on base 4: the player beside his ship on strip 3, the landing
-// field with its strips lit and the hall he stands in revealed, the rooms beyond their
-// doors in the fog, the white frame around. Right held walks him east and the view
-// follows him to its limit; Left held walks him back into his ship, which takes off,
-// and the ship flies in again.
-TEST_F(MainMenuRoad, ANewGameShowsBase4AroundThePlayerWhoWalksAndTakesOff) {
+// The heading from the player's ship to base 4, the base he took off from.
+uint8_t HeadingToBase4() {
+    for (int b = 1; b <= BaseCount; b++)
+        if (Bases[b].BaseNumber == 4) return HeadingTowards(PlayerSpaceX, PlayerSpaceY, Bases[b].X, Bases[b].Y);
+    return 0;
+}
+
+// The road of a new pilot. The welcome page; then base 4 around him beside his ship
+// on strip 3: the landing field with its strips lit and the hall he stands in
+// revealed, the rooms beyond their doors in the fog, the white frame around. Right
+// held walks him east and the view follows him to its limit; Left held walks him
+// back into his ship, which takes off. The ship launches beside the base, turns
+// toward it and flies there; c near it lands, the ship flies in onto a fighter
+// strip, and the game menu ends the game.
+TEST_F(MainMenuRoad, ANewPilotWalksTakesOffFliesLandsAndQuits) {
     ResumeSlot = 0;
-    bool shown = false, followed = false, landedAgain = false;
+    bool welcomed = false, shown = false, followed = false, launched = false, landed = false;
+    uint16_t launchX = 0, launchY = 0;
     auto cellIs = [](int column, int row, uint8_t glyph, uint8_t colour) {
         return ScreenBuffer[column][row].Glyph == glyph && ScreenBuffer[column][row].Colour == colour;
     };
@@ -78,7 +91,12 @@ TEST_F(MainMenuRoad, ANewGameShowsBase4AroundThePlayerWhoWalksAndTakesOff) {
     };
     StartInputScript(Join({
         NewPilotAlBo(),
-        {{"hold Right",
+        {TapKey(SDLK_SPACE,
+                [&] {
+                    welcomed = WelcomePageShows()() && PlayerX == 81 && PlayerY == 76;
+                    return welcomed;
+                }),
+         {"hold Right",
           [&] {
               shown = BaseLoopShows()() && PlayerX == 81 && PlayerY == 76 && ViewOriginX == 10 &&
                       ViewOriginY == 36 && markerAt(71, 40)  // the player
@@ -99,21 +117,35 @@ TEST_F(MainMenuRoad, ANewGameShowsBase4AroundThePlayerWhoWalksAndTakesOff) {
           },
           {KeyUpEvent(SDLK_RIGHT)}},
          {"hold Left", AfterPolls(2), {KeyDownEvent(SDLK_LEFT)}},
-         {"let Left go when the ship has flown in again",
+         {"launched: let Left go, turn toward the base",
           [&] {
-              // Flown in onto one of the two fighter strips, the view back at the base's own.
-              landedAgain = OnBase && BaseLoopShows()() && (PlayerX == 81 || PlayerX == 77) && PlayerY == 76 &&
-                            ViewOriginX == 10 && markerAt(PlayerX - 10, 40);
-              return landedAgain;
+              if (OnBase || !GameRunning || !Fighters[0].Active) return false;
+              launchX = PlayerSpaceX;
+              launchY = PlayerSpaceY;
+              // Launched beside the base, out of reach of a landing.
+              launched = NearbyBase() == 0 && HeadingToBase4() != 0;
+              return launched;
           },
-          {KeyUpEvent(SDLK_LEFT)}},
-         TapKey(SDLK_ESCAPE, AfterPolls(2)),
-         {"the menu again", ScreenShows(27, "L O A D   G A M E"), {}}},
+          {KeyUpEvent(SDLK_LEFT), KeyDownEvent(SDLK_RIGHT)}},
+         {"heading for the base: throttle up", [] { return Fighters[0].Heading == HeadingToBase4(); },
+          {KeyUpEvent(SDLK_RIGHT), KeyDownEvent(SDLK_UP)}},
+         {"near the base: c", [] { return NearbyBase() != 0; }, {KeyUpEvent(SDLK_UP), KeyDownEvent(SDLK_c)}},
+         {"landed", [] { return OnBase; }, {KeyUpEvent(SDLK_c)}}},
+        QuitThroughGameMenu([&] {
+            // Flown in onto one of the two fighter strips, the view back at the base's own.
+            landed = BaseLoopShows()() && CurrentBase == 4 && ScreenShows(22, "Basin")() &&
+                     (PlayerX == 81 || PlayerX == 77) && PlayerY == 76 && markerAt(PlayerX - 10, 40) &&
+                     (PlayerSpaceX != launchX || PlayerSpaceY != launchY);
+            return landed;
+        }),
+        {{"the menu again", ScreenShows(27, "L O A D   G A M E"), {}}},
     }));
     while (!InputScriptFinished()) ASSERT_FALSE(MainMenuFrame());
+    EXPECT_TRUE(welcomed);
     EXPECT_TRUE(shown);
     EXPECT_TRUE(followed);
-    EXPECT_TRUE(landedAgain);
+    EXPECT_TRUE(launched);
+    EXPECT_TRUE(landed);
     EXPECT_FALSE(GameRunning);
 }
 
@@ -128,12 +160,12 @@ TEST_F(MainMenuRoad, AMovieRecordedThroughAGameEndsWithTheGame) {
         {TapKey(SDLK_RETURN, ScreenShows(20, "al"))},
         TypeLetters("bo", ScreenShows(25, "YOUR LAST NAME:")),
         {TapKey(SDLK_RETURN, ScreenShows(25, "bo")), TapKey(SDLK_RETURN, ScreenShows(30, "YOUR GENDER:")),
-         TapKey(SDLK_ESCAPE,
-                [&] {
-                    recordingInGame = MovieRecording;
-                    return BaseLoopShows()();
-                }),
-         {"the menu again", ScreenShows(27, "L O A D   G A M E"), {}}},
+         CloseWelcomePage()},
+        QuitThroughGameMenu([&] {
+            recordingInGame = MovieRecording;
+            return BaseLoopShows()();
+        }),
+        {{"the menu again", ScreenShows(27, "L O A D   G A M E"), {}}},
     }));
     while (!InputScriptFinished()) ASSERT_FALSE(MainMenuFrame());
     EXPECT_TRUE(recordingInGame);

@@ -39,8 +39,23 @@ std::vector<ScriptStepRecord> TypeLetters(const std::string& letters, std::funct
     return steps;
 }
 
+std::vector<ScriptStepRecord> operator+(std::vector<ScriptStepRecord> a, const std::vector<ScriptStepRecord>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
 std::function<bool()> AfterPolls(int polls) {
     return [polls, n = 0]() mutable { return ++n > polls; };
 }
 
-std::function<bool()> BaseLoopShows() { return ScreenShows(31, "Press Esc to leave the game."); }
+std::function<bool()> BaseLoopShows() { return ScreenShows(31, "Esc opens the game menu."); }
+
+// The page is a filled box, so its texts show the fill between their words.
+std::function<bool()> WelcomePageShows() { return Both(ScreenShows(4, "QUORVANE"), ScreenShows(46, "continue...")); }
+
+std::vector<ScriptStepRecord> QuitThroughGameMenu(std::function<bool()> ready) {
+    return {TapKey(SDLK_ESCAPE, std::move(ready)), TapKey(SDLK_UP, ScreenShows(21, "Quit game?")),
+            TapKey(SDLK_RETURN, AfterPolls(1))};
+}
+
+ScriptStepRecord CloseWelcomePage() { return TapKey(SDLK_SPACE, WelcomePageShows()); }

@@ -13,9 +13,18 @@ struct ShellScreenTest : ::testing::Test {
     void TearDown() override;
 };
 
+// The steps of a and then those of b.
+std::vector<ScriptStepRecord> operator+(std::vector<ScriptStepRecord> a, const std::vector<ScriptStepRecord>& b);
+
 // Types the letters of a text, one key a poll; the first after ready.
 std::vector<ScriptStepRecord> TypeLetters(const std::string& letters, std::function<bool()> ready = {});
 // True once the condition has held at the start of a poll, and after polls more polls.
 std::function<bool()> AfterPolls(int polls);
-// The interim base view of a running game.
+// The base view of a running game (its interim status panel).
 std::function<bool()> BaseLoopShows();
+// The welcome page a new game opens with.
+std::function<bool()> WelcomePageShows();
+// Leaves a running game through the game menu: Esc once ready, then Yes to its question.
+std::vector<ScriptStepRecord> QuitThroughGameMenu(std::function<bool()> ready);
+// The steps of a new game's welcome page: Space once it shows.
+ScriptStepRecord CloseWelcomePage();

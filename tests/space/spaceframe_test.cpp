@@ -7,7 +7,9 @@
 
 #include "dialogue/comms.h"
 #include "dialogue/messageline.h"
+#include "heldkeys.h"
 #include "inputscript.h"
+#include "platform/input.h"
 #include "platform/options.h"
 #include "platform/runstate.h"
 #include "platform/screen.h"
@@ -207,8 +209,9 @@ TEST_F(SpaceFrameTest, CommandsOpenTheirScreensAfterTheFrame) {
     FlightCommands[CmdOpenNavMap] = true;
     Frames(1);
     EXPECT_EQ(1, CountOf("RunNavMap"));
-    FlightCommands[CmdOpenGameMenu] = true;
+    HoldKeys({KeyEsc});  // Esc opens the menu and answers its question No
     Frames(1);
+    ReleaseHeldKeys();
     EXPECT_FALSE(FlightCommands[CmdOpenGameMenu]);  // the menu was answered: back in flight
     EXPECT_FALSE(EndSpaceLoop);
     FlightCommands[CmdExitGame] = true;

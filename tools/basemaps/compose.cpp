@@ -1,11 +1,14 @@
 #include "compose.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <tuple>
 #include <optional>
 
+#include "onfoot/basemapcheck.h"
 #include "onfoot/basestrips.h"
 #include "onfoot/staffposts.h"
 #include "world/baseprofiles.h"
@@ -116,7 +119,7 @@ bool AddDoor(Grid& g, const Rect& r) {
         int ix = x - ox, iy = y - oy;
         // The field just outside, reached from further out as well.
         if (!In(x + ox, y + oy) || g.Kind[x + ox][y + oy] != 'A' || g.Glyph[x + ox][y + oy] != 250) continue;
-        if (g.Object[ix][iy] != 0) continue;
+        if (g.Object[ix][iy] != 0 || g.Kind[ix][iy] == 'Y' || g.Glyph[ix][iy] != 250) continue;
         Put(g, x, y, horizontal ? '-' : '|', 'p', 'Y');
         g.KeepFree[ix][iy] = true;
         return true;
@@ -167,6 +170,9 @@ struct RoomNeed {
 };
 
 // The room of the given inside size that holds the posts, nearest to centring them.
+// Where rooms lean when several places fit: -1, 0 or 1 in each direction.
+int BiasX = 0, BiasY = 0;
+
 std::optional<Rect> FindRoom(const Grid& g, const std::vector<std::pair<int, int>>& posts, int w, int h) {
     int mx = 0, my = 0;
     for (auto [x, y] : posts) mx += x, my += y;
@@ -178,7 +184,8 @@ std::optional<Rect> FindRoom(const Grid& g, const std::vector<std::pair<int, int
         for (int y1 = my - h - 1; y1 <= my; y1++) {
             Rect r{x1, y1, x1 + w + 1, y1 + h + 1};
             if (!Fits(g, r, posts)) continue;
-            int score = std::abs((r.X1 + r.X2) - 2 * mx) + std::abs((r.Y1 + r.Y2) - 2 * my);
+            int score = std::abs((r.X1 + r.X2) - 2 * mx) + std::abs((r.Y1 + r.Y2) - 2 * my) +
+                        1000 * (BiasX * (r.X1 + r.X2) + BiasY * (r.Y1 + r.Y2));
             if (score < bestScore) bestScore = score, best = r;
         }
     return best;
@@ -261,12 +268,12 @@ struct Composer {
     }
 
     void Bar() {
-        auto r = CounterRoom('D', false, {{11, 6}, {10, 6}, {9, 6}, {9, 5}, {8, 5}, {8, 4}, {6, 4}});
+        auto r = CounterRoom('D', false, {{11, 6}, {10, 6}, {9, 6}, {9, 5}, {8, 5}, {8, 4}, {6, 4}, {5, 5}, {4, 6}, {3, 8}, {3, 10}, {6, 3}, {8, 3}, {10, 3}});
         if (!r) return;
         int chairs = 0;
-        for (int x = r->X1 + 2; x < r->X2 - 1; x += 2)
-            for (int y = r->Y1 + 1; y < r->Y2; y += 2)
-                if (G.Glyph[x][y] == 250 && !G.KeepFree[x][y] && G.Object[x][y] == 0) {
+        for (int x = r->X1 + 1; x < r->X2; x++)
+            for (int y = r->Y1 + 1; y < r->Y2; y++)
+                if ((x + y) % 2 == 0 && G.Glyph[x][y] == 250 && !G.KeepFree[x][y] && G.Object[x][y] == 0) {
                     Put(G, x, y, (x / 2) % 2 ? '|' : '-', 'g', 'D');
                     chairs++;
                 }
@@ -316,7 +323,7 @@ struct Composer {
             if (!AddDoor(G, *r) || !PlaceConsole(G, *r, 'B')) Fail();
             return;
         }
-        for (auto [w, h] : std::vector<std::pair<int, int>>{{17, 10}, {15, 10}, {15, 9}, {13, 9}, {13, 8}, {12, 8}}) {
+        for (auto [w, h] : std::vector<std::pair<int, int>>{{17, 10}, {15, 10}, {15, 9}, {13, 9}, {13, 8}, {12, 10}, {11, 11}, {16, 7}, {19, 6}, {12, 8}}) {
             r = FindRoom(G, dealers, w, h);
             if (!r) continue;
             Grid saved = G;
@@ -434,18 +441,59 @@ struct Composer {
         return lines;
     }
 
-    std::vector<std::string> Compose() {
+    // Two shops side by side behind one door, parted by a wall with a doorway: their
+    // keepers stand too close for a room each.
+    void TwinRooms(char left, char right, int wallX) {
+        auto posts = PostsOfKind(left);
+        auto more = PostsOfKind(right);
+        posts.insert(posts.end(), more.begin(), more.end());
+        for (auto [w, h] : std::vector<std::pair<int, int>>{{11, 4}, {11, 3}, {9, 4}, {9, 3}, {7, 3}}) {
+            auto r = FindRoom(G, posts, w, h);
+            if (!r || r->X1 + 1 >= wallX || r->X2 - 1 <= wallX) continue;
+            BuildRoom(G, *r, left);
+            for (int x = wallX + 1; x < r->X2; x++)
+                for (int y = r->Y1 + 1; y < r->Y2; y++) G.Kind[x][y] = right;
+            for (int y = r->Y1; y <= r->Y2; y++) Put(G, wallX, y, '#', 'h', 'Y');
+            int doorway = r->Y2 - 1;
+            Put(G, wallX, doorway, 250, 'i', 'Y');
+            G.KeepFree[wallX - 1][doorway] = G.KeepFree[wallX + 1][doorway] = true;
+            if (!AddDoor(G, *r)) Fail("a shop's door");
+            for (char kind : {left, right}) {
+                for (auto [x, y] : PostsOfKind(kind))
+                    if (!PlaceCounter(G, *r, x, y, kind)) Fail("a shop's counter");
+                if ((kind == 'E' || kind == 'F' || kind == 'J') && !PlaceConsole(G, *r, kind)) Fail("a console");
+            }
+            return;
+        }
+        Fail("the twin shops");
+    }
+
+    void CounterRooms() {
+        for (char kind : std::string("EFJQRSV")) {
+            if (Base == 30 && (kind == 'R' || kind == 'S')) continue;
+            if (Base == 36 && (kind == 'E' || kind == 'F')) continue;
+            CounterRoom(kind, kind == 'E' || kind == 'F' || kind == 'J', {{6, 4}, {5, 4}, {5, 3}, {4, 3}, {3, 3}});
+        }
+    }
+
+    // The rooms around the staff posts, in the order given: 0 shipyard, 1 hotel,
+    // 2 bar, 3 the other counter rooms.
+    std::vector<std::string> Compose(const std::vector<int>& order) {
         Posts = StaffPostsOfBase(Base);
         LoadBaseProfile(static_cast<uint8_t>(Base));
         bool mining = BaseClass == 1;
         Field();
         KeepPostsFree();
-        FieldCounters();
         if (Base == 46) Government();
-        Shipyard();
-        Hotel();
-        Bar();
-        for (char kind : std::string("EFJQRSV")) CounterRoom(kind, kind == 'E' || kind == 'F' || kind == 'J', {{6, 4}, {5, 4}, {5, 3}, {4, 3}, {3, 3}});
+        FieldCounters();
+        if (Base == 30) TwinRooms('R', 'S', 69);
+        if (Base == 36) TwinRooms('F', 'E', 44);
+        for (int step : order) {
+            if (step == 0) Shipyard();
+            if (step == 1) Hotel();
+            if (step == 2) Bar();
+            if (step == 3) CounterRooms();
+        }
         Stage();
         bool special = Base == 20 || Base == 38;
         if (!special && Base != 26 && Base != 27) ServiceRoom('C', 30, 20);
@@ -461,9 +509,33 @@ struct Composer {
 
 std::vector<std::string> ComposeBaseMap(int base, std::string& failure) {
     if (base < 1 || base > 46) return {};
-    auto composer = std::make_unique<Composer>();
-    composer->Base = base;
-    auto lines = composer->Compose();
-    failure = composer->Ok ? "" : composer->Why + " does not fit";
-    return lines;
+    // The rooms are tried in every order until one keeps every rule.
+    std::vector<std::string> first;
+    const int biases[5][2] = {{0, 0}, {-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+    for (const auto& bias : biases) {
+    BiasX = bias[0];
+    BiasY = bias[1];
+    std::vector<int> order = {0, 1, 2, 3};
+    do {
+        auto composer = std::make_unique<Composer>();
+        composer->Base = base;
+        auto lines = composer->Compose(order);
+        if (first.empty()) {
+            first = lines;
+            failure = composer->Ok ? "" : composer->Why + " does not fit";
+        }
+        // COMPOSE_DEBUG=1 in the environment lists how each order of the rooms fared.
+        if (std::getenv("COMPOSE_DEBUG")) {
+            auto faults = composer->Ok ? CheckBaseMap(base, lines) : std::vector<BaseMapFaultRecord>{};
+            std::fprintf(stderr, "order %d%d%d%d: %s %s\n", order[0], order[1], order[2], order[3], composer->Ok ? "fits" : composer->Why.c_str(),
+                         faults.empty() ? "" : DescribeFault(faults[0]).c_str());
+        }
+        if (composer->Ok && CheckBaseMap(base, lines).empty()) {
+            failure.clear();
+            return lines;
+        }
+    } while (std::next_permutation(order.begin(), order.end()));
+    }
+    if (failure.empty()) failure = "no order of the rooms keeps every rule";
+    return first;
 }

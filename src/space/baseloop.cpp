@@ -1,0 +1,562 @@
+// The base loop: a stay of the player on a base, from the arrival (a saved game,
+// a landing or a new game) to the take-off or the end of the game.
+#include <SDL.h>
+
+#include <cstring>
+#include <string>
+#include <utility>
+
+#include "dialogue/messageline.h"
+#include "dialogue/wingmen.h"
+#include "fleets/control.h"
+#include "fleets/war.h"
+#include "handheld/gamemenu.h"
+#include "handheld/handheld.h"
+#include "handheld/savegame.h"
+#include "missions/missionboards.h"
+#include "onfoot/arrival.h"
+#include "onfoot/basemap.h"
+#include "onfoot/basemusic.h"
+#include "onfoot/combat.h"
+#include "onfoot/landingstrips.h"
+#include "onfoot/landmark.h"
+#include "onfoot/onfootview.h"
+#include "onfoot/onfootworld.h"
+#include "onfoot/place.h"
+#include "onfoot/shipscene.h"
+#include "onfoot/sight.h"
+#include "onfoot/arrival.h"
+#include "onfoot/partylist.h"
+#include "onfoot/pathfinding.h"
+#include "onfoot/statusline.h"
+#include "onfoot/walkstep.h"
+#include "platform/dialogs.h"
+#include "platform/input.h"
+#include "platform/movie.h"
+#include "platform/options.h"
+#include "platform/random.h"
+#include "platform/runstate.h"
+#include "platform/screen.h"
+#include "platform/stars.h"
+#include "platform/timing.h"
+#include "platform/video.h"
+#include "platform/music.h"
+#include "dialogue/comms.h"
+#include "world/baseprofiles.h"
+#include "quests/questclock.h"
+#include "quests/questengine.h"
+#include "space/flightloops.h"
+#include "space/spacescenery.h"
+#include "space/spaceview.h"
+#include "space/walkkeys.h"
+#include "space/worldstep.h"
+#include "trade/market.h"
+#include "world/bases.h"
+#include "world/characters.h"
+#include "world/clock.h"
+#include "world/credits.h"
+#include "world/gamestate.h"
+#include "world/missionrecords.h"
+#include "world/onfootobjects.h"
+#include "world/playerstate.h"
+#include "world/questrecords.h"
+#include "world/ships.h"
+#include "world/starmap.h"
+#include "world/stars.h"
+#include "world/texthelpers.h"
+#include "world/walkingmap.h"
+
+namespace {
+
+// interim: a panel over the base saying where the player is, until the status
+// line has its pages.
+void DrawWherePanel() {
+    DrawFilledBox(2, 15, 47, 34, 15, 0);
+    LookUpUniverse(CurrentSystem, 1);
+    std::string system = CurrentSystem >= 1 && CurrentSystem <= SystemCount ? UniverseSystemName : "";
+    const std::pair<const char*, std::string> rows[] = {
+        {"PILOT:", PlayerFirstName + " " + PlayerLastName},
+        {"SYSTEM:", system},
+        {"BASE:", CurrentBaseName},
+        {"DATE:", FormatDateTime()},
+        {"CREDITS:", FormatCredits(PlayerCredits)},
+    };
+    int row = 18;
+    for (const auto& [label, value] : rows) {
+        WriteTextOpaque(4, row, 9, label);
+        WriteTextOpaque(14, row, 15, value.substr(0, 32));
+        row += 2;
+    }
+    WriteTextOpaque(4, 29, 8, "Walk into your ship to take off.");
+    WriteTextOpaque(4, 31, 8, "Esc opens the game menu.");
+}
+
+void StatusLine() {
+    if (GameOver) {
+        DrawScreenBorder();
+        return;
+    }
+    DrawStatusLine();
+    DrawWherePanel();
+}
+
+void PlayerDotWhenOnScreen() {
+    if (IsCellOnScreen(PlayerX, PlayerY)) PutCell(PlayerX - ViewOriginX, PlayerY - ViewOriginY, 2, 7);
+}
+
+void DrawPlace() {
+    DrawWalkingMap();
+    DrawBlood();
+    DrawGroundObjects();
+    DrawCharacters(false);
+    DrawSmoke();
+}
+
+void DrawWalkingView() {
+    DrawPlace();
+    DrawDarkness();
+}
+
+// The player's screen cell, or the middle of the screen when he is off it.
+void PlayerScreenCell(int& x, int& y) {
+    bool shown = IsCellOnScreen(PlayerX, PlayerY);
+    x = shown ? PlayerX - ViewOriginX : 40;
+    y = shown ? PlayerY - ViewOriginY : 25;
+}
+
+void OpenAroundPlayer() {
+    std::memcpy(ShadowScreen, ScreenBuffer, sizeof(ScreenGrid));
+    int x, y;
+    PlayerScreenCell(x, y);
+    RingWipeOpen(x, y);
+}
+
+// A page over the game that waits for Space, Enter or Esc, feeding the recorder
+// and answering F6 while it waits.
+void WaitForContinueKey() {
+    PresentScreen();
+    ClearKeys();
+    for (;;) {
+        PollInput();
+        HandleMovieKey();
+        if (KeyHeld[KeySpace] || KeyHeld[KeyEnter] || KeyHeld[KeyKeypadEnter] || KeyHeld[KeyEsc]) break;
+        RecordMovieFrame(25);
+        DelayMs(25);
+    }
+    ClearKeys();
+}
+
+// The chair list of a loaded walking map: the brown seats of the rooms.
+void RebuildChairList() {
+    ChairCount = 0;
+    for (ChairRecord& chair : Chairs) chair.Taken = true;
+    for (int x = 1; x <= WalkingMapWidth; x++)
+        for (int y = 1; y <= WalkingMapHeight && ChairCount < MaxChairs; y++) {
+            const BaseFieldRecord& cell = WalkingMap[x][y];
+            bool seat = cell.Glyph == '-' || cell.Glyph == '|';
+            if (!seat || (cell.Kind != 'D' && cell.Kind != 'G') || cell.Colour != 6) continue;
+            Chairs[++ChairCount] = {false, static_cast<uint8_t>(x), static_cast<uint8_t>(y)};
+        }
+}
+
+// Starting fleets for the systems of the bases added since the save, each system
+// once, and only where the save held none of its bases, so no system gets its
+// fleets twice.
+void CreateFleetsOfAddedBases() {
+    uint8_t firstAdded = static_cast<uint8_t>(46 - AddedBaseCount + 1);
+    uint8_t previous = 0;
+    for (int b = firstAdded; b <= 46; b++) {
+        uint8_t s = SystemOfBase(static_cast<uint8_t>(b));
+        if (s == previous) continue;
+        previous = s;
+        bool heldOldBase = false;
+        for (int old = 1; old < firstAdded; old++) heldOldBase = heldOldBase || SystemOfBase(static_cast<uint8_t>(old)) == s;
+        if (!heldOldBase) CreateStartingFleets(s);
+    }
+}
+
+// A save made when the universe had fewer bases: the market, the missions, the
+// wingmen, the new systems' fleets and the people of the base made anew.
+void RebuildUniverse() {
+    bool onFoot = PlayerOnFoot;
+    PlayerOnFoot = false;
+    ScatterStars();
+    PlayerOnFoot = onFoot;
+    ClearScreen();
+    DrawMenuStars();
+    WriteTextOpaque(8, 23, 15, "New bases and systems have been added since this game was saved!");
+    WriteTextOpaque(12, 25, 15, "Please wait while the game universe is re-initialized...");
+    PresentScreen();
+    DrawBox(18, 11, 61, 17, 15);
+    BuildCommodityMarket(false);
+    DrawBox(18, 31, 61, 37, 15);
+    PrepareMissionsForNewGame();
+    GenerateWingmenForHire(CurrentSystem);
+    CreateFleetsOfAddedBases();
+    Characters.resize(1);
+    CharacterCount = 1;
+    Passengers.clear();
+    PassengerListCount = 0;
+    RebuildChairList();
+    LoadBaseProfile(CurrentBase);
+    PopulateBase();
+    RebuildWalkFlags();
+    PlaceCharactersOnGrid();
+    UniverseUpgradePending = false;
+}
+
+void EnterFromSave() {
+    // A save that cannot be read ends the game rather than play on a half-made world.
+    if (!LoadGame(PendingLoadSlot)) GameRunning = false;
+    PendingLoadSlot = 0;
+    if (BaseVisited.Holds(CurrentBase)) BaseVisited[CurrentBase] = true;
+    if (UniverseUpgradePending) RebuildUniverse();
+    if (PlayerOnFoot) BuildScene(0, NoShip, 0, 0, 1);
+    StatusLine();
+    PlayerMarkerShown = true;
+    UpdateSightAndDoors();
+    DrawPlace();
+    PlayerDotWhenOnScreen();
+    if (FirstBaseLoop) OpenAroundPlayer();
+    FirstBaseLoop = false;
+    RebuildFleetMarkers();
+}
+
+// The quest items waiting on this base are put on the ground where the quest says.
+void PlaceQuestItemsHere() {
+    std::string here = UpperCaseText(CurrentBaseName);
+    for (int q = 1; q <= QuestItemSlots; q++) {
+        QuestItemRecord& item = QuestItems[q];
+        if (item.Location != 3 || item.LocationName != here || item.Name.empty()) continue;
+        item.Location = 0;
+        uint16_t slot = AllocGroundObject();
+        if (slot == 0) continue;
+        ObjectRecord& o = GroundObjects[slot - 1];
+        o.Item = static_cast<uint8_t>(250 + q);
+        o.Load = 0;
+        o.X = item.X;
+        o.Y = item.Y;
+        o.ShipIndex = OnTheBase;
+        o.ShipTag = 250;
+    }
+}
+
+// The hired wingman whose contract ran out leaves at the landing.
+void EndWingmanContract() {
+    if (!WingmanHired || HiredWingmanMinutes != 0 || WingmanContractState == 0) return;
+    WingmanHired = false;
+    WingmanReputation = WingmanReputation < 129 ? static_cast<uint8_t>(WingmanReputation + 15) : 144;
+}
+
+void LookUpCurrentBase() {
+    LookUpUniverse(CurrentSystem, 1);
+    uint8_t count = UniverseNavCount;
+    for (uint8_t n = 1; n <= count; n++) {
+        LookUpUniverse(CurrentSystem, n);
+        if (!UniverseBaseName.empty() && UniverseBaseNumber == CurrentBase) break;
+    }
+    if (BaseVisited.Holds(CurrentBase)) BaseVisited[CurrentBase] = true;
+}
+
+void EnterFromLanding() {
+    LoadBaseMap();
+    SyncFleetsFromSpace(CurrentSystem, true);
+    CompleteFleetJumpsInto(CurrentSystem);
+    KeepOnlyOwnShipEntities();
+    if (MarketHoursPending == 0) MarketHoursPending = 1;
+    CatchUpMarket();
+    if (BoardRefreshPending > 0) RefreshGuildBoards();
+    PlacePlayerBesideShip(false);
+    LookUpCurrentBase();
+    if (QuestRunning) {
+        FindCurrentBaseName();
+        RaiseQuestEvent(3, 0, UpperCaseText(CurrentBaseName), 0);
+        PlaceQuestItemsHere();
+    }
+    PopulateBase();
+    CheckMissionsOnLanding();
+    EndWingmanContract();
+    BuildScene(0, NoShip, 0, 0, 0);
+    CombatOnArrival = false;
+}
+
+void ShowWelcomePage() {
+    DrawFilledBox(5, 3, 75, 48, 14, 6);
+    struct Line {
+        int Column, Row;
+        const char* Text;
+    };
+    static constexpr Line lines[] = {
+        {28, 4, "WELCOME TO QUORVANE SECTOR"},
+        {6, 8, "When you're not flying your ship, you can press 'C' to bring up"},
+        {6, 10, "your personal handheld computer, the PALLIX 5000, which has useful"},
+        {6, 12, "information for you and is also where you SAVE and LOAD your game."},
+        {6, 16, "In the BAR there will be FIXERS with jobs for you. At first only a"},
+        {6, 18, "few will have jobs for you, but the more jobs you complete, the"},
+        {6, 20, "more will be offered to you."},
+        {6, 24, "You can also join the MERCHANTS' GUILD and the MERCENARIES' GUILD."},
+        {6, 26, "The former will offer you missions with favorable commodity trades,"},
+        {6, 28, "while the latter has missions of a more deadly sort."},
+        {6, 32, "In the EXCHANGE you can buy COMMODITIES for use in Merchants' Guild"},
+        {6, 34, "missions or just for your own trading. Compare the LOCAL PRICE to"},
+        {6, 36, "the INDEX PRICE. Buy low and sell high to make money."},
+        {6, 40, "You can always press 'H' to bring up a HELP DISPLAY listing all"},
+        {6, 42, "keyboard commands available to you."},
+        {27, 46, "Press SPACE to continue..."},
+    };
+    for (const Line& l : lines) WriteText(l.Column, l.Row, 110, l.Text);
+    WaitForContinueKey();
+}
+
+void EnterNewGame() {
+    LoadBaseMap();
+    PlayerMarkerShown = true;
+    PlacePlayerBesideShip(true);
+    Characters[0].X = PlayerX;
+    Characters[0].Y = PlayerY;
+    RebuildWalkFlags();
+    PlaceCharactersOnGrid();
+    PopulateBase();
+    UpdateSightAndDoors();
+    DrawPlace();
+    PlayerDotWhenOnScreen();
+    OpenAroundPlayer();
+    FirstBaseLoop = false;
+    RebuildFleetMarkers();
+    DrawWalkingMap();
+    DrawCharacters(false);
+    ShowWelcomePage();
+    CombatOnArrival = false;
+}
+
+void CommonEntry() {
+    BaseMusicState[0] = BaseMusicState[1] = BaseMusicState[2] = false;
+    BlinkCounter = 0;
+    Characters[0].X = PlayerX;
+    Characters[0].Y = PlayerY;
+    ClearMessageLog();
+    CombatMode = false;
+    CombatCursorX = 60;
+    CombatCursorY = 32;
+    CharacterRecord& player = Characters[0];
+    player.Colour = 2;
+    player.FirstName = PlayerFirstName.substr(0, 20);
+    player.LastName = PlayerLastName.substr(0, 20);
+    player.Present = true;
+    DarknessSeed = static_cast<uint16_t>(Random(32000) + 1);
+    DrawWalkingView();
+    FindCurrentBaseName();
+    FighterCount = 1;
+    CapitalCount = 1;
+    EndBaseLoop = false;
+}
+
+// The first time the player steps off his ship at the second place of a fixer's
+// job, a box tells him to look for the mission character.
+void ShowMissionHint() {
+    if (!BaseArrivalPending) return;
+    BaseArrivalPending = false;
+    if (MissionCharacterHintShown) return;
+    for (const PlayerMissionRecord& m : PlayerMissions) {
+        if (m.Failed || m.Expired || m.Completed || (m.Kind != 101 && m.Kind != 103)) continue;
+        LookUpUniverse(static_cast<uint8_t>(m.Params[3]), static_cast<uint8_t>(m.Params[4]));
+        if (UniverseBaseName.empty() || UniverseBaseNumber != CurrentBase) continue;
+        DrawFilledBox(18, 22, 63, 30, 14, 6);
+        WriteText(19, 23, 110, "Press 'L' to look for a mission character.");
+        WriteText(27, 27, 110, "Press SPACE to continue...");
+        WaitForContinueKey();
+        MissionCharacterHintShown = true;
+        return;
+    }
+}
+
+void RunCharacters() {
+    BuildWalkCostGrid();
+    PathSearchesThisFrame = 0;
+    for (int i = 1; i < CharacterCount && i < static_cast<int>(Characters.size()); i++) {
+        const CharacterRecord& c = Characters[static_cast<size_t>(i)];
+        if (c.Present && IsCharacterHere(static_cast<uint8_t>(i)) && !c.Dead && c.Unconscious < 51 && c.Stunned < 91)
+            RunCharacterBehaviour(static_cast<uint8_t>(i), 3);
+    }
+}
+
+bool ShiftHeld() { return KeyHeld[KeyLeftShift] || KeyHeld[KeyRightShift]; }
+bool LetterHeld(char letter) { return KeyHeld[KeyLetterA + (letter - 'a')]; }
+
+void DotAndStatusLine() {
+    PlayerDotWhenOnScreen();
+    StatusLine();
+}
+
+// The screens the walk commands of a frame on the base ask for.
+void ActOnWalkCommands() {
+    if (WalkCommands[WalkCmdMessageLog]) {
+        WalkCommands[WalkCmdMessageLog] = false;
+        DotAndStatusLine();
+        ShowMessageLog();
+    }
+    if (WalkCommands[WalkCmdInventory]) {
+        WalkCommands[WalkCmdInventory] = false;
+        RunInventoryScreen(0, 1, 0);
+    }
+    if (LetterHeld('b')) {
+        RunInventoryScreen(0, 2, 0);
+        ClearKeys();
+    }
+    if (WalkCommands[WalkCmdCombatMode]) {
+        WalkCommands[WalkCmdCombatMode] = false;
+        CombatMode = true;
+    }
+    if (WalkCommands[WalkCmdGameMenu]) {
+        DotAndStatusLine();
+        if (ShowGameMenu()) {
+            EndBaseLoop = true;
+            GameRunning = false;
+        }
+        WalkCommands[WalkCmdGameMenu] = false;
+    }
+    if (ShiftHeld() && LetterHeld('o')) {
+        RunOptionsScreen();
+        ClearKeys();
+    }
+    if (ShiftHeld() && LetterHeld('q')) {
+        if (ConfirmQuitGame()) QuitRequested = true;
+        ClearKeys();
+    }
+    if (WalkCommands[WalkCmdHandheld]) {
+        WalkCommands[WalkCmdHandheld] = false;
+        OpenHandheld();
+        FindCurrentBaseName();
+        DrawWalkingView();
+        StatusLine();
+        WalkCommandDelay[WalkCmdHandheld] = 0;
+    }
+    if (WalkCommands[WalkCmdPartyList]) {
+        WalkCommands[WalkCmdPartyList] = false;
+        ShowPartyList(0);
+        WalkCommandDelay[WalkCmdPartyList] = 0;
+    }
+    if (WalkCommands[WalkCmdPause]) {
+        DotAndStatusLine();
+        WalkCommands[WalkCmdPause] = false;
+        PauseGame();
+        WalkCommandDelay[WalkCmdPause] = 0;
+    }
+    if (KeyFreshPress(KeyF1 + 5)) {
+        DotAndStatusLine();
+        ToggleMovieRecording();
+    }
+    if (WalkCommands[WalkCmdKeyHelp]) {
+        WalkCommands[WalkCmdKeyHelp] = false;
+        ShowKeyHelp(2);
+    }
+    if (WalkCommands[WalkCmdQuests]) {
+        WalkCommands[WalkCmdQuests] = false;
+        RunQuestSelectionScreen();
+    }
+}
+
+void CountDownQuestDone() {
+    if (QuestDoneCountdown == 0) return;
+    QuestDoneCountdown--;
+    if (QuestDoneCountdown == 1) FinishQuest();
+}
+
+// The walking of one frame: the people, the view, the hint, the step and the keys.
+void WalkOnBase() {
+    if (!EndBaseLoop) RunCharacters();
+    DrawWalkingView();
+    ScreenJustClosed = false;
+    StatusLine();
+    ShowMissionHint();
+    if (Characters[0].Stunned < 91 && CarriedWeight < MaxCarriedWeight)
+        WalkStep();
+    else
+        for (int i = WalkCmdUp; i <= WalkCmdDownLeft; i++) WalkCommands[i] = false;
+    if (PlayerMarkerShown && !EndBaseLoop && !ScreenJustClosed) DrawPlayerMarker();
+    LatchWalkKeys();
+    if (!EndBaseLoop && !ScreenJustClosed) StatusLine();
+    ActOnWalkCommands();
+    CountDownQuestDone();
+    if (KeyHeld[KeyF1 + 7] && CurrentSaveSlot > 0 && !CombatMode) SaveGame(CurrentSaveSlot, true);
+    for (int i = 0; i < 9; i++) WorldSubStep(BaseStep);
+    // On a base the market keeps time with the clock.
+    if (MarketHoursPending > 0) CatchUpMarket();
+    if (CombatMode && !EndBaseLoop) {
+        RunCombatMode();
+        CombatMode = false;
+        StatusLine();
+    }
+}
+
+// The player died on foot: his body on the view, which closes around him.
+void DieOnBase() {
+    DrawPlace();
+    DrawScreenBorder();
+    int x, y;
+    PlayerScreenCell(x, y);
+    if (IsCellOnScreen(PlayerX, PlayerY)) PutCell(x, y, 2, '%');
+    PresentScreen();
+    RingWipeClose(x, y);
+    GameRunning = false;
+}
+
+}  // namespace
+
+void EnterBase() {
+    ResetOnFootState();
+    SurfaceFeatureX = SurfaceFeatureY = 0;
+    StatusLine();
+    if (PendingLoadSlot > 0)
+        EnterFromSave();
+    else if (!WelcomePending)
+        EnterFromLanding();
+    else
+        EnterNewGame();
+    CommonEntry();
+    SetMouseBounds(0, 0, 79, 49);
+}
+
+void BaseFrame() {
+    uint32_t start = SDL_GetTicks();
+    UpdateSightAndDoors();
+    ScrollViewByKeys();
+    if (!ScreenJustClosed) PlayerDotWhenOnScreen();
+    // Once the player is dead the frame does nothing more; the frame of the take-off
+    // is neither shown nor waited for.
+    if (!GameOver) WalkOnBase();
+    if (!GameOver && !EndBaseLoop) {
+        PresentScreen();
+        ChooseBaseMusic();
+        uint16_t frameTime = OnFootFrameTime(GameSpeed);
+        RecordMovieFrame(frameTime);
+        uint32_t spent = SDL_GetTicks() - start;
+        if (!QuitRequested && spent < frameTime) DelayMs(static_cast<int16_t>(frameTime - spent));
+    }
+    if (QuitRequested) {
+        EndBaseLoop = true;
+        GameRunning = false;
+    }
+}
+
+void LeaveBase() {
+    if (GameOver) {
+        DieOnBase();
+        return;
+    }
+    if (MarketHoursPending > 0) CatchUpMarket();
+    if (WalkCommands[WalkCmdExitGame])
+        GameRunning = false;
+    else
+        OnBase = false;
+}
+
+void RunBaseLoop() {
+    if (!GameRunning) return;
+    EnterBase();
+    if (!GameRunning) return;
+    do {
+        BaseFrame();
+    } while (!EndBaseLoop);
+    LeaveBase();
+}
