@@ -66,6 +66,29 @@
 #include "world/texthelpers.h"
 #include "world/walkingmap.h"
 
+// Starting fleets for the systems of the bases added since the save, each system
+// once, and only where the save held none of its bases, so no system gets its
+// fleets twice.
+void CreateFleetsOfAddedBases() {
+    uint8_t firstAdded = static_cast<uint8_t>(46 - AddedBaseCount + 1);
+    uint8_t previous = 0;
+    for (int b = firstAdded; b <= 46; b++) {
+        uint8_t s = SystemOfBase(static_cast<uint8_t>(b));
+        if (s == previous) continue;
+        previous = s;
+        bool heldOldBase = false;
+        for (int old = 1; old < firstAdded; old++) heldOldBase = heldOldBase || SystemOfBase(static_cast<uint8_t>(old)) == s;
+        if (!heldOldBase) CreateStartingFleets(s);
+    }
+}
+
+// The hired wingman whose contract ran out leaves at the landing.
+void EndWingmanContract() {
+    if (!WingmanHired || HiredWingmanMinutes != 0 || WingmanContractState == 0) return;
+    WingmanHired = false;
+    WingmanReputation = WingmanReputation < 129 ? static_cast<uint8_t>(WingmanReputation + 15) : 144;
+}
+
 namespace {
 
 // interim: a panel over the base saying where the player is, until the status
@@ -159,22 +182,6 @@ void RebuildChairList() {
         }
 }
 
-// Starting fleets for the systems of the bases added since the save, each system
-// once, and only where the save held none of its bases, so no system gets its
-// fleets twice.
-void CreateFleetsOfAddedBases() {
-    uint8_t firstAdded = static_cast<uint8_t>(46 - AddedBaseCount + 1);
-    uint8_t previous = 0;
-    for (int b = firstAdded; b <= 46; b++) {
-        uint8_t s = SystemOfBase(static_cast<uint8_t>(b));
-        if (s == previous) continue;
-        previous = s;
-        bool heldOldBase = false;
-        for (int old = 1; old < firstAdded; old++) heldOldBase = heldOldBase || SystemOfBase(static_cast<uint8_t>(old)) == s;
-        if (!heldOldBase) CreateStartingFleets(s);
-    }
-}
-
 // A save made when the universe had fewer bases: the market, the missions, the
 // wingmen, the new systems' fleets and the people of the base made anew.
 void RebuildUniverse() {
@@ -239,13 +246,6 @@ void PlaceQuestItemsHere() {
         o.ShipIndex = OnTheBase;
         o.ShipTag = 250;
     }
-}
-
-// The hired wingman whose contract ran out leaves at the landing.
-void EndWingmanContract() {
-    if (!WingmanHired || HiredWingmanMinutes != 0 || WingmanContractState == 0) return;
-    WingmanHired = false;
-    WingmanReputation = WingmanReputation < 129 ? static_cast<uint8_t>(WingmanReputation + 15) : 144;
 }
 
 void LookUpCurrentBase() {

@@ -397,7 +397,7 @@ void OnFootFrameAboard() {
         if (DeathFrame != 0) LeaveWalkForDeath();
     }
     bool leaving = QuitRequested || EndSpaceLoop || !PlayerOnFoot;
-    if (!leaving) PresentScreen();
+    if (!leaving && PresentSpaceFrame) PresentSpaceFrame();
     OnFootMusic(true);
     uint16_t frameTime = OnFootFrameTime(GameSpeed);
     RecordMovieFrame(frameTime);
@@ -422,7 +422,7 @@ void RedrawFrameAfterWalking() {
         PutCell(0, y, 15, 179);
         PutCell(79, y, 15, 179);
     }
-    PresentScreen();
+    if (PresentSpaceFrame) PresentSpaceFrame();
 }
 
 bool PlayerDead() {
@@ -443,7 +443,7 @@ void DieOnFoot() {
     int x = PlayerX - ViewOriginX, y = PlayerY - ViewOriginY;
     bool shown = IsCellOnScreen(PlayerX, PlayerY);
     if (shown) PutCell(x, y, 2, '%');
-    PresentScreen();
+    if (PresentSpaceFrame) PresentSpaceFrame();
     RingWipeClose(shown ? x : 40, shown ? y : 25);
     GameRunning = false;
     GameOver = true;

@@ -38,5 +38,10 @@ void EnterBase();
 void BaseFrame();
 // After the last frame: the player takes off, or the game ends.
 void LeaveBase();
+// The landing's steps: the hired wingman whose contract ran out leaves; a save made
+// when the universe had fewer bases gets the starting fleets of the systems it held
+// none of the bases of.
+void EndWingmanContract();
+void CreateFleetsOfAddedBases();
 // Milliseconds an on-foot frame lasts at game speed 1..9 (35 down to 6); 0 for any other.
 uint16_t OnFootFrameTime(uint8_t gameSpeed);

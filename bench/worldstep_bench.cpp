@@ -1,0 +1,46 @@
+// Every frame runs nine world sub-steps; together they must stay under 0.25 ms, a
+// thirtieth of the shortest flight frame (8 ms at game speed 9), on plain ticks and
+// on the minute and hour boundaries where the war, missions and news steps run.
+#include <benchmark/benchmark.h>
+
+#include "shell/gamedriver.h"
+#include "space/worldstep.h"
+#include "world/clock.h"
+
+namespace {
+
+// A game as it starts: the fleets of every system, the news feed and the boards.
+void StartBenchGame() {
+    static bool started = false;
+    if (started) return;
+    StartGameState();
+    started = true;
+}
+
+// Nine sub-steps of the kind from the clock moment given (minute, tick).
+void NineSubSteps(benchmark::State& state, WorldStepKind kind, uint8_t minute, uint16_t tick) {
+    StartBenchGame();
+    for (auto _ : state) {
+        GameHour = 10;
+        GameMinute = minute;
+        GameTicks = tick;
+        for (int i = 0; i < 9; i++) WorldSubStep(kind);
+    }
+}
+
+void BM_NineSubStepsPlainTicks(benchmark::State& state) {
+    NineSubSteps(state, static_cast<WorldStepKind>(state.range(0)), 25, 1001);
+}
+void BM_NineSubStepsOverAMinute(benchmark::State& state) {
+    NineSubSteps(state, static_cast<WorldStepKind>(state.range(0)), 25, 5995);
+}
+void BM_NineSubStepsOverAnHour(benchmark::State& state) {
+    NineSubSteps(state, static_cast<WorldStepKind>(state.range(0)), 59, 5995);
+}
+
+}  // namespace
+
+// Argument: 0 the space frame's kind, 1 walking aboard, 2 on a base.
+BENCHMARK(BM_NineSubStepsPlainTicks)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NineSubStepsOverAMinute)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NineSubStepsOverAnHour)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
