@@ -164,7 +164,7 @@ TEST(BaseMapCheck, AMiningBaseNeedsRoomForALandmarkThatCutsNothingOff) {
     EXPECT_TRUE(cut) << Listed(faults);
 }
 
-// Every map the game ships keeps every rule, the content rules included; a test per base.
+// Every base ships its map and it keeps every rule, the content rules included; a test per base.
 struct ShippedBaseMap : ::testing::TestWithParam<int> {};
 
 std::vector<std::string> ShippedLines(int base) {
@@ -176,7 +176,7 @@ std::vector<std::string> ShippedLines(int base) {
 TEST_P(ShippedBaseMap, PassesTheChecker) {
     int base = GetParam();
     auto lines = ShippedLines(base);
-    if (lines.empty()) GTEST_SKIP() << "base " << base << " has no map yet";
+    ASSERT_FALSE(lines.empty()) << "base " << base << " has no map";
     auto faults = CheckBaseMap(base, lines);
     EXPECT_TRUE(faults.empty()) << "base " << base << "\n" << Listed(faults);
 }

@@ -173,23 +173,38 @@ struct RoomNeed {
 // Where rooms lean when several places fit: -1, 0 or 1 in each direction.
 int BiasX = 0, BiasY = 0;
 
-std::optional<Rect> FindRoom(const Grid& g, const std::vector<std::pair<int, int>>& posts, int w, int h) {
+// Every room of the given inside size that holds the posts, best first by the same score.
+std::vector<Rect> RoomsAround(const Grid& g, const std::vector<std::pair<int, int>>& posts, int w, int h) {
     int mx = 0, my = 0;
     for (auto [x, y] : posts) mx += x, my += y;
     mx /= static_cast<int>(posts.size());
     my /= static_cast<int>(posts.size());
-    std::optional<Rect> best;
-    int bestScore = 1 << 30;
+    std::vector<std::pair<int, Rect>> found;
     for (int x1 = mx - w - 1; x1 <= mx; x1++)
         for (int y1 = my - h - 1; y1 <= my; y1++) {
             Rect r{x1, y1, x1 + w + 1, y1 + h + 1};
             if (!Fits(g, r, posts)) continue;
-            int score = std::abs((r.X1 + r.X2) - 2 * mx) + std::abs((r.Y1 + r.Y2) - 2 * my) +
-                        1000 * (BiasX * (r.X1 + r.X2) + BiasY * (r.Y1 + r.Y2));
-            if (score < bestScore) bestScore = score, best = r;
+            found.emplace_back(std::abs((r.X1 + r.X2) - 2 * mx) + std::abs((r.Y1 + r.Y2) - 2 * my) +
+                                   1000 * (BiasX * (r.X1 + r.X2) + BiasY * (r.Y1 + r.Y2)),
+                               r);
         }
-    return best;
+    std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<Rect> rooms;
+    for (const auto& f : found) rooms.push_back(f.second);
+    return rooms;
 }
+
+std::optional<Rect> FindRoom(const Grid& g, const std::vector<std::pair<int, int>>& posts, int w, int h) {
+    auto rooms = RoomsAround(g, posts, w, h);
+    if (rooms.empty()) return std::nullopt;
+    return rooms.front();
+}
+
+// When the best-centred rooms leave no order that keeps every rule (the posts crowd
+// round a pad), the shipyard is tried in each room that holds its dealers in turn: the
+// pick-th of them, -1 for the best-centred one.
+int ShipyardPick = -1;
+bool ShipyardPicksLeft = true;
 
 // A room anywhere on the map, searched from the given corner outwards.
 std::optional<Rect> FindFreeRoom(const Grid& g, int w, int h, int fromX, int fromY) {
@@ -317,15 +332,36 @@ struct Composer {
             if (std::string(p.Role) == "Ship Dealer") dealers.emplace_back(p.X, p.Y);
         std::optional<Rect> r;
         if (dealers.empty()) {
+            if (ShipyardPick >= 0) ShipyardPicksLeft = false;  // one shipyard only to try
             r = FindFreeRoom(G, 5, 3, 40, 40);
             if (!r) return Fail();
             BuildRoom(G, *r, 'B');
             if (!AddDoor(G, *r) || !PlaceConsole(G, *r, 'B')) Fail();
             return;
         }
-        for (auto [w, h] : std::vector<std::pair<int, int>>{{17, 10}, {15, 10}, {15, 9}, {13, 9}, {13, 8}, {12, 10}, {11, 11}, {16, 7}, {19, 6}, {12, 8}}) {
-            r = FindRoom(G, dealers, w, h);
-            if (!r) continue;
+        const std::vector<std::pair<int, int>> sizes = {{17, 10}, {15, 10}, {15, 9}, {13, 9}, {13, 8}, {12, 10}, {11, 11}, {16, 7}, {19, 6}, {12, 8}};
+        if (ShipyardPick >= 0) {
+            // Every room that holds the dealers, the best-centred first; the pick-th one.
+            std::vector<Rect> rooms;
+            for (auto [w, h] : sizes)
+                for (const Rect& room : RoomsAround(G, dealers, w, h)) rooms.push_back(room);
+            if (ShipyardPick >= static_cast<int>(rooms.size())) {
+                ShipyardPicksLeft = false;
+                return Fail("the shipyard");
+            }
+            if (!BuildShipyard(rooms[static_cast<size_t>(ShipyardPick)])) Fail("the shipyard");
+            return;
+        }
+        for (auto [w, h] : sizes)
+            if ((r = FindRoom(G, dealers, w, h)) && BuildShipyard(*r)) return;
+        Fail("the shipyard");
+    }
+
+    // The shipyard in the given room, its door, the nine hulls for sale and its
+    // console; the map is left as it was when they do not fit.
+    bool BuildShipyard(const Rect& room) {
+        const Rect* r = &room;
+        {
             Grid saved = G;
             BuildRoom(G, *r, 'B');
             bool placed = AddDoor(G, *r);
@@ -340,10 +376,10 @@ struct Composer {
             };
             for (const Cells& ship : ships) placed = placed && PlaceObject(G, *r, ship, 'B');
             placed = placed && PlaceConsole(G, *r, 'B');
-            if (placed) return;
+            if (placed) return true;
             G = saved;
         }
-        Fail("the shipyard");
+        return false;
     }
 
     void ServiceRoom(char kind, int fromX, int fromY) {
@@ -536,6 +572,23 @@ std::vector<std::string> ComposeBaseMap(int base, std::string& failure) {
         }
     } while (std::next_permutation(order.begin(), order.end()));
     }
+    for (ShipyardPick = 0; ShipyardPicksLeft; ShipyardPick++) {
+        BiasX = BiasY = 0;
+        std::vector<int> order = {0, 1, 2, 3};
+        do {
+            auto composer = std::make_unique<Composer>();
+            composer->Base = base;
+            auto lines = composer->Compose(order);
+            if (composer->Ok && CheckBaseMap(base, lines).empty()) {
+                ShipyardPick = -1;
+                ShipyardPicksLeft = true;
+                failure.clear();
+                return lines;
+            }
+        } while (std::next_permutation(order.begin() + 1, order.end()));
+    }
+    ShipyardPick = -1;
+    ShipyardPicksLeft = true;
     if (failure.empty()) failure = "no order of the rooms keeps every rule";
     return first;
 }
