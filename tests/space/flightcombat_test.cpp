@@ -25,27 +25,10 @@
 
 namespace {
 
-std::vector<std::pair<int, int>> Sounds;
-void HearSound(uint8_t effect, uint8_t loudness) { Sounds.emplace_back(effect, loudness); }
-void NoPresent() {}
-
 class FlightCombat : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetSpaceScene(20000, 20000);
-        InitSpaceWeaponTables();
-        SeedRandom(21);
-        GameSpeed = 0;
-        QuitRequested = false;
-        GameRunning = true;
-        GameOver = false;
-        EndSpaceLoop = false;
-        HalfRateToggle = true;
-        PresentSpaceFrame = NoPresent;
-        Sounds.clear();
-        SoundTraceHook = HearSound;
-        ReleaseHeldKeys();
-        HoldKeys({});
+        StartFramesInScene(21);
         FighterRecord& p = Fighters[0];
         p.MaxShield = 200;
         for (int side = 1; side <= 4; side++) {
@@ -113,7 +96,7 @@ TEST_F(FlightCombat, RammingAnAsteroidBreaksItWithASoundAndHalvesTheSpeed) {
     EXPECT_EQ(20 - 1, p.Speed);  // half of 40, less the first turn of the spin
     EXPECT_EQ(20000, PlayerSpaceY);
     bool heard = false;
-    for (auto [effect, loudness] : Sounds) heard = heard || (effect == AsteroidHitSound && loudness == 100);
+    for (auto [effect, loudness] : HeardSounds) heard = heard || (effect == AsteroidHitSound && loudness == 100);
     EXPECT_TRUE(heard);
     EXPECT_EQ("sounds/asthit.wav", SoundFileName(AsteroidHitSound));
 }
@@ -131,7 +114,7 @@ TEST_F(FlightCombat, SpaceFiresTheLaserOneCellAheadOfTheNose) {
     EXPECT_EQ(20000, Shots[1].Y);
     EXPECT_EQ(9, Shots[1].Direction);
     bool heard = false;
-    for (auto [effect, loudness] : Sounds) heard = heard || effect == GunLas + 1;
+    for (auto [effect, loudness] : HeardSounds) heard = heard || effect == GunLas + 1;
     EXPECT_TRUE(heard);
     EXPECT_EQ("sounds/gun1.wav", SoundFileName(GunLas + 1));
     EXPECT_LT(EnergyStore[1], 1000);

@@ -24,27 +24,10 @@
 
 namespace {
 
-std::vector<std::pair<int, int>> Sounds;
-void HearSound(uint8_t effect, uint8_t loudness) { Sounds.emplace_back(effect, loudness); }
-void NoPresent() {}
-
 class ShotsInFlight : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetSpaceScene(20000, 20000);
-        InitSpaceWeaponTables();
-        SeedRandom(23);
-        GameSpeed = 0;
-        QuitRequested = false;
-        GameRunning = true;
-        GameOver = false;
-        EndSpaceLoop = false;
-        HalfRateToggle = true;
-        PresentSpaceFrame = NoPresent;
-        Sounds.clear();
-        SoundTraceHook = HearSound;
-        ReleaseHeldKeys();
-        HoldKeys({});
+        StartFramesInScene(23);
         FighterRecord& p = Fighters[0];
         p.Heading = p.Course = 9;
         p.GunType[1] = GunLas;
@@ -58,7 +41,7 @@ protected:
     }
     static int Heard(int effect) {
         int n = 0;
-        for (auto [e, loudness] : Sounds) n += e == effect ? 1 : 0;
+        for (auto [e, loudness] : HeardSounds) n += e == effect ? 1 : 0;
         return n;
     }
 };

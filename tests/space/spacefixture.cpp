@@ -1,5 +1,14 @@
 #include "spacefixture.h"
 
+#include "heldkeys.h"
+#include "platform/options.h"
+#include "platform/random.h"
+#include "platform/runstate.h"
+#include "platform/sound.h"
+#include "space/spaceframe.h"
+#include "world/gamestate.h"
+#include "world/spaceweapons.h"
+
 #include "dialogue/comms.h"
 #include "dialogue/messageline.h"
 #include "onfoot/onfootworld.h"
@@ -260,4 +269,28 @@ int GridEntriesOf(uint16_t ship, bool isFighter) {
                 if (e.ShipIndex == ship && e.IsFighter == isFighter) found++;
             }
     return found;
+}
+
+std::vector<std::pair<int, int>> HeardSounds;
+
+namespace {
+void HearSound(uint8_t effect, uint8_t loudness) { HeardSounds.emplace_back(effect, loudness); }
+void NoPresent() {}
+}  // namespace
+
+void StartFramesInScene(uint32_t seed) {
+    ResetSpaceScene(20000, 20000);
+    InitSpaceWeaponTables();
+    SeedRandom(seed);
+    GameSpeed = 0;
+    QuitRequested = false;
+    GameRunning = true;
+    GameOver = false;
+    EndSpaceLoop = false;
+    HalfRateToggle = true;
+    PresentSpaceFrame = NoPresent;
+    HeardSounds.clear();
+    SoundTraceHook = HearSound;
+    ReleaseHeldKeys();
+    HoldKeys({});
 }

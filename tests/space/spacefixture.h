@@ -2,6 +2,8 @@
 // and grid, no objects, the player's fighter in slot 0 at a given cell.
 #pragma once
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "world/ships.h"
 
@@ -21,3 +23,10 @@ uint8_t AddContainer(uint16_t x, uint16_t y, uint8_t commodity, uint8_t amount, 
 uint8_t AddPilot(uint16_t x, uint16_t y, uint8_t faction, uint8_t missionSlot = 0);
 // How often a ship is registered anywhere in the grid.
 int GridEntriesOf(uint16_t ship, bool isFighter);
+
+// The sounds the game played since StartFramesInScene, as (effect, loudness).
+extern std::vector<std::pair<int, int>> HeardSounds;
+// A clean scene run through whole space frames: the scene reset, the weapon tables
+// built, the generator seeded, a running game at speed 0 that presents nothing,
+// every key let go and the sounds recorded into HeardSounds.
+void StartFramesInScene(uint32_t seed);
