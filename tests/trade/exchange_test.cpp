@@ -23,21 +23,9 @@ namespace {
 struct Exchange : MarketTest {
     void SetUp() override {
         MarketTest::SetUp();
-        PlayerShipType = 1;
-        CargoExpansion = false;
-        HiddenCompartmentCapacity = 0;
-        PlayerCredits = 100000;
-        RepairNanobots = 0;
-        for (int c = 1; c <= CommodityCount; c++) {
-            CargoUnits[c] = 0;
-            CargoPurchasePrice[c] = 0;
-            IndexPrice[c] = 100;
-            YesterdayIndexPrice[c] = 100;
-            ExchangeStock[c] = BaseTargetStock(4, c);
-        }
+        PrepareExchange(1, 100000);
         ActiveMissions.Fill(0);
         QuestRunning = false;
-        OpenTerminalState();
         CargoFirstRow = CargoSelectedRow = 1;
         BuildExchangeRows();
     }

@@ -20,17 +20,8 @@ namespace {
 struct ExchangeFlow : MarketTest {
     void SetUp() override {
         MarketTest::SetUp();
-        PlayerShipType = 5;  // a hold of 250
-        CargoExpansion = false;
-        RepairNanobots = 0;
-        PlayerCredits = 1e6;
-        for (int c = 1; c <= CommodityCount; c++) {
-            CargoUnits[c] = 0;
-            CargoPurchasePrice[c] = 0;
-            IndexPrice[c] = YesterdayIndexPrice[c] = 100;
-            ExchangeStock[c] = 1000;
-        }
-        OpenTerminalState();
+        PrepareExchange(5, 1e6);  // a hold of 250
+        ExchangeStock.Fill(1000);
         OpenExchangePage();
         ClearKeys();
     }

@@ -35,19 +35,7 @@ struct ExchangeScreen : MarketTest {
     void SetUp() override {
         MarketTest::SetUp();
         ResetNewsFeed();
-        PlayerShipType = 2;  // a hold of 50
-        CargoExpansion = false;
-        HiddenCompartmentCapacity = 0;
-        RepairNanobots = 0;
-        PlayerCredits = 3500;
-        for (int c = 1; c <= CommodityCount; c++) {
-            CargoUnits[c] = 0;
-            CargoPurchasePrice[c] = 0;
-            IndexPrice[c] = 100;
-            YesterdayIndexPrice[c] = 100;
-            ExchangeStock[c] = BaseTargetStock(4, c);
-        }
-        OpenTerminalState();
+        PrepareExchange(2, 3500);  // a hold of 50
         TerminalPage = 1;
         TerminalSelection = 1;
         CargoFirstRow = CargoSelectedRow = 1;
