@@ -265,3 +265,19 @@ TEST_F(BaseTerminal, TheSelectedRowBlinksEveryEighthFrame) {
     // Seen at the start of each frame's poll: 8 frames of 7, 8 of 15, then 7 again.
     for (std::size_t i = 0; i < colours.size(); i++) EXPECT_EQ((i / 8) % 2 == 0 ? 7 : 15, colours[i]) << i;
 }
+
+TEST_F(BaseTerminal, HelpShowsTheTradingKeysAndEscLeaves) {
+    SetTerminalStatus("ITEM BOUGHT");
+    StartInputScript({
+        ClickAt(38, 30, ScreenShows(8, Scanner)),
+        TapKey(SDLK_h, ScreenShows(8, ListHeading)),
+        TapKey(SDLK_ESCAPE, ScreenShows(18, "Next commodity on base")),  // closes the help only
+        TapKey(SDLK_PAGEDOWN, ScreenShows(8, ListHeading)),
+        TapKey(SDLK_ESCAPE, [] { return TerminalSelection == 2; }),
+    });
+    RunBaseTerminal(ExchangeTerminal);
+    EXPECT_TRUE(InputScriptFinished());
+    // The old message was never shown again, and stays as the last one.
+    EXPECT_EQ("ITEM BOUGHT", TerminalStatusText);
+    EXPECT_EQ(0, TerminalStatusFrames);
+}
