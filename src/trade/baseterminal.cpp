@@ -80,16 +80,20 @@ void KeyHelp(const TerminalVisitRecord& v) {
     else if (v.Kind == AutodocTerminal) ShowKeyHelp(AutodocHelpKind);
 }
 
-void Handheld(TerminalVisitRecord& v) {
-    if (!KeyFreshPress(KeyLetterA + ('c' - 'a'))) return;
+// True when a game was loaded there: it rebuilt the base, so this visit is
+// over, and the exchange has nothing of its own to write into that market.
+bool Handheld(TerminalVisitRecord& v) {
+    if (!KeyFreshPress(KeyLetterA + ('c' - 'a'))) return false;
     if (Exchange(v)) WriteBackExchange();
     HandheldGameLoaded = false;
     TerminalOpenHandheld();
-    // A game loaded there rebuilt the base: this visit is over, and the
-    // exchange has nothing of its own to write into the loaded market.
-    if (HandheldGameLoaded) v.Quit = true;
-    else ReloadExchange(v);
     TerminalMouseBounds();
+    if (HandheldGameLoaded) {
+        v.Quit = true;
+        return true;
+    }
+    ReloadExchange(v);
+    return false;
 }
 
 // The save's scratch files replace the snapshot, so the exchange loads after it.
@@ -160,7 +164,7 @@ void Frame(TerminalVisitRecord& v) {
     DrawTerminalScreen(v.Kind, TerminalPage, v.TypedNumber, v.Banned);
     DrawGuildHover(v.Kind, TerminalPage);
     KeyHelp(v);
-    Handheld(v);
+    if (Handheld(v)) return;
     if (Exchange(v) && TerminalPage == 1 && !v.Banned) ExchangeKeys(v.Keys);
     Wheel(v);
     QuickSave(v);
