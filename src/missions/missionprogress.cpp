@@ -56,3 +56,6 @@ void RemoveActiveMission(uint8_t mission) {
         return;
     }
 }
+
+// interim: the missions do not hear of their ships' ends yet.
+void UpdateMissionsOnShipDestroyed(uint8_t, uint16_t) {}
