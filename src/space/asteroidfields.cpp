@@ -76,9 +76,9 @@ void ResetFlightCounters() {
     LandingRangeLatch = false;
     PlayerUnderFire = false;
     DeathFrame = 0;
-    TargetLabelScrollForward = true;
-    TargetLabelScrollOffset = 0;
-    TargetSelected = false;
+    ReadoutScrollForward = true;
+    ReadoutScrollOffset = 0;
+    TargetPanelShowsTarget = false;
     TargetIsContainer = false;
     TargetIsPilot = false;
     TargetLocked = false;

@@ -44,7 +44,7 @@ void RunDeathSequence() {
     GameOver = true;
     GameRunning = false;
 }
-// interim: no jump runs yet.
-void RunJumpSequence() {}
+// interim: no jump runs yet; a started jump ends at once, so the flight keys work again.
+void RunJumpSequence() { JumpFrame = 0; }
 // interim: no landing runs yet.
 void RunLandingSequence() {}

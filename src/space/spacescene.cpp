@@ -33,10 +33,6 @@ namespace {
 constexpr uint8_t PirateFaction = 1;
 constexpr int WorldEdge = 46000;
 
-bool IsAttackingPlayer(uint8_t order, uint16_t target, uint8_t tacticalOrder, uint16_t tacticalTarget) {
-    return ((order == 3 || order == 15) && target == 0) || ((tacticalOrder == 3 || tacticalOrder == 15) && tacticalTarget == 0);
-}
-
 double DistanceToPlayer(uint16_t x, uint16_t y) { return CellDistanceReal(PlayerSpaceX, x, PlayerSpaceY, y); }
 
 // Rule 6 of the autopilot test for one ship; false when it stops the autopilot.
@@ -319,6 +315,10 @@ bool IsPlayerFacingObject(uint8_t mount, uint8_t object, bool isContainer) {
     uint16_t y = isContainer ? CargoContainers[object].Y : EjectedPilots[object].Y;
     uint8_t firing = WithPlayerShip([mount](const auto& s) { return FiringHeading(s, mount); });
     return firing == HeadingTowards(PlayerSpaceX, PlayerSpaceY, x, y);
+}
+
+bool IsAttackingPlayer(uint8_t order, uint16_t target, uint8_t tacticalOrder, uint16_t tacticalTarget) {
+    return ((order == 3 || order == 15) && target == 0) || ((tacticalOrder == 3 || tacticalOrder == 15) && tacticalTarget == 0);
 }
 
 uint8_t ShipFaction(bool isCapital, uint16_t index) {
