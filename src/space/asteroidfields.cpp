@@ -4,9 +4,12 @@
 
 #include "dialogue/messageline.h"
 #include "platform/random.h"
+#include "space/cockpit.h"
 #include "space/flightstate.h"
 #include "space/patrols.h"
 #include "space/playermotion.h"
+#include "space/readout.h"
+#include "space/repair.h"
 #include "space/spaceframe.h"
 #include "space/spacescene.h"
 #include "space/spacescenery.h"
@@ -76,8 +79,9 @@ void ResetFlightCounters() {
     LandingRangeLatch = false;
     PlayerUnderFire = false;
     DeathFrame = 0;
-    ReadoutScrollForward = true;
-    ReadoutScrollOffset = 0;
+    RepairComponent = 0;
+    RestartRepairSweep();
+    RestartReadoutScroll();
     TargetPanelShowsTarget = false;
     TargetIsContainer = false;
     TargetIsPilot = false;

@@ -8,6 +8,7 @@
 #include "space/flightcommands.h"
 #include "space/flightstate.h"
 #include "space/navpointmemory.h"
+#include "space/readout.h"
 #include "space/spaceframe.h"
 #include "space/spacescene.h"
 #include "world/gamestate.h"
@@ -30,7 +31,9 @@ void ResetFlightState() {
     MessageLineToggle = false;
     AutopilotDelay = 0;
     PlayerSeat = 1;
+    DamageReportShown = false;
     RadarStaticShown = false;
+    RadarStaticFrames = 0;
     ResetSpaceObjects();
 }
 
