@@ -57,15 +57,6 @@ void Text(int x, int y, uint8_t colour, const std::string& text) {
 
 bool TurretCapacitorSeat() { return PlayerSeat >= 2 && PlayerSeat <= 4 && TurretCapacitor[PlayerSeat]; }
 
-template <typename Ship>
-double SideFraction(const Ship& s, uint8_t side, bool armour) {
-    if (side < 1 || side > 4) return 0;
-    uint16_t value = armour ? s.Armour[side] : s.Shield[side];
-    uint16_t most = armour ? s.MaxArmour[side] : s.MaxShield;
-    if (value == 0 || most == 0) return 0;
-    return static_cast<double>(value) / most;
-}
-
 // --- Panel 1: the player's ship seen from above, nose up.
 
 void DrawShieldPowerLamp() {
@@ -90,10 +81,7 @@ void DrawShieldRing() {
     if (ShieldGeneratorLevel == 0) return;
     static constexpr uint8_t colours[7] = {0, 12, 12, 14, 14, 10, 10};
     for (uint8_t side = 1; side <= 4; side++) {
-        double f = PlayerShieldFraction(side);
-        int passed = 0;
-        for (int t = 1; t <= 24; t++)
-            if (f > t * 0.04) passed++;
+        int passed = ThresholdsPassed(PlayerShieldFraction(side), 24, 0.04);
         for (int k = 1; k <= 6; k++) {
             uint8_t glyph = ShieldCellGlyph(passed, k);
             if (glyph == 0) continue;
@@ -145,23 +133,24 @@ void DrawEnergy() {
 
 // --- Panels 4 and 5: the autopilot lamp and the jump-fuel gauge.
 
+// The box of a one-column panel at column `panel`, rows 19..28, with its line down column `line`.
+void ColumnBox(int panel, int line) {
+    VerticalLine(line, 19, 28);
+    Glyph(panel, 18, BoxColour, Horizontal);
+    Glyph(panel, 29, BoxColour, Horizontal);
+    Blank(line, 18);
+    Blank(line, 29);
+}
+
 void DrawAutopilotLamp() {
-    VerticalLine(2, 19, 28);
-    Glyph(1, 18, BoxColour, Horizontal);
-    Glyph(1, 29, BoxColour, Horizontal);
-    Blank(2, 18);
-    Blank(2, 29);
+    ColumnBox(1, 2);
     uint8_t colour = AutopilotAvailable && !PlayerUnderFire ? 14 : 8;
     static const std::string lamp = "AUTO";
     for (int y = 19; y <= 28; y++) Glyph(1, y, colour, (y - 19) % 3 == 0 ? lamp[static_cast<size_t>((y - 19) / 3)] : Dot);
 }
 
 void DrawJumpFuel() {
-    VerticalLine(77, 19, 28);
-    Glyph(78, 18, BoxColour, Horizontal);
-    Glyph(78, 29, BoxColour, Horizontal);
-    Blank(77, 18);
-    Blank(77, 29);
+    ColumnBox(78, 77);
     BlankArea(78, 19, 78, 28);
     if (!ComponentFitted[JumpDriveComponent]) return;
     for (int u = 1; u <= JumpFuel && u <= 10; u++) Glyph(78, 29 - u, 1, 22);
@@ -303,6 +292,13 @@ void DrawSpeed(int left, const char* label, uint8_t speed) {
 }
 
 }  // namespace
+
+int ThresholdsPassed(double fraction, int count, double step) {
+    int passed = 0;
+    for (int t = 1; t <= count; t++)
+        if (fraction > t * step) passed++;
+    return passed;
+}
 
 uint8_t FillGlyph(double fraction) {
     if (fraction > 0.75) return 219;

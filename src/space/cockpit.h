@@ -24,7 +24,20 @@ void RestartRepairSweep();
 double PlayerArmourFraction(uint8_t side);
 double PlayerShieldFraction(uint8_t side);
 
+// Armour (or Shield) of a ship's side 1..4 over its maximum; 0 when the value
+// is 0 (or there is no maximum).
+template <typename Ship>
+double SideFraction(const Ship& s, uint8_t side, bool armour) {
+    if (side < 1 || side > 4) return 0;
+    uint16_t value = armour ? s.Armour[side] : s.Shield[side];
+    uint16_t most = armour ? s.MaxArmour[side] : s.MaxShield;
+    if (value == 0 || most == 0) return 0;
+    return static_cast<double>(value) / most;
+}
+
 // Shared with the target readout's small picture of a ship:
+// how many of the thresholds step, 2 step, .. count x step a fraction exceeds,
+int ThresholdsPassed(double fraction, int count, double step);
 // the glyph of a filled fraction (219, 178, 177, 176 by quarters, 0 for none),
 uint8_t FillGlyph(double fraction);
 // the glyph of shield cell k 1.. when n thresholds are passed (4 per cell; 0 none),

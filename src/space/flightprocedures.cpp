@@ -13,7 +13,6 @@
 #include "space/readout.h"
 #include "space/spaceframe.h"
 #include "space/spacescene.h"
-#include "world/fleetrecords.h"
 #include "world/geometry.h"
 #include "world/playerstate.h"
 #include "world/spaceobjects.h"
@@ -78,22 +77,6 @@ void ScanTable(const IndexedArray<Ship, 0, Slots>& table, uint16_t count, ShipSc
         scan.Attacker = scan.Attacker || attacker;
         return;
     }
-}
-
-bool InsideAsteroidField() {
-    for (const AsteroidSwarmRecord& swarm : AsteroidSwarms)
-        if (swarm.Active && CellDistanceReal(PlayerSpaceX, swarm.X, PlayerSpaceY, swarm.Y) < swarm.Size + 20.0)
-            return true;
-    return false;
-}
-
-bool DestinationFleetNear() {
-    if (!FleetIsNavTarget || SelectedFleetMarker >= NoShip || SelectedFleetMarker >= FleetMarkers.size()) return false;
-    const FleetMarkerRecord& marker = FleetMarkers[SelectedFleetMarker];
-    if (!IsLiveShip(marker.ShipSlot, marker.IsFighter)) return false;
-    uint16_t x = marker.IsFighter ? Fighters[marker.ShipSlot].X : Capitals[marker.ShipSlot].X;
-    uint16_t y = marker.IsFighter ? Fighters[marker.ShipSlot].Y : Capitals[marker.ShipSlot].Y;
-    return CellDistance(PlayerSpaceX, x, PlayerSpaceY, y) < 101;
 }
 
 void EngageAutopilot() {
@@ -244,10 +227,10 @@ std::string AutopilotRefusal() {
     if (CloseNavPoint != 0 && CloseNavPoint == SelectedNavPoint && !FleetIsNavTarget) return "DESTINATION IN RANGE";
     if (spin >= -9 && spin <= 9) return "YOUR SHIP IS SPINNING";
     if (setSpeed == 0) return "SPEED IS SET TO ZERO";
-    if (InsideAsteroidField()) return "ASTEROIDS NEARBY";
+    if (NearAsteroidField()) return "ASTEROIDS NEARBY";
     if (jets >= 100) return "MANEUVERING JETS DESTROYED";
     if (thrusters >= 100) return "THRUSTERS DESTROYED";
-    if (DestinationFleetNear()) return "DESTINATION FLEET IN RANGE";
+    if (DestinationFleetDistance() < 101) return "DESTINATION FLEET IN RANGE";
     return "TOO CLOSE TO NAV POINT";
 }
 

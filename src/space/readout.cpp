@@ -40,6 +40,11 @@ void Text(int x, int y, uint8_t colour, const std::string& text) {
     for (size_t i = 0; i < text.size(); i++) PutCell(x + static_cast<int>(i), y, colour, static_cast<uint8_t>(text[i]));
 }
 
+// The player's Target with its table flag.
+std::pair<uint16_t, bool> PlayerTarget() {
+    return WithPlayerShip([](const auto& s) { return std::pair<uint16_t, bool>{s.Target, s.TargetIsFighter}; });
+}
+
 uint8_t TargetingDamage() {
     return WithPlayerShip([](const auto& s) { return s.ComponentDamage[TargetingComponent]; });
 }
@@ -227,10 +232,7 @@ void DrawShipPicture(const Ship& s) {
     }
     static constexpr uint8_t colours[4] = {0, 12, 14, 10};
     for (uint8_t side = 1; side <= 4; side++) {
-        double f = TargetShieldFraction(side);
-        int passed = 0;
-        for (int t = 1; t <= 12; t++)
-            if (f > t * 0.077) passed++;
+        int passed = ThresholdsPassed(TargetShieldFraction(side), 12, 0.077);
         for (int k = 1; k <= 3; k++) {
             uint8_t glyph = ShieldCellGlyph(passed, k);
             if (glyph == 0) continue;
@@ -254,8 +256,7 @@ void DrawShip(const Ship& s, uint16_t target, bool targetIsFighter) {
 
 void DrawTarget() {
     StopStaticSound();
-    auto [target, targetIsFighter] =
-        WithPlayerShip([](const auto& s) { return std::pair<uint16_t, bool>{s.Target, s.TargetIsFighter}; });
+    auto [target, targetIsFighter] = PlayerTarget();
     if (target >= NoShip) {
         Text(73, 4, 8, "NO");
         Text(71, 7, 8, "TARGET");
@@ -275,16 +276,10 @@ void DrawTarget() {
 
 // The target ship's side over its maximum, 0 without a target ship.
 double TargetFraction(uint8_t side, bool armour) {
-    if (side < 1 || side > 4 || TargetIsContainer || TargetIsPilot) return 0;
-    auto [target, targetIsFighter] =
-        WithPlayerShip([](const auto& s) { return std::pair<uint16_t, bool>{s.Target, s.TargetIsFighter}; });
-    auto fraction = [side, armour](const auto& s) {
-        uint16_t value = armour ? s.Armour[side] : s.Shield[side];
-        uint16_t most = armour ? s.MaxArmour[side] : s.MaxShield;
-        return value == 0 || most == 0 ? 0.0 : static_cast<double>(value) / most;
-    };
-    if (targetIsFighter) return Fighters.Holds(target) ? fraction(Fighters[target]) : 0;
-    return Capitals.Holds(target) ? fraction(Capitals[target]) : 0;
+    if (TargetIsContainer || TargetIsPilot) return 0;
+    auto [target, targetIsFighter] = PlayerTarget();
+    if (targetIsFighter) return Fighters.Holds(target) ? SideFraction(Fighters[target], side, armour) : 0;
+    return Capitals.Holds(target) ? SideFraction(Capitals[target], side, armour) : 0;
 }
 
 // --- Radar.
@@ -355,8 +350,7 @@ void ShipContacts(const IndexedArray<Ship, 0, Slots>& table, uint16_t count, boo
 }
 
 void TargetContact() {
-    auto [target, targetIsFighter] =
-        WithPlayerShip([](const auto& s) { return std::pair<uint16_t, bool>{s.Target, s.TargetIsFighter}; });
+    auto [target, targetIsFighter] = PlayerTarget();
     if (target == 0 || target >= NoShip || TargetIsContainer || TargetIsPilot) return;
     if (targetIsFighter && Fighters.Holds(target))
         RadarBlip(Fighters[target].X, Fighters[target].Y, RadarColour(false, target), 206);
