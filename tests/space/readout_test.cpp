@@ -9,6 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include <SDL.h>
+
+#include "platform/options.h"
 #include "platform/random.h"
 #include "platform/screen.h"
 #include "platform/sound.h"
@@ -16,6 +19,7 @@
 #include "space/flightstate.h"
 #include "space/readout.h"
 #include "spacefixture.h"
+#include "testenv.h"
 #include "world/bases.h"
 #include "world/playerstate.h"
 #include "world/spaceobjects.h"
@@ -421,6 +425,32 @@ TEST_F(RadarTest, ContactsAreDrawnInTheirOrderOverTheScope) {
     EXPECT_EQ(32, GlyphAt(73, 43));
     EXPECT_EQ(196, GlyphAt(70, 37));
     EXPECT_EQ(179, GlyphAt(68, 40));
+}
+
+// The static's loop on its own channel, heard through the dummy audio driver.
+TEST(ReadoutStaticSound, StartsWithTheStaticAndStopsWithoutIt) {
+    TestFolder folder;
+    ASSERT_EQ(0, SDL_Init(SDL_INIT_AUDIO)) << SDL_GetError();
+    ASSERT_TRUE(OpenAudio()) << Mix_GetError();
+    LoadSounds();
+    SoundVolume = 6;
+    ResetSpaceScene(PX, PY);
+    TargetPanelShowsTarget = true;
+    RadarStaticShown = true;
+    DrawTargetReadout();
+    EXPECT_TRUE(Mix_Playing(1));
+    RadarStaticShown = false;
+    DrawTargetReadout();
+    EXPECT_FALSE(Mix_Playing(1));
+    RadarStaticShown = true;
+    DrawTargetReadout();
+    EXPECT_TRUE(Mix_Playing(1));
+    TargetPanelShowsTarget = false;  // the destination stops it too
+    DrawTargetReadout();
+    EXPECT_FALSE(Mix_Playing(1));
+    FreeSounds();
+    CloseAudio();
+    SDL_Quit();
 }
 
 }  // namespace
