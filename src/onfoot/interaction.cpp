@@ -48,6 +48,11 @@
 #include "world/walkingmap.h"
 #include "world/walkingrules.h"
 
+InteractionHookRecord InteractionHooks = {
+    RunInventoryScreen, RunBaseTerminal, RunCargoScreen, TakeShipControls, StepShipToBase, SleepFor,
+    PlayRoulette,       PlayBlackjack,   PlaySlotMachine, PlayVideoPoker,
+};
+
 namespace {
 
 constexpr uint8_t NoOccupant = 255;
@@ -135,7 +140,7 @@ bool IsOwnParkedShip(int x, int y) {
 void EnterOwnShip() {
     if (!Ask(PromptEnterShip)) return;
     // Until the ship's interior is built, going aboard is sitting down at the controls.
-    TakeShipControls();
+    InteractionHooks.Controls();
     ClearWalkSteps();
 }
 
@@ -143,14 +148,14 @@ void BumpCharacter(uint8_t k) {
     if (PlayerBlind()) return;
     CharacterRecord& c = Characters[k];
     if (c.Stunned >= 91) {
-        RunInventoryScreen(k, 1, 0);
+        InteractionHooks.Inventory(k, 1, 0);
         return;
     }
     if (c.Stance == CaptiveStance) {
         CaptiveChoice choice = AskTalkOrManage();
         // A captive out of his senses answers nothing, but may still be managed.
         if (choice == CaptiveChoiceTalk && c.Unconscious < 51) TalkToCharacter(k, false);
-        if (choice == CaptiveChoiceManage) RunInventoryScreen(k, 1, 0);
+        if (choice == CaptiveChoiceManage) InteractionHooks.Inventory(k, 1, 0);
         return;
     }
     if (c.Unconscious >= 51) return;
@@ -159,8 +164,8 @@ void BumpCharacter(uint8_t k) {
 
 void BumpCasinoTable(int y) {
     if (!CasinoCondition() || !CasinoNamed()) return;
-    if ((y == 39 || y == 45) && Ask(PromptRoulette)) PlayRoulette();
-    if ((y == 49 || y == 53 || y == 57) && Ask(PromptBlackjack)) PlayBlackjack();
+    if ((y == 39 || y == 45) && Ask(PromptRoulette)) InteractionHooks.Roulette();
+    if ((y == 49 || y == 53 || y == 57) && Ask(PromptBlackjack)) InteractionHooks.Blackjack();
 }
 
 // The role served at a counter of the base map's kind; base 30's shops and base
@@ -200,7 +205,7 @@ void BumpCounter(int x, int y) {
             if (i != NoCharacter) TalkToCharacter(i, true);
         } else if (cell.Colour == 15 && OnBase && Ask(PromptLeaveShip)) {
             ClearWalkSteps();
-            StepShipToBase(static_cast<uint8_t>(x), static_cast<uint8_t>(y));
+            InteractionHooks.ShipToBase(static_cast<uint8_t>(x), static_cast<uint8_t>(y));
         }
         return;
     }
@@ -226,7 +231,7 @@ void SitAtControls(int x, int y) {
     int ox, oy;
     OwnShipOrigin(ox, oy);
     PilotAtFirstConsole = x == PilotConsoleX + ox && y == PilotConsoleY + oy;
-    TakeShipControls();
+    InteractionHooks.Controls();
     LeaveTheWalk();
 }
 
@@ -237,7 +242,7 @@ void SitAtTurret(int x, int y) {
     PlayerSeat = 4;
     for (int t = 2; t <= 3; t++)
         if (x == TurretConsoleX[t] + ox && y == TurretConsoleY[t] + oy) PlayerSeat = static_cast<uint8_t>(t);
-    TakeShipControls();
+    InteractionHooks.Controls();
     FightLeftAboard = false;
 }
 
@@ -245,8 +250,8 @@ void BumpConsole(int x, int y) {
     char kind = WalkingMap[x][y].Kind;
     if (CasinoCondition() && kind == 'E') {
         if (!CasinoNamed()) return;
-        if (x == 10 && Ask(PromptSlots)) PlaySlotMachine();
-        if (x == 38 && Ask(PromptVideoPoker)) PlayVideoPoker();
+        if (x == 10 && Ask(PromptSlots)) InteractionHooks.Slots();
+        if (x == 38 && Ask(PromptVideoPoker)) InteractionHooks.VideoPoker();
         return;
     }
     if (PlayerOnFoot && kind == 'B' && OnOwnShip(x)) {
@@ -254,7 +259,7 @@ void BumpConsole(int x, int y) {
     } else if (PlayerOnFoot && !OnBase && kind != 'C' && kind != 'D' && OnOwnShip(x)) {
         SitAtTurret(x, y);
     } else if (PlayerOnFoot && kind == 'D' && OnOwnShip(x)) {
-        if (Ask(PromptLocker)) RunInventoryScreen(0, 3, 0);
+        if (Ask(PromptLocker)) InteractionHooks.Inventory(0, 3, 0);
     } else if ((PlayerOnFoot && kind == 'C') || !PlayerOnFoot) {
         if (Ask(PromptTerminal)) OpenConsole(static_cast<uint8_t>(x), static_cast<uint8_t>(y));
     }
@@ -405,7 +410,7 @@ void InteractWithCell(int x, int y) {
         BumpConsole(x, y);
     else if (IsRentedBed(x, y)) {
         uint8_t choice = AskSleepTime();
-        if (choice > 0) SleepFor(choice);
+        if (choice > 0) InteractionHooks.Sleep(choice);
     } else if (cell.Colour == 2 && cell.Glyph != '*' && !PlayerBlind()) {
         uint8_t type = ShipTypeOfPicture(x, y);
         if (type > 0) AskAboutNewShip(type);
@@ -475,15 +480,15 @@ bool IsClerkAtCounter(uint8_t k, uint8_t x, uint8_t y) {
 void OpenConsole(uint8_t x, uint8_t y) {
     if (!IsOnWalkingMap(x, y)) return;
     switch (WalkingMap[x][y].Kind) {
-        case 'B': RunBaseTerminal(1); break;
+        case 'B': InteractionHooks.Terminal(1); break;
         case 'C':
-            if (PlayerOnFoot) RunCargoScreen();
-            else RunBaseTerminal(2);
+            if (PlayerOnFoot) InteractionHooks.Cargo();
+            else InteractionHooks.Terminal(2);
             break;
-        case 'E': RunBaseTerminal(3); break;
-        case 'F': RunBaseTerminal(4); break;
-        case 'H': RunBaseTerminal(5); break;
-        case 'J': RunBaseTerminal(6); break;
+        case 'E': InteractionHooks.Terminal(3); break;
+        case 'F': InteractionHooks.Terminal(4); break;
+        case 'H': InteractionHooks.Terminal(5); break;
+        case 'J': InteractionHooks.Terminal(6); break;
         default: break;
     }
 }

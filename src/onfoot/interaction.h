@@ -2,6 +2,22 @@
 #pragma once
 #include <cstdint>
 
+// The screens and seats a bump leads to, apart from the conversations: the game's
+// own operations; tests put recorders in their place.
+struct InteractionHookRecord {
+    void (*Inventory)(uint8_t character, uint8_t mode, uint8_t other);
+    void (*Terminal)(uint8_t kind);
+    void (*Cargo)();
+    void (*Controls)();
+    void (*ShipToBase)(uint8_t x, uint8_t y);
+    void (*Sleep)(uint8_t choice);
+    void (*Roulette)();
+    void (*Blackjack)();
+    void (*Slots)();
+    void (*VideoPoker)();
+};
+extern InteractionHookRecord InteractionHooks;
+
 // The player bumped into the walking-map cell (x, y). Afterwards only the held
 // walking keys (the arrows, Tab and s) are kept; every other key is forgotten.
 void InteractWithCell(int x, int y);
