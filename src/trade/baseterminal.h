@@ -1,8 +1,21 @@
-// The computer terminals of a base: equipment, the commodity exchange, the guilds,
-// the store and the autodoc.
+// A base terminal: the full-screen loop a console on a base opens, shared by
+// the six kinds of terminal.
 #pragma once
 #include <cstdint>
 
-// Runs the terminal of the kind (1 equipment dealer, 2 commodity exchange, 3 and 4
-// the guilds, 5 store, 6 autodoc) until the player leaves it.
-void RunBaseTerminal(uint8_t kind);
+#include "trade/terminalstate.h"
+
+// Runs the terminal of the kind (1..6) until the player leaves it: every frame
+// the border, the page, the keys every terminal shares, the kind's own keys
+// and presses, and a wait of 25 ms. No game time passes meanwhile. At the end
+// the exchange writes its stocks back and ScreenJustClosed is set.
+void RunBaseTerminal(TerminalKind kind);
+
+// The handheld and the quick save as the terminal calls them; the game's own,
+// stand-ins in tests.
+extern void (*TerminalOpenHandheld)();
+extern void (*TerminalSaveGame)(uint8_t slot, bool quick);
+
+// The outer border (glyphs 196 and 179 in white; the corners stay) and, with
+// `blank`, the inside emptied.
+void DrawTerminalBorder(bool blank);

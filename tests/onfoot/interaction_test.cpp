@@ -254,7 +254,7 @@ TEST_F(Interaction, TheBumpsOnTheBaseMap) {
          {}},
         {"a terminal", [] { SetCell(21, 20, 22, 7, 'B'); }, {Answer(SDLK_RETURN, "Use computer terminal?")}, {"Terminal 1"}},
         {"the exchange", [] { SetCell(21, 20, 22, 7, 'C'); }, {Answer(SDLK_RETURN, "Use computer terminal?")}, {"Terminal 2"}},
-        {"the autodoc", [] { SetCell(21, 20, 22, 7, 'J'); }, {Answer(SDLK_RETURN, "Use computer terminal?")}, {"Terminal 6"}},
+        {"the store", [] { SetCell(21, 20, 22, 7, 'J'); }, {Answer(SDLK_RETURN, "Use computer terminal?")}, {"Terminal 6"}},
         {"a console of no terminal asks and opens nothing", [] { SetCell(21, 20, 22, 7, 'K'); },
          {Answer(SDLK_RETURN, "Use computer terminal?")}, {}},
         {"No to a terminal", [] { SetCell(21, 20, 22, 7, 'B'); },

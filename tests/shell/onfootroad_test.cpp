@@ -120,9 +120,9 @@ TEST_F(OnFootRoad, ANewPilotLooksAroundUsesAConsoleTalksAtTheBarAndRentsABed) {
           },
           {KeyUpEvent(SDLK_l), KeyDownEvent(SDLK_ESCAPE), KeyUpEvent(SDLK_ESCAPE)}}},
         WalkInto("a console of the exchange", [](int x, int y) { return IsConsole(x, y, 'C'); }, 21, "Use computer terminal?", console),
-        {{"the exchange's stand-in: Esc",
+        {{"the exchange's palm scanner: Esc",
           [&] {
-              exchange = ScreenShows(24, "COMMODITY EXCHANGE")();
+              exchange = ScreenShows(8, "PLACE PALM ON")();
               return exchange;
           },
           {KeyDownEvent(SDLK_ESCAPE), KeyUpEvent(SDLK_ESCAPE)}}},

@@ -3,6 +3,7 @@
 // the laser.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "space/flightcommands.h"
 #include "space/flightstate.h"
 #include "space/playermotion.h"
+#include "space/shipbuilding.h"
 #include "space/spaceframe.h"
 #include "space/spacescene.h"
 #include "spacefixture.h"
@@ -192,4 +194,37 @@ TEST_F(FlightCombat, AHostileFighterAttacksIsShotBreaksOffAndIsDestroyed) {
     EXPECT_TRUE(exploded);
     EXPECT_EQ("sounds/shield.wav", SoundFileName(13));
     EXPECT_EQ("sounds/fexplode.wav", SoundFileName(FighterExplosionSound));
+}
+
+// As a new pilot meets them: pirates, aliens and zealots built from their
+// classes turn on his ship, close in and fire.
+TEST_F(FlightCombat, OutlawsBuiltFromTheirClassesTurnOnANewPilotAndFire) {
+    const int8_t newPilot[] = {-50, -50, 0, 0, -120, 0, 0};
+    for (int f = 1; f <= 7; f++) FactionStanding[f] = newPilot[f - 1];
+    for (uint8_t cls : {21, 41, 101}) {
+        StartFramesInScene(21);
+        FighterRecord& p = Fighters[0];
+        p.MaxShield = 200;
+        p.Shield.Fill(200);
+        p.MaxArmour.Fill(100);
+        p.Armour.Fill(100);
+        uint16_t e = AllocFighterSlot();
+        ASSERT_TRUE(BuildFighter(e, cls, 20060, 20040));
+        const FighterRecord& outlaw = Fighters[e];
+        bool attacked = false;
+        int closest = 1000;
+        for (int frame = 0; frame < 3000; frame++) {
+            Frames(1);
+            attacked = attacked || (OrderCode(outlaw.Order) == 3 && outlaw.Target == 0);
+            closest = std::min<int>(closest, CellDistance(p.X, outlaw.X, p.Y, outlaw.Y));
+            p.Shield.Fill(200);
+            p.Armour.Fill(100);
+        }
+        bool hit = false;
+        for (auto [effect, loudness] : HeardSounds) hit = hit || (effect == 13 && loudness == 100);
+        EXPECT_TRUE(attacked) << int(cls);
+        EXPECT_LT(closest, 20) << int(cls);
+        EXPECT_TRUE(hit) << int(cls);
+    }
+    FactionStanding.Fill(0);
 }

@@ -251,6 +251,20 @@ TEST_F(Pilots, StrayingBeyondTheGuardRadiusEndsAPatrolsAttack) {
     }
 }
 
+TEST_F(Pilots, OrdersWithoutAnAnchorAreNotHeldByTheGuardRadius) {
+    // A patrol far from its waypoint, sent to a jump point by a tactical order.
+    AddNavPoint(20500, 20100);
+    uint16_t f = Fighter(20100, 20100, 1);
+    FighterRecord& s = Fighters[f];
+    s.WaypointX = 20400;
+    s.GuardRadius = 10;
+    s.TacticalOrder = 5;
+    s.TacticalTarget = 1;
+    RunFighterPilot(f);
+    EXPECT_EQ(5, s.TacticalOrder);
+    EXPECT_EQ(1, s.Order);
+}
+
 TEST_F(Pilots, APatrolWandersNearItsWaypointAndTurnsHomeFromAfar) {
     struct Case {
         const char* name;
@@ -830,5 +844,60 @@ TEST_F(Pilots, ACapitalAttackerTurnsAwayOnlyWithinEightCells) {
         RunCapitalPilot(c);
         EXPECT_EQ(dx == 7 ? 15 : 3, Capitals[c].Order) << dx;
         if (dx == 8) EXPECT_EQ(2, Capitals[c].Heading);
+    }
+}
+
+TEST_F(Pilots, CapitalShipsDockWiderAndPatrolWithoutTheWingmansRule) {
+    struct Case {
+        bool targetIsFighter, ownLarge, targetLarge;
+        uint16_t gap;
+    };
+    const Case cases[] = {
+        {true, false, false, 2}, {true, true, false, 3}, {false, false, false, 3},
+        {false, true, false, 4}, {false, false, true, 4}, {false, true, true, 5},
+    };
+    for (const Case& k : cases) {
+        SetUp();
+        uint16_t target = k.targetIsFighter ? Fighter(20300, 20300) : Capital(20300, 20300);
+        if (!k.targetIsFighter) Capitals[target].LargeHull = k.targetLarge;
+        uint16_t c = Capital(20300, static_cast<uint16_t>(20300 + k.gap), 19);  // on its cell, south of the target
+        Capitals[c].Target = target;
+        Capitals[c].TargetIsFighter = k.targetIsFighter;
+        Capitals[c].LargeHull = k.ownLarge;
+        Capitals[c].Speed = 0;
+        RunCapitalPilot(c);
+        EXPECT_TRUE(Capitals[c].Transferring) << "gap " << k.gap;
+        Capitals[c].Transferring = false;
+        Capitals[c].Y++;  // one cell farther out is not the cell
+        RunCapitalPilot(c);
+        EXPECT_FALSE(Capitals[c].Transferring) << "gap " << k.gap;
+    }
+    // A patrolling capital ship 51 cells out turns home, like a fighter.
+    SetUp();
+    uint16_t c = Capital(20100, 20100);
+    Capitals[c].WaypointX = 20151;
+    Capitals[c].Heading = 1;
+    Capitals[c].Speed = 0;
+    RunCapitalPilot(c);
+    EXPECT_EQ(101, Capitals[c].TacticalOrder);
+    EXPECT_EQ(2, Capitals[c].Heading);
+}
+
+TEST_F(Pilots, AnAttackerOutOfGunReachBurnsAndItsCourseSwingsFaster) {
+    for (uint16_t dx : {10, 300}) {
+        SetUp();
+        uint16_t target = Fighter(static_cast<uint16_t>(20100 + dx), 20100);
+        Fighters[target].Heading = 9;
+        Fighters[target].Speed = 30;
+        uint16_t f = Fighter(20100, 20100);
+        FighterRecord& s = Fighters[f];
+        s.TurnDelay = 3;  // drifts a step every 21 frames, or two every 15 with the burn
+        s.GunType[1] = GunLas;
+        s.Heading = 9;
+        s.Course = 1;
+        s.Speed = 40;
+        Attack(s, target, true);
+        for (int frame = 0; frame < 15; frame++) RunFighterPilot(f);
+        EXPECT_EQ(dx == 300 ? 3 : 1, s.Course) << dx;
     }
 }

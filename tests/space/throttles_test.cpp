@@ -331,3 +331,85 @@ TEST_F(Throttles, CapitalShipsOfClass202NeverBoost) {
         EXPECT_EQ(cls == 202 ? 20 : 30, s.Speed) << int(cls);
     }
 }
+
+TEST_F(Throttles, FormationBreakOffAndDockingWishes) {
+    struct Case {
+        const char* name;
+        uint8_t order;
+        uint8_t aiLevel;
+        uint16_t dx;         // the target east of the ship
+        uint8_t heading;
+        uint8_t settled;
+    };
+    const Case cases[] = {
+        // In formation: twice the distance to the slot plus the leader's speed.
+        {"escort 10 cells behind its slot", 13, 3, 24, 9, 20 + 0},
+        {"escort far from its slot", 13, 3, 200, 9, 60},
+        {"fleeing, nose away", 15, 3, 50, 25, 60},
+        {"fleeing, nose toward the target", 15, 3, 50, 9, 0},
+        {"docking far off", 20, 3, 200, 9, 40},
+        {"docking close", 20, 3, 21, 9, 20},
+    };
+    for (const Case& k : cases) {
+        SetUp();
+        uint16_t target = Fighter(static_cast<uint16_t>(20100 + k.dx), 20100, 0);
+        Fighters[target].Speed = 0;
+        uint16_t f = Fighter(20100, 20100, k.order);
+        FighterRecord& s = Fighters[f];
+        s.Target = target;
+        s.TargetIsFighter = true;
+        s.AiLevel = k.aiLevel;
+        s.Heading = s.Course = k.heading;
+        uint8_t speed = Settle(f, 100);
+        EXPECT_EQ(k.settled, speed) << k.name;
+    }
+}
+
+TEST_F(Throttles, ACapitalAttackerKeepsToItsTargetsPaceWithinReach) {
+    uint16_t target = Fighter(20110, 20100, 0);
+    Fighters[target].Speed = 18;
+    Fighters[target].Heading = 9;
+    uint16_t c = AddCapital(20100, 20100);
+    CapitalRecord& s = Capitals[c];
+    s.MaxSpeed = 30;
+    s.AfterburnerSpeed = 30;
+    s.GunType[1][3] = GunLas;  // a forward gun: the reach
+    s.Order = 3;
+    s.Target = target;
+    s.TargetIsFighter = true;
+    s.Heading = s.Course = 9;
+    s.GuardRadius = 65500;
+    for (int i = 0; i < 100; i++) RunCapitalThrottle(c);
+    EXPECT_EQ(18, s.Speed);
+    // Out of reach it closes at full speed.
+    Fighters[target].X = 21000;
+    for (int i = 0; i < 100; i++) RunCapitalThrottle(c);
+    EXPECT_EQ(30, s.Speed);
+}
+
+TEST_F(Throttles, MissionCapsHoldRaidersAndEscortsToThePlayersPace) {
+    struct Case {
+        const char* name;
+        uint8_t kind, order;
+        uint8_t settled;
+    };
+    const Case cases[] = {
+        {"raid to a waypoint", 59, 4, 25},
+        {"raid to a waypoint, other kind", 58, 4, 40},
+        {"escort docking far off", 56, 20, 25},
+    };
+    for (const Case& k : cases) {
+        SetUp();
+        PlayerMissions[5].Kind = k.kind;
+        Fighters[0].MaxSpeed = 25;
+        uint16_t target = Fighter(25000, 20100, 0);
+        uint16_t f = Fighter(20100, 20100, k.order);
+        FighterRecord& s = Fighters[f];
+        s.MissionTag = 5;
+        s.Target = target;
+        s.TargetIsFighter = true;
+        s.WaypointX = 25000;
+        s.Heading = s.Course = 9;
+        EXPECT_EQ(k.settled, Settle(f)) << k.name;
+    }
+}
