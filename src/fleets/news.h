@@ -15,3 +15,8 @@ extern uint8_t NewsPageMode;                // the news pages' filter: 1 all, 2 
 void ResetNewsFeed();
 // The hourly news step: ages the market events and starts new stories.
 void UpdateNewsAndMarketEvents();
+
+// Writes and posts a war-news story about the fleet: event 1 it enters its
+// system, 2 it fights fleet `other` in space, 3 it was destroyed, 4 it leaves
+// system `other`.
+void ReportFleetEvent(uint16_t fleet, uint16_t other, uint8_t event);

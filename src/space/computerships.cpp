@@ -16,9 +16,3 @@ void RunCapitalThrottles() {}
 void RunFighterThrottle(uint16_t) {}
 // interim: see RunFighterThrottles.
 void RunCapitalThrottle(uint16_t) {}
-// interim: computer ships choose no targets yet.
-void AcquireTargets() {}
-// interim: computer ships run no sequences yet.
-void RunShipSequences() {}
-// interim: docking comes with the docking sequence.
-void DockWithTarget() {}

@@ -2,6 +2,7 @@
 
 #include "space/flightstate.h"
 #include "space/proximitygrid.h"
+#include "space/shipdeparture.h"
 #include "space/spacescene.h"
 #include "world/fleetrecords.h"
 #include "world/playerstate.h"
@@ -15,26 +16,11 @@ void LeaveScene(Ship& s, uint16_t slot, bool isFighter) {
     s.Active = false;
 }
 
-// The player's target no longer names the ship once it is gone, lest it name
-// the next ship built into the slot.
-void DropPlayerTarget(uint16_t slot, bool isFighter) {
-    if (TargetIsContainer || TargetIsPilot) return;
-    WithPlayerShip([&](auto& p) {
-        if (p.Target != slot || p.TargetIsFighter != isFighter) return;
-        p.Target = NoShip;
-        p.MissileLocked = false;
-        TargetLocked = false;
-        TargetSelected = false;
-        TargetLabelScrollForward = true;
-        TargetLabelScrollOffset = 0;
-    });
-}
-
 }  // namespace
 
-// interim: the ship leaves the grid and its slot, and the player's target lets
-// go of it; the people aboard, docking, escorts, missions and quests, and the
-// explosion's sound come with the ship removal.
+// interim: the ship leaves the grid and its slot, and what links to it lets go;
+// the people aboard, escorts, missions and quests, and the explosion's sound
+// come with the ship removal.
 void RemoveShip(uint8_t kind, uint16_t slot) {
     bool isFighter = kind == 0;
     if (!IsLiveShip(slot, isFighter)) return;
@@ -42,7 +28,7 @@ void RemoveShip(uint8_t kind, uint16_t slot) {
         LeaveScene(Fighters[slot], slot, true);
     else
         LeaveScene(Capitals[slot], slot, false);
-    DropPlayerTarget(slot, isFighter);
+    ForgetShip(isFighter, slot);
 }
 
 // interim: the stored ship stops existing; the fleet's leader, jump, dissolving

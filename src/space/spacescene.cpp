@@ -423,6 +423,12 @@ uint16_t FreeShotSlot() {
     return static_cast<uint16_t>(Random(MaxShots) + 1);
 }
 
+int FreeMissileSlot() {
+    for (int i = 1; i <= MaxMissiles; i++)
+        if (!Missiles[i].Active) return i;
+    return 0;
+}
+
 void SetShipFaction(uint16_t ship, uint8_t faction, bool isFighter) {
     if (isFighter && Fighters.Holds(ship)) GiveFaction(Fighters[ship], faction);
     if (!isFighter && Capitals.Holds(ship)) GiveFaction(Capitals[ship], faction);

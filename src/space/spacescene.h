@@ -69,6 +69,8 @@ uint8_t SpawnEjectedPilot(uint8_t kind, uint8_t spare, uint8_t missionTag, uint1
                           const std::string& name, uint8_t sourceCharacter, uint8_t faction);
 // The first free shot slot; with all 500 in flight a random one is overwritten.
 uint16_t FreeShotSlot();
+// The first missile slot not in flight, 0 when all 30 fly.
+int FreeMissileSlot();
 // Gives a live ship a faction: whom it is peaceful to, its attitude and colour.
 void SetShipFaction(uint16_t ship, uint8_t faction, bool isFighter);
 // The frame of the space view with the junctions of the cockpit panels shown.

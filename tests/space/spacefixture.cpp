@@ -60,7 +60,7 @@ void ResetFlightGlobals() {
     JumpFrame = LandingFrame = 0;
     DeathFrame = 0;
     ContrabandSearchTimer = 0;
-    PatrolSearchShip = 0;
+    PatrolShip = 0;
     DockedBesideShip = 0;
     StarScrollX = StarScrollY = 0;
     WingmanShip = 0;

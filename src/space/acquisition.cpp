@@ -1,0 +1,202 @@
+#include "space/acquisition.h"
+
+#include <type_traits>
+
+#include "fleets/news.h"
+#include "platform/random.h"
+#include "space/flightstate.h"
+#include "space/proximitygrid.h"
+#include "space/relations.h"
+#include "space/spacescene.h"
+#include "world/fleetrecords.h"
+#include "world/geometry.h"
+#include "world/missionrecords.h"
+#include "world/ships.h"
+
+namespace {
+
+constexpr uint16_t SearchReach = 500;      // no target this far or farther
+constexpr uint16_t SearchSquares = 6;      // grid squares around the searcher
+constexpr uint16_t EscortSquares = 2;      // grid squares in which escorts hear the call
+constexpr uint16_t AutopilotReach = 50000; // under the autopilot only ships this near search
+constexpr uint16_t SpareReach = 150;       // mission ships are spared while the player is farther
+constexpr uint8_t FleetBattleEvent = 2;
+
+bool IsFormationCode(uint8_t code) { return (code >= 7 && code <= 14) || (code >= 22 && code <= 29); }
+
+bool FleetUnderConstruction(uint16_t fleet) {
+    for (uint16_t i = 0; i < FleetConstructionCount && i < FleetConstructions.size(); i++)
+        if (FleetConstructions[i].Fleet == fleet) return true;
+    return false;
+}
+
+// A ship looks for a fight while it flies free, patrols, escorts or travels:
+// not while it attacks, leaves, docks or is under a tactical order (save the
+// patrol fighter holding the player for a search).
+template <typename Ship>
+bool Searches(const Ship& s, uint16_t slot, bool isFighter) {
+    if (AutopilotEngaged && s.FleetIndex >= NoShip &&
+        (AbsDiff(s.X, PlayerSpaceX) >= AutopilotReach || AbsDiff(s.Y, PlayerSpaceY) >= AutopilotReach))
+        return false;
+    if (!s.Active) return false;
+    uint8_t order = OrderCode(s.Order);
+    if (order == 0 && !(s.FleetIndex < NoShip && FleetUnderConstruction(s.FleetIndex))) return false;
+    uint8_t tactical = OrderCode(s.TacticalOrder);
+    bool patrol = isFighter && PatrolShip != 0 && slot == PatrolShip;
+    if (tactical >= 1 && tactical <= 99 && !patrol) return false;
+    if (s.JumpingOut || s.Landing) return false;
+    return order != 3 && !(order >= 15 && order <= 19);
+}
+
+// Ships of the player's escort, convoy and raid missions look at every enemy fighter.
+bool AlwaysLooks(uint8_t tag) {
+    if (!PlayerMissions.Holds(tag)) return false;
+    uint8_t kind = PlayerMissions[tag].Kind;
+    return kind == 7 || kind == 55 || kind == 56 || kind == 59;
+}
+
+template <typename Ship>
+bool SparedMissionShip(const Ship& c) {
+    if (!PlayerMissions.Holds(c.MissionTag)) return false;
+    const PlayerMissionRecord& m = PlayerMissions[c.MissionTag];
+    bool far = CellDistance(c.X, PlayerSpaceX, c.Y, PlayerSpaceY) > SpareReach;
+    switch (m.Kind) {
+    case 3: case 5: case 6: case 102: case 104: case 108: case 113: return far;
+    case 7: case 55: return far && !c.MissionContacted;
+    case 56: return far && (c.Name != m.Name1 || !c.MissionContacted);
+    default: return false;
+    }
+}
+
+// Where the searcher keeps watch: around the ship it escorts, around itself
+// while it attacks, holds, lands or transfers cargo, else around its
+// waypoint. An escort whose leader names no ship keeps watch around itself.
+struct Watch {
+    uint16_t X = 0;
+    uint16_t Y = 0;
+};
+
+template <typename Ship>
+Watch WatchPoint(const Ship& s) {
+    uint8_t order = OrderCode(s.Order);
+    if (IsFormationCode(order)) {
+        if (IsLiveShip(s.Target, s.TargetIsFighter))
+            return s.TargetIsFighter ? Watch{Fighters[s.Target].X, Fighters[s.Target].Y}
+                                     : Watch{Capitals[s.Target].X, Capitals[s.Target].Y};
+        return {s.X, s.Y};
+    }
+    if (order == 3 || order == 4 || order == 6 || order == 20) return {s.X, s.Y};
+    return {s.WaypointX, s.WaypointY};
+}
+
+template <typename Ship>
+struct Search {
+    const Ship& Searcher;
+    uint16_t Slot;
+    bool IsFighter;
+    Watch Guard;
+    bool Rolls;  // fighter candidates pass a roll of two in three
+    uint16_t Best = SearchReach;
+    uint16_t Choice = NoShip;
+    bool ChoiceIsFighter = false;
+
+    template <typename Candidate>
+    void Consider(const Candidate& c, uint16_t slot, bool cIsFighter) {
+        if (!c.PilotAboard || c.Disabled || (slot == Slot && cIsFighter == IsFighter)) return;
+        // No distance is shorter than the longer axis, so this filter only
+        // saves work, and it comes before the roll as it always has.
+        if (AbsDiff(c.X, Searcher.X) >= Best || AbsDiff(c.Y, Searcher.Y) >= Best) return;
+        if (!AreHostile(Slot, slot, !IsFighter, !cIsFighter)) return;
+        if (cIsFighter && Rolls && Random(3) == 0) return;
+        uint16_t d = CellDistance(Searcher.X, c.X, Searcher.Y, c.Y);
+        uint16_t guard = CellDistance(Guard.X, c.X, Guard.Y, c.Y);
+        if (SparedMissionShip(c)) d = SearchReach;
+        if (d >= Best || guard >= Searcher.GuardRadius) return;
+        Best = d;
+        Choice = slot;
+        ChoiceIsFighter = cIsFighter;
+    }
+    void ScanFighters() {
+        for (uint16_t i = 1; i <= NearbyShipCount; i++) {
+            uint16_t c = NearbyShips[i].ShipIndex;
+            Consider(Fighters[c], c, true);
+        }
+    }
+    void ScanCapitals() {
+        for (uint16_t i = 1; i <= NearbyCapitalCount; i++) {
+            uint16_t c = NearbyCapitals[i];
+            Consider(Capitals[c], c, false);
+        }
+    }
+};
+
+// The escorts flying formation on the searcher join its new attack, unless
+// already busy; against the player they take up its attitude.
+template <typename Ship>
+void CallEscorts(const Ship& s, uint16_t slot, bool isFighter, uint16_t target, bool targetIsFighter) {
+    CollectShipsNear(s.GridX, s.GridY, EscortSquares, true, true, false);
+    auto join = [&](auto& e) {
+        if (!IsFormationCode(OrderCode(e.Order)) || e.Target != slot || e.TargetIsFighter != isFighter) return;
+        if (e.TacticalOrder != 0) return;
+        e.TacticalOrder = 3;
+        e.TacticalTarget = target;
+        e.TacticalTargetIsFighter = targetIsFighter;
+        if (target == 0) e.Attitude = s.Attitude;
+    };
+    for (uint16_t i = 1; i <= NearbyShipCount; i++) {
+        const SectorShipRecord& e = NearbyShips[i];
+        if (e.IsFighter)
+            join(Fighters[e.ShipIndex]);
+        else
+            join(Capitals[e.ShipIndex]);
+    }
+}
+
+template <typename Ship>
+void Attack(Ship& s, uint16_t slot, bool isFighter, uint16_t target, bool targetIsFighter) {
+    uint16_t targetFleet = targetIsFighter ? Fighters[target].FleetIndex : Capitals[target].FleetIndex;
+    if (s.FleetIndex < NoShip && targetFleet < NoShip) ReportFleetEvent(s.FleetIndex, targetFleet, FleetBattleEvent);
+    if (OrderCode(s.Order) == 1) {
+        s.Order = 3;
+        s.Target = target;
+        s.TargetIsFighter = targetIsFighter;
+    } else {
+        s.TacticalOrder = 3;
+        s.TacticalTarget = target;
+        s.TacticalTargetIsFighter = targetIsFighter;
+        if (OrderCode(s.Order) == 20) {
+            s.SequenceFrame = 0;
+            s.Transferring = false;
+        }
+    }
+    // A patrol that finds a fight calls off its search of the player.
+    if (isFighter && PatrolShip != 0 && slot == PatrolShip) {
+        PatrolShip = 0;
+        ContrabandSearchTimer = 0;
+        s.TacticalOrder = 0;
+    }
+    CallEscorts(s, slot, isFighter, target, targetIsFighter);
+}
+
+template <typename Ship>
+void AcquireTarget(Ship& s, uint16_t slot) {
+    constexpr bool isFighter = std::is_same_v<Ship, FighterRecord>;
+    if (!Searches(s, slot, isFighter)) return;
+    CollectShipsNear(s.GridX, s.GridY, SearchSquares, true, true, true);
+    Search<Ship> search{s, slot, isFighter, WatchPoint(s), !AlwaysLooks(s.MissionTag)};
+    if (isFighter) {
+        search.ScanCapitals();
+        search.ScanFighters();
+    } else {
+        search.ScanFighters();
+        search.ScanCapitals();
+    }
+    if (search.Choice != NoShip) Attack(s, slot, isFighter, search.Choice, search.ChoiceIsFighter);
+}
+
+}  // namespace
+
+void AcquireTargets() {
+    for (uint16_t i = 1; i < FighterCount && i < FighterSlots; i++) AcquireTarget(Fighters[i], i);
+    for (uint16_t i = 1; i < CapitalCount && i < CapitalSlots; i++) AcquireTarget(Capitals[i], i);
+}
