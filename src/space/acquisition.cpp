@@ -116,17 +116,11 @@ struct Search {
         Choice = slot;
         ChoiceIsFighter = cIsFighter;
     }
-    void ScanFighters() {
-        for (uint16_t i = 1; i <= NearbyShipCount; i++) {
-            uint16_t c = NearbyShips[i].ShipIndex;
+    void operator()(uint16_t c, bool cIsFighter) {
+        if (cIsFighter)
             Consider(Fighters[c], c, true);
-        }
-    }
-    void ScanCapitals() {
-        for (uint16_t i = 1; i <= NearbyCapitalCount; i++) {
-            uint16_t c = NearbyCapitals[i];
+        else
             Consider(Capitals[c], c, false);
-        }
     }
 };
 
@@ -184,13 +178,7 @@ void AcquireTarget(Ship& s, uint16_t slot) {
     if (!Searches(s, slot, isFighter)) return;
     CollectShipsNear(s.GridX, s.GridY, SearchSquares, true, true, true);
     Search<Ship> search{s, slot, isFighter, WatchPoint(s), !AlwaysLooks(s.MissionTag)};
-    if (isFighter) {
-        search.ScanCapitals();
-        search.ScanFighters();
-    } else {
-        search.ScanFighters();
-        search.ScanCapitals();
-    }
+    VisitCollectedShips(isFighter, search);
     if (search.Choice != NoShip) Attack(s, slot, isFighter, search.Choice, search.ChoiceIsFighter);
 }
 

@@ -18,9 +18,6 @@ namespace {
 constexpr uint8_t ReadyLauncher = 250;
 constexpr uint8_t TorpedoLauncher = 1, MissileLauncher = 2;
 
-// The range a shot flies, held to what the shot's record keeps.
-uint8_t ShotRange(uint8_t gun, uint8_t boost) { return static_cast<uint8_t>(std::min(BoostedGunRange(gun, boost), 255)); }
-
 // The store a seat's guns draw on: a turret with its own capacitor has its
 // own, everything else shares the pilot's.
 double& SeatStore(uint8_t seat) {
@@ -39,19 +36,7 @@ bool PayForShot(uint8_t gun, uint8_t seat) {
 }
 
 ShotRecord& NewShot(uint8_t gun, uint8_t boost, uint8_t direction, bool straight, bool fromFighter, uint16_t& index) {
-    index = FreeShotSlot();
-    ShotRecord& shot = Shots[index];
-    shot = ShotRecord{};
-    shot.Active = true;
-    shot.Direction = direction;
-    shot.GunType = gun;
-    shot.Range = ShotRange(gun, boost);
-    shot.IgnoresObjects = false;
-    shot.Straight = straight;
-    shot.Owner = 0;
-    shot.OwnerIsFighter = fromFighter;
-    shot.Age = 1;
-    return shot;
+    return StartShot(gun, BoostedGunRange(gun, boost), direction, straight, false, 0, fromFighter, index);
 }
 
 // Whether the seat's gun in (type, selected) fires this frame; its charge is

@@ -49,6 +49,23 @@ void MoveInProximityGrid(uint16_t ship, bool isFighter, uint16_t x, uint16_t y, 
 // Each list stops at its capacity.
 void CollectShipsNear(uint16_t sx, uint16_t sy, uint16_t r, bool takeFighters, bool takeCapitals, bool capitalsApart);
 
+// Visits the ships of the last CollectShipsNear that kept capital ships apart,
+// as visit(slot, isFighter): the capital ships first when capitalsFirst, else
+// the fighters first. Searches that keep the first of equally near ships
+// prefer the kind visited first.
+template <typename Visit>
+void VisitCollectedShips(bool capitalsFirst, Visit&& visit) {
+    auto capitals = [&] {
+        for (uint16_t i = 1; i <= NearbyCapitalCount; i++) visit(NearbyCapitals[i], false);
+    };
+    auto fighters = [&] {
+        for (uint16_t i = 1; i <= NearbyShipCount; i++) visit(NearbyShips[i].ShipIndex, true);
+    };
+    if (capitalsFirst) capitals();
+    fighters();
+    if (!capitalsFirst) capitals();
+}
+
 // The first live ship of one table (fighters or capital ships) registered
 // within r squares of (sx, sy), taken in the order CollectShipsNear takes them,
 // that `matches` accepts; 65500 none. It reads the squares without filling the

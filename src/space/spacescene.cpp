@@ -1,5 +1,6 @@
 #include "space/spacescene.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <initializer_list>
 #include <utility>
@@ -421,6 +422,23 @@ uint16_t FreeShotSlot() {
     for (int i = 1; i <= MaxShots; i++)
         if (!Shots[i].Active) return static_cast<uint16_t>(i);
     return static_cast<uint16_t>(Random(MaxShots) + 1);
+}
+
+ShotRecord& StartShot(uint8_t gun, int range, uint8_t direction, bool straight, bool ignoresObjects, uint16_t owner,
+                      bool ownerIsFighter, uint16_t& index) {
+    index = FreeShotSlot();
+    ShotRecord& shot = Shots[index];
+    shot = ShotRecord{};
+    shot.Active = true;
+    shot.Direction = direction;
+    shot.GunType = gun;
+    shot.Range = static_cast<uint8_t>(std::clamp(range, 0, 255));
+    shot.Straight = straight;
+    shot.IgnoresObjects = ignoresObjects;
+    shot.Age = 1;
+    shot.Owner = owner;
+    shot.OwnerIsFighter = ownerIsFighter;
+    return shot;
 }
 
 int FreeMissileSlot() {

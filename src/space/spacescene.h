@@ -8,6 +8,7 @@
 #include <string>
 
 #include "world/ships.h"
+#include "world/spaceobjects.h"
 
 extern uint16_t PlayerSpaceX, PlayerSpaceY;        // the player's world cell
 extern uint16_t SpaceViewOriginX, SpaceViewOriginY;  // world cell (x, y) shows at screen (x - X, y - Y)
@@ -69,6 +70,11 @@ uint8_t SpawnEjectedPilot(uint8_t kind, uint8_t spare, uint8_t missionTag, uint1
                           const std::string& name, uint8_t sourceCharacter, uint8_t faction);
 // The first free shot slot; with all 500 in flight a random one is overwritten.
 uint16_t FreeShotSlot();
+// A new shot in the slot FreeShotSlot gives (its index in `index`), one step
+// old, of the gun's type and the range (held to 255), fired along the
+// direction by ship `owner`; the caller places it.
+ShotRecord& StartShot(uint8_t gun, int range, uint8_t direction, bool straight, bool ignoresObjects, uint16_t owner,
+                      bool ownerIsFighter, uint16_t& index);
 // The first missile slot not in flight, 0 when all 30 fly.
 int FreeMissileSlot();
 // Gives a live ship a faction: whom it is peaceful to, its attitude and colour.

@@ -185,23 +185,6 @@ uint8_t Loudness(int base, uint16_t x, uint16_t y) {
     return static_cast<uint8_t>(std::max(base - d, 0));
 }
 
-ShotRecord& MakeShot(uint8_t gun, int range, uint8_t direction, bool turret, uint16_t owner, bool fromFighter,
-                     uint16_t& index) {
-    index = FreeShotSlot();
-    ShotRecord& shot = Shots[index];
-    shot = ShotRecord{};
-    shot.Active = true;
-    shot.Direction = direction;
-    shot.GunType = gun;
-    shot.Range = static_cast<uint8_t>(std::min(range, 255));
-    shot.Straight = !fromFighter;
-    shot.IgnoresObjects = turret;
-    shot.Age = 1;
-    shot.Owner = owner;
-    shot.OwnerIsFighter = fromFighter;
-    return shot;
-}
-
 // One gun of a ship fires at a ship d cells away when it reaches it and is
 // charged. Owner and muzzle place the shot: a fighter's one cell ahead, a
 // capital ship's at its muzzle of the offsets just laid out.
@@ -214,7 +197,8 @@ bool TryGun(Ship& s, uint16_t slot, uint8_t type, uint8_t boost, uint8_t cooler,
     if (d > range || !IsGunCharged(type, cooler, damage, charge)) return false;
     charge = 0;
     uint16_t index;
-    ShotRecord& shot = MakeShot(type, range, direction, turret, slot, isFighter, index);
+    // Capital ships' shots fly straight; turret shots pass what is not hostile.
+    ShotRecord& shot = StartShot(type, range, direction, !isFighter, turret, slot, isFighter, index);
     if constexpr (isFighter) {
         shot.X = s.X;
         shot.Y = s.Y;
@@ -258,12 +242,7 @@ struct OpportunitySearch {
         Best = d;
         Found = {true, c, cIsFighter, d, towards};
     }
-    void ScanCapitals() {
-        for (uint16_t i = 1; i <= NearbyCapitalCount; i++) Consider(NearbyCapitals[i], false);
-    }
-    void ScanFighters() {
-        for (uint16_t i = 1; i <= NearbyShipCount; i++) Consider(NearbyShips[i].ShipIndex, true);
-    }
+    void operator()(uint16_t c, bool cIsFighter) { Consider(c, cIsFighter); }
 };
 
 // The grid neighbourhood of the ship now firing, collected once it is first needed.
@@ -286,13 +265,7 @@ FireTarget FindOpportunity(const Ship& s, uint16_t slot, uint8_t mount, int reac
     OpportunitySearch search{slot, isFighter, s.X, s.Y, s.Heading, OpportunitySpans[mount],
                              static_cast<uint16_t>(std::min<int>(OpportunityReach, reach + 1)), {}};
     near.Collect(s);
-    if (isFighter) {
-        search.ScanCapitals();
-        search.ScanFighters();
-    } else {
-        search.ScanFighters();
-        search.ScanCapitals();
-    }
+    VisitCollectedShips(isFighter, search);
     return search.Found;
 }
 

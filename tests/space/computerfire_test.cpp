@@ -29,18 +29,6 @@ constexpr uint16_t X0 = 20000, Y0 = 20000;
 std::vector<std::pair<int, int>> Sounds;
 void HearSound(uint8_t effect, uint8_t loudness) { Sounds.emplace_back(effect, loudness); }
 
-int ActiveShots() {
-    int n = 0;
-    for (const ShotRecord& s : Shots) n += s.Active ? 1 : 0;
-    return n;
-}
-
-int ActiveMissiles() {
-    int n = 0;
-    for (const MissileRecord& m : Missiles) n += m.Active ? 1 : 0;
-    return n;
-}
-
 // A cell `distance` cells from (x, y) whose heading from it is h (checked).
 std::pair<uint16_t, uint16_t> CellAtHeading(uint16_t x, uint16_t y, uint8_t h, int distance) {
     double a = (h - 1) * 11.25 * 3.14159265358979 / 180;

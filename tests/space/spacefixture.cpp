@@ -294,3 +294,15 @@ void StartFramesInScene(uint32_t seed) {
     ReleaseHeldKeys();
     HoldKeys({});
 }
+
+int ActiveShots() {
+    int n = 0;
+    for (const ShotRecord& s : Shots) n += s.Active ? 1 : 0;
+    return n;
+}
+
+int ActiveMissiles() {
+    int n = 0;
+    for (const MissileRecord& m : Missiles) n += m.Active ? 1 : 0;
+    return n;
+}
