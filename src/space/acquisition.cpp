@@ -4,6 +4,7 @@
 
 #include "fleets/news.h"
 #include "platform/random.h"
+#include "space/convoys.h"
 #include "space/flightstate.h"
 #include "space/proximitygrid.h"
 #include "space/relations.h"
@@ -22,7 +23,6 @@ constexpr uint16_t AutopilotReach = 50000; // under the autopilot only ships thi
 constexpr uint16_t SpareReach = 150;       // mission ships are spared while the player is farther
 constexpr uint8_t FleetBattleEvent = 2;
 
-bool IsFormationCode(uint8_t code) { return (code >= 7 && code <= 14) || (code >= 22 && code <= 29); }
 
 bool FleetUnderConstruction(uint16_t fleet) {
     for (uint16_t i = 0; i < FleetConstructionCount && i < FleetConstructions.size(); i++)
@@ -79,7 +79,7 @@ struct Watch {
 template <typename Ship>
 Watch WatchPoint(const Ship& s) {
     uint8_t order = OrderCode(s.Order);
-    if (IsFormationCode(order)) {
+    if (IsFormationOrder(order)) {
         if (IsLiveShip(s.Target, s.TargetIsFighter))
             return s.TargetIsFighter ? Watch{Fighters[s.Target].X, Fighters[s.Target].Y}
                                      : Watch{Capitals[s.Target].X, Capitals[s.Target].Y};
@@ -88,6 +88,8 @@ Watch WatchPoint(const Ship& s) {
     if (order == 3 || order == 4 || order == 6 || order == 20) return {s.X, s.Y};
     return {s.WaypointX, s.WaypointY};
 }
+
+uint16_t Gap(uint16_t a, uint16_t b) { return a > b ? a - b : b - a; }
 
 template <typename Ship>
 struct Search {
@@ -100,27 +102,25 @@ struct Search {
     uint16_t Choice = NoShip;
     bool ChoiceIsFighter = false;
 
-    template <typename Candidate>
-    void Consider(const Candidate& c, uint16_t slot, bool cIsFighter) {
-        if (!c.PilotAboard || c.Disabled || (slot == Slot && cIsFighter == IsFighter)) return;
+    void operator()(uint16_t c, bool cIsFighter) {
+        if (cIsFighter ? c >= FighterSlots : c >= CapitalSlots) return;
+        const ShipSpotRecord& spot = cIsFighter ? FighterSpots[c] : CapitalSpots[c];
+        if (!spot.Live || !spot.Usable || (c == Slot && cIsFighter == IsFighter)) return;
         // No distance is shorter than the longer axis, so this filter only
         // saves work, and it comes before the roll as it always has.
-        if (AbsDiff(c.X, Searcher.X) >= Best || AbsDiff(c.Y, Searcher.Y) >= Best) return;
-        if (!AreHostile(Slot, slot, !IsFighter, !cIsFighter)) return;
+        if (Gap(spot.X, Searcher.X) >= Best || Gap(spot.Y, Searcher.Y) >= Best) return;
+        if (!AreHostile(Slot, c, !IsFighter, !cIsFighter)) return;
         if (cIsFighter && Rolls && Random(3) == 0) return;
-        uint16_t d = CellDistance(Searcher.X, c.X, Searcher.Y, c.Y);
-        uint16_t guard = CellDistance(Guard.X, c.X, Guard.Y, c.Y);
-        if (SparedMissionShip(c)) d = SearchReach;
-        if (d >= Best || guard >= Searcher.GuardRadius) return;
+        uint16_t d = CellDistance(Searcher.X, spot.X, Searcher.Y, spot.Y);
+        if (d >= Best) return;
+        uint16_t guard = CellDistance(Guard.X, spot.X, Guard.Y, spot.Y);
+        if (guard >= Searcher.GuardRadius) return;
+        if (PlayerMissions.Holds(spot.MissionTag) &&
+            (cIsFighter ? SparedMissionShip(Fighters[c]) : SparedMissionShip(Capitals[c])))
+            return;
         Best = d;
-        Choice = slot;
+        Choice = c;
         ChoiceIsFighter = cIsFighter;
-    }
-    void operator()(uint16_t c, bool cIsFighter) {
-        if (cIsFighter)
-            Consider(Fighters[c], c, true);
-        else
-            Consider(Capitals[c], c, false);
     }
 };
 
@@ -130,7 +130,7 @@ template <typename Ship>
 void CallEscorts(const Ship& s, uint16_t slot, bool isFighter, uint16_t target, bool targetIsFighter) {
     CollectShipsNear(s.GridX, s.GridY, EscortSquares, true, true, false);
     auto join = [&](auto& e) {
-        if (!IsFormationCode(OrderCode(e.Order)) || e.Target != slot || e.TargetIsFighter != isFighter) return;
+        if (!IsFormationOrder(OrderCode(e.Order)) || e.Target != slot || e.TargetIsFighter != isFighter) return;
         if (e.TacticalOrder != 0) return;
         e.TacticalOrder = 3;
         e.TacticalTarget = target;
@@ -176,15 +176,16 @@ template <typename Ship>
 void AcquireTarget(Ship& s, uint16_t slot) {
     constexpr bool isFighter = std::is_same_v<Ship, FighterRecord>;
     if (!Searches(s, slot, isFighter)) return;
-    CollectShipsNear(s.GridX, s.GridY, SearchSquares, true, true, true);
     Search<Ship> search{s, slot, isFighter, WatchPoint(s), !AlwaysLooks(s.MissionTag)};
-    VisitCollectedShips(isFighter, search);
+    VisitBothKindsNear(s.GridX, s.GridY, SearchSquares, isFighter, search);
     if (search.Choice != NoShip) Attack(s, slot, isFighter, search.Choice, search.ChoiceIsFighter);
 }
 
 }  // namespace
 
 void AcquireTargets() {
+    // Nobody moves while the ships choose, so their places are read once.
+    TakeShipSpots();
     for (uint16_t i = 1; i < FighterCount && i < FighterSlots; i++) AcquireTarget(Fighters[i], i);
     for (uint16_t i = 1; i < CapitalCount && i < CapitalSlots; i++) AcquireTarget(Capitals[i], i);
 }

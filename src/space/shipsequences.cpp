@@ -9,6 +9,7 @@
 #include "missions/missionships.h"
 #include "platform/random.h"
 #include "quests/questengine.h"
+#include "space/convoys.h"
 #include "space/flightstate.h"
 #include "space/navpopulation.h"
 #include "space/proximitygrid.h"
@@ -39,7 +40,6 @@ constexpr uint8_t WingmanTravelFrames = 180;
 constexpr uint16_t ArrivalClearance = 6;    // the player must be farther from the arrival point
 constexpr uint8_t FleetEntersEvent = 1, FleetLeavesEvent = 4;
 
-bool IsFormationCode(uint8_t code) { return (code >= 7 && code <= 14) || (code >= 22 && code <= 29); }
 bool IsAttackCode(uint8_t code) { return code == 3 || code == 15; }
 bool IsTransferCode(uint8_t code) { return code == 19 || code == 20; }
 bool IsJumpCode(uint8_t code) { return code == 5 || code == 17; }
@@ -266,18 +266,6 @@ void RunSequences(Ship& s, uint16_t slot) {
     if (s.Active && s.Transferring) RunTransfer(s, slot);
 }
 
-template <typename Ship, int Slots>
-void ReleaseFrom(IndexedArray<Ship, 0, Slots>& table, uint16_t count, bool leaderIsFighter, uint16_t leader) {
-    for (uint16_t i = 1; i < count && i <= Slots; i++) {
-        Ship& s = table[i];
-        if (!s.Active || !IsFormationCode(OrderCode(s.Order))) continue;
-        if (s.Target != leader || s.TargetIsFighter != leaderIsFighter) continue;
-        s.Order = 1;
-        s.WaypointX = s.X;
-        s.WaypointY = s.Y;
-    }
-}
-
 // ---- A fleet leaving through a jump point ----
 
 // Where a fleet arrives: the nav point of the destination that leads back,
@@ -342,7 +330,7 @@ void PassOn(const Ship& s, bool isFighter, uint16_t slot) {
         return;
     }
     FleetRecord& f = Fleets[fleet];
-    bool leads = !IsFormationCode(OrderCode(s.Order));
+    bool leads = !IsFormationOrder(OrderCode(s.Order));
     uint16_t point = leads ? s.Target : s.TacticalTarget;
     uint8_t jumpPoint = point <= NavPointCount ? static_cast<uint8_t>(point) : 0;
     // A jump point that leads nowhere takes the fleet nowhere: it stays, and
@@ -364,11 +352,6 @@ void PassOn(const Ship& s, bool isFighter, uint16_t slot) {
 }
 
 }  // namespace
-
-void ReleaseFollowers(bool isFighter, uint16_t slot) {
-    ReleaseFrom(Fighters, FighterCount, isFighter, slot);
-    ReleaseFrom(Capitals, CapitalCount, isFighter, slot);
-}
 
 void PassOnFleetJump(bool isFighter, uint16_t slot) {
     if (isFighter && Fighters.Holds(slot)) PassOn(Fighters[slot], true, slot);

@@ -11,9 +11,6 @@ extern uint8_t WingmanArrivalNavPoint;
 
 // Once per space frame, after the view has been drawn, so the flashes show on top.
 void RunShipSequences();
-// The ships flying formation on the departing ship (a fighter when isFighter)
-// stay where they are, flying free.
-void ReleaseFollowers(bool isFighter, uint16_t slot);
 // A fleet ship has jumped out: its fleet moves to the destination when it led
 // the jump, and the next formation ship of the fleet is sent to the jump point;
 // after the last one the war news hears that the fleet left.

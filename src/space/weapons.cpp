@@ -213,16 +213,12 @@ bool TryGun(Ship& s, uint16_t slot, uint8_t type, uint8_t boost, uint8_t cooler,
     return true;
 }
 
-bool IsCandidate(uint16_t shooter, bool shooterIsFighter, uint16_t c, bool cIsFighter) {
-    if (c == shooter && cIsFighter == shooterIsFighter) return false;
-    bool pilot = cIsFighter ? Fighters[c].PilotAboard : Capitals[c].PilotAboard;
-    bool disabled = cIsFighter ? Fighters[c].Disabled : Capitals[c].Disabled;
-    return pilot && !disabled && AreHostile(shooter, c, !shooterIsFighter, !cIsFighter);
-}
+uint16_t Gap(uint16_t a, uint16_t b) { return a > b ? a - b : b - a; }
 
 // The nearest enemy in the ship's grid neighbourhood whose heading lies in
-// the span, nearer than `reach`; fighters weigh capital ships first, capital
-// ships fighters, so ties go that way.
+// the span, nearer than `Best`; fighters weigh capital ships first, capital
+// ships fighters, so ties go that way. No roll is drawn here, so the cheap
+// tests come first.
 struct OpportunitySearch {
     uint16_t Shooter;
     bool ShooterIsFighter;
@@ -232,40 +228,29 @@ struct OpportunitySearch {
     uint16_t Best;
     FireTarget Found;
 
-    void Consider(uint16_t c, bool cIsFighter) {
-        ShipPlace p = cIsFighter ? PlaceOfShip(Fighters[c]) : PlaceOfShip(Capitals[c]);
-        if (AbsDiff(p.X, X) >= Best || AbsDiff(p.Y, Y) >= Best) return;
-        uint8_t towards = HeadingTowards(X, Y, p.X, p.Y);
-        if (!InSpan(Heading, Arc, towards) || !IsCandidate(Shooter, ShooterIsFighter, c, cIsFighter)) return;
-        uint16_t d = CellDistance(X, p.X, Y, p.Y);
+    void operator()(uint16_t c, bool cIsFighter) {
+        if (cIsFighter ? c >= FighterSlots : c >= CapitalSlots) return;
+        const ShipSpotRecord& spot = cIsFighter ? FighterSpots[c] : CapitalSpots[c];
+        if (!spot.Live || !spot.Usable || (c == Shooter && cIsFighter == ShooterIsFighter)) return;
+        if (Gap(spot.X, X) >= Best || Gap(spot.Y, Y) >= Best) return;
+        uint16_t d = CellDistance(X, spot.X, Y, spot.Y);
         if (d >= Best) return;
+        uint8_t towards = HeadingTowards(X, Y, spot.X, spot.Y);
+        if (!InSpan(Heading, Arc, towards) || !AreHostile(Shooter, c, !ShooterIsFighter, !cIsFighter)) return;
         Best = d;
         Found = {true, c, cIsFighter, d, towards};
-    }
-    void operator()(uint16_t c, bool cIsFighter) { Consider(c, cIsFighter); }
-};
-
-// The grid neighbourhood of the ship now firing, collected once it is first needed.
-struct Neighbourhood {
-    bool Collected = false;
-    template <typename Ship>
-    void Collect(const Ship& s) {
-        if (Collected) return;
-        CollectShipsNear(s.GridX, s.GridY, 1, true, true, true);
-        Collected = true;
     }
 };
 
 // A search for a target of opportunity ends as the ship's guns would: none
 // charged, nothing found; and no farther than the longest of their ranges.
 template <typename Ship>
-FireTarget FindOpportunity(const Ship& s, uint16_t slot, uint8_t mount, int reach, Neighbourhood& near) {
+FireTarget FindOpportunity(const Ship& s, uint16_t slot, uint8_t mount, int reach) {
     constexpr bool isFighter = std::is_same_v<Ship, FighterRecord>;
     if (reach < 0) return {};
     OpportunitySearch search{slot, isFighter, s.X, s.Y, s.Heading, OpportunitySpans[mount],
                              static_cast<uint16_t>(std::min<int>(OpportunityReach, reach + 1)), {}};
-    near.Collect(s);
-    VisitCollectedShips(isFighter, search);
+    VisitBothKindsNear(s.GridX, s.GridY, 1, isFighter, search);
     return search.Found;
 }
 
@@ -292,13 +277,12 @@ bool FireFighterGunAtTarget(FighterRecord& s, uint16_t slot, uint8_t gun, const 
     return TryFighterGun(s, slot, 2, t.Heading, t.Distance, pay);
 }
 
-void FireFighterGun(FighterRecord& s, uint16_t slot, uint8_t gun, const FireTarget& t, const Payment& pay,
-                    Neighbourhood& near) {
+void FireFighterGun(FighterRecord& s, uint16_t slot, uint8_t gun, const FireTarget& t, const Payment& pay) {
     if (t.Valid && FireFighterGunAtTarget(s, slot, gun, t, pay)) return;
     uint8_t type = s.GunType[gun];
     if (type == 0 || !LooksForOpportunity(s.AiLevel, slot)) return;
     bool charged = IsGunCharged(type, s.GunCooler[gun], s.GunDamage[gun], s.GunCharge[gun]);
-    FireTarget o = FindOpportunity(s, slot, gun, charged ? BoostedGunRange(type, s.GunBoost[gun]) : -1, near);
+    FireTarget o = FindOpportunity(s, slot, gun, charged ? BoostedGunRange(type, s.GunBoost[gun]) : -1);
     if (o.Valid) TryFighterGun(s, slot, gun, gun == 1 ? s.Heading : o.Heading, o.Distance, pay);
 }
 
@@ -367,7 +351,6 @@ void FireFighter(uint16_t slot) {
     if (!TakesPart(s, slot)) return;
     if (slot != 0 && WingmanHoldsFire(slot, s)) return;
     FireTarget t = OrderedTarget(s, slot, true);
-    Neighbourhood near;
     for (uint8_t gun = 1; gun <= 2; gun++) {
         Payment pay;
         if (slot == 0) {
@@ -376,7 +359,7 @@ void FireFighter(uint16_t slot) {
             pay.Store = TurretAiStore(2, s.GunType[2], pay.Cost);
             if (!pay.Store) continue;
         }
-        FireFighterGun(s, slot, gun, t, pay, near);
+        FireFighterGun(s, slot, gun, t, pay);
     }
     if (slot != 0 && t.Valid) LaunchFighterMissile(s, slot, t);
 }
@@ -420,12 +403,11 @@ int ChargedReach(const CapitalRecord& s, uint8_t mount) {
     return reach;
 }
 
-void FireMount(CapitalRecord& s, uint16_t slot, uint8_t mount, const FireTarget& t, const Payment& pay,
-               Neighbourhood& near) {
+void FireMount(CapitalRecord& s, uint16_t slot, uint8_t mount, const FireTarget& t, const Payment& pay) {
     bool hasGun = MountHasGun(s, mount);
     if (t.Valid && FireMountAtTarget(s, slot, mount, hasGun, t, pay)) return;
     if (!hasGun || !LooksForOpportunity(s.AiLevel, slot)) return;
-    FireTarget o = FindOpportunity(s, slot, mount, ChargedReach(s, mount), near);
+    FireTarget o = FindOpportunity(s, slot, mount, ChargedReach(s, mount));
     if (o.Valid) FireMountGuns(s, slot, mount, mount == 1 ? s.Heading : o.Heading, o.Distance, pay);
 }
 
@@ -456,7 +438,6 @@ void FireCapital(uint16_t slot) {
     CapitalRecord& s = Capitals[slot];
     if (!TakesPart(s, slot)) return;
     FireTarget t = OrderedTarget(s, slot, false);
-    Neighbourhood near;
     for (uint8_t mount = 1; mount <= 4; mount++) {
         Payment pay;
         bool takesPart = true;
@@ -466,7 +447,7 @@ void FireCapital(uint16_t slot) {
             if (takesPart) pay.Store = TurretAiStore(mount, s.GunType[mount][3], pay.Cost);
             takesPart = takesPart && pay.Store;
         }
-        if (takesPart) FireMount(s, slot, mount, t, pay, near);
+        if (takesPart) FireMount(s, slot, mount, t, pay);
         if (slot != 0) LaunchCapitalMissiles(s, slot, t);
     }
 }
@@ -474,9 +455,12 @@ void FireCapital(uint16_t slot) {
 }  // namespace
 
 void FireFighterGuns() {
+    // Shots and orders change while the ships fire; their places do not.
+    TakeShipSpots();
     for (uint16_t slot = 0; slot < FighterCount && slot < FighterSlots; slot++) FireFighter(slot);
 }
 
 void FireCapitalGuns() {
+    TakeShipSpots();
     for (uint16_t slot = 0; slot < CapitalCount && slot < CapitalSlots; slot++) FireCapital(slot);
 }
