@@ -124,25 +124,55 @@ struct Search {
     }
 };
 
-// The escorts flying formation on the searcher join its new attack, unless
-// already busy; against the player they take up its attitude.
+// The ships flying formation on each leader, listed once per pass: who flies
+// which slot does not change while the ships choose their targets.
+constexpr int LeaderKeys = FighterSlots + CapitalSlots;
+constexpr uint16_t NoFollower = 0xFFFF;
+uint16_t FirstFollower[LeaderKeys];
+uint16_t NextFollower[LeaderKeys];
+
+uint16_t LeaderKey(uint16_t slot, bool isFighter) {
+    return static_cast<uint16_t>(isFighter ? slot : FighterSlots + slot);
+}
+
+template <typename Ship, int Slots>
+void ListFollowers(const IndexedArray<Ship, 0, Slots>& table, uint16_t count, bool isFighter) {
+    for (uint16_t i = 1; i < count && i <= Slots; i++) {
+        const Ship& e = table[i];
+        if (!e.Active || !IsFormationOrder(OrderCode(e.Order))) continue;
+        if (e.TargetIsFighter ? e.Target >= FighterSlots : e.Target >= CapitalSlots) continue;
+        uint16_t leader = LeaderKey(e.Target, e.TargetIsFighter);
+        uint16_t key = LeaderKey(i, isFighter);
+        NextFollower[key] = FirstFollower[leader];
+        FirstFollower[leader] = key;
+    }
+}
+
+void ListAllFollowers() {
+    for (uint16_t& f : FirstFollower) f = NoFollower;
+    ListFollowers(Fighters, FighterCount, true);
+    ListFollowers(Capitals, CapitalCount, false);
+}
+
+// The escorts flying formation on the searcher within two grid squares of it
+// join its new attack, unless already busy; against the player they take up
+// its attitude.
 template <typename Ship>
 void CallEscorts(const Ship& s, uint16_t slot, bool isFighter, uint16_t target, bool targetIsFighter) {
-    CollectShipsNear(s.GridX, s.GridY, EscortSquares, true, true, false);
     auto join = [&](auto& e) {
-        if (!IsFormationOrder(OrderCode(e.Order)) || e.Target != slot || e.TargetIsFighter != isFighter) return;
-        if (e.TacticalOrder != 0) return;
+        if (!e.Active || !IsFormationOrder(OrderCode(e.Order)) || e.Target != slot || e.TargetIsFighter != isFighter) return;
+        if (e.TacticalOrder != 0 || Gap(e.GridX, s.GridX) > EscortSquares || Gap(e.GridY, s.GridY) > EscortSquares)
+            return;
         e.TacticalOrder = 3;
         e.TacticalTarget = target;
         e.TacticalTargetIsFighter = targetIsFighter;
         if (target == 0) e.Attitude = s.Attitude;
     };
-    for (uint16_t i = 1; i <= NearbyShipCount; i++) {
-        const SectorShipRecord& e = NearbyShips[i];
-        if (e.IsFighter)
-            join(Fighters[e.ShipIndex]);
+    for (uint16_t k = FirstFollower[LeaderKey(slot, isFighter)]; k != NoFollower; k = NextFollower[k]) {
+        if (k < FighterSlots)
+            join(Fighters[k]);
         else
-            join(Capitals[e.ShipIndex]);
+            join(Capitals[k - FighterSlots]);
     }
 }
 
@@ -186,6 +216,7 @@ void AcquireTarget(Ship& s, uint16_t slot) {
 void AcquireTargets() {
     // Nobody moves while the ships choose, so their places are read once.
     TakeShipSpots();
+    ListAllFollowers();
     for (uint16_t i = 1; i < FighterCount && i < FighterSlots; i++) AcquireTarget(Fighters[i], i);
     for (uint16_t i = 1; i < CapitalCount && i < CapitalSlots; i++) AcquireTarget(Capitals[i], i);
 }

@@ -87,6 +87,19 @@ void VisitShipsNear(uint16_t sx, uint16_t sy, uint16_t r, bool fighters, Visit&&
         }
 }
 
+// Visits the ships of both kinds within r squares of (sx, sy) in one walk,
+// as visit(slot, isFighter), square by square in the order of VisitShipsNear.
+template <typename Visit>
+void VisitEveryShipNear(uint16_t sx, uint16_t sy, uint16_t r, Visit&& visit) {
+    int radius = static_cast<int8_t>(r & 0xFF);
+    for (int dx = -radius; dx <= radius; dx++)
+        for (int dy = -radius; dy <= radius; dy++) {
+            uint16_t count = 0;
+            const SectorShipRecord* entries = SquareEntries(sx + dx, sy + dy, count);
+            for (uint16_t i = 0; i < count; i++) visit(entries[i].ShipIndex, entries[i].IsFighter);
+        }
+}
+
 // The same over both kinds as CollectShipsNear with capital ships apart lists
 // them, as visit(slot, isFighter): capital ships first when capitalsFirst,
 // else fighters first. Searches that keep the first of equally near ships so

@@ -180,6 +180,10 @@ struct Payment {
     double Cost = 0;
 };
 
+// No shot is freed while the ships fire, so the search for a free slot goes
+// on from where the last one ended.
+uint16_t ShotCursor = 1;
+
 uint8_t Loudness(int base, uint16_t x, uint16_t y) {
     int d = CellDistance(x, PlayerSpaceX, y, PlayerSpaceY);
     return static_cast<uint8_t>(std::max(base - d, 0));
@@ -198,7 +202,7 @@ bool TryGun(Ship& s, uint16_t slot, uint8_t type, uint8_t boost, uint8_t cooler,
     charge = 0;
     uint16_t index;
     // Capital ships' shots fly straight; turret shots pass what is not hostile.
-    ShotRecord& shot = StartShot(type, range, direction, !isFighter, turret, slot, isFighter, index);
+    ShotRecord& shot = StartShot(type, range, direction, !isFighter, turret, slot, isFighter, index, &ShotCursor);
     if constexpr (isFighter) {
         shot.X = s.X;
         shot.Y = s.Y;
@@ -216,9 +220,11 @@ bool TryGun(Ship& s, uint16_t slot, uint8_t type, uint8_t boost, uint8_t cooler,
 uint16_t Gap(uint16_t a, uint16_t b) { return a > b ? a - b : b - a; }
 
 // The nearest enemy in the ship's grid neighbourhood whose heading lies in
-// the span, nearer than `Best`; fighters weigh capital ships first, capital
-// ships fighters, so ties go that way. No roll is drawn here, so the cheap
-// tests come first.
+// the span, nearer than `Best`. Fighters weigh capital ships first and
+// capital ships fighters, so that at equal distance the kind weighed first
+// wins; one walk over both kinds keeps that by letting a ship of that kind
+// take the place of an equally near one of the other. No roll is drawn here,
+// so the cheap tests come first.
 struct OpportunitySearch {
     uint16_t Shooter;
     bool ShooterIsFighter;
@@ -232,9 +238,12 @@ struct OpportunitySearch {
         if (cIsFighter ? c >= FighterSlots : c >= CapitalSlots) return;
         const ShipSpotRecord& spot = cIsFighter ? FighterSpots[c] : CapitalSpots[c];
         if (!spot.Live || !spot.Usable || (c == Shooter && cIsFighter == ShooterIsFighter)) return;
-        if (Gap(spot.X, X) >= Best || Gap(spot.Y, Y) >= Best) return;
+        // Weighed first: a fighter's capital ships, a capital ship's fighters.
+        bool preferred = cIsFighter != ShooterIsFighter;
+        uint16_t reach = Best + (preferred && Found.Valid && Found.IsFighter == ShooterIsFighter ? 1 : 0);
+        if (Gap(spot.X, X) >= reach || Gap(spot.Y, Y) >= reach) return;
         uint16_t d = CellDistance(X, spot.X, Y, spot.Y);
-        if (d >= Best) return;
+        if (d >= reach) return;
         uint8_t towards = HeadingTowards(X, Y, spot.X, spot.Y);
         if (!InSpan(Heading, Arc, towards) || !AreHostile(Shooter, c, !ShooterIsFighter, !cIsFighter)) return;
         Best = d;
@@ -250,7 +259,7 @@ FireTarget FindOpportunity(const Ship& s, uint16_t slot, uint8_t mount, int reac
     if (reach < 0) return {};
     OpportunitySearch search{slot, isFighter, s.X, s.Y, s.Heading, OpportunitySpans[mount],
                              static_cast<uint16_t>(std::min<int>(OpportunityReach, reach + 1)), {}};
-    VisitBothKindsNear(s.GridX, s.GridY, 1, isFighter, search);
+    VisitEveryShipNear(s.GridX, s.GridY, 1, search);
     return search.Found;
 }
 
@@ -457,10 +466,12 @@ void FireCapital(uint16_t slot) {
 void FireFighterGuns() {
     // Shots and orders change while the ships fire; their places do not.
     TakeShipSpots();
+    ShotCursor = 1;
     for (uint16_t slot = 0; slot < FighterCount && slot < FighterSlots; slot++) FireFighter(slot);
 }
 
 void FireCapitalGuns() {
     TakeShipSpots();
+    ShotCursor = 1;
     for (uint16_t slot = 0; slot < CapitalCount && slot < CapitalSlots; slot++) FireCapital(slot);
 }

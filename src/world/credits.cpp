@@ -98,10 +98,3 @@ uint16_t BoardedShipCargoUnits(uint16_t index) {
     for (int c = 1; c <= CommodityCount; c++) sum += BoardedShips[index].Cargo[c];
     return SaturatedUnits(sum);
 }
-
-bool IsContraband(int commodity) {
-    switch (commodity) {
-    case 11: case 12: case 34: case 37: case 38: case 39: case 40: return true;
-    default: return false;
-    }
-}

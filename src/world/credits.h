@@ -29,8 +29,6 @@ void AddCargo(uint8_t commodity, uint16_t units);
 void RemoveCargo(uint8_t commodity, uint16_t units);
 
 uint16_t PlayerCargoCapacity();
-// The commodities the law forbids to carry: 11, 12, 34 and 37 to 40.
-bool IsContraband(int commodity);
 uint8_t PlayerPassengerCapacity();
 // The load of the hold: the commodities plus one unit per started ten nanobots.
 uint16_t CargoUnitsUsed();
