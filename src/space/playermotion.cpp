@@ -291,7 +291,7 @@ void AfterAutopilotStop(AutopilotStop reason) {
     PatrolShip = 0;
     MessageLineFrames = 200;
     MessageTypedChars = 0;
-    TargetSelected = false;
+    TargetPanelShowsTarget = false;
     ShowMessageLine(2, "", AutopilotStopText(reason));
 }
 

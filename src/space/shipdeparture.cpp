@@ -17,9 +17,9 @@ void DropPlayerTarget(uint16_t slot, bool isFighter) {
         p.Target = NoShip;
         p.MissileLocked = false;
         TargetLocked = false;
-        TargetSelected = false;
-        TargetLabelScrollForward = true;
-        TargetLabelScrollOffset = 0;
+        TargetPanelShowsTarget = false;
+        ReadoutScrollForward = true;
+        ReadoutScrollOffset = 0;
     });
 }
 

@@ -114,7 +114,7 @@ TEST_F(ShipSequences, ALeavingShipTakesThePlayersTargetAndItsSearchWithIt) {
     Fighters[0].Target = s;
     Fighters[0].TargetIsFighter = true;
     Fighters[0].MissileLocked = true;
-    TargetLocked = TargetSelected = true;
+    TargetLocked = TargetPanelShowsTarget = true;
     PatrolShip = s;
     ContrabandSearchTimer = 12;
     uint16_t docker = AddFighter(X0 + 11, Y0);
