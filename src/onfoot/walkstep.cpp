@@ -23,6 +23,7 @@
 #include "world/walkingmap.h"
 #include "world/walkingrules.h"
 
+void (*BumpIntoCell)(int x, int y) = InteractWithCell;
 char PreviousPlayerArea = 'A';
 char NeighbourArea = 'Y';
 
@@ -109,7 +110,7 @@ bool StepInDirection(int d) {
             FollowVertically(dy);
             moved = true;
         } else {
-            InteractWithCell(tx, ty);
+            BumpIntoCell(tx, ty);
         }
         if (moved && d == WalkCmdLeft) RaiseBoardedWhenLeavingTube();
     }
