@@ -15,7 +15,10 @@
 #include "platform/sound.h"
 #include "space/shipmotion.h"
 #include "space/flightstate.h"
+#include "space/acquisition.h"
 #include "space/hits.h"
+#include "space/patrols.h"
+#include "space/shipsequences.h"
 #include "space/playermotion.h"
 #include "space/proximitygrid.h"
 #include "space/weapons.h"
@@ -448,3 +451,113 @@ BENCHMARK(BM_ShotsAndMissilesInOneBattle)->Unit(benchmark::kMicrosecond);
 // nearly one cell in four under a ship; every such shot reads a whole crowd.
 static void BM_ShotsAndMissilesInAPackedBattle(benchmark::State& state) { RunShotsAndMissiles(state, 40, 40); }
 BENCHMARK(BM_ShotsAndMissilesInAPackedBattle)->Unit(benchmark::kMicrosecond);
+
+// The computer ships' fire and sequences (every frame) and their choice of
+// targets with the patrol search (the slow frame, every 11th), every ship
+// armed, charged and taking part: the worst a frame of each kind can meet.
+namespace {
+
+// Every ship flies with orders and its guns charged: a third attack a ship
+// of their table, the others look for targets of opportunity; one ship in
+// ten jumps out, lands or transfers cargo, at frames that draw the flash.
+template <typename Ship>
+void ReadyForBattle(Ship& s, uint16_t slot, bool isFighter) {
+    s.AiLevel = static_cast<uint8_t>(1 + Random(3));
+    s.Order = 1;
+    s.TacticalOrder = 0;
+    s.GuardRadius = NoShip;
+    s.WaypointX = s.X;
+    s.WaypointY = s.Y;
+    s.MissileCount = 4;
+    s.LauncherReload = decltype(s.LauncherReload){};
+    if (Random(3) == 0) {
+        s.Order = 3;
+        s.Target = static_cast<uint16_t>(1 + Random(isFighter ? FighterSlots - 1 : CapitalSlots - 1));
+        s.TargetIsFighter = isFighter;
+    }
+    switch (Random(30)) {
+    case 0: s.JumpingOut = true, s.SequenceFrame = static_cast<uint16_t>(181 + Random(10)); break;
+    case 1: s.Landing = true, s.SequenceFrame = 100; break;
+    case 2: s.Transferring = true, s.SequenceFrame = 300; break;
+    default: break;
+    }
+    (void)slot;
+}
+
+void ReadyEveryShip() {
+    for (uint16_t i = 1; i < FighterSlots; i++) {
+        FighterRecord& f = Fighters[i];
+        ReadyForBattle(f, i, true);
+        f.GunCharge.Fill(255);
+        f.LauncherReload = 250;
+        f.MissileType = static_cast<uint8_t>(1 + Random(4));
+    }
+    for (uint16_t i = 1; i < CapitalSlots; i++) {
+        CapitalRecord& c = Capitals[i];
+        ReadyForBattle(c, i, false);
+        for (auto& mount : c.GunCharge) mount.Fill(255);
+        c.LauncherReload.Fill(250);
+        c.ShipClass = static_cast<uint8_t>(201 + Random(5));
+    }
+}
+
+void SetUpBattle(int spread) {
+    InitSpaceWeaponTables();
+    FillShipTables(20000, 20000, spread);
+    ArmShips();
+    ReadyEveryShip();
+    PutPlayerInSpace(20000, 20000);
+    FillSpaceObjects(20000, 20000, spread, false);
+    PrepareBenchFrame();
+    AutopilotEngaged = false;
+}
+
+template <typename Step>
+void RunFromScene(benchmark::State& state, Step step) {
+    static SceneRecord scene;
+    SaveScene(scene);
+    for (auto _ : state) {
+        state.PauseTiming();
+        RestoreScene(scene);
+        state.ResumeTiming();
+        step();
+    }
+}
+
+void FireAndSequences() {
+    FireFighterGuns();
+    FireCapitalGuns();
+    RunShipSequences();
+}
+
+void SlowFrameSearches() {
+    AcquireTargets();
+    RunPatrolSearch();
+}
+
+}  // namespace
+
+static void BM_ComputerFireAndSequencesInTraffic(benchmark::State& state) {
+    SetUpBattle(2000);
+    RunFromScene(state, FireAndSequences);
+}
+BENCHMARK(BM_ComputerFireAndSequencesInTraffic)->Unit(benchmark::kMicrosecond)->Iterations(500);
+
+static void BM_ComputerFireAndSequencesInOneBattle(benchmark::State& state) {
+    SetUpBattle(250);
+    RunFromScene(state, FireAndSequences);
+}
+BENCHMARK(BM_ComputerFireAndSequencesInOneBattle)->Unit(benchmark::kMicrosecond)->Iterations(500);
+
+// Every ship of the tables searching at once, as on a battle's first slow frame.
+static void BM_TargetSearchInTraffic(benchmark::State& state) {
+    SetUpBattle(2000);
+    RunFromScene(state, SlowFrameSearches);
+}
+BENCHMARK(BM_TargetSearchInTraffic)->Unit(benchmark::kMicrosecond)->Iterations(200);
+
+static void BM_TargetSearchInOneBattle(benchmark::State& state) {
+    SetUpBattle(250);
+    RunFromScene(state, SlowFrameSearches);
+}
+BENCHMARK(BM_TargetSearchInOneBattle)->Unit(benchmark::kMicrosecond)->Iterations(200);

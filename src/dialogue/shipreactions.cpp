@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "dialogue/messageline.h"
 #include "platform/random.h"
 #include "world/ships.h"
+#include "world/texthelpers.h"
+#include "world/vocabulary.h"
 
 namespace {
 
@@ -31,3 +34,13 @@ void SayDamageLine(uint8_t, uint16_t, uint8_t) {}
 void SayHitTaunt(uint8_t, uint16_t, bool, bool) {}
 // interim: see SayDamageLine.
 void SayKillTaunt(uint16_t, uint16_t, bool, bool, bool) {}
+
+void SpeakAsShip(bool isFighter, uint16_t ship, const std::string& line) {
+    MessageSpeakerShip = ship;
+    MessageSpeakerIsCapital = !isFighter;
+    ShowMessageLine(RadarColour(!isFighter, ship), UpperCaseText(ShipDisplayName(isFighter, ship)), line);
+}
+
+void SayTransferStarted(bool isFighter, uint16_t ship) { SpeakAsShip(isFighter, ship, "Initiating transfer procedure."); }
+
+void SayTransferComplete(bool isFighter, uint16_t ship) { SpeakAsShip(isFighter, ship, "Transfer procedure complete."); }

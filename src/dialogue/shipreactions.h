@@ -3,6 +3,7 @@
 // ship and on a kill.
 #pragma once
 #include <cstdint>
+#include <string>
 
 // The ship (kind 1 fighter, 0 capital ship) hit by the player turns against
 // him: its Attitude drops by 50 for a heavy blow, else by 3, 6 or 9 at random;
@@ -14,3 +15,9 @@ void SayDamageLine(uint8_t kind, uint16_t ship, uint8_t side);
 void SayHitTaunt(uint8_t side, uint16_t attacker, bool attackerIsFighter, bool stray);
 // A ship that destroyed another may gloat.
 void SayKillTaunt(uint16_t killer, uint16_t victim, bool killerIsFighter, bool victimIsFighter, bool stray);
+// A ship (a fighter when isFighter) announces the start and the end of its
+// cargo transfer with the player, at once, even over a message being typed.
+void SayTransferStarted(bool isFighter, uint16_t ship);
+void SayTransferComplete(bool isFighter, uint16_t ship);
+// A ship speaks a line on the message line under its name, in its radar colour.
+void SpeakAsShip(bool isFighter, uint16_t ship, const std::string& line);

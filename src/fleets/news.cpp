@@ -18,4 +18,4 @@ void ResetNewsFeed() {
 void UpdateNewsAndMarketEvents() {}
 
 // interim: no war news is written yet.
-void ReportFleetEvent(uint16_t, uint8_t, uint8_t) {}
+void ReportFleetEvent(uint16_t, uint16_t, uint8_t) {}

@@ -17,5 +17,6 @@ void ResetNewsFeed();
 void UpdateNewsAndMarketEvents();
 
 // Writes and posts a war-news story about the fleet: event 1 it enters its
-// system, 3 it was destroyed, 4 it leaves `system`.
-void ReportFleetEvent(uint16_t fleet, uint8_t system, uint8_t event);
+// system, 2 it fights fleet `other` in space, 3 it was destroyed, 4 it leaves
+// system `other`.
+void ReportFleetEvent(uint16_t fleet, uint16_t other, uint8_t event);

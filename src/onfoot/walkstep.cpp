@@ -18,6 +18,7 @@
 #include "space/walkkeys.h"
 #include "world/characters.h"
 #include "world/geometry.h"
+#include "world/texthelpers.h"
 #include "world/vocabulary.h"
 #include "world/walkingmap.h"
 #include "world/walkingrules.h"
@@ -80,17 +81,11 @@ void DirectionOffset(int d, int& dx, int& dy) {
     dy = Dy[d];
 }
 
-std::string UpperLetters(std::string text) {
-    for (char& ch : text)
-        if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
-    return text;
-}
-
 // Stepping west out of the docking tube onto the other craft's hull.
 void RaiseBoardedWhenLeavingTube() {
     if (!QuestRunning || !PlayerOnFoot || WalkedShip == 0 || PlayerX >= TubeWestEnd) return;
     if (KindAt(PlayerX, PlayerY) != 'Y' || KindAt(PlayerX + 1, PlayerY) != 'Z') return;
-    RaiseQuestEvent(QuestEventBoarded, 0, UpperLetters(ShipDisplayName(WalkedShipIsFighter, WalkedShip)), 0);
+    RaiseQuestEvent(QuestEventBoarded, 0, UpperCaseLetters(ShipDisplayName(WalkedShipIsFighter, WalkedShip)), 0);
 }
 
 // One direction's step; true when the player moved.

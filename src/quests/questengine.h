@@ -7,6 +7,8 @@ extern bool QuestRunning;             // a quest is loaded and running
 extern std::string CurrentQuestName;  // base name of its compiled file, at most 8 characters
 
 // QuestEventCode of the events raised outside the quest system.
+constexpr uint8_t QuestEventShipIdentified = 9;
+constexpr uint8_t QuestEventShipOrderCompleted = 12;
 constexpr uint8_t QuestEventCredits = 18;
 
 // One event offered to the running quest.

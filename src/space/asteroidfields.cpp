@@ -75,7 +75,8 @@ void ResetObjects() {
 void ResetFlightCounters() {
     CloseNavPoint = 0;
     ContrabandSearchTimer = 0;
-    PatrolSearchShip = 0;
+    PatrolShip = 0;
+    ScanStepCounter = 0;
     LandingRangeLatch = false;
     PlayerUnderFire = false;
     DeathFrame = 0;

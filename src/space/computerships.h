@@ -1,5 +1,4 @@
-// The computer ships: their pilots, throttles, targets, sequences and
-// docking with the player.
+// The computer ships: their pilots and throttles.
 #pragma once
 #include <cstdint>
 
@@ -11,8 +10,3 @@ void RunFighterThrottles();
 void RunCapitalThrottles();
 void RunFighterThrottle(uint16_t slot);
 void RunCapitalThrottle(uint16_t slot);
-void AcquireTargets();
-// Jump-out, landing and cargo-transfer sequences of computer ships.
-void RunShipSequences();
-// Offers to dock when the player's ship has stopped beside its target.
-void DockWithTarget();

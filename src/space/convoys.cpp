@@ -34,7 +34,8 @@ void CapByTable(const IndexedArray<Ship, 0, Slots>& table, uint16_t count, bool 
 }
 
 template <typename Ship, int Slots>
-void ReleaseFrom(IndexedArray<Ship, 0, Slots>& table, uint16_t count, bool leaderIsFighter, uint16_t leader) {
+void ReleaseFrom(IndexedArray<Ship, 0, Slots>& table, uint16_t count, bool leaderIsFighter, uint16_t leader,
+                 bool tellQuest) {
     for (uint16_t i = 1; i < count && i <= Slots; i++) {
         Ship& s = table[i];
         if (!s.Active || !IsFormationOrder(OrderCode(s.Order))) continue;
@@ -42,7 +43,7 @@ void ReleaseFrom(IndexedArray<Ship, 0, Slots>& table, uint16_t count, bool leade
         s.Order = 1;
         s.WaypointX = s.X;
         s.WaypointY = s.Y;
-        if (QuestRunning) RaiseQuestEvent(ShipOrderCompletedEvent, 0, UpperCaseText(s.Name), 0);
+        if (tellQuest && QuestRunning) RaiseQuestEvent(ShipOrderCompletedEvent, 0, UpperCaseText(s.Name), 0);
     }
 }
 
@@ -70,6 +71,11 @@ uint8_t ConvoySpeedCap(uint8_t mission) {
 }
 
 void ReleaseEscorts(bool leaderIsFighter, uint16_t leader) {
-    ReleaseFrom(Fighters, FighterCount, leaderIsFighter, leader);
-    ReleaseFrom(Capitals, CapitalCount, leaderIsFighter, leader);
+    ReleaseFrom(Fighters, FighterCount, leaderIsFighter, leader, true);
+    ReleaseFrom(Capitals, CapitalCount, leaderIsFighter, leader, true);
+}
+
+void ReleaseFollowers(bool leaderIsFighter, uint16_t leader) {
+    ReleaseFrom(Fighters, FighterCount, leaderIsFighter, leader, false);
+    ReleaseFrom(Capitals, CapitalCount, leaderIsFighter, leader, false);
 }

@@ -18,3 +18,6 @@ uint8_t ConvoySpeedCap(uint8_t mission);
 // Every computer ship flying a formation slot on the leader (a fighter when
 // leaderIsFighter) goes back to patrolling where it is.
 void ReleaseEscorts(bool leaderIsFighter, uint16_t leader);
+// The same when the leader leaves the scene by a jump, a landing or the end of
+// a cargo transfer: the escorts stay where they are, and no quest hears of it.
+void ReleaseFollowers(bool leaderIsFighter, uint16_t leader);

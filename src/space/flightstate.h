@@ -27,7 +27,7 @@ extern uint16_t JumpPointX, JumpPointY;  // the jump point the jump leaves from
 extern IndexedArray<bool, 1, CockpitPanels> CockpitPanelShown;
 extern bool RadarStaticShown;       // the radar shows static this frame
 extern uint8_t ContrabandSearchTimer;  // above 0 while a patrol holds the ship for a search
-extern uint16_t PatrolSearchShip;      // the patrol ship that ordered the search, 0 none
+extern uint16_t PatrolShip;            // the Fighters slot of the patrol searching the player, 0 none
 extern bool TargetPanelShowsTarget;  // the readout shows the target (else the destination)
 extern bool TargetLocked;              // the player holds a lock on his target
 // The one scroll state of every long text on the readout; a new target starts it
@@ -36,8 +36,8 @@ extern bool ReadoutScrollForward;
 extern uint8_t ReadoutScrollOffset;
 extern uint8_t ReadoutScrollTimer;  // frames since the window last moved
 extern uint16_t DockedBesideShip;      // the ship the player's has stopped beside, 0 none
-extern uint8_t DockedBesideShipKind;
-extern uint8_t DockCheckCountdown;     // frames to the next docking check; 250 idle
+extern uint8_t DockedBesideShipKind;   // its table flag: 1 Fighters, 0 Capitals
+extern uint8_t DockPromptDelay;        // frames until "Dock with target?" is asked; 250 idle
 extern uint8_t StarScrollX;            // 0..77, the starfield's offset following the view
 extern uint8_t StarScrollY;            // 0..46
 extern uint16_t WingmanShip;           // the hired wingman's Fighters slot while he flies with the player

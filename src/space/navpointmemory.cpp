@@ -58,7 +58,7 @@ void RememberFighters(uint16_t x, uint16_t y) {
         RememberedFighters[next] = s;
         RememberedFighterSlots[next] = i;
         // The patrol that was searching the player does not take it up again.
-        if (PatrolSearchShip > 0 && i == PatrolSearchShip) RememberedFighters[next].TacticalOrder = 0;
+        if (PatrolShip > 0 && i == PatrolShip) RememberedFighters[next].TacticalOrder = 0;
         next++;
     }
 }

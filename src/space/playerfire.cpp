@@ -18,34 +18,6 @@ namespace {
 constexpr uint8_t ReadyLauncher = 250;
 constexpr uint8_t TorpedoLauncher = 1, MissileLauncher = 2;
 
-// The refire delay of a gun, shortened by its cooler.
-int RefireDelay(uint8_t gun, uint8_t cooler) {
-    int d = GunRefireDelay[gun];
-    switch (cooler) {
-    case 1: return d * 4 / 5;
-    case 2: return d * 7 / 10;
-    case 3: return d * 3 / 5;
-    default: return d;
-    }
-}
-
-// A damaged gun needs a third of its damage more charge.
-bool GunReady(uint8_t gun, uint8_t cooler, uint8_t damage, uint8_t charge) {
-    return charge >= RefireDelay(gun, cooler) + damage / 3;
-}
-
-// The range of a shot, lengthened by the gun's booster.
-uint8_t ShotRange(uint8_t gun, uint8_t boost) {
-    int r = GunRange[gun];
-    switch (boost) {
-    case 1: r = r * 13 / 10; break;
-    case 2: r = r * 16 / 10; break;
-    case 3: r = r * 2; break;
-    default: break;
-    }
-    return static_cast<uint8_t>(std::min(r, 255));
-}
-
 // The store a seat's guns draw on: a turret with its own capacitor has its
 // own, everything else shares the pilot's.
 double& SeatStore(uint8_t seat) {
@@ -63,42 +35,15 @@ bool PayForShot(uint8_t gun, uint8_t seat) {
     return true;
 }
 
-// The cell one step from (x, y) toward the direction of fire, in eight directions.
-void LaunchStep(uint8_t direction, uint16_t& x, uint16_t& y) {
-    int dx = 0, dy = 0;
-    if (direction <= 3 || direction >= 31) dy = -1;
-    else if (direction <= 6) dx = 1, dy = -1;
-    else if (direction <= 11) dx = 1;
-    else if (direction <= 14) dx = 1, dy = 1;
-    else if (direction <= 19) dy = 1;
-    else if (direction <= 22) dx = -1, dy = 1;
-    else if (direction <= 27) dx = -1;
-    else dx = -1, dy = -1;
-    x = static_cast<uint16_t>(x + dx);
-    y = static_cast<uint16_t>(y + dy);
-}
-
 ShotRecord& NewShot(uint8_t gun, uint8_t boost, uint8_t direction, bool straight, bool fromFighter, uint16_t& index) {
-    index = FreeShotSlot();
-    ShotRecord& shot = Shots[index];
-    shot = ShotRecord{};
-    shot.Active = true;
-    shot.Direction = direction;
-    shot.GunType = gun;
-    shot.Range = ShotRange(gun, boost);
-    shot.IgnoresObjects = false;
-    shot.Straight = straight;
-    shot.Owner = 0;
-    shot.OwnerIsFighter = fromFighter;
-    shot.Age = 1;
-    return shot;
+    return StartShot(gun, BoostedGunRange(gun, boost), direction, straight, false, 0, fromFighter, index);
 }
 
 // Whether the seat's gun in (type, selected) fires this frame; its charge is
 // spent whether or not the energy then suffices.
 bool TriggerGun(uint8_t gun, bool selected, uint8_t cooler, uint8_t damage, uint8_t& charge) {
     if (gun == 0 || !GunRefireDelay.Holds(gun) || !selected || !FlightCommands[CmdFireGuns]) return false;
-    if (!GunReady(gun, cooler, damage, charge)) return false;
+    if (!IsGunCharged(gun, cooler, damage, charge)) return false;
     charge = 0;
     return true;
 }
@@ -107,12 +52,6 @@ bool TriggerGun(uint8_t gun, bool selected, uint8_t cooler, uint8_t damage, uint
 bool MissileReady(uint8_t launcherKind, uint8_t reload) {
     if (!FlightCommands[CmdFireMissile] || !PlayerMissiles.Holds(SelectedMissile)) return false;
     return PlayerMissiles[SelectedMissile] > 0 && launcherKind == LauncherFor(SelectedMissile) && reload >= ReadyLauncher;
-}
-
-int FreeMissileSlot() {
-    for (int i = 1; i <= MaxMissiles; i++)
-        if (!Missiles[i].Active) return i;
-    return 0;
 }
 
 // A dumb-fire missile never locks; the others lock on a ship target in the forward arc.
@@ -167,7 +106,7 @@ void FireFighterGun(FighterRecord& ship, uint8_t seat) {
     ShotRecord& shot = NewShot(gun, ship.GunBoost[seat], direction, false, true, index);
     shot.X = ship.X;
     shot.Y = ship.Y;
-    LaunchStep(direction, shot.X, shot.Y);
+    StepOneCell(direction, shot.X, shot.Y);
     shot.OriginX = shot.X;
     shot.OriginY = shot.Y;
     PlaySound(static_cast<uint8_t>(gun + 1), 100);
@@ -185,7 +124,7 @@ void LaunchFromFighter(FighterRecord& ship) {
     m.X = ship.X;
     m.Y = ship.Y;
     PlaySound(MissileLaunchSound, 100);
-    LaunchStep(m.Direction, m.X, m.Y);
+    StepOneCell(m.Direction, m.X, m.Y);
     if (SpendMissile(ship)) LauncherArmed[1] = false;
     ship.LauncherReload = 0;
 }

@@ -288,7 +288,7 @@ void AfterAutopilotStop(AutopilotStop reason) {
     for (int i = 1; i < FighterCount && i < FighterSlots; i++) Fighters[i].HailCountdown = 0;
     for (int i = 1; i < CapitalCount && i < CapitalSlots; i++) Capitals[i].HailCountdown = 0;
     ContrabandSearchTimer = 0;
-    PatrolSearchShip = 0;
+    PatrolShip = 0;
     MessageLineFrames = 200;
     MessageTypedChars = 0;
     TargetPanelShowsTarget = false;

@@ -70,6 +70,36 @@ void TakeEntry(const SectorShipRecord& entry, bool capitalsApart) {
 
 }  // namespace
 
+ShipSpotRecord FighterSpots[FighterSlots];
+ShipSpotRecord CapitalSpots[CapitalSlots];
+
+namespace {
+
+template <typename Ship, int Slots>
+void TakeSpots(const IndexedArray<Ship, 0, Slots>& table, uint16_t count, ShipSpotRecord* spots) {
+    for (int i = 0; i <= Slots; i++) {
+        const Ship& s = table[i];
+        spots[i] = {i < count && s.Active, s.PilotAboard && !s.Disabled, s.MissionTag, s.X, s.Y};
+    }
+}
+
+}  // namespace
+
+void TakeShipSpots() {
+    TakeSpots(Fighters, FighterCount, FighterSpots);
+    TakeSpots(Capitals, CapitalCount, CapitalSpots);
+}
+
+const SectorShipRecord* SquareEntries(int sx, int sy, uint16_t& count) {
+    count = 0;
+    if (ProximityGrid.empty() || !InGrid(sx, sy)) return nullptr;
+    const SectorRecord& square = ProximityGrid[SquareNumber(sx, sy)];
+    if (square.Count == 0 || square.Ships == 0) return nullptr;
+    const std::vector<SectorShipRecord>& ships = SectorLists[square.Ships].Ships;
+    count = static_cast<uint16_t>(ships.size());
+    return ships.data();
+}
+
 uint16_t GridSquareOf(uint16_t coordinate) { return static_cast<uint16_t>(coordinate * 0.025); }
 
 void ClearProximityGrid() {

@@ -17,6 +17,7 @@
 #include "space/flightloops.h"
 #include "space/flightstate.h"
 #include "space/proximitygrid.h"
+#include "space/shipdeparture.h"
 #include "space/spacescene.h"
 #include "world/characters.h"
 #include "world/fleetrecords.h"
@@ -80,23 +81,6 @@ void ExplosionSound(const Ship& s, uint16_t slot, bool isFighter) {
     PlaySound(isFighter ? FighterExplosionSound : CapitalExplosionSound, static_cast<uint8_t>(loudness));
 }
 
-// The player's target lets go of the ship whenever it names it, whether the
-// target readout is on or not: the navigation map clears TargetPanelShowsTarget on
-// every autopilot frame, and a target left standing would name the next ship
-// built into the slot.
-void DropPlayerTarget(uint16_t slot, bool isFighter) {
-    if (TargetIsContainer || TargetIsPilot) return;
-    WithPlayerShip([&](auto& p) {
-        if (p.Target != slot || p.TargetIsFighter != isFighter) return;
-        p.Target = NoShip;
-        p.MissileLocked = false;
-        TargetLocked = false;
-        TargetPanelShowsTarget = false;
-        ReadoutScrollForward = true;
-        ReadoutScrollOffset = 0;
-    });
-}
-
 void PlayerShipGone() {
     WithPlayerShip([](auto& p) { p.Active = false; });
 }
@@ -108,33 +92,10 @@ void LeaveScene(Ship& s, uint16_t slot, bool isFighter) {
     if (QuestRunning) RaiseQuestEvent(ShipDestroyedEvent, ShipFaction(!isFighter, slot), UpperCaseText(s.Name), 0);
     s.Active = false;
     ExplosionSound(s, slot, isFighter);
-    DropPlayerTarget(slot, isFighter);
     uint8_t tag = s.MissionTag;
     if (tag >= 1 && tag <= MissionSlots) UpdateMissionsOnShipDestroyed(isFighter ? 0 : 1, slot);
     if (tag >= FirstQuestShipTag && tag <= LastQuestShipTag) QuestShips[tag - 200].Active = false;
     if (PlayerOnFoot && WalkedShip == slot && WalkedShipIsFighter == isFighter) PlayerShipGone();
-}
-
-void ForgetBoardedShip(const ShipPlace& place) {
-    for (BoardedShipRecord& b : BoardedShips) {
-        if (!place.Holds(b)) continue;
-        b.ShipIndex = 0;
-        return;
-    }
-}
-
-bool IsDockingOrder(uint8_t code) { return code == 19 || code == 20; }
-
-template <typename Ship, int Slots>
-void EndDockingWith(IndexedArray<Ship, 0, Slots>& table, uint16_t count, uint16_t slot, bool isFighter) {
-    for (uint16_t i = 1; i < count && i <= Slots; i++) {
-        Ship& s = table[i];
-        if (!s.Active) continue;
-        if (IsDockingOrder(OrderCode(s.TacticalOrder)) && s.TacticalTarget == slot &&
-            s.TacticalTargetIsFighter == isFighter)
-            s.TacticalOrder = 0;
-        if (IsDockingOrder(OrderCode(s.Order)) && s.Target == slot && s.TargetIsFighter == isFighter) s.Order = 1;
-    }
 }
 
 }  // namespace
@@ -144,16 +105,15 @@ void RemoveShip(uint8_t kind, uint16_t slot) {
     if (isFighter ? !Fighters.Holds(slot) : !Capitals.Holds(slot)) return;
     if (isFighter ? !Fighters[slot].Active : !Capitals[slot].Active) return;
     ShipPlace place{slot, isFighter ? Fighters[slot].MissionTag : Capitals[slot].MissionTag, isFighter};
-    if (DockedBesideShip == slot && DockedBesideShipKind == kind) DockedBesideShip = 0;
     EndPeopleAboard(place);
     ClearThingsAboard(place);
     if (isFighter)
         LeaveScene(Fighters[slot], slot, true);
     else
         LeaveScene(Capitals[slot], slot, false);
-    ForgetBoardedShip(place);
-    EndDockingWith(Fighters, FighterCount, slot, isFighter);
-    EndDockingWith(Capitals, CapitalCount, slot, isFighter);
+    // The stop beside it, the player's target, the hold he remembers, docking
+    // with it and a search it led go as they go when a ship jumps out.
+    ForgetShip(isFighter, slot);
     ReleaseEscorts(isFighter, slot);
 }
 

@@ -24,8 +24,10 @@
 #include "quests/questclock.h"
 #include "platform/runstate.h"
 #include "world/gamestate.h"
+#include "space/acquisition.h"
 #include "space/cockpit.h"
 #include "space/computerships.h"
+#include "space/docking.h"
 #include "space/flightcommands.h"
 #include "space/flightprocedures.h"
 #include "space/flightscreens.h"
@@ -38,6 +40,7 @@
 #include "space/repair.h"
 #include "space/sequences.h"
 #include "space/shipmotion.h"
+#include "space/shipsequences.h"
 #include "space/shipsystems.h"
 #include "space/spacescene.h"
 #include "space/spacescenery.h"
@@ -367,14 +370,14 @@ void LeaveTheControls() {
 void DockingChecks() {
     if (PlayerSeat != 1) return;
     bool stopped = WithPlayerShip([](const auto& s) { return s.Speed == 0 && s.SetSpeed == 0; });
-    if (PlayerSpeedAtFrameStart > 0 && stopped) DockWithTarget();
-    if (DockCheckCountdown >= 250) return;
-    if (DockCheckCountdown > 0) {
-        DockCheckCountdown--;
+    if (PlayerSpeedAtFrameStart > 0 && stopped) CheckDocking();
+    if (DockPromptDelay >= 250) return;
+    if (DockPromptDelay > 0) {
+        DockPromptDelay--;
     } else if (stopped) {
-        DockWithTarget();
+        CheckDocking();
     } else {
-        DockCheckCountdown = 250;
+        DockPromptDelay = 250;
     }
 }
 

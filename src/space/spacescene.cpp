@@ -1,5 +1,6 @@
 #include "space/spacescene.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <initializer_list>
 #include <utility>
@@ -422,9 +423,37 @@ uint8_t SpawnEjectedPilot(uint8_t kind, uint8_t, uint8_t missionTag, uint16_t x,
 }
 
 uint16_t FreeShotSlot() {
-    for (int i = 1; i <= MaxShots; i++)
-        if (!Shots[i].Active) return static_cast<uint16_t>(i);
+    uint16_t cursor = 1;
+    return FreeShotSlotFrom(cursor);
+}
+
+uint16_t FreeShotSlotFrom(uint16_t& cursor) {
+    for (; cursor <= MaxShots; cursor++)
+        if (!Shots[cursor].Active) return cursor;
     return static_cast<uint16_t>(Random(MaxShots) + 1);
+}
+
+ShotRecord& StartShot(uint8_t gun, int range, uint8_t direction, bool straight, bool ignoresObjects, uint16_t owner,
+                      bool ownerIsFighter, uint16_t& index, uint16_t* cursor) {
+    index = cursor ? FreeShotSlotFrom(*cursor) : FreeShotSlot();
+    ShotRecord& shot = Shots[index];
+    shot = ShotRecord{};
+    shot.Active = true;
+    shot.Direction = direction;
+    shot.GunType = gun;
+    shot.Range = static_cast<uint8_t>(std::clamp(range, 0, 255));
+    shot.Straight = straight;
+    shot.IgnoresObjects = ignoresObjects;
+    shot.Age = 1;
+    shot.Owner = owner;
+    shot.OwnerIsFighter = ownerIsFighter;
+    return shot;
+}
+
+int FreeMissileSlot() {
+    for (int i = 1; i <= MaxMissiles; i++)
+        if (!Missiles[i].Active) return i;
+    return 0;
 }
 
 void SetShipFaction(uint16_t ship, uint8_t faction, bool isFighter) {

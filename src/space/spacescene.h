@@ -8,6 +8,7 @@
 #include <string>
 
 #include "world/ships.h"
+#include "world/spaceobjects.h"
 
 extern uint16_t PlayerSpaceX, PlayerSpaceY;        // the player's world cell
 extern uint16_t SpaceViewOriginX, SpaceViewOriginY;  // world cell (x, y) shows at screen (x - X, y - Y)
@@ -76,6 +77,17 @@ uint8_t SpawnEjectedPilot(uint8_t kind, uint8_t spare, uint8_t missionTag, uint1
                           const std::string& name, uint8_t sourceCharacter, uint8_t faction);
 // The first free shot slot; with all 500 in flight a random one is overwritten.
 uint16_t FreeShotSlot();
+// The same for a run of shots made while none is freed (the computer ships'
+// fire): the search starts at `cursor`, below which every slot is known to be
+// in use, and leaves it at the slot found.
+uint16_t FreeShotSlotFrom(uint16_t& cursor);
+// A new shot in the slot FreeShotSlot gives (its index in `index`), one step
+// old, of the gun's type and the range (held to 255), fired along the
+// direction by ship `owner`; the caller places it.
+ShotRecord& StartShot(uint8_t gun, int range, uint8_t direction, bool straight, bool ignoresObjects, uint16_t owner,
+                      bool ownerIsFighter, uint16_t& index, uint16_t* cursor = nullptr);
+// The first missile slot not in flight, 0 when all 30 fly.
+int FreeMissileSlot();
 // Gives a live ship a faction: whom it is peaceful to, its attitude and colour.
 void SetShipFaction(uint16_t ship, uint8_t faction, bool isFighter);
 // The frame of the space view with the junctions of the cockpit panels shown.

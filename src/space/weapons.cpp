@@ -1,9 +1,18 @@
 #include "space/weapons.h"
 
+#include <algorithm>
+#include <type_traits>
+
+#include "platform/random.h"
+#include "platform/sound.h"
 #include "quests/questengine.h"
+#include "space/flightstate.h"
+#include "space/proximitygrid.h"
 #include "space/relations.h"
+#include "space/spaceframe.h"
 #include "space/spacescene.h"
 #include "world/geometry.h"
+#include "world/playerstate.h"
 #include "world/ships.h"
 #include "world/spaceobjects.h"
 #include "world/spaceweapons.h"
@@ -11,139 +20,458 @@
 
 namespace {
 
-constexpr uint16_t AttackReach = 501;
-constexpr uint8_t ShipOrderCompletedEvent = 12;
+constexpr uint16_t AttackReach = 500;        // an attack ends on a target farther away
+constexpr uint16_t OpportunityReach = 501;   // no target of opportunity this far or farther
+constexpr uint8_t ReadyLauncher = 250;
+constexpr uint8_t MissileReach = 60;
+constexpr uint8_t MissileLaunchSpeed = 80;   // faster ships launch nothing
+constexpr uint8_t MassDriver = GunMas;
 
-bool IsAttack(uint8_t code) { return code == 3 || code == 15; }
+bool IsAttackCode(uint8_t code) { return code == 3 || code == 15; }
+bool IsTacticalCode(uint8_t code) { return code >= 1 && code <= 99; }
 
-// The ship an attack in force aims at, and whether it is tactical.
-struct AttackRecord {
-    bool Found = false;
-    bool Tactical = false;
-    uint16_t Target = 0;
-    bool TargetIsFighter = false;
+// What the fire needs to know of a ship named by an order or found nearby.
+struct ShipPlace {
+    bool Live = false;
+    bool PilotAboard = false;
+    bool Disabled = false;
+    uint16_t X = 0;
+    uint16_t Y = 0;
 };
 
 template <typename Ship>
-AttackRecord AttackOf(const Ship& s) {
-    uint8_t tactical = OrderCode(s.TacticalOrder);
-    if (tactical >= 1 && tactical <= 99) {
-        if (!IsAttack(tactical)) return {};
-        return {true, true, s.TacticalTarget, s.TacticalTargetIsFighter};
-    }
-    if (!IsAttack(OrderCode(s.Order))) return {};
-    return {true, false, s.Target, s.TargetIsFighter};
+ShipPlace PlaceOfShip(const Ship& s) {
+    return {true, s.PilotAboard, s.Disabled, s.X, s.Y};
 }
 
-template <typename Ship>
-bool TargetWorthFighting(const Ship& s, const AttackRecord& a) {
-    if (!IsLiveShip(a.Target, a.TargetIsFighter)) return false;
-    auto fit = [&s](const auto& t) {
-        return t.PilotAboard && !t.Disabled && CellDistance(s.X, t.X, s.Y, t.Y) < AttackReach;
-    };
-    return a.TargetIsFighter ? fit(Fighters[a.Target]) : fit(Capitals[a.Target]);
+ShipPlace PlaceOf(uint16_t slot, bool isFighter) {
+    if (!IsLiveShip(slot, isFighter)) return {};
+    return isFighter ? PlaceOfShip(Fighters[slot]) : PlaceOfShip(Capitals[slot]);
 }
 
+// The ship a computer ship shoots at: its attack target, or a target of
+// opportunity found near it.
+struct FireTarget {
+    bool Valid = false;
+    uint16_t Slot = NoShip;
+    bool IsFighter = false;
+    uint16_t Distance = 0;
+    uint8_t Heading = 0;  // from the shooter toward it
+};
+
+// An attack whose target is gone ends: a tactical attack simply stops, a
+// standing one turns into free flight and tells the quest.
 template <typename Ship>
-void EndAttack(Ship& s, const AttackRecord& a) {
-    if (a.Tactical) {
+void DropAttack(Ship& s, bool fromTactical) {
+    if (fromTactical) {
         s.TacticalOrder = 0;
         return;
     }
     s.Order = 1;
-    if (QuestRunning) RaiseQuestEvent(ShipOrderCompletedEvent, 0, UpperCaseText(s.Name), 0);
+    if (QuestRunning) RaiseQuestEvent(QuestEventShipOrderCompleted, 0, UpperCaseLetters(s.Name), 0);
 }
 
+// The player's own ship (slot 0) aims its turret AIs at his target, when it is an enemy ship.
 template <typename Ship>
-uint16_t TargetDistance(const Ship& s, const AttackRecord& a) {
-    uint16_t x = a.TargetIsFighter ? Fighters[a.Target].X : Capitals[a.Target].X;
-    uint16_t y = a.TargetIsFighter ? Fighters[a.Target].Y : Capitals[a.Target].Y;
-    return CellDistance(s.X, x, s.Y, y);
-}
-
-// A ready gun of a mount aimed at the target fires one shot; true when it did.
-bool TriggerGun(uint8_t gun, uint8_t& charge, uint16_t distance) {
-    if (gun == 0 || !GunRefireDelay.Holds(gun) || charge < GunRefireDelay[gun]) return false;
-    if (distance > GunRange[gun]) return false;
-    charge = 0;
+bool PlayerTargetNamed(const Ship& s, bool isFighter, uint16_t& target, bool& targetIsFighter) {
+    if (s.Target >= NoShip || TargetIsContainer || TargetIsPilot) return false;
+    if (!AreHostile(0, s.Target, !isFighter, !s.TargetIsFighter)) return false;
+    target = s.Target;
+    targetIsFighter = s.TargetIsFighter;
     return true;
 }
 
-ShotRecord& NewShot(uint16_t& index, uint8_t gun, uint8_t direction, uint16_t owner, bool fromFighter, bool turret) {
-    index = FreeShotSlot();
-    ShotRecord& shot = Shots[index];
-    shot = ShotRecord{};
-    shot.Active = true;
-    shot.Direction = direction;
-    shot.GunType = gun;
-    shot.Range = GunRange[gun];
-    shot.Age = 1;
-    shot.Owner = owner;
-    shot.OwnerIsFighter = fromFighter;
-    shot.IgnoresObjects = turret;
-    shot.Straight = !fromFighter;
-    return shot;
+// The target of the ship's attack order. A tactical order overrides the
+// standing one, so while it runs only an attack among the tactical orders
+// names a target: a formation's leader or a jump's nav point is never shot at.
+template <typename Ship>
+FireTarget OrderedTarget(Ship& s, uint16_t slot, bool isFighter) {
+    FireTarget t;
+    uint16_t target = NoShip;
+    bool targetIsFighter = false;
+    bool fromTactical = false;
+    if (slot == 0) {
+        if (!PlayerTargetNamed(s, isFighter, target, targetIsFighter)) return t;
+    } else {
+        uint8_t tactical = OrderCode(s.TacticalOrder);
+        fromTactical = IsTacticalCode(tactical);
+        if (!IsAttackCode(fromTactical ? tactical : OrderCode(s.Order))) return t;
+        target = fromTactical ? s.TacticalTarget : s.Target;
+        targetIsFighter = fromTactical ? s.TacticalTargetIsFighter : s.TargetIsFighter;
+    }
+    ShipPlace p = PlaceOf(target, targetIsFighter);
+    uint16_t d = p.Live ? CellDistance(s.X, p.X, s.Y, p.Y) : 0;
+    if (p.Live && p.PilotAboard && !p.Disabled && d <= AttackReach) {
+        t = {true, target, targetIsFighter, d, HeadingTowards(s.X, s.Y, p.X, p.Y)};
+        return t;
+    }
+    if (slot != 0) DropAttack(s, fromTactical);
+    return t;
 }
 
-// The attack ends once its target is gone, disabled, without a pilot or out of reach.
+// A ship fires when it flies with orders, its pilot aboard and its systems
+// working; the player's turret AIs get one frame in ten.
 template <typename Ship>
-bool ReadyToFire(Ship& s, uint16_t slot, bool isFighter, AttackRecord& a) {
-    if (!s.Active || !s.PilotAboard || s.Disabled || s.ExplosionStage != 0) return false;
-    a = AttackOf(s);
-    if (!a.Found) return false;
-    if (!TargetWorthFighting(s, a)) {
-        EndAttack(s, a);
-        return false;
+bool TakesPart(const Ship& s, uint16_t slot) {
+    if (!s.Active || (OrderCode(s.Order) == 0 && !IsTacticalCode(OrderCode(s.TacticalOrder)))) return false;
+    if (!s.PilotAboard || s.Disabled) return false;
+    return slot != 0 || Random(10) == 0;
+}
+
+// The hired wingman told to keep formation holds his fire while friendly.
+bool WingmanHoldsFire(uint16_t slot, const FighterRecord& s) {
+    return WingmanHired && slot == WingmanShip && s.Attitude > -20 && WingmanInFormation;
+}
+
+// A turret of an ordered attack fires only when its gunner's aim holds:
+// fighters' gunners are less steady than capital ships'.
+bool AimHolds(uint8_t aiLevel, uint16_t slot, bool isFighter) {
+    if (slot == 0 || aiLevel == 3) return true;
+    if (aiLevel == 1) return Random(isFighter ? 5 : 3) > 0;
+    if (aiLevel == 2) return Random(isFighter ? 10 : 6) > 0;
+    return false;
+}
+
+bool LooksForOpportunity(uint8_t aiLevel, uint16_t slot) {
+    if (slot == 0 || aiLevel == 3) return true;
+    if (aiLevel == 1) return Random(3) > 0;
+    if (aiLevel == 2) return Random(6) > 0;
+    return false;
+}
+
+bool LaunchRollHolds(uint8_t aiLevel) {
+    switch (aiLevel) {
+    case 1: return Random(900) == 0;
+    case 2: return Random(600) == 0;
+    case 3: return Random(300) == 0;
+    default: return false;
     }
-    return AreHostile(slot, a.Target, !isFighter, !a.TargetIsFighter);
+}
+
+// The firing arcs of the turrets as clockwise spans from the ship's heading
+// (offset 1 is the heading itself). The port turret sweeps wider for targets
+// of opportunity than for its ordered target.
+struct Span {
+    uint8_t From;
+    uint8_t To;
+};
+constexpr Span OrderedTurretSpans[5] = {{0, 0}, {0, 0}, {13, 21}, {5, 13}, {21, 29}};
+constexpr Span OpportunitySpans[5] = {{0, 0}, {32, 2}, {13, 21}, {5, 13}, {11, 29}};
+
+bool InSpan(uint8_t heading, Span span, uint8_t towards) {
+    return IsHeadingInSpan(AddHeadings(heading, span.From), AddHeadings(heading, span.To), towards);
+}
+
+// The store a turret AI of the player's ship draws on, when it may fire: its
+// own seat's with a capacitor, else the pilot's; it must hold the gun's cost
+// or be full.
+double* TurretAiStore(uint8_t mount, uint8_t costGun, double& cost) {
+    if (!TurretAiFitted.Holds(mount) || !TurretAiFitted[mount] || !TurretAiOn[mount]) return nullptr;
+    double& store = TurretCapacitor[mount] ? EnergyStore[mount] : EnergyStore[1];
+    cost = GunEnergyCost.Holds(costGun) ? GunEnergyCost[costGun] : 0;
+    if (store >= cost || store == EnergyCapacity) return &store;
+    return nullptr;
+}
+
+// What pays for the shots of one gun slot or mount: nothing for a computer
+// ship, a store of the player's ship for its turret AIs.
+struct Payment {
+    double* Store = nullptr;
+    double Cost = 0;
+};
+
+// No shot is freed while the ships fire, so the search for a free slot goes
+// on from where the last one ended.
+uint16_t ShotCursor = 1;
+
+uint8_t Loudness(int base, uint16_t x, uint16_t y) {
+    int d = CellDistance(x, PlayerSpaceX, y, PlayerSpaceY);
+    return static_cast<uint8_t>(std::max(base - d, 0));
+}
+
+// One gun of a ship fires at a ship d cells away when it reaches it and is
+// charged. Owner and muzzle place the shot: a fighter's one cell ahead, a
+// capital ship's at its muzzle of the offsets just laid out.
+template <typename Ship>
+bool TryGun(Ship& s, uint16_t slot, uint8_t type, uint8_t boost, uint8_t cooler, uint8_t damage, uint8_t& charge,
+            uint8_t muzzle, uint8_t direction, bool turret, uint16_t d, const Payment& pay) {
+    constexpr bool isFighter = std::is_same_v<Ship, FighterRecord>;
+    if (type == 0) return false;
+    int range = BoostedGunRange(type, boost);
+    if (d > range || !IsGunCharged(type, cooler, damage, charge)) return false;
+    charge = 0;
+    uint16_t index;
+    // Capital ships' shots fly straight; turret shots pass what is not hostile.
+    ShotRecord& shot = StartShot(type, range, direction, !isFighter, turret, slot, isFighter, index, &ShotCursor);
+    if constexpr (isFighter) {
+        shot.X = s.X;
+        shot.Y = s.Y;
+        StepOneCell(direction, shot.X, shot.Y);
+    } else {
+        SetLaunchPosition(true, s.LargeHull, direction, muzzle, index, s.X, s.Y);
+    }
+    shot.OriginX = shot.X;
+    shot.OriginY = shot.Y;
+    PlaySound(static_cast<uint8_t>(type + 1), Loudness(type == MassDriver ? 35 : 25, s.X, s.Y));
+    if (pay.Store) *pay.Store -= pay.Cost;
+    return true;
+}
+
+uint16_t Gap(uint16_t a, uint16_t b) { return a > b ? a - b : b - a; }
+
+// The nearest enemy in the ship's grid neighbourhood whose heading lies in
+// the span, nearer than `Best`. Fighters weigh capital ships first and
+// capital ships fighters, so that at equal distance the kind weighed first
+// wins; one walk over both kinds keeps that by letting a ship of that kind
+// take the place of an equally near one of the other. No roll is drawn here,
+// so the cheap tests come first.
+struct OpportunitySearch {
+    uint16_t Shooter;
+    bool ShooterIsFighter;
+    uint16_t X, Y;
+    uint8_t Heading;
+    Span Arc;
+    uint16_t Best;
+    FireTarget Found;
+
+    void operator()(uint16_t c, bool cIsFighter) {
+        if (cIsFighter ? c >= FighterSlots : c >= CapitalSlots) return;
+        const ShipSpotRecord& spot = cIsFighter ? FighterSpots[c] : CapitalSpots[c];
+        if (!spot.Live || !spot.Usable || (c == Shooter && cIsFighter == ShooterIsFighter)) return;
+        // Weighed first: a fighter's capital ships, a capital ship's fighters.
+        bool preferred = cIsFighter != ShooterIsFighter;
+        uint16_t reach = Best + (preferred && Found.Valid && Found.IsFighter == ShooterIsFighter ? 1 : 0);
+        if (Gap(spot.X, X) >= reach || Gap(spot.Y, Y) >= reach) return;
+        uint16_t d = CellDistance(X, spot.X, Y, spot.Y);
+        if (d >= reach) return;
+        uint8_t towards = HeadingTowards(X, Y, spot.X, spot.Y);
+        if (!InSpan(Heading, Arc, towards) || !AreHostile(Shooter, c, !ShooterIsFighter, !cIsFighter)) return;
+        Best = d;
+        Found = {true, c, cIsFighter, d, towards};
+    }
+};
+
+// A search for a target of opportunity ends as the ship's guns would: none
+// charged, nothing found; and no farther than the longest of their ranges.
+template <typename Ship>
+FireTarget FindOpportunity(const Ship& s, uint16_t slot, uint8_t mount, int reach) {
+    constexpr bool isFighter = std::is_same_v<Ship, FighterRecord>;
+    if (reach < 0) return {};
+    OpportunitySearch search{slot, isFighter, s.X, s.Y, s.Heading, OpportunitySpans[mount],
+                             static_cast<uint16_t>(std::min<int>(OpportunityReach, reach + 1)), {}};
+    VisitEveryShipNear(s.GridX, s.GridY, 1, search);
+    return search.Found;
+}
+
+// ---- Fighters ----
+
+bool ForwardArcHolds(uint16_t slot, bool shooterIsFighter, const FireTarget& t, uint16_t nearFighter,
+                     uint16_t nearCapital) {
+    bool near = t.Distance < (t.IsFighter ? nearFighter : nearCapital);
+    return IsInFiringArc(slot, t.Slot, 1, shooterIsFighter, t.IsFighter, !near);
+}
+
+bool TryFighterGun(FighterRecord& s, uint16_t slot, uint8_t gun, uint8_t direction, uint16_t d, const Payment& pay) {
+    return TryGun(s, slot, s.GunType[gun], s.GunBoost[gun], s.GunCooler[gun], s.GunDamage[gun], s.GunCharge[gun], gun,
+                  direction, gun == 2, d, pay);
+}
+
+bool FireFighterGunAtTarget(FighterRecord& s, uint16_t slot, uint8_t gun, const FireTarget& t, const Payment& pay) {
+    if (gun == 1) {
+        if (!ForwardArcHolds(slot, true, t, 8, 14)) return false;
+        return TryFighterGun(s, slot, 1, s.Heading, t.Distance, pay);
+    }
+    if (!InSpan(s.Heading, OrderedTurretSpans[2], t.Heading) || s.GunType[2] == 0) return false;
+    if (!AimHolds(s.AiLevel, slot, true)) return false;
+    return TryFighterGun(s, slot, 2, t.Heading, t.Distance, pay);
+}
+
+void FireFighterGun(FighterRecord& s, uint16_t slot, uint8_t gun, const FireTarget& t, const Payment& pay) {
+    if (t.Valid && FireFighterGunAtTarget(s, slot, gun, t, pay)) return;
+    uint8_t type = s.GunType[gun];
+    if (type == 0 || !LooksForOpportunity(s.AiLevel, slot)) return;
+    bool charged = IsGunCharged(type, s.GunCooler[gun], s.GunDamage[gun], s.GunCharge[gun]);
+    FireTarget o = FindOpportunity(s, slot, gun, charged ? BoostedGunRange(type, s.GunBoost[gun]) : -1);
+    if (o.Valid) TryFighterGun(s, slot, gun, gun == 1 ? s.Heading : o.Heading, o.Distance, pay);
+}
+
+template <typename Ship>
+void AimLockedMissile(MissileRecord& m, const Ship& s, uint8_t type, uint16_t slot, bool fromFighter,
+                      const FireTarget& t) {
+    m = MissileRecord{};
+    m.Owner = slot;
+    m.OwnerIsFighter = fromFighter;
+    m.Active = true;
+    m.Direction = s.Heading;
+    m.Type = type;
+    m.Phase = 1;
+    m.Lifetime = 1;
+    m.Locked = type == MissileTorp || type == MissileHeat || type == MissileForf;
+    if (m.Locked) {
+        m.Target = t.Slot;
+        m.TargetIsFighter = t.IsFighter;
+    }
+    PlaySound(MissileLaunchSound, Loudness(50, s.X, s.Y));
+}
+
+// Whether a launcher of the type may fire at the target: a dumb-fire missile
+// needs it dead ahead, a seeking one a lock and the target within a step of
+// the heading; disablers and EMP torpedoes are not launched by the computer.
+bool MissileAimed(uint8_t type, bool locked, bool inArc, bool exact) {
+    if (type == MissileDumb) return exact;
+    if (type == MissileTorp || type == MissileHeat || type == MissileForf) return locked && inArc;
+    return false;
+}
+
+// A missile needs a free slot; with all 30 flying the first blows up instead.
+int MissileSlotOrBlowFirst() {
+    int index = FreeMissileSlot();
+    if (index == 0) Missiles[1].ExplosionStage = 1;
+    return index;
+}
+
+template <typename Ship>
+void WarnOfMissileLock(const Ship& s, uint16_t slot, bool isFighter, const FireTarget& t) {
+    if (t.Slot == 0 && s.MissileLocked && IsInFiringArc(slot, 0, 1, isFighter, t.IsFighter, false))
+        PlayerUnderFire = true;
+}
+
+void LaunchFighterMissile(FighterRecord& s, uint16_t slot, const FireTarget& t) {
+    if (s.MissileCount == 0 || (s.MissileType <= MissileTorp && t.IsFighter)) return;
+    WarnOfMissileLock(s, slot, true, t);
+    if (s.Speed > MissileLaunchSpeed || s.LauncherDamage >= 100) return;
+    bool inArc = IsInFiringArc(slot, t.Slot, 1, true, t.IsFighter, false);
+    bool exact = inArc && IsInFiringArc(slot, t.Slot, 1, true, t.IsFighter, true);
+    if (!MissileAimed(s.MissileType, s.MissileLocked, inArc, exact)) return;
+    if (t.Distance >= MissileReach || s.LauncherReload < ReadyLauncher || !LaunchRollHolds(s.AiLevel)) return;
+    int index = MissileSlotOrBlowFirst();
+    if (index == 0) return;
+    MissileRecord& m = Missiles[index];
+    AimLockedMissile(m, s, s.MissileType, slot, true, t);
+    m.X = s.X;
+    m.Y = s.Y;
+    StepOneCell(m.Direction, m.X, m.Y);
+    s.MissileCount--;
+    s.LauncherReload = 0;
 }
 
 void FireFighter(uint16_t slot) {
     FighterRecord& s = Fighters[slot];
-    AttackRecord a;
-    if (!ReadyToFire(s, slot, true, a)) return;
-    uint16_t distance = TargetDistance(s, a);
-    for (uint8_t g = 1; g <= 2; g++) {
-        if (!IsInFiringArc(slot, a.Target, g, true, a.TargetIsFighter, false)) continue;
-        if (!TriggerGun(s.GunType[g], s.GunCharge[g], distance)) continue;
-        uint16_t index;
-        ShotRecord& shot = NewShot(index, s.GunType[g], FiringHeading(s, g), slot, true, g == 2);
-        shot.X = shot.OriginX = s.X;
-        shot.Y = shot.OriginY = s.Y;
+    if (!TakesPart(s, slot)) return;
+    if (slot != 0 && WingmanHoldsFire(slot, s)) return;
+    FireTarget t = OrderedTarget(s, slot, true);
+    for (uint8_t gun = 1; gun <= 2; gun++) {
+        Payment pay;
+        if (slot == 0) {
+            // The player's fighter: only its rear turret, by its AI, while he flies.
+            if (gun != 2 || PlayerSeat != 1) continue;
+            pay.Store = TurretAiStore(2, s.GunType[2], pay.Cost);
+            if (!pay.Store) continue;
+        }
+        FireFighterGun(s, slot, gun, t, pay);
+    }
+    if (slot != 0 && t.Valid) LaunchFighterMissile(s, slot, t);
+}
+
+// ---- Capital ships ----
+
+bool MountHasGun(const CapitalRecord& s, uint8_t mount) {
+    for (int j = 1; j <= 5; j++)
+        if (s.GunType[mount][j] != 0) return true;
+    return false;
+}
+
+bool FireMountGuns(CapitalRecord& s, uint16_t slot, uint8_t mount, uint8_t direction, uint16_t d, const Payment& pay) {
+    SetCapitalMountOffsets(s.ShipClass, direction);
+    bool fired = false;
+    for (uint8_t j = 1; j <= 5; j++)
+        fired |= TryGun(s, slot, s.GunType[mount][j], s.GunBoost[mount][j], s.GunCooler[mount][j],
+                        s.GunDamage[mount][j], s.GunCharge[mount][j], j, direction, mount > 1, d, pay);
+    return fired;
+}
+
+bool FireMountAtTarget(CapitalRecord& s, uint16_t slot, uint8_t mount, bool hasGun, const FireTarget& t,
+                       const Payment& pay) {
+    if (mount == 1) {
+        if (!ForwardArcHolds(slot, false, t, 15, 20)) return false;
+        return FireMountGuns(s, slot, 1, s.Heading, t.Distance, pay);
+    }
+    if (!InSpan(s.Heading, OrderedTurretSpans[mount], t.Heading) || !hasGun) return false;
+    if (!AimHolds(s.AiLevel, slot, false)) return false;
+    return FireMountGuns(s, slot, mount, t.Heading, t.Distance, pay);
+}
+
+// The longest reach of the mount's charged guns, -1 when none is charged.
+int ChargedReach(const CapitalRecord& s, uint8_t mount) {
+    int reach = -1;
+    for (int j = 1; j <= 5; j++) {
+        uint8_t type = s.GunType[mount][j];
+        if (type != 0 && IsGunCharged(type, s.GunCooler[mount][j], s.GunDamage[mount][j], s.GunCharge[mount][j]))
+            reach = std::max(reach, BoostedGunRange(type, s.GunBoost[mount][j]));
+    }
+    return reach;
+}
+
+void FireMount(CapitalRecord& s, uint16_t slot, uint8_t mount, const FireTarget& t, const Payment& pay) {
+    bool hasGun = MountHasGun(s, mount);
+    if (t.Valid && FireMountAtTarget(s, slot, mount, hasGun, t, pay)) return;
+    if (!hasGun || !LooksForOpportunity(s.AiLevel, slot)) return;
+    FireTarget o = FindOpportunity(s, slot, mount, ChargedReach(s, mount));
+    if (o.Valid) FireMountGuns(s, slot, mount, mount == 1 ? s.Heading : o.Heading, o.Distance, pay);
+}
+
+void LaunchCapitalMissiles(CapitalRecord& s, uint16_t slot, const FireTarget& t) {
+    if (!t.Valid || s.MissileCount == 0 || (s.MissileType[1] <= MissileTorp && t.IsFighter)) return;
+    WarnOfMissileLock(s, slot, false, t);
+    if (s.Speed > MissileLaunchSpeed) return;
+    bool inArc = IsInFiringArc(slot, t.Slot, 1, false, t.IsFighter, false);
+    bool exact = inArc && IsInFiringArc(slot, t.Slot, 1, false, t.IsFighter, true);
+    SetCapitalMountOffsets(s.ShipClass, s.Heading);
+    for (uint8_t l = 1; l <= 2; l++) {
+        bool rolled = LaunchRollHolds(s.AiLevel);
+        uint8_t type = s.MissileType[l];
+        if (s.MissileCount == 0 || s.LauncherDamage[l] >= 100) continue;
+        // A capital ship's dumb-fire missiles are meant for capital ships only.
+        if (!MissileAimed(type, s.MissileLocked, inArc, exact && !t.IsFighter)) continue;
+        if (t.Distance >= MissileReach || s.LauncherReload[l] < ReadyLauncher || !rolled) continue;
+        int index = MissileSlotOrBlowFirst();
+        if (index == 0) continue;
+        AimLockedMissile(Missiles[index], s, type, slot, false, t);
+        SetLaunchPosition(false, s.LargeHull, s.Heading, static_cast<uint8_t>(2 * l), index, s.X, s.Y);
+        s.MissileCount--;
+        s.LauncherReload[l] = 0;
     }
 }
 
 void FireCapital(uint16_t slot) {
     CapitalRecord& s = Capitals[slot];
-    AttackRecord a;
-    if (!ReadyToFire(s, slot, false, a)) return;
-    uint16_t distance = TargetDistance(s, a);
-    for (uint8_t m = 1; m <= 4; m++) {
-        if (!IsInFiringArc(slot, a.Target, m, false, a.TargetIsFighter, false)) continue;
-        uint8_t direction = FiringHeading(s, m);
-        SetCapitalMountOffsets(s.ShipClass, direction);
-        for (uint8_t j = 1; j <= 5; j++) {
-            if (!TriggerGun(s.GunType[m][j], s.GunCharge[m][j], distance)) continue;
-            uint16_t index;
-            ShotRecord& shot = NewShot(index, s.GunType[m][j], direction, slot, false, m > 1);
-            SetLaunchPosition(true, s.LargeHull, direction, j, index, s.X, s.Y);
-            shot.OriginX = shot.X;
-            shot.OriginY = shot.Y;
+    if (!TakesPart(s, slot)) return;
+    FireTarget t = OrderedTarget(s, slot, false);
+    for (uint8_t mount = 1; mount <= 4; mount++) {
+        Payment pay;
+        bool takesPart = true;
+        if (slot == 0) {
+            // The player's capital ship: its turrets by their AIs, never the one he sits at.
+            takesPart = mount >= 2 && PlayerSeat != mount;
+            if (takesPart) pay.Store = TurretAiStore(mount, s.GunType[mount][3], pay.Cost);
+            takesPart = takesPart && pay.Store;
         }
+        if (takesPart) FireMount(s, slot, mount, t, pay);
+        if (slot != 0) LaunchCapitalMissiles(s, slot, t);
     }
 }
 
 }  // namespace
 
-// interim: ready guns in their arc and range fire at the attack target, and the
-// attack ends when the target is gone, disabled, without a pilot or 501 cells
-// away; coolers, gun damage, boosters, threat warnings, the player's turret
-// computers and missiles come with the computer ships' fire.
 void FireFighterGuns() {
-    for (uint16_t i = 1; i < FighterCount && i < FighterSlots; i++) FireFighter(i);
+    // Shots and orders change while the ships fire; their places do not.
+    TakeShipSpots();
+    ShotCursor = 1;
+    for (uint16_t slot = 0; slot < FighterCount && slot < FighterSlots; slot++) FireFighter(slot);
 }
 
-// interim: see FireFighterGuns.
 void FireCapitalGuns() {
-    for (uint16_t i = 1; i < CapitalCount && i < CapitalSlots; i++) FireCapital(i);
+    TakeShipSpots();
+    ShotCursor = 1;
+    for (uint16_t slot = 0; slot < CapitalCount && slot < CapitalSlots; slot++) FireCapital(slot);
 }

@@ -95,6 +95,25 @@ bool IsHeadingInArc(uint8_t firing, uint8_t towards, bool exact) {
     return firing + 1 >= towards && firing <= towards + 1;
 }
 
+bool IsHeadingInSpan(uint8_t lo, uint8_t hi, uint8_t h) {
+    if (lo <= hi) return lo <= h && h <= hi;
+    return h >= lo || h <= hi;
+}
+
+void StepOneCell(uint8_t direction, uint16_t& x, uint16_t& y) {
+    int dx = 0, dy = 0;
+    if (direction <= 3 || direction >= 31) dy = -1;
+    else if (direction <= 6) dx = 1, dy = -1;
+    else if (direction <= 11) dx = 1;
+    else if (direction <= 14) dx = 1, dy = 1;
+    else if (direction <= 19) dy = 1;
+    else if (direction <= 22) dx = -1, dy = 1;
+    else if (direction <= 27) dx = -1;
+    else dx = -1, dy = -1;
+    x = static_cast<uint16_t>(x + dx);
+    y = static_cast<uint16_t>(y + dy);
+}
+
 uint8_t HitSide(uint8_t r) {
     if (!IsHeading(r)) return 0;
     if (r >= 30 || r <= 4) return 1;

@@ -28,6 +28,13 @@ uint8_t RotateHeading(bool clockwise, uint8_t heading, uint8_t steps);
 // or else within one step either side.
 bool IsHeadingInArc(uint8_t firing, uint8_t towards, bool exact);
 
+// Whether heading h lies on the clockwise span from lo to hi, both included
+// (a span whose lo is above hi wraps past 32).
+bool IsHeadingInSpan(uint8_t lo, uint8_t hi, uint8_t h);
+// Moves (x, y) one cell toward the direction, in eight directions: the cell
+// next to a ship where its shot or missile starts.
+void StepOneCell(uint8_t direction, uint16_t& x, uint16_t& y);
+
 // The side of a ship (1 front, 2 right, 3 rear, 4 left) that a relative
 // heading strikes; boundary headings fall either way at even chance. Applied
 // to an absolute heading it gives the nearest main direction (1 up .. 4 left).

@@ -51,6 +51,16 @@ extern IndexedArray<Modifiers, 1, 11> CapitalMountOffsets;
 // Stores the values of the gun and missile tables; runs at program start.
 void InitSpaceWeaponTables();
 
+// The cells a gun's shots reach, lengthened by its booster 1..3 (by 13/10,
+// 16/10, twice); 0 for a code outside the table.
+int BoostedGunRange(uint8_t gun, uint8_t boost);
+// The charge a gun needs between shots, shortened by its cooler 1..3 (to 4/5,
+// 7/10, 3/5); 0 for a code outside the table.
+int CooledRefireDelay(uint8_t gun, uint8_t cooler);
+// A gun may fire once its charge reaches the cooled delay plus a third of its
+// damage percent: a damaged gun is slower.
+bool IsGunCharged(uint8_t gun, uint8_t cooler, uint8_t damage, uint8_t charge);
+
 // The code-page-437 glyph of a shot of the gun flying along the heading; 0 for
 // no gun or, for the line-drawn guns, no heading.
 uint8_t ShotGlyph(uint8_t gun, uint8_t heading);

@@ -56,6 +56,12 @@ double TextToAmount(const std::string& text) {
     return whole ? value : 0;
 }
 
+std::string UpperCaseLetters(std::string text) {
+    for (char& ch : text)
+        if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+    return text;
+}
+
 std::string UpperCaseText(const std::string& text) {
     // The code-page-437 small letters with marks that have a capital of their own.
     static constexpr unsigned char Small[] = {129, 130, 132, 134, 135, 145, 148, 164};

@@ -25,6 +25,8 @@ double TextToAmount(const std::string& text);
 // A copy in capitals: a..z and the code-page-437 letters with marks (u, e, a,
 // a-ring, c, ae, o, n) become their capitals; everything else is copied.
 std::string UpperCaseText(const std::string& text);
+// A copy with only the letters a..z in capitals, as the quest events name ships.
+std::string UpperCaseLetters(std::string text);
 // True exactly for "T": a lower-case t or the word TRUE is false.
 bool LetterToBool(const std::string& text);
 

@@ -66,7 +66,7 @@ TEST_F(AsteroidFieldTest, ResetEmptiesTheSceneOfTheSystemLeft) {
     MessageTypedChars = 12;
     MessageLineFrames = 20;
     ContrabandSearchTimer = 8;
-    PatrolSearchShip = 2;
+    PatrolShip = 2;
     LandingRangeLatch = true;
     CloseNavPoint = 2;
     DeathFrame = 5;
@@ -100,7 +100,7 @@ TEST_F(AsteroidFieldTest, ResetEmptiesTheSceneOfTheSystemLeft) {
     EXPECT_EQ(0, MessageSpeakerShip);
     EXPECT_EQ(0, MessageTypedChars);
     EXPECT_EQ(200, MessageLineFrames);
-    EXPECT_EQ(0, ContrabandSearchTimer + PatrolSearchShip + CloseNavPoint + DeathFrame);
+    EXPECT_EQ(0, ContrabandSearchTimer + PatrolShip + CloseNavPoint + DeathFrame);
     EXPECT_FALSE(LandingRangeLatch);
 
     // A player in a capital ship keeps it; slot 0 of the fighters goes.

@@ -74,7 +74,7 @@ TEST_F(NavPointMemoryTest, RemembersOnlyCalmComputerShipsWithin500Cells) {
     Fighters[NamedFighter("gone")].Active = false;
     uint16_t patrol = NamedFighter("patrol");
     Fighters[patrol].TacticalOrder = 3;
-    PatrolSearchShip = patrol;
+    PatrolShip = patrol;
     RememberNavPointShips(1);
     EXPECT_EQ("near mission patrol ", RememberedNames(1, 10));
     EXPECT_EQ(0, RememberedFighters[3].TacticalOrder);  // the patrol gives up its search

@@ -23,18 +23,6 @@ namespace {
 std::vector<std::pair<int, int>> Sounds;
 void HearSound(uint8_t effect, uint8_t loudness) { Sounds.emplace_back(effect, loudness); }
 
-int ActiveShots() {
-    int n = 0;
-    for (const ShotRecord& s : Shots) n += s.Active ? 1 : 0;
-    return n;
-}
-
-int ActiveMissiles() {
-    int n = 0;
-    for (const MissileRecord& m : Missiles) n += m.Active ? 1 : 0;
-    return n;
-}
-
 class PlayerFire : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -144,7 +144,7 @@ TEST_F(ShipRemoval, DockingWithTheShipEndsAndItsEscortsPatrolWhereTheyAre) {
     Fighters[attacker].Target = leader;
     Fighters[attacker].TargetIsFighter = true;
     DockedBesideShip = leader;
-    DockedBesideShipKind = 0;
+    DockedBesideShipKind = 1;  // the table flag the scene builder takes: a fighter
     RemoveShip(0, leader);
     EXPECT_EQ(1, Fighters[standing].Order);
     EXPECT_EQ(0, Capitals[tactical].TacticalOrder);

@@ -60,7 +60,7 @@ void ResetFlightGlobals() {
     JumpFrame = LandingFrame = 0;
     DeathFrame = 0;
     ContrabandSearchTimer = 0;
-    PatrolSearchShip = 0;
+    PatrolShip = 0;
     DockedBesideShip = 0;
     StarScrollX = StarScrollY = 0;
     WingmanShip = 0;
@@ -293,4 +293,16 @@ void StartFramesInScene(uint32_t seed) {
     SoundTraceHook = HearSound;
     ReleaseHeldKeys();
     HoldKeys({});
+}
+
+int ActiveShots() {
+    int n = 0;
+    for (const ShotRecord& s : Shots) n += s.Active ? 1 : 0;
+    return n;
+}
+
+int ActiveMissiles() {
+    int n = 0;
+    for (const MissileRecord& m : Missiles) n += m.Active ? 1 : 0;
+    return n;
 }

@@ -21,6 +21,9 @@ uint16_t AddCapital(uint16_t x, uint16_t y);
 uint8_t AddAsteroid(uint16_t x, uint16_t y);
 uint8_t AddContainer(uint16_t x, uint16_t y, uint8_t commodity, uint8_t amount, uint8_t missionSlot = 0);
 uint8_t AddPilot(uint16_t x, uint16_t y, uint8_t faction, uint8_t missionSlot = 0);
+// Shots and missiles in flight.
+int ActiveShots();
+int ActiveMissiles();
 // How often a ship is registered anywhere in the grid.
 int GridEntriesOf(uint16_t ship, bool isFighter);
 

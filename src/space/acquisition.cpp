@@ -1,0 +1,222 @@
+#include "space/acquisition.h"
+
+#include <type_traits>
+
+#include "fleets/news.h"
+#include "platform/random.h"
+#include "space/convoys.h"
+#include "space/flightstate.h"
+#include "space/proximitygrid.h"
+#include "space/relations.h"
+#include "space/spacescene.h"
+#include "world/fleetrecords.h"
+#include "world/geometry.h"
+#include "world/missionrecords.h"
+#include "world/ships.h"
+
+namespace {
+
+constexpr uint16_t SearchReach = 500;      // no target this far or farther
+constexpr uint16_t SearchSquares = 6;      // grid squares around the searcher
+constexpr uint16_t EscortSquares = 2;      // grid squares in which escorts hear the call
+constexpr uint16_t AutopilotReach = 50000; // under the autopilot only ships this near search
+constexpr uint16_t SpareReach = 150;       // mission ships are spared while the player is farther
+constexpr uint8_t FleetBattleEvent = 2;
+
+
+bool FleetUnderConstruction(uint16_t fleet) {
+    for (uint16_t i = 0; i < FleetConstructionCount && i < FleetConstructions.size(); i++)
+        if (FleetConstructions[i].Fleet == fleet) return true;
+    return false;
+}
+
+// A ship looks for a fight while it flies free, patrols, escorts or travels:
+// not while it attacks, leaves, docks or is under a tactical order (save the
+// patrol fighter holding the player for a search).
+template <typename Ship>
+bool Searches(const Ship& s, uint16_t slot, bool isFighter) {
+    if (AutopilotEngaged && s.FleetIndex >= NoShip &&
+        (AbsDiff(s.X, PlayerSpaceX) >= AutopilotReach || AbsDiff(s.Y, PlayerSpaceY) >= AutopilotReach))
+        return false;
+    if (!s.Active) return false;
+    uint8_t order = OrderCode(s.Order);
+    if (order == 0 && !(s.FleetIndex < NoShip && FleetUnderConstruction(s.FleetIndex))) return false;
+    uint8_t tactical = OrderCode(s.TacticalOrder);
+    bool patrol = isFighter && PatrolShip != 0 && slot == PatrolShip;
+    if (tactical >= 1 && tactical <= 99 && !patrol) return false;
+    if (s.JumpingOut || s.Landing) return false;
+    return order != 3 && !(order >= 15 && order <= 19);
+}
+
+// Ships of the player's escort, convoy and raid missions look at every enemy fighter.
+bool AlwaysLooks(uint8_t tag) {
+    if (!PlayerMissions.Holds(tag)) return false;
+    uint8_t kind = PlayerMissions[tag].Kind;
+    return kind == 7 || kind == 55 || kind == 56 || kind == 59;
+}
+
+template <typename Ship>
+bool SparedMissionShip(const Ship& c) {
+    if (!PlayerMissions.Holds(c.MissionTag)) return false;
+    const PlayerMissionRecord& m = PlayerMissions[c.MissionTag];
+    bool far = CellDistance(c.X, PlayerSpaceX, c.Y, PlayerSpaceY) > SpareReach;
+    switch (m.Kind) {
+    case 3: case 5: case 6: case 102: case 104: case 108: case 113: return far;
+    case 7: case 55: return far && !c.MissionContacted;
+    case 56: return far && (c.Name != m.Name1 || !c.MissionContacted);
+    default: return false;
+    }
+}
+
+// Where the searcher keeps watch: around the ship it escorts, around itself
+// while it attacks, holds, lands or transfers cargo, else around its
+// waypoint. An escort whose leader names no ship keeps watch around itself.
+struct Watch {
+    uint16_t X = 0;
+    uint16_t Y = 0;
+};
+
+template <typename Ship>
+Watch WatchPoint(const Ship& s) {
+    uint8_t order = OrderCode(s.Order);
+    if (IsFormationOrder(order)) {
+        if (IsLiveShip(s.Target, s.TargetIsFighter))
+            return s.TargetIsFighter ? Watch{Fighters[s.Target].X, Fighters[s.Target].Y}
+                                     : Watch{Capitals[s.Target].X, Capitals[s.Target].Y};
+        return {s.X, s.Y};
+    }
+    if (order == 3 || order == 4 || order == 6 || order == 20) return {s.X, s.Y};
+    return {s.WaypointX, s.WaypointY};
+}
+
+uint16_t Gap(uint16_t a, uint16_t b) { return a > b ? a - b : b - a; }
+
+template <typename Ship>
+struct Search {
+    const Ship& Searcher;
+    uint16_t Slot;
+    bool IsFighter;
+    Watch Guard;
+    bool Rolls;  // fighter candidates pass a roll of two in three
+    uint16_t Best = SearchReach;
+    uint16_t Choice = NoShip;
+    bool ChoiceIsFighter = false;
+
+    void operator()(uint16_t c, bool cIsFighter) {
+        if (cIsFighter ? c >= FighterSlots : c >= CapitalSlots) return;
+        const ShipSpotRecord& spot = cIsFighter ? FighterSpots[c] : CapitalSpots[c];
+        if (!spot.Live || !spot.Usable || (c == Slot && cIsFighter == IsFighter)) return;
+        // No distance is shorter than the longer axis, so this filter only
+        // saves work, and it comes before the roll as it always has.
+        if (Gap(spot.X, Searcher.X) >= Best || Gap(spot.Y, Searcher.Y) >= Best) return;
+        if (!AreHostile(Slot, c, !IsFighter, !cIsFighter)) return;
+        if (cIsFighter && Rolls && Random(3) == 0) return;
+        uint16_t d = CellDistance(Searcher.X, spot.X, Searcher.Y, spot.Y);
+        if (d >= Best) return;
+        uint16_t guard = CellDistance(Guard.X, spot.X, Guard.Y, spot.Y);
+        if (guard >= Searcher.GuardRadius) return;
+        if (PlayerMissions.Holds(spot.MissionTag) &&
+            (cIsFighter ? SparedMissionShip(Fighters[c]) : SparedMissionShip(Capitals[c])))
+            return;
+        Best = d;
+        Choice = c;
+        ChoiceIsFighter = cIsFighter;
+    }
+};
+
+// The ships flying formation on each leader, listed once per pass: who flies
+// which slot does not change while the ships choose their targets.
+constexpr int LeaderKeys = FighterSlots + CapitalSlots;
+constexpr uint16_t NoFollower = 0xFFFF;
+uint16_t FirstFollower[LeaderKeys];
+uint16_t NextFollower[LeaderKeys];
+
+uint16_t LeaderKey(uint16_t slot, bool isFighter) {
+    return static_cast<uint16_t>(isFighter ? slot : FighterSlots + slot);
+}
+
+template <typename Ship, int Slots>
+void ListFollowers(const IndexedArray<Ship, 0, Slots>& table, uint16_t count, bool isFighter) {
+    for (uint16_t i = 1; i < count && i <= Slots; i++) {
+        const Ship& e = table[i];
+        if (!e.Active || !IsFormationOrder(OrderCode(e.Order))) continue;
+        if (e.TargetIsFighter ? e.Target >= FighterSlots : e.Target >= CapitalSlots) continue;
+        uint16_t leader = LeaderKey(e.Target, e.TargetIsFighter);
+        uint16_t key = LeaderKey(i, isFighter);
+        NextFollower[key] = FirstFollower[leader];
+        FirstFollower[leader] = key;
+    }
+}
+
+void ListAllFollowers() {
+    for (uint16_t& f : FirstFollower) f = NoFollower;
+    ListFollowers(Fighters, FighterCount, true);
+    ListFollowers(Capitals, CapitalCount, false);
+}
+
+// The escorts flying formation on the searcher within two grid squares of it
+// join its new attack, unless already busy; against the player they take up
+// its attitude.
+template <typename Ship>
+void CallEscorts(const Ship& s, uint16_t slot, bool isFighter, uint16_t target, bool targetIsFighter) {
+    auto join = [&](auto& e) {
+        if (!e.Active || !IsFormationOrder(OrderCode(e.Order)) || e.Target != slot || e.TargetIsFighter != isFighter) return;
+        if (e.TacticalOrder != 0 || Gap(e.GridX, s.GridX) > EscortSquares || Gap(e.GridY, s.GridY) > EscortSquares)
+            return;
+        e.TacticalOrder = 3;
+        e.TacticalTarget = target;
+        e.TacticalTargetIsFighter = targetIsFighter;
+        if (target == 0) e.Attitude = s.Attitude;
+    };
+    for (uint16_t k = FirstFollower[LeaderKey(slot, isFighter)]; k != NoFollower; k = NextFollower[k]) {
+        if (k < FighterSlots)
+            join(Fighters[k]);
+        else
+            join(Capitals[k - FighterSlots]);
+    }
+}
+
+template <typename Ship>
+void Attack(Ship& s, uint16_t slot, bool isFighter, uint16_t target, bool targetIsFighter) {
+    uint16_t targetFleet = targetIsFighter ? Fighters[target].FleetIndex : Capitals[target].FleetIndex;
+    if (s.FleetIndex < NoShip && targetFleet < NoShip) ReportFleetEvent(s.FleetIndex, targetFleet, FleetBattleEvent);
+    if (OrderCode(s.Order) == 1) {
+        s.Order = 3;
+        s.Target = target;
+        s.TargetIsFighter = targetIsFighter;
+    } else {
+        s.TacticalOrder = 3;
+        s.TacticalTarget = target;
+        s.TacticalTargetIsFighter = targetIsFighter;
+        if (OrderCode(s.Order) == 20) {
+            s.SequenceFrame = 0;
+            s.Transferring = false;
+        }
+    }
+    // A patrol that finds a fight calls off its search of the player.
+    if (isFighter && PatrolShip != 0 && slot == PatrolShip) {
+        PatrolShip = 0;
+        ContrabandSearchTimer = 0;
+        s.TacticalOrder = 0;
+    }
+    CallEscorts(s, slot, isFighter, target, targetIsFighter);
+}
+
+template <typename Ship>
+void AcquireTarget(Ship& s, uint16_t slot) {
+    constexpr bool isFighter = std::is_same_v<Ship, FighterRecord>;
+    if (!Searches(s, slot, isFighter)) return;
+    Search<Ship> search{s, slot, isFighter, WatchPoint(s), !AlwaysLooks(s.MissionTag)};
+    VisitBothKindsNear(s.GridX, s.GridY, SearchSquares, isFighter, search);
+    if (search.Choice != NoShip) Attack(s, slot, isFighter, search.Choice, search.ChoiceIsFighter);
+}
+
+}  // namespace
+
+void AcquireTargets() {
+    // Nobody moves while the ships choose, so their places are read once.
+    TakeShipSpots();
+    ListAllFollowers();
+    for (uint16_t i = 1; i < FighterCount && i < FighterSlots; i++) AcquireTarget(Fighters[i], i);
+    for (uint16_t i = 1; i < CapitalCount && i < CapitalSlots; i++) AcquireTarget(Capitals[i], i);
+}
