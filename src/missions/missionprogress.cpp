@@ -35,3 +35,17 @@ bool CompleteMission(uint8_t mission) {
     m->Completed = true;
     return true;
 }
+
+// interim: no mission marks a nav point on the map yet.
+bool IsMissionTargetAt(uint8_t, uint8_t) { return false; }
+
+// interim: the panel shows no objective text yet.
+void DrawMissionObjective(uint16_t) {}
+
+// interim: only the slot leaves the running list, which closes up behind it.
+void RemoveActiveMission(uint8_t mission) {
+    int to = 1;
+    for (int from = 1; from <= MissionSlots; from++)
+        if (ActiveMissions[from] != mission) ActiveMissions[to++] = ActiveMissions[from];
+    for (; to <= MissionSlots; to++) ActiveMissions[to] = 0;
+}

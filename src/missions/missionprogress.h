@@ -1,6 +1,7 @@
 // The player's missions while he flies: nav points reached, mission ships,
 // expiry, and the notices of results.
 #pragma once
+#include <cstdint>
 #include <string>
 
 void CheckMissionNavPoints();
@@ -11,3 +12,10 @@ bool FailMission(uint8_t mission);
 bool CompleteMission(uint8_t mission);
 // The box "MISSION " + title + status over the current view; waits for a key.
 void ShowMissionResult(const std::string& title, const std::string& status);
+// The nav point is where one of the player's missions sends him.
+bool IsMissionTargetAt(uint8_t system, uint8_t nav);
+// The objective of accepted mission 1..15 (or quest mission q as 200 + q) on the
+// navigation map's panel, from column 51 down.
+void DrawMissionObjective(uint16_t mission);
+// Takes accepted mission 1..15 off the list of running missions.
+void RemoveActiveMission(uint8_t mission);

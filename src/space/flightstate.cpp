@@ -4,6 +4,7 @@ bool AutopilotEngaged = false;
 uint16_t AutopilotDelay = 0;
 uint32_t AutopilotFrame = 0;
 bool AutopilotRedraw = false;
+uint32_t AutopilotLastDraw = 0;
 bool AutopilotAvailable = false;
 bool IgnoreNewContacts = false;
 bool DestinationFleetDestroyed = false;

@@ -13,6 +13,7 @@ extern bool AutopilotEngaged;       // the autopilot flies the ship
 extern uint16_t AutopilotDelay;     // frames before the autopilot moves the ship again
 extern uint32_t AutopilotFrame;     // frames flown under the autopilot, counted by the navigation map
 extern bool AutopilotRedraw;        // the navigation map is about to be drawn afresh
+extern uint32_t AutopilotLastDraw;  // system timer (ms) of the navigation map's last redraw under the autopilot
 extern bool AutopilotAvailable;     // the autopilot may be engaged this frame
 extern bool IgnoreNewContacts;      // the autopilot does not stop for harmless newcomers
 extern bool DestinationFleetDestroyed;  // the fleet flown to has been destroyed

@@ -7,14 +7,15 @@
 #include "space/asteroidfields.h"
 #include "space/flightcommands.h"
 #include "space/flightstate.h"
+#include "space/navmap.h"
 #include "space/navpointmemory.h"
 #include "space/spaceframe.h"
 #include "space/spacescene.h"
 #include "world/gamestate.h"
 
 // interim: the screen, the commands, the message log and the flight state the
-// loops read; the cycle counters, the navigation map's modes and the remembered
-// jump come with the launch reset.
+// loops read and the navigation map's modes; the cycle counters and the
+// remembered jump come with the launch reset.
 void ResetFlightState() {
     ClearScreen();
     ClearFlightCommands();
@@ -32,6 +33,8 @@ void ResetFlightState() {
     PlayerSeat = 1;
     RadarStaticShown = false;
     ResetSpaceObjects();
+    NavMapSectorMode = NavMapShowDetails = true;
+    NavMapMission = 1;
 }
 
 // interim: the player's ship gone ends the flight and the game at once; the
