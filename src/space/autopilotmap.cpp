@@ -124,7 +124,9 @@ void RunAutopilotPass() {
         Wait(wait);
         RecordMovieFrame(wait);
     }
+    TraceSpaceStep("WorldSubSteps");
     for (int i = 0; i < SubStepsPerPass; i++) WorldSubStep(AutopilotStep);
+    TraceSpaceStep("WorldSubStepsDone");
     HandleMovieKey();
     bool stopped = KeyHeld[KeyEsc] || QuitRequested;
     if (stopped) StopAutopilot();

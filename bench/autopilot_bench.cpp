@@ -1,0 +1,142 @@
+// The autopilot's clock step: one game minute (1000 space frames, each with the
+// navigation map's pass of six world sub-steps) in the real window. The world
+// steps should bound it: the map's own share under a tenth, and with both ship
+// tables full at least one game minute a wall second, five times normal flight
+// at game speed 9 (nine ticks per 8 ms frame).
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <map>
+#include <string>
+
+#include "platform/options.h"
+#include "platform/runstate.h"
+#include "platform/video.h"
+#include "shell/gamedriver.h"
+#include "space/autopilotmap.h"
+#include "space/flightloops.h"
+#include "space/flightstate.h"
+#include "space/navmap.h"
+#include "space/spaceframe.h"
+#include "space/worldstep.h"
+#include "spacebench.h"
+#include "testenv.h"
+#include "testwindow.h"
+#include "world/clock.h"
+#include "world/starmap.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Where the time of a pass goes, by the steps the trace hook hears.
+enum Phase { FramePhase, MapPhase, WorldPhase, DrawPhase, PresentPhase, WaitPhase, PhaseCount };
+double PhaseSeconds[PhaseCount];
+Phase CurrentPhase = FramePhase;
+Clock::time_point PhaseStart;
+
+void EnterPhase(Phase next) {
+    Clock::time_point now = Clock::now();
+    PhaseSeconds[CurrentPhase] += std::chrono::duration<double>(now - PhaseStart).count();
+    CurrentPhase = next;
+    PhaseStart = now;
+}
+
+void HearStep(const char* step, int) {
+    static const std::map<std::string, Phase> phases = {
+        {"RunNavMap", MapPhase},        {"SetUpAutopilot", MapPhase},  {"WorldSubSteps", WorldPhase},
+        {"WorldSubStepsDone", MapPhase}, {"RedrawAutopilotMap", DrawPhase}, {"PresentScreen", PresentPhase},
+        {"DelayMs", WaitPhase},
+    };
+    auto it = phases.find(step);
+    if (it != phases.end()) EnterPhase(it->second);
+}
+
+void Engage() {
+    AutopilotEngaged = true;
+    AutopilotRedraw = true;
+    AutopilotFrame = 1800;
+    AutopilotDelay = 0;
+    AutopilotLastDraw = SDL_GetTicks();
+    IgnoreNewContacts = true;
+}
+
+// One game minute a round; the autopilot is engaged again whenever something stopped it.
+void RunGameMinutes(benchmark::State& state) {
+    AutopilotSpeed = static_cast<uint8_t>(state.range(0));
+    PresentSpaceFrame = PresentScreen;
+    GameSpeed = 9;
+    QuitRequested = false;
+    Engage();
+    for (double& s : PhaseSeconds) s = 0;
+    SpaceTraceHook = HearStep;
+    int stops = 0;
+    for (auto _ : state) {
+        for (int frame = 0; frame < 1000; frame++) {
+            if (!AutopilotEngaged) {
+                stops++;
+                Engage();
+            }
+            CurrentPhase = FramePhase;
+            PhaseStart = Clock::now();
+            SpaceFrame();
+            EnterPhase(FramePhase);
+        }
+    }
+    SpaceTraceHook = nullptr;
+    double total = 0;
+    for (double s : PhaseSeconds) total += s;
+    state.counters["game_min/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["world"] = PhaseSeconds[WorldPhase] / total;
+    state.counters["frame"] = PhaseSeconds[FramePhase] / total;
+    state.counters["map"] = (PhaseSeconds[MapPhase] + PhaseSeconds[DrawPhase]) / total;
+    state.counters["draw"] = PhaseSeconds[DrawPhase] / total;
+    state.counters["present"] = PhaseSeconds[PresentPhase] / total;
+    state.counters["wait"] = PhaseSeconds[WaitPhase] / total;
+    state.counters["stops"] = stops;
+    AutopilotEngaged = false;
+}
+
+}  // namespace
+
+// Both ship tables full around the player, who flies to a far nav point.
+static void BM_AutopilotGameMinuteFullTables(benchmark::State& state) {
+    TestFolder folder;
+    if (!OpenTestWindow(1280, 800)) {
+        state.SkipWithError("no OpenGL window");
+        CloseTestWindow();
+        return;
+    }
+    CurrentSystem = 2;
+    LookUpUniverse(2, 1);
+    FillShipTables(20000, 20000, 2000);
+    PutPlayerInSpace(20000, 20000);
+    PrepareBenchFrame();
+    SelectedNavPoint = 0;
+    RunGameMinutes(state);
+    CloseTestWindow();
+}
+BENCHMARK(BM_AutopilotGameMinuteFullTables)->Arg(9)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A new game's launch from Basin in Loye, its fleets and traffic, flying to the first jump point.
+static void BM_AutopilotGameMinuteAfterLaunch(benchmark::State& state) {
+    TestFolder folder;
+    if (!OpenTestWindow(1280, 800)) {
+        state.SkipWithError("no OpenGL window");
+        CloseTestWindow();
+        return;
+    }
+    GameRunning = true;
+    PendingLoadSlot = 0;
+    StartGameState();
+    CurrentSystem = 2;
+    CurrentBase = 4;
+    SelectedNavPoint = 1;
+    LaunchPlayerShip();
+    SelectedNavPoint = 1;
+    RunGameMinutes(state);
+    EndGameState();
+    CloseTestWindow();
+}
+BENCHMARK(BM_AutopilotGameMinuteAfterLaunch)->Arg(9)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
