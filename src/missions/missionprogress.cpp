@@ -49,3 +49,5 @@ void RemoveActiveMission(uint8_t mission) {
         if (ActiveMissions[from] != mission) ActiveMissions[to++] = ActiveMissions[from];
     for (; to <= MissionSlots; to++) ActiveMissions[to] = 0;
 }
+// interim: the missions do not hear of their ships' ends yet.
+void UpdateMissionsOnShipDestroyed(uint8_t, uint16_t) {}

@@ -19,3 +19,6 @@ bool IsMissionTargetAt(uint8_t system, uint8_t nav);
 void DrawMissionObjective(uint16_t mission);
 // Takes accepted mission 1..15 off the list of running missions.
 void RemoveActiveMission(uint8_t mission);
+// A ship carrying mission tag 1..15 has left space (kind 0 fighter, 1 capital
+// ship): the missions that protect it fail, those that want it destroyed count it.
+void UpdateMissionsOnShipDestroyed(uint8_t kind, uint16_t slot);
