@@ -6,14 +6,15 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <map>
-#include <string>
+#include <x86intrin.h>
+
+#include <cstring>
 
 #include "platform/options.h"
 #include "platform/runstate.h"
 #include "platform/video.h"
 #include "shell/gamedriver.h"
+#include "shell/newpilot.h"
 #include "space/autopilotmap.h"
 #include "space/flightloops.h"
 #include "space/flightstate.h"
@@ -28,34 +29,38 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-// Where the time of a pass goes, by the steps the trace hook hears.
+// Where the time of a pass goes, by the steps the trace hook hears, counted in
+// processor cycles (cheap to read, and only their ratios are reported).
 enum Phase { FramePhase, MapPhase, WorldPhase, DrawPhase, PresentPhase, WaitPhase, PhaseCount };
-double PhaseSeconds[PhaseCount];
+uint64_t PhaseCycles[PhaseCount];
 Phase CurrentPhase = FramePhase;
-Clock::time_point PhaseStart;
+uint64_t PhaseStart;
 
 void EnterPhase(Phase next) {
-    Clock::time_point now = Clock::now();
-    PhaseSeconds[CurrentPhase] += std::chrono::duration<double>(now - PhaseStart).count();
+    uint64_t now = __rdtsc();
+    PhaseCycles[CurrentPhase] += now - PhaseStart;
     CurrentPhase = next;
     PhaseStart = now;
 }
 
 void HearStep(const char* step, int) {
-    static const std::map<std::string, Phase> phases = {
-        {"RunNavMap", MapPhase},        {"SetUpAutopilot", MapPhase},  {"WorldSubSteps", WorldPhase},
+    static const struct {
+        const char* step;
+        Phase phase;
+    } phases[] = {
+        {"RunNavMap", MapPhase},         {"SetUpAutopilot", MapPhase},      {"WorldSubSteps", WorldPhase},
         {"WorldSubStepsDone", MapPhase}, {"RedrawAutopilotMap", DrawPhase}, {"PresentScreen", PresentPhase},
         {"DelayMs", WaitPhase},
     };
-    auto it = phases.find(step);
-    if (it != phases.end()) EnterPhase(it->second);
+    for (const auto& p : phases)
+        if (std::strcmp(step, p.step) == 0) return EnterPhase(p.phase);
 }
 
-void Engage() {
+// Engaged as the autopilot command does; engaged again after a stop without the
+// whole screen drawn afresh, as the steady state of a long flight.
+void Engage(bool first) {
     AutopilotEngaged = true;
-    AutopilotRedraw = true;
+    AutopilotRedraw = first;
     AutopilotFrame = 1800;
     AutopilotDelay = 0;
     AutopilotLastDraw = SDL_GetTicks();
@@ -68,32 +73,33 @@ void RunGameMinutes(benchmark::State& state) {
     PresentSpaceFrame = PresentScreen;
     GameSpeed = 9;
     QuitRequested = false;
-    Engage();
-    for (double& s : PhaseSeconds) s = 0;
+    Engage(true);
+    for (uint64_t& c : PhaseCycles) c = 0;
     SpaceTraceHook = HearStep;
     int stops = 0;
     for (auto _ : state) {
         for (int frame = 0; frame < 1000; frame++) {
             if (!AutopilotEngaged) {
                 stops++;
-                Engage();
+                Engage(false);
             }
             CurrentPhase = FramePhase;
-            PhaseStart = Clock::now();
+            PhaseStart = __rdtsc();
             SpaceFrame();
             EnterPhase(FramePhase);
         }
     }
     SpaceTraceHook = nullptr;
     double total = 0;
-    for (double s : PhaseSeconds) total += s;
+    for (uint64_t c : PhaseCycles) total += static_cast<double>(c);
+    auto share = [total](Phase p) { return static_cast<double>(PhaseCycles[p]) / total; };
     state.counters["game_min/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["world"] = PhaseSeconds[WorldPhase] / total;
-    state.counters["frame"] = PhaseSeconds[FramePhase] / total;
-    state.counters["map"] = (PhaseSeconds[MapPhase] + PhaseSeconds[DrawPhase]) / total;
-    state.counters["draw"] = PhaseSeconds[DrawPhase] / total;
-    state.counters["present"] = PhaseSeconds[PresentPhase] / total;
-    state.counters["wait"] = PhaseSeconds[WaitPhase] / total;
+    state.counters["world"] = share(WorldPhase);
+    state.counters["frame"] = share(FramePhase);
+    state.counters["map"] = share(MapPhase) + share(DrawPhase);
+    state.counters["draw"] = share(DrawPhase);
+    state.counters["present"] = share(PresentPhase);
+    state.counters["wait"] = share(WaitPhase);
     state.counters["stops"] = stops;
     AutopilotEngaged = false;
 }
@@ -130,6 +136,7 @@ static void BM_AutopilotGameMinuteAfterLaunch(benchmark::State& state) {
     GameRunning = true;
     PendingLoadSlot = 0;
     StartGameState();
+    InitNewGamePlayer();
     CurrentSystem = 2;
     CurrentBase = 4;
     SelectedNavPoint = 1;

@@ -63,12 +63,5 @@ bool IsMissionTargetAt(uint8_t, uint8_t) { return false; }
 // interim: the panel shows no objective text yet.
 void DrawMissionObjective(uint16_t) {}
 
-// interim: only the slot leaves the running list, which closes up behind it.
-void RemoveActiveMission(uint8_t mission) {
-    int to = 1;
-    for (int from = 1; from <= MissionSlots; from++)
-        if (ActiveMissions[from] != mission) ActiveMissions[to++] = ActiveMissions[from];
-    for (; to <= MissionSlots; to++) ActiveMissions[to] = 0;
-}
 // interim: the missions do not hear of their ships' ends yet.
 void UpdateMissionsOnShipDestroyed(uint8_t, uint16_t) {}

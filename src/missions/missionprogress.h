@@ -21,8 +21,6 @@ bool IsMissionTargetAt(uint8_t system, uint8_t nav);
 // The objective of accepted mission 1..15 (or quest mission q as 200 + q) on the
 // navigation map's panel, from column 51 down.
 void DrawMissionObjective(uint16_t mission);
-// Takes accepted mission 1..15 off the list of running missions.
-void RemoveActiveMission(uint8_t mission);
 // A ship carrying mission tag 1..15 has left space (kind 0 fighter, 1 capital
 // ship): the missions that protect it fail, those that want it destroyed count it.
 void UpdateMissionsOnShipDestroyed(uint8_t kind, uint16_t slot);
