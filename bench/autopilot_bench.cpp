@@ -19,12 +19,15 @@
 #include "space/flightloops.h"
 #include "space/flightstate.h"
 #include "space/navmap.h"
+#include "space/proximitygrid.h"
 #include "space/spaceframe.h"
+#include "space/spacescene.h"
 #include "space/worldstep.h"
 #include "spacebench.h"
 #include "testenv.h"
 #include "testwindow.h"
 #include "world/clock.h"
+#include "world/ships.h"
 #include "world/starmap.h"
 
 namespace {
@@ -67,8 +70,10 @@ void Engage(bool first) {
     IgnoreNewContacts = true;
 }
 
-// One game minute a round; the autopilot is engaged again whenever something stopped it.
-void RunGameMinutes(benchmark::State& state) {
+// One game minute a round, each from where the first began (restart puts the
+// player back, outside the time); the autopilot is engaged again whenever
+// something stopped it.
+void RunGameMinutes(benchmark::State& state, void (*restart)()) {
     AutopilotSpeed = static_cast<uint8_t>(state.range(0));
     PresentSpaceFrame = PresentScreen;
     GameSpeed = 9;
@@ -78,6 +83,9 @@ void RunGameMinutes(benchmark::State& state) {
     SpaceTraceHook = HearStep;
     int stops = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        restart();
+        state.ResumeTiming();
         for (int frame = 0; frame < 1000; frame++) {
             if (!AutopilotEngaged) {
                 stops++;
@@ -104,6 +112,18 @@ void RunGameMinutes(benchmark::State& state) {
     AutopilotEngaged = false;
 }
 
+void PutPlayerAt(uint16_t x, uint16_t y) {
+    FighterRecord& p = Fighters[0];
+    PlayerSpaceX = p.X = x;
+    PlayerSpaceY = p.Y = y;
+    MoveInProximityGrid(0, true, x, y, p.GridX, p.GridY);
+    CentreViewOnPlayer();
+}
+
+void BackToTheCrowd() { PutPlayerAt(20000, 20000); }
+// Open space in Loye, 2000 cells from its first jump point.
+void BackToOpenSpace() { PutPlayerAt(22500, 23800); }
+
 }  // namespace
 
 // Both ship tables full around the player, who flies to a far nav point.
@@ -120,7 +140,7 @@ static void BM_AutopilotGameMinuteFullTables(benchmark::State& state) {
     PutPlayerInSpace(20000, 20000);
     PrepareBenchFrame();
     SelectedNavPoint = 0;
-    RunGameMinutes(state);
+    RunGameMinutes(state, BackToTheCrowd);
     CloseTestWindow();
 }
 BENCHMARK(BM_AutopilotGameMinuteFullTables)->Arg(9)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -142,7 +162,7 @@ static void BM_AutopilotGameMinuteAfterLaunch(benchmark::State& state) {
     SelectedNavPoint = 1;
     LaunchPlayerShip();
     SelectedNavPoint = 1;
-    RunGameMinutes(state);
+    RunGameMinutes(state, BackToOpenSpace);
     EndGameState();
     CloseTestWindow();
 }
