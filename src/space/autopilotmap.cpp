@@ -61,7 +61,7 @@ void StopAutopilot() {
     MessageLineFrames = 200;
     AutopilotDelay = 0;
     MessageTypedChars = 0;
-    TargetSelected = false;
+    TargetPanelShowsTarget = false;
     CentreViewOnPlayer();
     ClearKeys();
     WithPlayerShip([](auto& s) {

@@ -222,7 +222,7 @@ TEST_F(AutopilotMapTest, EscStopsTheAutopilotAndClosesTheMap) {
     Fighters[0].Spin = 3;
     Fighters[0].SpinStep = 2;
     FlightCommands[CmdOpenNavMap] = true;
-    TargetSelected = true;
+    TargetPanelShowsTarget = true;
     AutopilotDelay = 4;
     HoldKeys({KeyEsc});
     RunNavMap();
@@ -230,7 +230,7 @@ TEST_F(AutopilotMapTest, EscStopsTheAutopilotAndClosesTheMap) {
     EXPECT_EQ(0, Fighters[ship].HailCountdown);
     EXPECT_EQ(-100, Fighters[0].Spin);
     EXPECT_EQ(0, Fighters[0].SpinStep);
-    EXPECT_FALSE(TargetSelected);
+    EXPECT_FALSE(TargetPanelShowsTarget);
     EXPECT_EQ(0, AutopilotDelay);
     EXPECT_FALSE(FlightCommands[CmdOpenNavMap]);
     EXPECT_EQ(1, Count("PresentScreen"));
