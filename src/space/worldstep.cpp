@@ -9,6 +9,7 @@
 #include "missions/missionprogress.h"
 #include "onfoot/bloodtrails.h"
 #include "onfoot/combat.h"
+#include "onfoot/sleep.h"
 #include "onfoot/ticks.h"
 #include "platform/random.h"
 #include "quests/questclock.h"
@@ -99,6 +100,29 @@ void SecondSteps(bool notices) {
     if (notices) CountDownMissionNotices();
 }
 
+// A hundred ticks of sleep: the clock, the player's body and timers, the quest
+// timers, and at their moments the missions, the wandering people, the blood,
+// the fleets, the control of the systems and the hourly counters.
+void SleepSubStep() {
+    AdvanceClockFast();
+    TickPlayerEffects();
+    TickBaseAlerts();
+    BleedPlayer(0);
+    TickPlayerTimers();
+    TickCharacterTimers();
+    if (QuestRunning) StepQuestTimers();
+    MinuteSteps(false);
+    if (GameTicks % 500 == 0) {
+        TraceSpaceStep("WanderWhileAsleep");
+        WanderWhileAsleep();
+        TraceSpaceStep("DripBlood");
+        DripBlood();
+    }
+    FleetSteps(true);
+    SystemControlStep();
+    RaiseHourlyCounters();
+}
+
 }  // namespace
 
 // Notices are queued 10 seconds ahead (codes 10, 110, 210) and shown at 0, 100 and 200.
@@ -115,13 +139,15 @@ void CountDownMissionNotices() {
 }
 
 void WorldSubStep(WorldStepKind kind) {
+    if (kind == SleepStep) return SleepSubStep();
+    bool flying = kind == SpaceFrameStep || kind == AutopilotStep;
     AdvanceClock();
-    BleedPlayer(kind == SpaceFrameStep ? 0 : 1);
+    BleedPlayer(flying ? 0 : 1);
     TickPlayerEffects();
     TickPlayerTimers();
     TickCharacterTimers();
     TickBaseAlerts();
-    if (kind != SpaceFrameStep) {
+    if (!flying) {
         TickGrenades();
         TickSmoke();
     }

@@ -9,6 +9,7 @@ enum WorldStepKind : uint8_t {
     BaseStep,        // on a base: no fleet resupply
     AutopilotStep,   // under the autopilot: as the space frame's, but control before the
                      // fleets and the mission notices kept for normal flight
+    SleepStep,       // asleep in the hotel: a hundred ticks at once, the people wander
 };
 
 void WorldSubStep(WorldStepKind kind);
