@@ -57,5 +57,11 @@ void RemoveActiveMission(uint8_t mission) {
     }
 }
 
+// interim: no mission marks a nav point on the map yet.
+bool IsMissionTargetAt(uint8_t, uint8_t) { return false; }
+
+// interim: the panel shows no objective text yet.
+void DrawMissionObjective(uint16_t) {}
+
 // interim: the missions do not hear of their ships' ends yet.
 void UpdateMissionsOnShipDestroyed(uint8_t, uint16_t) {}

@@ -1,6 +1,7 @@
 // The player's missions while he flies: nav points reached, mission ships,
 // expiry, and the notices of results.
 #pragma once
+#include <cstdint>
 #include <string>
 
 void CheckMissionNavPoints();
@@ -15,6 +16,11 @@ void AddActiveMission(uint8_t mission);
 void RemoveActiveMission(uint8_t mission);
 // The box "MISSION " + title + status over the current view; waits for a key.
 void ShowMissionResult(const std::string& title, const std::string& status);
+// The nav point is where one of the player's missions sends him.
+bool IsMissionTargetAt(uint8_t system, uint8_t nav);
+// The objective of accepted mission 1..15 (or quest mission q as 200 + q) on the
+// navigation map's panel, from column 51 down.
+void DrawMissionObjective(uint16_t mission);
 // A ship carrying mission tag 1..15 has left space (kind 0 fighter, 1 capital
 // ship): the missions that protect it fail, those that want it destroyed count it.
 void UpdateMissionsOnShipDestroyed(uint8_t kind, uint16_t slot);

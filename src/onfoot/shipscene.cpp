@@ -14,3 +14,8 @@ bool AddCrewCharacter(uint8_t, uint8_t) {
     for (const PassengerRecord& p : Passengers) aboard += p.Active ? 1 : 0;
     return aboard <= PlayerPassengerCapacity();
 }
+
+// interim: no interior layouts are stamped yet.
+void StampInteriorLayout(uint8_t, uint16_t, int, int, bool) {}
+// interim: no docking tube is drawn yet.
+void DrawDockingTube(uint8_t, uint8_t, int, int, int) {}

@@ -114,8 +114,7 @@ void StartGameState() {
         ClearAllMissionTables();
         ClearWingmenForHire();
     }
-    ChartedCourse.clear();
-    ChartedCourseLength = 0;
+    ClearCourse();
     ResetCharactersToPlayer();
     GiveRandomEquipment(0, true);
     ClearOnFootLists();

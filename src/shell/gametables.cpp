@@ -10,8 +10,7 @@
 // interim: the line lists of the quest dialogues are emptied here as they arrive.
 void ClearDynamicTables() {
     ResetCharactersToPlayer();
-    ChartedCourse.clear();
-    ChartedCourseLength = 0;
+    ClearCourse();
     ClearOnFootLists();
     ClearSharedLists();
     NewsLines.clear();

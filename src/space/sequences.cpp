@@ -7,6 +7,7 @@
 #include "space/asteroidfields.h"
 #include "space/flightcommands.h"
 #include "space/flightstate.h"
+#include "space/navmap.h"
 #include "space/navpointmemory.h"
 #include "space/readout.h"
 #include "space/spaceframe.h"
@@ -14,8 +15,8 @@
 #include "world/gamestate.h"
 
 // interim: the screen, the commands, the message log and the flight state the
-// loops read; the cycle counters, the navigation map's modes and the remembered
-// jump come with the launch reset.
+// loops read and the navigation map's modes; the cycle counters and the
+// remembered jump come with the launch reset.
 void ResetFlightState() {
     ClearScreen();
     ClearFlightCommands();
@@ -35,6 +36,8 @@ void ResetFlightState() {
     RadarStaticShown = false;
     RadarStaticFrames = 0;
     ResetSpaceObjects();
+    NavMapSectorMode = NavMapShowDetails = true;
+    NavMapMission = 1;
 }
 
 // interim: the player's ship gone ends the flight and the game at once; the

@@ -15,25 +15,6 @@ namespace {
 
 constexpr uint8_t CasinoSystem = 24;
 
-// The label under a base's name on the maps; nullptr for the kinds shown bare.
-const char* BaseKindLabel(uint8_t kind) {
-    switch (kind) {
-    case 1: return "(Mining)";
-    case 2: return "(Agricultural)";
-    case 3: return "(Refinery)";
-    case 4: return "(Pleasure)";
-    case 5:
-    case 12: return "(Pirate Base)";
-    case 9: return "(Prison Base)";
-    case 10: return "(Refuelling Depot)";
-    case 11: return "(Research Facility)";
-    case 14: return "(Kelvite Base)";
-    case 15: return "(Grathuun Base)";
-    case 16: return "(Capital Planet)";
-    default: return nullptr;
-    }
-}
-
 // The word a faction's status line starts with and its colour; nullptr for a
 // faction that is never shown holding a system.
 const char* StatusFactionWord(uint8_t faction, uint8_t& colour) {
@@ -104,6 +85,24 @@ void WriteStatusLine(uint8_t system, int row) {
 }
 
 }  // namespace
+
+const char* BaseKindLabel(uint8_t kind) {
+    switch (kind) {
+    case 1: return "(Mining)";
+    case 2: return "(Agricultural)";
+    case 3: return "(Refinery)";
+    case 4: return "(Pleasure)";
+    case 5:
+    case 12: return "(Pirate Base)";
+    case 9: return "(Prison Base)";
+    case 10: return "(Refuelling Depot)";
+    case 11: return "(Research Facility)";
+    case 14: return "(Kelvite Base)";
+    case 15: return "(Grathuun Base)";
+    case 16: return "(Capital Planet)";
+    default: return nullptr;
+    }
+}
 
 void EnterSystem(uint8_t system) {
     if (system < 1 || system > SystemCount) return;

@@ -14,3 +14,6 @@ void EnterSystem(uint8_t system);
 // Writes the bases of the system with their kinds and the system's political
 // status from column 51: from row 7 on the navigation map, else from row 31.
 void SystemBasesText(uint8_t system, bool onNavMap);
+
+// The label under a base's name on the maps; nullptr for the kinds shown bare.
+const char* BaseKindLabel(uint8_t kind);

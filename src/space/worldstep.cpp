@@ -37,19 +37,6 @@ void StepQuestTimers() {
     }
 }
 
-// Notices are queued 10 seconds ahead (codes 10, 110, 210) and shown at 0, 100 and 200.
-void CountDownMissionNotices() {
-    for (MissionResultRecord& notice : MissionResultQueue) {
-        if (notice.Code == 0) continue;
-        notice.Code--;
-        if (notice.Code != 0 && notice.Code != 100 && notice.Code != 200) continue;
-        const char* status = notice.Code == 0 ? "COMPLETED" : notice.Code == 100 ? "FAILED" : "EXPIRED";
-        TraceSpaceStep("ShowMissionResult", notice.Mission);
-        ShowMissionResult(std::to_string(notice.Mission), status);
-        notice.Code = 0;
-    }
-}
-
 // The half-hourly and hourly counters rise once per clock moment, however many
 // places run sub-steps at that moment.
 void RaiseHourlyCounters() {
@@ -107,10 +94,10 @@ void BloodStep() {
     DripBlood();
 }
 
-void SecondSteps() {
+void SecondSteps(bool notices) {
     if (GameTicks % 100 != 0) return;
     if (QuestRunning) StepQuestTimers();
-    CountDownMissionNotices();
+    if (notices) CountDownMissionNotices();
 }
 
 // A hundred ticks of sleep: the clock, the player's body and timers, the quest
@@ -138,15 +125,29 @@ void SleepSubStep() {
 
 }  // namespace
 
+// Notices are queued 10 seconds ahead (codes 10, 110, 210) and shown at 0, 100 and 200.
+void CountDownMissionNotices() {
+    for (MissionResultRecord& notice : MissionResultQueue) {
+        if (notice.Code == 0) continue;
+        notice.Code--;
+        if (notice.Code != 0 && notice.Code != 100 && notice.Code != 200) continue;
+        const char* status = notice.Code == 0 ? "COMPLETED" : notice.Code == 100 ? "FAILED" : "EXPIRED";
+        TraceSpaceStep("ShowMissionResult", notice.Mission);
+        ShowMissionResult(std::to_string(notice.Mission), status);
+        notice.Code = 0;
+    }
+}
+
 void WorldSubStep(WorldStepKind kind) {
     if (kind == SleepStep) return SleepSubStep();
+    bool flying = kind == SpaceFrameStep || kind == AutopilotStep;
     AdvanceClock();
-    BleedPlayer(kind == SpaceFrameStep ? 0 : 1);
+    BleedPlayer(flying ? 0 : 1);
     TickPlayerEffects();
     TickPlayerTimers();
     TickCharacterTimers();
     TickBaseAlerts();
-    if (kind != SpaceFrameStep) {
+    if (!flying) {
         TickGrenades();
         TickSmoke();
     }
@@ -155,12 +156,17 @@ void WorldSubStep(WorldStepKind kind) {
         FleetSteps(false);
         BloodStep();
         MinuteSteps(true);
+    } else if (kind == AutopilotStep) {
+        MinuteSteps(false);
+        SystemControlStep();
+        FleetSteps(true);
     } else {
         if (kind == OnFootStep) BloodStep();
         MinuteSteps(kind == OnFootStep);
         FleetSteps(true);
         SystemControlStep();
     }
-    SecondSteps();
+    // A notice box would stop the racing clock: the notices wait for normal flight.
+    SecondSteps(kind != AutopilotStep);
     RaiseHourlyCounters();
 }

@@ -7,10 +7,14 @@ enum WorldStepKind : uint8_t {
     SpaceFrameStep,  // the space frame's: no grenades, smoke, blood drops or guild-offer draw
     OnFootStep,      // walking aboard the flying ship: everything
     BaseStep,        // on a base: no fleet resupply
+    AutopilotStep,   // under the autopilot: as the space frame's, but control before the
+                     // fleets and the mission notices kept for normal flight
     SleepStep,       // asleep in the hotel: a hundred ticks at once, the people wander
 };
 
 void WorldSubStep(WorldStepKind kind);
+// One step of the queued mission notices: each counts down and shows its box at 0, 100 or 200.
+void CountDownMissionNotices();
 
 // Tests follow the schedule of the frame and of the sub-steps through this hook:
 // it hears the name of each scheduled routine (and a value, such as a frame time)

@@ -108,3 +108,8 @@ void PlotCourse(uint8_t from, uint8_t to, bool extend) {
     }
     ChartedCourseLength = static_cast<uint16_t>(ChartedCourse.size());
 }
+
+void ClearCourse() {
+    ChartedCourse.clear();
+    ChartedCourseLength = 0;
+}

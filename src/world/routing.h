@@ -22,3 +22,5 @@ uint8_t NextJumpPoint(uint8_t from, uint8_t to);
 // systems are appended to the present course (whose last entry is `from`). A
 // start or destination outside 1..32 leaves the course as it was.
 void PlotCourse(uint8_t from, uint8_t to, bool extend);
+// No course any more.
+void ClearCourse();

@@ -161,14 +161,14 @@ TEST_F(SpaceFrameTest, UnderTheAutopilotTheMapDrawsAndPacesAndTheFrameOnlyMoves)
     ScreenBuffer[10][10] = {'#', 15};
     uint16_t ticks = GameTicks;
     for (int i = 0; i < 22; i++) {
-        AutopilotEngaged = true;  // the navigation map lets go after each frame until it is built
-        AutopilotFrame = 1;
+        AutopilotEngaged = true;
+        AutopilotFrame = 1;  // the map neither redraws nor waits
         Frames(1);
     }
     EXPECT_EQ(22, CountOf("RunNavMap"));
     EXPECT_EQ(0, CountOf("PresentScreen"));
     EXPECT_EQ(0, CountOf("RecordMovieFrame"));
-    EXPECT_EQ(ticks, GameTicks);
+    EXPECT_EQ((ticks + 22 * 6) % 6000, GameTicks);  // only the map's six sub-steps a frame
     EXPECT_EQ('#', ScreenBuffer[10][10].Glyph);  // nothing drawn
     EXPECT_GT(PlayerSpaceX, 20000);
     EXPECT_EQ(EveryNth(11, 22), FramesOf("SlowBlock"));
@@ -207,9 +207,17 @@ TEST_F(SpaceFrameTest, TheFrameTimeByGameSpeedGoesToTheRecorder) {
 }
 
 TEST_F(SpaceFrameTest, CommandsOpenTheirScreensAfterTheFrame) {
+    // The frame's own poll sees no key; the navigation map's first poll sees Esc.
+    static int polls;
+    polls = 0;
+    PollInputHook = [] {
+        if (++polls >= 2) KeyHeld[KeyEsc] = true;
+    };
     FlightCommands[CmdOpenNavMap] = true;
     Frames(1);
+    PollInputHook = nullptr;
     EXPECT_EQ(1, CountOf("RunNavMap"));
+    EXPECT_FALSE(FlightCommands[CmdOpenNavMap]);  // the map closed
     HoldKeys({KeyEsc});  // Esc opens the menu and answers its question No
     Frames(1);
     ReleaseHeldKeys();

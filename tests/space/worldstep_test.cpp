@@ -49,7 +49,7 @@ TEST_F(WorldStep, EachKindRunsItsRoutinesOverAGameHour) {
     struct Case {
         WorldStepKind kind;
         int dripBlood, resupply;
-    } cases[] = {{SpaceFrameStep, 0, 240}, {OnFootStep, 720, 240}, {BaseStep, 720, 0}};
+    } cases[] = {{SpaceFrameStep, 0, 240}, {OnFootStep, 720, 240}, {BaseStep, 720, 0}, {AutopilotStep, 0, 240}};
     for (const Case& c : cases) {
         SetUp();
         HiredWingmanMinutes = 100;
@@ -76,10 +76,12 @@ TEST_F(WorldStep, TheTopOfTheHourRunsInTheOrderOfItsKind) {
                                              "MoveDistantFleets", "UpdateSystemControl", "UpdateNewsAndMarketEvents"};
     const std::vector<std::string> base = {"UpdateSystemControl", "MoveDistantFleets", "DripBlood", "ExpireMissions",
                                            "ResolveFleetBattles", "UpdateNewsAndMarketEvents"};
+    const std::vector<std::string> autopilot = {"ExpireMissions", "ResolveFleetBattles", "UpdateSystemControl",
+                                                "ResupplyFleets", "MoveDistantFleets", "UpdateNewsAndMarketEvents"};
     struct Case {
         WorldStepKind kind;
         const std::vector<std::string>& steps;
-    } cases[] = {{SpaceFrameStep, flight}, {OnFootStep, onFoot}, {BaseStep, base}};
+    } cases[] = {{SpaceFrameStep, flight}, {OnFootStep, onFoot}, {BaseStep, base}, {AutopilotStep, autopilot}};
     for (const Case& c : cases) {
         SetUp();
         CountSteps(c.kind, 1);
@@ -91,17 +93,25 @@ TEST_F(WorldStep, TheTopOfTheHourRunsInTheOrderOfItsKind) {
 }
 
 TEST_F(WorldStep, OnlyTheOnFootKindsDrawForTheGuildOffers) {
-    for (WorldStepKind kind : {SpaceFrameStep, OnFootStep, BaseStep}) {
+    for (WorldStepKind kind : {SpaceFrameStep, OnFootStep, BaseStep, AutopilotStep}) {
         SetUp();
         SeedRandom(2671);
         int withdrawals = CountSteps(kind, 6000 * 60 * 10)["WithdrawRandomGuildOffers"];  // ten game hours
-        if (kind == SpaceFrameStep) {
+        if (kind == SpaceFrameStep || kind == AutopilotStep) {
             EXPECT_EQ(0, withdrawals);
         } else {
             EXPECT_GT(withdrawals, 0) << int(kind);
             EXPECT_LT(withdrawals, 20) << int(kind);  // about one in 180 of 600 minutes
         }
     }
+}
+
+TEST_F(WorldStep, UnderTheAutopilotTheMissionNoticesWait) {
+    MissionResultQueue[2] = {1, 7};  // due at the next game second
+    std::map<std::string, int> n = CountSteps(AutopilotStep, 6000);
+    EXPECT_EQ(0, n["ShowMissionResult"]);
+    EXPECT_EQ(1, MissionResultQueue[2].Code);
+    MissionResultQueue[2].Code = 0;
 }
 
 TEST_F(WorldStep, TheHourlyLatchesHoldAcrossKinds) {
