@@ -8,6 +8,7 @@
 #include "space/flightcommands.h"
 #include "space/flightstate.h"
 #include "space/navpointmemory.h"
+#include "space/readout.h"
 #include "space/spaceframe.h"
 #include "space/spacescene.h"
 #include "world/gamestate.h"
@@ -30,7 +31,9 @@ void ResetFlightState() {
     MessageLineToggle = false;
     AutopilotDelay = 0;
     PlayerSeat = 1;
+    DamageReportShown = false;
     RadarStaticShown = false;
+    RadarStaticFrames = 0;
     ResetSpaceObjects();
 }
 
@@ -44,7 +47,7 @@ void RunDeathSequence() {
     GameOver = true;
     GameRunning = false;
 }
-// interim: no jump runs yet.
-void RunJumpSequence() {}
+// interim: no jump runs yet; a started jump ends at once, so the flight keys work again.
+void RunJumpSequence() { JumpFrame = 0; }
 // interim: no landing runs yet.
 void RunLandingSequence() {}
