@@ -43,13 +43,12 @@ bool WalkLine(LineKind kind, int x1, int y1, int x2, int y2) {
     int longRun = alongX ? std::abs(dx) : std::abs(dy), shortRun = alongX ? std::abs(dy) : std::abs(dx);
     int straightX = alongX ? Sign(dx) : 0, straightY = alongX ? 0 : Sign(dy);
     int error = longRun / 2, cx = x1, cy = y1, px = x1, py = y1;
-    bool open = true;
     for (int step = 0; step <= longRun; step++) {
         // The start never blocks the walkers' tests; sight also ignores the target.
         bool start = step == 0, target = step == longRun;
         bool end = start || (target && kind != LineKind::Open);
-        if (CellBlocks(kind, cx, cy, end)) open = false;
-        if (CornerBlocks(px, py, cx, cy)) open = false;
+        // A closed line stays closed: the cells past the block need no look.
+        if (CellBlocks(kind, cx, cy, end) || CornerBlocks(px, py, cx, cy)) return false;
         px = cx;
         py = cy;
         error += shortRun;
@@ -62,7 +61,7 @@ bool WalkLine(LineKind kind, int x1, int y1, int x2, int y2) {
             cy += straightY;
         }
     }
-    return open;
+    return true;
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 uint8_t WalkCostGrid[WalkingMapWidth + 1][WalkingMapHeight + 1];
 uint16_t OpenMark = 1, ClosedMark = 0;
 uint8_t PathSearchesThisFrame = 0;
+bool PathSearchSkipsUnreachableTargets = true;
 
 namespace {
 
@@ -188,6 +189,114 @@ bool Search(int fromX, int fromY, int toX, int toY, const SearchRules& rules) {
     return false;
 }
 
+// The map as the searches see it, one byte per cell in WalkingMap's own order
+// (border included, always 0): how a cell may be entered. Made afresh at every
+// search from the map as it stands, so doors shut and people stepping on or off
+// cells count at once.
+constexpr int ColumnCells = WalkingMapHeight + 2;
+constexpr int GridCells = (WalkingMapWidth + 2) * ColumnCells;
+constexpr uint8_t EnterAtCorner = 1, EnterStraight = 2, EnterAsOpenGround = 4;
+uint8_t EntryClass[GridCells];
+// Which cells hang together under the most lenient rules any search follows
+// (every enterable cell from every side, open ground crossed, nothing avoided):
+// a target outside every region next to the start is out of reach of every
+// search, so its search skips the heap and only floods the cells it can reach.
+// Made again whenever an entry class changes; 0 is no region.
+uint16_t RegionOf[GridCells];
+bool RegionsMade = false;
+// A flood's cells in the order taken; each cell is taken once at most.
+uint16_t FloodQueue[GridCells];
+uint8_t Inlet[GridCells];
+constexpr int NeighbourStep[9] = {0,
+                                  ColumnCells + 1,
+                                  ColumnCells,
+                                  ColumnCells - 1,
+                                  -1,
+                                  -ColumnCells - 1,
+                                  -ColumnCells,
+                                  -ColumnCells + 1,
+                                  1};
+
+int GridIndex(int x, int y) { return x * ColumnCells + y; }
+BaseFieldRecord& CellAt(int index) { return (&WalkingMap[0][0])[index]; }
+
+uint8_t EntryClassOf(int x, int y) {
+    const BaseFieldRecord& cell = WalkingMap[x][y];
+    if (cell.IsDoor) return PlayerOnFoot && IsAirlockDoor(x, y) ? 0 : EnterStraight;
+    if (cell.Walkable) return EnterAtCorner | EnterStraight;
+    return cell.Kind == 'Z' ? EnterAsOpenGround : 0;
+}
+
+// Floods from the start through the cells whose Inlet lets the step in (bit 0 a
+// step at a corner, bit 1 a straight one), shutting each cell as it is taken.
+// Answers how many cells it took: they are FloodQueue[0 ..].
+int Flood(int start) {
+    int head = 0, tail = 0;
+    Inlet[start] = 0;
+    FloodQueue[tail++] = static_cast<uint16_t>(start);
+    while (head < tail) {
+        int at = FloodQueue[head++];
+        for (uint8_t k = 1; k <= 8; k++) {
+            int n = at + NeighbourStep[k];
+            if ((Inlet[n] & (IsStraight(k) ? EnterStraight : EnterAtCorner)) == 0) continue;
+            Inlet[n] = 0;
+            FloodQueue[tail++] = static_cast<uint16_t>(n);
+        }
+    }
+    return tail;
+}
+
+void MakeRegions() {
+    for (int i = 0; i < GridCells; i++) {
+        Inlet[i] = EntryClass[i] != 0 ? EnterAtCorner | EnterStraight : 0;
+        RegionOf[i] = 0;
+    }
+    uint16_t regions = 0;
+    for (int i = 0; i < GridCells; i++) {
+        if (Inlet[i] == 0) continue;
+        int cells = Flood(i);
+        regions++;
+        for (int q = 0; q < cells; q++) RegionOf[FloodQueue[q]] = regions;
+    }
+    RegionsMade = true;
+}
+
+void UpdateEntryClasses() {
+    bool changed = false;
+    for (int x = 1; x <= WalkingMapWidth; x++)
+        for (int y = 1; y <= WalkingMapHeight; y++) {
+            uint8_t entry = EntryClassOf(x, y);
+            uint8_t& known = EntryClass[GridIndex(x, y)];
+            if (entry != known) known = entry, changed = true;
+        }
+    if (changed || !RegionsMade) MakeRegions();
+}
+
+// False only when no search from the start can reach the target: the start is
+// left for a neighbour, so the target must share a region with one of them.
+bool MightReach(int fromX, int fromY, int toX, int toY) {
+    if (fromX == toX && fromY == toY) return true;
+    if (!IsOnWalkingMap(toX, toY)) return false;
+    uint16_t region = RegionOf[GridIndex(toX, toY)];
+    if (region == 0) return false;
+    for (uint8_t k = 1; k <= 8; k++)
+        if (RegionOf[GridIndex(fromX, fromY) + NeighbourStep[k]] == region) return true;
+    return false;
+}
+
+// Closes every cell the search can reach from the start under its own rules:
+// what a search that never meets its target leaves behind, without the heap.
+// Each cell's Inlet is what Passable says of it while it is not closed.
+void CloseReachableCells(int fromX, int fromY, const SearchRules& rules) {
+    uint8_t openGround = rules.PassOpenGround ? (EnterAtCorner | EnterStraight) : 0;
+    for (int i = 0; i < GridCells; i++)
+        Inlet[i] = static_cast<uint8_t>((EntryClass[i] & (EnterAtCorner | EnterStraight)) |
+                                        ((EntryClass[i] & EnterAsOpenGround) ? openGround : 0));
+    if (IsOnWalkingMap(rules.AvoidX, rules.AvoidY)) Inlet[GridIndex(rules.AvoidX, rules.AvoidY)] = 0;
+    int cells = Flood(GridIndex(fromX, fromY));
+    for (int q = 0; q < cells; q++) CellAt(FloodQueue[q]).SearchMark = ClosedMark;
+}
+
 // Stores the path that reached the target, read back along CameFrom.
 uint8_t StorePath(int fromX, int fromY, int toX, int toY) {
     uint8_t slot = AllocPathingDirection();
@@ -221,7 +330,8 @@ bool NearestClosedCell(int fromX, int fromY, int toX, int toY, int& bestX, int& 
             bestY = y;
         }
     };
-    for (int r = 1; r <= WalkingMapWidth; r++) {
+    // Every cell of ring r lies at least r away: once r reaches the best, no ring beats it.
+    for (int r = 1; r <= WalkingMapWidth && r < best; r++) {
         for (int x = toX - r; x <= toX + r; x++) consider(x, toY - r);
         for (int x = toX - r; x <= toX + r; x++) consider(x, toY + r);
         for (int y = toY - r + 1; y <= toY + r - 1; y++) consider(toX - r, y);
@@ -254,11 +364,30 @@ uint8_t ZoneRadius(uint8_t i, bool playerAttacked) {
     return c.State == 13 ? 5 : 0;
 }
 
+constexpr int LargestZone = 10;
+
+// CellDistance of every cell of a zone from its centre, by the column and row
+// apart: a zone asks it of hundreds of cells each frame.
+struct ZoneDistanceTable {
+    uint8_t Apart[LargestZone + 1][LargestZone + 1];
+    ZoneDistanceTable() {
+        for (int dx = 0; dx <= LargestZone; dx++)
+            for (int dy = 0; dy <= LargestZone; dy++)
+                Apart[dx][dy] = static_cast<uint8_t>(CellDistance(uint16_t(dx), 0, uint16_t(dy), 0));
+    }
+};
+
+int ZoneDistance(int dx, int dy) {
+    static const ZoneDistanceTable table;
+    return table.Apart[dx < 0 ? -dx : dx][dy < 0 ? -dy : dy];
+}
+
 void PaintZone(int cx, int cy, int radius) {
+    if (radius > LargestZone) radius = LargestZone;
     for (int x = cx - radius; x <= cx + radius; x++)
         for (int y = cy - radius; y <= cy + radius; y++) {
             if (!IsOnWalkingMap(x, y)) continue;
-            int d = CellDistance(x, cx, y, cy);
+            int d = ZoneDistance(x - cx, y - cy);
             // The first zone to reach a cell keeps it; a blocked cell stays blocked.
             if (d > radius || WalkCostGrid[x][y] >= 20 - d) continue;
             if (IsLineOpen(x, y, cx, cy)) WalkCostGrid[x][y] = static_cast<uint8_t>((20 - d) * 5);
@@ -307,17 +436,33 @@ void BuildWalkCostGrid() {
     }
 }
 
-uint8_t FindPath(uint8_t fromX, uint8_t fromY, uint8_t toX, uint8_t toY, uint8_t avoidX, uint8_t avoidY,
-                 bool passOpenGround) {
+namespace {
+
+// The search on entry classes already brought up to date: the map does not
+// change between a search and the one to the nearest reached cell.
+uint8_t FindPathOnKnownMap(uint8_t fromX, uint8_t fromY, uint8_t toX, uint8_t toY, uint8_t avoidX, uint8_t avoidY,
+                           bool passOpenGround) {
     if (PathSearchesThisFrame < 250) PathSearchesThisFrame++;
     if (!IsOnWalkingMap(fromX, fromY)) return 0;
     NewGeneration();
     SearchRules rules{avoidX, avoidY, passOpenGround};
-    if (Search(fromX, fromY, toX, toY, rules)) return StorePath(fromX, fromY, toX, toY);
+    if (!PathSearchSkipsUnreachableTargets || MightReach(fromX, fromY, toX, toY)) {
+        if (Search(fromX, fromY, toX, toY, rules)) return StorePath(fromX, fromY, toX, toY);
+    } else {
+        CloseReachableCells(fromX, fromY, rules);
+    }
     int bestX, bestY;
     if (!NearestClosedCell(fromX, fromY, toX, toY, bestX, bestY)) return 0;
-    return FindPath(fromX, fromY, static_cast<uint8_t>(bestX), static_cast<uint8_t>(bestY), avoidX, avoidY,
-                    passOpenGround);
+    return FindPathOnKnownMap(fromX, fromY, static_cast<uint8_t>(bestX), static_cast<uint8_t>(bestY), avoidX, avoidY,
+                              passOpenGround);
+}
+
+}  // namespace
+
+uint8_t FindPath(uint8_t fromX, uint8_t fromY, uint8_t toX, uint8_t toY, uint8_t avoidX, uint8_t avoidY,
+                 bool passOpenGround) {
+    UpdateEntryClasses();
+    return FindPathOnKnownMap(fromX, fromY, toX, toY, avoidX, avoidY, passOpenGround);
 }
 
 uint8_t FollowPath(uint8_t i, uint16_t units) {

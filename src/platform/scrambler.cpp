@@ -4,7 +4,12 @@
 #include <cerrno>
 #include <cstdio>
 
+#include <sys/stat.h>
 #include <unistd.h>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/dialogs.h"
 #include "platform/folders.h"
@@ -66,17 +71,123 @@ static void EmptyFile(const std::string& path) {
     if (FILE* f = std::fopen(path.c_str(), "wb")) std::fclose(f);
 }
 
+#if defined(__SSE2__)
+// Sixteen chunks side by side in two vector registers of eight 16-bit keys, one
+// key a chunk; the 16-bit lanes wrap their sums and products as the key does.
+// Eight bytes of eight chunks are turned at a time: transposed so that one
+// register holds the same byte of every chunk, converted, and transposed back.
+namespace {
+
+constexpr std::size_t VectorLanes = 8;
+constexpr std::size_t VectorsAbreast = 2;  // two key chains, so that each hides the other's latency
+constexpr std::size_t VectorGroup = VectorsAbreast * VectorLanes * ScrambleChunkBytes;
+
+// Rows 0..7 (the low eight bytes of each) become columns: out[m] holds column
+// 2m in its low eight bytes and column 2m + 1 in its high ones.
+inline void Transpose8x8(const __m128i rows[8], __m128i out[4]) {
+    __m128i t0 = _mm_unpacklo_epi8(rows[0], rows[1]);
+    __m128i t1 = _mm_unpacklo_epi8(rows[2], rows[3]);
+    __m128i t2 = _mm_unpacklo_epi8(rows[4], rows[5]);
+    __m128i t3 = _mm_unpacklo_epi8(rows[6], rows[7]);
+    __m128i u0 = _mm_unpacklo_epi16(t0, t1);
+    __m128i u1 = _mm_unpackhi_epi16(t0, t1);
+    __m128i u2 = _mm_unpacklo_epi16(t2, t3);
+    __m128i u3 = _mm_unpackhi_epi16(t2, t3);
+    out[0] = _mm_unpacklo_epi32(u0, u2);
+    out[1] = _mm_unpackhi_epi32(u0, u2);
+    out[2] = _mm_unpacklo_epi32(u1, u3);
+    out[3] = _mm_unpackhi_epi32(u1, u3);
+}
+
+// One byte of every chunk of a register (widened to 16 bits), converted; the
+// keys move on.
+template <bool Scrambling>
+inline __m128i ConvertLanes(__m128i in, __m128i& keys) {
+    const __m128i multiplier = _mm_set1_epi16(static_cast<int16_t>(ScrambleMultiplier));
+    const __m128i addend = _mm_set1_epi16(static_cast<int16_t>(ScrambleAddend));
+    __m128i out = _mm_xor_si128(in, _mm_srli_epi16(keys, 8));
+    keys = _mm_add_epi16(_mm_mullo_epi16(_mm_add_epi16(keys, Scrambling ? out : in), multiplier), addend);
+    return out;
+}
+
+// Converts the whole groups of sixteen chunks at the start of `data`; returns
+// how many bytes that was.
+template <bool Scrambling>
+std::size_t ConvertVectorGroups(uint8_t* data, std::size_t size, uint16_t key) {
+    const __m128i zero = _mm_setzero_si128();
+    std::size_t whole = size - size % VectorGroup;
+    for (std::size_t group = 0; group < whole; group += VectorGroup) {
+        __m128i keys[VectorsAbreast];
+        for (__m128i& k : keys) k = _mm_set1_epi16(static_cast<int16_t>(key));
+        auto row = [&](std::size_t v, std::size_t lane, std::size_t i) {
+            return data + group + (v * VectorLanes + lane) * ScrambleChunkBytes + i;
+        };
+        std::size_t i = 0;
+        for (; i + 8 <= ScrambleChunkBytes; i += 8) {
+            __m128i columns[VectorsAbreast][4];
+            for (std::size_t v = 0; v < VectorsAbreast; v++) {
+                __m128i rows[8];
+                for (std::size_t lane = 0; lane < VectorLanes; lane++)
+                    rows[lane] = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row(v, lane, i)));
+                Transpose8x8(rows, columns[v]);
+            }
+            for (std::size_t m = 0; m < 4; m++) {
+                __m128i low[VectorsAbreast], high[VectorsAbreast];
+                for (std::size_t v = 0; v < VectorsAbreast; v++)
+                    low[v] = ConvertLanes<Scrambling>(_mm_unpacklo_epi8(columns[v][m], zero), keys[v]);
+                for (std::size_t v = 0; v < VectorsAbreast; v++)
+                    high[v] = ConvertLanes<Scrambling>(_mm_unpackhi_epi8(columns[v][m], zero), keys[v]);
+                for (std::size_t v = 0; v < VectorsAbreast; v++) columns[v][m] = _mm_packus_epi16(low[v], high[v]);
+            }
+            for (std::size_t v = 0; v < VectorsAbreast; v++) {
+                __m128i byColumn[8], rows[4];
+                for (std::size_t m = 0; m < 4; m++) {
+                    byColumn[2 * m] = columns[v][m];
+                    byColumn[2 * m + 1] = _mm_srli_si128(columns[v][m], 8);
+                }
+                Transpose8x8(byColumn, rows);
+                for (std::size_t m = 0; m < 4; m++) {
+                    _mm_storel_epi64(reinterpret_cast<__m128i*>(row(v, 2 * m, i)), rows[m]);
+                    _mm_storel_epi64(reinterpret_cast<__m128i*>(row(v, 2 * m + 1, i)), _mm_srli_si128(rows[m], 8));
+                }
+            }
+        }
+        // The chunk's last bytes, past its last eight, one lane at a time.
+        for (std::size_t v = 0; v < VectorsAbreast; v++) {
+            alignas(16) uint16_t laneKeys[VectorLanes];
+            _mm_store_si128(reinterpret_cast<__m128i*>(laneKeys), keys[v]);
+            for (std::size_t lane = 0; lane < VectorLanes; lane++) {
+                uint32_t k = laneKeys[lane];
+                for (std::size_t j = i; j < ScrambleChunkBytes; j++) {
+                    uint8_t& byte = *row(v, lane, j);
+                    uint8_t in = byte;
+                    byte = in ^ static_cast<uint8_t>(k >> 8);
+                    k = ((k + (Scrambling ? byte : in)) * ScrambleMultiplier + ScrambleAddend) & 0xFFFF;
+                }
+            }
+        }
+    }
+    return whole;
+}
+
+}  // namespace
+#endif
+
 // Converts every chunk of `text` in place, each from `key`. A chunk's bytes
 // depend on each other one by one, but the chunks do not depend on each other:
-// eight of them are walked side by side, so that their key updates overlap.
+// several of them are walked side by side, so that their key updates overlap.
 template <bool Scrambling>
 static void ConvertChunksInPlace(std::string& text, uint16_t key) {
     constexpr std::size_t Lanes = 8;
     constexpr std::size_t Group = Lanes * ScrambleChunkBytes;
     std::size_t size = text.size();
-    std::size_t whole = size - size % Group;
     auto* data = reinterpret_cast<uint8_t*>(text.data());
-    for (std::size_t group = 0; group < whole; group += Group) {
+    std::size_t first = 0;
+#if defined(__SSE2__)
+    first = ConvertVectorGroups<Scrambling>(data, size, key);
+#endif
+    std::size_t whole = first + (size - first) - (size - first) % Group;
+    for (std::size_t group = first; group < whole; group += Group) {
         uint32_t k[Lanes];
         for (uint32_t& lane : k) lane = key;
         for (std::size_t i = 0; i < ScrambleChunkBytes; i++) {
@@ -104,10 +215,18 @@ static void ConvertText(std::string& text, uint16_t key, bool scrambling) {
         ConvertChunksInPlace<false>(text, key);
 }
 
-// The whole of an open file.
+// The whole of an open file. It is read straight into the text at the size the
+// file has, not through a buffer into a growing text; whatever it gains while
+// being read is read on.
 static IoFailureRecord ReadAll(FILE* in, const std::string& name, std::string& text) {
-    char buffer[65536];
+    struct stat info;
+    bool sized = fstat(fileno(in), &info) == 0 && info.st_size > 0;
+    std::size_t expected = sized ? static_cast<std::size_t>(info.st_size) : 0;
+    std::size_t had = text.size();
+    text.resize(had + expected);
     errno = 0;
+    text.resize(had + (expected > 0 ? std::fread(text.data() + had, 1, expected, in) : 0));
+    char buffer[65536];
     for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, in)) > 0;) text.append(buffer, got);
     if (std::ferror(in)) return Failure(errno, name, IoReadError);
     return {};

@@ -17,24 +17,25 @@ bool IsDigit(char ch) { return static_cast<unsigned char>(ch - '0') < 10; }
 // Checks the field that starts at `at`: digits with at most one "." and at
 // least one digit. A stock is whole and at most 65535; a price has at most five
 // digits before its point once leading zeros are skipped (below 100000), and an
-// index price has a digit other than 0 (above 0). Returns where the field ends
-// (its "-" or the end of the line), nullptr when it is not sound.
+// index price has a digit other than 0 (above 0). The line ends in a NUL, which
+// no field holds, so the scans need no bound. Returns where the field ends (its
+// "-" or a NUL), nullptr when it is not sound.
 template <bool Stock, bool Index>
-const char* CheckField(const char* at, const char* end) {
+const char* CheckField(const char* at) {
     const char* start = at;
-    while (at < end && *at == '0') at++;
+    while (*at == '0') at++;
     const char* significant = at;
-    while (at < end && IsDigit(*at)) at++;
+    while (IsDigit(*at)) at++;
     std::ptrdiff_t wholeDigits = at - significant;
     bool nonZero = wholeDigits > 0;
     bool anyDigit = at > start;
-    if (at < end && *at == '.') {
+    if (*at == '.') {
         if (Stock) return nullptr;
         const char* fraction = ++at;
-        for (; at < end && IsDigit(*at); at++) nonZero = nonZero || *at != '0';
+        for (; IsDigit(*at); at++) nonZero = nonZero || *at != '0';
         anyDigit = anyDigit || at > fraction;
     }
-    if (!anyDigit || (at < end && *at != '-') || wholeDigits > 5) return nullptr;
+    if (!anyDigit || (*at != '-' && *at != '\0') || wholeDigits > 5) return nullptr;
     if (Index && !nonZero) return nullptr;
     if (Stock && wholeDigits == 5) {
         uint32_t stock = 0;
@@ -71,12 +72,17 @@ void FitMarketLine(std::string& line) {
 bool MarketLineIsSound(std::string_view line, bool baseLine) {
     line = WithoutFinalReturn(line);
     if (line.size() > MarketLineLimit) return false;
-    const char* end = line.data() + line.size();
-    const char* at = baseLine ? CheckField<true, false>(line.data(), end) : CheckField<false, true>(line.data(), end);
+    // A copy ended by a NUL stops the field scans without a bound of their own;
+    // a NUL inside the line stops them too, and fails it like any stray character.
+    char ended[MarketLineLimit + 1];
+    std::copy(line.begin(), line.end(), ended);
+    ended[line.size()] = '\0';
+    const char* end = ended + line.size();
+    const char* at = baseLine ? CheckField<true, false>(ended) : CheckField<false, true>(ended);
     for (int field = 2; field <= MarketFields; field++) {
-        if (!at || at == end) return false;
+        if (!at || *at != '-') return false;
         at++;  // the "-"
-        at = baseLine ? CheckField<false, false>(at, end) : CheckField<false, true>(at, end);
+        at = baseLine ? CheckField<false, false>(at) : CheckField<false, true>(at);
     }
     return at == end;
 }

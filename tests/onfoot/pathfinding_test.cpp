@@ -355,6 +355,140 @@ TEST_F(PathTest, ASwapExchangesCellsAndPlansFromTheNewOnes) {
     EXPECT_EQ(4, PlayerX);
 }
 
+// What a search leaves: its answer, the path, the searches counted, and every
+// cell's mark (so the reached cells of a target out of reach are compared too).
+struct SearchOutcome {
+    uint8_t Slot;
+    std::vector<uint8_t> Steps;
+    uint8_t Searches;
+    uint16_t Open;
+    std::vector<uint16_t> Marks;
+    bool operator==(const SearchOutcome&) const = default;
+};
+
+struct SearchCase {
+    int FromX, FromY, ToX, ToY, AvoidX, AvoidY;
+    bool OpenGround;
+};
+
+SearchOutcome SearchWith(bool shortcut, const SearchCase& c) {
+    for (int x = 1; x <= WalkingMapWidth; x++)
+        for (int y = 1; y <= WalkingMapHeight; y++) WalkingMap[x][y].SearchMark = 0;
+    ClosedMark = 0;
+    OpenMark = 1;
+    PathingDirections.clear();
+    PathSearchesThisFrame = 0;
+    PathSearchSkipsUnreachableTargets = shortcut;
+    SearchOutcome out{};
+    out.Slot = FindPath(static_cast<uint8_t>(c.FromX), static_cast<uint8_t>(c.FromY), static_cast<uint8_t>(c.ToX),
+                        static_cast<uint8_t>(c.ToY), static_cast<uint8_t>(c.AvoidX), static_cast<uint8_t>(c.AvoidY),
+                        c.OpenGround);
+    PathSearchSkipsUnreachableTargets = true;
+    if (const PathingDirectionRecord* path = PathOfSlot(out.Slot)) out.Steps = path->Steps;
+    out.Searches = PathSearchesThisFrame;
+    out.Open = OpenMark;
+    for (int x = 1; x <= WalkingMapWidth; x++)
+        for (int y = 1; y <= WalkingMapHeight; y++) out.Marks.push_back(WalkingMap[x][y].SearchMark);
+    return out;
+}
+
+void ExpectSameAsTheFullSearch(const SearchCase& c, const char* where) {
+    SearchOutcome full = SearchWith(false, c);
+    SearchOutcome quick = SearchWith(true, c);
+    EXPECT_TRUE(full == quick) << where << ": from " << c.FromX << "," << c.FromY << " to " << c.ToX << "," << c.ToY
+                               << " avoiding " << c.AvoidX << "," << c.AvoidY << " open ground " << c.OpenGround
+                               << ": slot " << int(full.Slot) << " / " << int(quick.Slot) << ", steps "
+                               << full.Steps.size() << " / " << quick.Steps.size();
+}
+
+// Rooms of 7 x 7 behind walls with a door in the middle of each wall, a closed
+// box round (86, 82), a strip of open ground that is solid but for pilots, and a
+// room whose one door can be met only at a corner.
+MapFixture MazeOfRooms() {
+    MapFixture map;
+    map.Fill(1, 1, 88, 84, '#', 'h', 'Y');
+    for (int x = 1; x <= 88; x++)
+        for (int y = 1; y <= 84; y++) {
+            bool wallX = x % 8 == 0, wallY = y % 8 == 0;
+            if (!wallX && !wallY)
+                map.Set(x, y, 250, 'i', static_cast<char>('A' + (x / 8 + y / 8) % 20));
+            else if (!(wallX && wallY) && (wallX ? y % 8 == 4 : x % 8 == 4))
+                map.Set(x, y, wallX ? '|' : '-', 'p', 'Y');
+        }
+    map.Fill(85, 81, 87, 83, '#', 'h', 'Y');
+    map.Set(86, 82, 250, 'i', 'B');
+    map.Fill(33, 33, 39, 33, '#', 'c', 'Z');  // open ground across a room
+    // The room at (41..47, 41..47) keeps one door, at (44, 40), with a wall above
+    // it: from the room above only a corner meets it, from inside it leads out.
+    for (const Cell& wall : {Cell{40, 44}, Cell{48, 44}, Cell{44, 48}, Cell{44, 39}})
+        map.Set(wall.first, wall.second, '#', 'h', 'Y');
+    return map;
+}
+
+TEST_F(PathTest, TheShortcutPastAWallAnswersAsTheFullSearch) {
+    // The two rooms and the closed one: every pair of a few starts and targets,
+    // with and without an avoid cell, reachable, walled off, off the map.
+    std::vector<Cell> starts{{3, 5}, {9, 3}, {13, 8}, {27, 5}, {30, 8}};
+    std::vector<Cell> targets{{3, 5}, {8, 9}, {11, 5}, {19, 3}, {27, 5}, {29, 7}, {60, 60}, {6, 1}, {0, 0}, {200, 90}};
+    for (const Cell& from : starts)
+        for (const Cell& to : targets)
+            for (const Cell& avoid : {Cell{0, 0}, Cell{11, 5}, Cell{10, 5}})
+                ExpectSameAsTheFullSearch(
+                    {from.first, from.second, to.first, to.second, avoid.first, avoid.second, false}, "two rooms");
+    // The maze: starts in a corner, the middle, beside the open ground and in the
+    // room behind the corner door, targets all over it; some people standing about.
+    Load(MazeOfRooms());
+    for (const Cell& standing : {Cell{5, 3}, Cell{4, 7}, Cell{43, 38}, Cell{12, 20}})
+        WalkingMap[standing.first][standing.second].Walkable = false;
+    starts = {{2, 2}, {5, 3}, {36, 30}, {44, 44}, {86, 82}, {87, 84}};
+    int compared = 0;
+    for (const Cell& from : starts)
+        for (int x = 2; x <= 88; x += 7)
+            for (int y = 1; y <= 84; y += 9) {
+                for (bool openGround : {false, true})
+                    ExpectSameAsTheFullSearch({from.first, from.second, x, y, 0, 0, openGround}, "maze");
+                compared++;
+            }
+    for (const Cell& from : starts)
+        for (const SearchCase& c : {SearchCase{0, 0, 86, 82, 0, 0, false}, SearchCase{0, 0, 36, 36, 36, 34, false},
+                                    SearchCase{0, 0, 36, 36, 36, 34, true}, SearchCase{0, 0, 44, 44, 0, 0, false},
+                                    SearchCase{0, 0, 4, 8, 4, 8, false}})
+            ExpectSameAsTheFullSearch({from.first, from.second, c.ToX, c.ToY, c.AvoidX, c.AvoidY, c.OpenGround},
+                                      "maze, set cases");
+    EXPECT_GT(compared, 500);
+}
+
+TEST_F(PathTest, TheShortcutFollowsTheMapAsItChanges) {
+    Load(MazeOfRooms());
+    SearchCase intoTheBox{80, 76, 86, 82, 0, 0, false};
+    SearchOutcome shut = SearchWith(true, intoTheBox);
+    ASSERT_NE(0, shut.Slot);
+    EXPECT_EQ(2, shut.Searches) << "walled off: the search to the nearest cell follows";
+    // A gap in the box's wall lets the search in at once.
+    WalkingMap[85][82].Walkable = true;
+    SearchOutcome open = SearchWith(true, intoTheBox);
+    EXPECT_EQ(1, open.Searches);
+    EXPECT_TRUE(SearchWith(false, intoTheBox) == open);
+    // Someone standing in the gap shuts it again; a door there is passed straight only.
+    WalkingMap[85][82].Walkable = false;
+    EXPECT_TRUE(SearchWith(true, intoTheBox) == shut);
+    WalkingMap[85][82].IsDoor = true;
+    ExpectSameAsTheFullSearch(intoTheBox, "a door into the box");
+    EXPECT_EQ(1, SearchWith(true, intoTheBox).Searches);
+    ExpectSameAsTheFullSearch({84, 83, 86, 82, 0, 0, false}, "the door met at a corner");
+    // Aboard a ship an airlock's door stays shut to paths.
+    MapFixture ship = TwoRoomsAndAClosedOne();
+    ship.Fill(12, 2, 20, 10, 250, 'i', 'D');
+    Load(ship);
+    SearchCase throughTheAirlock{9, 5, 13, 5, 0, 0, false};
+    EXPECT_EQ(1, SearchWith(true, throughTheAirlock).Searches);
+    PlayerOnFoot = true;
+    EXPECT_EQ(2, SearchWith(true, throughTheAirlock).Searches);
+    ExpectSameAsTheFullSearch(throughTheAirlock, "an airlock aboard");
+    PlayerOnFoot = false;
+    ExpectSameAsTheFullSearch(throughTheAirlock, "an airlock on a base");
+}
+
 struct ThreatGridTest : PathTest {};
 
 TEST_F(ThreatGridTest, WallsAndEmptySolidCellsAreBlockedButAStandingPersonIsNot) {

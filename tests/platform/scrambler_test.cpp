@@ -199,8 +199,10 @@ TEST_F(ScramblerTest, EveryChunkStartsFromTheKindsKey) {
 // edge comes out as chunk after chunk from the key, and the market's text
 // converters write and read the same bytes as its file converters.
 TEST_F(ScramblerTest, LongFilesAndTheMarketsTextConvertChunkByChunk) {
-    for (std::size_t size : {std::size_t(1), 248 * std::size_t(8), 249 * std::size_t(8) - 1, 249 * std::size_t(8),
-                             249 * std::size_t(8) + 1, 249 * std::size_t(16), 249 * std::size_t(17) + 5}) {
+    constexpr std::size_t chunk = ScrambleChunkBytes;
+    for (std::size_t size : {std::size_t(1), 248 * std::size_t(8), chunk * 8 - 1, chunk * 8, chunk * 8 + 1,
+                             chunk * 16 - 1, chunk * 16, chunk * 16 + 1, chunk * 17 + 5, chunk * 24 + 3,
+                             chunk * 40 + 248}) {
         SCOPED_TRACE(size);
         std::string plain;
         for (std::size_t i = 0; i < size; i++) plain += static_cast<char>((i * 37 + i / 249) & 0xFF);

@@ -83,6 +83,8 @@ TEST(MarketLines, TheCheck) {
         {"two CRs", Fields("22.00", "21.98") + "\r\r", false, false},
         {"a CR inside", "22.00\r-" + Fields("22.00", "21.98", 30), false, false},
         {"a NUL", Fields("22.00", "21.98") + std::string(1, '\0'), false, false},
+        {"a NUL in a field", Fields("350", std::string("21\0.98", 6)), false, false},
+        {"a NUL after the stock", std::string("350\0", 4) + Fields("", "1.00"), false, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.index, MarketLineIsSound(c.line, false)) << c.name;
