@@ -82,8 +82,8 @@ void SetUpAutopilot() {
     SyncFleetsFromSpace(CurrentSystem, true);
     DestinationFleetDestroyed = false;
     DestinationFleetLeft = false;
-    if (PatrolSearchShip != 0 && PatrolSearchShip < FighterCount && PatrolSearchShip < FighterSlots)
-        Fighters[PatrolSearchShip].TacticalOrder = 0;
+    if (PatrolShip != 0 && PatrolShip < FighterCount && PatrolShip < FighterSlots)
+        Fighters[PatrolShip].TacticalOrder = 0;
     bool targetingLost = WithPlayerShip([](const auto& s) { return s.ComponentDamage[7] == 100; });
     if (RadarModel == 0 || !ComponentFitted[7] || targetingLost) RadarRange = 150;
     MarkRadarRange(Fighters, FighterCount);

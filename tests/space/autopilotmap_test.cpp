@@ -87,7 +87,7 @@ TEST_F(AutopilotMapTest, EngagingSetsUpTheRadarAndClearsShotsAndMissiles) {
     Fighters[far].InRadarRange = true;
     Shots[7].Active = true;
     Missiles[3].Active = true;
-    PatrolSearchShip = far;
+    PatrolShip = far;
     Fighters[far].TacticalOrder = 9;
     DestinationFleetDestroyed = DestinationFleetLeft = true;
     RadarModel = 1;
@@ -106,7 +106,7 @@ TEST_F(AutopilotMapTest, EngagingSetsUpTheRadarAndClearsShotsAndMissiles) {
     EXPECT_FALSE(NavMapSectorMode);
     // Without a radar the range shrinks to 150; a patrol ship past the table changes nothing.
     RadarModel = 0;
-    PatrolSearchShip = 999;
+    PatrolShip = 999;
     AutopilotRedraw = true;
     EnterNavMap();
     EXPECT_EQ(150, RadarRange);
@@ -121,13 +121,13 @@ TEST_F(AutopilotMapTest, ARedrawFlagOutlivingTheAutopilotWipesNothing) {
     AutopilotEngaged = false;
     AutopilotRedraw = true;
     Shots[2].Active = true;
-    PatrolSearchShip = AddFighter(23100, 23000);
-    Fighters[PatrolSearchShip].TacticalOrder = 5;
+    PatrolShip = AddFighter(23100, 23000);
+    Fighters[PatrolShip].TacticalOrder = 5;
     EnterNavMap();
     EXPECT_EQ(0, Count("SetUpAutopilot"));
     EXPECT_FALSE(AutopilotRedraw);
     EXPECT_TRUE(Shots[2].Active);
-    EXPECT_EQ(5, Fighters[PatrolSearchShip].TacticalOrder);
+    EXPECT_EQ(5, Fighters[PatrolShip].TacticalOrder);
 }
 
 TEST_F(AutopilotMapTest, EachPassRacesSixTicksAndWaitsOnceEveryHundredFrames) {
