@@ -69,18 +69,6 @@ void HoldPlayerShipStill() {
     ThrottleSetting = 0;
 }
 
-// The frame of the space view alone, without the junctions of the cockpit.
-void DrawBareViewFrame() {
-    for (int x = 1; x <= 78; x++) {
-        PutCell(x, 0, 15, 196);
-        PutCell(x, 48, 15, 196);
-    }
-    for (int y = 1; y <= 47; y++) {
-        PutCell(0, y, 15, 179);
-        PutCell(79, y, 15, 179);
-    }
-}
-
 void StartSequenceMusic(int flag, int track) {
     ClearMusicState();
     MusicState[flag] = true;
@@ -362,7 +350,7 @@ void RunJumpSequence() {
     if (JumpFrame == 0 || DeathFrame != 0) return;
     PumpEvents();
     HoldPlayerShipStill();
-    if (PlayerJumpStarted) DrawBareViewFrame();
+    if (PlayerJumpStarted) DrawBareSpaceViewFrame();
     if (JumpFrame == 1) StartJump();
     if (JumpFrame < JumpDelay + LastFrame) JumpFrame++;
     RunStreaks();
@@ -376,7 +364,7 @@ void RunLandingSequence() {
     // The landing track starts once and is kept; the flight's chooser leaves it alone.
     if (!MusicState[LandingMusicFlag]) StartSequenceMusic(LandingMusicFlag, LandingTrack);
     HoldPlayerShipStill();
-    DrawBareViewFrame();
+    DrawBareSpaceViewFrame();
     if (LandingFrame > 1) {
         LandingFrame--;
         return;
@@ -392,7 +380,7 @@ void RunDeathSequence() {
         StopStaticSound();
         HoldPlayerShipStill();
         WithPlayerShip([](auto& s) { s.Target = NoShip; });
-        DrawBareViewFrame();
+        DrawBareSpaceViewFrame();
         StartSequenceMusic(DeadMusicFlag, DeadTrack);
         RadarModel = 0;
     }
