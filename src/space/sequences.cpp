@@ -379,7 +379,7 @@ void RunDeathSequence() {
         StopAfterburnerSound();
         StopStaticSound();
         HoldPlayerShipStill();
-        WithPlayerShip([](auto& s) { s.Target = NoShip; });
+        WithPlayerShip([](auto& s) { s.Target = NoTarget; });
         DrawBareSpaceViewFrame();
         StartSequenceMusic(DeadMusicFlag, DeadTrack);
         RadarModel = 0;

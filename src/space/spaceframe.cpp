@@ -25,6 +25,7 @@
 #include "platform/runstate.h"
 #include "world/gamestate.h"
 #include "space/computerships.h"
+#include "space/explosions.h"
 #include "space/flightcommands.h"
 #include "space/flightscreens.h"
 #include "space/flightstate.h"

@@ -6,7 +6,6 @@
 #include "platform/screen.h"
 #include "space/asteroidfields.h"
 #include "space/flightstate.h"
-#include "space/shipremoval.h"
 #include "space/spacescene.h"
 #include "dialogue/messageline.h"
 #include "world/fleetrecords.h"
@@ -285,37 +284,6 @@ void DrawJumpInFlashes() {
     for (size_t i = 0; i < JumpInFlashCount && i < JumpInFlashes.size(); i++)
         DrawHyperspaceFlash(JumpInFlashes[i].X, JumpInFlashes[i].Y, JumpInFlashes[i].Counter);
 }
-namespace {
-
-// A ship's explosion runs nine stages and it leaves space at the tenth.
-template <typename Ship, int Slots>
-void AdvanceShipExplosions(IndexedArray<Ship, 0, Slots>& table, uint16_t count, uint8_t kind) {
-    for (int i = 0; i < count && i < Slots + 1; i++) {
-        Ship& s = table[i];
-        if (!s.Active || s.ExplosionStage == 0) continue;
-        if (s.ExplosionStage < 10) s.ExplosionStage++;
-        if (s.ExplosionStage >= 10) RemoveShip(kind, static_cast<uint16_t>(i));
-    }
-}
-
-}  // namespace
-
-// interim: nothing is drawn and no wreckage drops yet: an exploding ship leaves
-// space through RemoveShip at its tenth stage, and exploding missiles,
-// asteroids and gone containers and pilots are freed at once.
-void TickExplosions() {
-    AdvanceShipExplosions(Fighters, FighterCount, 0);
-    AdvanceShipExplosions(Capitals, CapitalCount, 1);
-    for (MissileRecord& m : Missiles)
-        if (m.Active && m.ExplosionStage != 0) m = MissileRecord{};
-    for (AsteroidRecord& a : Asteroids)
-        if (a.ExplosionStage != 0) a = AsteroidRecord{};
-    for (CargoContainerRecord& c : CargoContainers)
-        if (c.Active && c.Gone) c = CargoContainerRecord{};
-    for (EjectedPilotRecord& p : EjectedPilots)
-        if (p.Active && p.Gone) p = EjectedPilotRecord{};
-}
-
 void DrawHitFlash() {
     if (HitFlashFrames > 0) HitFlashFrames--;
     if (SequenceRuns() || HitFlashFrames == 0) return;

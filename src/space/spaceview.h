@@ -31,8 +31,6 @@ uint8_t SpaceShipColour(bool isCapital, uint16_t slot);
 void DrawHyperspaceFlash(uint16_t x, uint16_t y, uint8_t counter);
 // The flash of every fleet ship arriving by jump.
 void DrawJumpInFlashes();
-// Advances and draws the explosions; a ship's explosion ends in its removal.
-void TickExplosions();
 // Counts the red flash of a hit down and paints it: a solid rim fraying toward
 // the middle, in one pattern for the whole flash.
 void DrawHitFlash();

@@ -555,7 +555,7 @@ TEST_F(Sequences, TheDeathSequenceRuns249FramesAndEndsTheGame) {
             EXPECT_EQ(2, DeathFrame);
             EXPECT_EQ(0, RadarModel);
             EXPECT_EQ(0, Fighters[0].Speed);
-            EXPECT_EQ(NoShip, Fighters[0].Target);
+            EXPECT_TRUE(IsNoTarget(Fighters[0].Target));
             EXPECT_EQ(179, ScreenBuffer[0][20].Glyph);
         }
     }
