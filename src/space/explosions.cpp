@@ -125,34 +125,27 @@ void SettleMissionOfLostPilot(uint8_t tag) {
     if (kind == 58 || kind == 109 || kind == 110) FailMission(tag);
 }
 
-void TickContainers() {
-    for (int i = 1; i <= MaxCargoContainers; i++) {
-        CargoContainerRecord& c = CargoContainers[i];
-        if (c.Gone == 0) continue;
-        Draw(c.X, c.Y, LookIn(WreckageStages, c.Gone));
-        if (c.Gone < 13) {
-            c.Gone++;
-            continue;
-        }
-        c.Gone = 0;
-        c.Active = false;
-        DropObjectTarget(true, static_cast<uint16_t>(i));
-    }
+// A container or pilot burns out: the slot is free, the target lets go of it, and
+// a pilot a mission was about settles it.
+void EndWreckage(CargoContainerRecord&, uint16_t index) { DropObjectTarget(true, index); }
+void EndWreckage(EjectedPilotRecord& p, uint16_t index) {
+    DropObjectTarget(false, index);
+    SettleMissionOfLostPilot(p.MissionSlot);
 }
 
-void TickPilots() {
-    for (int i = 1; i <= MaxEjectedPilots; i++) {
-        EjectedPilotRecord& p = EjectedPilots[i];
-        if (p.Gone == 0) continue;
-        Draw(p.X, p.Y, LookIn(WreckageStages, p.Gone));
-        if (p.Gone < 13) {
-            p.Gone++;
+template <typename Record, int Count>
+void TickWreckage(IndexedArray<Record, 1, Count>& table) {
+    for (int i = 1; i <= Count; i++) {
+        Record& r = table[i];
+        if (r.Gone == 0) continue;
+        Draw(r.X, r.Y, LookIn(WreckageStages, r.Gone));
+        if (r.Gone < 13) {
+            r.Gone++;
             continue;
         }
-        p.Gone = 0;
-        p.Active = false;
-        DropObjectTarget(false, static_cast<uint16_t>(i));
-        SettleMissionOfLostPilot(p.MissionSlot);
+        r.Gone = 0;
+        r.Active = false;
+        EndWreckage(r, static_cast<uint16_t>(i));
     }
 }
 
@@ -252,8 +245,8 @@ void DrawExplosionShape(uint16_t x, uint16_t y, uint8_t shape, uint8_t kind) {
 
 void TickExplosions() {
     TickAsteroids();
-    TickContainers();
-    TickPilots();
+    TickWreckage(CargoContainers);
+    TickWreckage(EjectedPilots);
     TickMissiles();
     TickShips(Fighters, FighterCount, false);
     TickShips(Capitals, CapitalCount, true);

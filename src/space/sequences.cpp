@@ -253,7 +253,7 @@ void EnterNextSystem(uint8_t jumpPoint) {
 // A charted course moves on by one system, or ends at its destination or off it.
 void FollowChartedCourse() {
     if (ChartedCourse.empty()) return;
-    if (ChartedCourse.size() == 2 || ChartedCourse[1] != CurrentSystem) {
+    if (ChartedCourse.size() <= 2 || ChartedCourse[1] != CurrentSystem) {
         ChartedCourse.clear();
         ChartedCourseLength = 0;
         return;

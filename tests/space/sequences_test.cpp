@@ -402,6 +402,14 @@ TEST_F(Sequences, AChartedCourseMovesOnAJumpAtATimeAndEndsAtItsDestination) {
     ChartedCourseLength = 3;
     RunJump();
     EXPECT_TRUE(ChartedCourse.empty());
+    // So does a course of the current system alone.
+    SetUp();
+    StandAtJumpPointAndStart();
+    ChartedCourse = {2};
+    ChartedCourseLength = 1;
+    RunJump();
+    EXPECT_TRUE(ChartedCourse.empty());
+    EXPECT_EQ(0, ChartedCourseLength);
 }
 
 TEST_F(Sequences, AJumpAwayFromAJumpPointEndsInTheSameSystem) {
