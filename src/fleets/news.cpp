@@ -16,3 +16,6 @@ void ResetNewsFeed() {
 
 // interim: no stories are written yet.
 void UpdateNewsAndMarketEvents() {}
+
+// interim: no war news is written yet.
+void ReportFleetEvent(uint16_t, uint8_t, uint8_t) {}

@@ -15,3 +15,7 @@ extern uint8_t NewsPageMode;                // the news pages' filter: 1 all, 2 
 void ResetNewsFeed();
 // The hourly news step: ages the market events and starts new stories.
 void UpdateNewsAndMarketEvents();
+
+// Writes and posts a war-news story about the fleet: event 1 it enters its
+// system, 3 it was destroyed, 4 it leaves `system`.
+void ReportFleetEvent(uint16_t fleet, uint8_t system, uint8_t event);

@@ -37,3 +37,6 @@ bool CompleteMission(uint8_t mission) {
     m->Completed = true;
     return true;
 }
+
+// interim: the missions do not hear of their ships' ends yet.
+void UpdateMissionsOnShipDestroyed(uint8_t, uint16_t) {}

@@ -15,3 +15,6 @@ bool FailMission(uint8_t mission);
 bool CompleteMission(uint8_t mission);
 // The box "MISSION " + title + status over the current view; waits for a key.
 void ShowMissionResult(const std::string& title, const std::string& status);
+// A ship carrying mission tag 1..15 has left space (kind 0 fighter, 1 capital
+// ship): the missions that protect it fail, those that want it destroyed count it.
+void UpdateMissionsOnShipDestroyed(uint8_t kind, uint16_t slot);

@@ -1,5 +1,7 @@
 #include "onfoot/combat.h"
 
+#include "world/characters.h"
+
 // interim: only the state the rest of the game reads and resets; the combat mode
 // itself comes with on-foot combat.
 bool CombatMode = false;
@@ -20,3 +22,9 @@ void RunCharacterBehaviour(uint8_t, uint16_t) {}
 void RunInventoryScreen(uint8_t, uint8_t, uint8_t) {}
 // interim: the combat mode ends at once.
 void RunCombatMode() {}
+
+// interim: the person is gone; the kill count, the quest events, the dropped
+// equipment and the corpse come with on-foot combat.
+void KillCharacter(uint8_t character, uint8_t) {
+    if (CharacterRecord* c = CharacterAt(character)) c->Present = false;
+}

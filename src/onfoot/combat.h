@@ -30,3 +30,5 @@ void RunCombatMode();
 // smoke thins out.
 void TickGrenades();
 void TickSmoke();
+// Ends a character whose Health has reached 0; killer 0 the player, 250 none.
+void KillCharacter(uint8_t character, uint8_t killer);
