@@ -91,8 +91,8 @@ void MoveStreaks() {
     for (int i = 1; i <= JumpStarCount; i++) {
         JumpStarRecord& s = JumpStars[i];
         if (!s.Active) continue;
-        if (s.X != JumpPointX && JumpFrame % s.XPeriod == 0) s.X = StepToward(s.X, JumpPointX);
-        if (s.Y != JumpPointY && JumpFrame % s.YPeriod == 0) s.Y = StepToward(s.Y, JumpPointY);
+        if (s.X != JumpPointX && JumpFrame % std::max<uint8_t>(s.XPeriod, 1) == 0) s.X = StepToward(s.X, JumpPointX);
+        if (s.Y != JumpPointY && JumpFrame % std::max<uint8_t>(s.YPeriod, 1) == 0) s.Y = StepToward(s.Y, JumpPointY);
         if (s.X == JumpPointX && s.Y == JumpPointY) s.Active = false;
     }
 }
