@@ -3,12 +3,17 @@
 // nine world sub-steps: 1.6 ms on one core with every table of the space scene
 // full, once as traffic spread around the player and once crowded into one
 // battle where ships ram each other, asteroids and cargo lie about, shots and
-// missiles fly and the player fires.
+// missiles fly and the player fires. The computer ships fly by their orders:
+// their pilots decide on every frame and their throttles on every fourth, as in
+// normal flight; under the autopilot each ship is moved, piloted and throttled
+// in one pass, which is measured apart.
 #include <benchmark/benchmark.h>
 
 #include "platform/random.h"
+#include "space/computerships.h"
 #include "space/flightcommands.h"
 #include "platform/sound.h"
+#include "space/shipmotion.h"
 #include "space/flightstate.h"
 #include "space/hits.h"
 #include "space/playermotion.h"
@@ -22,6 +27,7 @@
 #include "world/ships.h"
 #include "world/spaceobjects.h"
 #include "world/spaceweapons.h"
+#include "world/starmap.h"
 
 namespace {
 
@@ -53,6 +59,64 @@ void ArmShips() {
     }
     Fighters[0].GunType[1] = GunLas;
     SeatGunSelected[1][3] = true;
+}
+
+// The traffic of a system at war: four nav points near the player, and every
+// computer ship under an order its pilot and throttle work on (attacks on
+// random ships, patrols, formations, trips to a waypoint, break-offs,
+// landings), with the turn and acceleration rhythms of real classes.
+void AddBenchNavPoints(uint16_t cx, uint16_t cy) {
+    NavPointCount = 4;
+    for (int n = 1; n <= 4; n++) {
+        NavPoints[n] = NavPointRecord{};
+        NavPoints[n].X = static_cast<uint16_t>(cx + (n % 2 == 0 ? 300 : -300));
+        NavPoints[n].Y = static_cast<uint16_t>(cy + (n <= 2 ? 300 : -300));
+    }
+}
+
+template <typename Ship>
+void GiveFlightHabits(Ship& s, uint8_t turnDelay) {
+    s.TurnDelay = turnDelay;
+    s.AccelerationDelay = static_cast<uint8_t>(Random(4));
+    s.MaxSpeed = static_cast<uint8_t>(40 + Random(30));
+    s.AfterburnerSpeed = static_cast<uint8_t>(s.MaxSpeed + 20);
+    s.AiLevel = static_cast<uint8_t>(1 + Random(3));
+    s.AiStyle = static_cast<uint8_t>(1 + Random(3));
+    s.GuardRadius = 65500;
+    s.WaypointX = static_cast<uint16_t>(s.X - 200 + Random(401));
+    s.WaypointY = static_cast<uint16_t>(s.Y - 200 + Random(401));
+}
+
+template <typename Ship>
+void Aim(Ship& s, uint8_t order) {
+    s.Order = order;
+    s.TargetIsFighter = Random(4) != 0;
+    s.Target = static_cast<uint16_t>(1 + Random(s.TargetIsFighter ? FighterSlots - 1 : CapitalSlots - 1));
+}
+
+void GiveOrders() {
+    for (uint16_t i = 1; i < FighterSlots; i++) {
+        FighterRecord& f = Fighters[i];
+        GiveFlightHabits(f, static_cast<uint8_t>(2 + Random(4)));
+        switch (i % 10) {
+        case 0: case 1: case 2: case 3: Aim(f, 3); break;
+        case 4: case 5: f.Order = 1; f.TacticalOrder = 100; break;
+        case 6: f.Order = static_cast<uint16_t>(7 + i % 8); f.Target = static_cast<uint16_t>(i - 1); f.TargetIsFighter = true; break;
+        case 7: f.Order = 4; break;
+        case 8: Aim(f, 15); break;
+        default: f.Order = 6; f.Target = static_cast<uint16_t>(1 + i % 4); break;
+        }
+    }
+    for (uint16_t i = 1; i < CapitalSlots; i++) {
+        CapitalRecord& c = Capitals[i];
+        GiveFlightHabits(c, static_cast<uint8_t>(4 + Random(6)));
+        switch (i % 5) {
+        case 0: case 1: Aim(c, 3); break;
+        case 2: c.Order = 1; c.TacticalOrder = 100; break;
+        case 3: c.Order = 4; break;
+        default: c.Order = 5; c.Target = static_cast<uint16_t>(1 + i % 4); break;
+        }
+    }
 }
 
 // 500 shots and 30 missiles in flight, and with `clutter` every asteroid,
@@ -192,6 +256,8 @@ static void BM_CombatFrameTraffic(benchmark::State& state) {
     InitSpaceWeaponTables();
     FillShipTables(20000, 20000, 2000);
     ArmShips();
+    AddBenchNavPoints(20000, 20000);
+    GiveOrders();
     PutPlayerInSpace(20000, 20000);
     Fighters[0].GunType[1] = GunLas;
     FillSpaceObjects(20000, 20000, 2000, false);
@@ -207,6 +273,8 @@ static void BM_CombatFrameBattle(benchmark::State& state) {
     InitSpaceWeaponTables();
     FillShipTables(20000, 20000, 250);
     ArmShips();
+    AddBenchNavPoints(20000, 20000);
+    GiveOrders();
     PutPlayerInSpace(20000, 20000);
     Fighters[0].GunType[1] = GunLas;
     FillSpaceObjects(20000, 20000, 250, true);
@@ -214,6 +282,62 @@ static void BM_CombatFrameBattle(benchmark::State& state) {
     RunFrames(state);
 }
 BENCHMARK(BM_CombatFrameBattle)->Unit(benchmark::kMicrosecond)->Iterations(2000);
+
+// Under the autopilot the space frame moves, pilots and throttles each ship in
+// one pass (the throttle on three frames of four): that pass over both full
+// tables, from the scene as set up before every frame.
+namespace {
+
+template <typename Ship, int Slots, typename Move, typename Pilot, typename Throttle>
+void FlyEveryShip(IndexedArray<Ship, 0, Slots>& table, uint16_t count, bool throttles, Move move, Pilot pilot,
+                  Throttle throttle) {
+    for (uint16_t i = 1; i < count && i < Slots + 1; i++) {
+        if (!table[i].Active) continue;
+        move(i);
+        pilot(i);
+        if (throttles) throttle(i);
+    }
+}
+
+void RunAutopilotPasses(benchmark::State& state) {
+    static SceneRecord scene;
+    SpreadStepCounters();
+    SaveScene(scene);
+    uint32_t frame = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        RestoreScene(scene);
+        state.ResumeTiming();
+        bool throttles = frame++ % 4 != 3;
+        FlyEveryShip(Fighters, FighterCount, throttles, MoveFighter, RunFighterPilot, RunFighterThrottle);
+        FlyEveryShip(Capitals, CapitalCount, throttles, MoveCapitalShip, RunCapitalPilot, RunCapitalThrottle);
+    }
+}
+
+void SetUpAutopilotScene(int spread) {
+    InitSpaceWeaponTables();
+    FillShipTables(20000, 20000, spread);
+    ArmShips();
+    AddBenchNavPoints(20000, 20000);
+    GiveOrders();
+    PutPlayerInSpace(20000, 20000);
+    FillSpaceObjects(20000, 20000, spread, false);
+    PrepareBenchFrame();
+}
+
+}  // namespace
+
+static void BM_AutopilotShipPassTraffic(benchmark::State& state) {
+    SetUpAutopilotScene(2000);
+    RunAutopilotPasses(state);
+}
+BENCHMARK(BM_AutopilotShipPassTraffic)->Unit(benchmark::kMicrosecond)->Iterations(2000);
+
+static void BM_AutopilotShipPassBattle(benchmark::State& state) {
+    SetUpAutopilotScene(250);
+    RunAutopilotPasses(state);
+}
+BENCHMARK(BM_AutopilotShipPassBattle)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
 // The routines of shots and missiles alone, as one frame of normal flight runs
 // them (the shots' hits twice), every ship armed with shields deep enough that

@@ -9,6 +9,7 @@
 namespace {
 
 constexpr uint16_t SearchReach = 500;
+constexpr uint16_t GridSquareCells = 40;
 constexpr uint16_t SearchSquares = 13;  // 500 cells in squares of 40, rounded up
 constexpr uint16_t JumpOutFrames = 192;
 constexpr uint16_t LandingFrames = 180;
@@ -29,23 +30,37 @@ bool IsFitToFight(const Ship& s) {
     return s.Active && s.PilotAboard && !s.Disabled && s.ExplosionStage == 0;
 }
 
-// The nearest ship within 500 cells the searcher is hostile to; false when none.
+// The nearest ship in the squares within r of the searcher's that it is
+// hostile to, if nearer than `best`.
 template <typename Ship>
-bool NearestEnemy(const Ship& s, uint16_t slot, bool isFighter, SectorShipRecord& found) {
-    CollectShipsNear(s.GridX, s.GridY, SearchSquares, true, true, false);
-    uint16_t best = SearchReach + 1;
+void NearestEnemyWithin(const Ship& s, uint16_t slot, bool isFighter, uint16_t r, uint16_t& best,
+                        SectorShipRecord& found) {
+    CollectShipsNear(s.GridX, s.GridY, r, true, true, false);
     for (uint16_t k = 1; k <= NearbyShipCount; k++) {
         SectorShipRecord c = NearbyShips[k];
         if (c.ShipIndex == slot && c.IsFighter == isFighter) continue;
         if (!IsLiveShip(c.ShipIndex, c.IsFighter)) continue;
-        bool fit = c.IsFighter ? IsFitToFight(Fighters[c.ShipIndex]) : IsFitToFight(Capitals[c.ShipIndex]);
-        if (!fit) continue;
         uint16_t x = c.IsFighter ? Fighters[c.ShipIndex].X : Capitals[c.ShipIndex].X;
         uint16_t y = c.IsFighter ? Fighters[c.ShipIndex].Y : Capitals[c.ShipIndex].Y;
+        if (AbsDiff(s.X, x) >= best || AbsDiff(s.Y, y) >= best) continue;
         uint16_t d = CellDistance(s.X, x, s.Y, y);
-        if (d >= best || !AreHostile(slot, c.ShipIndex, !isFighter, !c.IsFighter)) continue;
+        if (d >= best) continue;
+        bool fit = c.IsFighter ? IsFitToFight(Fighters[c.ShipIndex]) : IsFitToFight(Capitals[c.ShipIndex]);
+        if (!fit || !AreHostile(slot, c.ShipIndex, !isFighter, !c.IsFighter)) continue;
         best = d;
         found = c;
+    }
+}
+
+// The nearest ship within 500 cells the searcher is hostile to; false when
+// none. The search widens only while nothing is found close enough that no
+// ship farther out could be nearer.
+template <typename Ship>
+bool NearestEnemy(const Ship& s, uint16_t slot, bool isFighter, SectorShipRecord& found) {
+    uint16_t best = SearchReach + 1;
+    for (uint16_t r : {uint16_t{2}, uint16_t{5}, SearchSquares}) {
+        NearestEnemyWithin(s, slot, isFighter, r, best, found);
+        if (best + GridSquareCells <= r * GridSquareCells) break;
     }
     return best <= SearchReach;
 }
@@ -98,23 +113,6 @@ void RunShipSequences() {
     for (uint16_t i = 1; i < FighterCount && i < FighterSlots; i++) StepSequence(Fighters[i], i, 0);
     for (uint16_t i = 1; i < CapitalCount && i < CapitalSlots; i++) StepSequence(Capitals[i], i, 1);
 }
-
-// interim: computer ships have no pilots yet.
-void RunFighterPilots() {}
-// interim: see RunFighterPilots.
-void RunCapitalPilots() {}
-// interim: see RunFighterPilots.
-void RunFighterPilot(uint16_t) {}
-// interim: see RunFighterPilots.
-void RunCapitalPilot(uint16_t) {}
-// interim: computer ships keep their speed until their throttles are built.
-void RunFighterThrottles() {}
-// interim: see RunFighterThrottles.
-void RunCapitalThrottles() {}
-// interim: see RunFighterThrottles.
-void RunFighterThrottle(uint16_t) {}
-// interim: see RunFighterThrottles.
-void RunCapitalThrottle(uint16_t) {}
 
 // interim: docking comes with the docking sequence.
 void DockWithTarget() {}

@@ -3,6 +3,7 @@
 // the laser.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -15,10 +16,12 @@
 #include "space/flightcommands.h"
 #include "space/flightstate.h"
 #include "space/playermotion.h"
+#include "space/shipbuilding.h"
 #include "space/spaceframe.h"
 #include "space/spacescene.h"
 #include "spacefixture.h"
 #include "world/gamestate.h"
+#include "world/geometry.h"
 #include "world/playerstate.h"
 #include "world/spaceobjects.h"
 #include "world/spaceweapons.h"
@@ -48,16 +51,27 @@ protected:
 }  // namespace
 
 TEST_F(FlightCombat, ComputerShipsCrossTheViewAtASteadySpeed) {
-    uint16_t f = AddFighter(19980, 19990);
+    // Both fly at full speed toward a far waypoint along their heading, wide
+    // enough of the player's ship that their pilots need not steer clear of it.
+    uint16_t f = AddFighter(19980, 19980);
     Fighters[f].Heading = Fighters[f].Course = 9;
     Fighters[f].Speed = Fighters[f].SetSpeed = 30;  // a cell every 22 frames
     Fighters[f].MaxSpeed = 30;
+    Fighters[f].Order = 4;
+    Fighters[f].WaypointX = 25000;
+    Fighters[f].WaypointY = 19980;
+    Fighters[f].PeacefulTo.Fill(true);  // no fight between them
     uint16_t c = AddCapital(20030, 20010);
     Capitals[c].Heading = Capitals[c].Course = 25;
     Capitals[c].Speed = Capitals[c].SetSpeed = 60;  // every 12 frames
+    Capitals[c].MaxSpeed = 60;
+    Capitals[c].Order = 4;
+    Capitals[c].WaypointX = 15000;
+    Capitals[c].WaypointY = 20010;
+    Capitals[c].PeacefulTo.Fill(true);
     Frames(22 * 10);
     EXPECT_NEAR(19990, Fighters[f].X, 1);
-    EXPECT_EQ(19990, Fighters[f].Y);
+    EXPECT_EQ(19980, Fighters[f].Y);
     EXPECT_NEAR(20030 - 22 * 10 / 12, Capitals[c].X, 1);
     EXPECT_EQ(1, GridEntriesOf(f, true));
     EXPECT_EQ(1, GridEntriesOf(c, false));
@@ -123,4 +137,94 @@ TEST_F(FlightCombat, SpaceFiresTheLaserOneCellAheadOfTheNose) {
     int shots = 0;
     for (const ShotRecord& s : Shots) shots += s.Active ? 1 : 0;
     EXPECT_EQ(1, shots);
+}
+
+// A pirate beside the player's ship picks him as its target, turns on him and
+// fires; the player fires back, the hurt pirate veers off and returns, and is
+// destroyed with the explosion's sound and gone from space.
+TEST_F(FlightCombat, AHostileFighterAttacksIsShotBreaksOffAndIsDestroyed) {
+    FighterRecord& p = Fighters[0];
+    p.GunType[1] = GunLas;
+    SeatGunSelected[1][3] = true;
+    uint16_t e = AddFighter(20014, 20003);
+    FighterRecord& pirate = Fighters[e];
+    pirate.Faction = 1;
+    pirate.Attitude = -60;
+    pirate.GunType[1] = GunLas;
+    pirate.MaxShield = 30;
+    pirate.Shield.Fill(30);
+    pirate.MaxArmour.Fill(80);
+    pirate.Armour.Fill(80);
+    pirate.MaxSpeed = 30;
+    pirate.AfterburnerSpeed = 45;
+    pirate.TurnDelay = 2;
+    pirate.AccelerationDelay = 1;
+    pirate.AiLevel = 3;
+    pirate.AiStyle = 1;
+    pirate.Order = 1;
+    pirate.WaypointX = pirate.X;
+    pirate.WaypointY = pirate.Y;
+    pirate.GuardRadius = 65500;
+    pirate.Heading = pirate.Course = 25;
+    pirate.Speed = 10;
+    Frames(20);  // the keys have been up, and the laser charges
+    HoldKeys({KeySpace});
+    bool attacked = false, brokeOff = false, returned = false, hitOnShield = false;
+    int frame = 0;
+    for (; frame < 4000 && pirate.Active; frame++) {
+        // The player keeps his nose on the pirate.
+        uint8_t aim = HeadingTowards(p.X, p.Y, pirate.X, pirate.Y);
+        if (aim != 0) p.Heading = p.Course = aim;
+        Frames(1);
+        attacked = attacked || (OrderCode(pirate.Order) == 3 && pirate.Target == 0 && pirate.TargetIsFighter);
+        if (OrderCode(pirate.Order) == 15) brokeOff = true;
+        if (brokeOff && OrderCode(pirate.Order) == 3) returned = true;
+        p.Shield.Fill(200);  // the player outlasts the fight
+        p.Armour.Fill(100);
+    }
+    for (auto [effect, loudness] : HeardSounds) hitOnShield = hitOnShield || (effect == 13 && loudness == 100);
+    EXPECT_TRUE(attacked);
+    EXPECT_TRUE(hitOnShield);
+    EXPECT_TRUE(brokeOff);
+    EXPECT_TRUE(returned);
+    EXPECT_FALSE(pirate.Active) << frame << " frames";
+    EXPECT_EQ(0, GridEntriesOf(e, true));
+    bool exploded = false;
+    for (auto [effect, loudness] : HeardSounds) exploded = exploded || effect == FighterExplosionSound;
+    EXPECT_TRUE(exploded);
+    EXPECT_EQ("sounds/shield.wav", SoundFileName(13));
+    EXPECT_EQ("sounds/fexplode.wav", SoundFileName(FighterExplosionSound));
+}
+
+// As a new pilot meets them: pirates, aliens and zealots built from their
+// classes turn on his ship, close in and fire.
+TEST_F(FlightCombat, OutlawsBuiltFromTheirClassesTurnOnANewPilotAndFire) {
+    const int8_t newPilot[] = {-50, -50, 0, 0, -120, 0, 0};
+    for (int f = 1; f <= 7; f++) FactionStanding[f] = newPilot[f - 1];
+    for (uint8_t cls : {21, 41, 101}) {
+        StartFramesInScene(21);
+        FighterRecord& p = Fighters[0];
+        p.MaxShield = 200;
+        p.Shield.Fill(200);
+        p.MaxArmour.Fill(100);
+        p.Armour.Fill(100);
+        uint16_t e = AllocFighterSlot();
+        ASSERT_TRUE(BuildFighter(e, cls, 20060, 20040));
+        const FighterRecord& outlaw = Fighters[e];
+        bool attacked = false;
+        int closest = 1000;
+        for (int frame = 0; frame < 3000; frame++) {
+            Frames(1);
+            attacked = attacked || (OrderCode(outlaw.Order) == 3 && outlaw.Target == 0);
+            closest = std::min<int>(closest, CellDistance(p.X, outlaw.X, p.Y, outlaw.Y));
+            p.Shield.Fill(200);
+            p.Armour.Fill(100);
+        }
+        bool hit = false;
+        for (auto [effect, loudness] : HeardSounds) hit = hit || (effect == 13 && loudness == 100);
+        EXPECT_TRUE(attacked) << int(cls);
+        EXPECT_LT(closest, 20) << int(cls);
+        EXPECT_TRUE(hit) << int(cls);
+    }
+    FactionStanding.Fill(0);
 }

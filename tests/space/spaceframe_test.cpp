@@ -20,6 +20,7 @@
 #include "space/spaceframe.h"
 #include "space/spacescene.h"
 #include "space/steering.h"
+#include "space/systementry.h"
 #include "space/worldstep.h"
 #include "spacefixture.h"
 #include "testenv.h"
@@ -222,6 +223,7 @@ TEST_F(SpaceFrameTest, CommandsOpenTheirScreensAfterTheFrame) {
 
 TEST_F(SpaceFrameTest, TheWingmanLeavesOnceInViewWhenHisContractEnds) {
     CurrentSystem = 2;
+    EnterSystem(2);  // the nav points his pilot flies to
     WingmanHired = true;
     HiredWingmanMinutes = 0;
     WingmanReputation = 20;
