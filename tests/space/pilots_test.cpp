@@ -882,3 +882,22 @@ TEST_F(Pilots, CapitalShipsDockWiderAndPatrolWithoutTheWingmansRule) {
     EXPECT_EQ(101, Capitals[c].TacticalOrder);
     EXPECT_EQ(2, Capitals[c].Heading);
 }
+
+TEST_F(Pilots, AnAttackerOutOfGunReachBurnsAndItsCourseSwingsFaster) {
+    for (uint16_t dx : {10, 300}) {
+        SetUp();
+        uint16_t target = Fighter(static_cast<uint16_t>(20100 + dx), 20100);
+        Fighters[target].Heading = 9;
+        Fighters[target].Speed = 30;
+        uint16_t f = Fighter(20100, 20100);
+        FighterRecord& s = Fighters[f];
+        s.TurnDelay = 3;  // drifts a step every 21 frames, or two every 15 with the burn
+        s.GunType[1] = GunLas;
+        s.Heading = 9;
+        s.Course = 1;
+        s.Speed = 40;
+        Attack(s, target, true);
+        for (int frame = 0; frame < 15; frame++) RunFighterPilot(f);
+        EXPECT_EQ(dx == 300 ? 3 : 1, s.Course) << dx;
+    }
+}

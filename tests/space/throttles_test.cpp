@@ -386,3 +386,30 @@ TEST_F(Throttles, ACapitalAttackerKeepsToItsTargetsPaceWithinReach) {
     for (int i = 0; i < 100; i++) RunCapitalThrottle(c);
     EXPECT_EQ(30, s.Speed);
 }
+
+TEST_F(Throttles, MissionCapsHoldRaidersAndEscortsToThePlayersPace) {
+    struct Case {
+        const char* name;
+        uint8_t kind, order;
+        uint8_t settled;
+    };
+    const Case cases[] = {
+        {"raid to a waypoint", 59, 4, 25},
+        {"raid to a waypoint, other kind", 58, 4, 40},
+        {"escort docking far off", 56, 20, 25},
+    };
+    for (const Case& k : cases) {
+        SetUp();
+        PlayerMissions[5].Kind = k.kind;
+        Fighters[0].MaxSpeed = 25;
+        uint16_t target = Fighter(25000, 20100, 0);
+        uint16_t f = Fighter(20100, 20100, k.order);
+        FighterRecord& s = Fighters[f];
+        s.MissionTag = 5;
+        s.Target = target;
+        s.TargetIsFighter = true;
+        s.WaypointX = 25000;
+        s.Heading = s.Course = 9;
+        EXPECT_EQ(k.settled, Settle(f)) << k.name;
+    }
+}
