@@ -1,4 +1,6 @@
 #include "handheld/handheld.h"
 
+bool HandheldGameLoaded = false;
+
 // interim: the handheld is not built yet; it opens nothing.
 void OpenHandheld() {}

@@ -37,6 +37,27 @@ bool CompleteMission(uint8_t mission) {
     m->Completed = true;
     return true;
 }
+// interim: takes the first free entry unless the mission is listed already;
+// clearing the attack waves of kinds 7, 55 and 56 comes with the lifecycle.
+void AddActiveMission(uint8_t mission) {
+    if (!PlayerMissions.Holds(mission)) return;
+    for (uint8_t entry : ActiveMissions)
+        if (entry == mission) return;
+    for (uint8_t& entry : ActiveMissions) {
+        if (entry != 0) continue;
+        entry = mission;
+        return;
+    }
+}
+
+void RemoveActiveMission(uint8_t mission) {
+    if (mission == 0) return;
+    for (uint8_t& entry : ActiveMissions) {
+        if (entry != mission) continue;
+        entry = 0;
+        return;
+    }
+}
 
 // interim: the missions do not hear of their ships' ends yet.
 void UpdateMissionsOnShipDestroyed(uint8_t, uint16_t) {}

@@ -13,6 +13,10 @@ void ExpireMissions();
 // Fail or complete accepted mission 1..15 once; false when it was not running.
 bool FailMission(uint8_t mission);
 bool CompleteMission(uint8_t mission);
+// The list of running missions (ActiveMissions): mission 1..15 takes the first
+// free entry; the first entry holding it is freed.
+void AddActiveMission(uint8_t mission);
+void RemoveActiveMission(uint8_t mission);
 // The box "MISSION " + title + status over the current view; waits for a key.
 void ShowMissionResult(const std::string& title, const std::string& status);
 // A ship carrying mission tag 1..15 has left space (kind 0 fighter, 1 capital

@@ -26,13 +26,6 @@ void AddLine(uint16_t code, const std::string& text) {
     ListLineCodes[LineCount] = code;
 }
 
-bool IsContraband(int commodity) {
-    switch (commodity) {
-    case 11: case 12: case 34: case 37: case 38: case 39: case 40: return true;
-    default: return false;
-    }
-}
-
 // A mission's commodity parameter as a code the name tables know.
 uint8_t MissionCommodity(const PlayerMissionRecord& mission) {
     uint16_t code = mission.Params[5];

@@ -8,7 +8,7 @@ namespace {
 bool TakesCargoFromFirstPlace(uint8_t kind) { return kind == 1 || kind == 7; }
 
 bool BringsCargoToSecondPlace(uint8_t kind, bool accepted) {
-    return kind == 2 || kind == 4 || kind == 5 || kind == 6 || (accepted && kind == 107);
+    return IsGoodsDelivery(kind) || (accepted && kind == 107);
 }
 
 // Completed, failed and expired missions want nothing any more.
@@ -16,18 +16,10 @@ bool StillRunning(const PlayerMissionRecord& mission) {
     return !mission.Completed && !mission.Failed && !mission.Expired;
 }
 
-// The base at a place of a mission (system and nav point); 0 for none and for
-// places off the star map.
-int BaseAt(uint16_t system, uint16_t nav) {
-    if (system < 1 || system > SystemCount || nav < 1 || nav > MaxNavPoints) return 0;
-    LookUpUniverse(static_cast<uint8_t>(system), static_cast<uint8_t>(nav));
-    return UniverseBaseNumber;
-}
-
 template <typename Mission>
 bool HasCargoAt(const Mission& mission, int base, bool accepted) {
-    if (TakesCargoFromFirstPlace(mission.Kind)) return BaseAt(mission.Params[1], mission.Params[2]) == base;
-    if (BringsCargoToSecondPlace(mission.Kind, accepted)) return BaseAt(mission.Params[3], mission.Params[4]) == base;
+    if (TakesCargoFromFirstPlace(mission.Kind)) return MissionPlaceBase(mission.Params[1], mission.Params[2]) == base;
+    if (BringsCargoToSecondPlace(mission.Kind, accepted)) return MissionPlaceBase(mission.Params[3], mission.Params[4]) == base;
     return false;
 }
 
@@ -36,15 +28,23 @@ bool HasCargoAt(const Mission& mission, int base, bool accepted) {
 template <typename Mission>
 uint8_t CargoMatch(const Mission& mission, int base, int commodity, bool accepted, uint8_t reference, uint8_t found) {
     if (TakesCargoFromFirstPlace(mission.Kind) && mission.Params[3] == commodity &&
-        BaseAt(mission.Params[1], mission.Params[2]) == base)
+        MissionPlaceBase(mission.Params[1], mission.Params[2]) == base)
         return CargoPickUpHere;
     if (BringsCargoToSecondPlace(mission.Kind, accepted) && mission.Params[5] == commodity &&
-        BaseAt(mission.Params[3], mission.Params[4]) == base)
+        MissionPlaceBase(mission.Params[3], mission.Params[4]) == base)
         return reference;
     return found;
 }
 
 }  // namespace
+
+int MissionPlaceBase(uint16_t system, uint16_t nav) {
+    if (system < 1 || system > SystemCount || nav < 1 || nav > MaxNavPoints) return 0;
+    LookUpUniverse(static_cast<uint8_t>(system), static_cast<uint8_t>(nav));
+    return UniverseBaseNumber;
+}
+
+bool IsGoodsDelivery(uint8_t kind) { return kind == 2 || kind == 4 || kind == 5 || kind == 6; }
 
 bool BaseHasCargoMission(int base) {
     if (base < 1 || base > BaseNumberCount) return false;

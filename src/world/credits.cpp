@@ -90,6 +90,8 @@ uint16_t CargoUnitsUsed() {
 
 double CargoUnitsUsedExact() { return CommodityUnitsInHold() + RepairNanobots * 0.1; }
 
+uint32_t CargoTenthsUsed() { return CommodityUnitsInHold() * 10 + RepairNanobots; }
+
 uint16_t BoardedShipCargoUnits(uint16_t index) {
     if (index >= BoardedShips.size()) return 0;
     uint32_t sum = 0;

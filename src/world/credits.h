@@ -34,5 +34,8 @@ uint8_t PlayerPassengerCapacity();
 uint16_t CargoUnitsUsed();
 // The same load with the nanobots counted at a tenth of a unit each.
 double CargoUnitsUsedExact();
+// The same load in tenths of a unit, exact where the double is not: room is
+// counted in these, so that a hold is never filled past its capacity.
+uint32_t CargoTenthsUsed();
 // Units in the hold of boarded ship `index` (from 0); 0 for an index past the list.
 uint16_t BoardedShipCargoUnits(uint16_t index);

@@ -30,8 +30,8 @@ IndexedArray<LandingStripRecord, 1, MaxLandingStrips> LandingStrips;
 std::vector<BoardedShipRecord> BoardedShips;
 std::vector<PassengerRecord> Passengers;
 uint16_t PassengerListCount = 0;
-IndexedArray<ItemRecord, 1, MaxItemListRows> ItemList;
-uint8_t ItemListCount = 0;
+IndexedArray<ItemRecord, 1, TerminalRowCapacity> TerminalRows;
+uint8_t TerminalRowCount = 0;
 
 uint16_t AllocGroundObject() {
     for (size_t i = 0; i < GroundObjects.size(); i++)
@@ -106,11 +106,14 @@ bool AddSmoke(uint8_t x, uint8_t y, uint8_t colour, bool aboardOwnShip) {
     return true;
 }
 
-bool AddItemListRow(const ItemRecord& row) {
-    if (ItemListCount >= MaxItemListRows) return false;
-    ItemListCount++;
-    ItemList[ItemListCount] = row;
-    ItemList[ItemListCount].Text = row.Text.substr(0, 69);
+bool AddTerminalRow(uint8_t code, uint8_t slot, const std::string& text, int32_t price) {
+    if (TerminalRowCount >= TerminalRowCapacity) return false;
+    TerminalRowCount++;
+    ItemRecord& row = TerminalRows[TerminalRowCount];
+    row.Text = text.substr(0, TerminalRowTextLength);
+    row.Code = code;
+    row.Slot = slot;
+    row.Price = price;
     return true;
 }
 
@@ -137,6 +140,6 @@ void ClearOnFootLists() {
     BoardedShips.clear();
     Passengers.clear();
     PassengerListCount = 0;
-    ItemListCount = 0;
+    TerminalRowCount = 0;
     PathingDirections.clear();
 }

@@ -163,17 +163,19 @@ struct PassengerRecord {
 extern std::vector<PassengerRecord> Passengers;
 extern uint16_t PassengerListCount;  // entries of Passengers; the list never shrinks
 
-// One row of the list a terminal or the inventory is showing.
+// One row of the list a terminal is showing (the inventory's pick-up list
+// counts its rows in TerminalRowCount too).
 struct ItemRecord {
     std::string Text;    // the row as shown, at most 69 characters
-    uint16_t Code = 0;   // ShipEquipmentCode, CommodityCode or OnFootItemCode
-    uint8_t Slot = 0;    // the mount of a fitting offered from the player's ship; 0 dealer's stock
+    uint16_t Code = 0;   // what the row stands for, by list: ShipEquipmentCode, OnFootItemCode, a commodity or stock
+    uint8_t Slot = 0;    // which of several like things (a mount on the ship; the exchange: the mission, 0 own cargo)
     int32_t Price = 0;   // credits for one unit, a sale already reduced by damage
-    uint16_t Amount = 0; // units in stock or on board
+    uint16_t Amount = 0; // units of an exchange cargo row
 };
-constexpr int MaxItemListRows = 96;
-extern IndexedArray<ItemRecord, 1, MaxItemListRows> ItemList;
-extern uint8_t ItemListCount;
+constexpr int TerminalRowCapacity = 96;
+constexpr std::size_t TerminalRowTextLength = 69;
+extern IndexedArray<ItemRecord, 1, TerminalRowCapacity> TerminalRows;
+extern uint8_t TerminalRowCount;  // rows in use; the rows above keep old contents nobody reads
 
 // 1 + the index of a free GroundObjects entry (the first free one, else a new
 // one at the end), or 0 when all 65000 are in use; then the caller drops nothing.
@@ -191,8 +193,9 @@ bool AddBloodStain(uint8_t x, uint8_t y, uint16_t shipIndex, uint8_t shipTag, bo
 // else on the base. False when 65000 cells are in use.
 bool AddSmoke(uint8_t x, uint8_t y, uint8_t colour, bool aboardOwnShip);
 
-// Appends a row to ItemList; false when its 96 rows are in use.
-bool AddItemListRow(const ItemRecord& row);
+// Appends a row (text cut to 69 characters); Amount keeps what the row held.
+// False, adding nothing, when all 96 rows are in use.
+bool AddTerminalRow(uint8_t code, uint8_t slot, const std::string& text, int32_t price);
 
 // Empties every list of this unit (counts 0), frees all chairs and landing
 // strips, as at the start and the end of every game.

@@ -130,6 +130,13 @@ uint8_t CommodityFromName(const std::string& name) {
     return 0;
 }
 
+bool IsContraband(int commodity) {
+    switch (commodity) {
+    case 11: case 12: case 34: case 37: case 38: case 39: case 40: return true;
+    default: return false;
+    }
+}
+
 std::string RandomCommodityNameLower() { return CommodityNameLower(static_cast<uint8_t>(Random(40) + 1)); }
 
 std::string FactionNamePlural(uint8_t faction) { return faction <= 9 ? Factions[faction].Plural : ""; }

@@ -17,6 +17,9 @@ std::string CommodityShortName(uint8_t commodity);
 // went through UpperCaseText ("GLEAMTOY(TM)" and "GLEAMTOY" give 36); 0 for
 // none. Nanobots and mission cargo are not read this way.
 uint8_t CommodityFromName(const std::string& name);
+// The commodities the law forbids (11, 12, 34, 37 to 40): the hidden
+// compartment hides them and the screens draw them in red.
+bool IsContraband(int commodity);
 // The lower-case name of a commodity 1..40 drawn at random.
 std::string RandomCommodityNameLower();
 

@@ -6,7 +6,11 @@
 #include "fleets/control.h"
 #include "fleets/marketevents.h"
 #include "platform/scrambler.h"
+#include "trade/economy.h"
+#include "trade/exchange.h"
 #include "trade/market.h"
+#include "trade/terminalstate.h"
+#include "world/credits.h"
 #include "trade/marketlines.h"
 #include "trade/marketprices.h"
 #include "world/missionrecords.h"
@@ -71,6 +75,22 @@ void MarketTest::SetUp() {
 }
 
 void MarketTest::TearDown() { MarketBuildPause = NoPause; }
+
+void PrepareExchange(uint8_t shipType, double credits) {
+    PlayerShipType = shipType;
+    CargoExpansion = false;
+    HiddenCompartmentCapacity = 0;
+    RepairNanobots = 0;
+    PlayerCredits = credits;
+    for (int c = 1; c <= CommodityCount; c++) {
+        CargoUnits[c] = 0;
+        CargoPurchasePrice[c] = 0;
+        IndexPrice[c] = 100;
+        YesterdayIndexPrice[c] = 100;
+        ExchangeStock[c] = BaseTargetStock(4, c);
+    }
+    OpenTerminalState();
+}
 
 std::vector<std::string> StoredMarketLines() {
     EXPECT_EQ(0, UnscrambleMarketFile());

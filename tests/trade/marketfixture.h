@@ -39,6 +39,12 @@ struct MarketTest : ::testing::Test {
     void TearDown() override;
 };
 
+// The open exchange of base 4 with every index price at 100 (as yesterday)
+// and every stock at the base's target, the player's ship of that type with
+// an empty hold (no nanobots, no hidden compartment) and those credits, the
+// terminal state as at opening.
+void PrepareExchange(uint8_t shipType, double credits);
+
 // The stored market's plain lines (unscrambled through a file of the test's own).
 std::vector<std::string> StoredMarketLines();
 // Stores the lines (each ended by "\n") as the scrambled market.

@@ -100,14 +100,18 @@ TEST_F(OnFootLists, SmokeStopsAt65000Cells) {
     EXPECT_EQ(MaxSmokeCells, Smoke.size());
 }
 
-TEST_F(OnFootLists, TheItemListHolds96Rows) {
-    for (int i = 1; i <= MaxItemListRows; i++) ASSERT_TRUE(AddItemListRow({"Row", uint16_t(i), 0, 10, 1}));
-    EXPECT_FALSE(AddItemListRow({"One too many", 1, 0, 10, 1}));
-    EXPECT_EQ(MaxItemListRows, ItemListCount);
-    EXPECT_EQ(96, ItemList[96].Code);
-    ItemListCount = 0;
-    ASSERT_TRUE(AddItemListRow({std::string(80, 'x'), 3, 0, 1, 1}));
-    EXPECT_EQ(69u, ItemList[1].Text.size());
+TEST_F(OnFootLists, TheTerminalRowsHold96Rows) {
+    TerminalRowCount = 0;
+    TerminalRows[1].Amount = 7;
+    for (int i = 1; i <= TerminalRowCapacity; i++) ASSERT_TRUE(AddTerminalRow(uint8_t(i), 2, "Row", 10));
+    EXPECT_FALSE(AddTerminalRow(1, 0, "One too many", 10));
+    EXPECT_EQ(TerminalRowCapacity, TerminalRowCount);
+    EXPECT_EQ(96, TerminalRows[96].Code);
+    EXPECT_EQ(2, TerminalRows[96].Slot);
+    EXPECT_EQ(7, TerminalRows[1].Amount);  // a row's units are the exchange's to set
+    TerminalRowCount = 0;
+    ASSERT_TRUE(AddTerminalRow(3, 0, std::string(80, 'x'), 1));
+    EXPECT_EQ(std::string(69, 'x'), TerminalRows[1].Text);
 }
 
 TEST_F(OnFootLists, ClearingEmptiesEveryList) {
@@ -131,14 +135,14 @@ TEST_F(OnFootLists, ClearingEmptiesEveryList) {
     BoardedShips.resize(1);
     Passengers.resize(1);
     PassengerListCount = 1;
-    ItemListCount = 5;
+    TerminalRowCount = 5;
     PathingDirections.resize(4);
     ClearOnFootLists();
     EXPECT_TRUE(GroundObjects.empty() && Backpack.empty() && Locker.empty() && Blood.empty() && Smoke.empty() &&
                 VisibleAreas.empty() && AutomaticDoors.empty() && ReservedCells.empty() && FreeTiles.empty() &&
                 BoardedShips.empty() && Passengers.empty() && PathingDirections.empty());
     EXPECT_EQ(0, GroundObjectCount + BackpackCount + LockerCount + BloodCount + SmokeCount + ChairCount +
-                     PassengerListCount + ItemListCount);
+                     PassengerListCount + TerminalRowCount);
     EXPECT_FALSE(Chairs[3].Taken);
     EXPECT_EQ(0, LandingStrips[2].Direction);
 }

@@ -1,0 +1,215 @@
+#include "trade/baseterminal.h"
+
+#include <string>
+
+#include "handheld/gamemenu.h"
+#include "handheld/handheld.h"
+#include "handheld/savegame.h"
+#include "missions/missionboards.h"
+#include "onfoot/basemusic.h"
+#include "onfoot/combat.h"
+#include "platform/dialogs.h"
+#include "platform/input.h"
+#include "platform/movie.h"
+#include "platform/options.h"
+#include "platform/runstate.h"
+#include "platform/screen.h"
+#include "platform/timing.h"
+#include "platform/video.h"
+#include "space/flightloops.h"
+#include "trade/exchangefile.h"
+#include "trade/exchangeterminal.h"
+#include "trade/guildhover.h"
+#include "trade/terminalhotspots.h"
+#include "trade/terminalscreen.h"
+#include "world/gamestate.h"
+#include "world/playerstate.h"
+#include "world/starmap.h"
+
+void (*TerminalOpenHandheld)() = OpenHandheld;
+void (*TerminalSaveGame)(uint8_t slot, bool quick) = SaveGame;
+
+namespace {
+
+constexpr int16_t TerminalFrameMs = 25;
+constexpr uint8_t ExchangeHelpKind = 5, AutodocHelpKind = 6;
+
+// One visit of a terminal.
+struct TerminalVisitRecord {
+    TerminalKind Kind = 0;
+    bool Quit = false;
+    bool Banned = false;
+    std::string TypedNumber;  // the Mercenaries' Guild keypad, at most 17 characters
+    ExchangeKeyState Keys;
+};
+
+bool Exchange(const TerminalVisitRecord& v) { return v.Kind == ExchangeTerminal; }
+bool Letter(char c) { return KeyHeld[KeyLetterA + (c - 'a')]; }
+bool ShiftHeld() { return KeyHeld[KeyLeftShift] || KeyHeld[KeyRightShift]; }
+
+void TerminalMouseBounds() { SetMouseBounds(1, 1, 78, 48); }
+
+bool BannedHere() {
+    return OnBase && BannedFromBase.Holds(CurrentBase) && BannedFromBase[CurrentBase] > 0;
+}
+
+bool StartVisit(TerminalVisitRecord& v, TerminalKind kind) {
+    v.Kind = kind;
+    OpenTerminalState();
+    v.Banned = BannedHere();
+    TerminalMouseBounds();
+    ClearKeys();
+    if (Exchange(v)) {
+        ClearExchangeTables();
+        ExchangeLoaded = false;
+        // A market that cannot be read ends the visit after its error box.
+        if (!LoadExchange()) return false;
+    }
+    if ((kind == MercenaryGuildTerminal || kind == MerchantGuildTerminal) && BoardRefreshPending > 0)
+        RefreshGuildBoards();
+    return true;
+}
+
+void ReloadExchange(const TerminalVisitRecord& v) {
+    if (Exchange(v) && !v.Banned) LoadExchange();
+}
+
+void KeyHelp(const TerminalVisitRecord& v) {
+    if (!KeyHeld[KeyF1 + 9] && !Letter('h')) return;
+    if (Exchange(v)) ShowKeyHelp(ExchangeHelpKind);
+    else if (v.Kind == AutodocTerminal) ShowKeyHelp(AutodocHelpKind);
+}
+
+// True when a game was loaded there: it rebuilt the base, so this visit is
+// over, and the exchange has nothing of its own to write into that market.
+bool Handheld(TerminalVisitRecord& v) {
+    if (!KeyFreshPress(KeyLetterA + ('c' - 'a'))) return false;
+    if (Exchange(v)) WriteBackExchange();
+    HandheldGameLoaded = false;
+    TerminalOpenHandheld();
+    TerminalMouseBounds();
+    if (HandheldGameLoaded) {
+        v.Quit = true;
+        return true;
+    }
+    ReloadExchange(v);
+    return false;
+}
+
+// The save's scratch files replace the snapshot, so the exchange loads after it.
+void QuickSave(const TerminalVisitRecord& v) {
+    if (!KeyFreshPress(KeyF1 + 7) || CurrentSaveSlot == 0 || CombatMode) return;
+    if (Exchange(v)) WriteBackExchange();
+    TerminalSaveGame(CurrentSaveSlot, true);
+    ReloadExchange(v);
+}
+
+void Wheel(const TerminalVisitRecord& v) {
+    if (!KeyHeld[KeyWheelUp] && !KeyHeld[KeyWheelDown]) return;
+    if (v.Banned) return;
+    if (Exchange(v) && TerminalPage == 1) ExchangeWheel();
+    KeyHeld[KeyWheelUp] = false;
+    KeyHeld[KeyWheelDown] = false;
+}
+
+// The opening page of the dealer and the exchange: the palm scanner opens the
+// next page, banned or not.
+void ScannerPress(TerminalVisitRecord& v, uint8_t h) {
+    if (h == QuitHotspot) v.Quit = true;
+    if (h != ScannerHotspot) return;
+    if (Exchange(v)) OpenExchangePage();
+    else TerminalPage = 1;
+}
+
+void Press(TerminalVisitRecord& v) {
+    if (!ItemKeyPressed(true)) return;
+    TerminalStatusFrames = 0;
+    uint8_t h = TerminalHotspot(v.Kind, TerminalPage);
+    bool scanner = (v.Kind == EquipmentDealerTerminal || Exchange(v)) && TerminalPage == 0;
+    if (scanner) ScannerPress(v, h);
+    else if (Exchange(v) && TerminalPage == 1 && !v.Banned) v.Quit = ExchangePress(h) || v.Quit;
+    // interim: the other kinds' pages answer only QUIT until their screens come.
+    else if (h == QuitHotspot) v.Quit = true;
+}
+
+void SharedKeys(TerminalVisitRecord& v) {
+    if (KeyFreshPress(KeyEsc)) v.Quit = true;
+    if (KeyFreshPress(KeyF1 + 5)) ToggleMovieRecording();
+    if (Letter('p')) PauseGame();
+    if (ShiftHeld() && Letter('o')) {
+        RunOptionsScreen();
+        TerminalMouseBounds();
+        ClearKeys();
+    }
+    if (ShiftHeld() && Letter('q')) {
+        if (ConfirmQuitGame()) QuitRequested = true;
+        ClearKeys();
+    }
+}
+
+void Blink() {
+    if (TerminalBlinkCounter < 7) {
+        TerminalBlinkCounter++;
+        return;
+    }
+    TerminalBlinkColour = TerminalBlinkColour == 7 ? 15 : 7;
+    TerminalBlinkCounter = 0;
+}
+
+void Frame(TerminalVisitRecord& v) {
+    PollInput();
+    ChooseBaseMusic();
+    DrawTerminalBorder(true);
+    ReadMouse();
+    DrawTerminalScreen(v.Kind, TerminalPage, v.TypedNumber, v.Banned);
+    DrawGuildHover(v.Kind, TerminalPage);
+    KeyHelp(v);
+    if (Handheld(v)) return;
+    if (Exchange(v) && TerminalPage == 1 && !v.Banned) ExchangeKeys(v.Keys);
+    Wheel(v);
+    QuickSave(v);
+    Press(v);
+    // On the exchange's page Home, End, Page Up and Page Down move its lists.
+    MoveMouseByKeys(!(Exchange(v) && TerminalPage == 1));
+    SharedKeys(v);
+    DrawMouseCursor(1);
+    PresentScreen();
+    Blink();
+    if (!QuitRequested) DelayMs(TerminalFrameMs);
+    RecordMovieFrame(TerminalFrameMs);
+    if (QuitRequested) v.Quit = true;
+}
+
+void EndVisit(const TerminalVisitRecord& v) {
+    if (Exchange(v)) WriteBackExchange();
+    ClearKeys();
+    DrawTerminalBorder(false);
+    ScreenJustClosed = true;
+}
+
+}  // namespace
+
+void DrawTerminalBorder(bool blank) {
+    for (int x = 1; x <= 78; x++) {
+        PutCell(x, 0, 15, 196);
+        PutCell(x, 49, 15, 196);
+    }
+    for (int y = 1; y <= 48; y++) {
+        PutCell(0, y, 15, 179);
+        PutCell(79, y, 15, 179);
+    }
+    if (!blank) return;
+    for (int x = 1; x <= 78; x++)
+        for (int y = 1; y <= 48; y++) PutCell(x, y, 0, 32);
+}
+
+void RunBaseTerminal(TerminalKind kind) {
+    TerminalVisitRecord visit;
+    if (!StartVisit(visit, kind)) {
+        ClearKeys();
+        ScreenJustClosed = true;
+        return;
+    }
+    while (!visit.Quit) Frame(visit);
+    EndVisit(visit);
+}

@@ -1,0 +1,21 @@
+// A base terminal: the full-screen loop a console on a base opens, shared by
+// the six kinds of terminal.
+#pragma once
+#include <cstdint>
+
+#include "trade/terminalstate.h"
+
+// Runs the terminal of the kind (1..6) until the player leaves it: every frame
+// the border, the page, the keys every terminal shares, the kind's own keys
+// and presses, and a wait of 25 ms. No game time passes meanwhile. At the end
+// the exchange writes its stocks back and ScreenJustClosed is set.
+void RunBaseTerminal(TerminalKind kind);
+
+// The handheld and the quick save as the terminal calls them; the game's own,
+// stand-ins in tests.
+extern void (*TerminalOpenHandheld)();
+extern void (*TerminalSaveGame)(uint8_t slot, bool quick);
+
+// The outer border (glyphs 196 and 179 in white; the corners stay) and, with
+// `blank`, the inside emptied.
+void DrawTerminalBorder(bool blank);

@@ -1,0 +1,83 @@
+#include "trade/terminalhotspots.h"
+
+#include "platform/input.h"
+
+namespace {
+
+// One rectangle of cells, both ends included.
+struct HotspotArea {
+    uint8_t Number;
+    int X1, X2, Y1, Y2;
+};
+
+bool MouseIn(int x1, int x2, int y1, int y2) { return MouseX >= x1 && MouseX <= x2 && MouseY >= y1 && MouseY <= y2; }
+
+// The areas in the order of evaluation: every area holding the mouse sets the
+// result, so a later one wins.
+template <std::size_t N>
+void TestAreas(uint8_t& result, const HotspotArea (&areas)[N]) {
+    for (const HotspotArea& a : areas)
+        if (MouseIn(a.X1, a.X2, a.Y1, a.Y2)) result = a.Number;
+}
+
+constexpr HotspotArea QuitArea[] = {{QuitHotspot, 68, 78, 44, 48}};
+constexpr HotspotArea ScannerPage[] = {{QuitHotspot, 68, 78, 44, 48}, {ScannerHotspot, 29, 48, 17, 39}};
+
+constexpr HotspotArea ExchangePage[] = {
+    {QuitHotspot, 68, 78, 44, 48},
+    {ListHotspot, 10, 15, 2, 4},
+    {LocalGraphHotspot, 17, 31, 2, 4},
+    {IndexGraphHotspot, 32, 46, 2, 4},
+    {Buy1Hotspot, 47, 53, 2, 4},
+    {Buy10Hotspot, 54, 61, 2, 4},
+    {Buy100Hotspot, 62, 70, 2, 4},
+    {Sell1Hotspot, 26, 33, 45, 47},
+    {Sell10Hotspot, 34, 42, 45, 47},
+    {Sell100Hotspot, 43, 52, 45, 47},
+    {CommodityUpHotspot, 72, 76, 12, 16},
+    {CommodityDownHotspot, 72, 76, 20, 24},
+    {CargoUpHotspot, 73, 75, 35, 37},
+    {CargoDownHotspot, 73, 75, 39, 41},
+};
+
+// Rows of two screen lines each: row n covers lines first + 2n - 2 and first + 2n - 1.
+void TestRows(uint8_t& result, uint8_t base, int rows, int x1, int x2, int firstLine) {
+    for (int n = 1; n <= rows; n++)
+        if (MouseIn(x1, x2, firstLine + 2 * n - 2, firstLine + 2 * n - 1)) result = static_cast<uint8_t>(base + n);
+}
+
+uint8_t ExchangeMainPage() {
+    uint8_t result = 0;
+    TestAreas(result, ExchangePage);
+    if (BuyTabActive) TestRows(result, CommodityRowHotspot, CommodityRowsShown, 4, 71, 10);
+    TestRows(result, CargoRowHotspot, CargoRowsShown, 4, 71, 35);
+    return result;
+}
+
+}  // namespace
+
+// The elements past QUIT of the other kinds' pages come with their screens.
+bool TerminalHasPage(TerminalKind kind, uint8_t page) {
+    switch (kind) {
+    case EquipmentDealerTerminal:
+    case ExchangeTerminal:
+    case AutodocTerminal: return page <= 1;
+    case MercenaryGuildTerminal:
+    case MerchantGuildTerminal: return page <= 4;
+    case StoreTerminal: return true;
+    default: return false;
+    }
+}
+
+uint8_t TerminalHotspot(TerminalKind kind, uint8_t page) {
+    if (!TerminalHasPage(kind, page)) return 0;
+    uint8_t result = 0;
+    if ((kind == EquipmentDealerTerminal || kind == ExchangeTerminal) && page == 0) {
+        TestAreas(result, ScannerPage);
+    } else if (kind == ExchangeTerminal && page == 1) {
+        result = ExchangeMainPage();
+    } else {
+        TestAreas(result, QuitArea);
+    }
+    return result;
+}

@@ -1,0 +1,123 @@
+#include "trade/terminalscreen.h"
+
+#include <cmath>
+
+#include "platform/screen.h"
+#include "trade/exchangescreen.h"
+#include "trade/terminalhotspots.h"
+
+namespace {
+
+constexpr uint8_t NormalColours[TerminalKindCount + 1] = {7, 4, 5, 2, 9, 4, 2};
+constexpr uint8_t HighlightColours[TerminalKindCount + 1] = {15, 12, 13, 10, 11, 12, 10};
+
+bool IsKind(TerminalKind kind) { return kind >= 1 && kind <= TerminalKindCount; }
+
+// The open hand of the palm scanner, columns 29..48 from row 17: '1' glyph 176,
+// '2' 177, '3' 178.
+constexpr int HandColumn = 29, HandRow = 17;
+constexpr const char* HandPicture[] = {
+    "         22",
+    "     22  22  22",
+    "     22  22  22",
+    "     22  22  22  22",
+    "     22  22  22  22",
+    "     22  22  22  22",
+    "     22  22  22  22",
+    " 1   22  22  22  22",
+    " 12  22  22  22  22",
+    " 122 22222222222222",
+    "  12213333333333332",
+    "  133333333333333331",
+    "  133333333333333331",
+    "  133333333333333331",
+    "  133333333333333331",
+    "  133333333333333331",
+    "   1333333333333331",
+    "    13333333333331",
+    "     133333333331",
+    "     133333333331",
+    "      1333333331",
+    "      1333333331",
+    "      1333333331",
+};
+
+const char* const TerminalNames[TerminalKindCount + 1] = {
+    "", "EQUIPMENT DEALER", "COMMODITY EXCHANGE", "MERCENARIES' GUILD", "MERCHANTS' GUILD", "AUTODOC BOOTH", "STORE",
+};
+
+// interim: the pages of the dealer, the guilds, the autodoc and the store come
+// with their screens; until then each names its terminal and offers QUIT.
+void DrawInterimPage(TerminalKind kind, uint8_t page) {
+    std::string name = TerminalNames[kind];
+    WriteCentred(78, 1, 20, TerminalHighlightColour(kind), name);
+    WriteCentred(78, 1, 23, TerminalNormalColour(kind), "OUT OF SERVICE");
+    DrawQuitBox(kind, page);
+}
+
+bool IsMainPage(TerminalKind kind, uint8_t page) {
+    switch (kind) {
+    case MercenaryGuildTerminal:
+    case MerchantGuildTerminal: return page == 3;
+    case StoreTerminal: return page == 0;
+    default: return page == 1;
+    }
+}
+
+}  // namespace
+
+uint8_t TerminalNormalColour(TerminalKind kind) { return NormalColours[IsKind(kind) ? kind : 0]; }
+uint8_t TerminalHighlightColour(TerminalKind kind) { return HighlightColours[IsKind(kind) ? kind : 0]; }
+
+int CentredColumn(int width, int length, int x0) {
+    return static_cast<int>(std::trunc((width - length) / 2.0)) + x0;
+}
+
+void WriteCentred(int width, int x0, int row, uint8_t colour, const std::string& text) {
+    WriteText(CentredColumn(width, static_cast<int>(text.size()), x0), row, colour, text);
+}
+
+void DrawQuitBox(TerminalKind kind, uint8_t page) {
+    bool hot = TerminalHotspot(kind, page) == QuitHotspot;
+    uint8_t colour = hot ? TerminalHighlightColour(kind) : TerminalNormalColour(kind);
+    WriteText(69, 45, colour, "\xDA\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xBF");
+    WriteText(69, 46, colour, "\xB3Q U I T\xB3");
+    WriteText(69, 47, colour, "\xC0\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xD9");
+}
+
+void DrawPalmScanner(TerminalKind kind) {
+    uint8_t normal = TerminalNormalColour(kind);
+    WriteText(33, 8, normal, "PLACE PALM ON");
+    WriteText(27, 10, normal, "IMAGE RECOGNITION SCANNER");
+    WriteText(30, 12, normal, "TO ACTIVATE COMPUTER");
+    uint8_t hand = TerminalHotspot(kind, 0) == ScannerHotspot ? TerminalHighlightColour(kind) : normal;
+    int row = HandRow;
+    for (const char* line : HandPicture) {
+        for (int i = 0; line[i] != '\0'; i++)
+            if (line[i] != ' ') PutCell(HandColumn + i, row, hand, static_cast<uint8_t>(175 + (line[i] - '0')));
+        row++;
+    }
+    DrawQuitBox(kind, 0);
+}
+
+void DrawBannedPage(TerminalKind kind, uint8_t page) {
+    uint8_t normal = TerminalNormalColour(kind);
+    WriteText(25, 22, normal, "You are banned from this base.");
+    WriteText(18, 25, normal, "Access to all base systems has been revoked.");
+    DrawQuitBox(kind, page);
+}
+
+void DrawTerminalScreen(TerminalKind kind, uint8_t page, const std::string&, bool banned) {
+    if (!IsKind(kind)) return;
+    if (banned && IsMainPage(kind, page)) {
+        DrawBannedPage(kind, page);
+        return;
+    }
+    if ((kind == EquipmentDealerTerminal || kind == ExchangeTerminal) && page == 0) {
+        DrawPalmScanner(kind);
+    } else if (kind == ExchangeTerminal && page == 1) {
+        DrawExchangePage();
+    } else if (kind != ExchangeTerminal && TerminalHasPage(kind, page)) {
+        DrawInterimPage(kind, page);
+    }
+}
