@@ -4,9 +4,12 @@
 
 #include "dialogue/messageline.h"
 #include "platform/random.h"
+#include "space/cockpit.h"
 #include "space/flightstate.h"
 #include "space/patrols.h"
 #include "space/playermotion.h"
+#include "space/readout.h"
+#include "space/repair.h"
 #include "space/spaceframe.h"
 #include "space/spacescene.h"
 #include "space/spacescenery.h"
@@ -82,9 +85,10 @@ void ResetFlightCounters() {
     LandingRangeLatch = false;
     PlayerUnderFire = false;
     DeathFrame = 0;
-    TargetLabelScrollForward = true;
-    TargetLabelScrollOffset = 0;
-    TargetSelected = false;
+    RepairComponent = 0;
+    RestartRepairSweep();
+    RestartReadoutScroll();
+    TargetPanelShowsTarget = false;
     TargetIsContainer = false;
     TargetIsPilot = false;
     TargetLocked = false;

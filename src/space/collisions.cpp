@@ -215,10 +215,10 @@ uint16_t PlayerTarget() { return WithPlayerShip([](const auto& s) { return s.Tar
 // The player's target label starts over when the object he targeted is gone.
 void DropTarget(uint8_t object, bool isContainer) {
     bool flag = isContainer ? TargetIsContainer : TargetIsPilot;
-    if (PlayerTarget() != object || !flag || !TargetSelected) return;
-    TargetLabelScrollForward = true;
-    TargetLabelScrollOffset = 0;
-    TargetSelected = false;
+    if (PlayerTarget() != object || !flag || !TargetPanelShowsTarget) return;
+    ReadoutScrollForward = true;
+    ReadoutScrollOffset = 0;
+    TargetPanelShowsTarget = false;
 }
 
 // Whether the scoop takes what it meets: faster and with a damaged scoop the

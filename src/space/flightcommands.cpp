@@ -3,9 +3,21 @@
 #include <algorithm>
 #include <iterator>
 
+#include <string>
+
+#include "dialogue/messageline.h"
 #include "platform/input.h"
+#include "platform/runstate.h"
+#include "space/cockpit.h"
+#include "space/flightloops.h"
+#include "space/flightprocedures.h"
 #include "space/flightstate.h"
+#include "space/playerfire.h"
+#include "space/readout.h"
+#include "space/repair.h"
+#include "space/spacescene.h"
 #include "world/playerstate.h"
+#include "world/starmap.h"
 
 bool FlightCommands[FlightCommandCount];
 uint8_t FlightCommandDelay[FlightCommandCount];
@@ -14,6 +26,7 @@ uint8_t ShieldPowerLevel = 2;
 IndexedArray<IndexedArray<bool, 1, 5>, 1, 4> SeatGunSelected;
 uint8_t GunGroupMode = 4;
 IndexedArray<bool, 1, 2> LauncherArmed;
+bool DamageReportShown = false;
 
 namespace {
 
@@ -103,8 +116,182 @@ void LatchFlightKeys() {
     LatchGuardRelease(CmdNextRepairComponent, shift && Held(Letter('r')));
 }
 
-// interim: only the count-up of the repeat guards; the commands themselves come with the flight commands.
+namespace {
+
+void Say(const std::string& text) { ShowMessageLine(2, "", text); }
+
+// Takes a latched command: clears its flag and, with `zero`, its repeat guard.
+bool Take(int command, bool zero = true) {
+    if (!FlightCommands[command]) return false;
+    FlightCommands[command] = false;
+    if (zero) FlightCommandDelay[command] = 0;
+    return true;
+}
+
+uint8_t Seat() { return PlayerSeat >= 1 && PlayerSeat <= 4 ? PlayerSeat : 1; }
+
+void ToggleAllTurretAis() {
+    bool fitted = false, anyOn = false;
+    for (int mount = 2; mount <= 4; mount++) {
+        fitted = fitted || TurretAiFitted[mount];
+        anyOn = anyOn || (TurretAiFitted[mount] && TurretAiOn[mount]);
+    }
+    if (!fitted) return;
+    for (int mount = 2; mount <= 4; mount++)
+        if (TurretAiFitted[mount]) TurretAiOn[mount] = !anyOn;
+    Say(anyOn ? "ALL TURRET AIs OFF" : "ALL TURRET AIs ON");
+}
+
+// A turret's AI can be switched only where a controller is fitted.
+void ToggleTurretAi(int mount) {
+    static const char* const names[5] = {"", "", "REAR", "STARBOARD", "PORT"};
+    if (!TurretAiFitted[mount]) return;
+    TurretAiOn[mount] = !TurretAiOn[mount];
+    Say(std::string(names[mount]) + " TURRET AI " + (TurretAiOn[mount] ? "ON" : "OFF"));
+}
+
+void ArmLaunchers() {
+    if (SelectedMissile == 0) return;
+    uint8_t kind = LauncherFor(SelectedMissile);
+    if (PlayerShipIsFighter()) {
+        LauncherArmed[1] = Fighters[0].MissileType == kind;
+    } else {
+        LauncherArmed[1] = Capitals[0].MissileType[1] == kind;
+        LauncherArmed[2] = Capitals[0].MissileType[2] == kind;
+    }
+}
+
+// The next missile type carried, past 6 none; a type is chosen even when no launcher fits it.
+void NextMissile() {
+    if (PlayerSeat != 1) return;
+    if (DamageReportShown) {
+        DamageReportShown = false;
+        return;
+    }
+    WithPlayerShip([](auto& s) {
+        s.LockProgress = 0;
+        s.MissileLocked = false;
+    });
+    LauncherArmed.Fill(false);
+    do {
+        if (++SelectedMissile > 6) {
+            SelectedMissile = 0;
+            return;
+        }
+    } while (PlayerMissiles[SelectedMissile] == 0);
+    ArmLaunchers();
+}
+
+void ShowDestination() {
+    if (TargetPanelShowsTarget) RestartReadoutScroll();
+    TargetPanelShowsTarget = false;
+}
+
+void ShowTarget() {
+    if (!TargetPanelShowsTarget) RestartReadoutScroll();
+    TargetPanelShowsTarget = true;
+}
+
+// Any target below the no-ship mark can be locked.
+void ToggleTargetLock() {
+    WithPlayerShip([](auto& s) {
+        if (s.Target < NoShip) TargetLocked = !TargetLocked;
+        if (TargetLocked) return;
+        s.MissileLocked = false;
+        s.LockProgress = 0;
+    });
+}
+
+void NextGunGroupOrCloseReport() {
+    if (DamageReportShown) {
+        DamageReportShown = false;
+        return;
+    }
+    if (PlayerShipIsFighter())
+        SeatGunSelected[Seat()][3] = !SeatGunSelected[Seat()][3];
+    else
+        CommandNextGunGroup();
+}
+
+void LowerShields() {
+    if (ShieldPowerLevel == 0) return;
+    ShieldPowerLevel--;
+    WithPlayerShip([](auto& s) {
+        uint16_t half = static_cast<uint16_t>(s.MaxShield / 2.0);
+        for (int side = 1; side <= 4; side++) {
+            if (ShieldPowerLevel == 0) s.Shield[side] = 0;
+            if (ShieldPowerLevel == 1 && s.Shield[side] > half) s.Shield[side] = half;
+        }
+    });
+}
+
+// Gun 1 of a fighter is the seat's own gun; a capital ship's guns 1..3 are slots 2..4 of the seat's mount.
+void ToggleGun(int gun) {
+    uint8_t seat = Seat();
+    if (PlayerShipIsFighter()) {
+        uint8_t slot = seat == 1 ? 1 : 2;
+        if (gun == 1 && Fighters[0].GunType[slot] != 0) SeatGunSelected[seat][3] = !SeatGunSelected[seat][3];
+        return;
+    }
+    int slot = gun + 1;
+    if (Capitals[0].GunType[seat][slot] != 0) SeatGunSelected[seat][slot] = !SeatGunSelected[seat][slot];
+}
+
+void NextNavPoint() {
+    LookUpUniverse(CurrentSystem, 1);
+    uint8_t count = UniverseNavCount;
+    SelectedNavPoint = SelectedNavPoint >= count ? 1 : static_cast<uint8_t>(SelectedNavPoint + 1);
+    FleetIsNavTarget = false;
+    RestartReadoutScroll();
+}
+
+// The next fitted component after the one under repair that is damaged but not destroyed.
+void NextRepairComponent() {
+    if (!RepairDroidFitted) return;
+    uint8_t previous = RepairComponent;
+    uint8_t component = previous;
+    for (int tries = 0; tries < 8; tries++) {
+        component = component >= 8 ? 1 : static_cast<uint8_t>(component + 1);
+        uint8_t damage = WithPlayerShip([component](const auto& s) { return s.ComponentDamage[component]; });
+        if (!ComponentFitted[component] || damage < 1 || damage > 99) continue;
+        RepairComponent = component;
+        if (component != previous) RestartRepairSweep();
+        return;
+    }
+}
+
+}  // namespace
+
 void RunFlightCommands() {
     for (int i = CmdToggleAllTurretAi; i < FlightCommandCount; i++)
         if (FlightCommandDelay[i] < 15) FlightCommandDelay[i]++;
+    // The flag stays: the frame and the flight loop end the game on it.
+    if (FlightCommands[CmdExitGame]) GameRunning = false;
+    if (Take(CmdToggleAllTurretAi)) ToggleAllTurretAis();
+    for (int mount = 2; mount <= 4; mount++)
+        if (Take(CmdToggleRearTurretAi + mount - 2)) ToggleTurretAi(mount);
+    if (Take(CmdShowDamageReport)) DamageReportShown = true;
+    if (Take(CmdNextMissile)) NextMissile();
+    if (Take(CmdShowDestination)) ShowDestination();
+    if (Take(CmdShowTarget)) ShowTarget();
+    if (Take(CmdToggleTargetLock)) ToggleTargetLock();
+    if (Take(CmdNextShipTarget)) {
+        CycleShipTarget();
+        RestartReadoutScroll();
+        TargetPanelShowsTarget = true;
+    }
+    if (Take(CmdNextObjectTarget)) {
+        CycleObjectTarget();
+        RestartReadoutScroll();
+    }
+    if (Take(CmdJump)) CommandJump();
+    if (Take(CmdNextGunGroup)) NextGunGroupOrCloseReport();
+    if (Take(CmdLowerShields, false)) LowerShields();
+    if (Take(CmdRaiseShields, false) && ShieldPowerLevel < 2) ShieldPowerLevel++;
+    for (int gun = 1; gun <= 3; gun++)
+        if (Take(CmdToggleGun1 + gun - 1)) ToggleGun(gun);
+    if (Take(CmdAutopilot, false)) CommandAutopilot();
+    if (Take(CmdNextNavPoint)) NextNavPoint();
+    if (Take(CmdNextRepairComponent)) NextRepairComponent();
+    FlightCommands[CmdAutopilot] = false;
 }

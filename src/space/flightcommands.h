@@ -34,6 +34,7 @@ extern uint8_t ShieldPowerLevel;  // 0 shields off, 1 half power, 2 full power
 extern IndexedArray<IndexedArray<bool, 1, 5>, 1, 4> SeatGunSelected;
 extern uint8_t GunGroupMode;  // 0 none, 1..3 the guns of one type, 4 all guns
 extern IndexedArray<bool, 1, 2> LauncherArmed;  // launcher 1 or 2 can fire SelectedMissile
+extern bool DamageReportShown;  // the weapons panel lists the components' damage instead
 
 // Clears all 42 flags.
 void ClearFlightCommands();

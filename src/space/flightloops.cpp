@@ -34,7 +34,9 @@
 #include "world/spaceobjects.h"
 #include "quests/questclock.h"
 #include "space/asteroidfields.h"
+#include "space/cockpit.h"
 #include "space/flightcommands.h"
+#include "space/playerfire.h"
 #include "space/flightstate.h"
 #include "space/navdistances.h"
 #include "space/navpointmemory.h"
@@ -173,11 +175,7 @@ void PlaceBesideBase() {
     if (placed) SetUpPlayerShip();
 }
 
-// A torpedo launcher fires torpedoes (kinds 1 and 6), a missile launcher the others.
-bool LauncherFires(uint8_t launcher, uint8_t missile) {
-    bool torpedo = missile == 1 || missile == 6;
-    return launcher == (torpedo ? 1 : 2);
-}
+bool LauncherFires(uint8_t launcher, uint8_t missile) { return launcher == LauncherFor(missile); }
 
 void ChooseFighterWeapons() {
     const FighterRecord& f = Fighters[0];
@@ -452,7 +450,7 @@ uint16_t OnFootFrameTime(uint8_t gameSpeed) {
 
 void LaunchPlayerShip() {
     ResetFlightState();
-    CockpitPanelShown.Fill(true);
+    ShowAllCockpitPanels();
     ScatterStars();
     DrawSpaceViewFrame();
     FillEnergy();

@@ -13,6 +13,7 @@ extern bool AutopilotEngaged;       // the autopilot flies the ship
 extern uint16_t AutopilotDelay;     // frames before the autopilot moves the ship again
 extern uint32_t AutopilotFrame;     // frames flown under the autopilot, counted by the navigation map
 extern bool AutopilotRedraw;        // the navigation map is about to be drawn afresh
+extern uint32_t AutopilotLastDraw;  // SDL ticks when the autopilot's map was last drawn
 extern bool AutopilotAvailable;     // the autopilot may be engaged this frame
 extern bool IgnoreNewContacts;      // the autopilot does not stop for harmless newcomers
 extern bool DestinationFleetDestroyed;  // the fleet flown to has been destroyed
@@ -27,10 +28,13 @@ extern IndexedArray<bool, 1, CockpitPanels> CockpitPanelShown;
 extern bool RadarStaticShown;       // the radar shows static this frame
 extern uint8_t ContrabandSearchTimer;  // above 0 while a patrol holds the ship for a search
 extern uint16_t PatrolSearchShip;      // the patrol ship that ordered the search, 0 none
-extern bool TargetSelected;            // the player has a current target
+extern bool TargetPanelShowsTarget;  // the readout shows the target (else the destination)
 extern bool TargetLocked;              // the player holds a lock on his target
-extern bool TargetLabelScrollForward;  // the target's name on the readout scrolls forward
-extern uint8_t TargetLabelScrollOffset;
+// The one scroll state of every long text on the readout; a new target starts it
+// again from the front.
+extern bool ReadoutScrollForward;
+extern uint8_t ReadoutScrollOffset;
+extern uint8_t ReadoutScrollTimer;  // frames since the window last moved
 extern uint16_t DockedBesideShip;      // the ship the player's has stopped beside, 0 none
 extern uint8_t DockedBesideShipKind;
 extern uint8_t DockCheckCountdown;     // frames to the next docking check; 250 idle

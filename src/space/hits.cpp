@@ -304,9 +304,9 @@ void MakePlayerTarget(const Blow& b) {
     });
     TargetIsPilot = false;
     TargetIsContainer = false;
-    TargetLabelScrollForward = true;
-    TargetLabelScrollOffset = 0;
-    TargetSelected = true;
+    ReadoutScrollForward = true;
+    ReadoutScrollOffset = 0;
+    TargetPanelShowsTarget = true;
 }
 
 template <typename Ship>

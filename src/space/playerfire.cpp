@@ -103,9 +103,6 @@ bool TriggerGun(uint8_t gun, bool selected, uint8_t cooler, uint8_t damage, uint
     return true;
 }
 
-// The launcher kind a missile type needs: torpedoes the torpedo launcher.
-uint8_t LauncherFor(uint8_t type) { return type == MissileTorp || type == MissileEmpt ? TorpedoLauncher : MissileLauncher; }
-
 // A launch needs the missile to be carried: a stock of 0 launches nothing.
 bool MissileReady(uint8_t launcherKind, uint8_t reload) {
     if (!FlightCommands[CmdFireMissile] || !PlayerMissiles.Holds(SelectedMissile)) return false;
@@ -251,6 +248,8 @@ void FireFromCapital() {
 }
 
 }  // namespace
+
+uint8_t LauncherFor(uint8_t type) { return type == MissileTorp || type == MissileEmpt ? TorpedoLauncher : MissileLauncher; }
 
 void FirePlayerWeapons() {
     bool active = WithPlayerShip([](const auto& s) { return s.Active; });

@@ -291,7 +291,7 @@ void AfterAutopilotStop(AutopilotStop reason) {
     PatrolSearchShip = 0;
     MessageLineFrames = 200;
     MessageTypedChars = 0;
-    TargetSelected = false;
+    TargetPanelShowsTarget = false;
     ShowMessageLine(2, "", AutopilotStopText(reason));
 }
 

@@ -23,6 +23,7 @@
 #include "space/navpointmemory.h"
 #include "space/navpopulation.h"
 #include "space/proximitygrid.h"
+#include "space/readout.h"
 #include "space/spaceframe.h"
 #include "space/spacescene.h"
 #include "space/spaceview.h"
@@ -339,8 +340,10 @@ void ResetFlightState() {
     HitFlashFrames = 0;
     LastJumpSystem = LastJumpNavPoint = 0;
     PlayerSeat = 1;
+    DamageReportShown = false;
     SpinTick = 1;
     RadarStaticShown = false;
+    RadarStaticFrames = 0;
     TurretStepCounter = 4;
     JumpFlashFrames = 0;
     ResetSpaceObjects();

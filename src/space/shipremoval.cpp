@@ -81,7 +81,7 @@ void ExplosionSound(const Ship& s, uint16_t slot, bool isFighter) {
 }
 
 // The player's target lets go of the ship whenever it names it, whether the
-// target readout is on or not: the navigation map clears TargetSelected on
+// target readout is on or not: the navigation map clears TargetPanelShowsTarget on
 // every autopilot frame, and a target left standing would name the next ship
 // built into the slot.
 void DropPlayerTarget(uint16_t slot, bool isFighter) {
@@ -91,9 +91,9 @@ void DropPlayerTarget(uint16_t slot, bool isFighter) {
         p.Target = NoShip;
         p.MissileLocked = false;
         TargetLocked = false;
-        TargetSelected = false;
-        TargetLabelScrollForward = true;
-        TargetLabelScrollOffset = 0;
+        TargetPanelShowsTarget = false;
+        ReadoutScrollForward = true;
+        ReadoutScrollOffset = 0;
     });
 }
 

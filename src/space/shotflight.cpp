@@ -501,7 +501,7 @@ void DropPlayerTarget(uint16_t& target, bool& missileLocked) {
     target = NoShip;
     missileLocked = false;
     TargetLocked = false;
-    TargetSelected = false;
+    TargetPanelShowsTarget = false;
 }
 
 template <typename Ship>

@@ -24,15 +24,18 @@
 #include "quests/questclock.h"
 #include "platform/runstate.h"
 #include "world/gamestate.h"
+#include "space/cockpit.h"
 #include "space/computerships.h"
 #include "space/explosions.h"
 #include "space/flightcommands.h"
+#include "space/flightprocedures.h"
 #include "space/flightscreens.h"
 #include "space/flightstate.h"
 #include "space/navdistances.h"
 #include "space/patrols.h"
 #include "space/playerfire.h"
 #include "space/playermotion.h"
+#include "space/readout.h"
 #include "space/repair.h"
 #include "space/sequences.h"
 #include "space/shipmotion.h"
@@ -63,9 +66,6 @@ void (*PresentSpaceFrame)() = PresentScreen;
 
 namespace {
 
-constexpr uint8_t FleeingSearchOffence = 12;
-constexpr int32_t MaxFines = 2147483647;
-
 bool ShiftHeld() { return KeyHeld[KeyLeftShift] || KeyHeld[KeyRightShift]; }
 bool LetterHeld(char letter) { return KeyHeld[KeyLetterA + (letter - 'a')]; }
 
@@ -90,7 +90,7 @@ void RepairStep() {
     bool twentieth = WorldTickCounter > 0 && WorldTickCounter % 20 == 0;
     if (RepairDroidFitted) {
         PickRepairComponent();
-        if (twentieth) RunRepairCountdown();
+        if (twentieth) RunDroidRepairStep();
     }
     if (RepairNanobots > 0 && twentieth) {
         TraceSpaceStep("RunNanobotRepair");
@@ -319,23 +319,16 @@ void ConfirmStrandedJump() {
     WriteText(20, 19, 12, "no more jump fuel and nowhere to refuel.");
     WriteText(25, 21, 12, "Are you sure you want to jump?");
     if (!AskYesNo(false)) return;
-    JumpFrame = 1;
-    PlayerJumpStarted = true;
+    uint16_t x = JumpPointX, y = JumpPointY;
     for (int n = 1; n <= NavPointCount && n <= MaxNavPoints; n++) {
         const NavPointRecord& nav = NavPoints[n];
         if (nav.IsJumpPoint && AbsDiff(nav.X, PlayerSpaceX) <= 1 && AbsDiff(nav.Y, PlayerSpaceY) <= 1) {
-            JumpPointX = nav.X;
-            JumpPointY = nav.Y;
+            x = nav.X;
+            y = nav.Y;
             break;
         }
     }
-    Fighters[0].SetSpeed = Fighters[0].Speed = 0;
-    Capitals[0].SetSpeed = Capitals[0].Speed = 0;
-    ThrottleSetting = 0;
-    if (ContrabandSearchTimer > 0) {
-        OutstandingFines = OutstandingFines > MaxFines - 500 ? MaxFines : OutstandingFines + 500;
-        if (CriminalOffences[FleeingSearchOffence] < 250) CriminalOffences[FleeingSearchOffence]++;
-    }
+    StartPlayerJump(x, y);
 }
 
 namespace {
@@ -367,9 +360,9 @@ void LeaveTheControls() {
         BuildScene(DockedBesideShip, 0, DockedBesideShipKind, 0, 0);
     else
         BuildScene(0, NoShip, 0, 0, 0);
-    TargetLabelScrollForward = true;
-    TargetLabelScrollOffset = 0;
-    TargetSelected = false;
+    ReadoutScrollForward = true;
+    ReadoutScrollOffset = 0;
+    TargetPanelShowsTarget = false;
 }
 
 void DockingChecks() {
@@ -393,16 +386,16 @@ void OpenRequestedScreens() {
         StopFlightSounds();
         TraceSpaceStep("RunNavMap");
         RunNavMap();
-        TargetLabelScrollForward = true;
-        TargetLabelScrollOffset = 0;
-        TargetSelected = false;
+        ReadoutScrollForward = true;
+        ReadoutScrollOffset = 0;
+        TargetPanelShowsTarget = false;
         if (AutopilotEngaged) return;
     }
     if (FlightCommands[CmdOpenCargoScreen]) {
         StopFlightSounds();
         RunCargoScreen();
-        TargetLabelScrollForward = true;
-        TargetLabelScrollOffset = 0;
+        ReadoutScrollForward = true;
+        ReadoutScrollOffset = 0;
     }
     if (FlightCommands[CmdOpenComms] || FlightCommands[CmdHailTarget] || FlightCommands[CmdHailWingman]) {
         StopFlightSounds();
@@ -482,7 +475,7 @@ void SpaceFrame() {
     if (!AutopilotEngaged) {
         AutopilotAvailable = CanEngageAutopilot();
         BlankSpaceView();
-        DrawRadarStatic();
+        UpdateRadarStatic();
         NormalFlight();
     } else {
         SlowBlockUnderAutopilot();

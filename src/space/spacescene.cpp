@@ -33,10 +33,6 @@ namespace {
 constexpr uint8_t PirateFaction = 1;
 constexpr int WorldEdge = 46000;
 
-bool IsAttackingPlayer(uint8_t order, uint16_t target, uint8_t tacticalOrder, uint16_t tacticalTarget) {
-    return ((order == 3 || order == 15) && target == 0) || ((tacticalOrder == 3 || tacticalOrder == 15) && tacticalTarget == 0);
-}
-
 double DistanceToPlayer(uint16_t x, uint16_t y) { return CellDistanceReal(PlayerSpaceX, x, PlayerSpaceY, y); }
 
 // Rule 6 of the autopilot test for one ship; false when it stops the autopilot.
@@ -63,20 +59,9 @@ bool NavPointsLetAutopilotRun() {
     return run;
 }
 
-bool AsteroidsLetAutopilotRun() {
-    for (const AsteroidSwarmRecord& swarm : AsteroidSwarms)
-        if (swarm.Active && DistanceToPlayer(swarm.X, swarm.Y) < swarm.Size + 20.0) return false;
-    return true;
-}
+bool AsteroidsLetAutopilotRun() { return !NearAsteroidField(); }
 
-bool DestinationFleetLetsAutopilotRun() {
-    if (!FleetIsNavTarget || SelectedFleetMarker >= NoShip || SelectedFleetMarker >= FleetMarkers.size()) return true;
-    const FleetMarkerRecord& marker = FleetMarkers[SelectedFleetMarker];
-    if (!IsLiveShip(marker.ShipSlot, marker.IsFighter)) return true;
-    uint16_t x = marker.IsFighter ? Fighters[marker.ShipSlot].X : Capitals[marker.ShipSlot].X;
-    uint16_t y = marker.IsFighter ? Fighters[marker.ShipSlot].Y : Capitals[marker.ShipSlot].Y;
-    return CellDistance(PlayerSpaceX, x, PlayerSpaceY, y) >= 101;
-}
+bool DestinationFleetLetsAutopilotRun() { return DestinationFleetDistance() >= 101; }
 
 bool PlayerShipLetsAutopilotRun() {
     return WithPlayerShip([](const auto& s) {
@@ -319,6 +304,25 @@ bool IsPlayerFacingObject(uint8_t mount, uint8_t object, bool isContainer) {
     uint16_t y = isContainer ? CargoContainers[object].Y : EjectedPilots[object].Y;
     uint8_t firing = WithPlayerShip([mount](const auto& s) { return FiringHeading(s, mount); });
     return firing == HeadingTowards(PlayerSpaceX, PlayerSpaceY, x, y);
+}
+
+bool NearAsteroidField() {
+    for (const AsteroidSwarmRecord& swarm : AsteroidSwarms)
+        if (swarm.Active && DistanceToPlayer(swarm.X, swarm.Y) < swarm.Size + 20.0) return true;
+    return false;
+}
+
+uint16_t DestinationFleetDistance() {
+    if (!FleetIsNavTarget || SelectedFleetMarker >= NoShip || SelectedFleetMarker >= FleetMarkers.size()) return 65535;
+    const FleetMarkerRecord& marker = FleetMarkers[SelectedFleetMarker];
+    if (!IsLiveShip(marker.ShipSlot, marker.IsFighter)) return 65535;
+    uint16_t x = marker.IsFighter ? Fighters[marker.ShipSlot].X : Capitals[marker.ShipSlot].X;
+    uint16_t y = marker.IsFighter ? Fighters[marker.ShipSlot].Y : Capitals[marker.ShipSlot].Y;
+    return CellDistance(PlayerSpaceX, x, PlayerSpaceY, y);
+}
+
+bool IsAttackingPlayer(uint8_t order, uint16_t target, uint8_t tacticalOrder, uint16_t tacticalTarget) {
+    return ((order == 3 || order == 15) && target == 0) || ((tacticalOrder == 3 || tacticalOrder == 15) && tacticalTarget == 0);
 }
 
 uint8_t ShipFaction(bool isCapital, uint16_t index) {

@@ -50,6 +50,13 @@ bool IsInFiringArc(uint16_t shooter, uint16_t target, uint8_t mount, bool shoote
 // Whether the player's ship (or its turret of that mount) points exactly at a
 // cargo container (isContainer) or an ejected pilot.
 bool IsPlayerFacingObject(uint8_t mount, uint8_t object, bool isContainer);
+// The player is within 20 cells of an asteroid field's edge (or inside it).
+bool NearAsteroidField();
+// Cells from the player to the live ship the selected fleet marker follows
+// while a fleet is the destination; 65535 without one.
+uint16_t DestinationFleetDistance();
+// A ship's standing or tactical order (codes 3 and 15) is an attack on slot 0, the player's ship.
+bool IsAttackingPlayer(uint8_t order, uint16_t target, uint8_t tacticalOrder, uint16_t tacticalTarget);
 // The faction of a ship; 0 for slot 0 and for a slot outside its table.
 uint8_t ShipFaction(bool isCapital, uint16_t index);
 // Some active ship of the faction and mission tag is within radar range of the

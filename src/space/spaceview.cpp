@@ -108,9 +108,6 @@ void PaintHitFlash(int rows) {
 
 }  // namespace
 
-// interim: the radar never shows static yet.
-void DrawRadarStatic() {}
-
 void DrawStarfield() {
     static constexpr uint8_t colours[StarLayers + 1] = {0, 8, 7, 15};
     for (int layer = 1; layer <= StarLayers; layer++)
@@ -320,9 +317,6 @@ void DrawJumpFlash() {
     for (int x = 1; x <= 78; x++)
         for (int y = 1; y <= 47; y++) PutCell(x, y, colour, 219);
 }
-
-// interim: the cockpit panels are not drawn yet.
-void DrawCockpit() {}
 
 void PutSpaceGlyph(uint16_t x, uint16_t y, uint8_t glyph) {
     if (IsCellInSpaceView(x, y)) PutCell(x - SpaceViewOriginX, y - SpaceViewOriginY, 15, glyph);

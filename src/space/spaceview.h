@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <string>
 
-void DrawRadarStatic();
 void DrawStarfield();
 void DrawTargetBrackets();
 void DrawSpeakerBrackets();
@@ -39,7 +38,6 @@ void DrawHitFlashOnFoot();
 void DrawHitFlashCell(int column, int row, uint8_t colour);
 // Counts the jump's flash down and fills the view grey, white, grey.
 void DrawJumpFlash();
-void DrawCockpit();
 // A white glyph or text at a world cell, where it lies in the view.
 void PutSpaceGlyph(uint16_t x, uint16_t y, uint8_t glyph);
 void WriteSpaceText(uint16_t x, uint16_t y, const std::string& text);

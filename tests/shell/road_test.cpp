@@ -33,17 +33,6 @@ std::vector<ScriptStepRecord> Join(std::vector<std::vector<ScriptStepRecord>> pa
     return steps;
 }
 
-// NEW GAME for the pilot "al bo", up to the answer of the gender question.
-std::vector<ScriptStepRecord> NewPilotAlBo() {
-    return Join({
-        {ClickAt(39, 23, ScreenShows(27, "L O A D   G A M E"))},
-        TypeLetters("al", ScreenShows(20, "YOUR FIRST NAME:")),
-        {TapKey(SDLK_RETURN, ScreenShows(20, "al"))},
-        TypeLetters("bo", ScreenShows(25, "YOUR LAST NAME:")),
-        {TapKey(SDLK_RETURN, ScreenShows(25, "bo")), TapKey(SDLK_RETURN, ScreenShows(30, "YOUR GENDER:"))},
-    });
-}
-
 TEST_F(MainMenuRoad, NewGameIntoTheGameAndBackToTheMenu) {
     ResumeSlot = 0;
     bool played = false;

@@ -58,4 +58,13 @@ std::vector<ScriptStepRecord> QuitThroughGameMenu(std::function<bool()> ready) {
             TapKey(SDLK_RETURN, AfterPolls(1))};
 }
 
+std::vector<ScriptStepRecord> NewPilotAlBo() {
+    return std::vector<ScriptStepRecord>{ClickAt(39, 23, ScreenShows(27, "L O A D   G A M E"))} +
+           TypeLetters("al", ScreenShows(20, "YOUR FIRST NAME:")) +
+           std::vector<ScriptStepRecord>{TapKey(SDLK_RETURN, ScreenShows(20, "al"))} +
+           TypeLetters("bo", ScreenShows(25, "YOUR LAST NAME:")) +
+           std::vector<ScriptStepRecord>{TapKey(SDLK_RETURN, ScreenShows(25, "bo")),
+                                         TapKey(SDLK_RETURN, ScreenShows(30, "YOUR GENDER:"))};
+}
+
 ScriptStepRecord CloseWelcomePage() { return TapKey(SDLK_SPACE, WelcomePageShows()); }

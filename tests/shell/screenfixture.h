@@ -26,5 +26,7 @@ std::function<bool()> BaseLoopShows();
 std::function<bool()> WelcomePageShows();
 // Leaves a running game through the game menu: Esc once ready, then Yes to its question.
 std::vector<ScriptStepRecord> QuitThroughGameMenu(std::function<bool()> ready);
+// NEW GAME from the main menu for the pilot "al bo", up to the answer of the gender question.
+std::vector<ScriptStepRecord> NewPilotAlBo();
 // The steps of a new game's welcome page: Space once it shows.
 ScriptStepRecord CloseWelcomePage();

@@ -59,9 +59,9 @@ TEST_F(AsteroidFieldTest, ResetEmptiesTheSceneOfTheSystemLeft) {
     NavPointIncidents[4] = 30;
     JumpingFleets.resize(2);
     JumpingFleetCount = 2;
-    TargetSelected = TargetIsContainer = TargetIsPilot = TargetLocked = true;
-    TargetLabelScrollForward = false;
-    TargetLabelScrollOffset = 6;
+    TargetPanelShowsTarget = TargetIsContainer = TargetIsPilot = TargetLocked = true;
+    ReadoutScrollForward = false;
+    ReadoutScrollOffset = 6;
     MessageSpeakerShip = 3;
     MessageTypedChars = 12;
     MessageLineFrames = 20;
@@ -94,9 +94,9 @@ TEST_F(AsteroidFieldTest, ResetEmptiesTheSceneOfTheSystemLeft) {
     EXPECT_EQ(0, NavPointIncidents[4]);
     EXPECT_TRUE(JumpingFleets.empty());
     EXPECT_EQ(0, JumpingFleetCount);
-    EXPECT_FALSE(TargetSelected || TargetIsContainer || TargetIsPilot || TargetLocked);
-    EXPECT_TRUE(TargetLabelScrollForward);
-    EXPECT_EQ(0, TargetLabelScrollOffset);
+    EXPECT_FALSE(TargetPanelShowsTarget || TargetIsContainer || TargetIsPilot || TargetLocked);
+    EXPECT_TRUE(ReadoutScrollForward);
+    EXPECT_EQ(0, ReadoutScrollOffset);
     EXPECT_EQ(0, MessageSpeakerShip);
     EXPECT_EQ(0, MessageTypedChars);
     EXPECT_EQ(200, MessageLineFrames);

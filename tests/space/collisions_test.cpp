@@ -384,18 +384,18 @@ TEST_F(Scooping, ASmashedContainerHurtsSlowsAndFailsItsMission) {
     PlayerMissions[2].Kind = 111;
     uint8_t c = AddContainer(20000, 19999, MissionCargoCode, 1, 2);
     Fighters[0].Target = c;
-    TargetIsContainer = TargetSelected = true;
-    TargetLabelScrollOffset = 4;
-    TargetLabelScrollForward = false;
+    TargetIsContainer = TargetPanelShowsTarget = true;
+    ReadoutScrollOffset = 4;
+    ReadoutScrollForward = false;
     EnterCell(20000, 19999, 1, 0, true);
     EXPECT_TRUE(CargoContainers[c].Gone);
     EXPECT_TRUE(PlayerMissions[2].Failed);
     EXPECT_GE(DamageTaken(Fighters[0]), 20);
     EXPECT_LT(DamageTaken(Fighters[0]), 30);
     EXPECT_EQ(30, Fighters[0].Speed);
-    EXPECT_FALSE(TargetSelected);
-    EXPECT_TRUE(TargetLabelScrollForward);
-    EXPECT_EQ(0, TargetLabelScrollOffset);
+    EXPECT_FALSE(TargetPanelShowsTarget);
+    EXPECT_TRUE(ReadoutScrollForward);
+    EXPECT_EQ(0, ReadoutScrollOffset);
     // Without a scoop even a slow approach smashes.
     ResetSpaceScene(20000, 20000);
     ComponentFitted[ScoopComponent] = false;
@@ -416,10 +416,10 @@ TEST_F(Scooping, PilotsComeAboardWhileThereIsRoom) {
     PlayerMissions[3].Kind = 109;
     uint8_t p = AddPilot(20000, 19999, 4, 3);
     Fighters[0].Target = p;
-    TargetIsPilot = TargetSelected = true;
+    TargetIsPilot = TargetPanelShowsTarget = true;
     EnterCell(20000, 19999, 1, 0, true);
     EXPECT_FALSE(EjectedPilots[p].Active);
-    EXPECT_FALSE(TargetSelected);
+    EXPECT_FALSE(TargetPanelShowsTarget);
     ASSERT_EQ(1u, Passengers.size());
     EXPECT_TRUE(Passengers[0].Active);
     EXPECT_EQ(3, Passengers[0].Tag);

@@ -40,13 +40,14 @@ protected:
         return set;
     }
 
-    // One frame as the space frame runs it: the latch, then the count-up at the
-    // start of the commands, then the consumer of the command (clearing its flag,
+    // One frame as the space frame runs it: the latch, then the commands (the
+    // count-up at their start, then the consumers of their flags), then the
+    // consumer of a command the commands leave to others (clearing its flag,
     // zeroing its counter when it does so).
     bool Frame(int command, bool zeroes = true) {
         LatchFlightKeys();
-        RunFlightCommands();
         bool fired = FlightCommands[command];
+        RunFlightCommands();
         FlightCommands[command] = false;
         if (fired && zeroes) FlightCommandDelay[command] = 0;
         return fired;

@@ -45,7 +45,7 @@ protected:
         PatrolGoodwill.Fill(0);
         HitFlashFrames = 0;
         TargetLocked = false;
-        TargetSelected = false;
+        TargetPanelShowsTarget = false;
         TargetIsContainer = TargetIsPilot = false;
         ArmourMaterial.Fill(1);
         FactionKills.Fill(0);
@@ -300,7 +300,7 @@ TEST_F(Hits, ThePlayersHitTargetsTurnsAndEarnsGoodwill) {
     EXPECT_EQ(Fighters[s].Attitude, -11);
     EXPECT_EQ(Fighters[0].Target, s);
     EXPECT_TRUE(Fighters[0].TargetIsFighter);
-    EXPECT_TRUE(TargetSelected);
+    EXPECT_TRUE(TargetPanelShowsTarget);
 
     // A missile's blow drops the attitude by 50.
     EXPECT_TRUE(ApplyHitToFighter(s, 10, 1, 0, true, false, false, true));
@@ -402,7 +402,7 @@ TEST_F(Hits, UnderTheAutopilotADestroyedShipLeavesAtOnceAfterItsFleetIsTold) {
     Fighters[s].FleetShipIndex = 1;
     Fighters[0].Target = s;
     Fighters[0].TargetIsFighter = true;
-    TargetSelected = true;
+    TargetPanelShowsTarget = true;
     AutopilotEngaged = true;
     EXPECT_FALSE(ApplyHitToFighter(s, 9, 1, NoShip, true, false, false, true));
     EXPECT_FALSE(Fleets[0].Ships[1].Exists);

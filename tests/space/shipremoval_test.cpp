@@ -99,7 +99,7 @@ TEST_F(ShipRemoval, ThePlayersTargetLetsGoOfTheShipButNotOfAPilotOrContainer) {
     };
     const Case cases[] = {
         {"target on the readout", true, false, false, true, true},
-        // The navigation map clears TargetSelected on every autopilot frame.
+        // The navigation map clears TargetPanelShowsTarget on every autopilot frame.
         {"target kept under the autopilot", false, false, false, true, true},
         {"a pilot of that number", true, true, false, true, false},
         {"a container of that number", true, false, true, true, false},
@@ -111,7 +111,7 @@ TEST_F(ShipRemoval, ThePlayersTargetLetsGoOfTheShipButNotOfAPilotOrContainer) {
         Fighters[0].Target = f;
         Fighters[0].TargetIsFighter = k.sameTable;
         Fighters[0].MissileLocked = true;
-        TargetSelected = k.selected;
+        TargetPanelShowsTarget = k.selected;
         TargetLocked = true;
         TargetIsPilot = k.pilot;
         TargetIsContainer = k.container;

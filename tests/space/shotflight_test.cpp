@@ -65,7 +65,7 @@ protected:
         SoundTraceHook = Listen;
         SeedRandom(1919);
         MissileEcmTick = 0;
-        TargetLocked = TargetSelected = false;
+        TargetLocked = TargetPanelShowsTarget = false;
         TargetIsContainer = TargetIsPilot = false;
         SelectedMissile = 0;
         PlayerMissiles.Fill(0);
@@ -504,7 +504,7 @@ TEST_F(ShotFlight, AFastShipRunningIntoATorpedoFromBehindTakesItOnTheFrontForNob
     EXPECT_LT(Fighters[ship].Shield[1], 1000);
     EXPECT_EQ(Fighters[ship].Shield[3], 1000);
     EXPECT_LE(Fighters[ship].Attitude, -20);  // the player's torpedo all the same
-    EXPECT_FALSE(TargetSelected);             // but it was nobody's hit
+    EXPECT_FALSE(TargetPanelShowsTarget);             // but it was nobody's hit
     // A slow ship is struck where the torpedo meets it, by the player.
     uint16_t slow = Ship(22100, 22000, 1);
     Shield(Fighters[slow], 1000, 1000);
@@ -512,7 +512,7 @@ TEST_F(ShotFlight, AFastShipRunningIntoATorpedoFromBehindTakesItOnTheFrontForNob
     Missile(22100, 22000, 1, 0, 1);
     ResolveMissileHits();
     EXPECT_LT(Fighters[slow].Shield[3], 1000);
-    EXPECT_TRUE(TargetSelected);
+    EXPECT_TRUE(TargetPanelShowsTarget);
 }
 
 TEST_F(ShotFlight, AnEmpTorpedoDrainsAShipWithNothingLeftOnTheSide) {
@@ -659,14 +659,14 @@ TEST_F(ShotFlight, TheTargetIsDroppedBeyondTheRadarsReach) {
     p.Target = s;
     p.TargetIsFighter = true;
     p.MissileLocked = true;
-    TargetSelected = TargetLocked = true;
+    TargetPanelShowsTarget = TargetLocked = true;
     DropTargetBeyondRadar();
     EXPECT_EQ(p.Target, s);
     Fighters[s].X = 20301;
     DropTargetBeyondRadar();
     EXPECT_EQ(p.Target, NoShip);
     EXPECT_FALSE(p.MissileLocked);
-    EXPECT_FALSE(TargetSelected);
+    EXPECT_FALSE(TargetPanelShowsTarget);
     EXPECT_FALSE(TargetLocked);
     // A container gone from space is out of reach at once.
     p.Target = 3;

@@ -35,7 +35,7 @@ protected:
         p.GunType[1] = GunLas;
         SeatGunSelected[1][3] = true;
         EnergyStore.Fill(100000);
-        TargetLocked = TargetSelected = false;
+        TargetLocked = TargetPanelShowsTarget = false;
     }
     void TearDown() override {
         SoundTraceHook = nullptr;

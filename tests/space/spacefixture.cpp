@@ -91,7 +91,7 @@ void ResetFlightGlobals() {
     SpinTick = 1;
     SlowTickCounter = 0;
     ThrottleTick = 0;
-    TargetSelected = TargetIsContainer = TargetIsPilot = false;
+    TargetPanelShowsTarget = TargetIsContainer = TargetIsPilot = false;
     for (auto& seat : SeatGunSelected) seat.Fill(false);
     LauncherArmed.Fill(false);
     SelectedMissile = 0;

@@ -1,0 +1,28 @@
+// The longer flight commands: the jump, the capital ship's gun groups, the
+// autopilot with its refusals, and target cycling.
+#pragma once
+#include <cstdint>
+#include <string>
+
+// j at the pilot's seat: the refusals, the stranded-jump question, or the jump.
+void CommandJump();
+// Starts the player's jump from the jump point at (x, y): the ship is stopped
+// and a patrol's search that is fled costs a fine and an offence.
+void StartPlayerJump(uint16_t jumpX, uint16_t jumpY);
+
+// The next gun group of a capital mount whose slots 2, 3 and 4 carry the gun
+// types a, b and c (0 none): from the mode before to the mode after, with the
+// slots it selects (selected[0] is slot 2).
+uint8_t NextGunGroup(uint8_t mode, uint8_t a, uint8_t b, uint8_t c, bool selected[3]);
+// g on a capital ship: the seat's mount steps to its next gun group.
+void CommandNextGunGroup();
+
+// a at the pilot's seat: engages the autopilot, or says why it cannot.
+void CommandAutopilot();
+// The first reason that keeps the autopilot off, as the message shows it.
+std::string AutopilotRefusal();
+
+// t: the next ship within radar range in slot order, fighter before capital
+// ship at each slot. Shift+t: the next container or ejected pilot in view.
+void CycleShipTarget();
+void CycleObjectTarget();
