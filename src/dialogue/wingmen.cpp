@@ -1,5 +1,7 @@
 #include "dialogue/wingmen.h"
 
+#include "dialogue/dialoguebox.h"
+
 uint8_t HiredWingmanState = 0;
 uint8_t WingmanContractState = 0;
 std::string HiredWingmanName;
@@ -14,3 +16,11 @@ void ClearWingmenForHire() { WingmenForHire.Fill(WingmanRecord{}); }
 
 // interim: nobody is for hire yet; the candidates come with the conversations.
 void GenerateWingmenForHire(uint8_t) {}
+
+// interim: the candidate only greets; his offer and the hiring come with the conversations.
+void TalkToWingmanForHire(uint8_t entry) {
+    ClearDialogueLines();
+    DialogueAborted = false;
+    DialogueLines[1] = "I'm waiting for a job.";
+    ShowDialogue(CharacterSpeaks, WingmenForHire.Holds(entry) ? WingmenForHire[entry].Colour : 14, true);
+}

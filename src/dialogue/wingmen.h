@@ -36,3 +36,5 @@ extern std::string HiredWingmanName;
 void ClearWingmenForHire();
 // Fills the wingmen for hire for the bases of the system (0 to 3 per base).
 void GenerateWingmenForHire(uint8_t system);
+// The talk with the candidate WingmenForHire[entry] (1..12).
+void TalkToWingmanForHire(uint8_t entry);

@@ -9,6 +9,7 @@
 #include "onfoot/landmark.h"
 #include "onfoot/onfootworld.h"
 #include "onfoot/sight.h"
+#include "onfoot/staffposts.h"
 #include "onfoot/statusline.h"
 #include "platform/folders.h"
 #include "platform/input.h"
@@ -23,9 +24,10 @@
 #include "world/credits.h"
 #include "world/onfootobjects.h"
 #include "world/starmap.h"
+#include "world/vocabulary.h"
 
 char PlayerArea = 'A';
-uint8_t ClerkCounter = 0;
+uint8_t ClerkCounter = 0, SecondClerkCounter = 0, FineClerkCounter = 0, TalkingClerkCounter = 0;
 bool PlayerMarkerShown = false;
 
 namespace {
@@ -247,5 +249,20 @@ void PlacePlayerBesideShip(bool newGame) {
     EnterPlayerOnGrid();
 }
 
-// interim: nobody lives on the bases yet.
-void PopulateBase() {}
+// interim: only the staff, at their posts and without equipment; the patrons, the
+// guards, the mission characters, the wingmen for hire, the passengers and the
+// quest people come with the population of the bases.
+void PopulateBase() {
+    for (const StaffPostRecord& post : StaffPostsOfBase(CurrentBase)) {
+        uint8_t i = AllocCharacter();
+        if (i == NoCharacter) break;
+        CharacterRecord& c = Characters[i];
+        c.FirstName = post.Role;
+        c.Colour = post.Colour != 0 ? post.Colour : RandomPersonColour();
+        c.Stance = post.Stance;
+        c.X = post.X;
+        c.Y = post.Y;
+        c.ShipIndex = OnTheBase;
+    }
+    PlaceCharactersOnGrid();
+}

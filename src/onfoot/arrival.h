@@ -6,8 +6,10 @@
 // The area letter of the player's cell; the walking step raises the area-entered
 // event when it changes.
 extern char PlayerArea;
-// The first government-clerk counter of the stay; 0 none yet.
-extern uint8_t ClerkCounter;
+// The counters 1..14 of the government building: the first clerk's of the stay (0
+// none yet), the one he sends the player on to, the one that takes fines, and the
+// counter of the clerk being talked to.
+extern uint8_t ClerkCounter, SecondClerkCounter, FineClerkCounter, TalkingClerkCounter;
 // The base loop draws the player's marker while it is set.
 extern bool PlayerMarkerShown;
 

@@ -22,6 +22,7 @@
 #include "world/walkingmap.h"
 #include "world/walkingrules.h"
 
+void (*BumpIntoCell)(int x, int y) = InteractWithCell;
 char PreviousPlayerArea = 'A';
 char NeighbourArea = 'Y';
 
@@ -114,7 +115,7 @@ bool StepInDirection(int d) {
             FollowVertically(dy);
             moved = true;
         } else {
-            InteractWithCell(tx, ty);
+            BumpIntoCell(tx, ty);
         }
         if (moved && d == WalkCmdLeft) RaiseBoardedWhenLeavingTube();
     }

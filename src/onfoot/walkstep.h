@@ -12,6 +12,10 @@
 // cell ('Y' none).
 extern char PreviousPlayerArea, NeighbourArea;
 
+// What a step that cannot be made does with the cell it bumped into: the game's
+// interaction (InteractWithCell); tests put a recorder in its place.
+extern void (*BumpIntoCell)(int x, int y);
+
 // One walking step from WalkCommands 1..8; clears them all. Called once a frame
 // while the player can walk.
 void WalkStep();

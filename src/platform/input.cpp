@@ -310,14 +310,19 @@ void WarpMouseToCell(uint8_t column, uint8_t row) {
     MovePointerToCell(column, row);
 }
 
-void MoveMouseByKeys(bool edges) {
+void MoveMouseByKeys(MouseKeyMode mode) {
     if (OnBase && KeyHeld[KeyLetterM]) return;  // on foot, m with a direction scrolls the view instead
     int x = MouseX, y = MouseY;
-    if ((KeyHeld[KeyRight] || KeyHeld[KeyKeypad0 + 6]) && MouseX < MouseMaxX) MouseX++;
-    if ((KeyHeld[KeyLeft] || KeyHeld[KeyKeypad0 + 4]) && MouseX > MouseMinX) MouseX--;
-    if ((KeyHeld[KeyUp] || KeyHeld[KeyKeypad0 + 8]) && MouseY > MouseMinY) MouseY--;
-    if ((KeyHeld[KeyDown] || KeyHeld[KeyKeypad0 + 2]) && MouseY < MouseMaxY) MouseY++;
-    if (edges) {
+    bool diagonal = mode == MouseKeyMode::Diagonals;
+    bool upLeft = diagonal && (KeyHeld[KeyHome] || KeyHeld[KeyKeypad0 + 7]);
+    bool upRight = diagonal && (KeyHeld[KeyPageUp] || KeyHeld[KeyKeypad0 + 9]);
+    bool downRight = diagonal && (KeyHeld[KeyPageDown] || KeyHeld[KeyKeypad0 + 3]);
+    bool downLeft = diagonal && (KeyHeld[KeyEnd] || KeyHeld[KeyKeypad0 + 1]);
+    if ((KeyHeld[KeyRight] || KeyHeld[KeyKeypad0 + 6] || upRight || downRight) && MouseX < MouseMaxX) MouseX++;
+    if ((KeyHeld[KeyLeft] || KeyHeld[KeyKeypad0 + 4] || upLeft || downLeft) && MouseX > MouseMinX) MouseX--;
+    if ((KeyHeld[KeyUp] || KeyHeld[KeyKeypad0 + 8] || upLeft || upRight) && MouseY > MouseMinY) MouseY--;
+    if ((KeyHeld[KeyDown] || KeyHeld[KeyKeypad0 + 2] || downLeft || downRight) && MouseY < MouseMaxY) MouseY++;
+    if (mode == MouseKeyMode::Edges) {
         if (KeyHeld[KeyHome] || KeyHeld[KeyKeypad0 + 7]) MouseX = MouseMinX;
         if (KeyHeld[KeyEnd] || KeyHeld[KeyKeypad0 + 1]) MouseX = MouseMaxX;
         if (KeyHeld[KeyPageUp] || KeyHeld[KeyKeypad0 + 9]) MouseY = MouseMinY;

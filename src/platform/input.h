@@ -48,8 +48,14 @@ void WaitForAnyKey();
 void ReadMouse();
 void SetMouseBounds(uint8_t x1, uint8_t y1, uint8_t x2, uint8_t y2);
 void WarpMouseToCell(uint8_t column, uint8_t row);
-// Arrow keys move the mouse cell one step per call; with edges, Home, End, Page Up and Page Down jump to the bounds.
-void MoveMouseByKeys(bool edges);
+// How MoveMouseByKeys takes Home, End, Page Up and Page Down (and keypad 7, 1, 9, 3):
+// not at all, as jumps to the bounds, or as one diagonal step (up-left, down-left,
+// up-right, down-right).
+enum class MouseKeyMode : uint8_t { Steps, Edges, Diagonals };
+// Arrow keys (and keypad 4, 6, 8, 2) move the mouse cell one step per call, within the bounds.
+void MoveMouseByKeys(MouseKeyMode mode);
+// With edges, Home, End, Page Up and Page Down jump to the bounds.
+inline void MoveMouseByKeys(bool edges) { MoveMouseByKeys(edges ? MouseKeyMode::Edges : MouseKeyMode::Steps); }
 
 // One step of a line editor for the keys pressed in this poll, in KeyCode order.
 void EditTextLine(std::string& text, uint8_t maxLength);

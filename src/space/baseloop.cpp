@@ -26,7 +26,7 @@
 #include "onfoot/shipscene.h"
 #include "onfoot/sight.h"
 #include "onfoot/arrival.h"
-#include "onfoot/partylist.h"
+#include "onfoot/lookmode.h"
 #include "onfoot/pathfinding.h"
 #include "onfoot/statusline.h"
 #include "onfoot/walkstep.h"
@@ -433,7 +433,7 @@ void ActOnWalkCommands() {
     }
     if (WalkCommands[WalkCmdPartyList]) {
         WalkCommands[WalkCmdPartyList] = false;
-        ShowPartyList(0);
+        RunLookMode(false);
         WalkCommandDelay[WalkCmdPartyList] = 0;
     }
     if (WalkCommands[WalkCmdPause]) {

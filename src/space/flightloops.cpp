@@ -15,7 +15,7 @@
 #include "onfoot/place.h"
 #include "onfoot/sight.h"
 #include "onfoot/arrival.h"
-#include "onfoot/partylist.h"
+#include "onfoot/lookmode.h"
 #include "onfoot/pathfinding.h"
 #include "onfoot/statusline.h"
 #include "onfoot/walkstep.h"
@@ -315,7 +315,7 @@ void ActOnWalkCommandsAboard() {
     }
     if (WalkCommands[WalkCmdPartyList]) {
         WalkCommands[WalkCmdPartyList] = false;
-        ShowPartyList(0);
+        RunLookMode(false);
         WalkCommandDelay[WalkCmdPartyList] = 0;
     }
     if (WalkCommands[WalkCmdPause]) {

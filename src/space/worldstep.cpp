@@ -9,6 +9,7 @@
 #include "missions/missionprogress.h"
 #include "onfoot/bloodtrails.h"
 #include "onfoot/combat.h"
+#include "onfoot/sleep.h"
 #include "onfoot/ticks.h"
 #include "platform/random.h"
 #include "quests/questclock.h"
@@ -112,9 +113,33 @@ void SecondSteps() {
     CountDownMissionNotices();
 }
 
+// A hundred ticks of sleep: the clock, the player's body and timers, the quest
+// timers, and at their moments the missions, the wandering people, the blood,
+// the fleets, the control of the systems and the hourly counters.
+void SleepSubStep() {
+    AdvanceClockFast();
+    TickPlayerEffects();
+    TickBaseAlerts();
+    BleedPlayer(0);
+    TickPlayerTimers();
+    TickCharacterTimers();
+    if (QuestRunning) StepQuestTimers();
+    MinuteSteps(false);
+    if (GameTicks % 500 == 0) {
+        TraceSpaceStep("WanderWhileAsleep");
+        WanderWhileAsleep();
+        TraceSpaceStep("DripBlood");
+        DripBlood();
+    }
+    FleetSteps(true);
+    SystemControlStep();
+    RaiseHourlyCounters();
+}
+
 }  // namespace
 
 void WorldSubStep(WorldStepKind kind) {
+    if (kind == SleepStep) return SleepSubStep();
     AdvanceClock();
     BleedPlayer(kind == SpaceFrameStep ? 0 : 1);
     TickPlayerEffects();

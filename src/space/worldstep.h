@@ -7,6 +7,7 @@ enum WorldStepKind : uint8_t {
     SpaceFrameStep,  // the space frame's: no grenades, smoke, blood drops or guild-offer draw
     OnFootStep,      // walking aboard the flying ship: everything
     BaseStep,        // on a base: no fleet resupply
+    SleepStep,       // asleep in the hotel: a hundred ticks at once, the people wander
 };
 
 void WorldSubStep(WorldStepKind kind);

@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "mapfixture.h"
 #include "onfoot/basemap.h"
 #include "onfoot/combat.h"
+#include "onfoot/interaction.h"
 #include "onfoot/onfootview.h"
 #include "onfoot/onfootworld.h"
 #include "onfoot/pathfinding.h"
@@ -39,8 +41,15 @@ MapFixture Hall() {
     return map;
 }
 
+std::vector<std::pair<int, int>> Bumps;
+void RecordBump(int x, int y) { Bumps.push_back({x, y}); }
+
 struct WalkTest : ::testing::Test {
-    void SetUp() override { Load(Hall()); }
+    void SetUp() override {
+        Bumps.clear();
+        BumpIntoCell = RecordBump;
+        Load(Hall());
+    }
     void Load(const MapFixture& map) {
         std::vector<XYRecord> reserved;
         ReadWalkingMapText(map.Lines(), reserved);
@@ -60,6 +69,7 @@ struct WalkTest : ::testing::Test {
         ClearKeys();
     }
     void TearDown() override {
+        BumpIntoCell = InteractWithCell;
         OnBase = false;
         EndBaseLoop = false;
         PlayerOnFoot = false;
@@ -394,16 +404,13 @@ TEST_F(WalkTest, TheMarkerBlinksGreenAndLightGreenAndRenewsTheDarknessSeed) {
     EXPECT_EQ(7, ScreenBuffer[15][15].Glyph);
 }
 
-TEST_F(WalkTest, WalkingIntoTheOwnShipTakesOff) {
+TEST_F(WalkTest, AStepThatCannotBeMadeBumpsIntoTheCell) {
     WalkingMap[16][15].Kind = 'Z';
     WalkingMap[16][15].Colour = 2;
     WalkingMap[16][15].Glyph = '#';
     WalkingMap[16][15].Walkable = false;
-    WalkingMap[14][15].Walkable = false;  // a wall elsewhere does nothing
-    Step({WalkCmdLeft});
-    EXPECT_FALSE(EndBaseLoop);
     Step({WalkCmdRight});
-    EXPECT_TRUE(EndBaseLoop);
+    EXPECT_EQ((std::vector<std::pair<int, int>>{{16, 15}}), Bumps);
     EXPECT_EQ(15, PlayerX);
 }
 

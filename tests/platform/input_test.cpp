@@ -428,4 +428,44 @@ TEST_F(Mouse, ArrowKeysStepTheCellAndEdgeKeysJumpToTheBounds) {
     EXPECT_EQ(1, MouseX);
 }
 
+TEST_F(Mouse, TheDiagonalKeysStepTheCellOneDiagonalCell) {
+    UseWindow(1920, 1080);
+    SetMouseBounds(1, 1, 78, 48);
+    struct {
+        int key;
+        int dx, dy;
+    } cases[] = {
+        {KeyHome, -1, -1},           {KeyKeypad0 + 7, -1, -1}, {KeyPageUp, 1, -1},   {KeyKeypad0 + 9, 1, -1},
+        {KeyPageDown, 1, 1},         {KeyKeypad0 + 3, 1, 1},   {KeyEnd, -1, 1},      {KeyKeypad0 + 1, -1, 1},
+        {KeyRight, 1, 0},            {KeyKeypad0 + 8, 0, -1},
+    };
+    for (const auto& c : cases) {
+        ClearKeys();
+        WarpMouseToCell(40, 25);
+        Press(c.key);
+        MoveMouseByKeys(MouseKeyMode::Diagonals);
+        EXPECT_EQ(40 + c.dx, MouseX) << c.key;
+        EXPECT_EQ(25 + c.dy, MouseY) << c.key;
+    }
+    // At a corner the step stops at the bounds, one axis at a time.
+    ClearKeys();
+    WarpMouseToCell(78, 1);
+    Press(KeyPageUp);
+    MoveMouseByKeys(MouseKeyMode::Diagonals);
+    EXPECT_EQ(78, MouseX);
+    EXPECT_EQ(1, MouseY);
+    ClearKeys();
+    Press(KeyEnd);
+    MoveMouseByKeys(MouseKeyMode::Diagonals);
+    EXPECT_EQ(77, MouseX);
+    EXPECT_EQ(2, MouseY);
+    // Without the mode they do nothing.
+    ClearKeys();
+    WarpMouseToCell(40, 25);
+    Press(KeyHome);
+    MoveMouseByKeys(MouseKeyMode::Steps);
+    EXPECT_EQ(40, MouseX);
+    EXPECT_EQ(25, MouseY);
+}
+
 }  // namespace

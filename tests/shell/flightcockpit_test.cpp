@@ -28,9 +28,11 @@ TEST_F(FlightCockpit, TheFlightKeysChangeWhatTheCockpitShows) {
     StartInputScript(NewPilotAlBo() + std::vector<ScriptStepRecord>{
         CloseWelcomePage(),
         {"walk into the ship", BaseLoopShows(), {KeyDownEvent(SDLK_LEFT)}},
+        {"the ship asks: let Left go, Yes", ScreenShows(21, "Enter your ship?"),
+         {KeyUpEvent(SDLK_LEFT), KeyDownEvent(SDLK_RETURN), KeyUpEvent(SDLK_RETURN)}},
         {"flying: r",
          [&] { return flying = CockpitShown(); },
-         {KeyUpEvent(SDLK_LEFT), KeyDownEvent(SDLK_r)}},
+         {KeyDownEvent(SDLK_r)}},
         {"the damage list: e",
          [&] { return damage = ScreenShows(38, "DAMAGE")() && ScreenShows(41, "Generator")(); },
          {KeyUpEvent(SDLK_r), KeyDownEvent(SDLK_e)}},

@@ -64,12 +64,13 @@ uint8_t HeadingToBase4() {
 // on strip 3: the landing field with its strips lit and the hall he stands in
 // revealed, the rooms beyond their doors in the fog, the white frame around. Right
 // held walks him east and the view follows him to its limit; Left held walks him
-// back into his ship, which takes off. The ship launches beside the base, turns
+// back into his ship, which asks whether he enters it: No leaves him on the base,
+// Yes takes off. The ship launches beside the base, turns
 // toward it and flies there; c near it lands, the ship flies in onto a fighter
 // strip, and the game menu ends the game.
 TEST_F(MainMenuRoad, ANewPilotWalksTakesOffFliesLandsAndQuits) {
     ResumeSlot = 0;
-    bool welcomed = false, shown = false, followed = false, launched = false, landed = false;
+    bool welcomed = false, shown = false, followed = false, stayed = false, launched = false, landed = false;
     uint16_t launchX = 0, launchY = 0;
     auto cellIs = [](int column, int row, uint8_t glyph, uint8_t colour) {
         return ScreenBuffer[column][row].Glyph == glyph && ScreenBuffer[column][row].Colour == colour;
@@ -106,7 +107,18 @@ TEST_F(MainMenuRoad, ANewPilotWalksTakesOffFliesLandsAndQuits) {
           },
           {KeyUpEvent(SDLK_RIGHT)}},
          {"hold Left", AfterPolls(2), {KeyDownEvent(SDLK_LEFT)}},
-         {"launched: let Left go, turn toward the base",
+         {"the ship asks: let Left go, No", ScreenShows(21, "Enter your ship?"),
+          {KeyUpEvent(SDLK_LEFT), KeyDownEvent(SDLK_DOWN), KeyUpEvent(SDLK_DOWN)}},
+         TapKey(SDLK_RETURN, ScreenShows(27, "No")),
+         {"still on the base: hold Left again",
+          [&] {
+              stayed = OnBase && GameRunning && !ScreenShows(21, "Enter your ship?")() && PlayerX == 81;
+              return stayed;
+          },
+          {KeyDownEvent(SDLK_LEFT)}},
+         {"asked again: Yes", ScreenShows(21, "Enter your ship?"),
+          {KeyUpEvent(SDLK_LEFT), KeyDownEvent(SDLK_RETURN), KeyUpEvent(SDLK_RETURN)}},
+         {"launched: turn toward the base",
           [&] {
               if (OnBase || !GameRunning || !Fighters[0].Active) return false;
               launchX = PlayerSpaceX;
@@ -115,7 +127,7 @@ TEST_F(MainMenuRoad, ANewPilotWalksTakesOffFliesLandsAndQuits) {
               launched = NearbyBase() == 0 && HeadingToBase4() != 0;
               return launched;
           },
-          {KeyUpEvent(SDLK_LEFT), KeyDownEvent(SDLK_RIGHT)}},
+          {KeyDownEvent(SDLK_RIGHT)}},
          {"heading for the base: throttle up", [] { return Fighters[0].Heading == HeadingToBase4(); },
           {KeyUpEvent(SDLK_RIGHT), KeyDownEvent(SDLK_UP)}},
          {"near the base: c", [] { return NearbyBase() != 0; }, {KeyUpEvent(SDLK_UP), KeyDownEvent(SDLK_c)}},
@@ -133,6 +145,7 @@ TEST_F(MainMenuRoad, ANewPilotWalksTakesOffFliesLandsAndQuits) {
     EXPECT_TRUE(welcomed);
     EXPECT_TRUE(shown);
     EXPECT_TRUE(followed);
+    EXPECT_TRUE(stayed);
     EXPECT_TRUE(launched);
     EXPECT_TRUE(landed);
     EXPECT_FALSE(GameRunning);

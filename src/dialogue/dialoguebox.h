@@ -1,0 +1,57 @@
+// The dialogue text box: everything said on foot is written into DialogueLines
+// and typed out here, the character in the upper box, the player in the lower
+// one, page by page; and the Accept/Reject prompt of a choice.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "world/indexedarray.h"
+
+constexpr int DialogueLineCount = 10;
+constexpr size_t DialogueLineLimit = 255;
+
+// One stream of text: lines 1..10 joined up to the first empty one, nothing put
+// between them (a line that goes on with the sentence begins with its space).
+extern IndexedArray<std::string, 1, DialogueLineCount> DialogueLines;
+// Escape in the box or the prompt, or a game loaded from the handheld: typing and
+// waiting do nothing more, and the conversation ends at its next test.
+extern bool DialogueAborted;
+// Enter pressed while a page types: the rest of it is drawn at once.
+extern bool DialogueSkipTyping;
+
+// The speakers of the box.
+constexpr uint8_t CharacterSpeaks = 0;  // the upper box
+constexpr uint8_t PlayerSpeaks = 1;     // the lower box
+constexpr uint8_t PlayerSpeechColour = 2;
+
+// Each wait of the typing: the delay after a character, the movie recorder fed the
+// same time. Tests put a recorder of the waits in its place.
+extern void (*DialogueTypingWait)(uint16_t ms);
+// Opens the handheld from the box (c); tests put a fake in its place.
+extern void (*DialogueOpenHandheld)();
+
+// The delay after each typed character at DialogueSpeed 1..9 (60 down to 0 ms); 0 for any other.
+uint16_t DialogueCharacterDelay(uint8_t speed);
+
+void ClearDialogueLines();
+// Types the text of DialogueLines into the speaker's box in the colour, wrapping at
+// words, waiting for a key after each full page and, with wait, after the last row;
+// then empties DialogueLines. Empty text shows nothing and waits for nothing.
+void ShowDialogue(uint8_t speaker, uint8_t colour, bool wait);
+// The two-way prompt in the player's box; true for Accept. Escape answers Reject
+// and sets DialogueAborted. Empties DialogueLines.
+bool AskAcceptOrReject();
+// A player banned from the base hears one of seven rebuffs, in the colour.
+void SayBannedRebuff(uint8_t colour);
+
+// One row of the box as ShowDialogue types it.
+struct DialogueRowRecord {
+    std::string Text;
+    bool PageFull = false;  // a word that did not fit ended the page's fifth row: a key is awaited
+    bool Last = false;      // the row typed at the end of the text
+};
+// The rows the text of DialogueLines is typed in, in order, five to a page. A row
+// breaks at the space before a word that would take it past 74 characters; the
+// space is dropped. A text whose last space broke its row has no Last row.
+std::vector<DialogueRowRecord> WrapDialogueText();

@@ -1,4 +1,0 @@
-#include "onfoot/partylist.h"
-
-// interim: there is no party yet.
-void ShowPartyList(uint8_t) {}
