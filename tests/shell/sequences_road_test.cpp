@@ -71,6 +71,8 @@ TEST_F(SequencesRoad, ANewPilotJumpsToRegulusAndDiesThere) {
         TapKey(SDLK_RETURN, ScreenShows(30, "YOUR GENDER:")),
         CloseWelcomePage(),
         {"hold Left to walk into the ship", BaseLoopShows(), {KeyDownEvent(SDLK_LEFT)}},
+        {"the ship asks: Yes", ScreenShows(21, "Enter your ship?"),
+         {KeyUpEvent(SDLK_LEFT), KeyDownEvent(SDLK_RETURN), KeyUpEvent(SDLK_RETURN)}},
         {"launched: the jump starts",
          [&] {
              // Inside a space frame: the flight has been launched.
@@ -79,7 +81,7 @@ TEST_F(SequencesRoad, ANewPilotJumpsToRegulusAndDiesThere) {
              StartJumpAtNavPointOne();
              return true;
          },
-         {KeyUpEvent(SDLK_LEFT)}},
+         {}},
         {"in Regulus with the jump over: the ship is lost",
          [&] {
              if (JumpFrame != 0 || CurrentSystem != 15) return false;
