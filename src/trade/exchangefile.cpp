@@ -63,20 +63,8 @@ std::string_view LineAt(const std::string& text, std::size_t at) {
     return line;
 }
 
-// Field 1..31 of a line as text: what lies between the dashes, empty when missing.
-std::string FieldText(std::string_view line, int field) {
-    std::size_t start = 0;
-    for (int f = 1; f < field; f++) {
-        std::size_t dash = line.find('-', start);
-        if (dash == std::string_view::npos) return "";
-        start = dash + 1;
-    }
-    std::size_t dash = line.find('-', start);
-    return std::string(line.substr(start, dash == std::string_view::npos ? std::string_view::npos : dash - start));
-}
-
 uint16_t StockOf(std::string_view line) {
-    return static_cast<uint16_t>(std::clamp<int64_t>(TextToWholeNumber(FieldText(line, 1)), 0, 65535));
+    return static_cast<uint16_t>(std::clamp<int64_t>(TextToWholeNumber(std::string(MarketField(line, 1))), 0, 65535));
 }
 
 // The stored market as plain text with its parts found; false, after one error
@@ -144,8 +132,8 @@ bool LoadExchange() {
     std::size_t at = 0;
     for (int c = 1; c <= MarketCommodities; c++, at = NextLine(text, at)) {
         std::string_view line = LineAt(text, at);
-        IndexPrice[c] = TextToAmount(FieldText(line, 1));
-        YesterdayIndexPrice[c] = TextToAmount(FieldText(line, 2));
+        IndexPrice[c] = TextToAmount(std::string(MarketField(line, 1)));
+        YesterdayIndexPrice[c] = TextToAmount(std::string(MarketField(line, 2)));
     }
     at = spans.BlockStart;
     for (int k = 1; k <= MarketCommodities; k++, at = NextLine(text, at)) ExchangeStock[k] = StockOf(LineAt(text, at));
