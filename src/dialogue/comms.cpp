@@ -1,5 +1,6 @@
 #include "dialogue/comms.h"
 
+#include "platform/random.h"
 #include "space/flightcommands.h"
 #include "space/flightstate.h"
 #include "space/spacescene.h"
@@ -15,13 +16,15 @@ void UpdateComms() {}
 // interim: quest ships do not speak yet.
 void StartQuestShipHails() {}
 // interim: there is no contact list yet; a base within reach grants the landing
-// at once, else nothing happens.
+// at once (the ship stopped, the landing sequence counting 200 to 299 frames),
+// else nothing happens.
 void OpenCommsScreen() {
     FlightCommands[CmdOpenComms] = FlightCommands[CmdHailTarget] = FlightCommands[CmdHailWingman] = false;
-    uint8_t slot = NearbyBase();
-    if (slot < 1 || slot > MaxSystemBases || !Bases[slot].Exists) return;
-    CurrentBase = Bases[slot].BaseNumber;
-    EndSpaceLoop = true;
+    if (NearbyBase() == 0 || LandingFrame != 0) return;
+    LandingFrame = static_cast<uint16_t>(200 + Random(100));
+    Fighters[0].SetSpeed = Fighters[0].Speed = 0;
+    Capitals[0].SetSpeed = Capitals[0].Speed = 0;
+    ThrottleSetting = 0;
 }
 // interim: there is no message log yet.
 void ShowMessageLog() {}

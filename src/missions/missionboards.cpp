@@ -26,3 +26,5 @@ void PrepareMissionsForNewGame() {
 void RefreshGuildBoards() { BoardRefreshPending = 0; }
 // interim: no mission ends on landing yet.
 void CheckMissionsOnLanding() {}
+// interim: the fixers offer no jobs yet; they come with the fixers' missions.
+void GenerateFixerOffers(uint8_t) {}

@@ -15,3 +15,5 @@ void PrepareMissionsForNewGame();
 void RefreshGuildBoards();
 // On landing: the missions that end or change at this base.
 void CheckMissionsOnLanding();
+// Fills the fixers' offers of the bases of the system (on arriving there).
+void GenerateFixerOffers(uint8_t system);

@@ -2,6 +2,8 @@
 
 #include "world/missionrecords.h"
 
+bool MissionPersonEjected = false;
+
 namespace {
 
 PlayerMissionRecord* RunningMission(uint8_t mission) {

@@ -4,6 +4,10 @@
 #include <cstdint>
 #include <string>
 
+// The person a bounty or kill mission is about has left his destroyed ship in
+// an escape capsule; cleared before each wreck drops its crew.
+extern bool MissionPersonEjected;
+
 void CheckMissionNavPoints();
 void SpawnMissionShips();
 void ExpireMissions();

@@ -70,7 +70,10 @@ void ProbeMusicFiles() {
     }
 }
 
+void (*MusicTraceHook)(const std::string& path) = nullptr;
+
 void PlayMusicFile(const std::string& path) {
+    if (MusicTraceHook) MusicTraceHook(path);
     if (MusicVolume == 0) return;
     StopMusic();
     CurrentMusic = Mix_LoadMUS(ToCString(path).c_str());

@@ -55,6 +55,9 @@ void ProbeMusicFiles();
 // Stops and frees the current track, then loads the file and plays it once;
 // nothing at music volume 0. A file that cannot be loaded leaves the music silent.
 void PlayMusicFile(const std::string& path);
+// Tests hear every track asked for through this hook, whatever the volume; the
+// game leaves it empty.
+extern void (*MusicTraceHook)(const std::string& path);
 // Halts the music and frees the loaded track.
 void StopMusic();
 void ClearMusicState();

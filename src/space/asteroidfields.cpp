@@ -68,8 +68,14 @@ void ResetObjects() {
     }
     for (AsteroidSwarmRecord& s : AsteroidSwarms) s.Active = s.Populated = false;
     for (AsteroidRecord& a : Asteroids) a.Active = false;
-    for (CargoContainerRecord& c : CargoContainers) c.Active = c.Gone = false;
-    for (EjectedPilotRecord& p : EjectedPilots) p.Active = p.Gone = false;
+    for (CargoContainerRecord& c : CargoContainers) {
+        c.Active = false;
+        c.Gone = 0;
+    }
+    for (EjectedPilotRecord& p : EjectedPilots) {
+        p.Active = false;
+        p.Gone = 0;
+    }
 }
 
 void ResetFlightCounters() {

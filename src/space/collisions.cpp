@@ -330,7 +330,7 @@ void EnterContainer(uint8_t k, uint8_t course) {
         ScoopContents(k);
         return;
     }
-    c.Gone = true;
+    c.Gone = 1;
     SmashedIntoObject(course, NoneAttacker);
     DropTarget(k, true);
     if (c.MissionSlot > 0) FailMission(c.MissionSlot);
@@ -373,7 +373,7 @@ void KillPilot(uint8_t p, uint8_t course) {
     uint8_t f = pilot.Faction;
     if (CharacterKills.Holds(f) && CharacterKills[f] < MaxKills) CharacterKills[f]++;
     if (f >= 1 && f <= 7) AdjustStandingsForKill(f);
-    pilot.Gone = true;
+    pilot.Gone = 1;
     SmashedIntoObject(course, NoAttacker);
     DropTarget(p, false);
     uint8_t m = pilot.MissionSlot;

@@ -412,14 +412,7 @@ void RedrawFrameAfterWalking() {
         DrawSpaceViewFrame();
         return;
     }
-    for (int x = 1; x <= 78; x++) {
-        PutCell(x, 0, 15, 196);
-        PutCell(x, 48, 15, 196);
-    }
-    for (int y = 1; y <= 47; y++) {
-        PutCell(0, y, 15, 179);
-        PutCell(79, y, 15, 179);
-    }
+    DrawBareSpaceViewFrame();
     if (PresentSpaceFrame) PresentSpaceFrame();
 }
 

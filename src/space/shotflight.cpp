@@ -167,14 +167,14 @@ uint8_t ShotDamage(const ShotRecord& shot) {
 
 void ShootContainer(ShotRecord& shot, uint8_t index) {
     CargoContainerRecord& c = CargoContainers[index];
-    c.Gone = true;
+    c.Gone = 1;
     shot.Active = false;
     if (c.MissionSlot >= 1 && c.MissionSlot <= MissionSlots) FailMission(c.MissionSlot);
 }
 
 void ShootPilot(ShotRecord& shot, uint8_t index) {
     EjectedPilotRecord& p = EjectedPilots[index];
-    p.Gone = true;
+    p.Gone = 1;
     if (CharacterKills.Holds(p.Faction) && CharacterKills[p.Faction] < 65500) CharacterKills[p.Faction]++;
     if (p.Faction >= 1 && p.Faction <= 7) AdjustStandingsForKill(p.Faction);
     shot.Active = false;

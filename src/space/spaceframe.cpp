@@ -28,6 +28,7 @@
 #include "space/cockpit.h"
 #include "space/computerships.h"
 #include "space/docking.h"
+#include "space/explosions.h"
 #include "space/flightcommands.h"
 #include "space/flightprocedures.h"
 #include "space/flightscreens.h"

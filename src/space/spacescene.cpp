@@ -461,7 +461,7 @@ void SetShipFaction(uint16_t ship, uint8_t faction, bool isFighter) {
     if (!isFighter && Capitals.Holds(ship)) GiveFaction(Capitals[ship], faction);
 }
 
-void DrawSpaceViewFrame() {
+void DrawBareSpaceViewFrame() {
     for (int x = 1; x <= 78; x++) {
         PutCell(x, 0, 15, 196);
         PutCell(x, 48, 15, 196);
@@ -470,6 +470,10 @@ void DrawSpaceViewFrame() {
         PutCell(0, y, 15, 179);
         PutCell(79, y, 15, 179);
     }
+}
+
+void DrawSpaceViewFrame() {
+    DrawBareSpaceViewFrame();
     for (auto [x, y] : {std::pair{0, 0}, {79, 0}, {0, 49}, {79, 49}}) PutCell(x, y, 15, 32);
     if (DeathFrame > 0) return;
     struct Junction { int X, Y; uint8_t Glyph; };

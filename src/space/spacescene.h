@@ -92,3 +92,6 @@ int FreeMissileSlot();
 void SetShipFaction(uint16_t ship, uint8_t faction, bool isFighter);
 // The frame of the space view with the junctions of the cockpit panels shown.
 void DrawSpaceViewFrame();
+// The white frame of the space view alone (rows 0 and 48, columns 0 and 79),
+// as the sequences show it.
+void DrawBareSpaceViewFrame();

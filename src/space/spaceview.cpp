@@ -6,9 +6,9 @@
 #include "platform/screen.h"
 #include "space/asteroidfields.h"
 #include "space/flightstate.h"
-#include "space/shipremoval.h"
 #include "space/spacescene.h"
 #include "dialogue/messageline.h"
+#include "world/fleetrecords.h"
 #include "world/geometry.h"
 #include "world/playerstate.h"
 #include "world/ships.h"
@@ -239,39 +239,48 @@ void DrawCapitalShips() {
     if (CapitalShown(Capitals[0])) DrawCapitalShip(0);
 }
 
-// interim: no fleet jumps in yet.
-void DrawJumpInFlashes() {}
 namespace {
 
-// A ship's explosion runs nine stages and it leaves space at the tenth.
-template <typename Ship, int Slots>
-void AdvanceShipExplosions(IndexedArray<Ship, 0, Slots>& table, uint16_t count, uint8_t kind) {
-    for (int i = 0; i < count && i < Slots + 1; i++) {
-        Ship& s = table[i];
-        if (!s.Active || s.ExplosionStage == 0) continue;
-        if (s.ExplosionStage < 10) s.ExplosionStage++;
-        if (s.ExplosionStage >= 10) RemoveShip(kind, static_cast<uint16_t>(i));
+// One line of a hyperspace flash figure: a text from a cell left of and above or below the centre.
+struct FlashLine {
+    int8_t Dx, Dy;
+    const char* Text;
+};
+
+// The four figures, each shown for three frames; "\xB3" is the vertical bar, "\xC4" the horizontal one.
+constexpr FlashLine FlashFigure1[] = {{0, -1, "\xB3"}, {-1, 0, "-*-"}, {0, 1, "\xB3"}};
+constexpr FlashLine FlashFigure2[] = {{0, -2, "\xB3"}, {0, -1, "A"}, {-2, 0, "-<M>-"}, {0, 1, "V"}, {0, 2, "\xB3"}};
+constexpr FlashLine FlashFigure3[] = {{0, -4, "\xB3"}, {0, -3, "\xB3"}, {0, -2, "A"}, {-1, -1, "\\M/"},
+                                      {-3, 0, "\xC4<MMM>\xC4"}, {-1, 1, "/M\\"}, {0, 2, "V"}, {0, 3, "\xB3"},
+                                      {0, 4, "\xB3"}};
+constexpr FlashLine FlashFigure4[] = {{0, -5, "\xB3"}, {0, -4, "\xB3"}, {0, -3, "A"}, {-2, -2, "\\dMb/"},
+                                      {-2, -1, "dM*Mb"}, {-4, 0, "\xC4<M***M>\xC4"}, {-2, 1, "VM*MP"},
+                                      {-2, 2, "/VMP\\"}, {0, 3, "V"}, {0, 4, "\xB3"}, {0, 5, "\xB3"}};
+
+template <size_t N>
+void DrawFlashFigure(int x, int y, const FlashLine (&figure)[N]) {
+    for (const FlashLine& line : figure) {
+        int left = x + line.Dx, row = y + line.Dy;
+        for (int i = 0; line.Text[i] != 0; i++)
+            if (left + i >= 0 && row >= 0 && left + i <= 65535 && row <= 65535)
+                PutSpaceGlyph(static_cast<uint16_t>(left + i), static_cast<uint16_t>(row),
+                              static_cast<uint8_t>(line.Text[i]));
     }
 }
 
 }  // namespace
 
-// interim: nothing is drawn and no wreckage drops yet: an exploding ship leaves
-// space through RemoveShip at its tenth stage, and exploding missiles,
-// asteroids and gone containers and pilots are freed at once.
-void TickExplosions() {
-    AdvanceShipExplosions(Fighters, FighterCount, 0);
-    AdvanceShipExplosions(Capitals, CapitalCount, 1);
-    for (MissileRecord& m : Missiles)
-        if (m.Active && m.ExplosionStage != 0) m = MissileRecord{};
-    for (AsteroidRecord& a : Asteroids)
-        if (a.ExplosionStage != 0) a = AsteroidRecord{};
-    for (CargoContainerRecord& c : CargoContainers)
-        if (c.Active && c.Gone) c = CargoContainerRecord{};
-    for (EjectedPilotRecord& p : EjectedPilots)
-        if (p.Active && p.Gone) p = EjectedPilotRecord{};
+void DrawHyperspaceFlash(uint16_t x, uint16_t y, uint8_t counter) {
+    if (counter >= 1 && counter <= 3) DrawFlashFigure(x, y, FlashFigure1);
+    if (counter >= 4 && counter <= 6) DrawFlashFigure(x, y, FlashFigure2);
+    if (counter >= 7 && counter <= 9) DrawFlashFigure(x, y, FlashFigure3);
+    if (counter >= 10 && counter <= 12) DrawFlashFigure(x, y, FlashFigure4);
 }
 
+void DrawJumpInFlashes() {
+    for (size_t i = 0; i < JumpInFlashCount && i < JumpInFlashes.size(); i++)
+        DrawHyperspaceFlash(JumpInFlashes[i].X, JumpInFlashes[i].Y, JumpInFlashes[i].Counter);
+}
 void DrawHitFlash() {
     if (HitFlashFrames > 0) HitFlashFrames--;
     if (SequenceRuns() || HitFlashFrames == 0) return;

@@ -24,9 +24,12 @@ void DrawFighter(uint16_t slot);
 void DrawCapitalShip(uint16_t slot);
 // A ship's colour in the view: the player's green, the others by the radar.
 uint8_t SpaceShipColour(bool isCapital, uint16_t slot);
+// The growing white flash of a ship entering or leaving hyperspace around its
+// world cell (x, y), by counter 1..12 (four figures of three frames each); any
+// other counter draws nothing.
+void DrawHyperspaceFlash(uint16_t x, uint16_t y, uint8_t counter);
+// The flash of every fleet ship arriving by jump.
 void DrawJumpInFlashes();
-// Advances and draws the explosions; a ship's explosion ends in its removal.
-void TickExplosions();
 // Counts the red flash of a hit down and paints it: a solid rim fraying toward
 // the middle, in one pattern for the whole flash.
 void DrawHitFlash();

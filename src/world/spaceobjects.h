@@ -71,7 +71,7 @@ struct CargoContainerRecord {
     uint8_t Amount = 0;     // units inside
     uint8_t Commodity = 0;  // CommodityCode; 100 repair nanobots; 250 mission cargo
     uint8_t Colour = 0;
-    bool Gone = false;      // expired, shot or smashed: it explodes and no longer counts
+    uint8_t Gone = 0;       // 0 whole; expired, shot or smashed: 1..13 its explosion, and it no longer counts
     bool Scanned = false;
     uint8_t MissionSlot = 0;  // 1..15 cargo of that player mission; 0 none
     uint16_t X = 0;
@@ -84,9 +84,9 @@ struct EjectedPilotRecord {
     uint8_t Age = 0;
     uint8_t Colour = 0;  // drawn from the generator seeded with Id
     IndexedArray<EquipRecord, 1, 8> Equipment;
-    bool Gone = false;
+    uint8_t Gone = 0;     // 0 whole; 1..13 the stage of its explosion
     uint8_t Faction = 0;  // FactionCode of the person
-    uint8_t Kind = 0;     // kind of person, handed on when he is taken aboard
+    uint8_t Kind = 0;     // 1 hostile to the player, 0 not; handed on when he is taken aboard
     bool Scanned = false;
     uint8_t MissionSlot = 0;  // 1..15 player mission; 250 the hired wingman; 201..230 a quest ship's pilot; 0 none
     std::string Name;         // full name, at most 40 characters

@@ -17,6 +17,7 @@
 #include "space/flightstate.h"
 #include "space/spaceframe.h"
 #include "spacefixture.h"
+#include "testenv.h"
 #include "world/gamestate.h"
 #include "world/playerstate.h"
 #include "world/spaceobjects.h"
@@ -26,6 +27,7 @@ namespace {
 
 class ShotsInFlight : public ::testing::Test {
 protected:
+    TestFolder Folder;  // a stranger who gets out of a wreck takes his name from data/
     void SetUp() override {
         StartFramesInScene(23);
         FighterRecord& p = Fighters[0];
