@@ -133,10 +133,6 @@ std::function<bool()> Holding(int units) {
 }  // namespace
 
 TEST_F(ExchangeRoad, ANewPilotTradesAtTheExchangeAndFindsTheStocksAsHeLeftThem) {
-#if !__has_include("onfoot/lookmode.h")
-    // The consoles answer a bump once the bumping on foot comes (with the look mode).
-    GTEST_SKIP() << "bumping into a console opens nothing yet";
-#endif
     ResumeSlot = 0;
     ExchangeWalk walk;
     int stockBefore = -1, stockStored = -1, stockNextVisit = -1;
