@@ -120,9 +120,7 @@ protected:
     void SetUp() override {
         SavedWait = DialogueTypingWait;
         SavedHandheld = DialogueOpenHandheld;
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        ASSERT_TRUE(OpenTestWindow(640, 400)) << SDL_GetError();
-        SettleTestWindow();
+        ASSERT_TRUE(OpenOffscreenTestWindow()) << SDL_GetError();
         ClearScreen();
         SavedSpeed = DialogueSpeed;
         DialogueSpeed = 9;
@@ -141,8 +139,7 @@ protected:
         DialogueOpenHandheld = SavedHandheld;
         ClearDialogueLines();
         DialogueAborted = false;
-        CloseTestWindow();
-        unsetenv("SDL_VIDEODRIVER");
+        CloseOffscreenTestWindow();
     }
 };
 

@@ -82,9 +82,7 @@ protected:
     InteractionHookRecord SavedHooks{};
     uint8_t SavedSpeed = 0;
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        ASSERT_TRUE(OpenTestWindow(640, 400)) << SDL_GetError();
-        SettleTestWindow();
+        ASSERT_TRUE(OpenOffscreenTestWindow()) << SDL_GetError();
         SavedHooks = InteractionHooks;
         InteractionHooks = {RecordInventory, RecordTerminal, RecordCargo,    RecordControls, RecordShipToBase,
                             RecordSleep,     RecordRoulette, RecordBlackjack, RecordSlots,    RecordVideoPoker};
@@ -100,8 +98,7 @@ protected:
         DialogueSpeed = SavedSpeed;
         Reset();
         OnBase = false;
-        CloseTestWindow();
-        unsetenv("SDL_VIDEODRIVER");
+        CloseOffscreenTestWindow();
     }
     // A fresh hall on base 4 with the player at (20, 20) and nobody else.
     static void Reset() {

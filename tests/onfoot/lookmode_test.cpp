@@ -60,9 +60,7 @@ protected:
     TestFolder Folder;
     uint8_t Ann = 0;
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        ASSERT_TRUE(OpenTestWindow(640, 400)) << SDL_GetError();
-        SettleTestWindow();
+        ASSERT_TRUE(OpenOffscreenTestWindow()) << SDL_GetError();
         MapFixture map;
         map.Room(2, 2, 86, 82, 'A');
         std::vector<XYRecord> reserved;
@@ -104,8 +102,7 @@ protected:
         GameRunning = false;
         ResetCharactersToPlayer();
         ResetWalkCommands();
-        CloseTestWindow();
-        unsetenv("SDL_VIDEODRIVER");
+        CloseOffscreenTestWindow();
     }
 };
 

@@ -64,9 +64,7 @@ protected:
     TestFolder Folder;
     void (*SavedWait)(uint16_t) = nullptr;
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        ASSERT_TRUE(OpenTestWindow(640, 400)) << SDL_GetError();
-        SettleTestWindow();
+        ASSERT_TRUE(OpenOffscreenTestWindow()) << SDL_GetError();
         SavedWait = SleepWait;
         SleepWait = CountWait;
         SpaceTraceHook = CountStep;
@@ -84,8 +82,7 @@ protected:
         QuestTimers.Fill(QuestTimerRecord{});
         OnBase = false;
         ResetCharactersToPlayer();
-        CloseTestWindow();
-        unsetenv("SDL_VIDEODRIVER");
+        CloseOffscreenTestWindow();
     }
     static void LoadRooms() {
         std::vector<XYRecord> reserved;

@@ -27,15 +27,12 @@ class Dialog : public ::testing::Test {
 protected:
     TestFolder Folder;
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        ASSERT_TRUE(OpenTestWindow(640, 400)) << SDL_GetError();
-        SettleTestWindow();
+        ASSERT_TRUE(OpenOffscreenTestWindow()) << SDL_GetError();
         ClearScreen();
     }
     void TearDown() override {
         StopInputScript();
-        CloseTestWindow();
-        unsetenv("SDL_VIDEODRIVER");
+        CloseOffscreenTestWindow();
     }
 };
 

@@ -25,17 +25,14 @@ class FlightSequences : public ::testing::Test {
 protected:
     TestFolder Folder;
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        ASSERT_TRUE(OpenTestWindow(640, 400)) << SDL_GetError();
-        SettleTestWindow();
+        ASSERT_TRUE(OpenOffscreenTestWindow()) << SDL_GetError();
         StartFramesInScene(26);
     }
     void TearDown() override {
         StopInputScript();
         SoundTraceHook = nullptr;
         ReleaseHeldKeys();
-        CloseTestWindow();
-        unsetenv("SDL_VIDEODRIVER");
+        CloseOffscreenTestWindow();
     }
     static std::string ViewText(uint16_t x, uint16_t y, int length) {
         int column = x - SpaceViewOriginX;

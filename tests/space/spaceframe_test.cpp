@@ -321,14 +321,11 @@ protected:
     TestFolder Folder;
     void SetUp() override {
         SpaceFrameTest::SetUp();
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        ASSERT_TRUE(OpenTestWindow(640, 400)) << SDL_GetError();
-        SettleTestWindow();
+        ASSERT_TRUE(OpenOffscreenTestWindow()) << SDL_GetError();
     }
     void TearDown() override {
         StopInputScript();
-        CloseTestWindow();
-        unsetenv("SDL_VIDEODRIVER");
+        CloseOffscreenTestWindow();
         SpaceFrameTest::TearDown();
     }
 };

@@ -4,6 +4,7 @@
 #include <SDL_opengl.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/input.h"
 #include "platform/video.h"
@@ -70,4 +71,16 @@ void SettleTestWindow() {
     }
     ClearKeys();
     SetMouseBounds(0, 0, 79, 49);
+}
+
+bool OpenOffscreenTestWindow() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    if (!OpenTestWindow(640, 400)) return false;
+    SettleTestWindow();
+    return true;
+}
+
+void CloseOffscreenTestWindow() {
+    CloseTestWindow();
+    unsetenv("SDL_VIDEODRIVER");
 }

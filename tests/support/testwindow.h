@@ -19,3 +19,9 @@ std::vector<uint8_t> ReadDrawnPixels(int width, int height);
 // lets the events of the opening arrive, so that only scripted motion (and the game's own
 // warps) moves the mouse cell.
 void SettleTestWindow();
+
+// A 640 by 400 window in SDL's offscreen driver, settled, for the tests of screens that
+// wait in the window for an answer; false when it cannot open (SDL_GetError says why).
+bool OpenOffscreenTestWindow();
+// Closes it and lets the next test choose its video driver again.
+void CloseOffscreenTestWindow();
