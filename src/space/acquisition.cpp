@@ -102,12 +102,16 @@ struct Search {
     uint16_t Choice = NoShip;
     bool ChoiceIsFighter = false;
 
-    void operator()(uint16_t c, bool cIsFighter) {
-        if (cIsFighter ? c >= FighterSlots : c >= CapitalSlots) return;
-        const ShipSpotRecord& spot = cIsFighter ? FighterSpots[c] : CapitalSpots[c];
-        if (!spot.Live || !spot.Usable || (c == Slot && cIsFighter == IsFighter)) return;
-        // No distance is shorter than the longer axis, so this filter only
-        // saves work, and it comes before the roll as it always has.
+    // No distance is shorter than the longer axis, so a ship that far along
+    // either axis is never taken, and the filter comes before the roll as it
+    // always has: no roll is drawn for it, nor for a whole square of such ships.
+    bool Beyond(int minX, int maxX, int minY, int maxY) const {
+        return GapToRange(Searcher.X, minX, maxX) >= Best || GapToRange(Searcher.Y, minY, maxY) >= Best;
+    }
+
+    void Consider(const ShipSpotRecord& spot, bool cIsFighter) {
+        uint16_t c = spot.Slot;
+        if (c == Slot && cIsFighter == IsFighter) return;
         if (Gap(spot.X, Searcher.X) >= Best || Gap(spot.Y, Searcher.Y) >= Best) return;
         if (!AreHostile(Slot, c, !IsFighter, !cIsFighter)) return;
         if (cIsFighter && Rolls && Random(3) == 0) return;
@@ -121,6 +125,14 @@ struct Search {
         Best = d;
         Choice = c;
         ChoiceIsFighter = cIsFighter;
+    }
+
+    // The ships of one kind within the search squares, in the order the
+    // grid lists them.
+    void Look(bool fighters) {
+        auto beyond = [this](int minX, int maxX, int minY, int maxY) { return Beyond(minX, maxX, minY, maxY); };
+        auto consider = [this](const ShipSpotRecord& spot, bool isFighter) { Consider(spot, isFighter); };
+        VisitSpotsNear(Searcher.GridX, Searcher.GridY, SearchSquares, fighters, !fighters, beyond, consider);
     }
 };
 
@@ -207,7 +219,10 @@ void AcquireTarget(Ship& s, uint16_t slot) {
     constexpr bool isFighter = std::is_same_v<Ship, FighterRecord>;
     if (!Searches(s, slot, isFighter)) return;
     Search<Ship> search{s, slot, isFighter, WatchPoint(s), !AlwaysLooks(s.MissionTag)};
-    VisitBothKindsNear(s.GridX, s.GridY, SearchSquares, isFighter, search);
+    // A fighter weighs capital ships first and a capital ship fighters, so
+    // at equal distance each takes the kind it weighed first.
+    search.Look(!isFighter);
+    search.Look(isFighter);
     if (search.Choice != NoShip) Attack(s, slot, isFighter, search.Choice, search.ChoiceIsFighter);
 }
 

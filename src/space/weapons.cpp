@@ -224,7 +224,7 @@ uint16_t Gap(uint16_t a, uint16_t b) { return a > b ? a - b : b - a; }
 // capital ships fighters, so that at equal distance the kind weighed first
 // wins; one walk over both kinds keeps that by letting a ship of that kind
 // take the place of an equally near one of the other. No roll is drawn here,
-// so the cheap tests come first.
+// so the cheap tests come first, and squares out of reach are passed over.
 struct OpportunitySearch {
     uint16_t Shooter;
     bool ShooterIsFighter;
@@ -234,13 +234,21 @@ struct OpportunitySearch {
     uint16_t Best;
     FireTarget Found;
 
-    void operator()(uint16_t c, bool cIsFighter) {
-        if (cIsFighter ? c >= FighterSlots : c >= CapitalSlots) return;
-        const ShipSpotRecord& spot = cIsFighter ? FighterSpots[c] : CapitalSpots[c];
-        if (!spot.Live || !spot.Usable || (c == Shooter && cIsFighter == ShooterIsFighter)) return;
-        // Weighed first: a fighter's capital ships, a capital ship's fighters.
-        bool preferred = cIsFighter != ShooterIsFighter;
-        uint16_t reach = Best + (preferred && Found.Valid && Found.IsFighter == ShooterIsFighter ? 1 : 0);
+    // How near a ship must be to be taken: an equally near one of the kind
+    // weighed first still takes the place of one of the other kind.
+    uint16_t Reach(bool preferred) const {
+        return Best + (preferred && Found.Valid && Found.IsFighter == ShooterIsFighter ? 1 : 0);
+    }
+
+    bool Beyond(int minX, int maxX, int minY, int maxY) const {
+        int reach = Reach(true);
+        return GapToRange(X, minX, maxX) >= reach || GapToRange(Y, minY, maxY) >= reach;
+    }
+
+    void Consider(const ShipSpotRecord& spot, bool cIsFighter) {
+        uint16_t c = spot.Slot;
+        if (c == Shooter && cIsFighter == ShooterIsFighter) return;
+        uint16_t reach = Reach(cIsFighter != ShooterIsFighter);
         if (Gap(spot.X, X) >= reach || Gap(spot.Y, Y) >= reach) return;
         uint16_t d = CellDistance(X, spot.X, Y, spot.Y);
         if (d >= reach) return;
@@ -259,7 +267,9 @@ FireTarget FindOpportunity(const Ship& s, uint16_t slot, uint8_t mount, int reac
     if (reach < 0) return {};
     OpportunitySearch search{slot, isFighter, s.X, s.Y, s.Heading, OpportunitySpans[mount],
                              static_cast<uint16_t>(std::min<int>(OpportunityReach, reach + 1)), {}};
-    VisitEveryShipNear(s.GridX, s.GridY, 1, search);
+    auto beyond = [&search](int minX, int maxX, int minY, int maxY) { return search.Beyond(minX, maxX, minY, maxY); };
+    auto consider = [&search](const ShipSpotRecord& spot, bool cIsFighter) { search.Consider(spot, cIsFighter); };
+    VisitSpotsNear(s.GridX, s.GridY, 1, true, true, beyond, consider);
     return search.Found;
 }
 
