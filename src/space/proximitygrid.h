@@ -123,6 +123,51 @@ void VisitSpotsNear(uint16_t sx, uint16_t sy, uint16_t r, bool fighters, bool ca
     }
 }
 
+// Visits the same spots as VisitSpotsNear, but ring of squares by ring
+// outward from (sx, sy), for a search that weighs ships by distance alone and
+// settles ties by the order VisitSpotsNear would take them in: visit(spot,
+// isFighter, order) gets that order as a number that grows along it. It stops
+// at the first ring `beyondGap(g)` rules out, g being the least difference
+// along an axis any of its ships can have from (x, y), the place the search
+// measures from; a place outside square (sx, sy) gives no such bound, and
+// the squares are then walked in order.
+template <typename BeyondGap, typename Far, typename Visit>
+void VisitSpotsOutward(uint16_t sx, uint16_t sy, uint16_t r, int x, int y, bool fighters, bool capitals,
+                       BeyondGap&& beyondGap, Far&& far, Visit&& visit) {
+    int radius = static_cast<int8_t>(r & 0xFF);  // the radius is a signed byte
+    if (radius < 0) return;
+    int stray = SpotStraying();
+    int side = 2 * radius + 1;
+    auto square = [&](int dx, int dy) {
+        int qx = sx + dx, qy = sy + dy;
+        if (far(SquareLow(qx) - stray, SquareHigh(qx) + stray, SquareLow(qy) - stray, SquareHigh(qy) + stray)) return;
+        const SquareSpotsRecord* runs = SquareSpots(qx, qy);
+        if (!runs) return;
+        uint64_t place = static_cast<uint64_t>((dx + radius) * side + dy + radius);
+        for (int kind = 0; kind < 2; kind++) {
+            const SquareSpotsRecord& run = runs[kind];
+            if (!(kind == 1 ? fighters : capitals) || run.Count == 0) continue;
+            if (far(run.MinX, run.MaxX, run.MinY, run.MaxY)) continue;
+            const ShipSpotRecord* spots = TakenSpot(run.First);
+            for (uint16_t i = 0; i < run.Count; i++) visit(spots[i], kind == 1, ((place * 2 + kind) << 16) | i);
+        }
+    };
+    bool inside = x >= SquareLow(sx) && x <= SquareHigh(sx) && y >= SquareLow(sy) && y <= SquareHigh(sy);
+    if (!inside) {
+        for (int dx = -radius; dx <= radius; dx++)
+            for (int dy = -radius; dy <= radius; dy++) square(dx, dy);
+        return;
+    }
+    for (int k = 0; k <= radius; k++) {
+        // Every square of ring k lies k squares off along one axis at least.
+        if (k > 0 && beyondGap(SquareLow(k - 1) + 1 - stray)) return;
+        for (int dx = -k; dx <= k; dx++) {
+            bool edge = dx == -k || dx == k;
+            for (int dy = -k; dy <= k; dy += edge || k == 0 ? 1 : 2 * k) square(dx, dy);
+        }
+    }
+}
+
 // The first live ship of one table (fighters or capital ships) registered
 // within r squares of (sx, sy), taken in the order CollectShipsNear takes them,
 // that `matches` accepts; 65500 none. It reads the squares without filling the
