@@ -174,3 +174,31 @@ bool AreHostile(uint16_t a, uint16_t b, bool aIsCapital, bool bIsCapital) {
     ShipView second = ViewOf(b, bIsCapital);
     return Candidate(first, second) && FleetRefinement(first, second);
 }
+
+namespace {
+
+// The ship AskHostilityOf read, and whether its view stands for it: the
+// player's ship (always taken second) and a slot outside its table do not.
+struct AskerRecord {
+    uint16_t Slot = NoShip;
+    bool IsCapital = false;
+    bool Viewed = false;
+    ShipView View;
+};
+AskerRecord Asker;
+
+}  // namespace
+
+void AskHostilityOf(uint16_t a, bool aIsCapital) {
+    Asker.Slot = a;
+    Asker.IsCapital = aIsCapital;
+    Asker.Viewed = a != 0 && a < NoShip && InTable(a, aIsCapital);
+    if (Asker.Viewed) Asker.View = ViewOf(a, aIsCapital);
+}
+
+bool IsAskedHostileTo(uint16_t b, bool bIsCapital) {
+    if (!Asker.Viewed) return AreHostile(Asker.Slot, b, Asker.IsCapital, bIsCapital);
+    if (b >= NoShip || !InTable(b, bIsCapital)) return false;
+    ShipView second = ViewOf(b, bIsCapital);
+    return Candidate(Asker.View, second) && FleetRefinement(Asker.View, second);
+}
