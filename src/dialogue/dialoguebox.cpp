@@ -18,7 +18,7 @@ namespace {
 
 constexpr size_t RowRoom = 74;  // the columns 3..76 of a row
 constexpr int RowsPerPage = 5;
-constexpr int KeyLetterC = KeyLetterA + ('c' - 'a');
+constexpr int KeyLetterC = LetterKey('c');
 
 void WaitAndRecord(uint16_t ms) {
     DelayMs(static_cast<int16_t>(ms));

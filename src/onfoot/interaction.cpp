@@ -274,7 +274,7 @@ uint8_t GlyphAt(int x, int y) { return IsOnWalkingMap(x, y) ? WalkingMap[x][y].G
 
 // Walking and running go on after a prompt; every other key is forgotten.
 void ForgetKeysButWalking() {
-    constexpr int kept[] = {KeyTab, KeyLetterA + ('s' - 'a'), KeyUp, KeyDown, KeyLeft, KeyRight};
+    constexpr int kept[] = {KeyTab, LetterKey('s'), KeyUp, KeyDown, KeyLeft, KeyRight};
     bool held[6];
     for (int i = 0; i < 6; i++) held[i] = KeyHeld[kept[i]];
     ClearKeys();

@@ -28,8 +28,8 @@
 namespace {
 
 constexpr uint8_t Nobody = 255;
-constexpr int KeyLetterL = KeyLetterA + ('l' - 'a');
-constexpr int KeyLetterP = KeyLetterA + ('p' - 'a');
+constexpr int KeyLetterL = LetterKey('l');
+constexpr int KeyLetterP = LetterKey('p');
 
 // The map cells of the interiors' layout cell (0, 0), for the read-out aboard.
 struct InteriorOriginsRecord {
@@ -144,7 +144,7 @@ void ShowCoordinates(int mx, int my, uint8_t o, const InteriorOriginsRecord& ori
 
 bool CoordinateKeysHeld() {
     bool shift = KeyHeld[KeyLeftShift] || KeyHeld[KeyRightShift];
-    return KeyHeld[KeyLetterA + ('c' - 'a')] || (KeyHeld[KeyLetterA + ('x' - 'a')] && shift);
+    return LetterHeld('c') || (LetterHeld('x') && shift);
 }
 
 bool ChooseKeyHeld() { return KeyHeld[KeyEnter] || KeyHeld[KeyKeypadEnter] || KeyHeld[KeySpace]; }

@@ -208,7 +208,7 @@ uint8_t AskSleepTime() {
         for (int c = 0; c <= 4; c++) WriteText(33, 21 + 2 * c, 2, Labels[c]);
         FrameSleepChoice(choice);
         WriteText(33, 21 + 2 * choice, 15, Labels[choice]);
-        if (KeyHeld[KeyLetterA + ('p' - 'a')]) PauseGame();
+        if (LetterHeld('p')) PauseGame();
         PresentScreen();
         DelayMs(25);
         RecordMovieFrame(25);

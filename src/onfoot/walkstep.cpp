@@ -38,7 +38,6 @@ constexpr uint8_t MarkerGlyph = 7;
 constexpr int TubeWestEnd = 43;
 
 char KindAt(int x, int y) { return IsOnWalkingMap(x, y) ? WalkingMap[x][y].Kind : 'X'; }
-bool KeyLetterHeld(char letter) { return KeyHeld[KeyLetterA + (letter - 'a')]; }
 
 bool IsHostileState(uint8_t state) { return state == 11 || state == 12 || state == 13 || state == 21 || state == 22 || state == 23; }
 
@@ -47,7 +46,7 @@ bool Out(const CharacterRecord& c) { return c.Stunned >= 91 || c.Unconscious >= 
 // Whether the player changes places with character k instead of bumping into him.
 bool MayPushPast(uint8_t k) {
     const CharacterRecord& c = Characters[k];
-    if (!KeyLetterHeld('s') && (c.Stance != 6 || HasBusinessWithPlayer(k))) return false;
+    if (!LetterHeld('s') && (c.Stance != 6 || HasBusinessWithPlayer(k))) return false;
     switch (c.Stance) {
         case 2: case 4: case 6: case 8: case 9: case 10: case 20: break;
         default: return false;

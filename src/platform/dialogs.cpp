@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int KeyLetterP = KeyLetterA + ('p' - 'a');
+constexpr int KeyLetterP = LetterKey('p');
 
 bool KeyTakesChoice() { return KeyHeld[KeyEnter] || KeyHeld[KeyKeypadEnter] || KeyHeld[KeySpace]; }
 

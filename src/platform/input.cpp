@@ -16,8 +16,8 @@ void (*PollInputHook)() = nullptr;
 namespace {
 
 constexpr size_t TextInputLimit = 255;
-constexpr int KeyLetterM = KeyLetterA + ('m' - 'a');
-constexpr int KeyLetterP = KeyLetterA + ('p' - 'a');
+constexpr int KeyLetterM = LetterKey('m');
+constexpr int KeyLetterP = LetterKey('p');
 
 // The pointer's last position in window pixels, taken from the events like the keys,
 // so that scripted motion reaches ReadMouse as a real mouse does.
@@ -55,9 +55,6 @@ void ApplyPendingReleases() {
         ReleasePending[k] = PressedThisPoll[k] = false;
     }
 }
-
-bool AltHeld() { return KeyHeld[KeyLeftAlt] || KeyHeld[KeyRightAlt]; }
-bool ShiftHeld() { return KeyHeld[KeyLeftShift] || KeyHeld[KeyRightShift]; }
 
 void HandleKeyDown(const SDL_KeyboardEvent& e) {
     if (e.repeat) return;  // the counters make the repeat, not the operating system
@@ -193,6 +190,10 @@ void EditLine(std::string& text, size_t maxLength, KeyCharacterFunction characte
 }
 
 }  // namespace
+
+bool AltHeld() { return KeyHeld[KeyLeftAlt] || KeyHeld[KeyRightAlt]; }
+bool ShiftHeld() { return KeyHeld[KeyLeftShift] || KeyHeld[KeyRightShift]; }
+bool LetterHeld(char letter) { return KeyHeld[LetterKey(letter)]; }
 
 int KeyCodeOf(SDL_Keycode key) {
     if (key >= SDLK_a && key <= SDLK_z) return KeyLetterA + (key - SDLK_a);

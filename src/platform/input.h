@@ -29,6 +29,13 @@ extern bool WindowVisible, WindowFocused, MouseInWindow;
 // The KeyCode of a key of the keyboard layout; 0 for a key the game has no number for.
 int KeyCodeOf(SDL_Keycode key);
 
+// The key number of a letter 'a'..'z'.
+constexpr int LetterKey(char letter) { return KeyLetterA + (letter - 'a'); }
+// Held now: either Shift, either Alt, a letter 'a'..'z'.
+bool ShiftHeld();
+bool AltHeld();
+bool LetterHeld(char letter);
+
 // Fresh press: down in this poll. Press with repeat: the press, 25 polls later, then every 4th poll.
 bool KeyFreshPress(int key);
 bool KeyPressRepeats(int key);

@@ -167,7 +167,7 @@ void ShowKeyHelp(uint8_t kind) {
     ClearKeys();
     for (;;) {
         PollInput();
-        if (KeyHeld[KeyF1 + 9] || KeyHeld[KeyLetterA + ('h' - 'a')] || KeyHeld[KeyEsc]) break;
+        if (KeyHeld[KeyF1 + 9] || LetterHeld('h') || KeyHeld[KeyEsc]) break;
         DelayMs(25);
     }
     ClearKeys();

@@ -136,7 +136,7 @@ void RunAutopilotPass() {
         Present();
         if (AutopilotEngaged) AutopilotRedraw = false;
     }
-    if (AutopilotEngaged && KeyFreshPress(KeyLetterA + ('p' - 'a'))) {
+    if (AutopilotEngaged && KeyFreshPress(LetterKey('p'))) {
         PauseGame();
         AutopilotRedraw = true;
     }

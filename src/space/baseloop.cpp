@@ -49,6 +49,7 @@
 #include "space/spacescenery.h"
 #include "space/spaceview.h"
 #include "space/walkkeys.h"
+#include "space/walkscreens.h"
 #include "space/worldstep.h"
 #include "trade/market.h"
 #include "world/bases.h"
@@ -121,10 +122,6 @@ void StatusLine() {
     }
     DrawStatusLine();
     DrawWherePanel();
-}
-
-void PlayerDotWhenOnScreen() {
-    if (IsCellOnScreen(PlayerX, PlayerY)) PutCell(PlayerX - ViewOriginX, PlayerY - ViewOriginY, 2, 7);
 }
 
 void DrawPlace() {
@@ -223,7 +220,7 @@ void EnterFromSave() {
     PlayerMarkerShown = true;
     UpdateSightAndDoors();
     DrawPlace();
-    PlayerDotWhenOnScreen();
+    PlayerDot();
     if (FirstBaseLoop) OpenAroundPlayer();
     FirstBaseLoop = false;
     RebuildFleetMarkers();
@@ -319,7 +316,7 @@ void EnterNewGame() {
     PopulateBase();
     UpdateSightAndDoors();
     DrawPlace();
-    PlayerDotWhenOnScreen();
+    PlayerDot();
     OpenAroundPlayer();
     FirstBaseLoop = false;
     RebuildFleetMarkers();
@@ -380,87 +377,18 @@ void RunCharacters() {
     }
 }
 
-bool ShiftHeld() { return KeyHeld[KeyLeftShift] || KeyHeld[KeyRightShift]; }
-bool LetterHeld(char letter) { return KeyHeld[KeyLetterA + (letter - 'a')]; }
+void EndGameFromMenu() {
+    EndBaseLoop = true;
+    GameRunning = false;
+}
 
-void DotAndStatusLine() {
-    PlayerDotWhenOnScreen();
+void RepaintAfterHandheld() {
+    FindCurrentBaseName();
+    DrawWalkingView();
     StatusLine();
 }
 
-// The screens the walk commands of a frame on the base ask for.
-void ActOnWalkCommands() {
-    if (WalkCommands[WalkCmdMessageLog]) {
-        WalkCommands[WalkCmdMessageLog] = false;
-        DotAndStatusLine();
-        ShowMessageLog();
-    }
-    if (WalkCommands[WalkCmdInventory]) {
-        WalkCommands[WalkCmdInventory] = false;
-        RunInventoryScreen(0, 1, 0);
-    }
-    if (LetterHeld('b')) {
-        RunInventoryScreen(0, 2, 0);
-        ClearKeys();
-    }
-    if (WalkCommands[WalkCmdCombatMode]) {
-        WalkCommands[WalkCmdCombatMode] = false;
-        CombatMode = true;
-    }
-    if (WalkCommands[WalkCmdGameMenu]) {
-        DotAndStatusLine();
-        if (ShowGameMenu()) {
-            EndBaseLoop = true;
-            GameRunning = false;
-        }
-        WalkCommands[WalkCmdGameMenu] = false;
-    }
-    if (ShiftHeld() && LetterHeld('o')) {
-        RunOptionsScreen();
-        ClearKeys();
-    }
-    if (ShiftHeld() && LetterHeld('q')) {
-        if (ConfirmQuitGame()) QuitRequested = true;
-        ClearKeys();
-    }
-    if (WalkCommands[WalkCmdHandheld]) {
-        WalkCommands[WalkCmdHandheld] = false;
-        OpenHandheld();
-        FindCurrentBaseName();
-        DrawWalkingView();
-        StatusLine();
-        WalkCommandDelay[WalkCmdHandheld] = 0;
-    }
-    if (WalkCommands[WalkCmdPartyList]) {
-        WalkCommands[WalkCmdPartyList] = false;
-        RunLookMode(false);
-        WalkCommandDelay[WalkCmdPartyList] = 0;
-    }
-    if (WalkCommands[WalkCmdPause]) {
-        DotAndStatusLine();
-        WalkCommands[WalkCmdPause] = false;
-        PauseGame();
-        WalkCommandDelay[WalkCmdPause] = 0;
-    }
-    if (KeyFreshPress(KeyF1 + 5)) {
-        DotAndStatusLine();
-        ToggleMovieRecording();
-    }
-    if (WalkCommands[WalkCmdKeyHelp]) {
-        WalkCommands[WalkCmdKeyHelp] = false;
-        ShowKeyHelp(2);
-    }
-    if (WalkCommands[WalkCmdQuests]) {
-        WalkCommands[WalkCmdQuests] = false;
-        RunQuestSelectionScreen();
-    }
-}
-
-void CountDownQuestDone() {
-    if (QuestDoneCountdown == 0) return;
-    QuestDoneCountdown--;
-    if (QuestDoneCountdown == 1) FinishQuest();
-}
+constexpr WalkScreenHooksRecord BaseWalkScreens = {StatusLine, EndGameFromMenu, RepaintAfterHandheld, true};
 
 // The walking of one frame: the people, the view, the hint, the step and the keys.
 void WalkOnBase() {
@@ -476,7 +404,7 @@ void WalkOnBase() {
     if (PlayerMarkerShown && !EndBaseLoop && !ScreenJustClosed) DrawPlayerMarker();
     LatchWalkKeys();
     if (!EndBaseLoop && !ScreenJustClosed) StatusLine();
-    ActOnWalkCommands();
+    ActOnWalkScreenCommands(BaseWalkScreens);
     CountDownQuestDone();
     if (KeyHeld[KeyF1 + 7] && CurrentSaveSlot > 0 && !CombatMode) SaveGame(CurrentSaveSlot, true);
     for (int i = 0; i < 9; i++) WorldSubStep(BaseStep);
@@ -521,7 +449,7 @@ void BaseFrame() {
     uint32_t start = SDL_GetTicks();
     UpdateSightAndDoors();
     ScrollViewByKeys();
-    if (!ScreenJustClosed) PlayerDotWhenOnScreen();
+    if (!ScreenJustClosed) PlayerDot();
     // Once the player is dead the frame does nothing more; the frame of the take-off
     // is neither shown nor waited for.
     if (!GameOver) WalkOnBase();

@@ -49,8 +49,6 @@ bool MessageRuns() { return CargoScreen.MessageTimer != 0; }
 bool SelectorOpen() { return CargoScreen.SelectorLine != 0; }
 bool MouseIn(int x1, int y1, int x2, int y2) { return MouseX >= x1 && MouseX <= x2 && MouseY >= y1 && MouseY <= y2; }
 int LineTop(int line) { return 4 * line + 5; }
-int Letter(char letter) { return KeyLetterA + (letter - 'a'); }
-bool ShiftHeld() { return KeyHeld[KeyLeftShift] || KeyHeld[KeyRightShift]; }
 
 // The list line shown on screen line 1..8, and whether it holds anything.
 int ListIndex(int line) { return CargoScreen.TopLine + line - 1; }
@@ -239,7 +237,7 @@ void CarryOut(int index, uint16_t code, int line) {
             if (code - MissionCargoLineCode <= MissionSlots) FailMission(static_cast<uint8_t>(code - MissionCargoLineCode));
         } else if (code >= PassengerLineCode && code < CorpseLineCode) {
             ThrowOutPassenger(static_cast<uint16_t>(code - PassengerLineCode));
-        } else if (code >= CorpseLineCode && code - CorpseLineCode < Characters.size()) {
+        } else if (code >= CorpseLineCode && static_cast<size_t>(code - CorpseLineCode) < Characters.size()) {
             Characters[code - CorpseLineCode].Present = false;
         }
     }
@@ -479,12 +477,12 @@ bool CargoFrame() {
             close = true;
         }
     }
-    if (KeyHeld[Letter('p')]) PauseGame();
-    if (ShiftHeld() && KeyHeld[Letter('o')]) {
+    if (KeyHeld[LetterKey('p')]) PauseGame();
+    if (ShiftHeld() && KeyHeld[LetterKey('o')]) {
         RunOptionsScreen();
         ClearKeys();
     }
-    if (ShiftHeld() && KeyHeld[Letter('q')]) {
+    if (ShiftHeld() && KeyHeld[LetterKey('q')]) {
         if (ConfirmQuitGame()) QuitRequested = true;
         ClearKeys();
     }

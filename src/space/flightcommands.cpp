@@ -34,9 +34,6 @@ constexpr uint8_t GuardFull = 15;
 
 bool Held(int key) { return KeyHeld[key]; }
 bool Fresh(int key) { return KeyHeld[key] && KeyRepeat[key] == 25; }
-int Letter(char letter) { return KeyLetterA + (letter - 'a'); }
-bool ShiftHeld() { return KeyHeld[KeyLeftShift] || KeyHeld[KeyRightShift]; }
-bool AltHeld() { return KeyHeld[KeyLeftAlt] || KeyHeld[KeyRightAlt]; }
 
 void LatchHeld(int command, bool held) {
     if (held) FlightCommands[command] = true;
@@ -54,7 +51,7 @@ void LatchGuardRelease(int command, bool held) { LatchGuard(command, held, !held
 // Both target cycles share their two counters: after either fires, neither fires
 // again until t is let go or the zeroed counter has climbed back.
 void LatchTargetCycles() {
-    bool t = Held(Letter('t'));
+    bool t = Held(LetterKey('t'));
     if (!t) FlightCommandDelay[CmdNextShipTarget] = FlightCommandDelay[CmdNextObjectTarget] = GuardFull;
     bool ready = RadarModel > 0 && FlightCommandDelay[CmdNextShipTarget] == GuardFull &&
                  FlightCommandDelay[CmdNextObjectTarget] == GuardFull;
@@ -63,7 +60,7 @@ void LatchTargetCycles() {
 }
 
 void LatchShipControls(bool pilot) {
-    LatchHeld(CmdExitGame, AltHeld() && Held(Letter('x')));
+    LatchHeld(CmdExitGame, AltHeld() && Held(LetterKey('x')));
     LatchHeld(CmdThrottleUp, pilot && (Held(KeyUp) || Held(KeyKeypad0 + 8)));
     LatchHeld(CmdTurnRight, Held(KeyRight) || Held(KeyKeypad0 + 6));
     LatchHeld(CmdThrottleDown, pilot && (Held(KeyDown) || Held(KeyKeypad0 + 2)));
@@ -87,33 +84,33 @@ void LatchFlightKeys() {
     bool shift = ShiftHeld();
     LatchShipControls(pilot);
     for (int i = 0; i < 4; i++) LatchGuardRelease(CmdToggleAllTurretAi + i, Held(KeyF1 + i));
-    LatchGuard(CmdShowDamageReport, Held(Letter('r')) && !shift, false);
-    LatchGuard(CmdOpenNavMap, Held(Letter('n')) && !shift, false);
-    LatchGuard(CmdNextMissile, Held(Letter('w')) && !shift, !Held(Letter('w')));
-    LatchGuardRelease(CmdShowDestination, Held(Letter('d')));
-    LatchGuardRelease(CmdShowTarget, Held(Letter('e')));
+    LatchGuard(CmdShowDamageReport, Held(LetterKey('r')) && !shift, false);
+    LatchGuard(CmdOpenNavMap, Held(LetterKey('n')) && !shift, false);
+    LatchGuard(CmdNextMissile, Held(LetterKey('w')) && !shift, !Held(LetterKey('w')));
+    LatchGuardRelease(CmdShowDestination, Held(LetterKey('d')));
+    LatchGuardRelease(CmdShowTarget, Held(LetterKey('e')));
     LatchHeld(CmdAfterburner, pilot && !AutopilotEngaged && Held(KeyTab));
-    LatchGuardRelease(CmdPause, Held(Letter('p')));
-    LatchGuard(CmdToggleTargetLock, RadarModel > 0 && Held(Letter('l')), !Held(Letter('l')));
+    LatchGuardRelease(CmdPause, Held(LetterKey('p')));
+    LatchGuard(CmdToggleTargetLock, RadarModel > 0 && Held(LetterKey('l')), !Held(LetterKey('l')));
     LatchTargetCycles();
-    LatchGuard(CmdJump, pilot && Held(Letter('j')), false);
-    LatchGuardRelease(CmdNextGunGroup, Held(Letter('g')));
-    LatchHeld(CmdLowerShields, shift && Fresh(Letter('s')));
-    LatchHeld(CmdRaiseShields, !shift && Fresh(Letter('s')));
-    LatchGuard(CmdOpenCargoScreen, Held(Letter('m')) && !shift, false);
+    LatchGuard(CmdJump, pilot && Held(LetterKey('j')), false);
+    LatchGuardRelease(CmdNextGunGroup, Held(LetterKey('g')));
+    LatchHeld(CmdLowerShields, shift && Fresh(LetterKey('s')));
+    LatchHeld(CmdRaiseShields, !shift && Fresh(LetterKey('s')));
+    LatchGuard(CmdOpenCargoScreen, Held(LetterKey('m')) && !shift, false);
     for (int i = 0; i < 3; i++) LatchGuardRelease(CmdToggleGun1 + i, Held(KeyDigit0 + 1 + i));
-    LatchGuard(CmdAutopilot, pilot && Held(Letter('a')), false);
-    LatchGuard(CmdOpenComms, Held(Letter('c')) && !shift, false);
-    LatchGuard(CmdHailTarget, Held(Letter('c')) && shift && !TargetIsContainer && !TargetIsPilot, false);
+    LatchGuard(CmdAutopilot, pilot && Held(LetterKey('a')), false);
+    LatchGuard(CmdOpenComms, Held(LetterKey('c')) && !shift, false);
+    LatchGuard(CmdHailTarget, Held(LetterKey('c')) && shift && !TargetIsContainer && !TargetIsPilot, false);
     LatchGuardRelease(CmdOpenMessageLog, Held(KeyF1 + 4));
-    LatchHeld(CmdMatchTargetSpeed, pilot && shift && Held(Letter('m')));
+    LatchHeld(CmdMatchTargetSpeed, pilot && shift && Held(LetterKey('m')));
     // The recorder toggles once per press of F6, however long it is held.
     LatchHeld(CmdToggleMovieRecording, Fresh(KeyF1 + 5));
-    LatchGuard(CmdHailWingman, Held(Letter('w')) && shift, false);
+    LatchGuard(CmdHailWingman, Held(LetterKey('w')) && shift, false);
     LatchHeld(CmdOpenGameMenu, Held(KeyEsc));
-    LatchGuardRelease(CmdShowKeyHelp, Held(Letter('h')) || Held(KeyF1 + 9));
-    LatchGuardRelease(CmdNextNavPoint, shift && Held(Letter('n')));
-    LatchGuardRelease(CmdNextRepairComponent, shift && Held(Letter('r')));
+    LatchGuardRelease(CmdShowKeyHelp, Held(LetterKey('h')) || Held(KeyF1 + 9));
+    LatchGuardRelease(CmdNextNavPoint, shift && Held(LetterKey('n')));
+    LatchGuardRelease(CmdNextRepairComponent, shift && Held(LetterKey('r')));
 }
 
 namespace {

@@ -50,6 +50,7 @@
 #include "space/spacescenery.h"
 #include "space/spaceview.h"
 #include "space/walkkeys.h"
+#include "space/walkscreens.h"
 #include "space/worldstep.h"
 #include "world/characters.h"
 #include "world/gamestate.h"
@@ -236,10 +237,6 @@ void StatusLine() {
         DrawStatusLine();
 }
 
-void PlayerDot() {
-    if (IsCellOnScreen(PlayerX, PlayerY)) PutCell(PlayerX - ViewOriginX, PlayerY - ViewOriginY, 2, 7);
-}
-
 void DrawWalkingViewAboard() {
     DrawWalkingMap();
     DrawStarsOnWalkingMap();
@@ -260,87 +257,26 @@ void RunCharactersAboard(uint16_t units) {
     }
 }
 
-bool ShiftHeld() { return KeyHeld[KeyLeftShift] || KeyHeld[KeyRightShift]; }
 
-// The screens the walk commands of a frame aboard ask for.
-void ActOnWalkCommandsAboard() {
-    if (WalkCommands[WalkCmdMessageLog]) {
-        WalkCommands[WalkCmdMessageLog] = false;
-        PlayerDot();
-        StatusLine();
-        ShowMessageLog();
-    }
-    if (WalkCommands[WalkCmdInventory]) {
-        WalkCommands[WalkCmdInventory] = false;
-        RunInventoryScreen(0, 1, 0);
-    }
-    if (KeyHeld[KeyLetterA + ('b' - 'a')]) {
-        RunInventoryScreen(0, 2, 0);
-        ClearKeys();
-    }
-    if (WalkCommands[WalkCmdCombatMode]) {
-        WalkCommands[WalkCmdCombatMode] = false;
-        CombatMode = true;
-    }
-    if (WalkCommands[WalkCmdGameMenu]) {
-        PlayerDot();
-        StatusLine();
-        if (ShowGameMenu()) {
-            EndSpaceLoop = true;
-            GameRunning = false;
-            GameOver = true;
-            PlayerOnFoot = false;
-            ScatterStars();
-        }
-        WalkCommands[WalkCmdGameMenu] = false;
-    }
-    if (ShiftHeld() && KeyHeld[KeyLetterA + ('o' - 'a')]) {
-        RunOptionsScreen();
-        ClearKeys();
-    }
-    if (ShiftHeld() && KeyHeld[KeyLetterA + ('q' - 'a')]) {
-        if (ConfirmQuitGame()) QuitRequested = true;
-        ClearKeys();
-    }
-    if (WalkCommands[WalkCmdHandheld]) {
-        WalkCommands[WalkCmdHandheld] = false;
-        OpenHandheld();
-        if (OnBase) {
-            EndSpaceLoop = true;
-        } else {
-            DrawWalkingViewAboard();
-            StatusLine();
-        }
-        WalkCommandDelay[WalkCmdHandheld] = 0;
-    }
-    if (WalkCommands[WalkCmdPartyList]) {
-        WalkCommands[WalkCmdPartyList] = false;
-        RunLookMode(false);
-        WalkCommandDelay[WalkCmdPartyList] = 0;
-    }
-    if (WalkCommands[WalkCmdPause]) {
-        PlayerDot();
-        StatusLine();
-        WalkCommands[WalkCmdPause] = false;
-        PauseGame();
-        WalkCommandDelay[WalkCmdPause] = 0;
-    }
-    if (KeyFreshPress(KeyF1 + 5)) {
-        PlayerDot();
-        StatusLine();
-        ToggleMovieRecording();
-    }
-    if (WalkCommands[WalkCmdKeyHelp]) {
-        WalkCommands[WalkCmdKeyHelp] = false;
-        ShowKeyHelp(2);
-    }
+void EndGameFromMenuAboard() {
+    EndSpaceLoop = true;
+    GameRunning = false;
+    GameOver = true;
+    PlayerOnFoot = false;
+    ScatterStars();
 }
 
-void CountDownQuestDone() {
-    if (QuestDoneCountdown == 0) return;
-    QuestDoneCountdown--;
-    if (QuestDoneCountdown == 1) FinishQuest();
+// The handheld may have taken the player down to a base; else the ship's view comes back.
+void RepaintAfterHandheldAboard() {
+    if (OnBase) {
+        EndSpaceLoop = true;
+        return;
+    }
+    DrawWalkingViewAboard();
+    StatusLine();
 }
+
+constexpr WalkScreenHooksRecord AboardWalkScreens = {StatusLine, EndGameFromMenuAboard, RepaintAfterHandheldAboard, false};
 
 // The ship is lost while the player walks aboard: he is back in the (dying) ship.
 void LeaveWalkForDeath() {
@@ -383,7 +319,7 @@ void OnFootFrameAboard() {
         if (!ScreenJustClosed && PlayerMarkerShown) DrawPlayerMarker();
         DrawHitFlashOnFoot();
         if (!ScreenJustClosed) StatusLine();
-        ActOnWalkCommandsAboard();
+        ActOnWalkScreenCommands(AboardWalkScreens);
         CountDownQuestDone();
         for (int i = 0; i < 9; i++) WorldSubStep(OnFootStep);
         if (CombatMode && PlayerOnFoot) {

@@ -53,8 +53,6 @@ constexpr uint8_t CourseColour = 11;
 bool InMapWindow(int x, int y) { return x >= 2 && x <= 44 && y >= 2 && y <= 42; }
 bool MouseIn(int x1, int y1, int x2, int y2) { return MouseX >= x1 && MouseX <= x2 && MouseY >= y1 && MouseY <= y2; }
 bool MouseNear(int x, int y) { return std::abs(MouseX - x) <= 1 && std::abs(MouseY - y) <= 1; }
-bool ShiftHeld() { return KeyHeld[KeyLeftShift] || KeyHeld[KeyRightShift]; }
-int Letter(char letter) { return KeyLetterA + (letter - 'a'); }
 
 uint16_t MarkerCount() { return static_cast<uint16_t>(std::min<size_t>(FleetMarkerCount, FleetMarkers.size())); }
 bool FleetDestination() { return FleetIsNavTarget && SelectedFleetMarker < MarkerCount(); }
@@ -475,23 +473,23 @@ bool NavMapClicks() {
 
 bool NavMapKeys() {
     bool close = KeyHeld[KeyEsc];
-    if (ShiftHeld() && KeyHeld[Letter('o')]) {
+    if (ShiftHeld() && KeyHeld[LetterKey('o')]) {
         RunOptionsScreen();
         ClearKeys();
     }
-    if (ShiftHeld() && KeyHeld[Letter('q')]) {
+    if (ShiftHeld() && KeyHeld[LetterKey('q')]) {
         if (ConfirmQuitGame()) QuitRequested = true;
         ClearKeys();
     }
-    if (KeyHeld[KeyF1 + 9] || KeyHeld[Letter('h')]) ShowKeyHelp(4);
+    if (KeyHeld[KeyF1 + 9] || KeyHeld[LetterKey('h')]) ShowKeyHelp(4);
     if (KeyPressRepeats(KeyTab)) NavMapSectorMode = !NavMapSectorMode;
-    if (KeyPressRepeats(Letter('m'))) NavMapShowDetails = !NavMapShowDetails;
+    if (KeyPressRepeats(LetterKey('m'))) NavMapShowDetails = !NavMapShowDetails;
     if (!NavMapSectorMode && KeyPressRepeats(KeyPageUp)) StepNavPoint(true);
     if (!NavMapSectorMode && KeyPressRepeats(KeyPageDown)) StepNavPoint(false);
     // Home steps forward and End back, as the key help page tells the player.
     if (!NavMapShowDetails && KeyPressRepeats(KeyHome)) StepByArrow(true);
     if (!NavMapShowDetails && KeyPressRepeats(KeyEnd)) StepByArrow(false);
-    if (KeyHeld[Letter('p')]) PauseGame();
+    if (KeyHeld[LetterKey('p')]) PauseGame();
     return close;
 }
 

@@ -69,8 +69,6 @@ void (*PresentSpaceFrame)() = PresentScreen;
 
 namespace {
 
-bool ShiftHeld() { return KeyHeld[KeyLeftShift] || KeyHeld[KeyRightShift]; }
-bool LetterHeld(char letter) { return KeyHeld[KeyLetterA + (letter - 'a')]; }
 
 void StopFlightSounds() {
     StopAfterburnerSound();

@@ -23,11 +23,8 @@ constexpr int KeyFullStop = 24;
 bool AnyHeld(std::initializer_list<int> keys) {
     return std::any_of(keys.begin(), keys.end(), [](int k) { return KeyHeld[k]; });
 }
-bool Letter(char letter) { return KeyHeld[KeyLetterA + (letter - 'a')]; }
 bool Digit(int d) { return KeyHeld[KeyDigit0 + d]; }
 bool Keypad(int d) { return KeyHeld[KeyKeypad0 + d]; }
-bool ShiftHeld() { return KeyHeld[KeyLeftShift] || KeyHeld[KeyRightShift]; }
-bool AltHeld() { return KeyHeld[KeyLeftAlt] || KeyHeld[KeyRightAlt]; }
 
 // The keys of each step direction, indexed by the command: the arrow or
 // Home/PageUp/PageDown/End, the main keyboard digit and the keypad digit.
@@ -71,7 +68,7 @@ void LatchSteps(int first, int last, int walkWait, int runWait, bool testM) {
     for (int i = first; i <= last; i++) {
         int counter = WalkCommandDelay[i];
         bool ready = CombatMode || counter >= WalkLoadDelay + walkWait || (running && counter >= WalkLoadDelay + runWait);
-        if (ready && StepKeyHeld(i) && !(testM && Letter('m'))) WalkCommands[i] = true;
+        if (ready && StepKeyHeld(i) && !(testM && LetterHeld('m'))) WalkCommands[i] = true;
     }
 }
 
@@ -90,26 +87,26 @@ void LatchWalkKeys() {
     PollInput();
     WalkLoadDelay = LoadDelay();
     CountUp();
-    if (AltHeld() && Letter('x')) {
+    if (AltHeld() && LetterHeld('x')) {
         WalkCommands[WalkCmdExitGame] = true;
         EndBaseLoop = true;
         GameRunning = false;
     }
     LatchSteps(WalkCmdUp, WalkCmdLeft, 12, 4, true);
     LatchSteps(WalkCmdUpLeft, WalkCmdDownLeft, 16, 5, false);
-    LatchGuard(WalkCmdPause, Letter('p'));
-    LatchGuard(WalkCmdPartyList, Letter('l'));
-    LatchGuard(WalkCmdHandheld, Letter('c'));
+    LatchGuard(WalkCmdPause, LetterHeld('p'));
+    LatchGuard(WalkCmdPartyList, LetterHeld('l'));
+    LatchGuard(WalkCmdHandheld, LetterHeld('c'));
     if (KeyHeld[KeyEsc]) WalkCommands[WalkCmdGameMenu] = true;
     if (AnyHeld({KeyEnter, KeyKeypadEnter, KeySpace})) WalkCommands[WalkCmdCombatMode] = true;
-    LatchGuard(WalkCmdInventory, Letter('e') || Letter('i'));
-    if (KeyHeld[KeyF1 + 9] || Letter('h')) WalkCommands[WalkCmdKeyHelp] = true;
-    if (Letter('q') && !ShiftHeld()) WalkCommands[WalkCmdQuests] = true;
-    bool waitHeld = Letter('w') || Digit(5) || KeyHeld[KeyFullStop] || Keypad(5);
+    LatchGuard(WalkCmdInventory, LetterHeld('e') || LetterHeld('i'));
+    if (KeyHeld[KeyF1 + 9] || LetterHeld('h')) WalkCommands[WalkCmdKeyHelp] = true;
+    if (LetterHeld('q') && !ShiftHeld()) WalkCommands[WalkCmdQuests] = true;
+    bool waitHeld = LetterHeld('w') || Digit(5) || KeyHeld[KeyFullStop] || Keypad(5);
     if (!waitHeld) WalkCommandDelay[WalkCmdWait] = GuardFull;
     LatchGuard(WalkCmdWait, waitHeld);
     if (KeyHeld[KeyF1 + 4]) WalkCommands[WalkCmdMessageLog] = true;
-    if (Letter('m')) {
+    if (LetterHeld('m')) {
         for (int i = 0; i < 4; i++)
             if (StepKeyHeld(WalkCmdUp + i)) WalkCommands[WalkCmdViewUp + i] = true;
     }

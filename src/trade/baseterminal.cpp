@@ -44,8 +44,6 @@ struct TerminalVisitRecord {
 };
 
 bool Exchange(const TerminalVisitRecord& v) { return v.Kind == ExchangeTerminal; }
-bool Letter(char c) { return KeyHeld[KeyLetterA + (c - 'a')]; }
-bool ShiftHeld() { return KeyHeld[KeyLeftShift] || KeyHeld[KeyRightShift]; }
 
 void TerminalMouseBounds() { SetMouseBounds(1, 1, 78, 48); }
 
@@ -75,7 +73,7 @@ void ReloadExchange(const TerminalVisitRecord& v) {
 }
 
 void KeyHelp(const TerminalVisitRecord& v) {
-    if (!KeyHeld[KeyF1 + 9] && !Letter('h')) return;
+    if (!KeyHeld[KeyF1 + 9] && !LetterHeld('h')) return;
     if (Exchange(v)) ShowKeyHelp(ExchangeHelpKind);
     else if (v.Kind == AutodocTerminal) ShowKeyHelp(AutodocHelpKind);
 }
@@ -83,7 +81,7 @@ void KeyHelp(const TerminalVisitRecord& v) {
 // True when a game was loaded there: it rebuilt the base, so this visit is
 // over, and the exchange has nothing of its own to write into that market.
 bool Handheld(TerminalVisitRecord& v) {
-    if (!KeyFreshPress(KeyLetterA + ('c' - 'a'))) return false;
+    if (!KeyFreshPress(LetterKey('c'))) return false;
     if (Exchange(v)) WriteBackExchange();
     HandheldGameLoaded = false;
     TerminalOpenHandheld();
@@ -135,13 +133,13 @@ void Press(TerminalVisitRecord& v) {
 void SharedKeys(TerminalVisitRecord& v) {
     if (KeyFreshPress(KeyEsc)) v.Quit = true;
     if (KeyFreshPress(KeyF1 + 5)) ToggleMovieRecording();
-    if (Letter('p')) PauseGame();
-    if (ShiftHeld() && Letter('o')) {
+    if (LetterHeld('p')) PauseGame();
+    if (ShiftHeld() && LetterHeld('o')) {
         RunOptionsScreen();
         TerminalMouseBounds();
         ClearKeys();
     }
-    if (ShiftHeld() && Letter('q')) {
+    if (ShiftHeld() && LetterHeld('q')) {
         if (ConfirmQuitGame()) QuitRequested = true;
         ClearKeys();
     }

@@ -23,7 +23,6 @@ void FollowWithGraph() {
 
 bool Held(int key) { return KeyHeld[key]; }
 bool Digit(int d) { return Held(KeyDigit0 + d); }
-bool ShiftHeld() { return Held(KeyLeftShift) || Held(KeyRightShift); }
 
 bool QuantityKeys(uint16_t buy[3]) {
     for (int i = 0; i < 3; i++) {

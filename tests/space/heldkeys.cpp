@@ -37,5 +37,3 @@ void ReleaseHeldKeys() {
 }
 
 int PollsSeen() { return Polls; }
-
-int LetterKey(char letter) { return KeyLetterA + (letter - 'a'); }

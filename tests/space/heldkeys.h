@@ -9,4 +9,3 @@ void HoldKeys(std::initializer_list<int> keys);
 void ReleaseHeldKeys();
 // How many polls the latches have made since HoldKeys or ReleaseHeldKeys.
 int PollsSeen();
-int LetterKey(char letter);

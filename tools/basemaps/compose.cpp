@@ -95,8 +95,6 @@ void DrawWalls(Grid& g) {
             if (g.Kind[x][y] == 'Y' && g.Glyph[x][y] == '#') g.Glyph[x][y] = WallGlyph(g, x, y);
 }
 
-bool IsFieldFloor(const Grid& g, int x, int y) { return In(x, y) && g.Kind[x][y] == 'A' && g.Glyph[x][y] == 250 && !g.Taken[x][y]; }
-
 // A door in a wall, not at a corner, with the field outside: '-' across a
 // horizontal wall, '|' across a vertical one.
 bool AddDoor(Grid& g, const Rect& r) {

@@ -1,0 +1,91 @@
+#include "space/walkscreens.h"
+
+#include "dialogue/comms.h"
+#include "handheld/gamemenu.h"
+#include "handheld/handheld.h"
+#include "onfoot/combat.h"
+#include "onfoot/lookmode.h"
+#include "onfoot/onfootworld.h"
+#include "platform/dialogs.h"
+#include "platform/input.h"
+#include "platform/movie.h"
+#include "platform/options.h"
+#include "platform/runstate.h"
+#include "platform/screen.h"
+#include "quests/questclock.h"
+#include "space/walkkeys.h"
+#include "world/playerstate.h"
+
+namespace {
+
+// Takes a command's flag down; true when it was up.
+bool TakeCommand(WalkCommand command) {
+    if (!WalkCommands[command]) return false;
+    WalkCommands[command] = false;
+    return true;
+}
+
+// The dot and status line a screen leaves behind it when it closes over the view.
+void MarkPlayer(const WalkScreenHooksRecord& hooks) {
+    PlayerDot();
+    hooks.StatusLine();
+}
+
+}  // namespace
+
+void PlayerDot() {
+    if (IsCellOnScreen(PlayerX, PlayerY)) PutCell(PlayerX - ViewOriginX, PlayerY - ViewOriginY, 2, 7);
+}
+
+void ActOnWalkScreenCommands(const WalkScreenHooksRecord& hooks) {
+    if (TakeCommand(WalkCmdMessageLog)) {
+        MarkPlayer(hooks);
+        ShowMessageLog();
+    }
+    if (TakeCommand(WalkCmdInventory)) RunInventoryScreen(0, 1, 0);
+    if (LetterHeld('b')) {
+        RunInventoryScreen(0, 2, 0);
+        ClearKeys();
+    }
+    if (TakeCommand(WalkCmdCombatMode)) CombatMode = true;
+    if (WalkCommands[WalkCmdGameMenu]) {
+        MarkPlayer(hooks);
+        if (ShowGameMenu()) hooks.GameMenuQuit();
+        WalkCommands[WalkCmdGameMenu] = false;
+    }
+    if (ShiftHeld() && LetterHeld('o')) {
+        RunOptionsScreen();
+        ClearKeys();
+    }
+    if (ShiftHeld() && LetterHeld('q')) {
+        if (ConfirmQuitGame()) QuitRequested = true;
+        ClearKeys();
+    }
+    if (TakeCommand(WalkCmdHandheld)) {
+        OpenHandheld();
+        hooks.HandheldClosed();
+        WalkCommandDelay[WalkCmdHandheld] = 0;
+    }
+    if (TakeCommand(WalkCmdPartyList)) {
+        RunLookMode(false);
+        WalkCommandDelay[WalkCmdPartyList] = 0;
+    }
+    if (WalkCommands[WalkCmdPause]) {
+        MarkPlayer(hooks);
+        WalkCommands[WalkCmdPause] = false;
+        PauseGame();
+        WalkCommandDelay[WalkCmdPause] = 0;
+    }
+    if (KeyFreshPress(KeyF1 + 5)) {
+        MarkPlayer(hooks);
+        ToggleMovieRecording();
+    }
+    if (TakeCommand(WalkCmdKeyHelp)) ShowKeyHelp(2);
+    if (hooks.QuestsKey && TakeCommand(WalkCmdQuests)) RunQuestSelectionScreen();
+}
+
+void CountDownQuestDone() {
+    if (QuestDoneCountdown == 0) return;
+    QuestDoneCountdown--;
+    if (QuestDoneCountdown == 1) FinishQuest();
+}
