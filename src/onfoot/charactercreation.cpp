@@ -6,6 +6,7 @@
 #include "onfoot/onfootworld.h"
 #include "platform/random.h"
 #include "space/flightloops.h"
+#include "space/flightstate.h"
 #include "world/characters.h"
 #include "world/items.h"
 #include "world/namekeys.h"
@@ -23,7 +24,7 @@ bool IsUniformed(uint8_t affiliation) { return affiliation == Vessari || affilia
 // The person aboard the hired wingman's fighter is the wingman himself.
 std::string NewPersonKey() {
     bool aboardWingman = WingmanHired && !HiredWingmanName.empty() && WalkedShipIsFighter &&
-                         WalkedShip == HiredWingmanSlot;
+                         WalkedShip == WingmanShip;
     if (aboardWingman) return HiredWingmanName;
     std::string key;
     RandomNameKey(key, static_cast<uint8_t>(Random(NationalityCount) + 1));

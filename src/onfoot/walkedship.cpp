@@ -4,6 +4,7 @@
 #include "dialogue/comms.h"
 #include "onfoot/onfootworld.h"
 #include "space/flightloops.h"
+#include "space/flightstate.h"
 #include "world/missionrecords.h"
 #include "world/ships.h"
 #include "world/starmap.h"
@@ -93,6 +94,6 @@ uint16_t MissionShipSeed(uint16_t craft, bool inFighterTable) {
                 break;
             }
     }
-    if (inFighterTable && HiredWingmanSlot != 0 && craft == HiredWingmanSlot) seed = HiredWingmanId;
+    if (inFighterTable && WingmanShip != 0 && craft == WingmanShip) seed = HiredWingmanId;
     return seed;
 }

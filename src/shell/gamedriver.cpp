@@ -19,6 +19,7 @@
 #include "shell/gametables.h"
 #include "shell/saveslots.h"
 #include "space/flightloops.h"
+#include "space/flightstate.h"
 #include "space/proximitygrid.h"
 #include "trade/market.h"
 #include "world/characters.h"
@@ -88,7 +89,7 @@ void ResetPlayerEffects() {
     CarriedWeight = 0;
     HiredWingmanState = 0;
     HiredWingmanName.clear();
-    HiredWingmanSlot = 0;
+    WingmanShip = 0;
     FirstBaseLoop = true;
     CasinoShipAfloat = true;
 }

@@ -68,7 +68,6 @@ bool FirstBaseLoop = true;
 bool UniverseUpgradePending = false;
 bool EndBaseLoop = false;
 bool ArmedOnCasinoShip = false;
-uint16_t HiredWingmanSlot = 0;
 
 namespace {
 

@@ -13,8 +13,6 @@ extern bool UniverseUpgradePending; // a change of the star map waits to be take
 extern bool EndBaseLoop;            // the base loop ends after this pass
 // The player carries a weapon or armour aboard the casino ship: its guard keeps him out.
 extern bool ArmedOnCasinoShip;
-// The Fighters slot of the hired wingman's ship while he flies with the player; 0 none.
-extern uint16_t HiredWingmanSlot;
 
 // The on-base loop: loads the save in PendingLoadSlot when there is one, shows the
 // welcome page in a new game, else lands at CurrentBase; returns at take-off

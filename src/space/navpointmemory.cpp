@@ -36,9 +36,7 @@ bool IsWorthRemembering(const Ship& s, uint16_t x, uint16_t y) {
            CellDistance(s.X, x, s.Y, y) < RememberRange && s.ExplosionStage == 0 && !s.JumpingOut && !s.Landing;
 }
 
-bool IsWingman(uint16_t slot) {
-    return (WingmanShip > 0 && slot == WingmanShip) || (HiredWingmanSlot > 0 && slot == HiredWingmanSlot);
-}
+bool IsWingman(uint16_t slot) { return WingmanShip > 0 && slot == WingmanShip; }
 
 // Slides the latest bank into the previous one and empties the latest.
 template <typename Record, int Bank>

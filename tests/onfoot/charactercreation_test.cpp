@@ -10,6 +10,7 @@
 #include "platform/random.h"
 #include "platform/runstate.h"
 #include "space/flightloops.h"
+#include "space/flightstate.h"
 #include "testenv.h"
 #include "world/characters.h"
 #include "world/gamestate.h"
@@ -31,14 +32,14 @@ struct Creating : ::testing::Test {
         WalkedShipIsFighter = false;
         WingmanHired = false;
         HiredWingmanName.clear();
-        HiredWingmanSlot = 0;
+        WingmanShip = 0;
     }
     void TearDown() override {
         ResetCharactersToPlayer();
         OnBase = false;
         WingmanHired = false;
         HiredWingmanName.clear();
-        HiredWingmanSlot = 0;
+        WingmanShip = 0;
         WalkedShipIsFighter = false;
     }
     // A fresh entry made into a person of the kind.
@@ -169,7 +170,7 @@ TEST_F(Creating, AnUnarmedToughGetsTheLaserGunInTheRightHand) {
 TEST_F(Creating, ThePersonAboardTheHiredWingmansFighterIsTheWingman) {
     WingmanHired = true;
     HiredWingmanName = "Ana//1/4/4";
-    HiredWingmanSlot = 5;
+    WingmanShip = 5;
     WalkedShip = 5;
     WalkedShipIsFighter = true;
     SeedRandom(4);
@@ -199,7 +200,7 @@ TEST_F(Creating, ThePersonAboardTheHiredWingmansFighterIsTheWingman) {
     }
     // The player's own fighter (slot 0) while no wingman flies: a stranger too.
     WingmanHired = false;
-    HiredWingmanSlot = 0;
+    WingmanShip = 0;
     WalkedShip = 0;
     p = Create(9, 0, false);
     EXPECT_FALSE(p.FirstName.empty());

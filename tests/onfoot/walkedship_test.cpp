@@ -6,6 +6,7 @@
 #include "onfoot/onfootworld.h"
 #include "onfoot/walkedship.h"
 #include "space/flightloops.h"
+#include "space/flightstate.h"
 #include "world/missionrecords.h"
 #include "world/ships.h"
 #include "world/starmap.h"
@@ -22,7 +23,7 @@ struct WalkedShipTest : ::testing::Test {
         CasinoShipAfloat = false;
         CurrentSystem = 1;
         PlayerMissions.Fill(PlayerMissionRecord{});
-        HiredWingmanSlot = 0;
+        WingmanShip = 0;
         HiredWingmanId = 0;
     }
 };
@@ -111,11 +112,11 @@ TEST_F(WalkedShipTest, TheHiredWingmansFighterIsSeededByHisId) {
     PlayerMissions[2].Id = 50;
     PlayerMissions[2].Params[5] = 5;
     Fighters[5].MissionTag = 2;
-    HiredWingmanSlot = 5;
+    WingmanShip = 5;
     HiredWingmanId = 4242;
     EXPECT_EQ(4242, MissionShipSeed(5, true));
     EXPECT_EQ(0, MissionShipSeed(5, false));
-    HiredWingmanSlot = 0;  // nobody hired: the player's own slot 0 is no wingman
+    WingmanShip = 0;  // nobody hired: the player's own slot 0 is no wingman
     EXPECT_EQ(50, MissionShipSeed(5, true));
     EXPECT_EQ(0, MissionShipSeed(0, true));
 }

@@ -57,7 +57,7 @@ protected:
     void SetUp() override {
         ForgetNavPointShips();
         ArriveIn(5);
-        HiredWingmanSlot = 0;
+        WingmanShip = 0;
     }
 };
 
