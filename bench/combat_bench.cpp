@@ -455,6 +455,9 @@ BENCHMARK(BM_ShotsAndMissilesInAPackedBattle)->Unit(benchmark::kMicrosecond);
 // The computer ships' fire and sequences (every frame) and their choice of
 // targets with the patrol search (the slow frame, every 11th), every ship
 // armed, charged and taking part: the worst a frame of each kind can meet.
+// An ordinary frame and the average frame must stay under 1.6 ms on one core,
+// in traffic and in one battle; a battle's first slow frame, every ship
+// searching at once, under 8 ms.
 namespace {
 
 // Every ship flies with orders and its guns charged: a third attack a ship
@@ -535,6 +538,33 @@ void SlowFrameSearches() {
     RunPatrolSearch();
 }
 
+// The slow frame runs both: the fire and sequences of every frame, and the
+// searches.
+void SlowFrame() {
+    FireAndSequences();
+    SlowFrameSearches();
+}
+
+// Frames in the rhythm of the space frame, the searches on every 11th, each
+// frame from the scene as set up: every slow frame is a battle's first, so
+// the mean is the most an average frame can cost.
+constexpr uint32_t SlowFrameInterval = 11;
+
+void RunFramesInRhythm(benchmark::State& state) {
+    static SceneRecord scene;
+    SaveScene(scene);
+    uint32_t frame = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        RestoreScene(scene);
+        state.ResumeTiming();
+        if (frame++ % SlowFrameInterval == 0)
+            SlowFrame();
+        else
+            FireAndSequences();
+    }
+}
+
 }  // namespace
 
 static void BM_ComputerFireAndSequencesInTraffic(benchmark::State& state) {
@@ -561,3 +591,31 @@ static void BM_TargetSearchInOneBattle(benchmark::State& state) {
     RunFromScene(state, SlowFrameSearches);
 }
 BENCHMARK(BM_TargetSearchInOneBattle)->Unit(benchmark::kMicrosecond)->Iterations(200);
+
+// A battle's first slow frame as a whole: every gun charged and every ship
+// searching at once.
+static void BM_ComputerSlowFrameInTraffic(benchmark::State& state) {
+    SetUpBattle(2000);
+    RunFromScene(state, SlowFrame);
+}
+BENCHMARK(BM_ComputerSlowFrameInTraffic)->Unit(benchmark::kMicrosecond)->Iterations(200);
+
+static void BM_ComputerSlowFrameInOneBattle(benchmark::State& state) {
+    SetUpBattle(250);
+    RunFromScene(state, SlowFrame);
+}
+BENCHMARK(BM_ComputerSlowFrameInOneBattle)->Unit(benchmark::kMicrosecond)->Iterations(200);
+
+// The average frame: fire and sequences on every frame, the searches on every
+// 11th (1100 frames, 100 of them slow).
+static void BM_ComputerAverageFrameInTraffic(benchmark::State& state) {
+    SetUpBattle(2000);
+    RunFramesInRhythm(state);
+}
+BENCHMARK(BM_ComputerAverageFrameInTraffic)->Unit(benchmark::kMicrosecond)->Iterations(1100);
+
+static void BM_ComputerAverageFrameInOneBattle(benchmark::State& state) {
+    SetUpBattle(250);
+    RunFramesInRhythm(state);
+}
+BENCHMARK(BM_ComputerAverageFrameInOneBattle)->Unit(benchmark::kMicrosecond)->Iterations(1100);

@@ -101,26 +101,80 @@ struct Search {
     uint16_t Best = SearchReach;
     uint16_t Choice = NoShip;
     bool ChoiceIsFighter = false;
+    bool Outward = false;     // the choice was made in a walk outward, by its order
+    uint64_t ChoiceOrder = 0;
 
-    void operator()(uint16_t c, bool cIsFighter) {
-        if (cIsFighter ? c >= FighterSlots : c >= CapitalSlots) return;
-        const ShipSpotRecord& spot = cIsFighter ? FighterSpots[c] : CapitalSpots[c];
-        if (!spot.Live || !spot.Usable || (c == Slot && cIsFighter == IsFighter)) return;
-        // No distance is shorter than the longer axis, so this filter only
-        // saves work, and it comes before the roll as it always has.
+    // No distance is shorter than the longer axis, so a ship that far along
+    // either axis is never taken, and the filter comes before the roll as it
+    // always has: no roll is drawn for it, nor for a whole square of such ships.
+    bool Beyond(int minX, int maxX, int minY, int maxY) const {
+        return GapToRange(Searcher.X, minX, maxX) >= Best || GapToRange(Searcher.Y, minY, maxY) >= Best;
+    }
+
+    // Whether the candidate is the searcher's to fight at all: not itself,
+    // an enemy, within its guarded area, and no mission ship it spares.
+    bool Takes(const ShipSpotRecord& spot, bool cIsFighter) const {
+        uint16_t guard = CellDistance(Guard.X, spot.X, Guard.Y, spot.Y);
+        if (guard >= Searcher.GuardRadius) return false;
+        return !PlayerMissions.Holds(spot.MissionTag) ||
+               !(cIsFighter ? SparedMissionShip(Fighters[spot.Slot]) : SparedMissionShip(Capitals[spot.Slot]));
+    }
+
+    void Choose(const ShipSpotRecord& spot, bool cIsFighter, uint16_t d) {
+        Best = d;
+        Choice = spot.Slot;
+        ChoiceIsFighter = cIsFighter;
+    }
+
+    void Consider(const ShipSpotRecord& spot, bool cIsFighter) {
+        uint16_t c = spot.Slot;
+        if (c == Slot && cIsFighter == IsFighter) return;
         if (Gap(spot.X, Searcher.X) >= Best || Gap(spot.Y, Searcher.Y) >= Best) return;
         if (!AreHostile(Slot, c, !IsFighter, !cIsFighter)) return;
         if (cIsFighter && Rolls && Random(3) == 0) return;
         uint16_t d = CellDistance(Searcher.X, spot.X, Searcher.Y, spot.Y);
-        if (d >= Best) return;
-        uint16_t guard = CellDistance(Guard.X, spot.X, Guard.Y, spot.Y);
-        if (guard >= Searcher.GuardRadius) return;
-        if (PlayerMissions.Holds(spot.MissionTag) &&
-            (cIsFighter ? SparedMissionShip(Fighters[c]) : SparedMissionShip(Capitals[c])))
-            return;
-        Best = d;
-        Choice = c;
-        ChoiceIsFighter = cIsFighter;
+        if (d >= Best || !Takes(spot, cIsFighter)) return;
+        Choose(spot, cIsFighter, d);
+        Outward = false;
+    }
+
+    // The ships of one kind within the search squares, in the order the
+    // grid lists them.
+    void Look(bool fighters) {
+        auto beyond = [this](int minX, int maxX, int minY, int maxY) { return Beyond(minX, maxX, minY, maxY); };
+        auto consider = [this](const ShipSpotRecord& spot, bool isFighter) { Consider(spot, isFighter); };
+        VisitSpotsNear(Searcher.GridX, Searcher.GridY, SearchSquares, fighters, !fighters, beyond, consider);
+    }
+
+    // A candidate of a walk outward takes the place of an equally near one
+    // found earlier in that walk when the grid lists it first.
+    void ConsiderByOrder(const ShipSpotRecord& spot, bool cIsFighter, uint64_t order) {
+        uint16_t c = spot.Slot;
+        if (c == Slot && cIsFighter == IsFighter) return;
+        bool tieWins = Outward && order < ChoiceOrder;
+        uint16_t within = Best + (tieWins ? 1 : 0);
+        if (Gap(spot.X, Searcher.X) >= within || Gap(spot.Y, Searcher.Y) >= within) return;
+        if (!AreHostile(Slot, c, !IsFighter, !cIsFighter)) return;
+        uint16_t d = CellDistance(Searcher.X, spot.X, Searcher.Y, spot.Y);
+        if (d >= within || !Takes(spot, cIsFighter)) return;
+        Choose(spot, cIsFighter, d);
+        Outward = true;
+        ChoiceOrder = order;
+    }
+
+    // The capital ships draw no roll, so they are weighed nearest square
+    // first, which soon leaves the far squares out of reach; the choice is
+    // the one the walk in order would make.
+    void LookOutwardAtCapitals() {
+        auto beyondGap = [this](int gap) { return gap > Best; };
+        auto beyond = [this](int minX, int maxX, int minY, int maxY) {
+            return GapToRange(Searcher.X, minX, maxX) > Best || GapToRange(Searcher.Y, minY, maxY) > Best;
+        };
+        auto consider = [this](const ShipSpotRecord& spot, bool isFighter, uint64_t order) {
+            ConsiderByOrder(spot, isFighter, order);
+        };
+        VisitSpotsOutward(Searcher.GridX, Searcher.GridY, SearchSquares, Searcher.X, Searcher.Y, false, true, beyondGap,
+                          beyond, consider);
     }
 };
 
@@ -207,7 +261,11 @@ void AcquireTarget(Ship& s, uint16_t slot) {
     constexpr bool isFighter = std::is_same_v<Ship, FighterRecord>;
     if (!Searches(s, slot, isFighter)) return;
     Search<Ship> search{s, slot, isFighter, WatchPoint(s), !AlwaysLooks(s.MissionTag)};
-    VisitBothKindsNear(s.GridX, s.GridY, SearchSquares, isFighter, search);
+    // A fighter weighs capital ships first and a capital ship fighters, so
+    // at equal distance each takes the kind it weighed first.
+    if (isFighter) search.LookOutwardAtCapitals();
+    search.Look(true);
+    if (!isFighter) search.LookOutwardAtCapitals();
     if (search.Choice != NoShip) Attack(s, slot, isFighter, search.Choice, search.ChoiceIsFighter);
 }
 

@@ -1,5 +1,6 @@
 #include "space/proximitygrid.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -70,35 +71,89 @@ void TakeEntry(const SectorShipRecord& entry, bool capitalsApart) {
 
 }  // namespace
 
-ShipSpotRecord FighterSpots[FighterSlots];
-ShipSpotRecord CapitalSpots[CapitalSlots];
-
 namespace {
 
+// Whether each slot can fight now: live, its pilot aboard and not disabled.
+bool FighterUsable[FighterSlots];
+bool CapitalUsable[CapitalSlots];
+
+// The spots of every list, kind by kind: entry 2 x list for its capital
+// ships and 2 x list + 1 for its fighters, each a stretch of TakenSpots.
+std::vector<ShipSpotRecord> TakenSpots;
+std::vector<SquareSpotsRecord> SpotRuns;
+int Straying = 0;
+
 template <typename Ship, int Slots>
-void TakeSpots(const IndexedArray<Ship, 0, Slots>& table, uint16_t count, ShipSpotRecord* spots) {
+void TakeUsable(const IndexedArray<Ship, 0, Slots>& table, uint16_t count, bool* usable) {
     for (int i = 0; i <= Slots; i++) {
         const Ship& s = table[i];
-        spots[i] = {i < count && s.Active, s.PilotAboard && !s.Disabled, s.MissionTag, s.X, s.Y};
+        usable[i] = i < count && s.Active && s.PilotAboard && !s.Disabled;
+    }
+}
+
+template <typename Ship>
+ShipSpotRecord SpotOf(const Ship& s, uint16_t slot) {
+    return {slot, s.X, s.Y, s.MissionTag};
+}
+
+void Widen(SquareSpotsRecord& run, uint16_t x, uint16_t y) {
+    if (run.Count == 1) {
+        run.MinX = run.MaxX = x;
+        run.MinY = run.MaxY = y;
+        return;
+    }
+    run.MinX = std::min(run.MinX, x);
+    run.MaxX = std::max(run.MaxX, x);
+    run.MinY = std::min(run.MinY, y);
+    run.MaxY = std::max(run.MaxY, y);
+}
+
+// The usable ships of one kind in one list, in its order.
+void TakeRun(uint32_t list, bool fighters) {
+    SquareSpotsRecord& run = SpotRuns[2 * list + (fighters ? 1 : 0)];
+    run = SquareSpotsRecord{};
+    run.First = static_cast<uint32_t>(TakenSpots.size());
+    const SectorListRecord& l = SectorLists[list];
+    if (l.Square == NoSquare) return;
+    int sx = static_cast<int>(l.Square / GridSquares), sy = static_cast<int>(l.Square % GridSquares);
+    for (const SectorShipRecord& entry : l.Ships) {
+        if (entry.IsFighter != fighters) continue;
+        uint16_t slot = entry.ShipIndex;
+        if (fighters ? slot >= FighterSlots || !FighterUsable[slot] : slot >= CapitalSlots || !CapitalUsable[slot])
+            continue;
+        ShipSpotRecord spot = fighters ? SpotOf(Fighters[slot], slot) : SpotOf(Capitals[slot], slot);
+        TakenSpots.push_back(spot);
+        run.Count++;
+        Widen(run, spot.X, spot.Y);
+        Straying = std::max({Straying, GapToRange(spot.X, SquareLow(sx), SquareHigh(sx)),
+                             GapToRange(spot.Y, SquareLow(sy), SquareHigh(sy))});
     }
 }
 
 }  // namespace
 
 void TakeShipSpots() {
-    TakeSpots(Fighters, FighterCount, FighterSpots);
-    TakeSpots(Capitals, CapitalCount, CapitalSpots);
+    TakeUsable(Fighters, FighterCount, FighterUsable);
+    TakeUsable(Capitals, CapitalCount, CapitalUsable);
+    TakenSpots.clear();
+    SpotRuns.resize(2 * SectorLists.size());
+    Straying = 0;
+    for (uint32_t list = 1; list < SectorLists.size(); list++) {
+        TakeRun(list, false);
+        TakeRun(list, true);
+    }
 }
 
-const SectorShipRecord* SquareEntries(int sx, int sy, uint16_t& count) {
-    count = 0;
+const SquareSpotsRecord* SquareSpots(int sx, int sy) {
     if (ProximityGrid.empty() || !InGrid(sx, sy)) return nullptr;
     const SectorRecord& square = ProximityGrid[SquareNumber(sx, sy)];
-    if (square.Count == 0 || square.Ships == 0) return nullptr;
-    const std::vector<SectorShipRecord>& ships = SectorLists[square.Ships].Ships;
-    count = static_cast<uint16_t>(ships.size());
-    return ships.data();
+    if (square.Count == 0 || 2 * square.Ships + 1 >= SpotRuns.size()) return nullptr;
+    return &SpotRuns[2 * square.Ships];
 }
+
+const ShipSpotRecord* TakenSpot(uint32_t i) { return TakenSpots.data() + i; }
+
+int SpotStraying() { return Straying; }
 
 uint16_t GridSquareOf(uint16_t coordinate) { return static_cast<uint16_t>(coordinate * 0.025); }
 

@@ -51,66 +51,121 @@ void MoveInProximityGrid(uint16_t ship, bool isFighter, uint16_t x, uint16_t y, 
 // Each list stops at its capacity.
 void CollectShipsNear(uint16_t sx, uint16_t sy, uint16_t r, bool takeFighters, bool takeCapitals, bool capitalsApart);
 
-// The entries of square (sx, sy) as a run of `count` records in the order
-// they were added; nullptr with count 0 for an empty square or one outside
-// the grid. Valid until the grid next changes.
-const SectorShipRecord* SquareEntries(int sx, int sy, uint16_t& count);
-
-// Where each ship stands, taken at once by a routine that asks about many
-// ships near many others while none of them moves: the searches for targets
-// read these few bytes instead of the large ship records.
+// Where the ships that can fight stand, taken at once by a routine that asks
+// about many ships near many others while none of them moves: the searches for
+// targets read these few bytes, square by square, instead of the large ship
+// records. Only live ships (Active, in a slot below their table's count) with
+// their pilot aboard and not disabled are taken.
 struct ShipSpotRecord {
-    bool Live = false;    // Active, in a slot below its table's count
-    bool Usable = false;  // its pilot is aboard and it is not disabled
-    uint8_t MissionTag = 0;
+    uint16_t Slot = 0;
     uint16_t X = 0;
     uint16_t Y = 0;
+    uint8_t MissionTag = 0;
 };
-extern ShipSpotRecord FighterSpots[FighterSlots];
-extern ShipSpotRecord CapitalSpots[CapitalSlots];
-// Takes the spots of every slot of both tables.
+
+// The spots of one kind registered in one square, in the order of its list,
+// and the box of cells they lie in (meaningless when Count is 0).
+struct SquareSpotsRecord {
+    uint32_t First = 0;  // where they start among the spots taken
+    uint16_t Count = 0;
+    uint16_t MinX = 0, MaxX = 0, MinY = 0, MaxY = 0;
+};
+
+// Takes the spots of both tables. They hold while no ship moves, leaves the
+// grid, loses its pilot or is disabled: a routine takes them again on each call.
 void TakeShipSpots();
 
+// The spots of square (sx, sy), capital ships [0] and fighters [1]; nullptr
+// for a square that holds none or lies outside the grid.
+const SquareSpotsRecord* SquareSpots(int sx, int sy);
+// Spot i of those taken, as SquareSpotsRecord.First counts them.
+const ShipSpotRecord* TakenSpot(uint32_t i);
+
+// How far a listed ship stands at most outside the 40 by 40 cells of its
+// square: a square whose cells, widened by this, lie out of a search's reach
+// holds no ship within it.
+int SpotStraying();
+
+// The world cells of square column or row s: 40 x s to 40 x s + 39.
+constexpr int SquareLow(int s) { return s * 40; }
+constexpr int SquareHigh(int s) { return s * 40 + 39; }
+
+// The least difference along one axis between coordinate c and the cells lo to hi.
+constexpr int GapToRange(int c, int lo, int hi) { return c < lo ? lo - c : (c > hi ? c - hi : 0); }
+
 // Visits, square by square as CollectShipsNear takes them (dx outer, dy
-// inner), the ships of one kind registered within r squares of (sx, sy), as
-// visit(slot): no list is filled, and whether the slot is live is left to the
-// visitor (FighterSpots, CapitalSpots).
-template <typename Visit>
-void VisitShipsNear(uint16_t sx, uint16_t sy, uint16_t r, bool fighters, Visit&& visit) {
+// inner), the spots registered within r squares of (sx, sy), of the kinds
+// asked for, as visit(spot, isFighter): in a square its capital ships, then
+// its fighters. `far(minX, maxX, minY, maxY)` says when no ship in that box
+// of cells can matter to the visitor: such a square is passed over, first by
+// its cells widened by the straying before it is looked up, then kind by kind
+// by the box of its ships. A search that keeps the first of equally near
+// ships keeps its answer, as it only passes over ships it could not take.
+template <typename Far, typename Visit>
+void VisitSpotsNear(uint16_t sx, uint16_t sy, uint16_t r, bool fighters, bool capitals, Far&& far, Visit&& visit) {
     int radius = static_cast<int8_t>(r & 0xFF);  // the radius is a signed byte
-    for (int dx = -radius; dx <= radius; dx++)
+    int stray = SpotStraying();
+    for (int dx = -radius; dx <= radius; dx++) {
+        int x = sx + dx;
         for (int dy = -radius; dy <= radius; dy++) {
-            uint16_t count = 0;
-            const SectorShipRecord* entries = SquareEntries(sx + dx, sy + dy, count);
-            for (uint16_t i = 0; i < count; i++)
-                if (entries[i].IsFighter == fighters) visit(entries[i].ShipIndex);
+            int y = sy + dy;
+            if (far(SquareLow(x) - stray, SquareHigh(x) + stray, SquareLow(y) - stray, SquareHigh(y) + stray)) continue;
+            const SquareSpotsRecord* square = SquareSpots(x, y);
+            if (!square) continue;
+            for (int kind = 0; kind < 2; kind++) {
+                const SquareSpotsRecord& run = square[kind];
+                if (!(kind == 1 ? fighters : capitals) || run.Count == 0) continue;
+                if (far(run.MinX, run.MaxX, run.MinY, run.MaxY)) continue;
+                const ShipSpotRecord* spots = TakenSpot(run.First);
+                for (uint16_t i = 0; i < run.Count; i++) visit(spots[i], kind == 1);
+            }
         }
+    }
 }
 
-// Visits the ships of both kinds within r squares of (sx, sy) in one walk,
-// as visit(slot, isFighter), square by square in the order of VisitShipsNear.
-template <typename Visit>
-void VisitEveryShipNear(uint16_t sx, uint16_t sy, uint16_t r, Visit&& visit) {
-    int radius = static_cast<int8_t>(r & 0xFF);
-    for (int dx = -radius; dx <= radius; dx++)
-        for (int dy = -radius; dy <= radius; dy++) {
-            uint16_t count = 0;
-            const SectorShipRecord* entries = SquareEntries(sx + dx, sy + dy, count);
-            for (uint16_t i = 0; i < count; i++) visit(entries[i].ShipIndex, entries[i].IsFighter);
+// Visits the same spots as VisitSpotsNear, but ring of squares by ring
+// outward from (sx, sy), for a search that weighs ships by distance alone and
+// settles ties by the order VisitSpotsNear would take them in: visit(spot,
+// isFighter, order) gets that order as a number that grows along it. It stops
+// at the first ring `beyondGap(g)` rules out, g being the least difference
+// along an axis any of its ships can have from (x, y), the place the search
+// measures from; a place outside square (sx, sy) gives no such bound, and
+// the squares are then walked in order.
+template <typename BeyondGap, typename Far, typename Visit>
+void VisitSpotsOutward(uint16_t sx, uint16_t sy, uint16_t r, int x, int y, bool fighters, bool capitals,
+                       BeyondGap&& beyondGap, Far&& far, Visit&& visit) {
+    int radius = static_cast<int8_t>(r & 0xFF);  // the radius is a signed byte
+    if (radius < 0) return;
+    int stray = SpotStraying();
+    int side = 2 * radius + 1;
+    auto square = [&](int dx, int dy) {
+        int qx = sx + dx, qy = sy + dy;
+        if (far(SquareLow(qx) - stray, SquareHigh(qx) + stray, SquareLow(qy) - stray, SquareHigh(qy) + stray)) return;
+        const SquareSpotsRecord* runs = SquareSpots(qx, qy);
+        if (!runs) return;
+        uint64_t place = static_cast<uint64_t>((dx + radius) * side + dy + radius);
+        for (int kind = 0; kind < 2; kind++) {
+            const SquareSpotsRecord& run = runs[kind];
+            if (!(kind == 1 ? fighters : capitals) || run.Count == 0) continue;
+            if (far(run.MinX, run.MaxX, run.MinY, run.MaxY)) continue;
+            const ShipSpotRecord* spots = TakenSpot(run.First);
+            for (uint16_t i = 0; i < run.Count; i++) visit(spots[i], kind == 1, ((place * 2 + kind) << 16) | i);
         }
-}
-
-// The same over both kinds as CollectShipsNear with capital ships apart lists
-// them, as visit(slot, isFighter): capital ships first when capitalsFirst,
-// else fighters first. Searches that keep the first of equally near ships so
-// prefer the kind visited first.
-template <typename Visit>
-void VisitBothKindsNear(uint16_t sx, uint16_t sy, uint16_t r, bool capitalsFirst, Visit&& visit) {
-    auto capital = [&](uint16_t slot) { visit(slot, false); };
-    auto fighter = [&](uint16_t slot) { visit(slot, true); };
-    if (capitalsFirst) VisitShipsNear(sx, sy, r, false, capital);
-    VisitShipsNear(sx, sy, r, true, fighter);
-    if (!capitalsFirst) VisitShipsNear(sx, sy, r, false, capital);
+    };
+    bool inside = x >= SquareLow(sx) && x <= SquareHigh(sx) && y >= SquareLow(sy) && y <= SquareHigh(sy);
+    if (!inside) {
+        for (int dx = -radius; dx <= radius; dx++)
+            for (int dy = -radius; dy <= radius; dy++) square(dx, dy);
+        return;
+    }
+    for (int k = 0; k <= radius; k++) {
+        // Every square of ring k lies k squares off along one axis at least.
+        if (k > 0 && beyondGap(SquareLow(k - 1) + 1 - stray)) return;
+        for (int dx = -k; dx <= k; dx++) {
+            bool edge = dx == -k || dx == k;
+            for (int dy = -k; dy <= k; dy += edge || k == 0 ? 1 : 2 * k) square(dx, dy);
+        }
+    }
 }
 
 // The first live ship of one table (fighters or capital ships) registered

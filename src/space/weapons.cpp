@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <type_traits>
+#include <vector>
 
 #include "platform/random.h"
 #include "platform/sound.h"
@@ -219,48 +220,68 @@ bool TryGun(Ship& s, uint16_t slot, uint8_t type, uint8_t boost, uint8_t cooler,
 
 uint16_t Gap(uint16_t a, uint16_t b) { return a > b ? a - b : b - a; }
 
-// The nearest enemy in the ship's grid neighbourhood whose heading lies in
-// the span, nearer than `Best`. Fighters weigh capital ships first and
-// capital ships fighters, so that at equal distance the kind weighed first
-// wins; one walk over both kinds keeps that by letting a ship of that kind
-// take the place of an equally near one of the other. No roll is drawn here,
-// so the cheap tests come first.
-struct OpportunitySearch {
-    uint16_t Shooter;
-    bool ShooterIsFighter;
+// The ships around the ship that fires now that its guns could reach,
+// gathered once per ship and frame in the order the grid lists them: all its
+// guns look at the same neighbours, each within its own arc and range, and
+// nothing the guns do moves a ship or changes who is an enemy of whom. The
+// distance and the relation are worked out only for a ship a gun could take.
+struct NeighbourRecord {
+    uint16_t Slot;
+    bool IsFighter;
+    int8_t Hostile;     // -1 until asked
+    uint8_t Heading;    // from the shooter toward it
     uint16_t X, Y;
-    uint8_t Heading;
-    Span Arc;
-    uint16_t Best;
-    FireTarget Found;
-
-    void operator()(uint16_t c, bool cIsFighter) {
-        if (cIsFighter ? c >= FighterSlots : c >= CapitalSlots) return;
-        const ShipSpotRecord& spot = cIsFighter ? FighterSpots[c] : CapitalSpots[c];
-        if (!spot.Live || !spot.Usable || (c == Shooter && cIsFighter == ShooterIsFighter)) return;
-        // Weighed first: a fighter's capital ships, a capital ship's fighters.
-        bool preferred = cIsFighter != ShooterIsFighter;
-        uint16_t reach = Best + (preferred && Found.Valid && Found.IsFighter == ShooterIsFighter ? 1 : 0);
-        if (Gap(spot.X, X) >= reach || Gap(spot.Y, Y) >= reach) return;
-        uint16_t d = CellDistance(X, spot.X, Y, spot.Y);
-        if (d >= reach) return;
-        uint8_t towards = HeadingTowards(X, Y, spot.X, spot.Y);
-        if (!InSpan(Heading, Arc, towards) || !AreHostile(Shooter, c, !ShooterIsFighter, !cIsFighter)) return;
-        Best = d;
-        Found = {true, c, cIsFighter, d, towards};
-    }
+    uint16_t Nearest;   // the longer axis difference: no distance is shorter
+    uint16_t Distance;  // NoShip until worked out
 };
+std::vector<NeighbourRecord> Neighbours;
+int NeighbourReach = -1;  // how far they were gathered; -1 not yet for this ship
 
-// A search for a target of opportunity ends as the ship's guns would: none
-// charged, nothing found; and no farther than the longest of their ranges.
 template <typename Ship>
-FireTarget FindOpportunity(const Ship& s, uint16_t slot, uint8_t mount, int reach) {
+void GatherNeighbours(const Ship& s, uint16_t slot, int reach) {
+    constexpr bool isFighter = std::is_same_v<Ship, FighterRecord>;
+    Neighbours.clear();
+    NeighbourReach = reach;
+    auto beyond = [&s, reach](int minX, int maxX, int minY, int maxY) {
+        return GapToRange(s.X, minX, maxX) > reach || GapToRange(s.Y, minY, maxY) > reach;
+    };
+    auto gather = [&s, slot, reach](const ShipSpotRecord& spot, bool cIsFighter) {
+        if (spot.Slot == slot && cIsFighter == isFighter) return;
+        uint16_t nearest = std::max(Gap(spot.X, s.X), Gap(spot.Y, s.Y));
+        if (nearest > reach) return;
+        uint8_t heading = HeadingTowards(s.X, s.Y, spot.X, spot.Y);
+        Neighbours.push_back({spot.Slot, cIsFighter, -1, heading, spot.X, spot.Y, nearest, NoShip});
+    };
+    VisitSpotsNear(s.GridX, s.GridY, 1, true, true, beyond, gather);
+}
+
+// The nearest enemy in the ship's grid neighbourhood whose heading lies in
+// the span of the slot or mount, within reach of its charged guns (none when
+// none is charged). Fighters weigh capital ships first and capital ships
+// fighters, so that at equal distance the kind weighed first wins: a ship of
+// that kind takes the place of an equally near one of the other. `longest`
+// gives the reach of all the guns of the ship still to fire, gathered for
+// at the first search.
+template <typename Ship, typename Longest>
+FireTarget FindOpportunity(const Ship& s, uint16_t slot, uint8_t mount, int reach, Longest longest) {
     constexpr bool isFighter = std::is_same_v<Ship, FighterRecord>;
     if (reach < 0) return {};
-    OpportunitySearch search{slot, isFighter, s.X, s.Y, s.Heading, OpportunitySpans[mount],
-                             static_cast<uint16_t>(std::min<int>(OpportunityReach, reach + 1)), {}};
-    VisitEveryShipNear(s.GridX, s.GridY, 1, search);
-    return search.Found;
+    reach = std::min<int>(OpportunityReach - 1, reach);
+    if (NeighbourReach < reach) GatherNeighbours(s, slot, std::clamp<int>(longest(), reach, OpportunityReach - 1));
+    uint16_t best = static_cast<uint16_t>(reach + 1);
+    FireTarget found;
+    for (NeighbourRecord& n : Neighbours) {
+        bool preferred = n.IsFighter != isFighter;
+        uint16_t within = best + (preferred && found.Valid && found.IsFighter == isFighter ? 1 : 0);
+        if (n.Nearest >= within || !InSpan(s.Heading, OpportunitySpans[mount], n.Heading)) continue;
+        if (n.Distance == NoShip) n.Distance = CellDistance(s.X, n.X, s.Y, n.Y);
+        if (n.Distance >= within) continue;
+        if (n.Hostile < 0) n.Hostile = AreHostile(slot, n.Slot, !isFighter, !n.IsFighter) ? 1 : 0;
+        if (n.Hostile == 0) continue;
+        best = n.Distance;
+        found = {true, n.Slot, n.IsFighter, n.Distance, n.Heading};
+    }
+    return found;
 }
 
 // ---- Fighters ----
@@ -286,12 +307,23 @@ bool FireFighterGunAtTarget(FighterRecord& s, uint16_t slot, uint8_t gun, const 
     return TryFighterGun(s, slot, 2, t.Heading, t.Distance, pay);
 }
 
+// The reach of a fighter's gun when it is charged, else -1.
+int ChargedGunReach(const FighterRecord& s, uint8_t gun) {
+    uint8_t type = s.GunType[gun];
+    if (type == 0 || !IsGunCharged(type, s.GunCooler[gun], s.GunDamage[gun], s.GunCharge[gun])) return -1;
+    return BoostedGunRange(type, s.GunBoost[gun]);
+}
+
 void FireFighterGun(FighterRecord& s, uint16_t slot, uint8_t gun, const FireTarget& t, const Payment& pay) {
     if (t.Valid && FireFighterGunAtTarget(s, slot, gun, t, pay)) return;
     uint8_t type = s.GunType[gun];
     if (type == 0 || !LooksForOpportunity(s.AiLevel, slot)) return;
-    bool charged = IsGunCharged(type, s.GunCooler[gun], s.GunDamage[gun], s.GunCharge[gun]);
-    FireTarget o = FindOpportunity(s, slot, gun, charged ? BoostedGunRange(type, s.GunBoost[gun]) : -1);
+    auto longest = [&s, gun] {
+        int reach = -1;
+        for (uint8_t g = gun; g <= 2; g++) reach = std::max(reach, ChargedGunReach(s, g));
+        return reach;
+    };
+    FireTarget o = FindOpportunity(s, slot, gun, ChargedGunReach(s, gun), longest);
     if (o.Valid) TryFighterGun(s, slot, gun, gun == 1 ? s.Heading : o.Heading, o.Distance, pay);
 }
 
@@ -357,6 +389,7 @@ void LaunchFighterMissile(FighterRecord& s, uint16_t slot, const FireTarget& t) 
 
 void FireFighter(uint16_t slot) {
     FighterRecord& s = Fighters[slot];
+    NeighbourReach = -1;
     if (!TakesPart(s, slot)) return;
     if (slot != 0 && WingmanHoldsFire(slot, s)) return;
     FireTarget t = OrderedTarget(s, slot, true);
@@ -416,7 +449,12 @@ void FireMount(CapitalRecord& s, uint16_t slot, uint8_t mount, const FireTarget&
     bool hasGun = MountHasGun(s, mount);
     if (t.Valid && FireMountAtTarget(s, slot, mount, hasGun, t, pay)) return;
     if (!hasGun || !LooksForOpportunity(s.AiLevel, slot)) return;
-    FireTarget o = FindOpportunity(s, slot, mount, ChargedReach(s, mount));
+    auto longest = [&s, mount] {
+        int reach = -1;
+        for (uint8_t m = mount; m <= 4; m++) reach = std::max(reach, ChargedReach(s, m));
+        return reach;
+    };
+    FireTarget o = FindOpportunity(s, slot, mount, ChargedReach(s, mount), longest);
     if (o.Valid) FireMountGuns(s, slot, mount, mount == 1 ? s.Heading : o.Heading, o.Distance, pay);
 }
 
@@ -445,6 +483,7 @@ void LaunchCapitalMissiles(CapitalRecord& s, uint16_t slot, const FireTarget& t)
 
 void FireCapital(uint16_t slot) {
     CapitalRecord& s = Capitals[slot];
+    NeighbourReach = -1;
     if (!TakesPart(s, slot)) return;
     FireTarget t = OrderedTarget(s, slot, false);
     for (uint8_t mount = 1; mount <= 4; mount++) {

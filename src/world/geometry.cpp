@@ -1,6 +1,7 @@
 #include "world/geometry.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 
@@ -34,15 +35,26 @@ uint16_t AbsDiff(uint16_t a, uint16_t b) { return a > b ? a - b : b - a; }
 
 int SignOf(double x) { return x > 0 ? 1 : (x < 0 ? -1 : 0); }
 
+namespace {
+// Where heading k (2..32) ends, in degrees clockwise from up; heading 1 takes
+// the rest of the circle.
+double HeadingEnd(int k) { return 11.25 * k - 5.625; }
+}  // namespace
+
 uint8_t HeadingFromAngle(double angle) {
     if (angle >= 354.375 || angle < 5.625) return 1;
-    for (int k = 2; k <= 32; k++)
-        if (angle < 11.25 * k - 5.625) return static_cast<uint8_t>(k);
-    return 1;  // not a number
+    if (std::isnan(angle)) return 1;
+    // The first heading whose end lies beyond the angle: guessed by division,
+    // then settled by the same comparisons a walk through them would make.
+    int k = std::clamp(static_cast<int>((angle + 5.625) / 11.25) + 1, 2, 32);
+    while (k > 2 && angle < HeadingEnd(k - 1)) k--;
+    while (k < 32 && angle >= HeadingEnd(k)) k++;
+    return static_cast<uint8_t>(k);
 }
 
-uint8_t HeadingTowards(uint16_t x1, uint16_t y1, uint16_t x2, uint16_t y2) {
-    double dx = double(x2) - x1, dy = double(y2) - y1;
+namespace {
+
+uint8_t HeadingOfOffset(double dx, double dy) {
     if (dx > 0) {
         if (dy == 0) return 9;
         return HeadingFromAngle(90 + std::atan(dy / dx) * DegreesPerRadian);
@@ -54,6 +66,31 @@ uint8_t HeadingTowards(uint16_t x1, uint16_t y1, uint16_t x2, uint16_t y2) {
     if (dy < 0) return 1;
     if (dy > 0) return 17;
     return 0;
+}
+
+// The headings toward the cells near a cell, worked out once: the guns and
+// pilots ask them of their near neighbours many times a frame.
+constexpr int NearOffset = 63;  // offsets -63..63 on each axis
+constexpr int NearSpan = 2 * NearOffset + 1;
+
+const std::array<uint8_t, NearSpan * NearSpan>& NearHeadings() {
+    static const std::array<uint8_t, NearSpan * NearSpan> table = [] {
+        std::array<uint8_t, NearSpan * NearSpan> t{};
+        for (int dx = -NearOffset; dx <= NearOffset; dx++)
+            for (int dy = -NearOffset; dy <= NearOffset; dy++)
+                t[(dx + NearOffset) * NearSpan + dy + NearOffset] = HeadingOfOffset(dx, dy);
+        return t;
+    }();
+    return table;
+}
+
+}  // namespace
+
+uint8_t HeadingTowards(uint16_t x1, uint16_t y1, uint16_t x2, uint16_t y2) {
+    int dx = int(x2) - x1, dy = int(y2) - y1;
+    if (dx >= -NearOffset && dx <= NearOffset && dy >= -NearOffset && dy <= NearOffset)
+        return NearHeadings()[(dx + NearOffset) * NearSpan + dy + NearOffset];
+    return HeadingOfOffset(dx, dy);
 }
 
 uint8_t OppositeHeading(uint8_t h) { return h + 16 > 32 ? h - 16 : h + 16; }
@@ -152,7 +189,8 @@ double CellDistanceReal(uint16_t x1, uint16_t x2, uint16_t y1, uint16_t y2) {
 uint16_t CellDistance(uint16_t x1, uint16_t x2, uint16_t y1, uint16_t y2) {
     // The axis difference is whole, so truncating the sum truncates the diagonal part.
     // A diagonal across the whole coordinate range would pass 65535: it stays there.
-    return static_cast<uint16_t>(std::min(std::trunc(CellDistanceReal(x1, x2, y1, y2)), 65535.0));
+    double d = CellDistanceReal(x1, x2, y1, y2);
+    return d >= 65535.0 ? 65535 : static_cast<uint16_t>(d);  // never negative: the cast truncates
 }
 
 double PointDistance(double x1, double x2, double y1, double y2) {

@@ -145,6 +145,31 @@ TEST_F(Acquisition, TheNearestEnemyWinsAndTiesGoToTheKindLookedAtFirst) {
     }
 }
 
+// Between equally near capital ships the one the grid lists first wins (its
+// squares taken column by column from the west), however far its square
+// lies from the searcher's own.
+TEST_F(Acquisition, EquallyNearCapitalShipsGoToTheOneTheGridListsFirst) {
+    struct Case {
+        const char* name;
+        int west, east;  // cells from the searcher, both along its row
+    } cases[] = {
+        {"a square west against the searcher's own", 30, 30},
+        {"two squares west against one east", 45, 45},
+    };
+    for (bool fighter : {true, false}) {
+        for (const Case& c : cases) {
+            SetUp();
+            uint16_t s = Searcher(fighter);
+            uint16_t east = AddCapital(static_cast<uint16_t>(X0 + c.east), Y0);
+            uint16_t west = AddCapital(static_cast<uint16_t>(X0 - c.west), Y0);
+            AcquireTargets();
+            uint16_t target = fighter ? Fighters[s].Target : Capitals[s].Target;
+            EXPECT_EQ(west, target) << c.name << (fighter ? ", fighter" : ", capital ship");
+            (void)east;
+        }
+    }
+}
+
 // Candidates come from the six grid squares around the searcher: 250 cells
 // east lies in reach, 300 does not.
 TEST_F(Acquisition, NoEnemyBeyondTheSearchSquaresAndNoFriendIsTaken) {
