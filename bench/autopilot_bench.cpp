@@ -3,14 +3,24 @@
 // steps should bound it: the map's own share under a tenth, and with both ship
 // tables full at least one game minute a wall second, five times normal flight
 // at game speed 9 (nine ticks per 8 ms frame).
+//
+// Counters: game_min/s; the shares of the wall time of the world steps (world:
+// the space frame's own work, frame, and the six sub-steps of each pass,
+// substeps), of the map pass (map: its steps of every frame and the redraws once
+// every 100 frames at most every 50 ms, of which draw is the drawing), of
+// presenting the window (present) and of the waits once every 100 frames
+// (wait); presents/min and ms/present; stops: how often something stopped the
+// autopilot (each stop is a frame of normal flight, presented and paced).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <x86intrin.h>
 
+#include <chrono>
 #include <cstring>
 
 #include "platform/options.h"
+#include "platform/random.h"
 #include "platform/runstate.h"
 #include "platform/video.h"
 #include "shell/gamedriver.h"
@@ -38,6 +48,7 @@ enum Phase { FramePhase, MapPhase, WorldPhase, DrawPhase, PresentPhase, WaitPhas
 uint64_t PhaseCycles[PhaseCount];
 Phase CurrentPhase = FramePhase;
 uint64_t PhaseStart;
+int Presents = 0;
 
 void EnterPhase(Phase next) {
     uint64_t now = __rdtsc();
@@ -56,7 +67,10 @@ void HearStep(const char* step, int) {
         {"DelayMs", WaitPhase},
     };
     for (const auto& p : phases)
-        if (std::strcmp(step, p.step) == 0) return EnterPhase(p.phase);
+        if (std::strcmp(step, p.step) == 0) {
+            if (p.phase == PresentPhase) Presents++;
+            return EnterPhase(p.phase);
+        }
 }
 
 // Engaged as the autopilot command does; engaged again after a stop without the
@@ -80,12 +94,15 @@ void RunGameMinutes(benchmark::State& state, void (*restart)()) {
     QuitRequested = false;
     Engage(true);
     for (uint64_t& c : PhaseCycles) c = 0;
+    Presents = 0;
     SpaceTraceHook = HearStep;
     int stops = 0;
+    std::chrono::steady_clock::duration flown{};
     for (auto _ : state) {
         state.PauseTiming();
         restart();
         state.ResumeTiming();
+        auto start = std::chrono::steady_clock::now();
         for (int frame = 0; frame < 1000; frame++) {
             if (!AutopilotEngaged) {
                 stops++;
@@ -96,18 +113,24 @@ void RunGameMinutes(benchmark::State& state, void (*restart)()) {
             SpaceFrame();
             EnterPhase(FramePhase);
         }
+        flown += std::chrono::steady_clock::now() - start;
     }
     SpaceTraceHook = nullptr;
     double total = 0;
     for (uint64_t c : PhaseCycles) total += static_cast<double>(c);
     auto share = [total](Phase p) { return static_cast<double>(PhaseCycles[p]) / total; };
-    state.counters["game_min/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["world"] = share(WorldPhase);
+    double minutes = static_cast<double>(state.iterations());
+    double seconds = std::chrono::duration<double>(flown).count();
+    state.counters["game_min/s"] = benchmark::Counter(minutes, benchmark::Counter::kIsRate);
+    state.counters["world"] = share(FramePhase) + share(WorldPhase);
     state.counters["frame"] = share(FramePhase);
+    state.counters["substeps"] = share(WorldPhase);
     state.counters["map"] = share(MapPhase) + share(DrawPhase);
     state.counters["draw"] = share(DrawPhase);
     state.counters["present"] = share(PresentPhase);
     state.counters["wait"] = share(WaitPhase);
+    state.counters["presents/min"] = Presents / minutes;
+    state.counters["ms/present"] = Presents > 0 ? share(PresentPhase) * seconds * 1000 / Presents : 0;
     state.counters["stops"] = stops;
     AutopilotEngaged = false;
 }
@@ -119,6 +142,8 @@ void PutPlayerAt(uint16_t x, uint16_t y) {
     MoveInProximityGrid(0, true, x, y, p.GridX, p.GridY);
     CentreViewOnPlayer();
 }
+
+constexpr uint32_t LaunchSeed = 1;
 
 void BackToTheCrowd() { PutPlayerAt(20000, 20000); }
 // Open space in Loye, 2000 cells from its first jump point.
@@ -143,7 +168,7 @@ static void BM_AutopilotGameMinuteFullTables(benchmark::State& state) {
     RunGameMinutes(state, BackToTheCrowd);
     CloseTestWindow();
 }
-BENCHMARK(BM_AutopilotGameMinuteFullTables)->Arg(9)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_AutopilotGameMinuteFullTables)->Arg(9)->Arg(1)->Iterations(10)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A new game's launch from Basin in Loye, its fleets and traffic, flying to the first jump point.
 static void BM_AutopilotGameMinuteAfterLaunch(benchmark::State& state) {
@@ -155,6 +180,8 @@ static void BM_AutopilotGameMinuteAfterLaunch(benchmark::State& state) {
     }
     GameRunning = true;
     PendingLoadSlot = 0;
+    // The same new game every run: another could put a battle at the open space.
+    SeedRandom(LaunchSeed);
     StartGameState();
     InitNewGamePlayer();
     CurrentSystem = 2;
@@ -166,4 +193,4 @@ static void BM_AutopilotGameMinuteAfterLaunch(benchmark::State& state) {
     EndGameState();
     CloseTestWindow();
 }
-BENCHMARK(BM_AutopilotGameMinuteAfterLaunch)->Arg(9)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_AutopilotGameMinuteAfterLaunch)->Arg(9)->Arg(1)->Iterations(10)->Unit(benchmark::kMillisecond)->UseRealTime();

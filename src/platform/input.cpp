@@ -256,14 +256,33 @@ bool KeyFreshPress(int key) { return KeyHeld[key] && KeyRepeat[key] == 25; }
 
 bool KeyPressRepeats(int key) { return KeyHeld[key] && (KeyRepeat[key] == 0 || KeyRepeat[key] == 25); }
 
-void PollInput() {
+namespace {
+
+// Asking the window system for its news costs microseconds; taking what is queued, nanoseconds.
+void ReadInput(bool askWindowSystem) {
     if (PollInputHook) PollInputHook();
     ApplyPendingReleases();
     // A held key counts down from its press, then repeats every 4th poll.
     for (int k = 1; k <= KeyCount; k++)
         if (KeyHeld[k]) KeyRepeat[k] = KeyRepeat[k] > 0 ? KeyRepeat[k] - 1 : 3;
     SDL_Event e;
-    while (SDL_PollEvent(&e)) HandleEvent(e);
+    if (askWindowSystem) {
+        while (SDL_PollEvent(&e)) HandleEvent(e);
+        return;
+    }
+    while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) HandleEvent(e);
+}
+
+uint32_t LastWindowSystemPoll = 0;
+
+}  // namespace
+
+void PollInput() { ReadInput(true); }
+
+void PollInputUnpaced() {
+    uint32_t now = SDL_GetTicks();
+    ReadInput(now != LastWindowSystemPoll);
+    LastWindowSystemPoll = now;
 }
 
 void ClearKeys() {

@@ -42,6 +42,10 @@ bool KeyPressRepeats(int key);
 
 // Ages the repeat counters, then turns every pending event into key, text, mouse and window state.
 void PollInput();
+// The same for a loop that runs its frames without pacing, thousands a second (the
+// autopilot): the window system is asked for new events at most once a millisecond,
+// while the events already queued (pushed ones among them) are taken at every call.
+void PollInputUnpaced();
 // Run at the start of every PollInput when set: scripted input (the tests) hands in its
 // events here, one poll at a time, as a player's keys would arrive between frames.
 extern void (*PollInputHook)();

@@ -117,7 +117,7 @@ void RunAutopilotPass() {
         DrawSystemMap(false);
         DrawNavMapLayout();
     }
-    PollInput();
+    PollInputUnpaced();
     if (AutopilotFrame % 100 == 0) {
         uint8_t wait = AutopilotWait(AutopilotSpeed);
         if (AutopilotClock() - AutopilotLastDraw >= RedrawInterval) RedrawAutopilotMap();

@@ -167,6 +167,21 @@ TEST_F(Input, PressAndReleaseInOnePollCountOnceForThatPoll) {
     EXPECT_FALSE(KeyHeld[KeyEnter]);
 }
 
+// The autopilot polls thousands of times a second and asks the window system at most
+// once a millisecond: what is already queued must still arrive at the very next poll,
+// and the keys age as in any poll.
+TEST_F(Input, AnUnpacedPollTakesEveryQueuedEventAtOnce) {
+    for (int poll = 1; poll <= 300; poll++) {
+        bool down = poll % 2 == 1;
+        Key(down ? SDL_KEYDOWN : SDL_KEYUP, SDLK_ESCAPE);
+        if (poll % 3 == 0) Down(SDLK_p);
+        PollInputUnpaced();
+        ASSERT_EQ(down, KeyHeld[KeyEsc]) << poll;
+        ASSERT_EQ(poll % 3 == 0, KeyFreshPress(LetterKey('p'))) << poll;
+        if (poll % 3 == 0) Up(SDLK_p);
+    }
+}
+
 TEST_F(Input, WheelHoldsItsKeyUntilTheReaderClearsIt) {
     struct { int x, y; Uint32 direction; int key; } cases[] = {
         {0, -1, SDL_MOUSEWHEEL_NORMAL, KeyWheelDown},
