@@ -73,9 +73,12 @@ void TakeEntry(const SectorShipRecord& entry, bool capitalsApart) {
 
 namespace {
 
-// Whether each slot can fight now: live, its pilot aboard and not disabled.
+// Whether each slot can fight now (live, its pilot aboard and not disabled),
+// and where it stands, read in slot order before the lists are walked.
 bool FighterUsable[FighterSlots];
 bool CapitalUsable[CapitalSlots];
+ShipSpotRecord FighterSpots[FighterSlots];
+ShipSpotRecord CapitalSpots[CapitalSlots];
 
 // The spots of every list, kind by kind: entry 2 x list for its capital
 // ships and 2 x list + 1 for its fighters, each a stretch of TakenSpots.
@@ -84,16 +87,12 @@ std::vector<SquareSpotsRecord> SpotRuns;
 int Straying = 0;
 
 template <typename Ship, int Slots>
-void TakeUsable(const IndexedArray<Ship, 0, Slots>& table, uint16_t count, bool* usable) {
+void TakeUsable(const IndexedArray<Ship, 0, Slots>& table, uint16_t count, bool* usable, ShipSpotRecord* spots) {
     for (int i = 0; i <= Slots; i++) {
         const Ship& s = table[i];
         usable[i] = i < count && s.Active && s.PilotAboard && !s.Disabled;
+        spots[i] = {static_cast<uint16_t>(i), s.X, s.Y, s.MissionTag};
     }
-}
-
-template <typename Ship>
-ShipSpotRecord SpotOf(const Ship& s, uint16_t slot) {
-    return {slot, s.X, s.Y, s.MissionTag};
 }
 
 void Widen(SquareSpotsRecord& run, uint16_t x, uint16_t y) {
@@ -121,7 +120,7 @@ void TakeRun(uint32_t list, bool fighters) {
         uint16_t slot = entry.ShipIndex;
         if (fighters ? slot >= FighterSlots || !FighterUsable[slot] : slot >= CapitalSlots || !CapitalUsable[slot])
             continue;
-        ShipSpotRecord spot = fighters ? SpotOf(Fighters[slot], slot) : SpotOf(Capitals[slot], slot);
+        const ShipSpotRecord& spot = fighters ? FighterSpots[slot] : CapitalSpots[slot];
         TakenSpots.push_back(spot);
         run.Count++;
         Widen(run, spot.X, spot.Y);
@@ -133,8 +132,8 @@ void TakeRun(uint32_t list, bool fighters) {
 }  // namespace
 
 void TakeShipSpots() {
-    TakeUsable(Fighters, FighterCount, FighterUsable);
-    TakeUsable(Capitals, CapitalCount, CapitalUsable);
+    TakeUsable(Fighters, FighterCount, FighterUsable, FighterSpots);
+    TakeUsable(Capitals, CapitalCount, CapitalUsable, CapitalSpots);
     TakenSpots.clear();
     SpotRuns.resize(2 * SectorLists.size());
     Straying = 0;
