@@ -72,12 +72,32 @@ constexpr Shape Shapes[9] = {
 // The cloud's own generator: the colours flicker without touching the draws of play.
 uint32_t FlickerState = 0x2545F491u;
 
-uint32_t Flicker(uint32_t n) {
+uint32_t Flicker() {
     FlickerState ^= FlickerState << 13;
     FlickerState ^= FlickerState >> 17;
     FlickerState ^= FlickerState << 5;
-    return FlickerState % n;
+    return FlickerState;
 }
+
+// One of `count` (2..4) colours; each count by its own constant, since every
+// cell of every cloud draws one.
+inline uint32_t FlickerPick(uint8_t count) {
+    uint32_t f = Flicker();
+    switch (count) {
+        case 2: return f % 2;
+        case 3: return f % 3;
+        default: return f % 4;
+    }
+}
+
+// The colours a cloud's cells flicker between, by kind 1..5; 0 leaves the cell.
+struct Palette {
+    uint8_t Count;
+    uint8_t Colours[4];
+};
+constexpr Palette Palettes[6] = {
+    {2, {0, 0}}, {3, {12, 14, 0}}, {2, {7, 0}}, {2, {8, 0}}, {3, {11, 13, 0}}, {4, {11, 13, 0, 8}},
+};
 
 void Draw(uint16_t x, uint16_t y, ExplosionLook look) {
     if (look.Shape != 0) DrawExplosionShape(x, y, look.Shape, look.Kind);
@@ -217,19 +237,17 @@ ExplosionLook ExplosionLookAt(ExplosionObject object, uint8_t stage) {
 }
 
 uint8_t ExplosionCellColour(uint8_t kind) {
-    switch (kind) {
-        case 1: { static constexpr uint8_t c[] = {12, 14, 0}; return c[Flicker(3)]; }
-        case 2: return Flicker(2) == 0 ? 7 : 0;
-        case 3: return Flicker(2) == 0 ? 8 : 0;
-        case 4: { static constexpr uint8_t c[] = {11, 13, 0}; return c[Flicker(3)]; }
-        case 5: { static constexpr uint8_t c[] = {11, 13, 0, 8}; return c[Flicker(4)]; }
-        default: return 0;
-    }
+    if (kind < 1 || kind > 5) return 0;
+    const Palette& p = Palettes[kind];
+    return p.Colours[FlickerPick(p.Count)];
 }
 
 void DrawExplosionShape(uint16_t x, uint16_t y, uint8_t shape, uint8_t kind) {
     if (shape < 1 || shape > 8) return;
     const Shape& s = Shapes[shape];
+    // A cloud of an unknown kind draws nothing, and draws no flicker either.
+    if (kind < 1 || kind > 5) return;
+    const Palette& p = Palettes[kind];
     // The view's screen cells 1..78 by 1..47, as offsets from the centre.
     int column = x - SpaceViewOriginX, row = y - SpaceViewOriginY;
     int top = std::max(-s.Reach, 1 - row), bottom = std::min<int>(s.Reach, 47 - row);
@@ -237,8 +255,14 @@ void DrawExplosionShape(uint16_t x, uint16_t y, uint8_t shape, uint8_t kind) {
         int half = s.HalfWidth[dy + s.Reach];
         int left = std::max(-half, 1 - column), right = std::min(half, 78 - column);
         for (int dx = left; dx <= right; dx++) {
-            uint8_t colour = ExplosionCellColour(kind);
-            if (colour != 0) PutCell(column + dx, row + dy, colour, '*');
+            uint8_t colour = p.Colours[FlickerPick(p.Count)];
+            // Inside the view, so inside the screen. A cell of colour 0 keeps what
+            // is under it; chosen without a branch, which the flicker would
+            // mislead at every other cell.
+            ScreenBufferRecord& cell = ScreenBuffer[column + dx][row + dy];
+            uint8_t keep = colour == 0 ? 0xFF : 0;
+            cell.Glyph = static_cast<uint8_t>((cell.Glyph & keep) | ('*' & ~keep));
+            cell.Colour = static_cast<uint8_t>((cell.Colour & keep) | colour);
         }
     }
 }

@@ -234,6 +234,8 @@ void EnterNextSystem(uint8_t jumpPoint) {
     LookUpUniverse(CurrentSystem, 1);
     if (QuestRunning) RaiseQuestEvent(JumpedEvent, destination, UpperCaseText(UniverseSystemName), 0);
     ScatterStars();
+    // A refusal to land is about a base left behind.
+    LandingDenialCountdown = LandingDenialIdle;
     EnterSystem(destination);
     ClearProximityGrid();
     LookUpUniverse(CurrentSystem, 1);
@@ -335,6 +337,8 @@ void ResetFlightState() {
     ShieldDrainDelay = 100;
     SlowTickCounter = 0;
     JumpFrame = LandingFrame = 0;
+    LastReplyVariant = 0;
+    LandingDenialCountdown = LandingDenialIdle;
     RememberedSystem = RememberedNavPoint = 0;
     MessageLineToggle = false;
     AutopilotDelay = 0;

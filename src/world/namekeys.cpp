@@ -1,5 +1,6 @@
 #include "world/namekeys.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <limits>
@@ -14,6 +15,12 @@
 #include "world/texthelpers.h"
 
 bool (*FullNameTakenByQuest)(const std::string& fullName) = nullptr;
+
+// The list files read so far, kept whole: names are drawn in the middle of a
+// battle (every stranger who gets out of a wreck), where a frame has no time to
+// open and read files. Slots 1..ListFileCount hold lists.
+IndexedArray<ListFileRecord, 1, MaxListFiles> ListFiles;
+int ListFileCount = 0;
 
 namespace {
 
@@ -30,12 +37,40 @@ int32_t ClampedCount(int64_t count) {
                                                        : static_cast<int32_t>(count);
 }
 
-// Reads entries 1..k of an open list whose count line has been read; stops early
-// at the end of the file. The answer is the last line read, or `line1` when none.
-std::string ReadUpToEntry(std::FILE* file, int32_t k, const std::string& line1) {
-    std::string last = line1;
-    for (int32_t i = 1; i <= k && !AtEndOfFile(file); i++) last = ReadTextLine(file);
-    return last;
+// Reads a whole list: its first line and every line after it. A file that cannot
+// be opened shows the error box; the answer is then false.
+bool LoadListFile(const std::string& path, ListFileRecord& list) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) {
+        ShowIoError(IoResultFromErrno(errno, path, IoReadError), path);
+        return false;
+    }
+    list.Path = path;
+    list.CountLine = ReadTextLine(file);
+    list.Entries.clear();
+    while (!AtEndOfFile(file)) list.Entries.push_back(ReadTextLine(file));
+    std::fclose(file);
+    return true;
+}
+
+// The held list of this path, read on first use; nullptr when the file cannot be
+// read (it is tried again next time, so a list put back later is found). When
+// the table is full the list is read into `spare` and not kept.
+const ListFileRecord* HeldListFile(const std::string& path, ListFileRecord& spare) {
+    for (int i = 1; i <= ListFileCount; i++)
+        if (ListFiles[i].Path == path) return &ListFiles[i];
+    ListFileRecord& slot = ListFileCount < MaxListFiles ? ListFiles[ListFileCount + 1] : spare;
+    if (!LoadListFile(path, slot)) return nullptr;
+    if (&slot != &spare) ListFileCount++;
+    return &slot;
+}
+
+// Entry k of a list as reading up to it would leave it: the last entry when the
+// file ends before k, the count line itself when no entry is read.
+const std::string& ListEntry(const ListFileRecord& list, int32_t k) {
+    if (k <= 0 || list.Entries.empty()) return list.CountLine;
+    size_t at = std::min<size_t>(static_cast<size_t>(k), list.Entries.size());
+    return list.Entries[at - 1];
 }
 
 bool IsNationality(uint8_t n) { return n >= 1 && n <= NationalityCount; }
@@ -64,24 +99,24 @@ std::string NameKeyField(const std::string& key, int n) {
 std::string DataListPath(const std::string& file) { return DataFolder + "data/" + file; }
 
 bool ReadRandomListEntry(std::string& out, const std::string& file, int32_t limit) {
-    std::string path = DataListPath(file);
-    std::FILE* list = std::fopen(path.c_str(), "rb");
-    if (!list) {
-        ShowIoError(IoResultFromErrno(errno, path, IoReadError), path);
-        return false;
-    }
-    std::string line1 = ReadTextLine(list);
+    ListFileRecord spare;
+    const ListFileRecord* list = HeldListFile(DataListPath(file), spare);
+    if (!list) return false;
     int32_t k = 0;
     if (limit > 0) {
         // The count line is not trusted here: the caller's limit decides.
         k = Random(limit) + 1;
     } else {
-        int32_t count = ClampedCount(TextToWholeNumber(line1));
+        int32_t count = ClampedCount(TextToWholeNumber(list->CountLine));
         if (count > 0) k = Random(count) + 1;
     }
-    out = ReadUpToEntry(list, k, line1);
-    std::fclose(list);
+    out = ListEntry(*list, k);
     return true;
+}
+
+void ForgetListFiles() {
+    for (int i = 1; i <= ListFileCount; i++) ListFiles[i] = ListFileRecord{};
+    ListFileCount = 0;
 }
 
 std::string NameListFile(uint8_t nationality, uint8_t list) {

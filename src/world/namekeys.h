@@ -6,6 +6,9 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "world/indexedarray.h"
 
 // NationalityCode of a name: the lists "ame", "chi", "ger", "rus", "ita", "fre".
 constexpr uint8_t American = 1, Chinese = 2, German = 3, Russian = 4, Italian = 5, French = 6;
@@ -19,14 +22,29 @@ constexpr size_t FullNameLimit = 30;
 // or the first name alone). The game sets it; while it is unset no name is taken.
 extern bool (*FullNameTakenByQuest)(const std::string& fullName);
 
+// A list file as read from data/: line 1 the count N as written, then the
+// entries. The game's lists never change while it runs, so each is read once.
+struct ListFileRecord {
+    std::string Path;  // as opened, under the data folder
+    std::string CountLine;
+    std::vector<std::string> Entries;
+};
+constexpr int MaxListFiles = 40;  // the game has 23 lists
+extern IndexedArray<ListFileRecord, 1, MaxListFiles> ListFiles;
+extern int ListFileCount;
+
 // "data/<file>" relative to the game's data folder.
 std::string DataListPath(const std::string& file);
-// A random entry of a list file: line 1 the count N, then the entries. Reads up
-// to the k-th entry (k random 1..N) or the end of the file; the result is the
-// last line read (line 1 itself when N is 0). With `limit` above 0 at most that
-// many entries are read. A file that cannot be opened shows the error box and
-// leaves `out` as it was; the answer is then false.
+// A random entry of a list file: line 1 the count N, then the entries. Gives the
+// k-th entry (k random 1..N), or the last one when the file ends before it
+// (line 1 itself when N is 0 or no entry follows). With `limit` above 0 k runs to
+// that limit instead. The list is read on first use and kept (ListFiles); a
+// file that cannot be opened shows the error box and leaves `out` as it was;
+// the answer is then false.
 bool ReadRandomListEntry(std::string& out, const std::string& file, int32_t limit = 0);
+// Drops the lists held, so that the next draw reads them again (a new data
+// folder, or a list written anew).
+void ForgetListFiles();
 // "ame1.txt" .. "rus3.txt": the list of a nationality 1..6 and list number 1..3.
 std::string NameListFile(uint8_t nationality, uint8_t list);
 // A random name of one list; a nationality or list out of range reads nothing.

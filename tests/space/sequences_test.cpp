@@ -133,6 +133,8 @@ TEST_F(Sequences, ResetFlightStatePutsTheFlightBackToItsStart) {
     SpinTick = 7;
     TurretStepCounter = 0;
     RadarStaticShown = true;
+    LastReplyVariant = 2;
+    LandingDenialCountdown = 120;
     DeathFrame = 40;
     CargoContainers[1].Active = true;
     ResetFlightState();
@@ -149,6 +151,8 @@ TEST_F(Sequences, ResetFlightStatePutsTheFlightBackToItsStart) {
     EXPECT_EQ(1, PlayerSeat);
     EXPECT_EQ(1, SpinTick);
     EXPECT_EQ(4, TurretStepCounter);
+    EXPECT_EQ(0, LastReplyVariant);
+    EXPECT_EQ(250, LandingDenialCountdown);
     // The scene itself is emptied too.
     EXPECT_EQ(0, DeathFrame);
     EXPECT_FALSE(CargoContainers[1].Active);
@@ -287,6 +291,7 @@ TEST_F(Sequences, AJumpArrivesAtTheJumpPointLeadingBackAndEnds) {
     Fighters[0].Target = 5;
     Fighters[0].MissileLocked = true;
     DockedBesideShip = 4;
+    LandingDenialCountdown = 30;  // a refusal from a base of Loye still to come
     int soundFrame = 0, flashFrame = 0, arrivalFrame = 0, arrivalFlash = 0;
     while (JumpFrame != 0) {
         uint8_t flashBefore = JumpFlashFrames;
@@ -322,6 +327,7 @@ TEST_F(Sequences, AJumpArrivesAtTheJumpPointLeadingBackAndEnds) {
     EXPECT_EQ(NoShip, Fighters[0].Target);
     EXPECT_FALSE(Fighters[0].MissileLocked);
     EXPECT_EQ(0, DockedBesideShip);
+    EXPECT_EQ(250, LandingDenialCountdown);
     EXPECT_EQ(2, LastJumpSystem);
     EXPECT_EQ(2, LastQuestEvent.Kind);
     EXPECT_EQ(15, LastQuestEvent.Number);

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "platform/screen.h"
+#include "world/namekeys.h"
 
 namespace fs = std::filesystem;
 
@@ -28,12 +29,15 @@ TestFolder::TestFolder(bool linkAssets) {
         }
     }
     fs::current_path(Path);
+    // The lists the game holds came from the previous folder's data/.
+    ForgetListFiles();
 }
 
 TestFolder::~TestFolder() {
     std::error_code ec;
     fs::current_path(Previous, ec);
     fs::remove_all(Path, ec);
+    ForgetListFiles();
 }
 
 std::string ScreenRowText(int row, int fromColumn, int toColumn) {

@@ -28,7 +28,11 @@ struct ListFolder : ::testing::Test {
         FullNameTakenByQuest = nullptr;
     }
     void TearDown() override { FullNameTakenByQuest = nullptr; }
-    void Write(const std::string& file, const std::string& text) { WriteWholeFile("data/" + file, text); }
+    // The game reads a list once; a list written anew is read again.
+    void Write(const std::string& file, const std::string& text) {
+        WriteWholeFile("data/" + file, text);
+        ForgetListFiles();
+    }
     // Every list of every nationality holds names that tell where they came from:
     // "Amesur", "Ameman", "Amewom", "Chisur", ...
     void WriteMarkedNameLists() {
@@ -106,6 +110,36 @@ TEST_F(ListReader, HandlesCountsThatDisagreeWithTheFile) {
         beta += out == "Beta";
     }
     EXPECT_GT(beta, 300) << "every k from 2 to 40 ends on the last entry";
+}
+
+// Names are drawn in battle, where no frame may wait on a file: a list is read
+// once and drawn from memory after that, with the same draws of the generator.
+TEST_F(ListReader, ReadsAListOnceAndDrawsFromMemory) {
+    Write("three.txt", "3\nAlpha\nBeta\nGamma\n");
+    std::string first;
+    SeedRandom(7);
+    ASSERT_TRUE(ReadRandomListEntry(first, "three.txt"));
+    EXPECT_EQ(1, ListFileCount);
+    std::filesystem::remove("data/three.txt");
+    std::string again;
+    SeedRandom(7);
+    ASSERT_TRUE(ReadRandomListEntry(again, "three.txt")) << "drawn from the list held";
+    EXPECT_EQ(first, again);
+    EXPECT_EQ(1, ListFileCount);
+    // Dropped, the list is looked for again, and a missing one is not held.
+    ForgetListFiles();
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(ReadRandomListEntry(again, "three.txt"));
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(0, ListFileCount);
+    // Beyond the table's room a list is still drawn from, read each time.
+    for (int i = 1; i <= MaxListFiles + 2; i++) Write("l" + std::to_string(i) + ".txt", "1\nOnly" + std::to_string(i) + "\n");
+    for (int i = 1; i <= MaxListFiles + 2; i++) {
+        std::string out;
+        ASSERT_TRUE(ReadRandomListEntry(out, "l" + std::to_string(i) + ".txt")) << i;
+        EXPECT_EQ("Only" + std::to_string(i), out);
+    }
+    EXPECT_EQ(MaxListFiles, ListFileCount);
 }
 
 TEST_F(ListReader, MissingFileLeavesTheTextAndSaysSo) {

@@ -8,6 +8,7 @@
 
 #include "testenv.h"
 #include "platform/random.h"
+#include "world/namekeys.h"
 #include "world/shipnames.h"
 
 namespace {
@@ -23,6 +24,7 @@ struct WordLists : ::testing::Test {
     void SetUp() override { std::filesystem::create_directory("data"); }
     void Write(const std::string& file, const std::vector<std::string>& words) {
         WriteWholeFile("data/" + file, ListText(words, words.size()));
+        ForgetListFiles();  // the game reads a list once
     }
 };
 
@@ -89,6 +91,7 @@ TEST_F(WordLists, NewsAnimalNeverComesFromBeyondTheHundredAndSixtyFifth) {
     std::vector<std::string> animals;
     for (int i = 1; i <= 300; i++) animals.push_back(Numbered(i));
     WriteWholeFile("data/animals.txt", ListText(animals, 400));  // the count line claims even more
+    ForgetListFiles();
     std::set<std::string> allowed(animals.begin(), animals.begin() + NewsAnimalCount);
     std::set<std::string> seen;
     SeedRandom(17);
@@ -101,6 +104,7 @@ TEST_F(WordLists, NewsAnimalNeverComesFromBeyondTheHundredAndSixtyFifth) {
     EXPECT_TRUE(seen.count(animals[NewsAnimalCount - 1])) << "the 165th animal is drawn too";
     // A shorter list ends at its last animal.
     WriteWholeFile("data/animals.txt", ListText({"Cat", "Dog"}, 2));
+    ForgetListFiles();
     std::set<std::string> few;
     for (int i = 0; i < 100; i++) {
         std::string out;
@@ -124,6 +128,7 @@ TEST_F(WordLists, EachReaderReadsItsOwnList) {
     EXPECT_TRUE(RandomSuffix(e));
     EXPECT_EQ("Bold Otter Teal Anchor IX", a + " " + b + " " + c + " " + d + " " + e);
     std::filesystem::remove("data/colors.txt");
+    ForgetListFiles();
     c = "kept";
     EXPECT_FALSE(RandomColourWord(c));
     EXPECT_EQ("kept", c);
