@@ -130,7 +130,7 @@ struct Search {
         uint16_t c = spot.Slot;
         if (c == Slot && cIsFighter == IsFighter) return;
         if (Gap(spot.X, Searcher.X) >= Best || Gap(spot.Y, Searcher.Y) >= Best) return;
-        if (!AreHostile(Slot, c, !IsFighter, !cIsFighter)) return;
+        if (!IsAskedHostileTo(c, !cIsFighter)) return;
         if (cIsFighter && Rolls && Random(3) == 0) return;
         uint16_t d = CellDistance(Searcher.X, spot.X, Searcher.Y, spot.Y);
         if (d >= Best || !Takes(spot, cIsFighter)) return;
@@ -154,7 +154,7 @@ struct Search {
         bool tieWins = Outward && order < ChoiceOrder;
         uint16_t within = Best + (tieWins ? 1 : 0);
         if (Gap(spot.X, Searcher.X) >= within || Gap(spot.Y, Searcher.Y) >= within) return;
-        if (!AreHostile(Slot, c, !IsFighter, !cIsFighter)) return;
+        if (!IsAskedHostileTo(c, !cIsFighter)) return;
         uint16_t d = CellDistance(Searcher.X, spot.X, Searcher.Y, spot.Y);
         if (d >= within || !Takes(spot, cIsFighter)) return;
         Choose(spot, cIsFighter, d);
@@ -261,6 +261,7 @@ void AcquireTarget(Ship& s, uint16_t slot) {
     constexpr bool isFighter = std::is_same_v<Ship, FighterRecord>;
     if (!Searches(s, slot, isFighter)) return;
     Search<Ship> search{s, slot, isFighter, WatchPoint(s), !AlwaysLooks(s.MissionTag)};
+    AskHostilityOf(slot, !isFighter);
     // A fighter weighs capital ships first and a capital ship fighters, so
     // at equal distance each takes the kind it weighed first.
     if (isFighter) search.LookOutwardAtCapitals();

@@ -124,9 +124,14 @@ bool WingmanRules(const ShipView& a, const ShipView& b) {
     return (IsAttackOrder(b.Order) && b.Target == 0) || (IsAttackOrder(b.TacticalOrder) && b.TacticalTarget == 0);
 }
 
+// Between two computer ships, either faction not at peace with the other.
+bool PeaceBroken(const ShipView& a, const ShipView& b) {
+    return b.Slot > 0 && (!AtPeace(a, b.Faction) || !AtPeace(b, a.Faction));
+}
+
 bool Candidate(const ShipView& a, const ShipView& b) {
     bool hostileToPlayer = b.Slot == 0 && IsHostileToPlayer(a.Attitude);
-    bool peaceBroken = b.Slot > 0 && (!AtPeace(a, b.Faction) || !AtPeace(b, a.Faction));
+    bool peaceBroken = PeaceBroken(a, b);
     bool fanaticAgainstWingman = IsHiredWingman(b) && a.Fanatic;
     if (a.IsCapital) {
         if (b.IsCapital) return hostileToPlayer || peaceBroken;
@@ -173,4 +178,50 @@ bool AreHostile(uint16_t a, uint16_t b, bool aIsCapital, bool bIsCapital) {
     ShipView first = ViewOf(a, aIsCapital);
     ShipView second = ViewOf(b, bIsCapital);
     return Candidate(first, second) && FleetRefinement(first, second);
+}
+
+namespace {
+
+// The ship AskHostilityOf read, and whether its view stands for it: the
+// player's ship (always taken second) and a slot outside its table do not.
+struct AskerRecord {
+    uint16_t Slot = NoShip;
+    bool IsCapital = false;
+    bool Viewed = false;
+    ShipView View;
+};
+AskerRecord Asker;
+
+}  // namespace
+
+void AskHostilityOf(uint16_t a, bool aIsCapital) {
+    Asker.Slot = a;
+    Asker.IsCapital = aIsCapital;
+    Asker.Viewed = a != 0 && a < NoShip && InTable(a, aIsCapital);
+    if (Asker.Viewed) Asker.View = ViewOf(a, aIsCapital);
+}
+
+namespace {
+
+// What decides between two computer ships of no fleet while no wingman is
+// hired: their factions' peace alone, read without the rest of the ship.
+template <typename Ship>
+bool PeaceAloneDecides(const Ship& s, uint16_t slot, ShipView& view) {
+    if (slot == 0 || WingmanHired || InFleet(Asker.View) || s.FleetIndex < NoShip) return false;
+    view.Slot = slot;
+    view.Faction = s.Faction;
+    view.PeacefulTo = &s.PeacefulTo;
+    return true;
+}
+
+}  // namespace
+
+bool IsAskedHostileTo(uint16_t b, bool bIsCapital) {
+    if (!Asker.Viewed) return AreHostile(Asker.Slot, b, Asker.IsCapital, bIsCapital);
+    if (b >= NoShip || !InTable(b, bIsCapital)) return false;
+    ShipView second;
+    if (bIsCapital ? PeaceAloneDecides(Capitals[b], b, second) : PeaceAloneDecides(Fighters[b], b, second))
+        return PeaceBroken(Asker.View, second);
+    second = ViewOf(b, bIsCapital);
+    return Candidate(Asker.View, second) && FleetRefinement(Asker.View, second);
 }

@@ -18,3 +18,9 @@ constexpr bool IsHostileToPlayer(int8_t attitude) { return attitude < -19; }
 // first, while the player's ship (slot 0) always counts as the second. An
 // index of 65500 or more, or outside its table, is nobody's enemy.
 bool AreHostile(uint16_t a, uint16_t b, bool aIsCapital, bool bIsCapital);
+
+// The same test of one ship against many, for a search that asks it of every
+// ship around: AskHostilityOf reads ship a's side once, and IsAskedHostileTo
+// answers as AreHostile(a, b, ...) would, while nothing of ship a changes.
+void AskHostilityOf(uint16_t a, bool aIsCapital);
+bool IsAskedHostileTo(uint16_t b, bool bIsCapital);

@@ -1,6 +1,7 @@
 #include "space/weapons.h"
 
 #include <algorithm>
+#include <array>
 #include <type_traits>
 #include <vector>
 
@@ -163,6 +164,31 @@ bool InSpan(uint8_t heading, Span span, uint8_t towards) {
     return IsHeadingInSpan(AddHeadings(heading, span.From), AddHeadings(heading, span.To), towards);
 }
 
+// The headings toward a target of opportunity (0, the ship's own cell, and
+// 1 to 32) that the arc of a gun slot or mount holds, one bit each, by the
+// ship's heading: worked out once, as the guns ask them of every neighbour.
+using HeadingSet = uint64_t;
+
+HeadingSet ArcHeadings(uint8_t mount, uint8_t heading) {
+    HeadingSet set = 0;
+    for (uint8_t t = 0; t <= 32; t++)
+        if (InSpan(heading, OpportunitySpans[mount], t)) set |= HeadingSet{1} << t;
+    return set;
+}
+
+HeadingSet OpportunityArc(uint8_t mount, uint8_t heading) {
+    static const auto arcs = [] {
+        std::array<std::array<HeadingSet, 33>, 5> a{};
+        for (uint8_t m = 1; m <= 4; m++)
+            for (uint8_t h = 0; h <= 32; h++) a[m][h] = ArcHeadings(m, h);
+        return a;
+    }();
+    if (mount < 1 || mount > 4) return 0;
+    return heading <= 32 ? arcs[mount][heading] : ArcHeadings(mount, heading);
+}
+
+bool HoldsHeading(HeadingSet set, uint8_t heading) { return heading <= 32 && ((set >> heading) & 1) != 0; }
+
 // The store a turret AI of the player's ship draws on, when it may fire: its
 // own seat's with a capacitor, else the pilot's; it must hold the gun's cost
 // or be full.
@@ -235,48 +261,86 @@ struct NeighbourRecord {
     uint16_t Distance;  // NoShip until worked out
 };
 std::vector<NeighbourRecord> Neighbours;
+// Per gun slot or mount, the neighbours its arc holds, in the same order.
+std::array<std::vector<uint16_t>, 5> NeighboursInArc;
 int NeighbourReach = -1;  // how far they were gathered; -1 not yet for this ship
 
+// The reach of the guns of a ship still to fire, and the headings the arc of
+// each gun slot or mount with a charged gun holds.
+struct GunsReach {
+    int Cells = -1;  // -1 none charged
+    std::array<HeadingSet, 5> Arcs{};
+};
+
+// Over gun slots or mounts `from` to `last`, by reachOf(slot or mount): the
+// reach of its charged guns, -1 for none.
+template <typename ReachOf>
+GunsReach RemainingGuns(uint8_t from, uint8_t last, uint8_t heading, ReachOf reachOf) {
+    GunsReach guns;
+    for (uint8_t m = from; m <= last; m++) {
+        int reach = reachOf(m);
+        if (reach < 0) continue;
+        guns.Cells = std::max(guns.Cells, reach);
+        guns.Arcs[m] = OpportunityArc(m, heading);
+    }
+    return guns;
+}
+
 template <typename Ship>
-void GatherNeighbours(const Ship& s, uint16_t slot, int reach) {
+void GatherNeighbours(const Ship& s, uint16_t slot, const GunsReach& guns) {
     constexpr bool isFighter = std::is_same_v<Ship, FighterRecord>;
     Neighbours.clear();
+    for (std::vector<uint16_t>& inArc : NeighboursInArc) inArc.clear();
+    HeadingSet anyArc = 0;
+    for (HeadingSet arc : guns.Arcs) anyArc |= arc;
+    int reach = guns.Cells;
     NeighbourReach = reach;
+    AskHostilityOf(slot, !isFighter);
     auto beyond = [&s, reach](int minX, int maxX, int minY, int maxY) {
         return GapToRange(s.X, minX, maxX) > reach || GapToRange(s.Y, minY, maxY) > reach;
     };
-    auto gather = [&s, slot, reach](const ShipSpotRecord& spot, bool cIsFighter) {
+    auto gather = [&s, slot, reach, &guns, anyArc](const ShipSpotRecord& spot, bool cIsFighter) {
         if (spot.Slot == slot && cIsFighter == isFighter) return;
         uint16_t nearest = std::max(Gap(spot.X, s.X), Gap(spot.Y, s.Y));
         if (nearest > reach) return;
         uint8_t heading = HeadingTowards(s.X, s.Y, spot.X, spot.Y);
+        if (!HoldsHeading(anyArc, heading)) return;
+        auto index = static_cast<uint16_t>(Neighbours.size());
         Neighbours.push_back({spot.Slot, cIsFighter, -1, heading, spot.X, spot.Y, nearest, NoShip});
+        for (size_t m = 1; m < guns.Arcs.size(); m++)
+            if (HoldsHeading(guns.Arcs[m], heading)) NeighboursInArc[m].push_back(index);
     };
     VisitSpotsNear(s.GridX, s.GridY, 1, true, true, beyond, gather);
 }
 
 // The nearest enemy in the ship's grid neighbourhood whose heading lies in
-// the span of the slot or mount, within reach of its charged guns (none when
+// the arc of the slot or mount, within reach of its charged guns (none when
 // none is charged). Fighters weigh capital ships first and capital ships
 // fighters, so that at equal distance the kind weighed first wins: a ship of
-// that kind takes the place of an equally near one of the other. `longest`
-// gives the reach of all the guns of the ship still to fire, gathered for
-// at the first search.
-template <typename Ship, typename Longest>
-FireTarget FindOpportunity(const Ship& s, uint16_t slot, uint8_t mount, int reach, Longest longest) {
+// that kind takes the place of an equally near one of the other. `remaining`
+// gives the reach and arcs of all the guns of the ship still to fire,
+// gathered for at the first search.
+template <typename Ship, typename Remaining>
+FireTarget FindOpportunity(const Ship& s, uint16_t slot, uint8_t mount, int reach, Remaining remaining) {
     constexpr bool isFighter = std::is_same_v<Ship, FighterRecord>;
     if (reach < 0) return {};
     reach = std::min<int>(OpportunityReach - 1, reach);
-    if (NeighbourReach < reach) GatherNeighbours(s, slot, std::clamp<int>(longest(), reach, OpportunityReach - 1));
+    if (NeighbourReach < reach) {
+        GunsReach guns = remaining();
+        guns.Cells = std::clamp<int>(guns.Cells, reach, OpportunityReach - 1);
+        GatherNeighbours(s, slot, guns);
+    }
+    if (mount >= NeighboursInArc.size()) return {};
     uint16_t best = static_cast<uint16_t>(reach + 1);
     FireTarget found;
-    for (NeighbourRecord& n : Neighbours) {
+    for (uint16_t i : NeighboursInArc[mount]) {
+        NeighbourRecord& n = Neighbours[i];
         bool preferred = n.IsFighter != isFighter;
         uint16_t within = best + (preferred && found.Valid && found.IsFighter == isFighter ? 1 : 0);
-        if (n.Nearest >= within || !InSpan(s.Heading, OpportunitySpans[mount], n.Heading)) continue;
+        if (n.Nearest >= within) continue;
         if (n.Distance == NoShip) n.Distance = CellDistance(s.X, n.X, s.Y, n.Y);
         if (n.Distance >= within) continue;
-        if (n.Hostile < 0) n.Hostile = AreHostile(slot, n.Slot, !isFighter, !n.IsFighter) ? 1 : 0;
+        if (n.Hostile < 0) n.Hostile = IsAskedHostileTo(n.Slot, !n.IsFighter) ? 1 : 0;
         if (n.Hostile == 0) continue;
         best = n.Distance;
         found = {true, n.Slot, n.IsFighter, n.Distance, n.Heading};
@@ -318,12 +382,10 @@ void FireFighterGun(FighterRecord& s, uint16_t slot, uint8_t gun, const FireTarg
     if (t.Valid && FireFighterGunAtTarget(s, slot, gun, t, pay)) return;
     uint8_t type = s.GunType[gun];
     if (type == 0 || !LooksForOpportunity(s.AiLevel, slot)) return;
-    auto longest = [&s, gun] {
-        int reach = -1;
-        for (uint8_t g = gun; g <= 2; g++) reach = std::max(reach, ChargedGunReach(s, g));
-        return reach;
+    auto remaining = [&s, gun] {
+        return RemainingGuns(gun, 2, s.Heading, [&s](uint8_t g) { return ChargedGunReach(s, g); });
     };
-    FireTarget o = FindOpportunity(s, slot, gun, ChargedGunReach(s, gun), longest);
+    FireTarget o = FindOpportunity(s, slot, gun, ChargedGunReach(s, gun), remaining);
     if (o.Valid) TryFighterGun(s, slot, gun, gun == 1 ? s.Heading : o.Heading, o.Distance, pay);
 }
 
@@ -449,12 +511,10 @@ void FireMount(CapitalRecord& s, uint16_t slot, uint8_t mount, const FireTarget&
     bool hasGun = MountHasGun(s, mount);
     if (t.Valid && FireMountAtTarget(s, slot, mount, hasGun, t, pay)) return;
     if (!hasGun || !LooksForOpportunity(s.AiLevel, slot)) return;
-    auto longest = [&s, mount] {
-        int reach = -1;
-        for (uint8_t m = mount; m <= 4; m++) reach = std::max(reach, ChargedReach(s, m));
-        return reach;
+    auto remaining = [&s, mount] {
+        return RemainingGuns(mount, 4, s.Heading, [&s](uint8_t m) { return ChargedReach(s, m); });
     };
-    FireTarget o = FindOpportunity(s, slot, mount, ChargedReach(s, mount), longest);
+    FireTarget o = FindOpportunity(s, slot, mount, ChargedReach(s, mount), remaining);
     if (o.Valid) FireMountGuns(s, slot, mount, mount == 1 ? s.Heading : o.Heading, o.Distance, pay);
 }
 
