@@ -13,6 +13,7 @@
 #include "dialogue/messageline.h"
 #include "onfoot/onfootworld.h"
 #include "platform/music.h"
+#include "space/asteroidfields.h"
 #include "space/flightcommands.h"
 #include "space/flightloops.h"
 #include "space/flightstate.h"
@@ -115,6 +116,7 @@ void ResetFlightGlobals() {
 }  // namespace
 
 void ResetSpaceScene(uint16_t x, uint16_t y) {
+    ResetSpaceObjects();  // no nav point, base or field of an earlier scene is left
     ClearProximityGrid();
     Fighters.Fill({});
     Capitals.Fill({});
