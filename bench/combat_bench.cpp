@@ -551,18 +551,8 @@ void SlowFrame() {
 constexpr uint32_t SlowFrameInterval = 11;
 
 void RunFramesInRhythm(benchmark::State& state) {
-    static SceneRecord scene;
-    SaveScene(scene);
     uint32_t frame = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        RestoreScene(scene);
-        state.ResumeTiming();
-        if (frame++ % SlowFrameInterval == 0)
-            SlowFrame();
-        else
-            FireAndSequences();
-    }
+    RunFromScene(state, [&frame] { frame++ % SlowFrameInterval == 0 ? SlowFrame() : FireAndSequences(); });
 }
 
 }  // namespace
