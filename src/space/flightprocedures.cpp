@@ -11,6 +11,7 @@
 #include "space/flightloops.h"
 #include "space/flightstate.h"
 #include "space/readout.h"
+#include "space/sequences.h"
 #include "space/spaceframe.h"
 #include "space/spacescene.h"
 #include "world/geometry.h"
@@ -26,16 +27,6 @@ constexpr int32_t MaxFines = 2147483647;
 void Say(const std::string& text) { ShowMessageLine(2, "", text); }
 
 // --- The jump.
-
-// The first jump point less than 2 cells from the player on each axis; 0 none.
-uint8_t JumpPointAtPlayer() {
-    for (int n = 1; n <= NavPointCount && n <= MaxNavPoints; n++) {
-        const NavPointRecord& nav = NavPoints[n];
-        if (nav.IsJumpPoint && AbsDiff(nav.X, PlayerSpaceX) < 2 && AbsDiff(nav.Y, PlayerSpaceY) < 2)
-            return static_cast<uint8_t>(n);
-    }
-    return 0;
-}
 
 bool SystemHasBase(uint8_t system) {
     LookUpUniverse(system, 0);

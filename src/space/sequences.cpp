@@ -163,15 +163,6 @@ void RunFlashFigure() {
     if (step == LastFrame && JumpFlashFrames == 0) EndJump();
 }
 
-uint8_t JumpPointAtPlayer() {
-    for (int n = 1; n <= NavPointCount && n <= MaxNavPoints; n++) {
-        const NavPointRecord& nav = NavPoints[n];
-        if (nav.IsJumpPoint && AbsDiff(nav.X, PlayerSpaceX) < 2 && AbsDiff(nav.Y, PlayerSpaceY) < 2)
-            return static_cast<uint8_t>(n);
-    }
-    return 0;
-}
-
 uint8_t JumpPointTo(uint8_t system) {
     for (int n = 1; n <= NavPointCount && n <= MaxNavPoints; n++)
         if (NavPoints[n].IsJumpPoint && NavPoints[n].Target == system) return static_cast<uint8_t>(n);
@@ -309,6 +300,15 @@ void Land() {
 }
 
 }  // namespace
+
+uint8_t JumpPointAtPlayer() {
+    for (int n = 1; n <= NavPointCount && n <= MaxNavPoints; n++) {
+        const NavPointRecord& nav = NavPoints[n];
+        if (nav.IsJumpPoint && AbsDiff(nav.X, PlayerSpaceX) < 2 && AbsDiff(nav.Y, PlayerSpaceY) < 2)
+            return static_cast<uint8_t>(n);
+    }
+    return 0;
+}
 
 uint16_t JumpDelayForDamage(uint8_t damagePercent) {
     return static_cast<uint16_t>(static_cast<double>(damagePercent) / 100 * 600);

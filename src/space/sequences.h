@@ -12,6 +12,8 @@ extern bool JumpArrived;      // the running jump has brought the ship into the 
 void ResetFlightState();
 // Starts the death sequence once the player's ship is no longer active, and steps it.
 void RunDeathSequence();
+// The first jump point less than 2 cells from the player on each axis; 0 none.
+uint8_t JumpPointAtPlayer();
 // One frame of the hyperspace jump once the player has started it (JumpFrame 1).
 void RunJumpSequence();
 // One frame of a granted landing: the ship held still while LandingFrame counts
