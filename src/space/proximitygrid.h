@@ -94,15 +94,14 @@ constexpr int SquareHigh(int s) { return s * 40 + 39; }
 constexpr int GapToRange(int c, int lo, int hi) { return c < lo ? lo - c : (c > hi ? c - hi : 0); }
 
 // Visits, square by square as CollectShipsNear takes them (dx outer, dy
-// inner), the spots registered within r squares of (sx, sy), of the kinds
-// asked for, as visit(spot, isFighter): in a square its capital ships, then
-// its fighters. `far(minX, maxX, minY, maxY)` says when no ship in that box
-// of cells can matter to the visitor: such a square is passed over, first by
-// its cells widened by the straying before it is looked up, then kind by kind
-// by the box of its ships. A search that keeps the first of equally near
-// ships keeps its answer, as it only passes over ships it could not take.
+// inner), the runs of spots registered within r squares of (sx, sy), of the
+// kinds asked for, as visit(spots, count, isFighter): in a square its capital
+// ships, then its fighters. `far(minX, maxX, minY, maxY)` says when no ship in
+// that box of cells can matter to the visitor: such a square is passed over,
+// first by its cells widened by the straying before it is looked up, then kind
+// by kind by the box of its ships.
 template <typename Far, typename Visit>
-void VisitSpotsNear(uint16_t sx, uint16_t sy, uint16_t r, bool fighters, bool capitals, Far&& far, Visit&& visit) {
+void VisitSpotRunsNear(uint16_t sx, uint16_t sy, uint16_t r, bool fighters, bool capitals, Far&& far, Visit&& visit) {
     int radius = static_cast<int8_t>(r & 0xFF);  // the radius is a signed byte
     int stray = SpotStraying();
     for (int dx = -radius; dx <= radius; dx++) {
@@ -116,11 +115,47 @@ void VisitSpotsNear(uint16_t sx, uint16_t sy, uint16_t r, bool fighters, bool ca
                 const SquareSpotsRecord& run = square[kind];
                 if (!(kind == 1 ? fighters : capitals) || run.Count == 0) continue;
                 if (far(run.MinX, run.MaxX, run.MinY, run.MaxY)) continue;
-                const ShipSpotRecord* spots = TakenSpot(run.First);
-                for (uint16_t i = 0; i < run.Count; i++) visit(spots[i], kind == 1);
+                visit(TakenSpot(run.First), run.Count, kind == 1);
             }
         }
     }
+}
+
+// The spots of those runs one by one, as visit(spot, isFighter). A search
+// that keeps the first of equally near ships keeps its answer, as it only
+// passes over ships it could not take.
+template <typename Far, typename Visit>
+void VisitSpotsNear(uint16_t sx, uint16_t sy, uint16_t r, bool fighters, bool capitals, Far&& far, Visit&& visit) {
+    VisitSpotRunsNear(sx, sy, r, fighters, capitals, far,
+                      [&visit](const ShipSpotRecord* spots, uint16_t count, bool isFighter) {
+                          for (uint16_t i = 0; i < count; i++) visit(spots[i], isFighter);
+                      });
+}
+
+// Of those spots (both kinds), the ones no more than `reach` cells from (x, y)
+// along either axis, as visit(spot, isFighter, nearest), nearest being the
+// longer of the two differences. Each run is first sifted without a branch
+// per spot: in a crowd, whether the next ship is near is anybody's guess.
+template <typename Visit>
+void VisitSpotsWithin(uint16_t sx, uint16_t sy, uint16_t r, int x, int y, int reach, Visit&& visit) {
+    auto far = [x, y, reach](int minX, int maxX, int minY, int maxY) {
+        return GapToRange(x, minX, maxX) > reach || GapToRange(y, minY, maxY) > reach;
+    };
+    VisitSpotRunsNear(sx, sy, r, true, true, far, [&](const ShipSpotRecord* spots, uint16_t count, bool isFighter) {
+        static uint16_t nearOnes[65536];
+        static uint16_t nearest[65536];
+        int kept = 0;
+        for (uint16_t i = 0; i < count; i++) {
+            int gx = spots[i].X - x, gy = spots[i].Y - y;
+            gx = gx < 0 ? -gx : gx;
+            gy = gy < 0 ? -gy : gy;
+            int n = gx > gy ? gx : gy;
+            nearOnes[kept] = i;
+            nearest[kept] = static_cast<uint16_t>(n);
+            kept += n <= reach ? 1 : 0;
+        }
+        for (int k = 0; k < kept; k++) visit(spots[nearOnes[k]], isFighter, nearest[k]);
+    });
 }
 
 // Visits the same spots as VisitSpotsNear, but ring of squares by ring

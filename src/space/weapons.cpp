@@ -211,7 +211,12 @@ struct Payment {
 // on from where the last one ended.
 uint16_t ShotCursor = 1;
 
+uint16_t Gap(uint16_t a, uint16_t b) { return a > b ? a - b : b - a; }
+
 uint8_t Loudness(int base, uint16_t x, uint16_t y) {
+    // No distance is shorter than the longer axis difference: a ship that far
+    // off is not heard, and most ships of a battle are.
+    if (std::max(Gap(x, PlayerSpaceX), Gap(y, PlayerSpaceY)) >= base) return 0;
     int d = CellDistance(x, PlayerSpaceX, y, PlayerSpaceY);
     return static_cast<uint8_t>(std::max(base - d, 0));
 }
@@ -244,8 +249,6 @@ bool TryGun(Ship& s, uint16_t slot, uint8_t type, uint8_t boost, uint8_t cooler,
     return true;
 }
 
-uint16_t Gap(uint16_t a, uint16_t b) { return a > b ? a - b : b - a; }
-
 // The ships around the ship that fires now that its guns could reach,
 // gathered once per ship and frame in the order the grid lists them: all its
 // guns look at the same neighbours, each within its own arc and range, and
@@ -260,25 +263,32 @@ struct NeighbourRecord {
     uint16_t Nearest;   // the longer axis difference: no distance is shorter
     uint16_t Distance;  // NoShip until worked out
 };
-std::vector<NeighbourRecord> Neighbours;
+// Every ship but the one firing can be a neighbour.
+constexpr int MaxNeighbours = FighterSlots + CapitalSlots;
+NeighbourRecord Neighbours[MaxNeighbours];
+uint16_t NeighbourCount = 0;
 // Per gun slot or mount, the neighbours its arc holds, in the same order.
-std::array<std::vector<uint16_t>, 5> NeighboursInArc;
+uint16_t NeighboursInArc[5][MaxNeighbours];
+uint16_t NeighboursInArcCount[5] = {};
 int NeighbourReach = -1;  // how far they were gathered; -1 not yet for this ship
+
+// The reach of the charged guns of each gun slot or mount of the ship that
+// fires now, -1 for none, taken before it fires: the guns of a slot or mount
+// change only when it fires, after its own search.
+int GunsReach[5] = {-1, -1, -1, -1, -1};
 
 // The reach of the guns of a ship still to fire, and the headings the arc of
 // each gun slot or mount with a charged gun holds.
-struct GunsReach {
+struct RemainingGunsRecord {
     int Cells = -1;  // -1 none charged
     std::array<HeadingSet, 5> Arcs{};
 };
 
-// Over gun slots or mounts `from` to `last`, by reachOf(slot or mount): the
-// reach of its charged guns, -1 for none.
-template <typename ReachOf>
-GunsReach RemainingGuns(uint8_t from, uint8_t last, uint8_t heading, ReachOf reachOf) {
-    GunsReach guns;
-    for (uint8_t m = from; m <= last; m++) {
-        int reach = reachOf(m);
+// Over gun slots or mounts `from` to `last`.
+RemainingGunsRecord RemainingGuns(uint8_t from, uint8_t last, uint8_t heading) {
+    RemainingGunsRecord guns;
+    for (uint8_t m = from; m <= last && m < std::size(GunsReach); m++) {
+        int reach = GunsReach[m];
         if (reach < 0) continue;
         guns.Cells = std::max(guns.Cells, reach);
         guns.Arcs[m] = OpportunityArc(m, heading);
@@ -287,54 +297,50 @@ GunsReach RemainingGuns(uint8_t from, uint8_t last, uint8_t heading, ReachOf rea
 }
 
 template <typename Ship>
-void GatherNeighbours(const Ship& s, uint16_t slot, const GunsReach& guns) {
+void GatherNeighbours(const Ship& s, uint16_t slot, const RemainingGunsRecord& guns) {
     constexpr bool isFighter = std::is_same_v<Ship, FighterRecord>;
-    Neighbours.clear();
-    for (std::vector<uint16_t>& inArc : NeighboursInArc) inArc.clear();
+    NeighbourCount = 0;
+    for (uint16_t& count : NeighboursInArcCount) count = 0;
     HeadingSet anyArc = 0;
     for (HeadingSet arc : guns.Arcs) anyArc |= arc;
     int reach = guns.Cells;
     NeighbourReach = reach;
     AskHostilityOf(slot, !isFighter);
-    auto beyond = [&s, reach](int minX, int maxX, int minY, int maxY) {
-        return GapToRange(s.X, minX, maxX) > reach || GapToRange(s.Y, minY, maxY) > reach;
-    };
-    auto gather = [&s, slot, reach, &guns, anyArc](const ShipSpotRecord& spot, bool cIsFighter) {
+    auto gather = [&s, slot, &guns, anyArc](const ShipSpotRecord& spot, bool cIsFighter, uint16_t nearest) {
         if (spot.Slot == slot && cIsFighter == isFighter) return;
-        uint16_t nearest = std::max(Gap(spot.X, s.X), Gap(spot.Y, s.Y));
-        if (nearest > reach) return;
         uint8_t heading = HeadingTowards(s.X, s.Y, spot.X, spot.Y);
-        if (!HoldsHeading(anyArc, heading)) return;
-        auto index = static_cast<uint16_t>(Neighbours.size());
-        Neighbours.push_back({spot.Slot, cIsFighter, -1, heading, spot.X, spot.Y, nearest, NoShip});
+        if (!HoldsHeading(anyArc, heading) || NeighbourCount >= MaxNeighbours) return;
+        uint16_t index = NeighbourCount++;
+        Neighbours[index] = {spot.Slot, cIsFighter, -1, heading, spot.X, spot.Y, nearest, NoShip};
         for (size_t m = 1; m < guns.Arcs.size(); m++)
-            if (HoldsHeading(guns.Arcs[m], heading)) NeighboursInArc[m].push_back(index);
+            if (HoldsHeading(guns.Arcs[m], heading)) NeighboursInArc[m][NeighboursInArcCount[m]++] = index;
     };
-    VisitSpotsNear(s.GridX, s.GridY, 1, true, true, beyond, gather);
+    VisitSpotsWithin(s.GridX, s.GridY, 1, s.X, s.Y, reach, gather);
 }
 
 // The nearest enemy in the ship's grid neighbourhood whose heading lies in
 // the arc of the slot or mount, within reach of its charged guns (none when
 // none is charged). Fighters weigh capital ships first and capital ships
 // fighters, so that at equal distance the kind weighed first wins: a ship of
-// that kind takes the place of an equally near one of the other. `remaining`
-// gives the reach and arcs of all the guns of the ship still to fire,
-// gathered for at the first search.
-template <typename Ship, typename Remaining>
-FireTarget FindOpportunity(const Ship& s, uint16_t slot, uint8_t mount, int reach, Remaining remaining) {
+// that kind takes the place of an equally near one of the other. The first
+// search gathers the neighbours for all the ship's guns still to fire, those
+// of slots or mounts `mount` to `lastMount`.
+template <typename Ship>
+FireTarget FindOpportunity(const Ship& s, uint16_t slot, uint8_t mount, uint8_t lastMount) {
     constexpr bool isFighter = std::is_same_v<Ship, FighterRecord>;
+    if (mount >= std::size(GunsReach)) return {};
+    int reach = GunsReach[mount];
     if (reach < 0) return {};
     reach = std::min<int>(OpportunityReach - 1, reach);
     if (NeighbourReach < reach) {
-        GunsReach guns = remaining();
+        RemainingGunsRecord guns = RemainingGuns(mount, lastMount, s.Heading);
         guns.Cells = std::clamp<int>(guns.Cells, reach, OpportunityReach - 1);
         GatherNeighbours(s, slot, guns);
     }
-    if (mount >= NeighboursInArc.size()) return {};
     uint16_t best = static_cast<uint16_t>(reach + 1);
     FireTarget found;
-    for (uint16_t i : NeighboursInArc[mount]) {
-        NeighbourRecord& n = Neighbours[i];
+    for (uint16_t k = 0; k < NeighboursInArcCount[mount]; k++) {
+        NeighbourRecord& n = Neighbours[NeighboursInArc[mount][k]];
         bool preferred = n.IsFighter != isFighter;
         uint16_t within = best + (preferred && found.Valid && found.IsFighter == isFighter ? 1 : 0);
         if (n.Nearest >= within) continue;
@@ -350,10 +356,14 @@ FireTarget FindOpportunity(const Ship& s, uint16_t slot, uint8_t mount, int reac
 
 // ---- Fighters ----
 
-bool ForwardArcHolds(uint16_t slot, bool shooterIsFighter, const FireTarget& t, uint16_t nearFighter,
-                     uint16_t nearCapital) {
+// Whether the target lies in the arc of the ship's forward guns (or
+// launchers), exactly ahead when `exact`. Nothing moves while the ships fire,
+// so the heading toward it found with the target holds.
+bool InForwardArc(uint8_t heading, const FireTarget& t, bool exact) { return IsHeadingInArc(heading, t.Heading, exact); }
+
+bool ForwardArcHolds(uint8_t heading, const FireTarget& t, uint16_t nearFighter, uint16_t nearCapital) {
     bool near = t.Distance < (t.IsFighter ? nearFighter : nearCapital);
-    return IsInFiringArc(slot, t.Slot, 1, shooterIsFighter, t.IsFighter, !near);
+    return InForwardArc(heading, t, !near);
 }
 
 bool TryFighterGun(FighterRecord& s, uint16_t slot, uint8_t gun, uint8_t direction, uint16_t d, const Payment& pay) {
@@ -363,7 +373,7 @@ bool TryFighterGun(FighterRecord& s, uint16_t slot, uint8_t gun, uint8_t directi
 
 bool FireFighterGunAtTarget(FighterRecord& s, uint16_t slot, uint8_t gun, const FireTarget& t, const Payment& pay) {
     if (gun == 1) {
-        if (!ForwardArcHolds(slot, true, t, 8, 14)) return false;
+        if (!ForwardArcHolds(s.Heading, t, 8, 14)) return false;
         return TryFighterGun(s, slot, 1, s.Heading, t.Distance, pay);
     }
     if (!InSpan(s.Heading, OrderedTurretSpans[2], t.Heading) || s.GunType[2] == 0) return false;
@@ -382,10 +392,7 @@ void FireFighterGun(FighterRecord& s, uint16_t slot, uint8_t gun, const FireTarg
     if (t.Valid && FireFighterGunAtTarget(s, slot, gun, t, pay)) return;
     uint8_t type = s.GunType[gun];
     if (type == 0 || !LooksForOpportunity(s.AiLevel, slot)) return;
-    auto remaining = [&s, gun] {
-        return RemainingGuns(gun, 2, s.Heading, [&s](uint8_t g) { return ChargedGunReach(s, g); });
-    };
-    FireTarget o = FindOpportunity(s, slot, gun, ChargedGunReach(s, gun), remaining);
+    FireTarget o = FindOpportunity(s, slot, gun, 2);
     if (o.Valid) TryFighterGun(s, slot, gun, gun == 1 ? s.Heading : o.Heading, o.Distance, pay);
 }
 
@@ -425,17 +432,16 @@ int MissileSlotOrBlowFirst() {
 }
 
 template <typename Ship>
-void WarnOfMissileLock(const Ship& s, uint16_t slot, bool isFighter, const FireTarget& t) {
-    if (t.Slot == 0 && s.MissileLocked && IsInFiringArc(slot, 0, 1, isFighter, t.IsFighter, false))
-        PlayerUnderFire = true;
+void WarnOfMissileLock(const Ship& s, const FireTarget& t) {
+    if (t.Slot == 0 && s.MissileLocked && InForwardArc(s.Heading, t, false)) PlayerUnderFire = true;
 }
 
 void LaunchFighterMissile(FighterRecord& s, uint16_t slot, const FireTarget& t) {
     if (s.MissileCount == 0 || (s.MissileType <= MissileTorp && t.IsFighter)) return;
-    WarnOfMissileLock(s, slot, true, t);
+    WarnOfMissileLock(s, t);
     if (s.Speed > MissileLaunchSpeed || s.LauncherDamage >= 100) return;
-    bool inArc = IsInFiringArc(slot, t.Slot, 1, true, t.IsFighter, false);
-    bool exact = inArc && IsInFiringArc(slot, t.Slot, 1, true, t.IsFighter, true);
+    bool inArc = InForwardArc(s.Heading, t, false);
+    bool exact = inArc && InForwardArc(s.Heading, t, true);
     if (!MissileAimed(s.MissileType, s.MissileLocked, inArc, exact)) return;
     if (t.Distance >= MissileReach || s.LauncherReload < ReadyLauncher || !LaunchRollHolds(s.AiLevel)) return;
     int index = MissileSlotOrBlowFirst();
@@ -455,6 +461,7 @@ void FireFighter(uint16_t slot) {
     if (!TakesPart(s, slot)) return;
     if (slot != 0 && WingmanHoldsFire(slot, s)) return;
     FireTarget t = OrderedTarget(s, slot, true);
+    for (uint8_t gun = 1; gun <= 2; gun++) GunsReach[gun] = ChargedGunReach(s, gun);
     for (uint8_t gun = 1; gun <= 2; gun++) {
         Payment pay;
         if (slot == 0) {
@@ -476,8 +483,24 @@ bool MountHasGun(const CapitalRecord& s, uint8_t mount) {
     return false;
 }
 
+// The muzzle offsets last laid out while the capital ships fire; a turret
+// after the forward guns, or the launchers after them, often fires along the
+// same heading. Nothing else lays them out meanwhile.
+struct LaidOffsetsRecord {
+    bool Laid = false;
+    uint8_t ShipClass = 0;
+    uint8_t Heading = 0;
+};
+LaidOffsetsRecord LaidOffsets;
+
+void LayMountOffsets(uint8_t shipClass, uint8_t heading) {
+    if (LaidOffsets.Laid && LaidOffsets.ShipClass == shipClass && LaidOffsets.Heading == heading) return;
+    SetCapitalMountOffsets(shipClass, heading);
+    LaidOffsets = {true, shipClass, heading};
+}
+
 bool FireMountGuns(CapitalRecord& s, uint16_t slot, uint8_t mount, uint8_t direction, uint16_t d, const Payment& pay) {
-    SetCapitalMountOffsets(s.ShipClass, direction);
+    LayMountOffsets(s.ShipClass, direction);
     bool fired = false;
     for (uint8_t j = 1; j <= 5; j++)
         fired |= TryGun(s, slot, s.GunType[mount][j], s.GunBoost[mount][j], s.GunCooler[mount][j],
@@ -488,7 +511,7 @@ bool FireMountGuns(CapitalRecord& s, uint16_t slot, uint8_t mount, uint8_t direc
 bool FireMountAtTarget(CapitalRecord& s, uint16_t slot, uint8_t mount, bool hasGun, const FireTarget& t,
                        const Payment& pay) {
     if (mount == 1) {
-        if (!ForwardArcHolds(slot, false, t, 15, 20)) return false;
+        if (!ForwardArcHolds(s.Heading, t, 15, 20)) return false;
         return FireMountGuns(s, slot, 1, s.Heading, t.Distance, pay);
     }
     if (!InSpan(s.Heading, OrderedTurretSpans[mount], t.Heading) || !hasGun) return false;
@@ -511,20 +534,17 @@ void FireMount(CapitalRecord& s, uint16_t slot, uint8_t mount, const FireTarget&
     bool hasGun = MountHasGun(s, mount);
     if (t.Valid && FireMountAtTarget(s, slot, mount, hasGun, t, pay)) return;
     if (!hasGun || !LooksForOpportunity(s.AiLevel, slot)) return;
-    auto remaining = [&s, mount] {
-        return RemainingGuns(mount, 4, s.Heading, [&s](uint8_t m) { return ChargedReach(s, m); });
-    };
-    FireTarget o = FindOpportunity(s, slot, mount, ChargedReach(s, mount), remaining);
+    FireTarget o = FindOpportunity(s, slot, mount, 4);
     if (o.Valid) FireMountGuns(s, slot, mount, mount == 1 ? s.Heading : o.Heading, o.Distance, pay);
 }
 
 void LaunchCapitalMissiles(CapitalRecord& s, uint16_t slot, const FireTarget& t) {
     if (!t.Valid || s.MissileCount == 0 || (s.MissileType[1] <= MissileTorp && t.IsFighter)) return;
-    WarnOfMissileLock(s, slot, false, t);
+    WarnOfMissileLock(s, t);
     if (s.Speed > MissileLaunchSpeed) return;
-    bool inArc = IsInFiringArc(slot, t.Slot, 1, false, t.IsFighter, false);
-    bool exact = inArc && IsInFiringArc(slot, t.Slot, 1, false, t.IsFighter, true);
-    SetCapitalMountOffsets(s.ShipClass, s.Heading);
+    bool inArc = InForwardArc(s.Heading, t, false);
+    bool exact = inArc && InForwardArc(s.Heading, t, true);
+    LayMountOffsets(s.ShipClass, s.Heading);
     for (uint8_t l = 1; l <= 2; l++) {
         bool rolled = LaunchRollHolds(s.AiLevel);
         uint8_t type = s.MissileType[l];
@@ -546,6 +566,7 @@ void FireCapital(uint16_t slot) {
     NeighbourReach = -1;
     if (!TakesPart(s, slot)) return;
     FireTarget t = OrderedTarget(s, slot, false);
+    for (uint8_t mount = 1; mount <= 4; mount++) GunsReach[mount] = ChargedReach(s, mount);
     for (uint8_t mount = 1; mount <= 4; mount++) {
         Payment pay;
         bool takesPart = true;
@@ -572,5 +593,6 @@ void FireFighterGuns() {
 void FireCapitalGuns() {
     TakeShipSpots();
     ShotCursor = 1;
+    LaidOffsets.Laid = false;
     for (uint16_t slot = 0; slot < CapitalCount && slot < CapitalSlots; slot++) FireCapital(slot);
 }

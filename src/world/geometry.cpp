@@ -68,30 +68,22 @@ uint8_t HeadingOfOffset(double dx, double dy) {
     return 0;
 }
 
-// The headings toward the cells near a cell, worked out once: the guns and
-// pilots ask them of their near neighbours many times a frame.
-constexpr int NearOffset = 63;  // offsets -63..63 on each axis
-constexpr int NearSpan = 2 * NearOffset + 1;
-
-const std::array<uint8_t, NearSpan * NearSpan>& NearHeadings() {
-    static const std::array<uint8_t, NearSpan * NearSpan> table = [] {
-        std::array<uint8_t, NearSpan * NearSpan> t{};
-        for (int dx = -NearOffset; dx <= NearOffset; dx++)
-            for (int dy = -NearOffset; dy <= NearOffset; dy++)
-                t[(dx + NearOffset) * NearSpan + dy + NearOffset] = HeadingOfOffset(dx, dy);
-        return t;
-    }();
-    return table;
+// Filled before main starts; nothing asks for a heading while the program's
+// globals are still being set up.
+std::array<uint8_t, NearHeadingSpan * NearHeadingSpan> NearHeadings() {
+    std::array<uint8_t, NearHeadingSpan * NearHeadingSpan> t{};
+    for (int dx = -NearHeadingOffset; dx <= NearHeadingOffset; dx++)
+        for (int dy = -NearHeadingOffset; dy <= NearHeadingOffset; dy++)
+            t[(dx + NearHeadingOffset) * NearHeadingSpan + dy + NearHeadingOffset] = HeadingOfOffset(dx, dy);
+    return t;
 }
+const std::array<uint8_t, NearHeadingSpan * NearHeadingSpan> NearHeadingValues = NearHeadings();
 
 }  // namespace
 
-uint8_t HeadingTowards(uint16_t x1, uint16_t y1, uint16_t x2, uint16_t y2) {
-    int dx = int(x2) - x1, dy = int(y2) - y1;
-    if (dx >= -NearOffset && dx <= NearOffset && dy >= -NearOffset && dy <= NearOffset)
-        return NearHeadings()[(dx + NearOffset) * NearSpan + dy + NearOffset];
-    return HeadingOfOffset(dx, dy);
-}
+const uint8_t* const NearHeadingTable = NearHeadingValues.data();
+
+uint8_t FarHeadingTowards(int dx, int dy) { return HeadingOfOffset(dx, dy); }
 
 uint8_t OppositeHeading(uint8_t h) { return h + 16 > 32 ? h - 16 : h + 16; }
 

@@ -11,7 +11,20 @@ int SignOf(double x);
 // The heading of an angle in degrees clockwise from up (0..360).
 uint8_t HeadingFromAngle(double angle);
 // The heading from cell (x1, y1) toward cell (x2, y2); 0 toward the cell itself.
-uint8_t HeadingTowards(uint16_t x1, uint16_t y1, uint16_t x2, uint16_t y2);
+// The guns and pilots ask it of their near neighbours many times a frame, so
+// the headings toward the cells up to 63 off on both axes come from a table
+// worked out at program start, inline.
+constexpr int NearHeadingOffset = 63;
+constexpr int NearHeadingSpan = 2 * NearHeadingOffset + 1;
+extern const uint8_t* const NearHeadingTable;  // [(dx + 63) x 127 + dy + 63]
+uint8_t FarHeadingTowards(int dx, int dy);
+inline uint8_t HeadingTowards(uint16_t x1, uint16_t y1, uint16_t x2, uint16_t y2) {
+    int dx = int(x2) - x1, dy = int(y2) - y1;
+    if (static_cast<unsigned>(dx + NearHeadingOffset) < unsigned(NearHeadingSpan) &&
+        static_cast<unsigned>(dy + NearHeadingOffset) < unsigned(NearHeadingSpan))
+        return NearHeadingTable[(dx + NearHeadingOffset) * NearHeadingSpan + dy + NearHeadingOffset];
+    return FarHeadingTowards(dx, dy);
+}
 uint8_t OppositeHeading(uint8_t h);
 // Turns heading b by relative heading a (symmetric).
 uint8_t AddHeadings(uint8_t a, uint8_t b);

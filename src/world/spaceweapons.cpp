@@ -142,32 +142,6 @@ void InitSpaceWeaponTables() {
     }
 }
 
-int BoostedGunRange(uint8_t gun, uint8_t boost) {
-    if (!GunRange.Holds(gun)) return 0;
-    int r = GunRange[gun];
-    switch (boost) {
-    case 1: return r * 13 / 10;
-    case 2: return r * 16 / 10;
-    case 3: return r * 2;
-    default: return r;
-    }
-}
-
-int CooledRefireDelay(uint8_t gun, uint8_t cooler) {
-    if (!GunRefireDelay.Holds(gun)) return 0;
-    int d = GunRefireDelay[gun];
-    switch (cooler) {
-    case 1: return d * 4 / 5;
-    case 2: return d * 7 / 10;
-    case 3: return d * 3 / 5;
-    default: return d;
-    }
-}
-
-bool IsGunCharged(uint8_t gun, uint8_t cooler, uint8_t damage, uint8_t charge) {
-    return charge >= CooledRefireDelay(gun, cooler) + damage / 3;
-}
-
 uint8_t ShotGlyph(uint8_t gun, uint8_t heading) {
     if (gun >= 4 && gun <= 6) return 7;  // the bullet dot, whatever the heading
     bool light = gun >= 1 && gun <= 3;

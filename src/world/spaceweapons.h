@@ -51,15 +51,37 @@ extern IndexedArray<Modifiers, 1, 11> CapitalMountOffsets;
 // Stores the values of the gun and missile tables; runs at program start.
 void InitSpaceWeaponTables();
 
+// The three below are asked of every gun of every computer ship on every
+// frame, so they are written here for the compiler to inline.
 // The cells a gun's shots reach, lengthened by its booster 1..3 (by 13/10,
 // 16/10, twice); 0 for a code outside the table.
-int BoostedGunRange(uint8_t gun, uint8_t boost);
+inline int BoostedGunRange(uint8_t gun, uint8_t boost) {
+    if (!GunRange.Holds(gun)) return 0;
+    int r = GunRange[gun];
+    switch (boost) {
+    case 1: return r * 13 / 10;
+    case 2: return r * 16 / 10;
+    case 3: return r * 2;
+    default: return r;
+    }
+}
 // The charge a gun needs between shots, shortened by its cooler 1..3 (to 4/5,
 // 7/10, 3/5); 0 for a code outside the table.
-int CooledRefireDelay(uint8_t gun, uint8_t cooler);
+inline int CooledRefireDelay(uint8_t gun, uint8_t cooler) {
+    if (!GunRefireDelay.Holds(gun)) return 0;
+    int d = GunRefireDelay[gun];
+    switch (cooler) {
+    case 1: return d * 4 / 5;
+    case 2: return d * 7 / 10;
+    case 3: return d * 3 / 5;
+    default: return d;
+    }
+}
 // A gun may fire once its charge reaches the cooled delay plus a third of its
 // damage percent: a damaged gun is slower.
-bool IsGunCharged(uint8_t gun, uint8_t cooler, uint8_t damage, uint8_t charge);
+inline bool IsGunCharged(uint8_t gun, uint8_t cooler, uint8_t damage, uint8_t charge) {
+    return charge >= CooledRefireDelay(gun, cooler) + damage / 3;
+}
 
 // The code-page-437 glyph of a shot of the gun flying along the heading; 0 for
 // no gun or, for the line-drawn guns, no heading.
