@@ -10,6 +10,7 @@ SectorShipRecord NearbyShips[MaxNearbyShips + 1];
 uint16_t NearbyShipCount = 0;
 uint16_t NearbyCapitals[MaxNearbyCapitals + 1];
 uint16_t NearbyCapitalCount = 0;
+TakenSpotsRecord TakenSpots;
 
 namespace {
 
@@ -81,8 +82,8 @@ ShipSpotRecord FighterSpots[FighterSlots];
 ShipSpotRecord CapitalSpots[CapitalSlots];
 
 // The spots of every list, kind by kind: entry 2 x list for its capital
-// ships and 2 x list + 1 for its fighters, each a stretch of TakenSpots.
-std::vector<ShipSpotRecord> TakenSpots;
+// ships and 2 x list + 1 for its fighters, each a stretch of TakenSpotList.
+std::vector<ShipSpotRecord> TakenSpotList;
 std::vector<SquareSpotsRecord> SpotRuns;
 int Straying = 0;
 
@@ -111,7 +112,7 @@ void Widen(SquareSpotsRecord& run, uint16_t x, uint16_t y) {
 void TakeRun(uint32_t list, bool fighters) {
     SquareSpotsRecord& run = SpotRuns[2 * list + (fighters ? 1 : 0)];
     run = SquareSpotsRecord{};
-    run.First = static_cast<uint32_t>(TakenSpots.size());
+    run.First = static_cast<uint32_t>(TakenSpotList.size());
     const SectorListRecord& l = SectorLists[list];
     if (l.Square == NoSquare) return;
     int sx = static_cast<int>(l.Square / GridSquares), sy = static_cast<int>(l.Square % GridSquares);
@@ -121,7 +122,7 @@ void TakeRun(uint32_t list, bool fighters) {
         if (fighters ? slot >= FighterSlots || !FighterUsable[slot] : slot >= CapitalSlots || !CapitalUsable[slot])
             continue;
         const ShipSpotRecord& spot = fighters ? FighterSpots[slot] : CapitalSpots[slot];
-        TakenSpots.push_back(spot);
+        TakenSpotList.push_back(spot);
         run.Count++;
         Widen(run, spot.X, spot.Y);
         Straying = std::max({Straying, GapToRange(spot.X, SquareLow(sx), SquareHigh(sx)),
@@ -134,25 +135,16 @@ void TakeRun(uint32_t list, bool fighters) {
 void TakeShipSpots() {
     TakeUsable(Fighters, FighterCount, FighterUsable, FighterSpots);
     TakeUsable(Capitals, CapitalCount, CapitalUsable, CapitalSpots);
-    TakenSpots.clear();
+    TakenSpotList.clear();
     SpotRuns.resize(2 * SectorLists.size());
     Straying = 0;
     for (uint32_t list = 1; list < SectorLists.size(); list++) {
         TakeRun(list, false);
         TakeRun(list, true);
     }
+    TakenSpots = {ProximityGrid.empty() ? nullptr : ProximityGrid.data(), SpotRuns.data(), SpotRuns.size(),
+                  TakenSpotList.data(), Straying};
 }
-
-const SquareSpotsRecord* SquareSpots(int sx, int sy) {
-    if (ProximityGrid.empty() || !InGrid(sx, sy)) return nullptr;
-    const SectorRecord& square = ProximityGrid[SquareNumber(sx, sy)];
-    if (square.Count == 0 || 2 * square.Ships + 1 >= SpotRuns.size()) return nullptr;
-    return &SpotRuns[2 * square.Ships];
-}
-
-const ShipSpotRecord* TakenSpot(uint32_t i) { return TakenSpots.data() + i; }
-
-int SpotStraying() { return Straying; }
 
 uint16_t GridSquareOf(uint16_t coordinate) { return static_cast<uint16_t>(coordinate * 0.025); }
 

@@ -75,16 +75,31 @@ struct SquareSpotsRecord {
 // grid, loses its pilot or is disabled: a routine takes them again on each call.
 void TakeShipSpots();
 
+// Where the spots last taken lie, for the searches to read without a call per
+// square: a search of a battle looks at thousands of squares a frame.
+struct TakenSpotsRecord {
+    const SectorRecord* Squares = nullptr;  // the grid, GridSquares x GridSquares; nullptr before its first use
+    const SquareSpotsRecord* Runs = nullptr;  // two per list of the grid
+    size_t RunCount = 0;
+    const ShipSpotRecord* Spots = nullptr;
+    // How far a listed ship stands at most outside the 40 by 40 cells of its
+    // square: a square whose cells, widened by this, lie out of a search's
+    // reach holds no ship within it.
+    int Straying = 0;
+};
+extern TakenSpotsRecord TakenSpots;
+
 // The spots of square (sx, sy), capital ships [0] and fighters [1]; nullptr
 // for a square that holds none or lies outside the grid.
-const SquareSpotsRecord* SquareSpots(int sx, int sy);
+inline const SquareSpotsRecord* SquareSpots(int sx, int sy) {
+    if (!TakenSpots.Squares || sx < 0 || sx >= GridSquares || sy < 0 || sy >= GridSquares) return nullptr;
+    const SectorRecord& square = TakenSpots.Squares[static_cast<size_t>(sx) * GridSquares + static_cast<size_t>(sy)];
+    if (square.Count == 0 || 2 * static_cast<size_t>(square.Ships) + 1 >= TakenSpots.RunCount) return nullptr;
+    return TakenSpots.Runs + 2 * static_cast<size_t>(square.Ships);
+}
 // Spot i of those taken, as SquareSpotsRecord.First counts them.
-const ShipSpotRecord* TakenSpot(uint32_t i);
-
-// How far a listed ship stands at most outside the 40 by 40 cells of its
-// square: a square whose cells, widened by this, lie out of a search's reach
-// holds no ship within it.
-int SpotStraying();
+inline const ShipSpotRecord* TakenSpot(uint32_t i) { return TakenSpots.Spots + i; }
+inline int SpotStraying() { return TakenSpots.Straying; }
 
 // The world cells of square column or row s: 40 x s to 40 x s + 39.
 constexpr int SquareLow(int s) { return s * 40; }
@@ -141,20 +156,23 @@ void VisitSpotsWithin(uint16_t sx, uint16_t sy, uint16_t r, int x, int y, int re
     auto far = [x, y, reach](int minX, int maxX, int minY, int maxY) {
         return GapToRange(x, minX, maxX) > reach || GapToRange(y, minY, maxY) > reach;
     };
-    VisitSpotRunsNear(sx, sy, r, true, true, far, [&](const ShipSpotRecord* spots, uint16_t count, bool isFighter) {
-        static uint16_t nearOnes[65536];
-        static uint16_t nearest[65536];
+    auto longerGap = [x, y](const ShipSpotRecord& spot) {
+        int gx = spot.X - x, gy = spot.Y - y;
+        gx = gx < 0 ? -gx : gx;
+        gy = gy < 0 ? -gy : gy;
+        return gx > gy ? gx : gy;
+    };
+    VisitSpotRunsNear(sx, sy, r, true, true, far, [&](const ShipSpotRecord* spots, int count, bool isFighter) {
+        static uint16_t nearOnes[65536];  // a run holds at most 65535
         int kept = 0;
-        for (uint16_t i = 0; i < count; i++) {
-            int gx = spots[i].X - x, gy = spots[i].Y - y;
-            gx = gx < 0 ? -gx : gx;
-            gy = gy < 0 ? -gy : gy;
-            int n = gx > gy ? gx : gy;
-            nearOnes[kept] = i;
-            nearest[kept] = static_cast<uint16_t>(n);
-            kept += n <= reach ? 1 : 0;
+        for (int i = 0; i < count; i++) {
+            nearOnes[kept] = static_cast<uint16_t>(i);
+            kept += longerGap(spots[i]) <= reach ? 1 : 0;
         }
-        for (int k = 0; k < kept; k++) visit(spots[nearOnes[k]], isFighter, nearest[k]);
+        for (int k = 0; k < kept; k++) {
+            const ShipSpotRecord& spot = spots[nearOnes[k]];
+            visit(spot, isFighter, static_cast<uint16_t>(longerGap(spot)));
+        }
     });
 }
 

@@ -1,6 +1,7 @@
 #include "world/spaceweapons.h"
 
 #include <algorithm>
+#include <array>
 
 #include "world/spaceobjects.h"
 
@@ -98,6 +99,28 @@ Modifiers Turned(Modifiers up, Band band) {
     }
 }
 
+// The offsets of classes 201..205 turned into each band, worked out once: the
+// capital ships of a battle lay them out thousands of times a frame.
+struct TurnedOffsetsRecord {
+    Modifiers Position[6];  // 1..5 (index 0 unused)
+    Modifiers Side[3];      // 9, 10, 11
+};
+using TurnedOffsetsTable = std::array<std::array<TurnedOffsetsRecord, 4>, 5>;
+
+TurnedOffsetsTable TurnAllOffsets() {
+    TurnedOffsetsTable table{};
+    for (int c = 0; c < 5; c++) {
+        const UpOffsets* up = UpOffsetsOf(static_cast<uint8_t>(201 + c));
+        for (int b = 0; b < 4; b++) {
+            auto band = static_cast<Band>(b);
+            for (int m = 1; m <= 5; m++) table[c][b].Position[m] = Turned(up->Position[m], band);
+            for (int s = 0; s < 3; s++) table[c][b].Side[s] = Turned(up->Side[s], band);
+        }
+    }
+    return table;
+}
+const TurnedOffsetsTable TurnedOffsets = TurnAllOffsets();
+
 // The position of CapitalMountOffsets a muzzle fires from. The offsets come in
 // four directions only; on the first three headings of a band the muzzles shift
 // back along the row 11, 10, 9, 1 (large hulls only), 2, 3, 4, 5, which turns
@@ -158,10 +181,10 @@ void SetCapitalMountOffsets(uint8_t capitalClass, uint8_t heading) {
     CapitalMountOffsets[1] = {0, 0};
     const UpOffsets* up = UpOffsetsOf(capitalClass);
     if (up == nullptr) return;
-    Band band = BandOf(heading);
+    const TurnedOffsetsRecord& turned = TurnedOffsets[capitalClass - 201][static_cast<int>(BandOf(heading))];
     int lastMuzzle = up->HasMuzzle5 ? 5 : 4;
-    for (int m = 1; m <= lastMuzzle; m++) CapitalMountOffsets[m] = Turned(up->Position[m], band);
-    for (int s = 0; s < 3; s++) CapitalMountOffsets[9 + s] = Turned(up->Side[s], band);
+    for (int m = 1; m <= lastMuzzle; m++) CapitalMountOffsets[m] = turned.Position[m];
+    for (int s = 0; s < 3; s++) CapitalMountOffsets[9 + s] = turned.Side[s];
 }
 
 void SetLaunchPosition(bool isShot, bool largeHull, uint8_t heading, uint8_t muzzle, int index,
