@@ -4,8 +4,21 @@
 #pragma once
 #include <cstdint>
 
-// A whole number from 0 to n - 1; 0 when n is 0 or less.
-int32_t Random(int32_t n);
+// The generator's state: xorshift32, small, fast and reproducible from a
+// stored seed. Read and written only here and in random.cpp.
+extern uint32_t RandomState;
+
+// A whole number from 0 to n - 1; 0 when n is 0 or less. Inline: a battle
+// draws thousands a frame, mostly of constant ranges.
+inline int32_t Random(int32_t n) {
+    if (n <= 0) return 0;
+    uint32_t x = RandomState;
+    x ^= x << 13;
+    x ^= x >> 17;
+    x ^= x << 5;
+    RandomState = x;
+    return static_cast<int32_t>(x % static_cast<uint32_t>(n));
+}
 void SeedRandom(uint32_t seed);
 void SeedRandomFromClock();
 // The generator's state, to be put back after draws from a stored seed so that

@@ -2,6 +2,7 @@
 // every live ship is registered once, in square (GridX, GridY) of its record,
 // so that the ships near a point are found without scanning both ship tables.
 #pragma once
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -153,8 +154,11 @@ void VisitSpotsNear(uint16_t sx, uint16_t sy, uint16_t r, bool fighters, bool ca
 // per spot: in a crowd, whether the next ship is near is anybody's guess.
 template <typename Visit>
 void VisitSpotsWithin(uint16_t sx, uint16_t sy, uint16_t r, int x, int y, int reach, Visit&& visit) {
+    // Whether a box of cells lies out of reach, worked out without a branch:
+    // whether the next square or run matters is as hard to guess.
     auto far = [x, y, reach](int minX, int maxX, int minY, int maxY) {
-        return GapToRange(x, minX, maxX) > reach || GapToRange(y, minY, maxY) > reach;
+        int gapX = std::max({minX - x, x - maxX, 0}), gapY = std::max({minY - y, y - maxY, 0});
+        return std::max(gapX, gapY) > reach;
     };
     auto longerGap = [x, y](const ShipSpotRecord& spot) {
         int gx = spot.X - x, gy = spot.Y - y;

@@ -10,7 +10,6 @@
 
 namespace {
 constexpr double DegreesPerRadian = 57.29577951;
-constexpr double Diagonal = 1.414;
 
 // Offsets of the aim mark six cells ahead, by heading 1..32.
 constexpr int8_t AimOffsetX[33] = {0,  0,  1,  2,  3,  4,  5,  6,  6,  6,  6,  6,  5,  4,  3,  2, 1,
@@ -23,15 +22,7 @@ bool IsHeading(int h) { return h >= 1 && h <= 32; }
 // Wraps any whole number into 1..32.
 uint8_t WrapHeading(int h) { return static_cast<uint8_t>(((h - 1) % 32 + 32) % 32 + 1); }
 
-double OctagonalDistance(double dx, double dy) {
-    if (dx == 0) return dy;
-    if (dy == 0) return dx;
-    double shorter = std::min(dx, dy), longer = std::max(dx, dy);
-    return (longer - shorter) + shorter * Diagonal;
-}
 }  // namespace
-
-uint16_t AbsDiff(uint16_t a, uint16_t b) { return a > b ? a - b : b - a; }
 
 int SignOf(double x) { return x > 0 ? 1 : (x < 0 ? -1 : 0); }
 
@@ -174,16 +165,6 @@ uint16_t AimMarkCoordinate(bool isXAxis, uint16_t coordinate, uint8_t heading) {
     return static_cast<uint16_t>(coordinate + (isXAxis ? AimOffsetX[heading] : AimOffsetY[heading]));
 }
 
-double CellDistanceReal(uint16_t x1, uint16_t x2, uint16_t y1, uint16_t y2) {
-    return OctagonalDistance(AbsDiff(x1, x2), AbsDiff(y1, y2));
-}
-
-uint16_t CellDistance(uint16_t x1, uint16_t x2, uint16_t y1, uint16_t y2) {
-    // The axis difference is whole, so truncating the sum truncates the diagonal part.
-    // A diagonal across the whole coordinate range would pass 65535: it stays there.
-    double d = CellDistanceReal(x1, x2, y1, y2);
-    return d >= 65535.0 ? 65535 : static_cast<uint16_t>(d);  // never negative: the cast truncates
-}
 
 double PointDistance(double x1, double x2, double y1, double y2) {
     return OctagonalDistance(std::fabs(x1 - x2), std::fabs(y1 - y2));

@@ -5,7 +5,7 @@
 #pragma once
 #include <cstdint>
 
-uint16_t AbsDiff(uint16_t a, uint16_t b);
+inline uint16_t AbsDiff(uint16_t a, uint16_t b) { return a > b ? a - b : b - a; }
 int SignOf(double x);
 
 // The heading of an angle in degrees clockwise from up (0..360).
@@ -59,10 +59,27 @@ uint8_t OppositeDirection(uint8_t d);
 // octagon; unchanged for a heading outside 1..32.
 uint16_t AimMarkCoordinate(bool isXAxis, uint16_t coordinate, uint8_t heading);
 
+// The distance of an offset of dx, dy (both 0 or more) on an octagon: the
+// longer minus the shorter plus the shorter times 1.414.
+inline double OctagonalDistance(double dx, double dy) {
+    if (dx == 0) return dy;
+    if (dy == 0) return dx;
+    double shorter = dx < dy ? dx : dy, longer = dx < dy ? dy : dx;
+    return (longer - shorter) + shorter * 1.414;
+}
+
 // The game's one distance on cells: the longer axis difference minus the
-// shorter plus the shorter times 1.414. Both x values come first.
-uint16_t CellDistance(uint16_t x1, uint16_t x2, uint16_t y1, uint16_t y2);
-double CellDistanceReal(uint16_t x1, uint16_t x2, uint16_t y1, uint16_t y2);
+// shorter plus the shorter times 1.414. Both x values come first. Inline, as
+// the guns and pilots of a battle measure thousands a frame.
+inline double CellDistanceReal(uint16_t x1, uint16_t x2, uint16_t y1, uint16_t y2) {
+    return OctagonalDistance(AbsDiff(x1, x2), AbsDiff(y1, y2));
+}
+inline uint16_t CellDistance(uint16_t x1, uint16_t x2, uint16_t y1, uint16_t y2) {
+    // The axis difference is whole, so truncating the sum truncates the diagonal part.
+    // A diagonal across the whole coordinate range would pass 65535: it stays there.
+    double d = CellDistanceReal(x1, x2, y1, y2);
+    return d >= 65535.0 ? 65535 : static_cast<uint16_t>(d);  // never negative: the cast truncates
+}
 double PointDistance(double x1, double x2, double y1, double y2);
 
 // Puts the glyph on every screen cell of the straight line, both ends included.
