@@ -108,7 +108,7 @@ struct Search {
     // either axis is never taken, and the filter comes before the roll as it
     // always has: no roll is drawn for it, nor for a whole square of such ships.
     bool Beyond(int minX, int maxX, int minY, int maxY) const {
-        return GapToRange(Searcher.X, minX, maxX) >= Best || GapToRange(Searcher.Y, minY, maxY) >= Best;
+        return GapToBox(Searcher.X, Searcher.Y, minX, maxX, minY, maxY) >= Best;
     }
 
     // Whether the candidate is the searcher's to fight at all: not itself,
@@ -168,7 +168,7 @@ struct Search {
     void LookOutwardAtCapitals() {
         auto beyondGap = [this](int gap) { return gap > Best; };
         auto beyond = [this](int minX, int maxX, int minY, int maxY) {
-            return GapToRange(Searcher.X, minX, maxX) > Best || GapToRange(Searcher.Y, minY, maxY) > Best;
+            return GapToBox(Searcher.X, Searcher.Y, minX, maxX, minY, maxY) > Best;
         };
         auto consider = [this](const ShipSpotRecord& spot, bool isFighter, uint64_t order) {
             ConsiderByOrder(spot, isFighter, order);

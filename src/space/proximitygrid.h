@@ -106,8 +106,16 @@ inline int SpotStraying() { return TakenSpots.Straying; }
 constexpr int SquareLow(int s) { return s * 40; }
 constexpr int SquareHigh(int s) { return s * 40 + 39; }
 
-// The least difference along one axis between coordinate c and the cells lo to hi.
-constexpr int GapToRange(int c, int lo, int hi) { return c < lo ? lo - c : (c > hi ? c - hi : 0); }
+// The least difference along one axis between coordinate c and the cells lo
+// to hi (lo no more than hi), worked out without a branch: the searches ask it
+// of thousands of boxes a frame, near and far in no order a guess could learn.
+constexpr int GapToRange(int c, int lo, int hi) { return std::max({lo - c, c - hi, 0}); }
+
+// The longer of the gaps along both axes between (x, y) and a box of cells:
+// no ship in the box is nearer along both axes than this.
+constexpr int GapToBox(int x, int y, int minX, int maxX, int minY, int maxY) {
+    return std::max(GapToRange(x, minX, maxX), GapToRange(y, minY, maxY));
+}
 
 // Visits, square by square as CollectShipsNear takes them (dx outer, dy
 // inner), the runs of spots registered within r squares of (sx, sy), of the
@@ -154,11 +162,8 @@ void VisitSpotsNear(uint16_t sx, uint16_t sy, uint16_t r, bool fighters, bool ca
 // per spot: in a crowd, whether the next ship is near is anybody's guess.
 template <typename Visit>
 void VisitSpotsWithin(uint16_t sx, uint16_t sy, uint16_t r, int x, int y, int reach, Visit&& visit) {
-    // Whether a box of cells lies out of reach, worked out without a branch:
-    // whether the next square or run matters is as hard to guess.
     auto far = [x, y, reach](int minX, int maxX, int minY, int maxY) {
-        int gapX = std::max({minX - x, x - maxX, 0}), gapY = std::max({minY - y, y - maxY, 0});
-        return std::max(gapX, gapY) > reach;
+        return GapToBox(x, y, minX, maxX, minY, maxY) > reach;
     };
     auto longerGap = [x, y](const ShipSpotRecord& spot) {
         int gx = spot.X - x, gy = spot.Y - y;
