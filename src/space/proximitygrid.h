@@ -123,16 +123,24 @@ constexpr int GapToBox(int x, int y, int minX, int maxX, int minY, int maxY) {
 // ships, then its fighters. `far(minX, maxX, minY, maxY)` says when no ship in
 // that box of cells can matter to the visitor: such a square is passed over,
 // first by its cells widened by the straying before it is looked up, then kind
-// by kind by the box of its ships.
+// by kind by the box of its ships. A box inside one `far` holds for must be
+// far too: a whole column of squares, or the rest of one, is then passed over
+// at once, as a wide search soon narrows to a few squares round its ship.
 template <typename Far, typename Visit>
 void VisitSpotRunsNear(uint16_t sx, uint16_t sy, uint16_t r, bool fighters, bool capitals, Far&& far, Visit&& visit) {
     int radius = static_cast<int8_t>(r & 0xFF);  // the radius is a signed byte
     int stray = SpotStraying();
+    int lastY = SquareHigh(sy + radius) + stray;
     for (int dx = -radius; dx <= radius; dx++) {
         int x = sx + dx;
+        int minX = SquareLow(x) - stray, maxX = SquareHigh(x) + stray;
+        if (far(minX, maxX, SquareLow(sy - radius) - stray, lastY)) continue;
         for (int dy = -radius; dy <= radius; dy++) {
             int y = sy + dy;
-            if (far(SquareLow(x) - stray, SquareHigh(x) + stray, SquareLow(y) - stray, SquareHigh(y) + stray)) continue;
+            if (far(minX, maxX, SquareLow(y) - stray, SquareHigh(y) + stray)) {
+                if (far(minX, maxX, SquareLow(y) - stray, lastY)) break;
+                continue;
+            }
             const SquareSpotsRecord* square = SquareSpots(x, y);
             if (!square) continue;
             for (int kind = 0; kind < 2; kind++) {
