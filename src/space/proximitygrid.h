@@ -164,32 +164,25 @@ void VisitSpotsNear(uint16_t sx, uint16_t sy, uint16_t r, bool fighters, bool ca
                       });
 }
 
-// Of those spots (both kinds), the ones no more than `reach` cells from (x, y)
-// along either axis, as visit(spot, isFighter, nearest), nearest being the
-// longer of the two differences. Each run is first sifted without a branch
-// per spot: in a crowd, whether the next ship is near is anybody's guess.
+// Of those spots (both kinds), the ones inside the box of cells minX..maxX by
+// minY..maxY, as visit(spot, isFighter). Each run is first sifted without a
+// branch per spot: in a crowd, whether the next ship is inside is anybody's
+// guess.
 template <typename Visit>
-void VisitSpotsWithin(uint16_t sx, uint16_t sy, uint16_t r, int x, int y, int reach, Visit&& visit) {
-    auto far = [x, y, reach](int minX, int maxX, int minY, int maxY) {
-        return GapToBox(x, y, minX, maxX, minY, maxY) > reach;
+void VisitSpotsInBox(uint16_t sx, uint16_t sy, uint16_t r, int minX, int maxX, int minY, int maxY, Visit&& visit) {
+    auto far = [=](int boxMinX, int boxMaxX, int boxMinY, int boxMaxY) {
+        return std::max({minX - boxMaxX, boxMinX - maxX, minY - boxMaxY, boxMinY - maxY}) > 0;
     };
-    auto longerGap = [x, y](const ShipSpotRecord& spot) {
-        int gx = spot.X - x, gy = spot.Y - y;
-        gx = gx < 0 ? -gx : gx;
-        gy = gy < 0 ? -gy : gy;
-        return gx > gy ? gx : gy;
-    };
+    auto spanX = static_cast<unsigned>(maxX - minX), spanY = static_cast<unsigned>(maxY - minY);
     VisitSpotRunsNear(sx, sy, r, true, true, far, [&](const ShipSpotRecord* spots, int count, bool isFighter) {
-        static uint16_t nearOnes[65536];  // a run holds at most 65535
+        static uint16_t inside[65536];  // a run holds at most 65535
         int kept = 0;
         for (int i = 0; i < count; i++) {
-            nearOnes[kept] = static_cast<uint16_t>(i);
-            kept += longerGap(spots[i]) <= reach ? 1 : 0;
+            inside[kept] = static_cast<uint16_t>(i);
+            bool in = static_cast<unsigned>(spots[i].X - minX) <= spanX && static_cast<unsigned>(spots[i].Y - minY) <= spanY;
+            kept += in ? 1 : 0;
         }
-        for (int k = 0; k < kept; k++) {
-            const ShipSpotRecord& spot = spots[nearOnes[k]];
-            visit(spot, isFighter, static_cast<uint16_t>(longerGap(spot)));
-        }
+        for (int k = 0; k < kept; k++) visit(spots[inside[k]], isFighter);
     });
 }
 

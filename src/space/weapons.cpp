@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <type_traits>
 #include <vector>
 
@@ -296,6 +297,19 @@ RemainingGunsRecord RemainingGuns(uint8_t from, uint8_t last, uint8_t heading) {
     return guns;
 }
 
+// The cells round a ship that can hold a neighbour its guns could take: within
+// reach along both axes and, for narrow arcs and as far as the table of
+// headings goes, in the box of the headings they hold. A fighter's forward
+// guns look at a sixth of the cells round it; wide arcs would gain little.
+OffsetBoxRecord ArcBox(HeadingSet arcs, int reach) {
+    constexpr int NarrowArc = 8;  // headings
+    if (reach > NearHeadingOffset || std::popcount(arcs) > NarrowArc) return {-reach, reach, -reach, reach};
+    OffsetBoxRecord box;
+    for (HeadingSet left = arcs; left != 0; left &= left - 1)
+        box = UniteBoxes(box, HeadingReachBox(static_cast<uint8_t>(std::countr_zero(left)), reach));
+    return box;
+}
+
 template <typename Ship>
 void GatherNeighbours(const Ship& s, uint16_t slot, const RemainingGunsRecord& guns) {
     constexpr bool isFighter = std::is_same_v<Ship, FighterRecord>;
@@ -306,16 +320,23 @@ void GatherNeighbours(const Ship& s, uint16_t slot, const RemainingGunsRecord& g
     int reach = guns.Cells;
     NeighbourReach = reach;
     AskHostilityOf(slot, !isFighter);
-    auto gather = [&s, slot, &guns, anyArc](const ShipSpotRecord& spot, bool cIsFighter, uint16_t nearest) {
+    auto gather = [&s, slot, &guns, anyArc](const ShipSpotRecord& spot, bool cIsFighter) {
         if (spot.Slot == slot && cIsFighter == isFighter) return;
+        uint16_t nearest = std::max(Gap(spot.X, s.X), Gap(spot.Y, s.Y));
         uint8_t heading = HeadingTowards(s.X, s.Y, spot.X, spot.Y);
         if (!HoldsHeading(anyArc, heading) || NeighbourCount >= MaxNeighbours) return;
         uint16_t index = NeighbourCount++;
         Neighbours[index] = {spot.Slot, cIsFighter, -1, heading, spot.X, spot.Y, nearest, NoShip};
-        for (size_t m = 1; m < guns.Arcs.size(); m++)
-            if (HoldsHeading(guns.Arcs[m], heading)) NeighboursInArc[m][NeighboursInArcCount[m]++] = index;
+        // Which arcs hold it is anybody's guess: each list takes it in its
+        // next place, and only the lists that hold it count that place.
+        for (size_t m = 1; m < guns.Arcs.size(); m++) {
+            NeighboursInArc[m][NeighboursInArcCount[m]] = index;
+            NeighboursInArcCount[m] += HoldsHeading(guns.Arcs[m], heading) ? 1 : 0;
+        }
     };
-    VisitSpotsWithin(s.GridX, s.GridY, 1, s.X, s.Y, reach, gather);
+    OffsetBoxRecord box = ArcBox(anyArc, reach);
+    if (box.MinDx > box.MaxDx) return;
+    VisitSpotsInBox(s.GridX, s.GridY, 1, s.X + box.MinDx, s.X + box.MaxDx, s.Y + box.MinDy, s.Y + box.MaxDy, gather);
 }
 
 // The nearest enemy in the ship's grid neighbourhood whose heading lies in

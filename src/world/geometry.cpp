@@ -74,6 +74,41 @@ const std::array<uint8_t, NearHeadingSpan * NearHeadingSpan> NearHeadingValues =
 
 const uint8_t* const NearHeadingTable = NearHeadingValues.data();
 
+OffsetBoxRecord UniteBoxes(const OffsetBoxRecord& a, const OffsetBoxRecord& b) {
+    if (a.MinDx > a.MaxDx) return b;
+    if (b.MinDx > b.MaxDx) return a;
+    return {std::min(a.MinDx, b.MinDx), std::max(a.MaxDx, b.MaxDx), std::min(a.MinDy, b.MinDy),
+            std::max(a.MaxDy, b.MaxDy)};
+}
+
+namespace {
+
+// Per heading 0..32 and reach 0..63, from the near headings: the offsets of
+// each ring widen the box of their heading, and a reach holds all the rings
+// within it.
+using HeadingBoxTable = std::array<std::array<OffsetBoxRecord, NearHeadingOffset + 1>, 33>;
+
+HeadingBoxTable BoxHeadings() {
+    HeadingBoxTable boxes{};
+    for (int dx = -NearHeadingOffset; dx <= NearHeadingOffset; dx++)
+        for (int dy = -NearHeadingOffset; dy <= NearHeadingOffset; dy++) {
+            uint8_t h = NearHeadingValues[(dx + NearHeadingOffset) * NearHeadingSpan + dy + NearHeadingOffset];
+            int ring = std::max(std::abs(dx), std::abs(dy));
+            boxes[h][ring] = UniteBoxes(boxes[h][ring], {dx, dx, dy, dy});
+        }
+    for (auto& byReach : boxes)
+        for (int r = 1; r <= NearHeadingOffset; r++) byReach[r] = UniteBoxes(byReach[r], byReach[r - 1]);
+    return boxes;
+}
+const HeadingBoxTable HeadingBoxes = BoxHeadings();
+
+}  // namespace
+
+OffsetBoxRecord HeadingReachBox(uint8_t heading, int reach) {
+    if (heading > 32 || reach < 0 || reach > NearHeadingOffset) return {};
+    return HeadingBoxes[heading][reach];
+}
+
 uint8_t FarHeadingTowards(int dx, int dy) { return HeadingOfOffset(dx, dy); }
 
 uint8_t OppositeHeading(uint8_t h) { return h + 16 > 32 ? h - 16 : h + 16; }

@@ -25,6 +25,20 @@ inline uint8_t HeadingTowards(uint16_t x1, uint16_t y1, uint16_t x2, uint16_t y2
         return NearHeadingTable[(dx + NearHeadingOffset) * NearHeadingSpan + dy + NearHeadingOffset];
     return FarHeadingTowards(dx, dy);
 }
+
+// A box of offsets from a cell, MinDx..MaxDx by MinDy..MaxDy; empty when a
+// minimum lies above its maximum.
+struct OffsetBoxRecord {
+    int MinDx = 1, MaxDx = 0, MinDy = 1, MaxDy = 0;
+};
+// The smallest box that holds every offset of up to `reach` (0..63) cells
+// along both axes toward which HeadingTowards gives `heading` (0..32): a
+// search for ships in a narrow arc need look no farther. Empty for a heading
+// or reach outside those.
+OffsetBoxRecord HeadingReachBox(uint8_t heading, int reach);
+// The smallest box holding both.
+OffsetBoxRecord UniteBoxes(const OffsetBoxRecord& a, const OffsetBoxRecord& b);
+
 uint8_t OppositeHeading(uint8_t h);
 // Turns heading b by relative heading a (symmetric).
 uint8_t AddHeadings(uint8_t a, uint8_t b);
