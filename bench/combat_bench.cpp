@@ -19,6 +19,7 @@
 #include "space/hits.h"
 #include "space/patrols.h"
 #include "space/shipsequences.h"
+#include "space/shipsystems.h"
 #include "space/playermotion.h"
 #include "space/proximitygrid.h"
 #include "space/weapons.h"
@@ -555,6 +556,50 @@ void RunFramesInRhythm(benchmark::State& state) {
     RunFromScene(state, [&frame] { frame++ % SlowFrameInterval == 0 ? SlowFrame() : FireAndSequences(); });
 }
 
+// A battle under way: frames in the same rhythm, each going on from the last,
+// the guns recharging between them as in flight (untimed, as they belong to
+// another step). Every 110 frames the scene is set up again and 44 frames run
+// untimed, the first slow frame among them, until each gun fires as it comes
+// round and most ships hold a target; of the other 66, six of them slow, all
+// are timed, or with `slowOnly` the slow ones alone. Nothing moves or is hit,
+// so the crowd stays as dense as set up.
+constexpr uint32_t BattleRound = 110;
+constexpr uint32_t BattleWarmUp = 44;
+
+void RunBattleUnderWay(benchmark::State& state, bool slowOnly) {
+    static SceneRecord scene;
+    SaveScene(scene);
+    uint32_t frame = 0;
+    auto isSlow = [&frame] { return frame % SlowFrameInterval == 0; };
+    auto step = [&frame, isSlow] {
+        bool slow = isSlow();
+        frame++;
+        slow ? SlowFrame() : FireAndSequences();
+    };
+    auto recharge = [] {
+        RechargeGuns();
+        ReloadLaunchers();
+    };
+    for (auto _ : state) {
+        state.PauseTiming();
+        do {
+            if (frame % BattleRound == 0) {
+                RestoreScene(scene);
+                frame = 0;
+                while (frame < BattleWarmUp) {
+                    recharge();
+                    step();
+                }
+            }
+            recharge();
+            if (!slowOnly || isSlow()) break;
+            step();
+        } while (true);
+        state.ResumeTiming();
+        step();
+    }
+}
+
 }  // namespace
 
 static void BM_ComputerFireAndSequencesInTraffic(benchmark::State& state) {
@@ -609,3 +654,29 @@ static void BM_ComputerAverageFrameInOneBattle(benchmark::State& state) {
     RunFramesInRhythm(state);
 }
 BENCHMARK(BM_ComputerAverageFrameInOneBattle)->Unit(benchmark::kMicrosecond)->Iterations(1100);
+
+// The average frame of a battle under way (660 timed frames, 60 of them
+// slow), and its slow frames alone (60).
+static void BM_ComputerFrameInTrafficUnderWay(benchmark::State& state) {
+    SetUpBattle(2000);
+    RunBattleUnderWay(state, false);
+}
+BENCHMARK(BM_ComputerFrameInTrafficUnderWay)->Unit(benchmark::kMicrosecond)->Iterations(660);
+
+static void BM_ComputerFrameInOneBattleUnderWay(benchmark::State& state) {
+    SetUpBattle(250);
+    RunBattleUnderWay(state, false);
+}
+BENCHMARK(BM_ComputerFrameInOneBattleUnderWay)->Unit(benchmark::kMicrosecond)->Iterations(660);
+
+static void BM_ComputerSlowFrameInTrafficUnderWay(benchmark::State& state) {
+    SetUpBattle(2000);
+    RunBattleUnderWay(state, true);
+}
+BENCHMARK(BM_ComputerSlowFrameInTrafficUnderWay)->Unit(benchmark::kMicrosecond)->Iterations(60);
+
+static void BM_ComputerSlowFrameInOneBattleUnderWay(benchmark::State& state) {
+    SetUpBattle(250);
+    RunBattleUnderWay(state, true);
+}
+BENCHMARK(BM_ComputerSlowFrameInOneBattleUnderWay)->Unit(benchmark::kMicrosecond)->Iterations(60);
