@@ -170,6 +170,7 @@ void VisitSpotsNear(uint16_t sx, uint16_t sy, uint16_t r, bool fighters, bool ca
 // guess.
 template <typename Visit>
 void VisitSpotsInBox(uint16_t sx, uint16_t sy, uint16_t r, int minX, int maxX, int minY, int maxY, Visit&& visit) {
+    if (minX > maxX || minY > maxY) return;  // an empty box holds nobody
     auto far = [=](int boxMinX, int boxMaxX, int boxMinY, int boxMaxY) {
         return std::max({minX - boxMaxX, boxMinX - maxX, minY - boxMaxY, boxMinY - maxY}) > 0;
     };

@@ -335,7 +335,6 @@ void GatherNeighbours(const Ship& s, uint16_t slot, const RemainingGunsRecord& g
         }
     };
     OffsetBoxRecord box = ArcBox(anyArc, reach);
-    if (box.MinDx > box.MaxDx) return;
     VisitSpotsInBox(s.GridX, s.GridY, 1, s.X + box.MinDx, s.X + box.MaxDx, s.Y + box.MinDy, s.Y + box.MaxDy, gather);
 }
 

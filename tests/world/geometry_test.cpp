@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "platform/screen.h"
 #include "testenv.h"
@@ -166,4 +167,32 @@ TEST(Distances, CellLineCoversBothEnds) {
         }
     }
     EXPECT_EQ(12, ScreenBuffer[4][1].Colour);
+}
+
+TEST(Headings, AReachBoxHoldsEveryCellOfItsHeadingAndNoMore) {
+    for (int reach : {0, 1, 5, 24, 48, 63}) {
+        OffsetBoxRecord expected[33];
+        for (int dx = -reach; dx <= reach; dx++)
+            for (int dy = -reach; dy <= reach; dy++) {
+                uint8_t h = HeadingTowards(1000, 1000, static_cast<uint16_t>(1000 + dx), static_cast<uint16_t>(1000 + dy));
+                expected[h] = UniteBoxes(expected[h], {dx, dx, dy, dy});
+            }
+        for (uint8_t h = 0; h <= 32; h++) {
+            OffsetBoxRecord box = HeadingReachBox(h, reach);
+            EXPECT_EQ(expected[h].MinDx, box.MinDx) << int(h) << " within " << reach;
+            EXPECT_EQ(expected[h].MaxDx, box.MaxDx) << int(h) << " within " << reach;
+            EXPECT_EQ(expected[h].MinDy, box.MinDy) << int(h) << " within " << reach;
+            EXPECT_EQ(expected[h].MaxDy, box.MaxDy) << int(h) << " within " << reach;
+        }
+    }
+    // Heading 0 is the cell itself; straight up never lies below or beside.
+    OffsetBoxRecord self = HeadingReachBox(0, 10), up = HeadingReachBox(1, 10);
+    EXPECT_EQ(0, self.MinDx + self.MaxDx + self.MinDy + self.MaxDy);
+    EXPECT_EQ(-10, up.MinDy);
+    EXPECT_LT(up.MaxDy, 0);
+    EXPECT_LE(up.MaxDx, 1);
+    for (auto [h, r] : {std::pair{33, 10}, {1, 64}, {1, -1}}) {
+        OffsetBoxRecord none = HeadingReachBox(static_cast<uint8_t>(h), r);
+        EXPECT_GT(none.MinDx, none.MaxDx) << h << " within " << r;
+    }
 }
