@@ -118,16 +118,16 @@ constexpr int GapToBox(int x, int y, int minX, int maxX, int minY, int maxY) {
 }
 
 // Visits, square by square as CollectShipsNear takes them (dx outer, dy
-// inner), the runs of spots registered within r squares of (sx, sy), of the
-// kinds asked for, as visit(spots, count, isFighter): in a square its capital
-// ships, then its fighters. `far(minX, maxX, minY, maxY)` says when no ship in
-// that box of cells can matter to the visitor: such a square is passed over,
-// first by its cells widened by the straying before it is looked up, then kind
-// by kind by the box of its ships. A box inside one `far` holds for must be
-// far too: a whole column of squares, or the rest of one, is then passed over
-// at once, as a wide search soon narrows to a few squares round its ship.
+// inner), the squares within r of (sx, sy) that hold spots, as
+// visit(runs): runs[0] its capital ships, runs[1] its fighters, the second
+// taken straight after the first. `far(minX, maxX, minY, maxY)` says when no
+// ship in that box of cells can matter to the visitor: a square whose cells,
+// widened by the straying, are far is passed over before it is looked up. A
+// box inside one `far` holds for must be far too: a whole column of squares,
+// or the rest of one, is then passed over at once, as a wide search soon
+// narrows to a few squares round its ship.
 template <typename Far, typename Visit>
-void VisitSpotRunsNear(uint16_t sx, uint16_t sy, uint16_t r, bool fighters, bool capitals, Far&& far, Visit&& visit) {
+void VisitSpotSquaresNear(uint16_t sx, uint16_t sy, uint16_t r, Far&& far, Visit&& visit) {
     int radius = static_cast<int8_t>(r & 0xFF);  // the radius is a signed byte
     int stray = SpotStraying();
     int lastY = SquareHigh(sy + radius) + stray;
@@ -142,15 +142,24 @@ void VisitSpotRunsNear(uint16_t sx, uint16_t sy, uint16_t r, bool fighters, bool
                 continue;
             }
             const SquareSpotsRecord* square = SquareSpots(x, y);
-            if (!square) continue;
-            for (int kind = 0; kind < 2; kind++) {
-                const SquareSpotsRecord& run = square[kind];
-                if (!(kind == 1 ? fighters : capitals) || run.Count == 0) continue;
-                if (far(run.MinX, run.MaxX, run.MinY, run.MaxY)) continue;
-                visit(TakenSpot(run.First), run.Count, kind == 1);
-            }
+            if (square) visit(square);
         }
     }
+}
+
+// The runs of spots of those squares, of the kinds asked for, as visit(spots,
+// count, isFighter): in a square its capital ships, then its fighters, each
+// kind passed over when the box of its ships is far.
+template <typename Far, typename Visit>
+void VisitSpotRunsNear(uint16_t sx, uint16_t sy, uint16_t r, bool fighters, bool capitals, Far&& far, Visit&& visit) {
+    VisitSpotSquaresNear(sx, sy, r, far, [&](const SquareSpotsRecord* square) {
+        for (int kind = 0; kind < 2; kind++) {
+            const SquareSpotsRecord& run = square[kind];
+            if (!(kind == 1 ? fighters : capitals) || run.Count == 0) continue;
+            if (far(run.MinX, run.MaxX, run.MinY, run.MaxY)) continue;
+            visit(TakenSpot(run.First), run.Count, kind == 1);
+        }
+    });
 }
 
 // The spots of those runs one by one, as visit(spot, isFighter). A search
@@ -175,15 +184,27 @@ void VisitSpotsInBox(uint16_t sx, uint16_t sy, uint16_t r, int minX, int maxX, i
         return std::max({minX - boxMaxX, boxMinX - maxX, minY - boxMaxY, boxMinY - maxY}) > 0;
     };
     auto spanX = static_cast<unsigned>(maxX - minX), spanY = static_cast<unsigned>(maxY - minY);
-    VisitSpotRunsNear(sx, sy, r, true, true, far, [&](const ShipSpotRecord* spots, int count, bool isFighter) {
-        static uint16_t inside[65536];  // a run holds at most 65535
+    VisitSpotSquaresNear(sx, sy, r, far, [&](const SquareSpotsRecord* square) {
+        // Both kinds of a square in one pass, unless one lies out of the box:
+        // a square holds a handful of ships, and each pass has its cost.
+        const SquareSpotsRecord& capitals = square[0];
+        const SquareSpotsRecord& fighters = square[1];
+        bool takeCapitals = capitals.Count > 0 && !far(capitals.MinX, capitals.MaxX, capitals.MinY, capitals.MaxY);
+        bool takeFighters = fighters.Count > 0 && !far(fighters.MinX, fighters.MaxX, fighters.MinY, fighters.MaxY);
+        if (!takeCapitals && !takeFighters) return;
+        uint32_t first = takeCapitals ? capitals.First : fighters.First;
+        int count = takeCapitals ? capitals.Count : 0;
+        int firstFighter = takeCapitals ? capitals.Count : 0;
+        if (takeFighters) count = static_cast<int>(fighters.First + fighters.Count - first);
+        const ShipSpotRecord* spots = TakenSpot(first);
+        static uint32_t inside[2 * 65536];  // a square holds at most 2 x 65535
         int kept = 0;
         for (int i = 0; i < count; i++) {
-            inside[kept] = static_cast<uint16_t>(i);
+            inside[kept] = static_cast<uint32_t>(i);
             bool in = static_cast<unsigned>(spots[i].X - minX) <= spanX && static_cast<unsigned>(spots[i].Y - minY) <= spanY;
             kept += in ? 1 : 0;
         }
-        for (int k = 0; k < kept; k++) visit(spots[inside[k]], isFighter);
+        for (int k = 0; k < kept; k++) visit(spots[inside[k]], static_cast<int>(inside[k]) >= firstFighter);
     });
 }
 
