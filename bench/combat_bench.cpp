@@ -516,6 +516,24 @@ void SetUpBattle(int spread) {
     AutopilotEngaged = false;
 }
 
+// The traffic of a lawful system: every ship of the four lawful factions, at
+// peace with each other and at war only with the outlaws (none here), as the
+// scene gives them. Nobody finds an enemy, so on every slow frame every ship
+// searches.
+template <typename Ship>
+void MakeLawful(Ship& s) {
+    static const uint8_t lawful[] = {3, 4, 6, 7};
+    s.Faction = lawful[Random(4)];
+    s.PeacefulTo.Fill(true);
+    s.PeacefulTo[1] = s.PeacefulTo[2] = s.PeacefulTo[5] = false;
+}
+
+void SetUpLawfulTraffic() {
+    SetUpBattle(2000);
+    for (uint16_t i = 1; i < FighterSlots; i++) MakeLawful(Fighters[i]);
+    for (uint16_t i = 1; i < CapitalSlots; i++) MakeLawful(Capitals[i]);
+}
+
 template <typename Step>
 void RunFromScene(benchmark::State& state, Step step) {
     static SceneRecord scene;
@@ -608,13 +626,26 @@ static void BM_ComputerFireAndSequencesInTraffic(benchmark::State& state) {
 }
 BENCHMARK(BM_ComputerFireAndSequencesInTraffic)->Unit(benchmark::kMicrosecond)->Iterations(500);
 
+static void BM_ComputerFireAndSequencesInLawfulTraffic(benchmark::State& state) {
+    SetUpLawfulTraffic();
+    RunFromScene(state, FireAndSequences);
+}
+BENCHMARK(BM_ComputerFireAndSequencesInLawfulTraffic)->Unit(benchmark::kMicrosecond)->Iterations(500);
+
 static void BM_ComputerFireAndSequencesInOneBattle(benchmark::State& state) {
     SetUpBattle(250);
     RunFromScene(state, FireAndSequences);
 }
 BENCHMARK(BM_ComputerFireAndSequencesInOneBattle)->Unit(benchmark::kMicrosecond)->Iterations(500);
 
-// Every ship of the tables searching at once, as on a battle's first slow frame.
+// Every ship of the tables searching at once, as on a battle's first slow
+// frame, or on every slow frame of lawful traffic.
+static void BM_TargetSearchInLawfulTraffic(benchmark::State& state) {
+    SetUpLawfulTraffic();
+    RunFromScene(state, SlowFrameSearches);
+}
+BENCHMARK(BM_TargetSearchInLawfulTraffic)->Unit(benchmark::kMicrosecond)->Iterations(200);
+
 static void BM_TargetSearchInTraffic(benchmark::State& state) {
     SetUpBattle(2000);
     RunFromScene(state, SlowFrameSearches);
@@ -634,6 +665,12 @@ static void BM_ComputerSlowFrameInTraffic(benchmark::State& state) {
     RunFromScene(state, SlowFrame);
 }
 BENCHMARK(BM_ComputerSlowFrameInTraffic)->Unit(benchmark::kMicrosecond)->Iterations(200);
+
+static void BM_ComputerSlowFrameInLawfulTraffic(benchmark::State& state) {
+    SetUpLawfulTraffic();
+    RunFromScene(state, SlowFrame);
+}
+BENCHMARK(BM_ComputerSlowFrameInLawfulTraffic)->Unit(benchmark::kMicrosecond)->Iterations(200);
 
 static void BM_ComputerSlowFrameInOneBattle(benchmark::State& state) {
     SetUpBattle(250);
