@@ -86,6 +86,10 @@ ShipSpotRecord CapitalSpots[CapitalSlots];
 std::vector<ShipSpotRecord> TakenSpotList;
 std::vector<SquareSpotsRecord> SpotRuns;
 int Straying = 0;
+// Which squares hold spots (see TakenSpotsRecord), and the words set in it,
+// cleared again at the next take. Allocated on first use.
+std::vector<uint64_t> OccupiedRows;
+std::vector<uint32_t> OccupiedWords;
 
 template <typename Ship, int Slots>
 void TakeUsable(const IndexedArray<Ship, 0, Slots>& table, uint16_t count, bool* usable, ShipSpotRecord* spots) {
@@ -130,6 +134,20 @@ void TakeRun(uint32_t list, bool fighters) {
     }
 }
 
+void MarkOccupiedSquares() {
+    if (OccupiedRows.empty()) OccupiedRows.resize(static_cast<size_t>(GridSquares) * OccupiedRowWords);
+    for (uint32_t word : OccupiedWords) OccupiedRows[word] = 0;
+    OccupiedWords.clear();
+    for (uint32_t list = 1; list < SectorLists.size(); list++) {
+        uint32_t square = SectorLists[list].Square;
+        if (square == NoSquare || (SpotRuns[2 * list].Count == 0 && SpotRuns[2 * list + 1].Count == 0)) continue;
+        uint32_t x = square / GridSquares, y = square % GridSquares;
+        uint32_t word = x * OccupiedRowWords + y / 64;
+        if (OccupiedRows[word] == 0) OccupiedWords.push_back(word);
+        OccupiedRows[word] |= uint64_t{1} << (y % 64);
+    }
+}
+
 }  // namespace
 
 void TakeShipSpots() {
@@ -142,8 +160,9 @@ void TakeShipSpots() {
         TakeRun(list, false);
         TakeRun(list, true);
     }
+    MarkOccupiedSquares();
     TakenSpots = {ProximityGrid.empty() ? nullptr : ProximityGrid.data(), SpotRuns.data(), SpotRuns.size(),
-                  TakenSpotList.data(), Straying};
+                  TakenSpotList.data(), OccupiedRows.data(), Straying};
 }
 
 uint16_t GridSquareOf(uint16_t coordinate) { return static_cast<uint16_t>(coordinate * 0.025); }

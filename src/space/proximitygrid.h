@@ -3,6 +3,7 @@
 // so that the ships near a point are found without scanning both ship tables.
 #pragma once
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 
@@ -76,6 +77,9 @@ struct SquareSpotsRecord {
 // grid, loses its pilot or is disabled: a routine takes them again on each call.
 void TakeShipSpots();
 
+// Which squares hold spots, a bit per square row in each column.
+constexpr int OccupiedRowWords = (GridSquares + 63) / 64;
+
 // Where the spots last taken lie, for the searches to read without a call per
 // square: a search of a battle looks at thousands of squares a frame.
 struct TakenSpotsRecord {
@@ -83,6 +87,10 @@ struct TakenSpotsRecord {
     const SquareSpotsRecord* Runs = nullptr;  // two per list of the grid
     size_t RunCount = 0;
     const ShipSpotRecord* Spots = nullptr;
+    // Bit y % 64 of word x x OccupiedRowWords + y / 64 set for square (x, y)
+    // holding spots: a search of a sparse system passes over the many empty
+    // squares round it a column at a time.
+    const uint64_t* OccupiedRows = nullptr;
     // How far a listed ship stands at most outside the 40 by 40 cells of its
     // square: a square whose cells, widened by this, lie out of a search's
     // reach holds no ship within it.
@@ -101,6 +109,29 @@ inline const SquareSpotsRecord* SquareSpots(int sx, int sy) {
 // Spot i of those taken, as SquareSpotsRecord.First counts them.
 inline const ShipSpotRecord* TakenSpot(uint32_t i) { return TakenSpots.Spots + i; }
 inline int SpotStraying() { return TakenSpots.Straying; }
+
+// Whether square (x, y) holds spots.
+inline bool IsOccupiedSquare(int x, int y) {
+    if (!TakenSpots.OccupiedRows || x < 0 || x >= GridSquares || y < 0 || y >= GridSquares) return false;
+    return (TakenSpots.OccupiedRows[static_cast<size_t>(x) * OccupiedRowWords + static_cast<size_t>(y >> 6)] >> (y & 63)) & 1;
+}
+
+// The rows from minY to maxY of column x whose squares hold spots, in order,
+// as visit(y) until it returns false.
+template <typename Visit>
+void VisitOccupiedRows(int x, int minY, int maxY, Visit&& visit) {
+    if (!TakenSpots.OccupiedRows || x < 0 || x >= GridSquares) return;
+    minY = std::max(minY, 0);
+    maxY = std::min(maxY, GridSquares - 1);
+    const uint64_t* column = TakenSpots.OccupiedRows + static_cast<size_t>(x) * OccupiedRowWords;
+    for (int w = minY >> 6; minY <= maxY && w <= maxY >> 6; w++) {
+        uint64_t bits = column[w];
+        int low = std::max(minY - w * 64, 0), high = std::min(maxY - w * 64, 63);
+        bits &= (~uint64_t{0} << low) & (~uint64_t{0} >> (63 - high));
+        for (; bits != 0; bits &= bits - 1)
+            if (!visit(w * 64 + std::countr_zero(bits))) return;
+    }
+}
 
 // The world cells of square column or row s: 40 x s to 40 x s + 39.
 constexpr int SquareLow(int s) { return s * 40; }
@@ -135,15 +166,15 @@ void VisitSpotSquaresNear(uint16_t sx, uint16_t sy, uint16_t r, Far&& far, Visit
         int x = sx + dx;
         int minX = SquareLow(x) - stray, maxX = SquareHigh(x) + stray;
         if (far(minX, maxX, SquareLow(sy - radius) - stray, lastY)) continue;
-        for (int dy = -radius; dy <= radius; dy++) {
-            int y = sy + dy;
-            if (far(minX, maxX, SquareLow(y) - stray, SquareHigh(y) + stray)) {
-                if (far(minX, maxX, SquareLow(y) - stray, lastY)) break;
-                continue;
-            }
+        // Whether to go on down the column after row y.
+        auto take = [&](int y) {
+            if (far(minX, maxX, SquareLow(y) - stray, SquareHigh(y) + stray))
+                return !far(minX, maxX, SquareLow(y) - stray, lastY);
             const SquareSpotsRecord* square = SquareSpots(x, y);
             if (square) visit(square);
-        }
+            return true;
+        };
+        VisitOccupiedRows(x, sy - radius, sy + radius, take);
     }
 }
 
@@ -237,10 +268,16 @@ void VisitSpotsOutward(uint16_t sx, uint16_t sy, uint16_t r, int x, int y, bool 
             for (uint16_t i = 0; i < run.Count; i++) visit(spots[i], kind == 1, ((place * 2 + kind) << 16) | i);
         }
     };
+    // The squares holding spots of column sx + dx, rows sy + dyFrom to sy + dyTo.
+    auto column = [&](int dx, int dyFrom, int dyTo) {
+        VisitOccupiedRows(sx + dx, sy + dyFrom, sy + dyTo, [&](int y) {
+            square(dx, y - sy);
+            return true;
+        });
+    };
     bool inside = x >= SquareLow(sx) && x <= SquareHigh(sx) && y >= SquareLow(sy) && y <= SquareHigh(sy);
     if (!inside) {
-        for (int dx = -radius; dx <= radius; dx++)
-            for (int dy = -radius; dy <= radius; dy++) square(dx, dy);
+        for (int dx = -radius; dx <= radius; dx++) column(dx, -radius, radius);
         return;
     }
     for (int k = 0; k <= radius; k++) {
@@ -248,7 +285,12 @@ void VisitSpotsOutward(uint16_t sx, uint16_t sy, uint16_t r, int x, int y, bool 
         if (k > 0 && beyondGap(SquareLow(k - 1) + 1 - stray)) return;
         for (int dx = -k; dx <= k; dx++) {
             bool edge = dx == -k || dx == k;
-            for (int dy = -k; dy <= k; dy += edge || k == 0 ? 1 : 2 * k) square(dx, dy);
+            if (edge || k == 0) {
+                column(dx, -k, k);
+                continue;
+            }
+            if (IsOccupiedSquare(sx + dx, sy - k)) square(dx, -k);
+            if (IsOccupiedSquare(sx + dx, sy + k)) square(dx, k);
         }
     }
 }
