@@ -547,8 +547,7 @@ void RunFromScene(benchmark::State& state, Step step) {
 }
 
 void FireAndSequences() {
-    FireFighterGuns();
-    FireCapitalGuns();
+    FireComputerShips();
     RunShipSequences();
 }
 

@@ -112,26 +112,37 @@ void Widen(SquareSpotsRecord& run, uint16_t x, uint16_t y) {
     run.MaxY = std::max(run.MaxY, y);
 }
 
-// The usable ships of one kind in one list, in its order.
-void TakeRun(uint32_t list, bool fighters) {
-    SquareSpotsRecord& run = SpotRuns[2 * list + (fighters ? 1 : 0)];
-    run = SquareSpotsRecord{};
-    run.First = static_cast<uint32_t>(TakenSpotList.size());
+// The usable ships of one list, in its order, capital ships then fighters:
+// the fighters wait aside while the capital ships are taken.
+void TakeSpotsOfList(uint32_t list) {
+    static std::vector<ShipSpotRecord> fighters;
+    SquareSpotsRecord& capitalRun = SpotRuns[2 * list];
+    SquareSpotsRecord& fighterRun = SpotRuns[2 * list + 1];
+    capitalRun = SquareSpotsRecord{};
+    fighterRun = SquareSpotsRecord{};
+    capitalRun.First = fighterRun.First = static_cast<uint32_t>(TakenSpotList.size());
     const SectorListRecord& l = SectorLists[list];
     if (l.Square == NoSquare) return;
     int sx = static_cast<int>(l.Square / GridSquares), sy = static_cast<int>(l.Square % GridSquares);
+    fighters.clear();
     for (const SectorShipRecord& entry : l.Ships) {
-        if (entry.IsFighter != fighters) continue;
         uint16_t slot = entry.ShipIndex;
-        if (fighters ? slot >= FighterSlots || !FighterUsable[slot] : slot >= CapitalSlots || !CapitalUsable[slot])
-            continue;
-        const ShipSpotRecord& spot = fighters ? FighterSpots[slot] : CapitalSpots[slot];
-        TakenSpotList.push_back(spot);
+        bool usable = entry.IsFighter ? slot < FighterSlots && FighterUsable[slot] : slot < CapitalSlots && CapitalUsable[slot];
+        if (!usable) continue;
+        const ShipSpotRecord& spot = entry.IsFighter ? FighterSpots[slot] : CapitalSpots[slot];
+        if (entry.IsFighter) {
+            fighters.push_back(spot);
+        } else {
+            TakenSpotList.push_back(spot);
+        }
+        SquareSpotsRecord& run = entry.IsFighter ? fighterRun : capitalRun;
         run.Count++;
         Widen(run, spot.X, spot.Y);
         Straying = std::max({Straying, GapToRange(spot.X, SquareLow(sx), SquareHigh(sx)),
                              GapToRange(spot.Y, SquareLow(sy), SquareHigh(sy))});
     }
+    fighterRun.First = static_cast<uint32_t>(TakenSpotList.size());
+    TakenSpotList.insert(TakenSpotList.end(), fighters.begin(), fighters.end());
 }
 
 void MarkOccupiedSquares() {
@@ -156,10 +167,7 @@ void TakeShipSpots() {
     TakenSpotList.clear();
     SpotRuns.resize(2 * SectorLists.size());
     Straying = 0;
-    for (uint32_t list = 1; list < SectorLists.size(); list++) {
-        TakeRun(list, false);
-        TakeRun(list, true);
-    }
+    for (uint32_t list = 1; list < SectorLists.size(); list++) TakeSpotsOfList(list);
     MarkOccupiedSquares();
     TakenSpots = {ProximityGrid.empty() ? nullptr : ProximityGrid.data(), SpotRuns.data(), SpotRuns.size(),
                   TakenSpotList.data(), OccupiedRows.data(), Straying};

@@ -208,8 +208,7 @@ void NormalFlight() {
     MoveMissiles();
     SlowBlockInFlight();
     FirePlayerWeapons();
-    FireFighterGuns();
-    FireCapitalGuns();
+    FireComputerShips();
     StrandedJumpWarning = false;
     if (!onFoot) RunFlightCommands();
     ResolveShotHits();

@@ -601,18 +601,32 @@ void FireCapital(uint16_t slot) {
     }
 }
 
+void FireFightersOnTakenSpots() {
+    ShotCursor = 1;
+    for (uint16_t slot = 0; slot < FighterCount && slot < FighterSlots; slot++) FireFighter(slot);
+}
+
+void FireCapitalsOnTakenSpots() {
+    ShotCursor = 1;
+    LaidOffsets.Laid = false;
+    for (uint16_t slot = 0; slot < CapitalCount && slot < CapitalSlots; slot++) FireCapital(slot);
+}
+
 }  // namespace
 
 void FireFighterGuns() {
     // Shots and orders change while the ships fire; their places do not.
     TakeShipSpots();
-    ShotCursor = 1;
-    for (uint16_t slot = 0; slot < FighterCount && slot < FighterSlots; slot++) FireFighter(slot);
+    FireFightersOnTakenSpots();
 }
 
 void FireCapitalGuns() {
     TakeShipSpots();
-    ShotCursor = 1;
-    LaidOffsets.Laid = false;
-    for (uint16_t slot = 0; slot < CapitalCount && slot < CapitalSlots; slot++) FireCapital(slot);
+    FireCapitalsOnTakenSpots();
+}
+
+void FireComputerShips() {
+    TakeShipSpots();
+    FireFightersOnTakenSpots();
+    FireCapitalsOnTakenSpots();
 }

@@ -4,6 +4,10 @@
 
 void FireFighterGuns();
 void FireCapitalGuns();
+// Both in turn, as a frame of flight fires them: nothing the fighters' fire
+// does moves a ship, removes one or touches its pilot or systems, so where
+// the ships stand is read once for both.
+void FireComputerShips();
 void MoveShots();
 void ResolveShotHits();
 void MoveMissiles();
