@@ -262,6 +262,9 @@ void AcquireTarget(Ship& s, uint16_t slot) {
     if (!Searches(s, slot, isFighter)) return;
     Search<Ship> search{s, slot, isFighter, WatchPoint(s), !AlwaysLooks(s.MissionTag)};
     AskHostilityOf(slot, !isFighter);
+    // Where no ship round it can be its enemy, its walks would find nobody
+    // and draw no roll: in a lawful system that is every ship.
+    if (!AnyBlockNear(s.GridX, s.GridY, SearchSquares, MayBeAskedHostileAmong)) return;
     // A fighter weighs capital ships first and a capital ship fighters, so
     // at equal distance each takes the kind it weighed first.
     if (isFighter) search.LookOutwardAtCapitals();
@@ -274,7 +277,7 @@ void AcquireTarget(Ship& s, uint16_t slot) {
 
 void AcquireTargets() {
     // Nobody moves while the ships choose, so their places are read once.
-    TakeShipSpots();
+    TakeShipSpots(true);
     ListAllFollowers();
     for (uint16_t i = 1; i < FighterCount && i < FighterSlots; i++) AcquireTarget(Fighters[i], i);
     for (uint16_t i = 1; i < CapitalCount && i < CapitalSlots; i++) AcquireTarget(Capitals[i], i);

@@ -91,13 +91,51 @@ int Straying = 0;
 std::vector<uint64_t> OccupiedRows;
 std::vector<uint32_t> OccupiedWords;
 
+// Whether this take sums up the blocks' relations.
+bool SummingUp = false;
+
+// What each usable slot adds to its block's relation summary.
+RelationSummaryRecord FighterRelations[FighterSlots];
+RelationSummaryRecord CapitalRelations[CapitalSlots];
+
+template <typename Ship>
+RelationSummaryRecord RelationOf(const Ship& s, int slot) {
+    if (slot == 0 || s.FleetIndex < NoShip || s.Faction > 7) return {0, 0, true};
+    uint8_t notAtPeace = 0;
+    for (int f = 0; f <= 7; f++) notAtPeace |= static_cast<uint8_t>(s.PeacefulTo[f] ? 0 : 1 << f);
+    return {static_cast<uint8_t>(1 << s.Faction), notAtPeace, false};
+}
+
 template <typename Ship, int Slots>
-void TakeUsable(const IndexedArray<Ship, 0, Slots>& table, uint16_t count, bool* usable, ShipSpotRecord* spots) {
+void TakeUsable(const IndexedArray<Ship, 0, Slots>& table, uint16_t count, bool* usable, ShipSpotRecord* spots,
+                RelationSummaryRecord* relations) {
     for (int i = 0; i <= Slots; i++) {
         const Ship& s = table[i];
         usable[i] = i < count && s.Active && s.PilotAboard && !s.Disabled;
         spots[i] = {static_cast<uint16_t>(i), s.X, s.Y, s.MissionTag};
+        if (usable[i] && SummingUp) relations[i] = RelationOf(s, i);
     }
+}
+
+// The blocks' relation summaries, and the blocks summed up at the last take,
+// emptied at the next. Allocated on first use.
+std::vector<RelationSummaryRecord> BlockRelations;
+std::vector<uint32_t> SummedBlocks;
+
+void SumUp(RelationSummaryRecord& sum, const RelationSummaryRecord& ships) {
+    sum.Factions |= ships.Factions;
+    sum.NotAtPeaceWith |= ships.NotAtPeaceWith;
+    sum.NeedsWholeTest = sum.NeedsWholeTest || ships.NeedsWholeTest;
+}
+
+bool IsSummedUp(const RelationSummaryRecord& sum) { return sum.Factions != 0 || sum.NeedsWholeTest; }
+
+void SumUpInBlock(uint32_t square, const RelationSummaryRecord& ships) {
+    if (!IsSummedUp(ships)) return;
+    size_t block = static_cast<size_t>(square / GridSquares / BlockSquares) * GridBlocks + square % GridSquares / BlockSquares;
+    RelationSummaryRecord& sum = BlockRelations[block];
+    if (!IsSummedUp(sum)) SummedBlocks.push_back(static_cast<uint32_t>(block));
+    SumUp(sum, ships);
 }
 
 void Widen(SquareSpotsRecord& run, uint16_t x, uint16_t y) {
@@ -125,11 +163,13 @@ void TakeSpotsOfList(uint32_t list) {
     if (l.Square == NoSquare) return;
     int sx = static_cast<int>(l.Square / GridSquares), sy = static_cast<int>(l.Square % GridSquares);
     fighters.clear();
+    RelationSummaryRecord listRelations;
     for (const SectorShipRecord& entry : l.Ships) {
         uint16_t slot = entry.ShipIndex;
         bool usable = entry.IsFighter ? slot < FighterSlots && FighterUsable[slot] : slot < CapitalSlots && CapitalUsable[slot];
         if (!usable) continue;
         const ShipSpotRecord& spot = entry.IsFighter ? FighterSpots[slot] : CapitalSpots[slot];
+        if (SummingUp) SumUp(listRelations, entry.IsFighter ? FighterRelations[slot] : CapitalRelations[slot]);
         if (entry.IsFighter) {
             fighters.push_back(spot);
         } else {
@@ -143,6 +183,7 @@ void TakeSpotsOfList(uint32_t list) {
     }
     fighterRun.First = static_cast<uint32_t>(TakenSpotList.size());
     TakenSpotList.insert(TakenSpotList.end(), fighters.begin(), fighters.end());
+    if (SummingUp) SumUpInBlock(l.Square, listRelations);
 }
 
 void MarkOccupiedSquares() {
@@ -161,16 +202,20 @@ void MarkOccupiedSquares() {
 
 }  // namespace
 
-void TakeShipSpots() {
-    TakeUsable(Fighters, FighterCount, FighterUsable, FighterSpots);
-    TakeUsable(Capitals, CapitalCount, CapitalUsable, CapitalSpots);
+void TakeShipSpots(bool sumUpRelations) {
+    SummingUp = sumUpRelations;
+    TakeUsable(Fighters, FighterCount, FighterUsable, FighterSpots, FighterRelations);
+    TakeUsable(Capitals, CapitalCount, CapitalUsable, CapitalSpots, CapitalRelations);
+    if (BlockRelations.empty()) BlockRelations.resize(static_cast<size_t>(GridBlocks) * GridBlocks);
+    for (uint32_t block : SummedBlocks) BlockRelations[block] = RelationSummaryRecord{};
+    SummedBlocks.clear();
     TakenSpotList.clear();
     SpotRuns.resize(2 * SectorLists.size());
     Straying = 0;
     for (uint32_t list = 1; list < SectorLists.size(); list++) TakeSpotsOfList(list);
     MarkOccupiedSquares();
     TakenSpots = {ProximityGrid.empty() ? nullptr : ProximityGrid.data(), SpotRuns.data(), SpotRuns.size(),
-                  TakenSpotList.data(), OccupiedRows.data(), Straying};
+                  TakenSpotList.data(), OccupiedRows.data(), SummingUp ? BlockRelations.data() : nullptr, Straying};
 }
 
 uint16_t GridSquareOf(uint16_t coordinate) { return static_cast<uint16_t>(coordinate * 0.025); }

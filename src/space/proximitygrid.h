@@ -75,10 +75,25 @@ struct SquareSpotsRecord {
 
 // Takes the spots of both tables. They hold while no ship moves, leaves the
 // grid, loses its pilot or is disabled: a routine takes them again on each call.
-void TakeShipSpots();
+// With `sumUpRelations` it also sums up each block's relations, for a search
+// that asks who is whose enemy.
+void TakeShipSpots(bool sumUpRelations = false);
 
 // Which squares hold spots, a bit per square row in each column.
 constexpr int OccupiedRowWords = (GridSquares + 63) / 64;
+
+// What the relation test can tell of a group of ships at once: the factions
+// they belong to (bits 0..7), the factions some of them are not at peace
+// with, and whether one of them needs the whole test (in a fleet, the
+// player's, or of a faction past 7).
+struct RelationSummaryRecord {
+    uint8_t Factions = 0;
+    uint8_t NotAtPeaceWith = 0;
+    bool NeedsWholeTest = false;
+};
+// The squares are summed up in blocks of 8 by 8.
+constexpr int BlockSquares = 8;
+constexpr int GridBlocks = (GridSquares + BlockSquares - 1) / BlockSquares;
 
 // Where the spots last taken lie, for the searches to read without a call per
 // square: a search of a battle looks at thousands of squares a frame.
@@ -91,6 +106,11 @@ struct TakenSpotsRecord {
     // holding spots: a search of a sparse system passes over the many empty
     // squares round it a column at a time.
     const uint64_t* OccupiedRows = nullptr;
+    // The ships that can fight of each block of squares, summed up for the
+    // relation test: GridBlocks x GridBlocks, column by column; nullptr when
+    // the take did not sum them up. A search in a lawful system, where nobody
+    // is an enemy, then need not walk at all.
+    const RelationSummaryRecord* BlockRelations = nullptr;
     // How far a listed ship stands at most outside the 40 by 40 cells of its
     // square: a square whose cells, widened by this, lie out of a search's
     // reach holds no ship within it.
@@ -114,6 +134,23 @@ inline int SpotStraying() { return TakenSpots.Straying; }
 inline bool IsOccupiedSquare(int x, int y) {
     if (!TakenSpots.OccupiedRows || x < 0 || x >= GridSquares || y < 0 || y >= GridSquares) return false;
     return (TakenSpots.OccupiedRows[static_cast<size_t>(x) * OccupiedRowWords + static_cast<size_t>(y >> 6)] >> (y & 63)) & 1;
+}
+
+// Whether `mayMatter(summary)` holds for a block of squares overlapping those
+// within r of (sx, sy): false tells that none of their ships can matter.
+// Without summaries taken, any may.
+template <typename MayMatter>
+bool AnyBlockNear(uint16_t sx, uint16_t sy, uint16_t r, MayMatter&& mayMatter) {
+    int radius = static_cast<int8_t>(r & 0xFF);  // the radius is a signed byte
+    if (radius < 0) return false;
+    if (!TakenSpots.BlockRelations) return true;
+    int fromX = std::max(sx - radius, 0) / BlockSquares, toX = std::min(sx + radius, GridSquares - 1) / BlockSquares;
+    int fromY = std::max(sy - radius, 0) / BlockSquares, toY = std::min(sy + radius, GridSquares - 1) / BlockSquares;
+    for (int bx = fromX; bx <= toX; bx++)
+        for (int by = fromY; by <= toY; by++)
+            if (mayMatter(TakenSpots.BlockRelations[static_cast<size_t>(bx) * GridBlocks + static_cast<size_t>(by)]))
+                return true;
+    return false;
 }
 
 // The rows from minY to maxY of column x whose squares hold spots, in order,

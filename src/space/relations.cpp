@@ -189,6 +189,7 @@ struct AskerRecord {
     bool IsCapital = false;
     bool Viewed = false;
     ShipView View;
+    uint8_t PeaceBits = 0;  // the factions 0..7 it is at peace with
 };
 AskerRecord Asker;
 
@@ -198,7 +199,21 @@ void AskHostilityOf(uint16_t a, bool aIsCapital) {
     Asker.Slot = a;
     Asker.IsCapital = aIsCapital;
     Asker.Viewed = a != 0 && a < NoShip && InTable(a, aIsCapital);
-    if (Asker.Viewed) Asker.View = ViewOf(a, aIsCapital);
+    if (!Asker.Viewed) return;
+    Asker.View = ViewOf(a, aIsCapital);
+    Asker.PeaceBits = 0;
+    for (uint8_t f = 0; f <= 7; f++) Asker.PeaceBits |= static_cast<uint8_t>(AtPeace(Asker.View, f) ? 1 << f : 0);
+}
+
+bool MayBeAskedHostileAmong(const RelationSummaryRecord& ships) {
+    const ShipView& a = Asker.View;
+    // Only between ships of no fleet, while no wingman is hired, does the
+    // factions' peace alone decide (see PeaceAloneDecides below).
+    if (!Asker.Viewed || WingmanHired || InFleet(a) || ships.NeedsWholeTest || !FactionFlags::Holds(a.Faction))
+        return true;
+    bool factionNotAtPeace = (ships.Factions & ~Asker.PeaceBits) != 0;
+    bool shipNotAtPeace = ((ships.NotAtPeaceWith >> a.Faction) & 1) != 0;
+    return factionNotAtPeace || shipNotAtPeace;
 }
 
 namespace {

@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 
+#include "space/proximitygrid.h"
+
 // The player has ordered his wingman to form on his wing; any other order to
 // the wingman, and the escorts' spawning at launch, clear it.
 extern bool WingmanInFormation;
@@ -24,3 +26,6 @@ bool AreHostile(uint16_t a, uint16_t b, bool aIsCapital, bool bIsCapital);
 // answers as AreHostile(a, b, ...) would, while nothing of ship a changes.
 void AskHostilityOf(uint16_t a, bool aIsCapital);
 bool IsAskedHostileTo(uint16_t b, bool bIsCapital);
+// False when IsAskedHostileTo is false for every ship the summary sums up;
+// true when one of them may be an enemy.
+bool MayBeAskedHostileAmong(const RelationSummaryRecord& ships);

@@ -308,3 +308,33 @@ TEST_F(Acquisition, FighterCandidatesPassARollOfTwoInThree) {
     EXPECT_GT(taken, 360);
     EXPECT_LT(taken, 440);
 }
+
+// In a lawful system nobody is an enemy and the searches pass over the
+// crowd as a whole; an outlaw anywhere within the search squares is still
+// found, in another block of squares too.
+TEST_F(Acquisition, ALawfulCrowdHidesNoOutlawWithinTheSearchSquares) {
+    auto lawful = [](FighterRecord& f, uint8_t faction) {
+        f.Faction = faction;
+        f.PeacefulTo.Fill(true);
+        f.PeacefulTo[1] = f.PeacefulTo[2] = f.PeacefulTo[5] = false;
+    };
+    uint16_t s = Searcher();
+    lawful(Fighters[s], 3);
+    for (int i = 0; i < 20; i++) lawful(Fighters[AddFighter(static_cast<uint16_t>(X0 - 100 + 10 * i), Y0 + 5)], i % 2 == 0 ? 4 : 6);
+    uint32_t before = RandomGeneratorState();
+    AcquireTargets();
+    EXPECT_EQ(1, Fighters[s].Order);
+    EXPECT_EQ(before, RandomGeneratorState());
+    for (uint16_t at : {uint16_t(X0 + 300), uint16_t(X0 + 230)}) {  // beyond the squares; a block further on
+        uint16_t outlaw = AddFighter(at, Y0);
+        Fighters[outlaw].Faction = 1;
+        AcquireTargets();
+        if (at == X0 + 300) {
+            EXPECT_EQ(1, Fighters[s].Order);
+            Fighters[outlaw].Active = false;
+        } else {
+            EXPECT_EQ(3, Fighters[s].Order);
+            EXPECT_EQ(outlaw, Fighters[s].Target);
+        }
+    }
+}

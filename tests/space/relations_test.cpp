@@ -1,6 +1,8 @@
 // Friend or foe between ships, and the nav-point distances the quest reads.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "quests/questengine.h"
 #include "space/flightstate.h"
 #include "space/navdistances.h"
@@ -224,3 +226,37 @@ TEST(NavPointDistances, MeasuredOnlyWhileAQuestRuns) {
 }
 
 }  // namespace
+
+// A search passes over a block of squares whose summary shows no enemy of
+// the searcher: the summary must never hide one.
+TEST_F(Relations, ABlockSummaryNeverHidesAnEnemy) {
+    std::mt19937 draw(3);
+    auto roll = [&draw](int n) { return static_cast<int>(draw() % static_cast<unsigned>(n)); };
+    int passedOver = 0;
+    for (int round = 0; round < 300; round++) {
+        ResetSpaceScene();
+        WingmanHired = roll(10) == 0;
+        uint16_t asker = AddFighter(2000, 2000);
+        for (int i = 0; i < 6; i++) AddFighter(static_cast<uint16_t>(2000 + roll(300)), static_cast<uint16_t>(2000 + roll(300)));
+        if (roll(3) == 0) AddCapital(2100, 2100);
+        auto vary = [&](auto& s) {
+            s.Faction = static_cast<uint8_t>(roll(4) == 0 ? roll(10) : 3 + roll(2));
+            for (int f = 0; f <= 7; f++) s.PeacefulTo[f] = roll(6) != 0;
+            s.FleetIndex = roll(12) == 0 ? static_cast<uint16_t>(roll(3)) : NoShip;
+        };
+        for (uint16_t i = 1; i < FighterCount; i++) vary(Fighters[i]);
+        for (uint16_t i = 1; i < CapitalCount; i++) vary(Capitals[i]);
+        TakeShipSpots(true);
+        AskHostilityOf(asker, false);
+        bool enemy = false;
+        for (uint16_t i = 0; i < FighterCount; i++) enemy = enemy || (i != asker && IsAskedHostileTo(i, false));
+        for (uint16_t i = 0; i < CapitalCount; i++) enemy = enemy || IsAskedHostileTo(i, true);
+        bool mayBe = AnyBlockNear(GridSquareOf(2000), GridSquareOf(2000), 6, MayBeAskedHostileAmong);
+        if (enemy) EXPECT_TRUE(mayBe) << "round " << round;
+        passedOver += mayBe ? 0 : 1;
+    }
+    EXPECT_GT(passedOver, 10);  // and it does tell peace where it finds it
+    // Spots taken without the summaries tell nothing: any block may hold an enemy.
+    TakeShipSpots();
+    EXPECT_TRUE(AnyBlockNear(50, 50, 6, [](const RelationSummaryRecord&) { return false; }));
+}
