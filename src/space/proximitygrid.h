@@ -244,7 +244,8 @@ void VisitSpotsNear(uint16_t sx, uint16_t sy, uint16_t r, bool fighters, bool ca
 // Of those spots (both kinds), the ones inside the box of cells minX..maxX by
 // minY..maxY, as visit(spot, isFighter). Each run is first sifted without a
 // branch per spot: in a crowd, whether the next ship is inside is anybody's
-// guess.
+// guess. The sifted places share one buffer, so the visitor starts no other
+// box walk.
 template <typename Visit>
 void VisitSpotsInBox(uint16_t sx, uint16_t sy, uint16_t r, int minX, int maxX, int minY, int maxY, Visit&& visit) {
     if (minX > maxX || minY > maxY) return;  // an empty box holds nobody
