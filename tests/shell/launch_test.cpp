@@ -9,10 +9,12 @@
 #include "shell/gamedriver.h"
 #include "shell/newpilot.h"
 #include "space/asteroidfields.h"
+#include "space/flightstate.h"
 #include "space/flightloops.h"
 #include "space/navpointmemory.h"
 #include "space/navpopulation.h"
 #include "space/proximitygrid.h"
+#include "space/sequences.h"
 #include "space/spaceframe.h"
 #include "space/spacescene.h"
 #include "space/systementry.h"
@@ -25,9 +27,14 @@ namespace {
 
 using FirstLaunch = ShellScreenTest;
 
-// The launch as the flight loop makes it: the scene emptied, the system entered,
-// the ship placed 11 to 20 cells off the base's nav point, the system populated.
+// The launch as the flight loop makes it: the flight's state put back as at
+// every launch, the scene emptied, the system entered, the ship placed 11 to
+// 20 cells off the base's nav point, the system populated. The cockpit's
+// panels are put away, whatever an earlier flight left shown, so that the
+// whole space view can be read.
 void LaunchFromCurrentBase() {
+    ResetFlightState();
+    CockpitPanelShown.Fill(false);
     ResetSpaceObjects();
     ForgetNavPointShips();
     ScatterStars();
