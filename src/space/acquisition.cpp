@@ -89,8 +89,6 @@ Watch WatchPoint(const Ship& s) {
     return {s.WaypointX, s.WaypointY};
 }
 
-uint16_t Gap(uint16_t a, uint16_t b) { return a > b ? a - b : b - a; }
-
 template <typename Ship>
 struct Search {
     const Ship& Searcher;
@@ -129,7 +127,7 @@ struct Search {
     void Consider(const ShipSpotRecord& spot, bool cIsFighter) {
         uint16_t c = spot.Slot;
         if (c == Slot && cIsFighter == IsFighter) return;
-        if (Gap(spot.X, Searcher.X) >= Best || Gap(spot.Y, Searcher.Y) >= Best) return;
+        if (AbsDiff(spot.X, Searcher.X) >= Best || AbsDiff(spot.Y, Searcher.Y) >= Best) return;
         if (!IsAskedHostileTo(c, !cIsFighter)) return;
         if (cIsFighter && Rolls && Random(3) == 0) return;
         uint16_t d = CellDistance(Searcher.X, spot.X, Searcher.Y, spot.Y);
@@ -153,7 +151,7 @@ struct Search {
         if (c == Slot && cIsFighter == IsFighter) return;
         bool tieWins = Outward && order < ChoiceOrder;
         uint16_t within = Best + (tieWins ? 1 : 0);
-        if (Gap(spot.X, Searcher.X) >= within || Gap(spot.Y, Searcher.Y) >= within) return;
+        if (AbsDiff(spot.X, Searcher.X) >= within || AbsDiff(spot.Y, Searcher.Y) >= within) return;
         if (!IsAskedHostileTo(c, !cIsFighter)) return;
         uint16_t d = CellDistance(Searcher.X, spot.X, Searcher.Y, spot.Y);
         if (d >= within || !Takes(spot, cIsFighter)) return;
@@ -215,8 +213,8 @@ template <typename Ship>
 void CallEscorts(const Ship& s, uint16_t slot, bool isFighter, uint16_t target, bool targetIsFighter) {
     auto join = [&](auto& e) {
         if (!e.Active || !IsFormationOrder(OrderCode(e.Order)) || e.Target != slot || e.TargetIsFighter != isFighter) return;
-        if (e.TacticalOrder != 0 || Gap(e.GridX, s.GridX) > EscortSquares || Gap(e.GridY, s.GridY) > EscortSquares)
-            return;
+        if (e.TacticalOrder != 0) return;
+        if (AbsDiff(e.GridX, s.GridX) > EscortSquares || AbsDiff(e.GridY, s.GridY) > EscortSquares) return;
         e.TacticalOrder = 3;
         e.TacticalTarget = target;
         e.TacticalTargetIsFighter = targetIsFighter;

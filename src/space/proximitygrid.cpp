@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "space/relations.h"
 #include "world/ships.h"
 
 SectorShipRecord NearbyShips[MaxNearbyShips + 1];
@@ -98,14 +99,6 @@ bool SummingUp = false;
 RelationSummaryRecord FighterRelations[FighterSlots];
 RelationSummaryRecord CapitalRelations[CapitalSlots];
 
-template <typename Ship>
-RelationSummaryRecord RelationOf(const Ship& s, int slot) {
-    if (slot == 0 || s.FleetIndex < NoShip || s.Faction > 7) return {0, 0, true};
-    uint8_t notAtPeace = 0;
-    for (int f = 0; f <= 7; f++) notAtPeace |= static_cast<uint8_t>(s.PeacefulTo[f] ? 0 : 1 << f);
-    return {static_cast<uint8_t>(1 << s.Faction), notAtPeace, false};
-}
-
 template <typename Ship, int Slots>
 void TakeUsable(const IndexedArray<Ship, 0, Slots>& table, uint16_t count, bool* usable, ShipSpotRecord* spots,
                 RelationSummaryRecord* relations) {
@@ -113,7 +106,7 @@ void TakeUsable(const IndexedArray<Ship, 0, Slots>& table, uint16_t count, bool*
         const Ship& s = table[i];
         usable[i] = i < count && s.Active && s.PilotAboard && !s.Disabled;
         spots[i] = {static_cast<uint16_t>(i), s.X, s.Y, s.MissionTag};
-        if (usable[i] && SummingUp) relations[i] = RelationOf(s, i);
+        if (usable[i] && SummingUp) relations[i] = RelationSummaryOf(s, static_cast<uint16_t>(i));
     }
 }
 
@@ -132,10 +125,24 @@ bool IsSummedUp(const RelationSummaryRecord& sum) { return sum.Factions != 0 || 
 
 void SumUpInBlock(uint32_t square, const RelationSummaryRecord& ships) {
     if (!IsSummedUp(ships)) return;
-    size_t block = static_cast<size_t>(square / GridSquares / BlockSquares) * GridBlocks + square % GridSquares / BlockSquares;
+    size_t column = square / GridSquares / BlockSquares, row = square % GridSquares / BlockSquares;
+    size_t block = column * GridBlocks + row;
     RelationSummaryRecord& sum = BlockRelations[block];
     if (!IsSummedUp(sum)) SummedBlocks.push_back(static_cast<uint32_t>(block));
     SumUp(sum, ships);
+}
+
+// Empties the bitmap of squares holding spots, word by word as they were set.
+void ClearOccupied() {
+    if (OccupiedRows.empty()) OccupiedRows.resize(static_cast<size_t>(GridSquares) * OccupiedRowWords);
+    for (uint32_t word : OccupiedWords) OccupiedRows[word] = 0;
+    OccupiedWords.clear();
+}
+
+void MarkOccupied(int sx, int sy) {
+    size_t word = static_cast<size_t>(sx) * OccupiedRowWords + static_cast<size_t>(sy / 64);
+    if (OccupiedRows[word] == 0) OccupiedWords.push_back(static_cast<uint32_t>(word));
+    OccupiedRows[word] |= uint64_t{1} << (sy % 64);
 }
 
 void Widen(SquareSpotsRecord& run, uint16_t x, uint16_t y) {
@@ -166,7 +173,8 @@ void TakeSpotsOfList(uint32_t list) {
     RelationSummaryRecord listRelations;
     for (const SectorShipRecord& entry : l.Ships) {
         uint16_t slot = entry.ShipIndex;
-        bool usable = entry.IsFighter ? slot < FighterSlots && FighterUsable[slot] : slot < CapitalSlots && CapitalUsable[slot];
+        bool usable =
+            entry.IsFighter ? slot < FighterSlots && FighterUsable[slot] : slot < CapitalSlots && CapitalUsable[slot];
         if (!usable) continue;
         const ShipSpotRecord& spot = entry.IsFighter ? FighterSpots[slot] : CapitalSpots[slot];
         if (SummingUp) SumUp(listRelations, entry.IsFighter ? FighterRelations[slot] : CapitalRelations[slot]);
@@ -183,21 +191,8 @@ void TakeSpotsOfList(uint32_t list) {
     }
     fighterRun.First = static_cast<uint32_t>(TakenSpotList.size());
     TakenSpotList.insert(TakenSpotList.end(), fighters.begin(), fighters.end());
+    if (capitalRun.Count > 0 || fighterRun.Count > 0) MarkOccupied(sx, sy);
     if (SummingUp) SumUpInBlock(l.Square, listRelations);
-}
-
-void MarkOccupiedSquares() {
-    if (OccupiedRows.empty()) OccupiedRows.resize(static_cast<size_t>(GridSquares) * OccupiedRowWords);
-    for (uint32_t word : OccupiedWords) OccupiedRows[word] = 0;
-    OccupiedWords.clear();
-    for (uint32_t list = 1; list < SectorLists.size(); list++) {
-        uint32_t square = SectorLists[list].Square;
-        if (square == NoSquare || (SpotRuns[2 * list].Count == 0 && SpotRuns[2 * list + 1].Count == 0)) continue;
-        uint32_t x = square / GridSquares, y = square % GridSquares;
-        uint32_t word = x * OccupiedRowWords + y / 64;
-        if (OccupiedRows[word] == 0) OccupiedWords.push_back(word);
-        OccupiedRows[word] |= uint64_t{1} << (y % 64);
-    }
 }
 
 }  // namespace
@@ -212,8 +207,8 @@ void TakeShipSpots(bool sumUpRelations) {
     TakenSpotList.clear();
     SpotRuns.resize(2 * SectorLists.size());
     Straying = 0;
+    ClearOccupied();
     for (uint32_t list = 1; list < SectorLists.size(); list++) TakeSpotsOfList(list);
-    MarkOccupiedSquares();
     TakenSpots = {ProximityGrid.empty() ? nullptr : ProximityGrid.data(), SpotRuns.data(), SpotRuns.size(),
                   TakenSpotList.data(), OccupiedRows.data(), SummingUp ? BlockRelations.data() : nullptr, Straying};
 }

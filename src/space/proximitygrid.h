@@ -133,7 +133,8 @@ inline int SpotStraying() { return TakenSpots.Straying; }
 // Whether square (x, y) holds spots.
 inline bool IsOccupiedSquare(int x, int y) {
     if (!TakenSpots.OccupiedRows || x < 0 || x >= GridSquares || y < 0 || y >= GridSquares) return false;
-    return (TakenSpots.OccupiedRows[static_cast<size_t>(x) * OccupiedRowWords + static_cast<size_t>(y >> 6)] >> (y & 63)) & 1;
+    uint64_t word = TakenSpots.OccupiedRows[static_cast<size_t>(x) * OccupiedRowWords + static_cast<size_t>(y >> 6)];
+    return ((word >> (y & 63)) & 1) != 0;
 }
 
 // Whether `mayMatter(summary)` holds for a block of squares overlapping those
@@ -270,7 +271,8 @@ void VisitSpotsInBox(uint16_t sx, uint16_t sy, uint16_t r, int minX, int maxX, i
         int kept = 0;
         for (int i = 0; i < count; i++) {
             inside[kept] = static_cast<uint32_t>(i);
-            bool in = static_cast<unsigned>(spots[i].X - minX) <= spanX && static_cast<unsigned>(spots[i].Y - minY) <= spanY;
+            bool in = static_cast<unsigned>(spots[i].X - minX) <= spanX &&
+                      static_cast<unsigned>(spots[i].Y - minY) <= spanY;
             kept += in ? 1 : 0;
         }
         for (int k = 0; k < kept; k++) visit(spots[inside[k]], static_cast<int>(inside[k]) >= firstFighter);

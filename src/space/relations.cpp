@@ -205,31 +205,50 @@ void AskHostilityOf(uint16_t a, bool aIsCapital) {
     for (uint8_t f = 0; f <= 7; f++) Asker.PeaceBits |= static_cast<uint8_t>(AtPeace(Asker.View, f) ? 1 << f : 0);
 }
 
-bool MayBeAskedHostileAmong(const RelationSummaryRecord& ships) {
-    const ShipView& a = Asker.View;
-    // Only between ships of no fleet, while no wingman is hired, does the
-    // factions' peace alone decide (see PeaceAloneDecides below).
-    if (!Asker.Viewed || WingmanHired || InFleet(a) || ships.NeedsWholeTest || !FactionFlags::Holds(a.Faction))
-        return true;
-    bool factionNotAtPeace = (ships.Factions & ~Asker.PeaceBits) != 0;
-    bool shipNotAtPeace = ((ships.NotAtPeaceWith >> a.Faction) & 1) != 0;
-    return factionNotAtPeace || shipNotAtPeace;
-}
-
 namespace {
 
-// What decides between two computer ships of no fleet while no wingman is
-// hired: their factions' peace alone, read without the rest of the ship.
+// Between two computer ships of no fleet, while no wingman is hired, their
+// factions' peace alone decides: the asked ship's side of that, and ship b's.
+bool PeaceAloneDecidesForAsker() { return !WingmanHired && !InFleet(Asker.View); }
+
+template <typename Ship>
+bool PeaceAloneDecidesFor(const Ship& b, uint16_t slot) {
+    return slot != 0 && b.FleetIndex >= NoShip;
+}
+
+// When it does, what of ship b the test reads, without the rest of the ship.
 template <typename Ship>
 bool PeaceAloneDecides(const Ship& s, uint16_t slot, ShipView& view) {
-    if (slot == 0 || WingmanHired || InFleet(Asker.View) || s.FleetIndex < NoShip) return false;
+    if (!PeaceAloneDecidesForAsker() || !PeaceAloneDecidesFor(s, slot)) return false;
     view.Slot = slot;
     view.Faction = s.Faction;
     view.PeacefulTo = &s.PeacefulTo;
     return true;
 }
 
+template <typename Ship>
+RelationSummaryRecord SummaryOf(const Ship& s, uint16_t slot) {
+    // A faction past the flags' 0..7 has no bit: its ship takes the whole test.
+    if (!PeaceAloneDecidesFor(s, slot) || !FactionFlags::Holds(s.Faction)) return {0, 0, true};
+    uint8_t notAtPeace = 0;
+    for (uint8_t f = 0; f <= 7; f++) notAtPeace |= static_cast<uint8_t>(s.PeacefulTo[f] ? 0 : 1 << f);
+    return {static_cast<uint8_t>(1 << s.Faction), notAtPeace, false};
+}
+
 }  // namespace
+
+RelationSummaryRecord RelationSummaryOf(const FighterRecord& s, uint16_t slot) { return SummaryOf(s, slot); }
+RelationSummaryRecord RelationSummaryOf(const CapitalRecord& s, uint16_t slot) { return SummaryOf(s, slot); }
+
+bool MayBeAskedHostileAmong(const RelationSummaryRecord& ships) {
+    const ShipView& a = Asker.View;
+    if (!Asker.Viewed || !PeaceAloneDecidesForAsker() || ships.NeedsWholeTest || !FactionFlags::Holds(a.Faction))
+        return true;
+    // Between two such ships, either faction not at peace with the other (see PeaceBroken).
+    bool factionNotAtPeace = (ships.Factions & ~Asker.PeaceBits) != 0;
+    bool shipNotAtPeace = ((ships.NotAtPeaceWith >> a.Faction) & 1) != 0;
+    return factionNotAtPeace || shipNotAtPeace;
+}
 
 bool IsAskedHostileTo(uint16_t b, bool bIsCapital) {
     if (!Asker.Viewed) return AreHostile(Asker.Slot, b, Asker.IsCapital, bIsCapital);

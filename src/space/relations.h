@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "space/proximitygrid.h"
+#include "world/ships.h"
 
 // The player has ordered his wingman to form on his wing; any other order to
 // the wingman, and the escorts' spawning at launch, clear it.
@@ -29,3 +30,6 @@ bool IsAskedHostileTo(uint16_t b, bool bIsCapital);
 // False when IsAskedHostileTo is false for every ship the summary sums up;
 // true when one of them may be an enemy.
 bool MayBeAskedHostileAmong(const RelationSummaryRecord& ships);
+// What ship s in its slot adds to such a summary.
+RelationSummaryRecord RelationSummaryOf(const FighterRecord& s, uint16_t slot);
+RelationSummaryRecord RelationSummaryOf(const CapitalRecord& s, uint16_t slot);

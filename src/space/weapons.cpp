@@ -4,7 +4,6 @@
 #include <array>
 #include <bit>
 #include <type_traits>
-#include <vector>
 
 #include "platform/random.h"
 #include "platform/sound.h"
@@ -212,12 +211,10 @@ struct Payment {
 // on from where the last one ended.
 uint16_t ShotCursor = 1;
 
-uint16_t Gap(uint16_t a, uint16_t b) { return a > b ? a - b : b - a; }
-
 uint8_t Loudness(int base, uint16_t x, uint16_t y) {
     // No distance is shorter than the longer axis difference: a ship that far
     // off is not heard, and most ships of a battle are.
-    if (std::max(Gap(x, PlayerSpaceX), Gap(y, PlayerSpaceY)) >= base) return 0;
+    if (std::max(AbsDiff(x, PlayerSpaceX), AbsDiff(y, PlayerSpaceY)) >= base) return 0;
     int d = CellDistance(x, PlayerSpaceX, y, PlayerSpaceY);
     return static_cast<uint8_t>(std::max(base - d, 0));
 }
@@ -322,7 +319,7 @@ void GatherNeighbours(const Ship& s, uint16_t slot, const RemainingGunsRecord& g
     AskHostilityOf(slot, !isFighter);
     auto gather = [&s, slot, &guns, anyArc](const ShipSpotRecord& spot, bool cIsFighter) {
         if (spot.Slot == slot && cIsFighter == isFighter) return;
-        uint16_t nearest = std::max(Gap(spot.X, s.X), Gap(spot.Y, s.Y));
+        uint16_t nearest = std::max(AbsDiff(spot.X, s.X), AbsDiff(spot.Y, s.Y));
         uint8_t heading = HeadingTowards(s.X, s.Y, spot.X, spot.Y);
         if (!HoldsHeading(anyArc, heading) || NeighbourCount >= MaxNeighbours) return;
         uint16_t index = NeighbourCount++;
@@ -379,7 +376,9 @@ FireTarget FindOpportunity(const Ship& s, uint16_t slot, uint8_t mount, uint8_t 
 // Whether the target lies in the arc of the ship's forward guns (or
 // launchers), exactly ahead when `exact`. Nothing moves while the ships fire,
 // so the heading toward it found with the target holds.
-bool InForwardArc(uint8_t heading, const FireTarget& t, bool exact) { return IsHeadingInArc(heading, t.Heading, exact); }
+bool InForwardArc(uint8_t heading, const FireTarget& t, bool exact) {
+    return IsHeadingInArc(heading, t.Heading, exact);
+}
 
 bool ForwardArcHolds(uint8_t heading, const FireTarget& t, uint16_t nearFighter, uint16_t nearCapital) {
     bool near = t.Distance < (t.IsFighter ? nearFighter : nearCapital);
@@ -503,24 +502,8 @@ bool MountHasGun(const CapitalRecord& s, uint8_t mount) {
     return false;
 }
 
-// The muzzle offsets last laid out while the capital ships fire; a turret
-// after the forward guns, or the launchers after them, often fires along the
-// same heading. Nothing else lays them out meanwhile.
-struct LaidOffsetsRecord {
-    bool Laid = false;
-    uint8_t ShipClass = 0;
-    uint8_t Heading = 0;
-};
-LaidOffsetsRecord LaidOffsets;
-
-void LayMountOffsets(uint8_t shipClass, uint8_t heading) {
-    if (LaidOffsets.Laid && LaidOffsets.ShipClass == shipClass && LaidOffsets.Heading == heading) return;
-    SetCapitalMountOffsets(shipClass, heading);
-    LaidOffsets = {true, shipClass, heading};
-}
-
 bool FireMountGuns(CapitalRecord& s, uint16_t slot, uint8_t mount, uint8_t direction, uint16_t d, const Payment& pay) {
-    LayMountOffsets(s.ShipClass, direction);
+    SetCapitalMountOffsets(s.ShipClass, direction);
     bool fired = false;
     for (uint8_t j = 1; j <= 5; j++)
         fired |= TryGun(s, slot, s.GunType[mount][j], s.GunBoost[mount][j], s.GunCooler[mount][j],
@@ -564,7 +547,7 @@ void LaunchCapitalMissiles(CapitalRecord& s, uint16_t slot, const FireTarget& t)
     if (s.Speed > MissileLaunchSpeed) return;
     bool inArc = InForwardArc(s.Heading, t, false);
     bool exact = inArc && InForwardArc(s.Heading, t, true);
-    LayMountOffsets(s.ShipClass, s.Heading);
+    SetCapitalMountOffsets(s.ShipClass, s.Heading);
     for (uint8_t l = 1; l <= 2; l++) {
         bool rolled = LaunchRollHolds(s.AiLevel);
         uint8_t type = s.MissileType[l];
@@ -608,7 +591,6 @@ void FireFightersOnTakenSpots() {
 
 void FireCapitalsOnTakenSpots() {
     ShotCursor = 1;
-    LaidOffsets.Laid = false;
     for (uint16_t slot = 0; slot < CapitalCount && slot < CapitalSlots; slot++) FireCapital(slot);
 }
 

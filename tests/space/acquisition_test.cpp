@@ -320,7 +320,8 @@ TEST_F(Acquisition, ALawfulCrowdHidesNoOutlawWithinTheSearchSquares) {
     };
     uint16_t s = Searcher();
     lawful(Fighters[s], 3);
-    for (int i = 0; i < 20; i++) lawful(Fighters[AddFighter(static_cast<uint16_t>(X0 - 100 + 10 * i), Y0 + 5)], i % 2 == 0 ? 4 : 6);
+    for (int i = 0; i < 20; i++)
+        lawful(Fighters[AddFighter(static_cast<uint16_t>(X0 - 100 + 10 * i), Y0 + 5)], i % 2 == 0 ? 4 : 6);
     uint32_t before = RandomGeneratorState();
     AcquireTargets();
     EXPECT_EQ(1, Fighters[s].Order);
