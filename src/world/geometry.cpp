@@ -200,7 +200,6 @@ uint16_t AimMarkCoordinate(bool isXAxis, uint16_t coordinate, uint8_t heading) {
     return static_cast<uint16_t>(coordinate + (isXAxis ? AimOffsetX[heading] : AimOffsetY[heading]));
 }
 
-
 double PointDistance(double x1, double x2, double y1, double y2) {
     return OctagonalDistance(std::fabs(x1 - x2), std::fabs(y1 - y2));
 }
