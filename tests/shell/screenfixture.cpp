@@ -5,6 +5,7 @@
 #include "platform/folders.h"
 #include "platform/input.h"
 #include "platform/movie.h"
+#include "platform/random.h"
 #include "platform/startup.h"
 #include "shell/gamedriver.h"
 #include "shell/mainmenu.h"
@@ -18,6 +19,10 @@ void ShellScreenTest::SetUp() {
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     ClearKeys();
     SetMouseBounds(0, 0, 79, 49);
+    // Every test starts from the generator's state at program start, as when
+    // it runs in a process of its own: the title stars, and whatever else is
+    // drawn at random, fall where they fall then.
+    RestoreRandomGeneratorState(1);
     ScatterTitleStars();
 }
 
