@@ -16,7 +16,6 @@
 namespace {
 
 constexpr uint8_t Grathuun = 2, Vessari = 3, Kelvite = 5, Militia = 7;
-constexpr size_t MaxPersonNameLength = 20;
 constexpr uint8_t HeadSlot = 1, BodySlot = 2, FirstCarrySlot = 3, LastBeltSlot = 6, LeftHand = 7, RightHand = 8;
 
 bool IsUniformed(uint8_t affiliation) { return affiliation == Vessari || affiliation == Militia; }
@@ -29,44 +28,6 @@ std::string NewPersonKey() {
     std::string key;
     RandomNameKey(key, static_cast<uint8_t>(Random(NationalityCount) + 1));
     return key;
-}
-
-uint8_t DigitValue(char c) { return c >= '0' && c <= '9' ? static_cast<uint8_t>(c - '0') : 0; }
-
-// Field by field, character by character: within the gender and the two tag
-// fields the last character counts.
-void TakeNameKey(CharacterRecord& person, const std::string& key) {
-    int field = 1;
-    for (char c : key) {
-        if (c == '/') {
-            field++;
-            continue;
-        }
-        switch (field) {
-            case 1:
-                if (person.FirstName.size() < MaxPersonNameLength) person.FirstName += c;
-                break;
-            case 2:
-                if (person.LastName.size() < MaxPersonNameLength) person.LastName += c;
-                break;
-            case 3: person.IsMale = c == '0'; break;
-            case 4: person.NameTag1 = DigitValue(c); break;
-            case 5: person.NameTag2 = DigitValue(c); break;
-            default: break;
-        }
-    }
-}
-
-// The rank of a draw 0..50; past 50 there is none (empty).
-std::string RankOfDraw(int r) {
-    if (r <= 10) return "Ensign";
-    if (r <= 14) return "Major";
-    if (r <= 22) return "Colonel";
-    if (r <= 28) return "Sergeant";
-    if (r <= 35) return "Lieutenant";
-    if (r <= 42) return "Commander";
-    if (r <= 50) return "Captain";
-    return "";
 }
 
 void GiveRank(CharacterRecord& person, uint8_t affiliation) {
@@ -133,6 +94,17 @@ void MakeTough(CharacterRecord& person) {
 
 }  // namespace
 
+std::string RankOfDraw(int r) {
+    if (r <= 10) return "Ensign";
+    if (r <= 14) return "Major";
+    if (r <= 22) return "Colonel";
+    if (r <= 28) return "Sergeant";
+    if (r <= 35) return "Lieutenant";
+    if (r <= 42) return "Commander";
+    if (r <= 50) return "Captain";
+    return "";
+}
+
 void CreateCharacter(uint8_t character, uint8_t affiliation, uint8_t mode, bool tough) {
     if (!CharacterAt(character)) return;
     std::string key = NewPersonKey();
@@ -141,8 +113,6 @@ void CreateCharacter(uint8_t character, uint8_t affiliation, uint8_t mode, bool 
     CharacterRecord* found = CharacterAt(character);
     if (!found) return;
     CharacterRecord& person = *found;
-    person.FirstName.clear();
-    person.LastName.clear();
     TakeNameKey(person, key);
     GiveRank(person, affiliation);
     person.Present = true;

@@ -10,6 +10,7 @@ extern std::string CurrentQuestName;  // base name of its compiled file, at most
 constexpr uint8_t QuestEventShipIdentified = 9;
 constexpr uint8_t QuestEventShipOrderCompleted = 12;
 constexpr uint8_t QuestEventCredits = 18;
+constexpr uint8_t QuestEventFactionAttitude = 29;
 
 // One event offered to the running quest.
 struct QuestEventRecord {

@@ -35,9 +35,6 @@ constexpr uint8_t ShieldsComponent = 6;
 constexpr uint8_t TargetingComponent = 7;
 constexpr uint8_t ShipHitByPlayerEvent = 8;
 constexpr uint8_t ShipDestroyedByPlayerEvent = 7;
-constexpr uint8_t CivilianKillOffence = 2;
-constexpr uint8_t GovernmentKillOffence = 4;
-constexpr int64_t MaxFines = 2147483647;
 
 bool InTable(uint16_t slot, bool isFighter) {
     if (isFighter) return slot < FighterCount && slot < FighterSlots;
@@ -281,11 +278,6 @@ bool LawfulWitness(const IndexedArray<Ship, 0, Slots>& table, uint16_t count, bo
     return false;
 }
 
-void AddFine(int32_t amount, uint8_t offence) {
-    OutstandingFines = static_cast<int32_t>(std::min<int64_t>(static_cast<int64_t>(OutstandingFines) + amount, MaxFines));
-    if (CriminalOffences[offence] < 250) CriminalOffences[offence]++;
-}
-
 template <typename Ship>
 void ChargeForKill(const Ship& s, const Blow& b, uint8_t f) {
     if (f == 3 || f == 7) {
@@ -326,7 +318,7 @@ void PlayerRecord(Ship& s, const Blow& b) {
     ChargeForKill(s, b, f);
     if (FactionKills.Holds(f)) {
         if (s.FleetIndex < NoShip)
-            AdjustStandingsForCapitalKill(f);
+            AdjustStandingsForFleetKill(f);
         else
             AdjustStandingsForKill(f);
         if (FactionKills[f] < 65535) FactionKills[f]++;

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "dialogue/comms.h"
 #include "dialogue/messageline.h"
+#include "dialogue/wingmen.h"
 #include "onfoot/onfootworld.h"
 #include "platform/options.h"
 #include "platform/screen.h"
@@ -15,13 +15,13 @@
 #include "space/flightstate.h"
 #include "space/proximitygrid.h"
 #include "space/shipmotion.h"
-#include "world/spaceobjects.h"
 #include "space/spacescene.h"
 #include "world/bases.h"
 #include "world/fleetrecords.h"
 #include "world/geometry.h"
 #include "world/missionrecords.h"
 #include "world/playerstate.h"
+#include "world/spaceobjects.h"
 #include "world/starmap.h"
 #include "world/stars.h"
 

@@ -22,6 +22,8 @@ constexpr uint16_t OnTheBase = 65500;  // ShipIndex of a thing on the base
 constexpr uint16_t PlayerShipPlace = 0;  // ShipIndex of a thing aboard the player's own ship
 constexpr uint8_t NoShipTag = 250;
 
+constexpr uint8_t PostStance = 4;    // staff standing at the post
+constexpr uint8_t SeatedStance = 5;  // seated: the cell is solid
 constexpr uint8_t CaptiveStance = 20;
 constexpr uint8_t TravellingStance = 10;  // a rescued person travelling with the player
 constexpr uint8_t WalkingStance = 6;      // the stance every new character starts with

@@ -50,6 +50,11 @@ constexpr uint8_t LandingDenialIdle = 250;
 extern IndexedArray<uint16_t, 1, FactionsWithStanding> FactionKills;  // ships destroyed per faction
 extern IndexedArray<uint8_t, 1, OffenceKinds> CriminalOffences;       // offences per kind
 extern int32_t OutstandingFines;                                    // credits still owed
+// Offence kinds of CriminalOffences that the space code charges.
+constexpr uint8_t AttackingCivilianOffence = 1, CivilianKillOffence = 2;
+constexpr uint8_t AttackingGovernmentOffence = 3, GovernmentKillOffence = 4;
+// The fines never pass the largest signed 32-bit amount, nor an offence count 250.
+void AddFine(int32_t amount, uint8_t offence);
 // Three numbers the government clerk draws when first needed; 0 = not drawn.
 extern IndexedArray<uint8_t, 1, 3> ClerkAssignments;
 extern bool MissionCharacterHintShown;  // the base loop's hint to look for a mission character was shown
