@@ -72,8 +72,6 @@ uint8_t DrawGroupLoyalty() {
     return NoCharacter;
 }
 
-// The weapon a walker may carry, by a draw 0..99: ship crews and pirate bases
-// are armed more often and more heavily than a civil base's people.
 struct WeaponDraw {
     uint8_t Item;
     int8_t RoughFrom, RoughTo, CivilFrom, CivilTo;
@@ -83,14 +81,6 @@ constexpr WeaponDraw WeaponDraws[] = {
     {AssaultRifle, 61, 65, 16, 16}, {MachinePistol, 66, 70, 17, 17}, {PulseGun, 71, 75, 18, 18},
     {PulseRifle, 76, 80, 19, 19}, {LaserRifle, 81, 85, 20, 20},   {PepperSpray, 86, 95, 21, 30},
 };
-
-uint8_t WeaponOfDraw(bool rough, int r) {
-    for (const WeaponDraw& w : WeaponDraws) {
-        int from = rough ? w.RoughFrom : w.CivilFrom, to = rough ? w.RoughTo : w.CivilTo;
-        if (r >= from && r <= to) return w.Item;
-    }
-    return NoItem;
-}
 
 constexpr int HandSlotLeft = 7, FirstCarrySlot = 3, LastCarrySlot = 6;
 
@@ -156,6 +146,14 @@ void PlaceOnBase(CharacterRecord& person) {
 }
 
 }  // namespace
+
+uint8_t WeaponOfDraw(bool rough, int r) {
+    for (const WeaponDraw& w : WeaponDraws) {
+        int from = rough ? w.RoughFrom : w.CivilFrom, to = rough ? w.RoughTo : w.CivilTo;
+        if (r >= from && r <= to) return w.Item;
+    }
+    return NoItem;
+}
 
 void GiveRandomEquipment(uint8_t character, bool armed) {
     CharacterRecord* person = CharacterAt(character);
