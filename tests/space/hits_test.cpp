@@ -329,7 +329,9 @@ TEST_F(Hits, ThePlayersHitTargetsTurnsAndEarnsGoodwill) {
     EXPECT_FALSE(ApplyHitToFighter(victim, 5, 1, 0, true, true, false, true));
     EXPECT_EQ(Fighters[0].Target, other);
     EXPECT_EQ(PatrolGoodwill[1], 233);
-    EXPECT_EQ(LastQuestEvent.Kind, 7);
+    // The kill's event, then one for each standing a pirate's death moves, the merchants' last.
+    EXPECT_EQ(LastQuestEvent.Kind, QuestEventFactionAttitude);
+    EXPECT_EQ(LastQuestEvent.Number, 4);
     EXPECT_EQ(FactionKills[1], 1);
     EXPECT_EQ(FactionStanding[1], -5);
     EXPECT_EQ(OutstandingFines, 0);
