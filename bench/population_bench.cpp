@@ -82,9 +82,15 @@ void Populate(benchmark::State& state, uint8_t base, bool fullBar) {
         benchmark::DoNotOptimize(CharacterCount);
     }
     state.counters["people"] = CharacterCount;
-    int seated = 0;
-    for (uint8_t i = 1; i < CharacterCount; i++) seated += Characters[i].Stance == 5;
+    int seated = 0, atTheBar = 0, stools = 0;
+    for (uint8_t i = 1; i < CharacterCount; i++) {
+        seated += Characters[i].Stance == 5;
+        atTheBar += Characters[i].Stance == 5 && WalkingMap[Characters[i].X][Characters[i].Y].Kind == 'D';
+    }
+    for (int c = 1; c <= ChairCount; c++) stools += WalkingMap[Chairs[c].X][Chairs[c].Y].Kind == 'D';
     state.counters["seated"] = seated;
+    state.counters["at the bar"] = atTheBar;
+    state.counters["stools"] = stools;
     FixerOffers.Fill({});
     ClearWingmenForHire();
     ResetCharactersToPlayer();
