@@ -34,21 +34,10 @@ void LandOn(uint8_t base) {
     Characters[0].Y = pad.Y;
 }
 
-// The nav point of the base in its system.
-uint8_t NavOf(uint8_t base) {
-    LookUpUniverse(CurrentSystem, 1);
-    uint8_t count = UniverseNavCount;
-    for (uint8_t nav = 1; nav <= count; nav++) {
-        LookUpUniverse(CurrentSystem, nav);
-        if (UniverseBaseNumber == base) return nav;
-    }
-    return 0;
-}
-
 // Fixers' offers wait at this base, a giver on every bar stool but the three
 // left for the wingmen.
 void FillTheBarWithContacts(uint8_t base) {
-    uint8_t nav = NavOf(base);
+    uint8_t nav = NavPointOfBase(CurrentSystem, base);
     int stools = 0;
     for (int c = 1; c <= ChairCount; c++) stools += WalkingMap[Chairs[c].X][Chairs[c].Y].Kind == 'D';
     for (int o = 1; o <= std::min(stools - 3, FixerOfferSlots); o++) {

@@ -177,15 +177,6 @@ std::string CantAffordPhrase() {
     return Pick(Variants);
 }
 
-// One utterance: its lines from 1, typed in the speaker's box.
-void Say(uint8_t speaker, uint8_t colour, std::initializer_list<std::string> lines, bool wait = true) {
-    ClearDialogueLines();
-    int l = 1;
-    for (const std::string& line : lines)
-        if (l <= DialogueLineCount) DialogueLines[l++] = line;
-    ShowDialogue(speaker, colour, wait);
-}
-
 void PlayerSays(const std::string& line) { Say(PlayerSpeaks, PlayerSpeechColour, {line}); }
 
 // The offer, spoken without the final wait: a greeting the first time, then his

@@ -393,14 +393,18 @@ std::string PickRandomBaseName() {
     return UniverseBaseName;
 }
 
-std::string BaseNameInSystem(uint8_t system, uint8_t base) {
+uint8_t NavPointOfBase(uint8_t system, uint8_t base) {
     const UniverseSystem* s = SystemEntry(system);
-    if (!s) return "";
+    if (!s) return 0;
     for (uint8_t k = 1; k <= s->NavCount; k++) {
         LookUpUniverse(system, k);
-        if (!UniverseBaseName.empty() && UniverseBaseNumber == base) return UniverseBaseName;
+        if (!UniverseBaseName.empty() && UniverseBaseNumber == base) return k;
     }
-    return "";
+    return 0;
+}
+
+std::string BaseNameInSystem(uint8_t system, uint8_t base) {
+    return NavPointOfBase(system, base) != 0 ? UniverseBaseName : "";
 }
 
 void FindCurrentBaseName() {

@@ -108,29 +108,25 @@ struct HitReactions : ::testing::Test {
         CriminalOffences.Fill(0);
         SeedRandomFromClock();
     }
-    static uint16_t Fighter(uint8_t faction, int8_t attitude, uint16_t x = 20000, uint16_t y = 20000) {
-        uint16_t s = FighterCount++;
-        FighterRecord& f = Fighters[s];
-        f = {};
-        f.Active = true;
-        f.PilotAboard = true;
-        f.Faction = faction;
-        f.Attitude = attitude;
-        f.X = x;
-        f.Y = y;
+    // A crewed ship in the next slot of its table.
+    template <typename Table>
+    static uint16_t AddShip(Table& table, uint16_t& count, uint8_t faction, int8_t attitude, uint16_t x, uint16_t y) {
+        uint16_t s = count++;
+        auto& ship = table[s];
+        ship = {};
+        ship.Active = true;
+        ship.PilotAboard = true;
+        ship.Faction = faction;
+        ship.Attitude = attitude;
+        ship.X = x;
+        ship.Y = y;
         return s;
     }
+    static uint16_t Fighter(uint8_t faction, int8_t attitude, uint16_t x = 20000, uint16_t y = 20000) {
+        return AddShip(Fighters, FighterCount, faction, attitude, x, y);
+    }
     static uint16_t Capital(uint8_t faction, int8_t attitude, uint16_t x = 20000, uint16_t y = 20000) {
-        uint16_t s = CapitalCount++;
-        CapitalRecord& c = Capitals[s];
-        c = {};
-        c.Active = true;
-        c.PilotAboard = true;
-        c.Faction = faction;
-        c.Attitude = attitude;
-        c.X = x;
-        c.Y = y;
-        return s;
+        return AddShip(Capitals, CapitalCount, faction, attitude, x, y);
     }
 };
 

@@ -1,5 +1,8 @@
 #include "mapfixture.h"
 
+#include "platform/scrambler.h"
+#include "testenv.h"
+
 MapFixture::MapFixture() {
     for (int x = 0; x <= 88; x++)
         for (int y = 0; y <= 84; y++) {
@@ -46,4 +49,10 @@ MapFixture Base4Field() {
     MapFixture map;
     map.Fill(70, 50, 87, 83, 250, 'i', 'A');
     return map;
+}
+
+void StoreMap(int base, const MapFixture& map) {
+    std::string text;
+    for (const std::string& line : map.Lines()) text += line + "\r\n";
+    WriteWholeFile("data/" + std::to_string(base) + ".bas", ScrambleFileText(BaseLayoutKind, text));
 }

@@ -24,7 +24,6 @@
 #include "onfoot/staffposts.h"
 #include "platform/random.h"
 #include "platform/runstate.h"
-#include "platform/scrambler.h"
 #include "quests/questengine.h"
 #include "testenv.h"
 #include "world/baseprofiles.h"
@@ -46,12 +45,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void StoreMap(int base, const MapFixture& map) {
-    std::string text;
-    for (const std::string& line : map.Lines()) text += line + "\r\n";
-    WriteWholeFile("data/" + std::to_string(base) + ".bas", ScrambleFileText(BaseLayoutKind, text));
-}
-
 // An open field of floor with a bar of ten stools and a lounge of ten chairs.
 MapFixture FieldWithBar() {
     MapFixture map;
@@ -61,17 +54,6 @@ MapFixture FieldWithBar() {
     map.Room(40, 10, 60, 20, 'G');
     for (int x = 42; x <= 60; x += 2) map.Set(x, 12, '|', 'g', 'G');
     return map;
-}
-
-// The nav point of base `base` in its system.
-uint8_t NavOfBase(uint8_t system, uint8_t base) {
-    LookUpUniverse(system, 1);
-    uint8_t count = UniverseNavCount;
-    for (uint8_t nav = 1; nav <= count; nav++) {
-        LookUpUniverse(system, nav);
-        if (UniverseBaseNumber == base) return nav;
-    }
-    return 0;
 }
 
 std::vector<uint8_t> Named(const std::string& first) {
@@ -255,7 +237,7 @@ TEST_F(Population, PatronsSitAtAQuarterOfTheirDrawsAndNavalBasesHaveRanks) {
 TEST_F(Population, FixerOffersSeatTheirGiverInTheBarAndTheirPassengerAlikeAtEveryLanding) {
     MapFixture field = FieldWithBar();
     StoreMap(4, field);
-    uint8_t nav = NavOfBase(2, 4);
+    uint8_t nav = NavPointOfBase(2, 4);
     ASSERT_NE(0, nav);
     MissionRecord2& offer = FixerOffers[7];
     offer.Kind = PassengerJobKind;
@@ -315,7 +297,7 @@ TEST_F(Population, WithoutAFreeBarSeatGiversWalkAndWingmenAndOfferedGiversStayAw
     MapFixture field;
     field.Fill(1, 1, 88, 84, 250, 'i', 'A');  // no chairs at all
     StoreMap(4, field);
-    uint8_t nav = NavOfBase(2, 4);
+    uint8_t nav = NavPointOfBase(2, 4);
     PlayerMissions[1].Kind = 101;
     PlayerMissions[1].GiverIsClient = true;
     PlayerMissions[1].Params[1] = 2;
@@ -435,7 +417,7 @@ TEST_F(Population, PassengersLeaveWhenTheirJobIsOverAndArrivalsStepOffAtTheirBas
     MapFixture field = FieldWithBar();
     StoreMap(4, field);
     Land(4);
-    uint8_t nav = NavOfBase(2, 4);
+    uint8_t nav = NavPointOfBase(2, 4);
     struct Person {
         const char* key;
         uint8_t tag;  // mission slot
@@ -502,7 +484,7 @@ TEST_F(Population, PassengersLeaveWhenTheirJobIsOverAndArrivalsStepOffAtTheirBas
 TEST_F(Population, ADangerousTargetCarriesHisArmsAndHisBodyguardsStandAroundHimAlikeAtEveryLanding) {
     MapFixture field = FieldWithBar();
     StoreMap(4, field);
-    uint8_t nav = NavOfBase(2, 4);
+    uint8_t nav = NavPointOfBase(2, 4);
     PlayerMissionRecord& m = PlayerMissions[6];
     m.Kind = 114;
     m.Params[3] = 2;
