@@ -1,6 +1,7 @@
 #include "dialogue/shipreactions.h"
 
 #include <algorithm>
+#include <array>
 
 #include "dialogue/messageline.h"
 #include "platform/random.h"
@@ -96,17 +97,137 @@ void ReactToPlayerHit(uint8_t kind, uint16_t ship, uint8_t heavy) {
         React(Capitals[ship], false, ship, heavy);
 }
 
-// interim: ships say nothing on being hit yet; the lines come with the conversations in space.
-void SayDamageLine(uint8_t, uint16_t, uint8_t) {}
-// interim: see SayDamageLine.
-void SayHitTaunt(uint8_t, uint16_t, bool, bool) {}
-// interim: see SayDamageLine.
-void SayKillTaunt(uint16_t, uint16_t, bool, bool, bool) {}
+namespace {
+
+constexpr int RadioFactions = 7;  // the lines below are by FactionCode 1..7
+using FactionLines = std::array<std::array<const char*, 2>, RadioFactions + 1>;
+
+const FactionLines DamageLines = {{
+    {"", ""},
+    {"Damn, you're ripping me apart!", "This crate's about to explode!"},
+    {"A deadly blow! I salute you!", "I am battered, Human, yet unbeaten!"},
+    {"Mayday! We've sustained massive damage!", "Unless we get some help, we're finished!"},
+    {"You maniac! The Guild will hear about this!", "Oh, my poor ship! I'll have to sell it for scrap!"},
+    {"Can it be? Has the God of Man abandoned us?", "Deliver us, O Lord, for we are in need!"},
+    {"No! It can't end like this!", "Oh, this is not good..."},
+    {"Militia forces in need of assistance!", "We're in trouble!"},
+}};
+
+const FactionLines HitTaunts = {{
+    {"", ""},
+    {"Dump your cargo before you blow, will ya?", "Yeah! You're nailed, pal!"},
+    {"Fight back! There is no honor in slaughter!", "Pah! You are hardly worthy of my fire."},
+    {"Die, you smuggling scum!", "You're beaten. Want to surrender?"},
+    {"Not bad for a lowly merchant, eh pirate?", "Serves you right, attacking an honest dealer."},
+    {"Your destruction is the will of God!", "Heathen, taste righteous fire!"},
+    {"Hey, what can I say? I'm a professional.", "Your death is my living, buddy."},
+    {"You cannot win. Withdraw or be destroyed.", "Retreat, fool."},
+}};
+
+const FactionLines KillBoasts = {{
+    {"", ""},
+    {"A clean kill! Should've been a bounty hunter...", "You're dead, chump."},
+    {"I have gained another slave in the afterworld!", "Ahhh, I feed another enemy to the void."},
+    {"One bogie terminated.", "Enemy target destroyed."},
+    {"Ahhh, another dissatisfied customer.", "And one more loser cashes in their chips."},
+    {"Death to heathens! Glory be unto the Most High!", "Righteousness has prevailed again. Die devil!"},
+    {"Another day, another kill.", "One more for the resume."},
+    {"Target eliminated, Command.", "Militia to base, enemy dispatched."},
+}};
+
+const std::array<const char*, RadioFactions + 1> KillRegrets = {
+    "",
+    "I didn't mean to do that!",
+    "Why were you shielding that lowly human, brother?",
+    "Damn! I guess I can forget about that promotion now...",
+    "I didn't mean to do that!",
+    "It was the Hand of God, not me!",
+    "I didn't mean to do that!",
+    "Damn! I guess I can forget about that promotion now...",
+};
+
+const std::array<const char*, 3> StrayApologies = {
+    "Sorry. Didn't mean to hit you.", "Sorry about that, buddy!", "Oh, my aim is terrible today!"};
+
+bool HasRadioLines(uint8_t faction) { return faction >= 1 && faction <= RadioFactions; }
+
+// One of the faction's two lines: the first when the draw below 2 is 0.
+const char* EitherLine(const FactionLines& lines, uint8_t faction) {
+    return lines[faction][Random(2) == 0 ? 0 : 1];
+}
+
+// Armour below a share of its side's maximum, in whole numbers: below a half
+// when share is 1 of 2, below three quarters when 3 of 4. A side whose maximum
+// is 0 is never below a share of it.
+bool ArmourBelow(const SideWords& armour, const SideWords& maxArmour, uint8_t side, int part, int whole) {
+    if (side < 1 || side > 4 || maxArmour[side] == 0) return false;
+    return whole * armour[side] < part * maxArmour[side];
+}
+
+template <typename Ship>
+void CallOutDamage(Ship& s, bool isCapital, uint16_t slot, uint8_t side) {
+    if (MessageTypedChars != 0 || s.TauntedOnHit || !ArmourBelow(s.Armour, s.MaxArmour, side, 1, 2)) return;
+    if (Random(6) != 0) return;
+    s.TauntedOnHit = true;
+    uint8_t faction = ShipFaction(isCapital, slot);
+    if (!s.PilotAboard || !HasRadioLines(faction)) return;
+    SpeakAsShip(!isCapital, slot, EitherLine(DamageLines, faction));
+}
+
+// Whether the player's ship has lost a quarter of the armour of that side.
+bool PlayerSideBelowThreeQuarters(uint8_t side) {
+    return WithPlayerShip([side](const auto& p) { return ArmourBelow(p.Armour, p.MaxArmour, side, 3, 4); });
+}
+
+template <typename Ship>
+void TauntAfterHit(Ship& s, bool isFighter, uint16_t slot, uint8_t side, bool stray) {
+    if (s.TauntedOnKill && (!stray || Random(2) != 0)) return;
+    if (!stray && !(PlayerSideBelowThreeQuarters(side) && Random(2) == 0)) return;
+    if (MessageTypedChars != 0) return;
+    s.TauntedOnKill = true;
+    if (stray) {
+        SpeakAsShip(isFighter, slot, StrayApologies[Random(3)]);
+        return;
+    }
+    uint8_t faction = ShipFaction(!isFighter, slot);
+    if (HasRadioLines(faction)) SpeakAsShip(isFighter, slot, EitherLine(HitTaunts, faction));
+}
+
+template <typename Ship>
+bool InSpaceView(const Ship& s) {
+    return IsCellInSpaceView(s.X, s.Y);
+}
+
+}  // namespace
+
+void SayDamageLine(uint8_t kind, uint16_t ship, uint8_t side) {
+    bool isCapital = kind == 1;
+    if (ship == 0 || !IsLiveShip(ship, !isCapital)) return;
+    if (isCapital)
+        CallOutDamage(Capitals[ship], true, ship, side);
+    else
+        CallOutDamage(Fighters[ship], false, ship, side);
+}
+
+void SayHitTaunt(uint8_t side, uint16_t attacker, bool attackerIsFighter, bool stray) {
+    if (attacker == 0 || !IsLiveShip(attacker, attackerIsFighter)) return;
+    if (attackerIsFighter)
+        TauntAfterHit(Fighters[attacker], true, attacker, side, stray);
+    else
+        TauntAfterHit(Capitals[attacker], false, attacker, side, stray);
+}
+
+void SayKillTaunt(uint16_t killer, uint16_t victim, bool killerIsFighter, bool victimIsFighter, bool friendly) {
+    if (killer == 0 || !IsLiveShip(killer, killerIsFighter)) return;
+    bool inView = killerIsFighter ? InSpaceView(Fighters[killer]) : InSpaceView(Capitals[killer]);
+    if (!inView || MessageTypedChars != 0 || ShipDisplayName(killerIsFighter, killer).empty()) return;
+    uint8_t faction = ShipFaction(!killerIsFighter, killer);
+    if (faction == ShipFaction(!victimIsFighter, victim) || !HasRadioLines(faction)) return;
+    SpeakAsShip(killerIsFighter, killer, friendly ? KillRegrets[faction] : EitherLine(KillBoasts, faction));
+}
 
 void SpeakAsShip(bool isFighter, uint16_t ship, const std::string& line) {
-    MessageSpeakerShip = ship;
-    MessageSpeakerIsCapital = !isFighter;
-    ShowMessageLine(RadarColour(!isFighter, ship), UpperCaseText(ShipDisplayName(isFighter, ship)), line);
+    SayOnRadio(!isFighter, ship, ShipDisplayName(isFighter, ship), line);
 }
 
 void SayTransferStarted(bool isFighter, uint16_t ship) { SpeakAsShip(isFighter, ship, "Initiating transfer procedure."); }

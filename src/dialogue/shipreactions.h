@@ -12,12 +12,19 @@
 // Vessari and militia within 500 cells of an attack on the law or a merchant;
 // the law fines that attack (1000 for a merchant, else 2000).
 void ReactToPlayerHit(uint8_t kind, uint16_t ship, uint8_t heavy);
-// A ship (kind 0 fighter, 1 capital ship) hit by the player may complain.
+// The lines of a fight, each by the speaker's faction 1..7 (a ship of any other
+// faction says nothing) and never over a message being typed.
+// A ship (kind 0 fighter, 1 capital ship) whose armour on side 1..4 the player's
+// gun has just brought below half its maximum calls out, with chance 1 in 6 and
+// once in its life (a ship without its pilot uses up its call in silence).
 void SayDamageLine(uint8_t kind, uint16_t ship, uint8_t side);
-// A ship that hit the player's ship on a side may taunt him, or apologise for a stray hit.
+// A ship whose gun hit the player's ship on side 1..4 taunts him once, with
+// chance 1 in 2 when that side is below three quarters of its maximum; a stray
+// hit brings an apology instead, after its first one with chance 1 in 2.
 void SayHitTaunt(uint8_t side, uint16_t attacker, bool attackerIsFighter, bool stray);
-// A ship that destroyed another may gloat.
-void SayKillTaunt(uint16_t killer, uint16_t victim, bool killerIsFighter, bool victimIsFighter, bool stray);
+// A ship in view that destroyed one of another faction boasts, or regrets it
+// when the two were friends.
+void SayKillTaunt(uint16_t killer, uint16_t victim, bool killerIsFighter, bool victimIsFighter, bool friendly);
 // A ship (a fighter when isFighter) announces the start and the end of its
 // cargo transfer with the player, at once, even over a message being typed.
 void SayTransferStarted(bool isFighter, uint16_t ship);

@@ -1,6 +1,7 @@
 #include "missions/missionprogress.h"
 
 #include "world/missionrecords.h"
+#include "world/starmap.h"
 
 bool MissionPersonEjected = false;
 
@@ -57,6 +58,16 @@ void RemoveActiveMission(uint8_t mission) {
         entry = 0;
         return;
     }
+}
+
+// interim: the first of the raid's nav points (Params 4..6) not yet cleared,
+// not the nearest one; with none left nothing is completed.
+uint8_t NearestOpenMissionNavPoint(uint8_t mission) {
+    if (!PlayerMissions.Holds(mission)) return 0;
+    const PlayerMissionRecord& m = PlayerMissions[mission];
+    for (int k = 4; k <= 6; k++)
+        if (m.Params[k] != 0 && m.Params[k] <= MaxNavPoints && !m.StepDone[k - 2]) return static_cast<uint8_t>(m.Params[k]);
+    return 0;
 }
 
 // interim: no mission marks a nav point on the map yet.

@@ -18,6 +18,10 @@ bool CompleteMission(uint8_t mission);
 // free entry; the first entry holding it is freed.
 void AddActiveMission(uint8_t mission);
 void RemoveActiveMission(uint8_t mission);
+// For a raid (kind 59) joined by its hunters: the raid's nav point still to be
+// cleared that lies nearest the player's ship; with none left, the raid is
+// complete and the answer 0.
+uint8_t NearestOpenMissionNavPoint(uint8_t mission);
 // The box "MISSION " + title + status over the current view; waits for a key.
 void ShowMissionResult(const std::string& title, const std::string& status);
 // The nav point is where one of the player's missions sends him.

@@ -3,6 +3,7 @@
 #include <SDL_mixer.h>
 
 #include "casino/casinoship.h"
+#include "dialogue/messageline.h"
 #include "dialogue/wingmen.h"
 #include "fleets/control.h"
 #include "fleets/news.h"
@@ -129,6 +130,8 @@ void StartGameState() {
     ResetNewsFeed();
     AchievementList.clear();
     ResetPlayerEffects();
+    // Nothing said in an earlier game is left on the message line.
+    ForgetMessageLine();
     AskBeforeQuit = true;
 }
 
@@ -143,7 +146,6 @@ void EndGameState() {
     ClearProximityGrid();
     DeleteRunScratchFiles(true);
     ClearSceneTables();
-    ShipsInView.clear();
     // A movie being recorded ends with its closing time line.
     StopMovieRecording();
 }

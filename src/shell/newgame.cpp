@@ -145,7 +145,6 @@ void ShowPilotAnswers() {
 
 // The state of the player and the world at the start of every new game.
 void ResetNewGameState() {
-    ShipsInView.clear();
     QuestNavMarkers.clear();
     GiveRandomEquipment(0, true);
     ClearSceneTables();

@@ -93,10 +93,7 @@ void ResetFlightCounters() {
     TargetIsContainer = false;
     TargetIsPilot = false;
     TargetLocked = false;
-    MessageSpeakerShip = 0;
-    MessageTypedChars = 0;
-    // The message line counts as finished.
-    MessageLineFrames = 200;
+    CancelMessageLine();
 }
 
 void MakeAsteroid(AsteroidRecord& a, int x, int y) {

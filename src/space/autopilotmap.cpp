@@ -58,9 +58,8 @@ void StopAutopilot() {
     AutopilotEngaged = false;
     for (uint16_t i = 0; i < FighterCount && i < FighterSlots; i++) Fighters[i].HailCountdown = 0;
     for (uint16_t i = 0; i < CapitalCount && i < CapitalSlots; i++) Capitals[i].HailCountdown = 0;
-    MessageLineFrames = 200;
+    CancelMessageLine();
     AutopilotDelay = 0;
-    MessageTypedChars = 0;
     TargetPanelShowsTarget = false;
     CentreViewOnPlayer();
     ClearKeys();

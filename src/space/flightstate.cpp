@@ -31,7 +31,6 @@ uint8_t StarScrollX = 0;
 uint8_t StarScrollY = 0;
 uint16_t WingmanShip = 0;
 uint8_t WingmanJumpStage = 0;
-bool WingmanLeaving = false;
 uint8_t ThrottleSetting = 0;
 uint8_t ShieldDrainDelay = 100;
 bool EndSpaceLoop = false;

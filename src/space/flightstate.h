@@ -42,7 +42,6 @@ extern uint8_t StarScrollX;            // 0..77, the starfield's offset followin
 extern uint8_t StarScrollY;            // 0..46
 extern uint16_t WingmanShip;           // the hired wingman's Fighters slot while he flies with the player
 extern uint8_t WingmanJumpStage;       // 0 no arrival pending; else his jump-in counts
-extern bool WingmanLeaving;            // the wingman's contract has run out and he says goodbye
 extern uint8_t ThrottleSetting;        // the speed the player has dialled in
 // Frames of grace, 0..100, before an overdrawn energy store starts eating the shields.
 extern uint8_t ShieldDrainDelay;

@@ -256,7 +256,7 @@ AutopilotStop CheckAutopilot(AutopilotStop reason) {
     bool due = AutopilotEngaged && !AutopilotRedraw && AutopilotFrame % 10 == 0;
     if (!due && reason == NoAutopilotStop) return reason;
     if (RadarModel == 0 || WithPlayerShip([](const auto& s) { return s.ComponentDamage[7] == 100; })) RadarRange = 150;
-    if (WingmanHired && HiredWingmanMinutes == 0 && !WingmanLeaving) reason = Stop(StopWingmanHail);
+    if (WingmanHired && HiredWingmanMinutes == 0 && WingmanContractState == 0) reason = Stop(StopWingmanHail);
     uint16_t fx, fy;
     if (AutopilotEngaged && reason == NoAutopilotStop && FleetIsNavTarget && MarkedFleetShip(fx, fy) &&
         CellDistance(PlayerSpaceX, fx, PlayerSpaceY, fy) < 96)
@@ -289,8 +289,7 @@ void AfterAutopilotStop(AutopilotStop reason) {
     for (int i = 1; i < CapitalCount && i < CapitalSlots; i++) Capitals[i].HailCountdown = 0;
     ContrabandSearchTimer = 0;
     PatrolShip = 0;
-    MessageLineFrames = 200;
-    MessageTypedChars = 0;
+    CancelMessageLine();
     TargetPanelShowsTarget = false;
     ShowMessageLine(2, "", AutopilotStopText(reason));
 }

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "dialogue/comms.h"
+#include "dialogue/commsengine.h"
+#include "dialogue/questshipradio.h"
 #include "dialogue/messageline.h"
 #include "dialogue/wingmen.h"
 #include "fleets/war.h"
@@ -157,15 +159,16 @@ void SlowBlockUnderAutopilot() {
     WorldTickStep();
 }
 
-// The hired wingman whose contract has run out says goodbye once he is in view,
-// then flies off to a random nav point of the system.
+// The hired wingman whose contract has run out speaks up once he is in view
+// (his time is up: the radio's contract answer follows); when the contract has
+// ended, he flies off to a random nav point of the system.
 void WingmanDeparture() {
     if (!WingmanHired || HiredWingmanMinutes != 0 || !IsLiveShip(WingmanShip, true)) return;
     FighterRecord& w = Fighters[WingmanShip];
-    if (!WingmanLeaving) {
+    if (WingmanContractState == 0) {
         if (w.HailCountdown == 0 && OrderCode(w.TacticalOrder) != 3 && OrderCode(w.Order) != 3 && w.Attitude >= -19 &&
             IsCellInSpaceView(w.X, w.Y)) {
-            WingmanLeaving = true;
+            WingmanContractState = 1;
             w.HailCountdown = 10;
         }
         return;

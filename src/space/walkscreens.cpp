@@ -1,6 +1,6 @@
 #include "space/walkscreens.h"
 
-#include "dialogue/comms.h"
+#include "dialogue/messageline.h"
 #include "handheld/gamemenu.h"
 #include "handheld/handheld.h"
 #include "onfoot/combat.h"

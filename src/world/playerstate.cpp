@@ -24,6 +24,7 @@ IndexedArray<int8_t, 1, FactionsWithStanding> FactionStanding;
 uint8_t MercenaryReputation = 0, MerchantReputation = 0, FixerReputation = 0, WingmanReputation = 0;
 bool WingmanHired = false;
 uint8_t LandingDenialCountdown = LandingDenialIdle;
+uint8_t LandingDenialBaseSlot = 0;
 uint8_t LastReplyVariant = 0;
 IndexedArray<uint16_t, 1, FactionsWithStanding> FactionKills;
 IndexedArray<uint8_t, 1, OffenceKinds> CriminalOffences;

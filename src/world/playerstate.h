@@ -42,9 +42,11 @@ extern IndexedArray<int8_t, 1, FactionsWithStanding> FactionStanding;
 extern uint8_t MercenaryReputation, MerchantReputation, FixerReputation, WingmanReputation;
 extern bool WingmanHired;                                           // a wingman is under contract
 // The radio of a flight: frames until a base's refusal to land is spoken
-// (1..249, 250 idle), and the reply variant 1..3 drawn for the last ship that
-// spoke (0 none yet), so that two answers in a row differ.
+// (1..249, 250 idle) and the Bases slot 1..4 of the base that refuses, and the
+// reply variant 1..3 drawn for the last ship that spoke (0 none yet), so that
+// two answers in a row differ.
 extern uint8_t LandingDenialCountdown;
+extern uint8_t LandingDenialBaseSlot;
 extern uint8_t LastReplyVariant;
 constexpr uint8_t LandingDenialIdle = 250;
 extern IndexedArray<uint16_t, 1, FactionsWithStanding> FactionKills;  // ships destroyed per faction

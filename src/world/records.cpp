@@ -6,7 +6,6 @@
 #include "world/starmap.h"
 
 JumpStarRecord JumpStars[JumpStarCount + 1] = {};
-std::vector<ShipInViewRecord> ShipsInView;
 std::vector<NavMarkerRecord> QuestNavMarkers;
 std::vector<std::string> AchievementList;
 
@@ -68,7 +67,6 @@ void InsertAchievementLines(const std::vector<std::string>& lines) {
 }
 
 void ClearSharedLists() {
-    ShipsInView.clear();
     QuestNavMarkers.clear();
     AchievementList.clear();
     for (auto& star : JumpStars) star = {};

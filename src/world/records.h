@@ -1,5 +1,5 @@
-// Small records of the space view, the maps and the communication screen, and
-// the growable lists that belong to them.
+// Small records of the space view and the maps, and the growable lists that
+// belong to them.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -35,29 +35,17 @@ struct BlinkingLightRecord {
     uint16_t Y;
 };
 
-// One entry of the contact list of the communication screen.
-struct ShipInViewRecord {
-    std::string Text;   // the name shown
-    uint8_t Faction;    // 0 for the base
-    bool NotFighter;    // the base and capital ships
-    uint16_t Slot;      // slot in its ship table; for the base its entry in the system's base list
-};
-
 // One nav point marked by a quest; System 0 marks a free entry.
 struct NavMarkerRecord {
     uint8_t System;
     uint8_t NavPoint;
 };
 
-constexpr size_t MaxShipsInView = 90;
 constexpr size_t MaxQuestNavMarkers = 255;  // the count is a byte
 constexpr size_t MaxAchievements = 50000;
 constexpr size_t AchievementLineLength = 40;
 constexpr size_t MaxAchievementLines = 10;  // lines of one achievement
 
-// Rebuilt each time the communication screen opens: the nearest base first,
-// then the capital ships and fighters in view.
-extern std::vector<ShipInViewRecord> ShipsInView;
 extern std::vector<NavMarkerRecord> QuestNavMarkers;  // emptied at every scene change
 // The finished quests' achievements, lines of at most 40 characters, newest
 // first, at most 50000 lines; the quest code adds to it.

@@ -215,7 +215,6 @@ TEST_F(GameDriver, TheEndDeletesTheRunsScratchFilesAndKeepsThePlayersQuests) {
     LeaveOnFootThingsBehind();
     AchievementList = {"Won the war"};
     QuestNavMarkers = {{2, 3}};
-    ShipsInView = {{"Basin", 0, true, 1}};
     NewsLines = {"Fleet destroyed"};
     EndGameState();
 
@@ -226,8 +225,7 @@ TEST_F(GameDriver, TheEndDeletesTheRunsScratchFilesAndKeepsThePlayersQuests) {
     EXPECT_FALSE(AskBeforeQuit);
     EXPECT_EQ(0, FighterCount);
     EXPECT_EQ(0, CapitalCount);
-    EXPECT_TRUE(Passengers.empty() && AchievementList.empty() && QuestNavMarkers.empty() && ShipsInView.empty() &&
-                NewsLines.empty());
+    EXPECT_TRUE(Passengers.empty() && AchievementList.empty() && QuestNavMarkers.empty() && NewsLines.empty());
     ExpectThePlayerAloneAndNoOnFootThings();
 }
 

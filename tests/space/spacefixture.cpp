@@ -66,7 +66,7 @@ void ResetFlightGlobals() {
     StarScrollX = StarScrollY = 0;
     WingmanShip = 0;
     WingmanJumpStage = 0;
-    WingmanLeaving = false;
+    WingmanContractState = 0;
     WingmanHired = false;
     WingmanInFormation = false;
     HiredWingmanMinutes = 0;

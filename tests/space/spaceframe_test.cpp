@@ -237,15 +237,15 @@ TEST_F(SpaceFrameTest, TheWingmanLeavesOnceInViewWhenHisContractEnds) {
     WingmanReputation = 20;
     WingmanShip = AddFighter(25000, 25000);  // out of view
     Frames(3);
-    EXPECT_FALSE(WingmanLeaving);
+    EXPECT_EQ(0, WingmanContractState);
     FighterRecord& w = Fighters[WingmanShip];
     w.X = 20010;
     w.Y = 20005;
     Frames(1);
-    EXPECT_TRUE(WingmanLeaving);
+    EXPECT_EQ(1, WingmanContractState);  // his time is up: he is about to say so
     EXPECT_EQ(10, w.HailCountdown);
     Frames(1);
-    EXPECT_TRUE(WingmanHired);  // still saying goodbye
+    EXPECT_TRUE(WingmanHired);  // still to speak
     w.HailCountdown = 0;
     Frames(1);
     EXPECT_FALSE(WingmanHired);
@@ -255,7 +255,7 @@ TEST_F(SpaceFrameTest, TheWingmanLeavesOnceInViewWhenHisContractEnds) {
     EXPECT_NE(0, w.WaypointX);
     LookUpUniverse(CurrentSystem, static_cast<uint8_t>(w.Target));
     EXPECT_EQ(UniverseNavX, w.WaypointX);
-    WingmanLeaving = false;
+    WingmanContractState = 0;
 }
 
 TEST_F(SpaceFrameTest, TheSubStepsOfAGameHourRunTheirHooks) {

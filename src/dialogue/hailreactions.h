@@ -1,0 +1,10 @@
+// What the player's words over the radio do at once: the hailed ship's attitude
+// and orders change, and its answer is scheduled for the communications engine.
+#pragma once
+#include <cstdint>
+#include <string>
+
+// The player chose sentence `choice` (never the last, "Never mind.") of the menu
+// offered to the ship in that slot (of Capitals when isCapital, else of
+// Fighters), listed under `name`.
+void ReactToHail(uint16_t slot, bool isCapital, uint8_t choice, const std::string& name);
