@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "casino/casinoship.h"
+#include "dialogue/messageline.h"
 #include "fleets/control.h"
 #include "fleets/news.h"
 #include "handheld/savegame.h"
@@ -106,6 +107,9 @@ void LeaveAGameBehind() {
     SystemOccupation[5].Faction = 1;
     FighterCount = 77;
     CapitalCount = 9;
+    // A base's notice of the last flight, still being typed.
+    ShowMessageLine(7, "RAGOZIN", "Standing by for automatic landing request...");
+    MessageSpeakerShip = 2;
     NewsPageMode = 3;
     NewsLines = {"Fleet destroyed"};
     NewsKinds = {3};
@@ -186,6 +190,11 @@ TEST_F(GameDriver, EveryGameStartsFromTheSameState) {
     EXPECT_EQ(0, PlayerQuickness + ZephraneLevel);
     EXPECT_EQ(0, RepairNanobots);
     EXPECT_EQ(0, CarriedWeight);
+    // Nothing is left on the message line.
+    EXPECT_TRUE(MessageText.empty() && MessageSpeaker.empty());
+    EXPECT_EQ(0, MessageTypedChars);
+    EXPECT_GE(MessageLineFrames, 100);
+    EXPECT_EQ(0, MessageSpeakerShip);
     ExpectThePlayerAloneAndNoOnFootThings();
     EXPECT_EQ(UnhurtHealth, Characters[0].Health);  // equipped afresh
     EXPECT_EQ(0, Characters[0].Equipment[8].Item);

@@ -65,9 +65,9 @@ uint8_t HeadingToBase4() {
 // revealed, the rooms beyond their doors in the fog, the white frame around. Right
 // held walks him east and the view follows him to its limit; Left held walks him
 // back into his ship, which asks whether he enters it: No leaves him on the base,
-// Yes takes off. The ship launches beside the base, turns
-// toward it and flies there; c near it lands, the ship flies in onto a fighter
-// strip, and the game menu ends the game.
+// Yes takes off. The ship launches beside the base, turns toward it and flies
+// there; near it c asks the base for a landing over the radio, the ship flies in
+// onto a fighter strip, and the game menu ends the game.
 TEST_F(MainMenuRoad, ANewPilotWalksTakesOffFliesLandsAndQuits) {
     ResumeSlot = 0;
     bool welcomed = false, shown = false, followed = false, stayed = false, launched = false, landed = false;
@@ -130,8 +130,9 @@ TEST_F(MainMenuRoad, ANewPilotWalksTakesOffFliesLandsAndQuits) {
           {KeyDownEvent(SDLK_RIGHT)}},
          {"heading for the base: throttle up", [] { return Fighters[0].Heading == HeadingToBase4(); },
           {KeyUpEvent(SDLK_RIGHT), KeyDownEvent(SDLK_UP)}},
-         {"near the base: c", [] { return NearbyBase() != 0; }, {KeyUpEvent(SDLK_UP), KeyDownEvent(SDLK_c)}},
-         {"landed", [] { return OnBase; }, {KeyUpEvent(SDLK_c)}}},
+         {"near the base: let go", [] { return NearbyBase() != 0; }, {KeyUpEvent(SDLK_UP)}}},
+        RequestLandingOverTheRadio({}),
+        {{"landed", [] { return OnBase; }, {}}},
         QuitThroughGameMenu([&] {
             // Flown in onto one of the two fighter strips, the view back at the base's own.
             landed = BaseLoopShows()() && CurrentBase == 4 && ScreenShows(22, "Basin")() &&

@@ -2,6 +2,11 @@
 
 #include <SDL.h>
 
+#include <memory>
+
+#include "dialogue/comms.h"
+#include "world/textlines.h"
+
 #include "platform/folders.h"
 #include "platform/input.h"
 #include "platform/movie.h"
@@ -73,3 +78,20 @@ std::vector<ScriptStepRecord> NewPilotAlBo() {
 }
 
 ScriptStepRecord CloseWelcomePage() { return TapKey(SDLK_SPACE, WelcomePageShows()); }
+
+std::vector<ScriptStepRecord> RequestLandingOverTheRadio(std::function<bool()> ready) {
+    auto listAnswered = std::make_shared<bool>(false);
+    return {TapKey(SDLK_c, std::move(ready)),
+            {"the base's menu (taken from the list first when there is one): its landing request",
+             [listAnswered] {
+                 if (ScreenShows(23, "Requesting automatic landing.")()) return true;
+                 if (ContactList.size() > 1 && ListLines[1] == ContactList[0].Name && !*listAnswered) {
+                     *listAnswered = true;
+                     SDL_Event down = KeyDownEvent(SDLK_RETURN), up = KeyUpEvent(SDLK_RETURN);
+                     SDL_PushEvent(&down);
+                     SDL_PushEvent(&up);
+                 }
+                 return false;
+             },
+             {KeyDownEvent(SDLK_RETURN), KeyUpEvent(SDLK_RETURN)}}};
+}

@@ -30,3 +30,7 @@ std::vector<ScriptStepRecord> QuitThroughGameMenu(std::function<bool()> ready);
 std::vector<ScriptStepRecord> NewPilotAlBo();
 // The steps of a new game's welcome page: Space once it shows.
 ScriptStepRecord CloseWelcomePage();
+// In flight near a base, once ready: c, the base taken from the contact list
+// when ships are in view too (it is listed first), and the first line of its
+// menu, "Requesting automatic landing.".
+std::vector<ScriptStepRecord> RequestLandingOverTheRadio(std::function<bool()> ready);

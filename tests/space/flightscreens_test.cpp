@@ -8,6 +8,7 @@
 
 #include "inputscript.h"
 #include "platform/options.h"
+#include "platform/random.h"
 #include "platform/runstate.h"
 #include "platform/screen.h"
 #include "shell/gamedriver.h"
@@ -33,6 +34,9 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(OpenTestWindow(640, 400)) << SDL_GetError();
         SettleTestWindow();
+        // The flight from the generator's state at program start, as when it runs
+        // alone: where the ships round Basin fly decides where the autopilot stops.
+        RestoreRandomGeneratorState(1);
         GameRunning = true;
         PendingLoadSlot = 0;
         StartGameState();

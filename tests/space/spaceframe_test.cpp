@@ -129,15 +129,18 @@ TEST_F(SpaceFrameTest, TheSlowWorkRunsOnItsCounters) {
     EXPECT_EQ(std::vector<int>{11 * (101 - carried)}, FramesOf("UpdateFleetSpeeds"));
 }
 
+// One character is typed per step of the line, and the line steps on every second frame.
 TEST_F(SpaceFrameTest, TheMessageLineIsDrawnEverySecondFrame) {
     ShowMessageLine(2, "", "FIRST");
     Frames(1);
-    EXPECT_NE(std::string::npos, ScreenRowText(49).find("FIRST"));
+    EXPECT_EQ(" F ", ScreenRowText(49, 0, 2));
     ShowMessageLine(2, "", "SECOND");
     Frames(1);
-    EXPECT_EQ(std::string::npos, ScreenRowText(49).find("SECOND"));
+    EXPECT_EQ(" F ", ScreenRowText(49, 0, 2));
     Frames(1);
-    EXPECT_NE(std::string::npos, ScreenRowText(49).find("SECOND"));
+    EXPECT_EQ(" S ", ScreenRowText(49, 0, 2));
+    Frames(2);
+    EXPECT_EQ(" SE ", ScreenRowText(49, 0, 3));
 }
 
 TEST_F(SpaceFrameTest, WalkingAboardTheFrameWorksOnEverySecondCallWithoutDrawingOrTime) {
