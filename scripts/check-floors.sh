@@ -4,7 +4,8 @@
 #   platform  (0)  knows no game
 #   world     (1)  records, tables and their queries
 #   space, fleets, trade, missions, onfoot, dialogue, quests, handheld, casino  (2)
-#   shell     (3)  program entry, menus, the game driver
+#   loops     (3)  the flight and base loops, which compose the subsystems
+#   shell     (4)  program entry, menus, the game driver
 # Usage: check-floors.sh [source folder]   (default: the repository's src/)
 # Prints every upward include and exits 1 when there is one.
 set -euo pipefail
@@ -15,7 +16,8 @@ floor_of() {
         platform) echo 0 ;;
         world) echo 1 ;;
         space | fleets | trade | missions | onfoot | dialogue | quests | handheld | casino) echo 2 ;;
-        shell) echo 3 ;;
+        loops) echo 3 ;;
+        shell) echo 4 ;;
         *) echo -1 ;;
     esac
 }

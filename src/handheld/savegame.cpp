@@ -9,7 +9,6 @@
 #include "platform/runstate.h"
 #include "platform/scrambler.h"
 #include "platform/video.h"
-#include "space/flightloops.h"
 #include "world/clock.h"
 #include "world/credits.h"
 #include "world/gamestate.h"

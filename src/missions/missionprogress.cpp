@@ -1,5 +1,6 @@
 #include "missions/missionprogress.h"
 
+#include "world/loophooks.h"
 #include "world/missionrecords.h"
 
 bool MissionPersonEjected = false;
@@ -67,3 +68,16 @@ void DrawMissionObjective(uint16_t) {}
 
 // interim: the missions do not hear of their ships' ends yet.
 void UpdateMissionsOnShipDestroyed(uint8_t, uint16_t) {}
+
+// Notices are queued 10 seconds ahead (codes 10, 110, 210) and shown at 0, 100 and 200.
+void CountDownMissionNotices() {
+    for (MissionResultRecord& notice : MissionResultQueue) {
+        if (notice.Code == 0) continue;
+        notice.Code--;
+        if (notice.Code != 0 && notice.Code != 100 && notice.Code != 200) continue;
+        const char* status = notice.Code == 0 ? "COMPLETED" : notice.Code == 100 ? "FAILED" : "EXPIRED";
+        TraceSpaceStep("ShowMissionResult", notice.Mission);
+        ShowMissionResult(std::to_string(notice.Mission), status);
+        notice.Code = 0;
+    }
+}

@@ -5,7 +5,6 @@
 #include "dialogue/wingmen.h"
 #include "onfoot/onfootworld.h"
 #include "platform/random.h"
-#include "space/flightloops.h"
 #include "space/flightstate.h"
 #include "world/characters.h"
 #include "world/items.h"

@@ -18,7 +18,7 @@
 #include "platform/screen.h"
 #include "platform/timing.h"
 #include "platform/video.h"
-#include "space/walkkeys.h"
+#include "onfoot/walkkeys.h"
 #include "world/characters.h"
 #include "world/credits.h"
 #include "world/onfootobjects.h"

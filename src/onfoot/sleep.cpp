@@ -18,7 +18,7 @@
 #include "platform/screen.h"
 #include "platform/timing.h"
 #include "platform/video.h"
-#include "space/worldstep.h"
+#include "world/loophooks.h"
 #include "trade/market.h"
 #include "world/characters.h"
 #include "world/clock.h"
@@ -90,7 +90,7 @@ void DrawViewAndPlayer() {
 bool SleepCycles(int cycles) {
     for (int cycle = 0; cycle < cycles; cycle++) {
         StepSnore();
-        for (int s = 0; s < StepsPerCycle; s++) WorldSubStep(SleepStep);
+        for (int s = 0; s < StepsPerCycle; s++) RunWorldSubStep(SleepStep);
         WriteTextOpaque(32, 25, 15, FormatDateTime());
         PresentScreen();
         SleepWait(40);

@@ -3,7 +3,6 @@
 #include "casino/casinoship.h"
 #include "dialogue/comms.h"
 #include "onfoot/onfootworld.h"
-#include "space/flightloops.h"
 #include "space/flightstate.h"
 #include "world/missionrecords.h"
 #include "world/ships.h"

@@ -16,7 +16,7 @@
 #include "space/navmap.h"
 #include "space/spaceframe.h"
 #include "space/spacescene.h"
-#include "space/worldstep.h"
+#include "world/loophooks.h"
 #include "world/geometry.h"
 #include "world/playerstate.h"
 #include "world/ships.h"
@@ -125,7 +125,7 @@ void RunAutopilotPass() {
         RecordMovieFrame(wait);
     }
     TraceSpaceStep("WorldSubSteps");
-    for (int i = 0; i < SubStepsPerPass; i++) WorldSubStep(AutopilotStep);
+    for (int i = 0; i < SubStepsPerPass; i++) RunWorldSubStep(AutopilotStep);
     TraceSpaceStep("WorldSubStepsDone");
     HandleMovieKey();
     bool stopped = KeyHeld[KeyEsc] || QuitRequested;

@@ -9,7 +9,6 @@
 #include "platform/input.h"
 #include "platform/runstate.h"
 #include "space/cockpit.h"
-#include "space/flightloops.h"
 #include "space/flightprocedures.h"
 #include "space/flightstate.h"
 #include "space/playerfire.h"

@@ -8,7 +8,6 @@
 #include "dialogue/messageline.h"
 #include "platform/music.h"
 #include "space/flightcommands.h"
-#include "space/flightloops.h"
 #include "space/flightstate.h"
 #include "space/readout.h"
 #include "space/sequences.h"

@@ -1,5 +1,7 @@
 #include "space/flightstate.h"
 
+uint8_t SelectedNavPoint = 0;
+bool FleetIsNavTarget = false;
 bool AutopilotEngaged = false;
 uint16_t AutopilotDelay = 0;
 uint32_t AutopilotFrame = 0;

@@ -9,6 +9,8 @@
 
 constexpr int CockpitPanels = 10;
 
+extern uint8_t SelectedNavPoint;    // the nav point of CurrentSystem chosen as destination; 0 none
+extern bool FleetIsNavTarget;       // the destination is the fleet of SelectedFleetMarker instead
 extern bool AutopilotEngaged;       // the autopilot flies the ship
 extern uint16_t AutopilotDelay;     // frames before the autopilot moves the ship again
 extern uint32_t AutopilotFrame;     // frames flown under the autopilot, counted by the navigation map

@@ -18,7 +18,6 @@
 #include "platform/video.h"
 #include "space/autopilotmap.h"
 #include "space/flightcommands.h"
-#include "space/flightloops.h"
 #include "space/flightscreens.h"
 #include "space/flightstate.h"
 #include "space/sectormap.h"

@@ -1,6 +1,5 @@
 #include "space/navpointmemory.h"
 
-#include "space/flightloops.h"
 #include "space/flightstate.h"
 #include "space/proximitygrid.h"
 #include "space/shipbuilding.h"

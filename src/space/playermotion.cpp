@@ -11,7 +11,6 @@
 #include "platform/screen.h"
 #include "space/asteroidfields.h"
 #include "space/collisions.h"
-#include "space/flightloops.h"
 #include "space/flightstate.h"
 #include "space/proximitygrid.h"
 #include "space/shipmotion.h"

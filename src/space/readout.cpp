@@ -8,7 +8,6 @@
 #include "platform/screen.h"
 #include "platform/sound.h"
 #include "space/cockpit.h"
-#include "space/flightloops.h"
 #include "space/flightstate.h"
 #include "space/spacescene.h"
 #include "world/bases.h"

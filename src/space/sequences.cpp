@@ -17,7 +17,6 @@
 #include "quests/questengine.h"
 #include "space/asteroidfields.h"
 #include "space/flightcommands.h"
-#include "space/flightloops.h"
 #include "space/flightstate.h"
 #include "space/navdistances.h"
 #include "space/navmap.h"

@@ -48,7 +48,7 @@
 #include "space/spaceview.h"
 #include "space/steering.h"
 #include "space/weapons.h"
-#include "space/worldstep.h"
+#include "world/loophooks.h"
 #include "space/wreckage.h"
 #include "world/credits.h"
 #include "world/geometry.h"
@@ -338,7 +338,7 @@ void PresentAndAdvanceClock() {
         WriteText(1, 47, 15, "(" + std::to_string(PlayerSpaceX) + "," + std::to_string(PlayerSpaceY) + ")");
     TraceSpaceStep("PresentScreen");
     if (PresentSpaceFrame) PresentSpaceFrame();
-    for (int i = 0; i < 9; i++) WorldSubStep(SpaceFrameStep);
+    for (int i = 0; i < 9; i++) RunWorldSubStep(SpaceFrameStep);
 }
 
 void PaceSpaceFrame(uint32_t start) {

@@ -10,7 +10,6 @@
 #include "onfoot/onfootworld.h"
 #include "platform/music.h"
 #include "platform/screen.h"
-#include "space/flightloops.h"
 #include "space/flightstate.h"
 #include "space/proximitygrid.h"
 #include "world/spaceobjects.h"

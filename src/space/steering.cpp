@@ -4,7 +4,6 @@
 
 #include "dialogue/comms.h"
 #include "space/flightcommands.h"
-#include "space/flightloops.h"
 #include "space/flightstate.h"
 #include "space/spacescene.h"
 #include "world/fleetrecords.h"

@@ -4,7 +4,7 @@
 
 #include "casino/casinoship.h"
 #include "platform/screen.h"
-#include "space/flightloops.h"
+#include "space/flightstate.h"
 #include "world/bases.h"
 #include "world/fleetrecords.h"
 #include "world/playerstate.h"

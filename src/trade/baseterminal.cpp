@@ -16,7 +16,6 @@
 #include "platform/screen.h"
 #include "platform/timing.h"
 #include "platform/video.h"
-#include "space/flightloops.h"
 #include "trade/exchangefile.h"
 #include "trade/exchangeterminal.h"
 #include "trade/guildhover.h"

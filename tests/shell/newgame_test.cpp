@@ -12,7 +12,7 @@
 #include "screenfixture.h"
 #include "shell/gamedriver.h"
 #include "shell/newgame.h"
-#include "space/flightloops.h"
+#include "space/flightstate.h"
 #include "trade/market.h"
 #include "trade/marketlines.h"
 #include "world/clock.h"

@@ -10,7 +10,6 @@
 #include "platform/runstate.h"
 #include "space/cockpit.h"
 #include "space/flightcommands.h"
-#include "space/flightloops.h"
 #include "space/flightprocedures.h"
 #include "space/flightstate.h"
 #include "space/readout.h"

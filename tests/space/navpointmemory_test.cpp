@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "space/flightloops.h"
 #include "space/flightstate.h"
 #include "space/navpointmemory.h"
 #include "space/proximitygrid.h"

@@ -6,7 +6,6 @@
 #include "dialogue/messageline.h"
 #include "onfoot/onfootworld.h"
 #include "platform/options.h"
-#include "space/flightloops.h"
 #include "space/flightstate.h"
 #include "space/playermotion.h"
 #include "space/proximitygrid.h"

@@ -18,7 +18,6 @@
 #include "quests/questengine.h"
 #include "space/asteroidfields.h"
 #include "space/flightcommands.h"
-#include "space/flightloops.h"
 #include "space/flightstate.h"
 #include "space/navpointmemory.h"
 #include "space/sequences.h"

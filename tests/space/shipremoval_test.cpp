@@ -14,7 +14,6 @@
 #include "platform/sound.h"
 #include "quests/questengine.h"
 #include "space/convoys.h"
-#include "space/flightloops.h"
 #include "space/flightstate.h"
 #include "space/shipremoval.h"
 #include "spacefixture.h"

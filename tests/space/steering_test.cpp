@@ -4,7 +4,6 @@
 
 #include "space/flightcommands.h"
 #include "space/flightstate.h"
-#include "space/flightloops.h"
 #include "space/spacescene.h"
 #include "space/steering.h"
 #include "spacefixture.h"

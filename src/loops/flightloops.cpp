@@ -1,4 +1,5 @@
-#include "space/flightloops.h"
+#include "loops/flightloops.h"
+#include "loops/worldstep.h"
 
 #include <SDL.h>
 
@@ -49,9 +50,8 @@
 #include "space/spacescene.h"
 #include "space/spacescenery.h"
 #include "space/spaceview.h"
-#include "space/walkkeys.h"
-#include "space/walkscreens.h"
-#include "space/worldstep.h"
+#include "onfoot/walkkeys.h"
+#include "loops/walkscreens.h"
 #include "world/characters.h"
 #include "world/gamestate.h"
 #include "world/onfootobjects.h"
@@ -60,13 +60,6 @@
 #include "world/starmap.h"
 #include "world/stars.h"
 
-uint8_t CurrentQuadrant = 1;
-uint8_t SelectedNavPoint = 0;
-bool FleetIsNavTarget = false;
-bool ScreenJustClosed = false;
-bool FirstBaseLoop = true;
-bool UniverseUpgradePending = false;
-bool EndBaseLoop = false;
 bool ArmedOnCasinoShip = false;
 
 namespace {

@@ -9,7 +9,7 @@
 #include "missions/missionboards.h"
 #include "platform/random.h"
 #include "quests/questengine.h"
-#include "space/worldstep.h"
+#include "loops/worldstep.h"
 #include "trade/market.h"
 #include "world/clock.h"
 #include "world/missionrecords.h"

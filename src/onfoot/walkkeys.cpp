@@ -1,4 +1,4 @@
-#include "space/walkkeys.h"
+#include "onfoot/walkkeys.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -8,7 +8,6 @@
 #include "onfoot/onfootworld.h"
 #include "platform/input.h"
 #include "platform/runstate.h"
-#include "space/flightloops.h"
 #include "world/gamestate.h"
 
 bool WalkCommands[WalkCommandCount];

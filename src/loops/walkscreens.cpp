@@ -1,4 +1,4 @@
-#include "space/walkscreens.h"
+#include "loops/walkscreens.h"
 
 #include "dialogue/comms.h"
 #include "handheld/gamemenu.h"
@@ -13,7 +13,7 @@
 #include "platform/runstate.h"
 #include "platform/screen.h"
 #include "quests/questclock.h"
-#include "space/walkkeys.h"
+#include "onfoot/walkkeys.h"
 #include "world/playerstate.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "space/worldstep.h"
+#include "loops/worldstep.h"
 
 #include <string>
 
@@ -19,8 +19,6 @@
 #include "world/missionrecords.h"
 #include "world/missionslots.h"
 #include "world/questrecords.h"
-
-void (*SpaceTraceHook)(const char*, int) = nullptr;
 
 namespace {
 
@@ -125,19 +123,6 @@ void SleepSubStep() {
 
 }  // namespace
 
-// Notices are queued 10 seconds ahead (codes 10, 110, 210) and shown at 0, 100 and 200.
-void CountDownMissionNotices() {
-    for (MissionResultRecord& notice : MissionResultQueue) {
-        if (notice.Code == 0) continue;
-        notice.Code--;
-        if (notice.Code != 0 && notice.Code != 100 && notice.Code != 200) continue;
-        const char* status = notice.Code == 0 ? "COMPLETED" : notice.Code == 100 ? "FAILED" : "EXPIRED";
-        TraceSpaceStep("ShowMissionResult", notice.Mission);
-        ShowMissionResult(std::to_string(notice.Mission), status);
-        notice.Code = 0;
-    }
-}
-
 void WorldSubStep(WorldStepKind kind) {
     if (kind == SleepStep) return SleepSubStep();
     bool flying = kind == SpaceFrameStep || kind == AutopilotStep;
@@ -170,3 +155,5 @@ void WorldSubStep(WorldStepKind kind) {
     SecondSteps(kind != AutopilotStep);
     RaiseHourlyCounters();
 }
+
+void InstallLoopHooks() { LoopHooks.WorldSubStep = WorldSubStep; }

@@ -1,5 +1,7 @@
 // The base loop: a stay of the player on a base, from the arrival (a saved game,
 // a landing or a new game) to the take-off or the end of the game.
+#include "loops/baseloop.h"
+
 #include <SDL.h>
 
 #include <cstring>
@@ -45,12 +47,12 @@
 #include "world/baseprofiles.h"
 #include "quests/questclock.h"
 #include "quests/questengine.h"
-#include "space/flightloops.h"
+#include "loops/flightloops.h"
+#include "loops/worldstep.h"
 #include "space/spacescenery.h"
 #include "space/spaceview.h"
-#include "space/walkkeys.h"
-#include "space/walkscreens.h"
-#include "space/worldstep.h"
+#include "onfoot/walkkeys.h"
+#include "loops/walkscreens.h"
 #include "trade/market.h"
 #include "world/bases.h"
 #include "world/characters.h"
@@ -66,6 +68,9 @@
 #include "world/stars.h"
 #include "world/texthelpers.h"
 #include "world/walkingmap.h"
+
+bool FirstBaseLoop = true;
+bool UniverseUpgradePending = false;
 
 // Starting fleets for the systems of the bases added since the save, each system
 // once, and only where the save held none of its bases, so no system gets its
