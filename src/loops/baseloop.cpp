@@ -6,7 +6,6 @@
 
 #include <cstring>
 #include <string>
-#include <utility>
 
 #include "dialogue/messageline.h"
 #include "dialogue/wingmen.h"
@@ -97,36 +96,12 @@ void EndWingmanContract() {
 
 namespace {
 
-// interim: a panel over the base saying where the player is, until the status
-// line has its pages.
-void DrawWherePanel() {
-    DrawFilledBox(2, 15, 47, 34, 15, 0);
-    LookUpUniverse(CurrentSystem, 1);
-    std::string system = CurrentSystem >= 1 && CurrentSystem <= SystemCount ? UniverseSystemName : "";
-    const std::pair<const char*, std::string> rows[] = {
-        {"PILOT:", PlayerFirstName + " " + PlayerLastName},
-        {"SYSTEM:", system},
-        {"BASE:", CurrentBaseName},
-        {"DATE:", FormatDateTime()},
-        {"CREDITS:", FormatCredits(PlayerCredits)},
-    };
-    int row = 18;
-    for (const auto& [label, value] : rows) {
-        WriteTextOpaque(4, row, 9, label);
-        WriteTextOpaque(14, row, 15, value.substr(0, 32));
-        row += 2;
-    }
-    WriteTextOpaque(4, 29, 8, "Walk into your ship to take off.");
-    WriteTextOpaque(4, 31, 8, "Esc opens the game menu.");
-}
-
 void StatusLine() {
     if (GameOver) {
         DrawScreenBorder();
         return;
     }
     DrawStatusLine();
-    DrawWherePanel();
 }
 
 void DrawPlace() {

@@ -82,6 +82,8 @@ void HandleWindowEvent(const SDL_WindowEvent& e) {
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED: WindowFocused = true; break;
         case SDL_WINDOWEVENT_FOCUS_LOST: WindowFocused = false; break;
+        // Sent for every new size, the window manager's (RESIZED) and the game's own.
+        case SDL_WINDOWEVENT_SIZE_CHANGED: FollowWindowSize(); break;
         case SDL_WINDOWEVENT_ENTER: MouseInWindow = true; break;
         case SDL_WINDOWEVENT_LEAVE: MouseInWindow = false; break;
         default: break;

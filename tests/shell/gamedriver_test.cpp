@@ -211,7 +211,8 @@ TEST_F(GameDriver, OnlyAGameToBeLoadedClearsTheMissionBoards) {
 TEST_F(GameDriver, TheEndDeletesTheRunsScratchFilesAndKeepsThePlayersQuests) {
     StartGameState();
     for (const char* name : {"quorvanesec.tmp", "done.tmp", "quests/a.scn", "quests/b.pic", "quests/mine.txt",
-                             "quests/mine.qst", "quests/mine.img", "temp0002.tmp", "saves/1.sav"})
+                             "quests/mine.qst", "quests/mine.img", "temp0001.tmp", "temp0002.tmp", "temp0003.tmp",
+                             "temp0004.tmp", "temp0005.tmp", "saves/1.sav"})
         WriteWholeFile(name, "x");
     Passengers.push_back({true, 3, "Someone"});
     LeaveOnFootThingsBehind();
@@ -221,7 +222,8 @@ TEST_F(GameDriver, TheEndDeletesTheRunsScratchFilesAndKeepsThePlayersQuests) {
     NewsLines = {"Fleet destroyed"};
     EndGameState();
 
-    for (const char* gone : {"quorvanesec.tmp", "done.tmp", "quests/a.scn", "quests/b.pic"})
+    for (const char* gone : {"quorvanesec.tmp", "done.tmp", "quests/a.scn", "quests/b.pic", "temp0001.tmp",
+                             "temp0002.tmp", "temp0003.tmp", "temp0004.tmp", "temp0005.tmp"})
         EXPECT_FALSE(fs::exists(gone)) << gone;
     for (const char* kept : {"quests/mine.txt", "quests/mine.qst", "quests/mine.img", "saves/1.sav"})
         EXPECT_TRUE(fs::exists(kept)) << kept;
