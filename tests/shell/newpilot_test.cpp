@@ -3,12 +3,17 @@
 
 #include <filesystem>
 
+#include "platform/random.h"
+#include "platform/runstate.h"
 #include "platform/scrambler.h"
+#include "shell/gamedriver.h"
+#include "space/flightloops.h"
 #include "world/ships.h"
 #include "testenv.h"
 #include "shell/newpilot.h"
 #include "world/credits.h"
 #include "world/playerstate.h"
+#include "world/starmap.h"
 
 namespace fs = std::filesystem;
 
@@ -108,6 +113,39 @@ TEST(NewGamePlayer, AListThatCannotBeWrittenIsReportedAndThePilotStillStarts) {
     EXPECT_NE(std::string::npos, error.find(DoneListFileName)) << error;
     EXPECT_EQ(1, PlayerShipType);
     EXPECT_EQ(-120, FactionStanding[5]);
+}
+
+// Loye is the Vessari's, and no jump link of it leads to a pirate system: its
+// traffic is the Vessari's, the merchants' and the hunters', none of whom a
+// new pilot has crossed. Pirates, the Grathuun and the Kelvites, hostile to
+// him from the start, have no chance to be met there.
+TEST(NewGamePlayer, MeetsNobodyHostileOnHisFirstLaunchFromBasin) {
+    TestFolder folder;  // the bases' pictures
+    for (uint32_t seed = 1; seed <= 20; seed++) {
+        SeedRandom(seed);
+        StartGameState();
+        InitNewGamePlayer();
+        CurrentSystem = 2;  // Loye
+        CurrentBase = 4;    // Basin
+        OnBase = false;
+        LaunchPlayerShip();
+        int ships = 0;
+        for (uint16_t i = 1; i < FighterCount; i++) {
+            const FighterRecord& f = Fighters[i];
+            if (!f.Active) continue;
+            ships++;
+            EXPECT_GE(f.Attitude, -19) << "seed " << seed << ": " << f.Name << " of faction " << int(f.Faction);
+        }
+        for (uint16_t i = 1; i < CapitalCount; i++) {
+            const CapitalRecord& c = Capitals[i];
+            if (!c.Active) continue;
+            ships++;
+            EXPECT_GE(c.Attitude, -19) << "seed " << seed << ": " << c.Name << " of faction " << int(c.Faction);
+        }
+        EXPECT_GT(ships, 5) << "seed " << seed << ": Loye has its traffic";
+        EndGameState();
+    }
+    GameRunning = false;
 }
 
 }  // namespace
