@@ -229,16 +229,6 @@ void StatusLine() {
         DrawStatusLine();
 }
 
-void DrawWalkingViewAboard() {
-    DrawWalkingMap();
-    DrawStarsOnWalkingMap();
-    DrawBlood();
-    DrawGroundObjects();
-    DrawCharacters(false);
-    DrawSmoke();
-    DrawDarkness();
-}
-
 void RunCharactersAboard(uint16_t units) {
     BuildWalkCostGrid();
     PathSearchesThisFrame = 0;
@@ -264,7 +254,7 @@ void RepaintAfterHandheldAboard() {
         EndSpaceLoop = true;
         return;
     }
-    DrawWalkingViewAboard();
+    DrawWalkingView(false);
     StatusLine();
 }
 
@@ -300,7 +290,7 @@ void OnFootFrameAboard() {
     if (!ScreenJustClosed) PlayerDot();
     if (!GameOver) {
         RunCharactersAboard(5);
-        DrawWalkingViewAboard();
+        DrawWalkingView(false);
         ScreenJustClosed = false;
         LatchWalkKeys();
         StatusLine();
@@ -351,13 +341,7 @@ bool PlayerDead() {
 
 // The player has died on foot: his body on the view, which closes around him.
 void DieOnFoot() {
-    DrawWalkingMap();
-    DrawStarsOnWalkingMap();
-    DrawBlood();
-    DrawGroundObjects();
-    DrawCharacters(false);
-    DrawSmoke();
-    DrawDarkness();
+    DrawWalkingView(false);
     DrawScreenBorder();
     int x = PlayerX - ViewOriginX, y = PlayerY - ViewOriginY;
     bool shown = IsCellOnScreen(PlayerX, PlayerY);
