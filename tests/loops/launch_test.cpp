@@ -1,11 +1,14 @@
-// The launch of the flight loop: energy, placement beside the base, heading, the
-// charted course's jump point, weapons and jump fuel.
+// The flight loop: the launch (energy, placement beside the base, heading, the
+// charted course's jump point, weapons and jump fuel), the passes while the player
+// walks aboard, his death on foot, and the end of a flight.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
+#include "inputscript.h"
 #include "platform/random.h"
 #include "platform/runstate.h"
+#include "platform/screen.h"
 #include "platform/video.h"
 #include "space/flightcommands.h"
 #include "loops/flightloops.h"
@@ -15,6 +18,8 @@
 #include "onfoot/walkkeys.h"
 #include "spacefixture.h"
 #include "testenv.h"
+#include "testwindow.h"
+#include "world/characters.h"
 #include "world/bases.h"
 #include "world/credits.h"
 #include "world/gamestate.h"
@@ -232,6 +237,37 @@ TEST_F(Launch, APassAboardAdvancesTheClockNineTicks) {
     EXPECT_FALSE(GameRunning);
     EXPECT_TRUE(GameOver);
     QuitRequested = false;
+    PlayerOnFoot = false;
+    GameOver = false;
+}
+
+// The player killed while he walks aboard: his body lies on the view, which closes
+// around him, and the flight and the game end.
+TEST_F(Launch, DyingOnFootAboardEndsTheFlightAndTheGame) {
+    ASSERT_TRUE(OpenOffscreenTestWindow()) << SDL_GetError();
+    LaunchPlayerShip();
+    GameSpeed = 0;
+    PlayerOnFoot = true;
+    QuitRequested = false;
+    CharacterRecord& player = Characters[0];
+    player.Health = 0;
+    ViewOriginX = ViewOriginY = 0;
+    PlayerX = 30;
+    PlayerY = 20;
+    // The wipe is waved through once the body shows on the view it closes.
+    StartInputScript({TapKey(SDLK_ESCAPE, [] { return ScreenBuffer[30][20].Glyph == '%'; })});
+    FlightPass();
+    EXPECT_TRUE(InputScriptFinished());
+    EXPECT_EQ(2, ScreenBuffer[30][20].Colour);
+    EXPECT_TRUE(EndSpaceLoop);
+    EXPECT_FALSE(GameRunning);
+    EXPECT_TRUE(GameOver);
+    EndFlight();
+    EXPECT_FALSE(OnBase);
+    EXPECT_FALSE(GameRunning);
+    StopInputScript();
+    CloseOffscreenTestWindow();
+    player.Health = UnhurtHealth;
     PlayerOnFoot = false;
     GameOver = false;
 }
