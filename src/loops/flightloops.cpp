@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "casino/casinoship.h"
 #include "dialogue/comms.h"
 #include "fleets/war.h"
 #include "handheld/gamemenu.h"
@@ -59,8 +60,6 @@
 #include "world/routing.h"
 #include "world/starmap.h"
 #include "world/stars.h"
-
-bool ArmedOnCasinoShip = false;
 
 namespace {
 
@@ -214,12 +213,14 @@ bool PlayerShipActive() { return PlayerShipIsFighter() ? Fighters[0].Active : Ca
 
 bool ArmedItem(uint8_t item) { return (item >= 1 && item <= 20) || (item >= 51 && item <= 150) || item == 201 || item == 202; }
 
-// The casino's guard lets nobody in who carries a weapon or armour.
+// The casino's guards let nobody in who carries a weapon or armour: the doors and
+// the guard's words read CarriesArmsOnCasino.
 void CheckArmedOnCasinoShip() {
     if (WalkedShip != 1 || WalkedShipIsFighter || CurrentSystem != CasinoSystem) return;
-    ArmedOnCasinoShip = false;
-    for (const EquipRecord& e : Characters[0].Equipment) ArmedOnCasinoShip = ArmedOnCasinoShip || ArmedItem(e.Item);
-    for (const BackpackItemRecord& b : Backpack) ArmedOnCasinoShip = ArmedOnCasinoShip || ArmedItem(b.Item);
+    bool armed = false;
+    for (const EquipRecord& e : Characters[0].Equipment) armed = armed || ArmedItem(e.Item);
+    for (const BackpackItemRecord& b : Backpack) armed = armed || ArmedItem(b.Item);
+    CarriesArmsOnCasino = armed;
 }
 
 void StatusLine() {

@@ -5,7 +5,9 @@
 
 #include <cstdlib>
 
+#include "casino/casinoship.h"
 #include "inputscript.h"
+#include "onfoot/onfootworld.h"
 #include "platform/random.h"
 #include "platform/runstate.h"
 #include "platform/screen.h"
@@ -20,6 +22,7 @@
 #include "testenv.h"
 #include "testwindow.h"
 #include "world/characters.h"
+#include "world/onfootobjects.h"
 #include "world/bases.h"
 #include "world/credits.h"
 #include "world/gamestate.h"
@@ -270,6 +273,48 @@ TEST_F(Launch, DyingOnFootAboardEndsTheFlightAndTheGame) {
     player.Health = UnhurtHealth;
     PlayerOnFoot = false;
     GameOver = false;
+}
+
+// Aboard the casino ship the frame on foot looks for arms on the player, whose
+// guards keep the doors shut to him: armour, weapons and grenades count, worn or
+// in any stack of the backpack; aboard any other ship nothing is looked at.
+TEST_F(Launch, TheCasinoShipSeesTheArmsThePlayerCarries) {
+    struct Case {
+        const char* name;
+        uint8_t system, worn, lastStack;
+        bool armed;
+    } cases[] = {
+        {"nothing armed", 24, 21, 50, false},        {"a helmet worn", 24, 1, 0, true},
+        {"body armour worn", 24, 20, 0, true},       {"a pistol in the backpack", 24, 0, 51, true},
+        {"a grenade in the last stack", 24, 0, 202, true}, {"past the weapons", 24, 151, 200, false},
+        {"a smoke grenade", 24, 0, 201, true},       {"past the grenades", 24, 203, 0, false},
+        {"armed aboard a ship of system 2", 2, 1, 202, false},
+    };
+    LaunchPlayerShip();
+    GameSpeed = 0;
+    QuitRequested = false;
+    WalkedShip = 1;
+    WalkedShipIsFighter = false;
+    for (const Case& c : cases) {
+        CurrentSystem = c.system;
+        Characters[0].Equipment.Fill({});
+        Characters[0].Equipment[2] = {c.worn, 0};
+        Backpack = {{0, 0, 0}, {c.lastStack, 0, 1}};
+        CarriesArmsOnCasino = false;
+        PlayerOnFoot = true;
+        FlightPass();
+        EXPECT_EQ(c.armed, CarriesArmsOnCasino) << c.name;
+    }
+    // Set once, it holds until a frame aboard finds the player unarmed.
+    CurrentSystem = 24;
+    CarriesArmsOnCasino = true;
+    Characters[0].Equipment.Fill({});
+    Backpack.clear();
+    PlayerOnFoot = true;
+    FlightPass();
+    EXPECT_FALSE(CarriesArmsOnCasino);
+    PlayerOnFoot = false;
+    WalkedShip = 0;
 }
 
 }  // namespace
