@@ -2,7 +2,8 @@
 #pragma once
 
 extern bool CasinoShipAfloat;  // the casino ship still exists; set at every start of a game
-// The player came aboard carrying arms; the casino's guards keep its doors shut to him.
+// The player walks the casino ship carrying armour, a weapon or a grenade: the
+// casino's guards keep its doors shut to him. The frame on foot aboard keeps it up to date.
 extern bool CarriesArmsOnCasino;
 
 // Puts the casino ship and its guards into space when the player is in its

@@ -104,19 +104,6 @@ void StatusLine() {
     DrawStatusLine();
 }
 
-void DrawPlace() {
-    DrawWalkingMap();
-    DrawBlood();
-    DrawGroundObjects();
-    DrawCharacters(false);
-    DrawSmoke();
-}
-
-void DrawWalkingView() {
-    DrawPlace();
-    DrawDarkness();
-}
-
 // The player's screen cell, or the middle of the screen when he is off it.
 void PlayerScreenCell(int& x, int& y) {
     bool shown = IsCellOnScreen(PlayerX, PlayerY);
@@ -199,7 +186,7 @@ void EnterFromSave() {
     StatusLine();
     PlayerMarkerShown = true;
     UpdateSightAndDoors();
-    DrawPlace();
+    DrawOnFootView(false);
     PlayerDot();
     if (FirstBaseLoop) OpenAroundPlayer();
     FirstBaseLoop = false;
@@ -295,7 +282,7 @@ void EnterNewGame() {
     PlaceCharactersOnGrid();
     PopulateBase();
     UpdateSightAndDoors();
-    DrawPlace();
+    DrawOnFootView(false);
     PlayerDot();
     OpenAroundPlayer();
     FirstBaseLoop = false;
@@ -321,7 +308,7 @@ void CommonEntry() {
     player.LastName = PlayerLastName.substr(0, 20);
     player.Present = true;
     DarknessSeed = static_cast<uint16_t>(Random(32000) + 1);
-    DrawWalkingView();
+    DrawWalkingView(false);
     FindCurrentBaseName();
     FighterCount = 1;
     CapitalCount = 1;
@@ -364,7 +351,7 @@ void EndGameFromMenu() {
 
 void RepaintAfterHandheld() {
     FindCurrentBaseName();
-    DrawWalkingView();
+    DrawWalkingView(false);
     StatusLine();
 }
 
@@ -373,7 +360,7 @@ constexpr WalkScreenHooksRecord BaseWalkScreens = {StatusLine, EndGameFromMenu, 
 // The walking of one frame: the people, the view, the hint, the step and the keys.
 void WalkOnBase() {
     if (!EndBaseLoop) RunCharacters();
-    DrawWalkingView();
+    DrawWalkingView(false);
     ScreenJustClosed = false;
     StatusLine();
     ShowMissionHint();
@@ -399,7 +386,7 @@ void WalkOnBase() {
 
 // The player died on foot: his body on the view, which closes around him.
 void DieOnBase() {
-    DrawPlace();
+    DrawOnFootView(false);
     DrawScreenBorder();
     int x, y;
     PlayerScreenCell(x, y);

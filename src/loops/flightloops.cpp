@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "casino/casinoship.h"
 #include "dialogue/comms.h"
 #include "fleets/war.h"
 #include "handheld/gamemenu.h"
@@ -59,8 +60,6 @@
 #include "world/routing.h"
 #include "world/starmap.h"
 #include "world/stars.h"
-
-bool ArmedOnCasinoShip = false;
 
 namespace {
 
@@ -214,12 +213,14 @@ bool PlayerShipActive() { return PlayerShipIsFighter() ? Fighters[0].Active : Ca
 
 bool ArmedItem(uint8_t item) { return (item >= 1 && item <= 20) || (item >= 51 && item <= 150) || item == 201 || item == 202; }
 
-// The casino's guard lets nobody in who carries a weapon or armour.
+// The casino's guards let nobody in who carries a weapon or armour: the doors and
+// the guard's words read CarriesArmsOnCasino.
 void CheckArmedOnCasinoShip() {
     if (WalkedShip != 1 || WalkedShipIsFighter || CurrentSystem != CasinoSystem) return;
-    ArmedOnCasinoShip = false;
-    for (const EquipRecord& e : Characters[0].Equipment) ArmedOnCasinoShip = ArmedOnCasinoShip || ArmedItem(e.Item);
-    for (const BackpackItemRecord& b : Backpack) ArmedOnCasinoShip = ArmedOnCasinoShip || ArmedItem(b.Item);
+    bool armed = false;
+    for (const EquipRecord& e : Characters[0].Equipment) armed = armed || ArmedItem(e.Item);
+    for (const BackpackItemRecord& b : Backpack) armed = armed || ArmedItem(b.Item);
+    CarriesArmsOnCasino = armed;
 }
 
 void StatusLine() {
@@ -227,16 +228,6 @@ void StatusLine() {
         DrawScreenBorder();
     else
         DrawStatusLine();
-}
-
-void DrawWalkingViewAboard() {
-    DrawWalkingMap();
-    DrawStarsOnWalkingMap();
-    DrawBlood();
-    DrawGroundObjects();
-    DrawCharacters(false);
-    DrawSmoke();
-    DrawDarkness();
 }
 
 void RunCharactersAboard(uint16_t units) {
@@ -264,7 +255,7 @@ void RepaintAfterHandheldAboard() {
         EndSpaceLoop = true;
         return;
     }
-    DrawWalkingViewAboard();
+    DrawWalkingView(false);
     StatusLine();
 }
 
@@ -300,7 +291,7 @@ void OnFootFrameAboard() {
     if (!ScreenJustClosed) PlayerDot();
     if (!GameOver) {
         RunCharactersAboard(5);
-        DrawWalkingViewAboard();
+        DrawWalkingView(false);
         ScreenJustClosed = false;
         LatchWalkKeys();
         StatusLine();
@@ -351,13 +342,7 @@ bool PlayerDead() {
 
 // The player has died on foot: his body on the view, which closes around him.
 void DieOnFoot() {
-    DrawWalkingMap();
-    DrawStarsOnWalkingMap();
-    DrawBlood();
-    DrawGroundObjects();
-    DrawCharacters(false);
-    DrawSmoke();
-    DrawDarkness();
+    DrawWalkingView(false);
     DrawScreenBorder();
     int x = PlayerX - ViewOriginX, y = PlayerY - ViewOriginY;
     bool shown = IsCellOnScreen(PlayerX, PlayerY);

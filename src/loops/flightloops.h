@@ -4,9 +4,6 @@
 #pragma once
 #include <cstdint>
 
-// The player carries a weapon or armour aboard the casino ship: its guard keeps him out.
-extern bool ArmedOnCasinoShip;
-
 // The flight loop: returns after a landing (OnBase set) or when the game ends.
 void RunSpaceLoop();
 

@@ -68,14 +68,8 @@ void WarpToPlayer() {
 }
 
 void DrawLookView(bool combatColouring) {
-    DrawWalkingMap();
-    if (PlayerOnFoot && !OnBase) DrawStarsOnWalkingMap();
-    DrawBlood();
-    DrawGroundObjects();
-    DrawCharacters(combatColouring);
-    DrawSmoke();
-    DrawDarkness();
-    if (IsCellOnScreen(PlayerX, PlayerY)) PutCell(PlayerX - ViewOriginX, PlayerY - ViewOriginY, 2, 7);
+    DrawWalkingView(combatColouring);
+    PlayerDot();
 }
 
 // Near an edge of the screen the view scrolls: fast right at the edge, slower a

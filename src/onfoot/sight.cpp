@@ -5,12 +5,14 @@
 #include <vector>
 
 #include "casino/casinoship.h"
+#include "onfoot/onfootview.h"
 #include "onfoot/onfootworld.h"
 #include "onfoot/place.h"
 #include "onfoot/sceneplace.h"
 #include "platform/runstate.h"
 #include "platform/screen.h"
 #include "world/characters.h"
+#include "world/gamestate.h"
 #include "world/onfootobjects.h"
 #include "world/playerstate.h"
 #include "world/starmap.h"
@@ -325,4 +327,18 @@ void DrawOnFootView(bool combatColouring) {
     DrawGroundObjects();
     DrawCharacters(combatColouring);
     DrawSmoke();
+}
+
+void DrawWalkingView(bool combatColouring) {
+    DrawWalkingMap();
+    if (PlayerOnFoot && !OnBase) DrawStarsOnWalkingMap();
+    DrawBlood();
+    DrawGroundObjects();
+    DrawCharacters(combatColouring);
+    DrawSmoke();
+    DrawDarkness();
+}
+
+void PlayerDot() {
+    if (IsCellOnScreen(PlayerX, PlayerY)) PutCell(PlayerX - ViewOriginX, PlayerY - ViewOriginY, 2, 7);
 }

@@ -94,6 +94,7 @@ void ResetPlayerEffects() {
     WingmanShip = 0;
     FirstBaseLoop = true;
     CasinoShipAfloat = true;
+    CarriesArmsOnCasino = false;
 }
 
 // A save that cannot be loaded must cost the player nothing: the game state is

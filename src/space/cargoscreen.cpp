@@ -478,14 +478,7 @@ bool CargoFrame() {
         }
     }
     if (KeyHeld[LetterKey('p')]) PauseGame();
-    if (ShiftHeld() && KeyHeld[LetterKey('o')]) {
-        RunOptionsScreen();
-        ClearKeys();
-    }
-    if (ShiftHeld() && KeyHeld[LetterKey('q')]) {
-        if (ConfirmQuitGame()) QuitRequested = true;
-        ClearKeys();
-    }
+    OptionsAndQuitKeys();
     PresentScreen();
     if (!QuitRequested) DelayMs(25);
     RecordMovieFrame(35);

@@ -472,14 +472,7 @@ bool NavMapClicks() {
 
 bool NavMapKeys() {
     bool close = KeyHeld[KeyEsc];
-    if (ShiftHeld() && KeyHeld[LetterKey('o')]) {
-        RunOptionsScreen();
-        ClearKeys();
-    }
-    if (ShiftHeld() && KeyHeld[LetterKey('q')]) {
-        if (ConfirmQuitGame()) QuitRequested = true;
-        ClearKeys();
-    }
+    OptionsAndQuitKeys();
     if (KeyHeld[KeyF1 + 9] || KeyHeld[LetterKey('h')]) ShowKeyHelp(4);
     if (KeyPressRepeats(KeyTab)) NavMapSectorMode = !NavMapSectorMode;
     if (KeyPressRepeats(LetterKey('m'))) NavMapShowDetails = !NavMapShowDetails;

@@ -410,15 +410,7 @@ void OpenRequestedScreens() {
         StopFlightSounds();
         ToggleMovieRecording();
     }
-    if (ShiftHeld() && LetterHeld('o')) {
-        RunOptionsScreen();
-        ClearKeys();
-        RedrawViewFrame();
-    }
-    if (ShiftHeld() && LetterHeld('q')) {
-        if (ConfirmQuitGame()) QuitRequested = true;
-        ClearKeys();
-    }
+    if (OptionsAndQuitKeys()) RedrawViewFrame();
     if (FlightCommands[CmdShowKeyHelp]) {
         FlightCommands[CmdShowKeyHelp] = false;
         StopFlightSounds();

@@ -133,15 +133,7 @@ void SharedKeys(TerminalVisitRecord& v) {
     if (KeyFreshPress(KeyEsc)) v.Quit = true;
     if (KeyFreshPress(KeyF1 + 5)) ToggleMovieRecording();
     if (LetterHeld('p')) PauseGame();
-    if (ShiftHeld() && LetterHeld('o')) {
-        RunOptionsScreen();
-        TerminalMouseBounds();
-        ClearKeys();
-    }
-    if (ShiftHeld() && LetterHeld('q')) {
-        if (ConfirmQuitGame()) QuitRequested = true;
-        ClearKeys();
-    }
+    if (OptionsAndQuitKeys()) TerminalMouseBounds();
 }
 
 void Blink() {

@@ -1,5 +1,6 @@
-// The base loop's ways out and the steps of its entry that decide who leaves and
-// which fleets a rebuilt universe gets.
+// The base loop's entry: who leaves at a landing, and what a game saved in a
+// smaller universe gets anew when it is loaded.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -8,14 +9,23 @@
 #include "dialogue/wingmen.h"
 #include "fleets/control.h"
 #include "handheld/savegame.h"
-#include "platform/runstate.h"
 #include "loops/baseloop.h"
-#include "onfoot/walkkeys.h"
+#include "platform/folders.h"
+#include "platform/random.h"
+#include "platform/runstate.h"
+#include "platform/timing.h"
+#include "savefixtures.h"
+#include "testenv.h"
+#include "testwindow.h"
 #include "trade/market.h"
 #include "world/bases.h"
+#include "world/characters.h"
 #include "world/fleetrecords.h"
 #include "world/gamestate.h"
+#include "world/missionrecords.h"
+#include "world/onfootobjects.h"
 #include "world/playerstate.h"
+#include "world/starmap.h"
 
 namespace {
 
@@ -64,19 +74,58 @@ TEST(BaseLoop, ARebuiltUniverseGivesFleetsOnlyToSystemsTheSaveDidNotHold) {
     ClearFleetTables();
 }
 
-TEST(BaseLoop, LeavingTakesOffOrEndsTheGame) {
-    MarketHoursPending = 0;
-    GameOver = false;
-    for (bool exitKey : {false, true}) {
-        ResetWalkCommands();
-        WalkCommands[WalkCmdExitGame] = exitKey;
-        GameRunning = true;
-        OnBase = true;
-        LeaveBase();
-        EXPECT_EQ(exitKey, OnBase);
-        EXPECT_EQ(!exitKey, GameRunning);
-    }
-    ResetWalkCommands();
+// A game saved when the universe had fewer bases: its load makes the market, the
+// missions and the people of the base anew, and the player stands on his base as
+// saved. (The wingmen for hire and the new systems' fleets are made by routines
+// still to come.)
+TEST(BaseLoop, AGameSavedInASmallerUniverseIsMadeAnewWhenLoaded) {
+    TestFolder folder;
+    SeedRandom(2671);
+    ASSERT_TRUE(OpenOffscreenTestWindow()) << SDL_GetError();
+    CreateUserFolders();
+    MarketBuildPause = [](int16_t) {};
+    WriteSave(3, SaveText("Before the new bases", "0.7.2", "2", "4"));
+    // What the game running before the load left.
+    ClearFleetTables();
+    Characters.resize(1);
+    CharacterCount = 1;
+    uint8_t stale = AllocCharacter();
+    Characters[stale].FirstName = "Stale";
+    Characters[stale].Present = true;
+    Passengers.push_back({true, 3, "Someone"});
+    PassengerListCount = 1;
+    MerchantOffers[1].Kind = 2;
+    ChairCount = 0;
+    BuildCommodityMarket(true);
+    for (int c = 1; c <= 40; c++) SetBaseStock(4, c, 0);
+    AddedBaseCount = 6;
+    UniverseUpgradePending = true;
+    FirstBaseLoop = false;
+    PendingLoadSlot = 3;
+    WelcomePending = false;
+    GameRunning = OnBase = true;
+
+    EnterBase();
+
+    EXPECT_TRUE(GameRunning);
+    EXPECT_FALSE(UniverseUpgradePending);
+    EXPECT_EQ(4, CurrentBase);
+    MarketLinesRecord market;
+    ASSERT_TRUE(OpenMarket(market));
+    int stock = 0;
+    for (int c = 1; c <= 40; c++) stock += MarketLineStock(market.Lines[BaseLineNumber(4, c)]);
+    EXPECT_GT(stock, 0) << "the market is made anew";
+    EXPECT_EQ(0, MerchantOffers[1].Kind) << "the boards start afresh";
+    EXPECT_TRUE(Passengers.empty());
+    EXPECT_EQ(0, PassengerListCount);
+    EXPECT_GT(CharacterCount, 1) << "the base's people";
+    for (const CharacterRecord& c : Characters) EXPECT_NE("Stale", c.FirstName);
+    EXPECT_GT(ChairCount, 0) << "the seats of the base";
+    AddedBaseCount = 0;
+    ClearFleetTables();
+    GameRunning = false;
+    MarketBuildPause = DelayMs;
+    CloseOffscreenTestWindow();
 }
 
 }  // namespace

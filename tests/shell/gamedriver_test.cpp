@@ -129,6 +129,7 @@ void LeaveAGameBehind() {
     CarriedWeight = 12000;
     FirstBaseLoop = false;
     CasinoShipAfloat = false;
+    CarriesArmsOnCasino = true;
     AskBeforeQuit = false;
 }
 
@@ -185,6 +186,7 @@ TEST_F(GameDriver, EveryGameStartsFromTheSameState) {
     EXPECT_EQ(60, CombatCursorX);
     EXPECT_EQ(32, CombatCursorY);
     EXPECT_TRUE(ArriveAtShipHatch && FirstBaseLoop && CasinoShipAfloat);
+    EXPECT_FALSE(CarriesArmsOnCasino);
     EXPECT_EQ(0, PlayerQuickness + ZephraneLevel);
     EXPECT_EQ(0, RepairNanobots);
     EXPECT_EQ(0, CarriedWeight);
