@@ -20,8 +20,6 @@ namespace {
 
 constexpr size_t MaxVisibleAreas = 255;
 constexpr size_t MaxDoors = 255;
-constexpr uint8_t FloorGlyph = 250;
-
 
 // An entry (area, side) counts for a cell of that area on that side; 'Z' on either side.
 bool AreaMatches(const AreaVisibleRecord& seen, char kind, int x) {

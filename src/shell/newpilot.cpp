@@ -35,7 +35,7 @@ void FitStartingEquipment() {
     ArmourMaterial.Fill(1);
     PlayerMissiles.Fill(0);
     ComponentFitted.Fill(true);
-    ComponentFitted[CargoScoopComponent] = false;
+    ComponentFitted[ScoopComponent] = false;
     RepairDroidFitted = false;
     EnergyCapacity = 3000;
     EnergyStore[1] = EnergyCapacity;

@@ -83,7 +83,7 @@ void SetUpAutopilot() {
     DestinationFleetDestroyed = false;
     DestinationFleetLeft = false;
     if (PatrolShip != 0 && PatrolShip < FighterCount && PatrolShip < FighterSlots)
-        Fighters[PatrolShip].TacticalOrder = 0;
+        Fighters[PatrolShip].TacticalOrder = NoTacticalOrder;
     bool targetingLost = WithPlayerShip([](const auto& s) { return s.ComponentDamage[7] == 100; });
     if (RadarModel == 0 || !ComponentFitted[7] || targetingLost) RadarRange = 150;
     MarkRadarRange(Fighters, FighterCount);

@@ -267,7 +267,7 @@ void EnterFromLanding() {
     LookUpCurrentBase();
     if (QuestRunning) {
         FindCurrentBaseName();
-        RaiseQuestEvent(3, 0, UpperCaseText(CurrentBaseName), 0);
+        RaiseQuestEvent(QuestEventLanded, 0, UpperCaseText(CurrentBaseName), 0);
         PlaceQuestItemsHere();
     }
     PopulateBase();

@@ -39,8 +39,6 @@ CargoScreenRecord CargoScreen;
 
 namespace {
 
-constexpr uint8_t FaceColour = 120;  // dark grey on light grey: a button that does nothing now
-constexpr uint8_t LitColour = 126;   // yellow on light grey: a button that acts
 constexpr uint8_t MessageFrames = 50;
 const char* const NoRoomText = "NO ROOM ON DESTINATION SHIP";
 

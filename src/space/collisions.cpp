@@ -26,8 +26,6 @@
 
 namespace {
 
-constexpr uint16_t NoAttacker = 65500;
-constexpr uint16_t NoneAttacker = 250;  // a smashed container hurts with "none" as attacker
 constexpr uint16_t MaxKills = 65500;
 
 // A ship in one of the two tables, as the collision code sees it.
@@ -313,10 +311,10 @@ void ScoopContents(uint8_t k) {
 }
 
 // The player's ship hits something small that it failed to scoop.
-void SmashedIntoObject(uint8_t course, uint16_t attacker) {
+void SmashedIntoObject(uint8_t course) {
     ShipRef s{0, PlayerShipIsFighter()};
     int damage = Random(10) + 20;
-    Hit(s, damage, HitSide(HeadingDifference(course, HeadingOf(s))), attacker, true, false, false);
+    Hit(s, damage, HitSide(HeadingDifference(course, HeadingOf(s))), NoAttacker, true, false, false);
     if (s.IsFighter) Fighters[0].Speed = static_cast<uint8_t>(Fighters[0].Speed * 3 / 4);
 }
 
@@ -331,7 +329,7 @@ void EnterContainer(uint8_t k, uint8_t course) {
         return;
     }
     c.Gone = 1;
-    SmashedIntoObject(course, NoneAttacker);
+    SmashedIntoObject(course);
     DropTarget(k, true);
     if (c.MissionSlot > 0) FailMission(c.MissionSlot);
 }
@@ -351,7 +349,7 @@ void ScoopPilot(uint8_t p) {
     size_t entry = TakePassengerEntry();
     PassengerRecord& passenger = Passengers[entry];
     passenger.Active = true;
-    passenger.Tag = pilot.MissionSlot != 0 ? pilot.MissionSlot : static_cast<uint8_t>(200 + pilot.Faction);
+    passenger.Tag = pilot.MissionSlot != 0 ? pilot.MissionSlot : static_cast<uint8_t>(CrewTagBase + pilot.Faction);
     passenger.Name = pilot.Name;
     if (entry > 255 || !AddCrewCharacter(p, static_cast<uint8_t>(entry))) {
         // No room aboard: the person floats on and may be picked up later.
@@ -374,7 +372,7 @@ void KillPilot(uint8_t p, uint8_t course) {
     if (CharacterKills.Holds(f) && CharacterKills[f] < MaxKills) CharacterKills[f]++;
     if (f >= 1 && f <= 7) AdjustStandingsForKill(f);
     pilot.Gone = 1;
-    SmashedIntoObject(course, NoAttacker);
+    SmashedIntoObject(course);
     DropTarget(p, false);
     uint8_t m = pilot.MissionSlot;
     if (!PlayerMissions.Holds(m)) return;

@@ -9,7 +9,6 @@
 namespace {
 
 constexpr uint8_t SpeedCeiling = 50;
-constexpr uint8_t ShipOrderCompletedEvent = 12;
 
 bool IsEscortMission(uint8_t mission) {
     if (!PlayerMissions.Holds(mission)) return false;
@@ -40,16 +39,14 @@ void ReleaseFrom(IndexedArray<Ship, 0, Slots>& table, uint16_t count, bool leade
         Ship& s = table[i];
         if (!s.Active || !IsFormationOrder(OrderCode(s.Order))) continue;
         if (s.Target != leader || s.TargetIsFighter != leaderIsFighter) continue;
-        s.Order = 1;
+        s.Order = FreeFlightOrder;
         s.WaypointX = s.X;
         s.WaypointY = s.Y;
-        if (tellQuest && QuestRunning) RaiseQuestEvent(ShipOrderCompletedEvent, 0, UpperCaseText(s.Name), 0);
+        if (tellQuest && QuestRunning) RaiseQuestEvent(QuestEventShipOrderCompleted, 0, UpperCaseText(s.Name), 0);
     }
 }
 
 }  // namespace
-
-bool IsFormationOrder(uint8_t code) { return (code >= 7 && code <= 14) || (code >= 22 && code <= 29); }
 
 uint8_t CruiseSpeed(uint8_t maxSpeed, uint8_t thrusterDamage) {
     double cruise = maxSpeed - thrusterDamage / 100.0 * maxSpeed;

@@ -44,10 +44,6 @@ uint8_t NavMapEntryCount = 0;
 
 namespace {
 
-constexpr uint8_t CasinoSystem = 24;
-constexpr uint8_t CasinoNavPoint = 2;
-constexpr uint8_t FaceColour = 120;   // dark grey on light grey: a button
-constexpr uint8_t LitColour = 126;    // yellow on light grey: the chosen tab
 constexpr uint8_t CourseColour = 11;
 
 bool InMapWindow(int x, int y) { return x >= 2 && x <= 44 && y >= 2 && y <= 42; }
@@ -307,7 +303,7 @@ void BuildNavMapEntries() {
             e.Name = "Jump to " + UniverseSystemName;
             LookUpUniverse(CurrentSystem, p);
         } else if (CurrentSystem == CasinoSystem && p == CasinoNavPoint && CasinoShipAfloat) {
-            e.Name = "Lucky Lady";
+            e.Name = CasinoShipName;
             e.KindText = "(Casino Ship)";
         }
         e.Column = MapColumnOf(x);

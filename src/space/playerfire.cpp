@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr uint8_t ReadyLauncher = 250;
 constexpr uint8_t TorpedoLauncher = 1, MissileLauncher = 2;
 
 // The store a seat's guns draw on: a turret with its own capacitor has its

@@ -54,8 +54,6 @@ std::string UpperCase(std::string text) {
     return text;
 }
 
-bool IsAttackOrder(uint8_t order) { return order == 3 || order == 15; }
-
 // Walking aboard, the stars of the ship's walking view drift past one row a step.
 void DriftStarsAboard() {
     for (int layer = 1; layer <= StarLayers; layer++)
@@ -203,7 +201,7 @@ AutopilotStop ShipStopReason(const Ship& s, bool isFighter) {
     if (!s.PilotAboard || s.Disabled) return NoAutopilotStop;
     if (CellDistance(PlayerSpaceX, s.X, PlayerSpaceY, s.Y) >= static_cast<int>(RadarRange) - 50) return NoAutopilotStop;
     uint8_t order = OrderCode(s.Order), tactical = OrderCode(s.TacticalOrder);
-    bool atPlayer = (IsAttackOrder(order) && s.Target == 0) || (IsAttackOrder(tactical) && s.TacticalTarget == 0);
+    bool atPlayer = IsAttackingPlayer(order, s.Target, tactical, s.TacticalTarget);
     if (s.Attitude < -19 && atPlayer) return IgnoreNewContacts ? StopUnderAttack : StopNewContact;
     if (!s.InRadarRange && !IgnoreNewContacts) return StopNewContact;
     if (isFighter && WingmanHired && WingmanJumpStage == 0 &&

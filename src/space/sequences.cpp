@@ -49,9 +49,6 @@ bool JumpArrived = false;
 
 namespace {
 
-constexpr uint8_t JumpDriveComponent = 3;
-constexpr uint8_t JumpExplosionSound = 28;
-constexpr uint8_t JumpedEvent = 2;
 constexpr uint8_t LandingAbortedColour = 2;
 // The jump's phases, counted from JumpDelay: the streaks run below StreaksEnd,
 // the flash figure grows from FigureStart, the white flash starts at FlashStart,
@@ -223,7 +220,7 @@ void EnterNextSystem(uint8_t jumpPoint) {
     LeaveSystem(jumpPoint);
     uint8_t left = CurrentSystem;
     LookUpUniverse(CurrentSystem, 1);
-    if (QuestRunning) RaiseQuestEvent(JumpedEvent, destination, UpperCaseText(UniverseSystemName), 0);
+    if (QuestRunning) RaiseQuestEvent(QuestEventJumped, destination, UpperCaseText(UniverseSystemName), 0);
     ScatterStars();
     // A refusal to land is about a base left behind.
     LandingDenialCountdown = LandingDenialIdle;
@@ -326,7 +323,7 @@ void SettleMissionsOfPilotsLeftBehind() {
 void ResetFlightState() {
     ClearScreen();
     ClearFlightCommands();
-    for (int i = CmdToggleAllTurretAi; i <= CmdNextShipTarget; i++) FlightCommandDelay[i] = 15;
+    for (int i = CmdToggleAllTurretAi; i <= CmdNextShipTarget; i++) FlightCommandDelay[i] = GuardFull;
     ClearMessageLog();
     ClearKeys();
     StarScrollX = StarScrollY = 0;

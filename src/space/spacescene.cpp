@@ -31,9 +31,6 @@ uint8_t CloseNavPoint = 0;
 
 namespace {
 
-constexpr uint8_t PirateFaction = 1;
-constexpr int WorldEdge = 46000;
-
 double DistanceToPlayer(uint16_t x, uint16_t y) { return CellDistanceReal(PlayerSpaceX, x, PlayerSpaceY, y); }
 
 // Rule 6 of the autopilot test for one ship; false when it stops the autopilot.
@@ -77,11 +74,6 @@ bool TopCounts(uint8_t d, int column, int x) { return d == 1 || (d == 2 && colum
 bool BottomCounts(uint8_t d, int column, int x) { return d == 3 || (d == 2 && column > x) || (d == 4 && column < x); }
 bool LeftCounts(uint8_t d, int row, int y) { return d == 4 || (d == 1 && row < y) || (d == 3 && row > y); }
 bool RightCounts(uint8_t d, int row, int y) { return d == 2 || (d == 1 && row < y) || (d == 3 && row > y); }
-
-bool IsWorldCellFree(int x, int y) {
-    return x >= 1 && x <= WorldEdge && y >= 1 && y <= WorldEdge &&
-           IsSpaceCellFree(static_cast<uint16_t>(x), static_cast<uint16_t>(y));
-}
 
 // Searches rings of growing radius around (x, y) for a free cell on the rear
 // side; a free top-row cell wins its ring, any other only when it is the first.
@@ -242,6 +234,10 @@ bool IsSpaceCellFree(uint16_t x, uint16_t y) {
     return IsCollectedCellFree(x, y);
 }
 
+bool IsWorldCellFree(int x, int y) {
+    return IsInsideWorld(x, y) && IsSpaceCellFree(static_cast<uint16_t>(x), static_cast<uint16_t>(y));
+}
+
 void CollectShipsAroundCell(uint16_t x, uint16_t y) {
     CollectShipsNear(GridSquareOf(x), GridSquareOf(y), 1, true, true, true);
 }
@@ -323,7 +319,7 @@ uint16_t DestinationFleetDistance() {
 }
 
 bool IsAttackingPlayer(uint8_t order, uint16_t target, uint8_t tacticalOrder, uint16_t tacticalTarget) {
-    return ((order == 3 || order == 15) && target == 0) || ((tacticalOrder == 3 || tacticalOrder == 15) && tacticalTarget == 0);
+    return (IsAttackOrder(order) && target == 0) || (IsAttackOrder(tacticalOrder) && tacticalTarget == 0);
 }
 
 uint8_t ShipFaction(bool isCapital, uint16_t index) {

@@ -217,15 +217,15 @@ void PickWingmanStation() {
     if (!IsLiveShip(WingmanShip, true)) return;
     FighterRecord& w = Fighters[WingmanShip];
     uint8_t order = OrderCode(w.Order);
-    if (order < 7 || order > 14 || w.Target != 0) return;
+    if (!IsFighterFormationOrder(order) || w.Target != 0) return;
     uint8_t course = WithPlayerShip([](const auto& s) { return s.Course; });
-    uint8_t slot = 10;
-    if (course >= 4 && course <= 7) slot = 11;
-    else if (course >= 8 && course <= 10) slot = 12;
-    else if (course >= 11 && course <= 14) slot = 13;
-    else if (course >= 15 && course <= 19) slot = 14;
-    else if (course >= 20 && course <= 23) slot = 7;
-    else if (course >= 24 && course <= 26) slot = 8;
-    else if (course >= 27 && course <= 30) slot = 9;
+    ShipOrder slot = EscortSouthEastOrder;
+    if (course >= 4 && course <= 7) slot = EscortSouthOrder;
+    else if (course >= 8 && course <= 10) slot = EscortSouthWestOrder;
+    else if (course >= 11 && course <= 14) slot = EscortWestOrder;
+    else if (course >= 15 && course <= 19) slot = EscortNorthWestOrder;
+    else if (course >= 20 && course <= 23) slot = EscortNorthOrder;
+    else if (course >= 24 && course <= 26) slot = EscortNorthEastOrder;
+    else if (course >= 27 && course <= 30) slot = EscortEastOrder;
     w.Order = slot;
 }

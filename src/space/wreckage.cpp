@@ -23,8 +23,6 @@
 namespace {
 
 constexpr uint8_t ShipRunBetweenNavPointsKind = 113;
-constexpr uint8_t WingmanTag = 250;
-constexpr uint8_t CrewTagBase = 200;
 constexpr int MaxOwnWreckContainers = 10;
 constexpr int CommodityDraws = 200;
 constexpr int EjectionTries = 10;
@@ -56,7 +54,7 @@ PlayerMissionRecord* MissionOf(const Wreck& w) {
     return &PlayerMissions[w.MissionTag];
 }
 
-bool IsQuestShip(const Wreck& w) { return QuestRunning && w.MissionTag >= 201 && w.MissionTag <= 230; }
+bool IsQuestShip(const Wreck& w) { return QuestRunning && QuestShipOfTag(w.MissionTag) != 0; }
 
 // A random cell around the wreck, tighter toward the corners of the hull's box.
 void DrawOffset(const Wreck& w, int& x, int& y) {
@@ -221,7 +219,7 @@ void DropFighterCrew(const Wreck& w) {
         EjectWingman(w);
         return;
     }
-    if (IsQuestShip(w) && QuestShips[w.MissionTag - 200].SpawnCharacters == 0) return;
+    if (IsQuestShip(w) && QuestShips[QuestShipOfTag(w.MissionTag)].SpawnCharacters == 0) return;
     const PlayerMissionRecord* mission = MissionOf(w);
     std::vector<uint8_t> crew = CrewAboard(w);
     bool boarded = BoardedRecordOf(w) != nullptr;
@@ -250,7 +248,7 @@ void DropFighterCrew(const Wreck& w) {
 
 void DropCapitalCrew(const Wreck& w) {
     int count = (w.ShipClass == 203 || w.ShipClass == 204) ? 4 : 1;
-    if (IsQuestShip(w)) count = std::min<int>(count, QuestShips[w.MissionTag - 200].SpawnCharacters);
+    if (IsQuestShip(w)) count = std::min<int>(count, QuestShips[QuestShipOfTag(w.MissionTag)].SpawnCharacters);
     bool boarded = BoardedRecordOf(w) != nullptr;
     uint8_t tag = static_cast<uint8_t>(CrewTagBase + w.Faction);
     for (int k = 1; k <= count; k++) {

@@ -21,9 +21,6 @@ IndexedArray<double, 1, 40> YesterdayIndexPrice;
 
 namespace {
 
-constexpr uint8_t QuestCargoBought = 15;
-constexpr uint8_t QuestCargoSold = 16;
-constexpr uint8_t QuestCargoInHold = 17;
 constexpr uint32_t TenthsPerUnit = 10;
 constexpr char PriceUpGlyph = '\x1E', PriceDownGlyph = '\x1F';
 
@@ -195,8 +192,8 @@ void BuyCommodity(uint8_t c, uint16_t count) {
             SubtractCredits(price);
             RaiseCreditsEvent(before);
             AddCargo(c, 1);
-            RaiseQuestEvent(QuestCargoBought, c, "", 0);
-            RaiseQuestEvent(QuestCargoInHold, c, "", CargoUnits[c] - 1);
+            RaiseQuestEvent(QuestEventCargoBought, c, "", 0);
+            RaiseQuestEvent(QuestEventCargoInHold, c, "", CargoUnits[c] - 1);
             ExchangeStock[c]--;
             free -= TenthsPerUnit;
             CountUnitForMissions(c);
@@ -226,8 +223,8 @@ void SellCommodity(uint8_t c, uint8_t m, uint16_t count) {
                 if (mission->Amounts[3] < mission->Amounts[2] && (mission->Kind == 4 || mission->Kind == 6))
                     RemoveActiveMission(m);
             }
-            RaiseQuestEvent(QuestCargoSold, c, "", 0);
-            RaiseQuestEvent(QuestCargoInHold, c, "", CargoUnits[c] + 1);
+            RaiseQuestEvent(QuestEventCargoSold, c, "", 0);
+            RaiseQuestEvent(QuestEventCargoInHold, c, "", CargoUnits[c] + 1);
         }
     }
     bool rowEmpty = CargoUnits[c] == 0 || (mission && mission->Amounts[3] == 0);

@@ -23,8 +23,6 @@ void ClearOfferFields(Record& record) {
     record.Amounts.Fill(0);
 }
 
-constexpr uint8_t NoOccupant = 255;
-
 // Whoever and whatever lies aboard the ships of a mission goes with it. A
 // character leaving frees its cell, so that nobody is blocked by an absent one.
 void RemoveThingsAboard(uint8_t slot) {

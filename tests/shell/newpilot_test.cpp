@@ -67,7 +67,7 @@ TEST(NewGamePlayer, StartsInAPlainFighterWithTheStartingStandings) {
     EXPECT_EQ(1, ShieldGeneratorLevel);
     for (uint8_t m : ArmourMaterial) EXPECT_EQ(1, m);
     for (uint8_t n : PlayerMissiles) EXPECT_EQ(0, n);
-    for (int c = 1; c <= 8; c++) EXPECT_EQ(c != CargoScoopComponent, ComponentFitted[c]) << "component " << c;
+    for (int c = 1; c <= 8; c++) EXPECT_EQ(c != ScoopComponent, ComponentFitted[c]) << "component " << c;
     EXPECT_FALSE(RepairDroidFitted);
     EXPECT_EQ(3000, EnergyCapacity);
     EXPECT_DOUBLE_EQ(3000, EnergyStore[1]);
