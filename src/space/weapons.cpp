@@ -438,13 +438,6 @@ bool MissileAimed(uint8_t type, bool locked, bool inArc, bool exact) {
     return false;
 }
 
-// A missile needs a free slot; with all 30 flying the first blows up instead.
-int MissileSlotOrBlowFirst() {
-    int index = FreeMissileSlot();
-    if (index == 0) Missiles[1].ExplosionStage = 1;
-    return index;
-}
-
 template <typename Ship>
 void WarnOfMissileLock(const Ship& s, const FireTarget& t) {
     if (t.Slot == 0 && s.MissileLocked && InForwardArc(s.Heading, t, false)) PlayerUnderFire = true;
@@ -458,7 +451,8 @@ void LaunchFighterMissile(FighterRecord& s, uint16_t slot, const FireTarget& t) 
     bool exact = inArc && InForwardArc(s.Heading, t, true);
     if (!MissileAimed(s.MissileType, s.MissileLocked, inArc, exact)) return;
     if (t.Distance >= MissileReach || s.LauncherReload < ReadyLauncher || !LaunchRollHolds(s.AiLevel)) return;
-    int index = MissileSlotOrBlowFirst();
+    // With all 30 missile slots flying the launch is refused and touches no slot.
+    int index = FreeMissileSlot();
     if (index == 0) return;
     MissileRecord& m = Missiles[index];
     AimLockedMissile(m, s, s.MissileType, slot, true, t);
@@ -550,7 +544,7 @@ void LaunchCapitalMissiles(CapitalRecord& s, uint16_t slot, const FireTarget& t)
         // A capital ship's dumb-fire missiles are meant for capital ships only.
         if (!MissileAimed(type, s.MissileLocked, inArc, exact && !t.IsFighter)) continue;
         if (t.Distance >= MissileReach || s.LauncherReload[l] < ReadyLauncher || !rolled) continue;
-        int index = MissileSlotOrBlowFirst();
+        int index = FreeMissileSlot();
         if (index == 0) continue;
         AimLockedMissile(Missiles[index], s, type, slot, false, t);
         SetLaunchPosition(false, s.LargeHull, s.Heading, static_cast<uint8_t>(2 * l), index, s.X, s.Y);

@@ -506,7 +506,9 @@ TEST_F(ComputerFire, TorpedoesAreForCapitalShipsAndDumbFireNeedsADeadAheadTarget
     }
 }
 
-TEST_F(ComputerFire, AFullMissileTableBlowsUpTheFirstInsteadOfLaunching) {
+// A launch refused because all 30 missiles fly touches none of them; once a
+// slot is free the same ship launches into it.
+TEST_F(ComputerFire, AFullMissileTableRefusesTheLaunchAndTouchesNoMissile) {
     for (MissileRecord& m : Missiles) m.Active = true;
     uint16_t t = Friend(true, {X0, Y0 - 30});
     FighterRecord& f = Fighters[Gunner()];
@@ -515,9 +517,14 @@ TEST_F(ComputerFire, AFullMissileTableBlowsUpTheFirstInsteadOfLaunching) {
     f.MissileLocked = true;
     f.LauncherReload = 250;
     Attack(f, t, true);
-    for (int frame = 0; frame < 3000 && Missiles[1].ExplosionStage == 0; frame++) FireFighterGuns();
-    EXPECT_EQ(1, Missiles[1].ExplosionStage);
+    // At a chance of 1 in 300 a frame, 3000 frames hold many a roll.
+    for (int frame = 0; frame < 3000; frame++) FireFighterGuns();
+    for (int i = 1; i <= MaxMissiles; i++) EXPECT_EQ(0, int(Missiles[i].ExplosionStage)) << i;
     EXPECT_EQ(2, f.MissileCount);
+    Missiles[7].Active = false;
+    for (int frame = 0; frame < 3000 && !Missiles[7].Active; frame++) FireFighterGuns();
+    EXPECT_TRUE(Missiles[7].Active);
+    EXPECT_EQ(1, f.MissileCount);
 }
 
 TEST_F(ComputerFire, ACapitalShipWithOneMissileLeftLaunchesOnlyOne) {
