@@ -90,6 +90,7 @@ void ResetPlayerEffects() {
     HiredWingmanState = 0;
     HiredWingmanName.clear();
     WingmanShip = 0;
+    WingmanJumpStage = 0;
     FirstBaseLoop = true;
     CasinoShipAfloat = true;
 }

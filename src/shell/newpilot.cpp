@@ -3,6 +3,7 @@
 #include "platform/filehelpers.h"
 #include "platform/folders.h"
 #include "platform/scrambler.h"
+#include "space/flightstate.h"
 #include "space/shipbuilding.h"
 #include "world/credits.h"
 #include "world/playerstate.h"
@@ -48,7 +49,7 @@ void FitStartingEquipment() {
 void ResetStandingsAndRecords() {
     for (int f = 1; f <= FactionsWithStanding; f++) FactionStanding[f] = StartingStandings[f - 1];
     MercenaryReputation = MerchantReputation = FixerReputation = WingmanReputation = 0;
-    WingmanHired = false;
+    EndWingmanHire();
     FactionKills.Fill(0);
     CriminalOffences.Fill(0);
     OutstandingFines = 0;

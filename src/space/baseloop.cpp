@@ -46,6 +46,7 @@
 #include "quests/questclock.h"
 #include "quests/questengine.h"
 #include "space/flightloops.h"
+#include "space/flightstate.h"
 #include "space/spacescenery.h"
 #include "space/spaceview.h"
 #include "space/walkkeys.h"
@@ -86,7 +87,7 @@ void CreateFleetsOfAddedBases() {
 // The hired wingman whose contract ran out leaves at the landing.
 void EndWingmanContract() {
     if (!WingmanHired || HiredWingmanMinutes != 0 || WingmanContractState == 0) return;
-    WingmanHired = false;
+    EndWingmanHire();
     WingmanReputation = WingmanReputation < 129 ? static_cast<uint8_t>(WingmanReputation + 15) : 144;
 }
 

@@ -1,5 +1,7 @@
 #include "space/flightstate.h"
 
+#include "world/playerstate.h"
+
 bool AutopilotEngaged = false;
 uint16_t AutopilotDelay = 0;
 uint32_t AutopilotFrame = 0;
@@ -39,3 +41,8 @@ bool StrandedJumpWarning = false;
 uint8_t HitFlashFrames = 0;
 uint16_t HitFlashSeed = 0;
 uint8_t JumpFlashFrames = 0;
+
+void EndWingmanHire() {
+    WingmanHired = false;
+    WingmanJumpStage = 0;
+}

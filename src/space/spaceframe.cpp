@@ -177,7 +177,7 @@ void WingmanDeparture() {
     w.Target = k;
     w.WaypointX = UniverseNavX;
     w.WaypointY = UniverseNavY;
-    WingmanHired = false;
+    EndWingmanHire();
     WingmanReputation = WingmanReputation < 129 ? static_cast<uint8_t>(WingmanReputation + 15) : 144;
 }
 

@@ -205,7 +205,7 @@ void EjectWingman(const Wreck& w) {
     WingmanReputation = WingmanReputation >= 15 ? WingmanReputation - 15 : 0;
     int x = 0, y = 0;
     if (FindEjectionCell(w, x, y)) Eject(w, WingmanTag, x, y, HiredWingmanName, 0, w.Faction);
-    WingmanHired = false;
+    EndWingmanHire();
     WingmanShip = 0;
 }
 

@@ -7,6 +7,7 @@
 #include "world/ships.h"
 #include "testenv.h"
 #include "shell/newpilot.h"
+#include "space/flightstate.h"
 #include "world/credits.h"
 #include "world/playerstate.h"
 
@@ -37,6 +38,7 @@ void DirtyPlayerState() {
     FactionStanding.Fill(100);
     MercenaryReputation = MerchantReputation = FixerReputation = WingmanReputation = 80;
     WingmanHired = true;
+    WingmanJumpStage = 90;
     FactionKills.Fill(12);
     CriminalOffences.Fill(2);
     OutstandingFines = 5000;
@@ -81,6 +83,7 @@ TEST(NewGamePlayer, StartsInAPlainFighterWithTheStartingStandings) {
     for (int f = 1; f <= 7; f++) EXPECT_EQ(standings[f], FactionStanding[f]) << "faction " << f;
     EXPECT_EQ(0, MercenaryReputation + MerchantReputation + FixerReputation + WingmanReputation);
     EXPECT_FALSE(WingmanHired);
+    EXPECT_EQ(0, int(WingmanJumpStage));  // no wingman of the last game arrives in this one
     for (uint16_t k : FactionKills) EXPECT_EQ(0, k);
     for (uint8_t o : CriminalOffences) EXPECT_EQ(0, o);
     EXPECT_EQ(0, OutstandingFines);

@@ -10,6 +10,7 @@
 #include "handheld/savegame.h"
 #include "platform/runstate.h"
 #include "space/flightloops.h"
+#include "space/flightstate.h"
 #include "space/walkkeys.h"
 #include "trade/market.h"
 #include "world/bases.h"
@@ -19,6 +20,8 @@
 
 namespace {
 
+// A wingman still jumping in when his contract ends never arrives: the count
+// is not left for the next wingman hired.
 TEST(BaseLoop, AWingmanWhoseContractRanOutLeavesOnLanding) {
     struct Case {
         const char* name;
@@ -40,11 +43,14 @@ TEST(BaseLoop, AWingmanWhoseContractRanOutLeavesOnLanding) {
         HiredWingmanMinutes = c.minutes;
         WingmanContractState = c.contract;
         WingmanReputation = c.reputation;
+        WingmanJumpStage = 60;
         EndWingmanContract();
         EXPECT_EQ(c.stays, WingmanHired) << c.name;
         EXPECT_EQ(c.after, WingmanReputation) << c.name;
+        EXPECT_EQ(c.hired && !c.stays ? 0 : 60, int(WingmanJumpStage)) << c.name;
     }
     WingmanHired = false;
+    WingmanJumpStage = 0;
 }
 
 TEST(BaseLoop, ARebuiltUniverseGivesFleetsOnlyToSystemsTheSaveDidNotHold) {
