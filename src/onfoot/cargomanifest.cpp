@@ -3,6 +3,7 @@
 #include <string>
 
 #include "onfoot/onfootworld.h"
+#include "onfoot/place.h"
 #include "world/characters.h"
 #include "world/credits.h"
 #include "world/gamestate.h"
@@ -15,7 +16,6 @@
 namespace {
 
 constexpr int MaxPassengerLines = 25;
-constexpr uint8_t ScreenMiddleColumn = 43;  // of a scene of two docked ships
 
 int LineCount = 0;
 
@@ -58,7 +58,7 @@ void ListPassengers() {
 bool CorpseLiesInListedShip(const CharacterRecord& body, uint16_t boardedShip) {
     if (!PlayerOnFoot || DockedShip != 0) return body.ShipIndex == PlayerShipPlace;
     // Two docked ships side by side: the player's own on the right.
-    return boardedShip == OwnHold ? body.X >= ScreenMiddleColumn : body.X < ScreenMiddleColumn;
+    return SideOfColumn(body.X) == (boardedShip == OwnHold);
 }
 
 void ListCorpses(uint16_t boardedShip) {

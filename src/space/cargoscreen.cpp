@@ -8,6 +8,7 @@
 #include "onfoot/basemusic.h"
 #include "onfoot/cargomanifest.h"
 #include "onfoot/onfootworld.h"
+#include "onfoot/place.h"
 #include "onfoot/shipscene.h"
 #include "onfoot/walkedship.h"
 #include "platform/dialogs.h"
@@ -370,8 +371,7 @@ void OpenCargoScreen() {
                 break;
             }
         }
-        // The player's own ship lies right of column 43 in the boarding scene.
-        s.ShownHold = DockedShip != 0 || PlayerX >= 44 ? OwnHold : s.BoardedShip;
+        s.ShownHold = DockedShip != 0 || SideOfColumn(PlayerX) ? OwnHold : s.BoardedShip;
     }
     s.LineCount = BuildCargoList(false, s.ShownHold);
 }
