@@ -286,6 +286,25 @@ TEST_F(ExchangeScreen, AnUntradedCommodityHasNoGraphUnlessAnEventOpensIt) {
     for (int k = 1; k <= 30; k++) EXPECT_EQ(7, GlyphAt(73 - 2 * k, 22)) << k;  // equal prices: the bottom row
 }
 
+// An event that opens every commodity of its base (kinds 6 and 22) opens the
+// illegal ones too: they are traded, so their graph is drawn, not the notice.
+TEST_F(ExchangeScreen, AnEventOfEveryCommodityDrawsTheGraphOfAnIllegalOne) {
+    RepairTabActive = true;
+    BuyTabActive = false;
+    TerminalSelection = 34;  // base 4 trades none of it
+    GraphLine = UntradedBaseLine;
+    GraphRange(GraphLine, GraphHigh, GraphLow);
+    for (uint8_t kind : {6, 22}) {
+        ResetNewsFeed();
+        MarketEventBases[1] = 4;
+        MarketEventKinds[1] = kind;
+        ClearScreen();
+        DrawTerminalScreen(ExchangeTerminal, 1, "", false);
+        EXPECT_NE("THIS COMMODITY IS ILLEGAL", ScreenRowText(16, 29, 53)) << "kind " << int(kind);
+        EXPECT_EQ(194, GlyphAt(11, 10)) << "kind " << int(kind);
+    }
+}
+
 TEST(ExchangeGraph, PointRows) {
     struct Case {
         double value, high, low;
