@@ -25,7 +25,7 @@ void CapByTable(const IndexedArray<Ship, 0, Slots>& table, uint16_t count, bool 
     for (uint16_t i = 1; i < count && i <= Slots; i++) {
         const Ship& s = table[i];
         if (!s.Active || s.MissionTag != mission || !PacesConvoy(ShipFaction(isCapital, i))) continue;
-        uint8_t cruise = CruiseSpeed(s.MaxSpeed, s.ComponentDamage[8]);
+        uint8_t cruise = CruiseSpeed(s.MaxSpeed, s.ComponentDamage[ThrustersComponent]);
         if (cruise < 1) cruise = 1;
         if (cruise < cap) cap = cruise;
         if (s.Disabled) cap = 0;
@@ -60,8 +60,8 @@ uint8_t ConvoySpeedCap(uint8_t mission) {
         CapByTable(Capitals, CapitalCount, true, mission, cap);
     }
     const bool fighter = Fighters[0].Active;
-    uint8_t cruise = fighter ? CruiseSpeed(Fighters[0].MaxSpeed, Fighters[0].ComponentDamage[8])
-                             : CruiseSpeed(Capitals[0].MaxSpeed, Capitals[0].ComponentDamage[8]);
+    uint8_t cruise = fighter ? CruiseSpeed(Fighters[0].MaxSpeed, Fighters[0].ComponentDamage[ThrustersComponent])
+                             : CruiseSpeed(Capitals[0].MaxSpeed, Capitals[0].ComponentDamage[ThrustersComponent]);
     if (cruise < cap && cruise != 0) cap = cruise;
     if (fighter ? Fighters[0].Disabled : Capitals[0].Disabled) cap = 0;
     return cap;

@@ -253,7 +253,8 @@ AutopilotStop CheckAutopilot(AutopilotStop reason) {
     }
     bool due = AutopilotEngaged && !AutopilotRedraw && AutopilotFrame % 10 == 0;
     if (!due && reason == NoAutopilotStop) return reason;
-    if (RadarModel == 0 || WithPlayerShip([](const auto& s) { return s.ComponentDamage[7] == 100; })) RadarRange = 150;
+    bool targetingLost = WithPlayerShip([](const auto& s) { return s.ComponentDamage[TargetingComponent] == 100; });
+    if (RadarModel == 0 || targetingLost) RadarRange = 150;
     if (WingmanHired && HiredWingmanMinutes == 0 && !WingmanLeaving) reason = Stop(StopWingmanHail);
     uint16_t fx, fy;
     if (AutopilotEngaged && reason == NoAutopilotStop && FleetIsNavTarget && MarkedFleetShip(fx, fy) &&

@@ -481,7 +481,7 @@ void UpdateLock(Ship& s, uint16_t slot, bool isFighter) {
         return;
     }
     if (slot != 0 || !RadarStaticShown) s.LockProgress++;
-    uint16_t limit = static_cast<uint16_t>(TypeRow(type).LockTime + s.ComponentDamage[7] * 5);
+    uint16_t limit = static_cast<uint16_t>(TypeRow(type).LockTime + s.ComponentDamage[TargetingComponent] * 5);
     if (s.LockProgress > limit) {
         s.LockProgress = 0;
         s.MissileLocked = true;

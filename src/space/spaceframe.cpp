@@ -271,8 +271,10 @@ void Pilots() {
 }
 
 void StartOrStopAfterburnerSound() {
-    bool intact = WithPlayerShip([](const auto& s) { return s.ComponentDamage[1] < 100 && s.ComponentDamage[2] < 100; });
-    if (FlightCommands[CmdAfterburner] && ComponentFitted[1] && intact && SoundVolume > 0)
+    bool intact = WithPlayerShip([](const auto& s) {
+        return s.ComponentDamage[AfterburnerComponent] < 100 && s.ComponentDamage[GeneratorComponent] < 100;
+    });
+    if (FlightCommands[CmdAfterburner] && ComponentFitted[AfterburnerComponent] && intact && SoundVolume > 0)
         PlaySound(AfterburnerSound, 100);
     else
         StopAfterburnerSound();

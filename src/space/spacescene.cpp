@@ -63,8 +63,8 @@ bool DestinationFleetLetsAutopilotRun() { return DestinationFleetDistance() >= 1
 
 bool PlayerShipLetsAutopilotRun() {
     return WithPlayerShip([](const auto& s) {
-        return !(s.Spin >= -9 && s.Spin <= 9) && s.SetSpeed != 0 && s.ComponentDamage[4] != 100 &&
-               s.ComponentDamage[8] != 100;
+        return !(s.Spin >= -9 && s.Spin <= 9) && s.SetSpeed != 0 && s.ComponentDamage[JetsComponent] != 100 &&
+               s.ComponentDamage[ThrustersComponent] != 100;
     });
 }
 
@@ -341,8 +341,8 @@ bool FactionShipNearNavPoint(uint8_t faction, uint8_t navPoint, uint8_t missionT
 bool CanEngageAutopilot() {
     if (!HostileFactionNear[PirateFaction]) PiratesMusicPending = false;
     for (int f = 1; f <= 7; f++) HostileFactionNear[f] = false;
-    bool targetingLost = WithPlayerShip([](const auto& s) { return s.ComponentDamage[7] == 100; });
-    if (RadarModel == 0 || !ComponentFitted[7] || targetingLost) RadarRange = 150;
+    bool targetingLost = WithPlayerShip([](const auto& s) { return s.ComponentDamage[TargetingComponent] == 100; });
+    if (RadarModel == 0 || !ComponentFitted[TargetingComponent] || targetingLost) RadarRange = 150;
     bool run = NavPointsLetAutopilotRun();
     if (!AsteroidsLetAutopilotRun()) run = false;
     if (!DestinationFleetLetsAutopilotRun()) run = false;
