@@ -48,7 +48,7 @@ bool Searches(const Ship& s, uint16_t slot, bool isFighter) {
 bool AlwaysLooks(uint8_t tag) {
     if (!PlayerMissions.Holds(tag)) return false;
     uint8_t kind = PlayerMissions[tag].Kind;
-    return kind == 7 || kind == 55 || kind == 56 || kind == 59;
+    return kind == ConvoyKind || kind == EscortKind || kind == EscortToRendezvousKind || kind == RaidKind;
 }
 
 template <typename Ship>

@@ -356,7 +356,8 @@ void ShowMissionHint() {
     BaseArrivalPending = false;
     if (MissionCharacterHintShown) return;
     for (const PlayerMissionRecord& m : PlayerMissions) {
-        if (m.Failed || m.Expired || m.Completed || (m.Kind != 101 && m.Kind != 103)) continue;
+        bool toPerson = m.Kind == MessageToPersonKind || m.Kind == ItemToPersonKind;
+        if (m.Failed || m.Expired || m.Completed || !toPerson) continue;
         LookUpUniverse(static_cast<uint8_t>(m.Params[3]), static_cast<uint8_t>(m.Params[4]));
         if (UniverseBaseName.empty() || UniverseBaseNumber != CurrentBase) continue;
         DrawFilledBox(18, 22, 63, 30, 14, 6);

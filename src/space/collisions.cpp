@@ -26,8 +26,6 @@
 
 namespace {
 
-constexpr uint16_t MaxKills = 65500;
-
 // A ship in one of the two tables, as the collision code sees it.
 struct ShipRef {
     uint16_t Slot;
@@ -260,10 +258,10 @@ void TakeAway(uint8_t k) {
 
 void ScoopMissionCargo(uint8_t k) {
     PlayerMissionRecord& m = PlayerMissions[CargoContainers[k].MissionSlot];
-    if (m.Kind == 0) return;  // the mission has ended: the container floats on
+    if (m.Kind == NoMissionKind) return;  // the mission has ended: the container floats on
     if (!m.Completed && !m.Expired && !m.Failed) {
-        if (m.Kind == 111 || m.Kind == 112) m.StepDone[1] = true;
-        if (m.Kind == 113) m.StepDone[2] = true;
+        if (m.Kind == RecoverContainerKind || m.Kind == RecoverToldContainerKind) m.StepDone[1] = true;
+        if (m.Kind == ShipRunBetweenNavPointsKind) m.StepDone[2] = true;
     }
     TakeAway(k);
     PlaySound(ScoopSound, 100);
@@ -358,7 +356,9 @@ void ScoopPilot(uint8_t p) {
         return;
     }
     uint8_t m = pilot.MissionSlot;
-    if (PlayerMissions.Holds(m) && (PlayerMissions[m].Kind == 109 || PlayerMissions[m].Kind == 110))
+    bool rescue = PlayerMissions.Holds(m) &&
+                  (PlayerMissions[m].Kind == RescuePilotKind || PlayerMissions[m].Kind == RescueToldPilotKind);
+    if (rescue)
         PlayerMissions[m].StepDone[1] = true;
     pilot.Active = false;
     DropTarget(p, false);
@@ -374,11 +374,7 @@ void KillPilot(uint8_t p, uint8_t course) {
     pilot.Gone = 1;
     SmashedIntoObject(course);
     DropTarget(p, false);
-    uint8_t m = pilot.MissionSlot;
-    if (!PlayerMissions.Holds(m)) return;
-    uint8_t kind = PlayerMissions[m].Kind;
-    if (kind == 58 || kind == 109 || kind == 110) FailMission(m);
-    if (kind == 57 || kind == 105) CompleteMission(m);
+    SettleMissionOfLostPilot(pilot.MissionSlot);
 }
 
 void EnterPilot(uint8_t p, uint8_t course) {

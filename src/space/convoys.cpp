@@ -13,7 +13,7 @@ constexpr uint8_t SpeedCeiling = 50;
 bool IsEscortMission(uint8_t mission) {
     if (!PlayerMissions.Holds(mission)) return false;
     uint8_t kind = PlayerMissions[mission].Kind;
-    return kind == 55 || kind == 56;
+    return kind == EscortKind || kind == EscortToRendezvousKind;
 }
 
 // Outlaws that carry the mission's tag (its ambushers) do not slow the group.

@@ -382,7 +382,7 @@ void DrawSystemMap(bool live) {
 int CountNavMapMissions() {
     int count = 0;
     for (int q = 1; q <= QuestMissionSlots; q++) count += QuestMissions[q].Name.empty() ? 0 : 1;
-    for (int m = 1; m <= MissionSlots; m++) count += PlayerMissions[m].Kind != 0 ? 1 : 0;
+    for (int m = 1; m <= MissionSlots; m++) count += PlayerMissions[m].Kind != NoMissionKind ? 1 : 0;
     return count;
 }
 
@@ -402,7 +402,7 @@ void DrawMissionsPanel() {
         if (++number == NavMapMission) DrawMissionObjective(static_cast<uint16_t>(200 + q));
     }
     for (int m = 1; m <= MissionSlots; m++) {
-        if (PlayerMissions[m].Kind == 0) continue;
+        if (PlayerMissions[m].Kind == NoMissionKind) continue;
         if (++number == NavMapMission) DrawMissionObjective(static_cast<uint16_t>(m));
     }
 }

@@ -16,6 +16,7 @@
 #include "space/steering.h"
 #include "world/fleetrecords.h"
 #include "world/geometry.h"
+#include "world/missionrecords.h"
 #include "world/playerstate.h"
 #include "world/ships.h"
 #include "world/texthelpers.h"
@@ -23,7 +24,6 @@
 
 namespace {
 
-constexpr uint8_t ConvoyMission = 7;
 constexpr uint16_t FleeEnds = 500;
 
 enum Turn : int8_t { NoTurn = 0, Clockwise = 1, CounterClockwise = -1 };
@@ -140,7 +140,7 @@ template <typename Ship>
 void Patrol(Ship& s, Decision& d) {
     if (s.TacticalOrder == NoTacticalOrder) s.TacticalOrder = static_cast<uint8_t>(WanderStraight + Random(3));
     uint16_t k = d.G.Anchor;
-    if (k <= 50 && (k <= 20 || d.MissionKind != ConvoyMission)) {
+    if (k <= 50 && (k <= 20 || d.MissionKind != ConvoyKind)) {
         int r = static_cast<int>(Random(100));
         if (s.TacticalOrder == WanderStraight) {
             if (r == 1) s.TacticalOrder = WanderClockwise;

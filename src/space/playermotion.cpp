@@ -187,11 +187,11 @@ bool IsLiveShipRecord(uint16_t slot, bool isFighter, uint8_t& missionTag) {
 // Whether a ship of (slot, isFighter) is the one the player's mission m protects.
 bool IsProtectedByMission(const PlayerMissionRecord& m, uint16_t slot, bool isFighter) {
     auto named = [&](uint16_t ship, uint16_t shipClass) { return ship == slot && (shipClass <= 200) == isFighter; };
-    if (m.Kind == 7)
+    if (m.Kind == ConvoyKind)
         return named(m.Params[6], m.Params[7]) || named(m.Params[8], m.Params[9]) || named(m.Params[10], m.Params[11]) ||
                named(m.Params[12], m.Params[13]) || named(m.Params[4], static_cast<uint16_t>(m.Amounts[3]));
-    if (m.Kind == 55) return named(m.Params[4], m.Params[5]);
-    if (m.Kind == 56) return named(m.Params[5], m.Params[6]);
+    if (m.Kind == EscortKind) return named(m.Params[4], m.Params[5]);
+    if (m.Kind == EscortToRendezvousKind) return named(m.Params[5], m.Params[6]);
     return false;
 }
 
@@ -223,7 +223,7 @@ AutopilotStop ShipStopReason(const Ship& s, bool isFighter) {
     const PlayerMissionRecord& m = PlayerMissions[tag];
     if (m.Completed || m.Expired || m.Failed || !IsProtectedByMission(m, attacked, attackedIsFighter))
         return NoAutopilotStop;
-    return m.Kind == 7 ? StopPartyMemberAttacked : StopEscorteeAttacked;
+    return m.Kind == ConvoyKind ? StopPartyMemberAttacked : StopEscorteeAttacked;
 }
 
 AutopilotStop NearbyShipsStopReason() {

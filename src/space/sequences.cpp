@@ -315,8 +315,8 @@ void SettleMissionsOfPilotsLeftBehind() {
     for (const EjectedPilotRecord& p : EjectedPilots) {
         if (!p.Active || !PlayerMissions.Holds(p.MissionSlot)) continue;
         uint8_t kind = PlayerMissions[p.MissionSlot].Kind;
-        if (kind == 58) FailMission(p.MissionSlot);
-        if (kind == 57 || kind == 105) CompleteMission(p.MissionSlot);
+        if (kind == BountyAliveKind) FailMission(p.MissionSlot);
+        if (kind == BountyDeadKind || kind == AssassinationKind) CompleteMission(p.MissionSlot);
     }
 }
 

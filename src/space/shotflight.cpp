@@ -167,13 +167,10 @@ void ShootContainer(ShotRecord& shot, uint8_t index) {
 void ShootPilot(ShotRecord& shot, uint8_t index) {
     EjectedPilotRecord& p = EjectedPilots[index];
     p.Gone = 1;
-    if (CharacterKills.Holds(p.Faction) && CharacterKills[p.Faction] < 65500) CharacterKills[p.Faction]++;
+    if (CharacterKills.Holds(p.Faction) && CharacterKills[p.Faction] < MaxKills) CharacterKills[p.Faction]++;
     if (p.Faction >= 1 && p.Faction <= 7) AdjustStandingsForKill(p.Faction);
     shot.Active = false;
-    if (p.MissionSlot < 1 || p.MissionSlot > MissionSlots) return;
-    uint8_t kind = PlayerMissions[p.MissionSlot].Kind;
-    if (kind == 58 || kind == 109 || kind == 110) FailMission(p.MissionSlot);
-    if (kind == 57 || kind == 105) CompleteMission(p.MissionSlot);
+    SettleMissionOfLostPilot(p.MissionSlot);
 }
 
 void ShootAsteroid(ShotRecord& shot, uint8_t index) {

@@ -118,7 +118,7 @@ EquipmentSlots PilotKit(uint8_t sourceCharacter, uint8_t faction, uint8_t missio
     }
     if (CharacterCount >= MaxCharacters || Characters.size() >= MaxCharacters) return {};
     uint8_t kind = PlayerMissions.Holds(missionTag) ? PlayerMissions[missionTag].Kind : 0;
-    bool guard = kind == 57 || kind == 58 || kind == 105;
+    bool guard = IsBountyKind(kind);
     uint8_t temporary = static_cast<uint8_t>(Characters.size());
     Characters.emplace_back();
     CharacterCount = static_cast<uint8_t>(Characters.size());

@@ -13,6 +13,7 @@
 #include "space/steering.h"
 #include "world/fleetrecords.h"
 #include "world/geometry.h"
+#include "world/missionrecords.h"
 #include "world/playerstate.h"
 #include "world/ships.h"
 
@@ -84,15 +85,15 @@ void CapForMission(const Ship& s, Wish& w) {
     uint8_t kind = MissionKindOfTag(tag);
     uint8_t o = w.G.Order;
     bool waypoint = IsWaypointOrder(o), jump = IsJumpOutOrder(o), base = IsLandingOrder(o), dock = IsDockingOrder(o);
-    bool capped = (waypoint && (kind == 59 || kind == 60)) || (jump && kind == 55) || (base && (kind == 7 || kind == 55)) ||
-                  (dock && kind == 56);
+    bool capped = (waypoint && (kind == RaidKind || kind == DestroyCapitalKind)) || (jump && kind == EscortKind) ||
+                  (base && (kind == ConvoyKind || kind == EscortKind)) || (dock && kind == EscortToRendezvousKind);
     if (!capped) return;
     int cap = ConvoySpeedCap(tag);
     if constexpr (IsCapitalRecord<Ship>) {
         w.Want = std::min(cap, w.Cruise);
         return;
     }
-    if (base && kind == 7) {
+    if (base && kind == ConvoyKind) {
         w.Want = std::min(cap, w.Cruise);
         return;
     }

@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr uint8_t ShipRunBetweenNavPointsKind = 113;
 constexpr int MaxOwnWreckContainers = 10;
 constexpr int CommodityDraws = 200;
 constexpr int EjectionTries = 10;
@@ -210,7 +209,7 @@ void EjectWingman(const Wreck& w) {
 }
 
 bool MissionPersonMayEject(const Wreck& w, const PlayerMissionRecord& m, bool crewAboard, bool boarded) {
-    bool bounty = m.Kind == 57 || m.Kind == 58 || m.Kind == 105;
+    bool bounty = IsBountyKind(m.Kind);
     return bounty && w.Colour != 15 && Random(2) == 0 && (crewAboard || !boarded);
 }
 
@@ -238,8 +237,8 @@ void DropFighterCrew(const Wreck& w) {
         return;
     } else if (!mission) {
         placed = Eject(w, tag, x, y, StrangerName(), 0, w.Faction);
-    } else if (mission->Kind == 57 || mission->Kind == 58 || mission->Kind == 105) {
-        const std::string& name = mission->Kind == 105 ? mission->Name2 : mission->Name1;
+    } else if (IsBountyKind(mission->Kind)) {
+        const std::string& name = mission->Kind == AssassinationKind ? mission->Name2 : mission->Name1;
         placed = Eject(w, tag, x, y, name, 0, w.Faction);
     }
     // The mission hears of the escape only when somebody is really out there.

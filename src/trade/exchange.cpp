@@ -29,7 +29,7 @@ bool IsCommodity(int c) { return c >= 1 && c <= CommodityCount; }
 bool TradedHere(int c) { return BaseTargetStock(CurrentBase, c) != 0 || BaseStockRate(CurrentBase, c) != 0; }
 
 bool IsRunning(const PlayerMissionRecord& mission) {
-    return mission.Kind != 0 && !mission.Completed && !mission.Expired && !mission.Failed;
+    return mission.Kind != NoMissionKind && !mission.Completed && !mission.Expired && !mission.Failed;
 }
 
 bool CarriesCommodity(const PlayerMissionRecord& mission, int c) {
@@ -111,7 +111,7 @@ void CountUnitForMissions(int c) {
         if (MissionPlaceBase(mission.Params[3], mission.Params[4]) != CurrentBase) continue;
         if (mission.Amounts[3] >= mission.Amounts[2]) continue;
         mission.Amounts[3]++;
-        if (mission.Amounts[3] == mission.Amounts[2] && (mission.Kind == 4 || mission.Kind == 6))
+        if (mission.Amounts[3] == mission.Amounts[2] && IsAmbushedTransport(mission.Kind))
             AddActiveMission(static_cast<uint8_t>(m));
     }
 }
@@ -220,7 +220,7 @@ void SellCommodity(uint8_t c, uint8_t m, uint16_t count) {
             RemoveCargo(c, 1);
             if (mission) {
                 mission->Amounts[3]--;
-                if (mission->Amounts[3] < mission->Amounts[2] && (mission->Kind == 4 || mission->Kind == 6))
+                if (mission->Amounts[3] < mission->Amounts[2] && IsAmbushedTransport(mission->Kind))
                     RemoveActiveMission(m);
             }
             RaiseQuestEvent(QuestEventCargoSold, c, "", 0);

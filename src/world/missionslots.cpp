@@ -77,9 +77,9 @@ void ClearMissionSlot(uint8_t table, uint8_t slot) {
 
 void WithdrawRandomGuildOffers() {
     uint8_t slot = static_cast<uint8_t>(Random(GuildOfferSlots) + 1);
-    if (MercenaryOffers[slot].Kind != 0) ClearMissionSlot(MercenaryOfferTable, slot);
+    if (MercenaryOffers[slot].Kind != NoMissionKind) ClearMissionSlot(MercenaryOfferTable, slot);
     slot = static_cast<uint8_t>(Random(GuildOfferSlots) + 1);
-    if (MerchantOffers[slot].Kind != 0) ClearMissionSlot(MerchantOfferTable, slot);
+    if (MerchantOffers[slot].Kind != NoMissionKind) ClearMissionSlot(MerchantOfferTable, slot);
 }
 
 void AddPassenger(const std::string& name, uint8_t tag) {

@@ -112,8 +112,6 @@ bool IsClassName(const std::string& name, const uint8_t (&types)[N]) {
     return std::any_of(std::begin(types), std::end(types), [&](uint8_t t) { return name == ShipTypeName(t); });
 }
 
-constexpr uint8_t BountyAliveKind = 58;  // bounty hunting, the target taken alive
-
 }  // namespace
 
 std::string CommodityName(uint8_t commodity) { return WordsOf(commodity).Name; }
