@@ -48,6 +48,7 @@
 #include "quests/questengine.h"
 #include "loops/flightloops.h"
 #include "loops/worldstep.h"
+#include "space/flightstate.h"
 #include "space/spacescenery.h"
 #include "space/spaceview.h"
 #include "onfoot/walkkeys.h"
@@ -90,7 +91,7 @@ void CreateFleetsOfAddedBases() {
 // The hired wingman whose contract ran out leaves at the landing.
 void EndWingmanContract() {
     if (!WingmanHired || HiredWingmanMinutes != 0 || WingmanContractState == 0) return;
-    WingmanHired = false;
+    EndWingmanHire();
     WingmanReputation = WingmanReputation < 129 ? static_cast<uint8_t>(WingmanReputation + 15) : 144;
 }
 
@@ -234,7 +235,7 @@ void EnterFromLanding() {
     LookUpCurrentBase();
     if (QuestRunning) {
         FindCurrentBaseName();
-        RaiseQuestEvent(3, 0, UpperCaseText(CurrentBaseName), 0);
+        RaiseQuestEvent(QuestEventLanded, 0, UpperCaseText(CurrentBaseName), 0);
         PlaceQuestItemsHere();
     }
     PopulateBase();
@@ -322,7 +323,8 @@ void ShowMissionHint() {
     BaseArrivalPending = false;
     if (MissionCharacterHintShown) return;
     for (const PlayerMissionRecord& m : PlayerMissions) {
-        if (m.Failed || m.Expired || m.Completed || (m.Kind != 101 && m.Kind != 103)) continue;
+        bool toPerson = m.Kind == MessageToPersonKind || m.Kind == ItemToPersonKind;
+        if (m.Failed || m.Expired || m.Completed || !toPerson) continue;
         LookUpUniverse(static_cast<uint8_t>(m.Params[3]), static_cast<uint8_t>(m.Params[4]));
         if (UniverseBaseName.empty() || UniverseBaseNumber != CurrentBase) continue;
         DrawFilledBox(18, 22, 63, 30, 14, 6);

@@ -63,9 +63,6 @@
 
 namespace {
 
-constexpr uint8_t ShieldGeneratorComponent = 6;
-constexpr uint8_t CasinoSystem = 24;
-
 // The energy store's size by engine level 0..10.
 constexpr uint16_t EnergyByEngine[11] = {1000, 3000, 4000, 5500, 7500, 9500, 11500, 14000, 16500, 19000, 22000};
 
@@ -125,7 +122,7 @@ void SetUpPlayerShip(Ship& s, bool isFighter) {
     s.GridX = static_cast<uint16_t>(s.X * 0.025);
     s.GridY = static_cast<uint16_t>(s.Y * 0.025);
     AddToProximityGrid(0, s.GridX, s.GridY, isFighter);
-    for (int side = 1; side <= 4; side++) s.Shield[side] = ComponentFitted[ShieldGeneratorComponent] ? s.MaxShield : 0;
+    for (int side = 1; side <= 4; side++) s.Shield[side] = ComponentFitted[ShieldsComponent] ? s.MaxShield : 0;
     s.Target = NoShip;
     s.TargetIsFighter = true;
     SetTurretFacing(s);
@@ -239,7 +236,6 @@ void RunCharactersAboard(uint16_t units) {
             RunCharacterBehaviour(static_cast<uint8_t>(i), units);
     }
 }
-
 
 void EndGameFromMenuAboard() {
     EndSpaceLoop = true;

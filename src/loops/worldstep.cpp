@@ -31,7 +31,7 @@ void StepQuestTimers() {
         if (!timer.Running || timer.Value >= 2000000000) continue;
         timer.Value++;
         TraceSpaceStep("QuestTimer", t);
-        RaiseQuestEvent(10, static_cast<uint16_t>(t), "", 0);
+        RaiseQuestEvent(QuestEventTimer, static_cast<uint16_t>(t), "", 0);
     }
 }
 

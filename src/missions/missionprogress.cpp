@@ -10,7 +10,7 @@ namespace {
 PlayerMissionRecord* RunningMission(uint8_t mission) {
     if (!PlayerMissions.Holds(mission)) return nullptr;
     PlayerMissionRecord& m = PlayerMissions[mission];
-    if (m.Kind == 0 || m.Completed || m.Expired || m.Failed) return nullptr;
+    if (m.Kind == NoMissionKind || m.Completed || m.Expired || m.Failed) return nullptr;
     return &m;
 }
 
@@ -38,6 +38,13 @@ bool CompleteMission(uint8_t mission) {
     m->Completed = true;
     return true;
 }
+void SettleMissionOfLostPilot(uint8_t mission) {
+    if (!PlayerMissions.Holds(mission)) return;
+    uint8_t kind = PlayerMissions[mission].Kind;
+    if (kind == BountyDeadKind || kind == AssassinationKind) CompleteMission(mission);
+    if (kind == BountyAliveKind || kind == RescuePilotKind || kind == RescueToldPilotKind) FailMission(mission);
+}
+
 // interim: takes the first free entry unless the mission is listed already;
 // clearing the attack waves of kinds 7, 55 and 56 comes with the lifecycle.
 void AddActiveMission(uint8_t mission) {

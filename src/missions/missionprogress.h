@@ -14,6 +14,9 @@ void ExpireMissions();
 // Fail or complete accepted mission 1..15 once; false when it was not running.
 bool FailMission(uint8_t mission);
 bool CompleteMission(uint8_t mission);
+// The person accepted mission 1..15 is about is gone for good: dead he was
+// wanted (bounty dead, assassination), alive he was not (bounty alive, rescue).
+void SettleMissionOfLostPilot(uint8_t mission);
 // The list of running missions (ActiveMissions): mission 1..15 takes the first
 // free entry; the first entry holding it is freed.
 void AddActiveMission(uint8_t mission);

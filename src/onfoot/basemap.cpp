@@ -176,7 +176,7 @@ void RebuildWalkFlags() {
     for (int x = 0; x <= WalkingMapWidth + 1; x++)
         for (int y = 0; y <= WalkingMapHeight + 1; y++) {
             BaseFieldRecord& cell = WalkingMap[x][y];
-            cell.Occupant = 255;
+            cell.Occupant = NoOccupant;
             cell.Walkable = cell.IsDoor = cell.SeeThrough = cell.Dark = false;
             cell.SearchMark = 0;
             bool frame = x == 0 || y == 0 || x == WalkingMapWidth + 1 || y == WalkingMapHeight + 1;

@@ -27,9 +27,7 @@
 
 namespace {
 
-constexpr uint8_t Nobody = 255;
 constexpr int KeyLetterL = LetterKey('l');
-constexpr int KeyLetterP = LetterKey('p');
 
 // The map cells of the interiors' layout cell (0, 0), for the read-out aboard.
 struct InteriorOriginsRecord {
@@ -97,9 +95,9 @@ void DrawCursor(int x, int y, uint8_t colour) {
 
 // Who the player sees under the cursor: nobody in the dark, in smoke or out of sight.
 uint8_t OccupantSeen(int mx, int my) {
-    if (!IsOnWalkingMap(mx, my) || !IsCellVisible(mx, my)) return Nobody;
+    if (!IsOnWalkingMap(mx, my) || !IsCellVisible(mx, my)) return NoOccupant;
     const BaseFieldRecord& cell = WalkingMap[mx][my];
-    if (cell.Dark || SmokeAt(mx, my)) return Nobody;
+    if (cell.Dark || SmokeAt(mx, my)) return NoOccupant;
     return cell.Occupant;
 }
 

@@ -155,7 +155,7 @@ void WanderOne(uint8_t i) {
     if (!straight && !diagonal) return;
     if (StepTime(diagonal, i) > c.TimeBudget) return;
     if (IsOnWalkingMap(c.X, c.Y)) {
-        WalkingMap[c.X][c.Y].Occupant = 255;
+        WalkingMap[c.X][c.Y].Occupant = NoOccupant;
         WalkingMap[c.X][c.Y].Walkable = true;
     }
     int dx, dy;

@@ -16,9 +16,6 @@ uint8_t WalkLoadDelay = 0;
 
 namespace {
 
-constexpr uint8_t GuardFull = 15;
-constexpr int KeyFullStop = 24;
-
 bool AnyHeld(std::initializer_list<int> keys) {
     return std::any_of(keys.begin(), keys.end(), [](int k) { return KeyHeld[k]; });
 }

@@ -17,7 +17,6 @@ namespace {
 
 constexpr size_t TextInputLimit = 255;
 constexpr int KeyLetterM = LetterKey('m');
-constexpr int KeyLetterP = LetterKey('p');
 
 // The pointer's last position in window pixels, taken from the events like the keys,
 // so that scripted motion reaches ReadMouse as a real mouse does.
@@ -226,7 +225,7 @@ int KeyCodeOf(SDL_Keycode key) {
         case SDLK_PLUS: return 21;
         case SDLK_COMMA: return 22;
         case SDLK_MINUS: return 23;
-        case SDLK_PERIOD: return 24;
+        case SDLK_PERIOD: return KeyFullStop;
         case SDLK_SLASH: return 25;
         case SDLK_COLON: return 36;
         case SDLK_SEMICOLON: return 37;

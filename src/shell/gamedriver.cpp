@@ -92,6 +92,7 @@ void ResetPlayerEffects() {
     HiredWingmanState = 0;
     HiredWingmanName.clear();
     WingmanShip = 0;
+    WingmanJumpStage = 0;
     FirstBaseLoop = true;
     CasinoShipAfloat = true;
     CarriesArmsOnCasino = false;

@@ -83,9 +83,9 @@ void SetUpAutopilot() {
     DestinationFleetDestroyed = false;
     DestinationFleetLeft = false;
     if (PatrolShip != 0 && PatrolShip < FighterCount && PatrolShip < FighterSlots)
-        Fighters[PatrolShip].TacticalOrder = 0;
-    bool targetingLost = WithPlayerShip([](const auto& s) { return s.ComponentDamage[7] == 100; });
-    if (RadarModel == 0 || !ComponentFitted[7] || targetingLost) RadarRange = 150;
+        Fighters[PatrolShip].TacticalOrder = NoTacticalOrder;
+    bool targetingLost = WithPlayerShip([](const auto& s) { return s.ComponentDamage[TargetingComponent] == 100; });
+    if (RadarModel == 0 || !ComponentFitted[TargetingComponent] || targetingLost) RadarRange = 150;
     MarkRadarRange(Fighters, FighterCount);
     MarkRadarRange(Capitals, CapitalCount);
     for (ShotRecord& s : Shots) s.Active = false;

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr uint8_t CasinoSystem = 24;
-
 // The word a faction's status line starts with and its colour; nullptr for a
 // faction that is never shown holding a system.
 const char* StatusFactionWord(uint8_t faction, uint8_t& colour) {

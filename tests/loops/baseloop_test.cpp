@@ -13,6 +13,7 @@
 #include "platform/folders.h"
 #include "platform/random.h"
 #include "platform/runstate.h"
+#include "space/flightstate.h"
 #include "platform/timing.h"
 #include "savefixtures.h"
 #include "testenv.h"
@@ -29,6 +30,8 @@
 
 namespace {
 
+// A wingman still jumping in when his contract ends never arrives: the count
+// is not left for the next wingman hired.
 TEST(BaseLoop, AWingmanWhoseContractRanOutLeavesOnLanding) {
     struct Case {
         const char* name;
@@ -50,11 +53,14 @@ TEST(BaseLoop, AWingmanWhoseContractRanOutLeavesOnLanding) {
         HiredWingmanMinutes = c.minutes;
         WingmanContractState = c.contract;
         WingmanReputation = c.reputation;
+        WingmanJumpStage = 60;
         EndWingmanContract();
         EXPECT_EQ(c.stays, WingmanHired) << c.name;
         EXPECT_EQ(c.after, WingmanReputation) << c.name;
+        EXPECT_EQ(c.hired && !c.stays ? 0 : 60, int(WingmanJumpStage)) << c.name;
     }
     WingmanHired = false;
+    WingmanJumpStage = 0;
 }
 
 TEST(BaseLoop, ARebuiltUniverseGivesFleetsOnlyToSystemsTheSaveDidNotHold) {

@@ -58,7 +58,7 @@ FirstBaseRecord TakeFirstBase() {
     r.Gun = Fighters[0].GunType[1];
     r.Launcher = Fighters[0].MissileType;
     r.Ecm = Fighters[0].EcmLevel;
-    r.Scoop = ComponentFitted[CargoScoopComponent];
+    r.Scoop = ComponentFitted[ScoopComponent];
     for (int f = 1; f <= 7; f++) r.Standings[f] = FactionStanding[f];
     r.BaseVisited = BaseVisited[4];
     r.MarketFile = fs::exists(MarketFileName);

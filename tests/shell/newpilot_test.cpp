@@ -7,10 +7,11 @@
 #include "platform/runstate.h"
 #include "platform/scrambler.h"
 #include "shell/gamedriver.h"
-#include "space/flightloops.h"
+#include "loops/flightloops.h"
 #include "world/ships.h"
 #include "testenv.h"
 #include "shell/newpilot.h"
+#include "space/flightstate.h"
 #include "world/credits.h"
 #include "world/playerstate.h"
 #include "world/starmap.h"
@@ -42,6 +43,7 @@ void DirtyPlayerState() {
     FactionStanding.Fill(100);
     MercenaryReputation = MerchantReputation = FixerReputation = WingmanReputation = 80;
     WingmanHired = true;
+    WingmanJumpStage = 90;
     FactionKills.Fill(12);
     CriminalOffences.Fill(2);
     OutstandingFines = 5000;
@@ -72,7 +74,7 @@ TEST(NewGamePlayer, StartsInAPlainFighterWithTheStartingStandings) {
     EXPECT_EQ(1, ShieldGeneratorLevel);
     for (uint8_t m : ArmourMaterial) EXPECT_EQ(1, m);
     for (uint8_t n : PlayerMissiles) EXPECT_EQ(0, n);
-    for (int c = 1; c <= 8; c++) EXPECT_EQ(c != CargoScoopComponent, ComponentFitted[c]) << "component " << c;
+    for (int c = 1; c <= 8; c++) EXPECT_EQ(c != ScoopComponent, ComponentFitted[c]) << "component " << c;
     EXPECT_FALSE(RepairDroidFitted);
     EXPECT_EQ(3000, EnergyCapacity);
     EXPECT_DOUBLE_EQ(3000, EnergyStore[1]);
@@ -86,6 +88,7 @@ TEST(NewGamePlayer, StartsInAPlainFighterWithTheStartingStandings) {
     for (int f = 1; f <= 7; f++) EXPECT_EQ(standings[f], FactionStanding[f]) << "faction " << f;
     EXPECT_EQ(0, MercenaryReputation + MerchantReputation + FixerReputation + WingmanReputation);
     EXPECT_FALSE(WingmanHired);
+    EXPECT_EQ(0, int(WingmanJumpStage));  // no wingman of the last game arrives in this one
     for (uint16_t k : FactionKills) EXPECT_EQ(0, k);
     for (uint8_t o : CriminalOffences) EXPECT_EQ(0, o);
     EXPECT_EQ(0, OutstandingFines);

@@ -356,7 +356,7 @@ TEST_F(FlightCommandsTest, AutopilotRefusalsComeInTheirOrder) {
          [] {
              uint16_t ship = AddFighter(PX + 30, PY);
              Fighters[ship].Attitude = -20;
-             Fighters[ship].Order = 3;
+             Fighters[ship].Order = AttackOrder;
              Fighters[ship].Target = 0;
          }},
         {"PROXIMITY WARNING", [] { AddCapital(PX + 4, PY - 4); }},
