@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr uint8_t HunterFaction = 6;
-
 // The variant 1..3 of a turn, never the last one's.
 uint8_t DrawReplyVariant() {
     auto v = static_cast<uint8_t>(1 + Random(3));

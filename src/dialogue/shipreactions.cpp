@@ -5,17 +5,16 @@
 
 #include "dialogue/messageline.h"
 #include "platform/random.h"
-#include "space/convoys.h"
 #include "space/spacescene.h"
 #include "world/geometry.h"
 #include "world/playerstate.h"
+#include "world/shiporders.h"
 #include "world/ships.h"
 #include "world/texthelpers.h"
 #include "world/vocabulary.h"
 
 namespace {
 
-constexpr uint8_t Vessari = 3, Merchant = 4, Militia = 7;
 constexpr int WitnessReach = 500;  // cells within which lawful ships see an attack
 
 // The attitude after the player's blow: down by 50 for a heavy one, else by 3, 6
@@ -49,13 +48,13 @@ bool WithinReach(const auto& s, const HitShip& hit) {
 // on a merchant turns on the player too. True when the law has seen it.
 template <typename Table>
 bool SpreadHostility(Table& table, uint16_t count, const HitShip& hit) {
-    bool lawful = hit.Faction == Vessari || hit.Faction == Merchant || hit.Faction == Militia;
+    bool lawful = hit.Faction == VessariFaction || hit.Faction == MerchantFaction || hit.Faction == MilitiaFaction;
     bool joined = false;
     for (uint16_t slot = 1; slot < count && table.Holds(slot); slot++) {
         auto& s = table[slot];
         if (!s.Active) continue;
         if (FliesWith(s, hit)) s.Attitude = hit.Attitude;
-        if ((s.Faction == Vessari || s.Faction == Militia) && lawful && WithinReach(s, hit)) {
+        if ((s.Faction == VessariFaction || s.Faction == MilitiaFaction) && lawful && WithinReach(s, hit)) {
             s.Attitude = std::min(s.Attitude, hit.Attitude);
             joined = true;
         }
@@ -69,11 +68,11 @@ template <typename Ship>
 void PassOnHostility(Ship& s, const HitShip& hit) {
     if (!s.PilotAboard || s.HostilityPassedOn || hit.Attitude >= -19) return;
     s.HostilityPassedOn = true;
-    bool joined = hit.Faction == Vessari || hit.Faction == Militia;
+    bool joined = hit.Faction == VessariFaction || hit.Faction == MilitiaFaction;
     joined |= SpreadHostility(Fighters, FighterCount, hit);
     joined |= SpreadHostility(Capitals, CapitalCount, hit);
     if (!joined) return;
-    if (hit.Faction == Merchant)
+    if (hit.Faction == MerchantFaction)
         AddFine(1000, AttackingCivilianOffence);
     else
         AddFine(2000, AttackingGovernmentOffence);

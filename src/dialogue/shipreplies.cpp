@@ -13,6 +13,7 @@
 #include "world/credits.h"
 #include "world/missionrecords.h"
 #include "world/playerstate.h"
+#include "world/shiporders.h"
 #include "world/ships.h"
 #include "world/starmap.h"
 #include "world/vocabulary.h"
@@ -76,9 +77,6 @@ const std::array<FactionRepliesRecord, 8> ShipReplyTable = {{
        {"You're not leaving this quad alive, pirate."}}}},
 }};
 
-constexpr uint8_t MilitiaFaction = 7, HunterFaction = 6;
-constexpr uint8_t CasinoSystem = 24;
-
 const std::array<const char*, 3> CasinoWelcomes = {"Everybody's welcome at the Lucky Lady casino!",
                                                    "You're cleared for docking.",
                                                    "No minors, dogs or weapons allowed. Ten drinks minimum."};
@@ -127,11 +125,11 @@ decltype(auto) WithShip(bool isCapital, uint16_t slot, F&& f) {
     return f(Fighters[slot]);
 }
 
-// Sends a ship to a nav point of the system: fly to its position (order 4).
+// Sends a ship to a nav point of the system: fly to its position (MoveToOrder).
 template <typename Ship>
 void SendToNavPoint(Ship& s, uint16_t nav) {
     s.MissionContacted = true;
-    s.Order = 4;
+    s.Order = MoveToOrder;
     s.WaypointX = NavPoints[nav].X;
     s.WaypointY = NavPoints[nav].Y;
 }
@@ -154,8 +152,8 @@ std::string TransferAnswer(const MissionShip& m, const std::string& name) {
     if (m.Speaker != name) return "";
     return WithShip(m.IsCapital, m.Slot, [](auto& s) -> std::string {
         uint8_t order = OrderCode(s.Order);
-        if (order == 3 || order == 15) return AnyOf(BusyLines);
-        s.Order = 20;
+        if (order == AttackOrder || order == BreakOffOrder) return AnyOf(BusyLines);
+        s.Order = DockOrder;
         s.Target = 0;
         s.TargetIsFighter = PlayerShipType < 201;
         return "Decrease speed to zero and prepare for transfer.";
@@ -169,7 +167,7 @@ void JoinConvoyShip(Ship& s, uint8_t tag, uint16_t destination) {
     if (s.MissionTag != tag) return;
     s.MissionContacted = true;
     s.Target = destination;
-    s.Order = 6;
+    s.Order = LandOrder;
 }
 
 // Kind 7: the convoy sets off for its base, the speaker with it.
@@ -179,7 +177,7 @@ std::string ConvoyAnswer(const MissionShip& m) {
     bool started = WithShip(m.IsCapital, m.Slot, [&](auto& s) {
         if (s.MissionContacted) return false;
         s.Target = destination;
-        s.Order = m.IsCapital ? 18 : 6;
+        s.Order = m.IsCapital ? LandNoEngageOrder : LandOrder;
         s.MissionContacted = true;
         return true;
     });
@@ -212,11 +210,11 @@ std::string EscortAnswer(const MissionShip& m, const std::string& name) {
             uint16_t nav = mission.Params[2];
             bool jump = nav >= 1 && nav <= NavPointCount && nav <= MaxNavPoints && NavPoints[nav].IsJumpPoint;
             s.Target = nav;
-            s.Order = jump ? 17 : 18;
+            s.Order = jump ? JumpOutNoEngageOrder : LandNoEngageOrder;
         } else {
             s.Target = mission.Params[7];
             s.TargetIsFighter = IsFighterClass(mission.Params[8]);
-            s.Order = 19;
+            s.Order = DockNoEngageOrder;
         }
         s.MissionContacted = true;
         AddActiveMission(m.Tag);

@@ -4,10 +4,9 @@
 
 #include "quests/questengine.h"
 #include "world/playerstate.h"
+#include "world/vocabulary.h"
 
 namespace {
-
-constexpr uint8_t Pirate = 1, Grathuun = 2, Vessari = 3, Merchant = 4, Kelvite = 5, Hunter = 6, Militia = 7;
 
 struct StandingChange {
     uint8_t Faction;
@@ -20,22 +19,22 @@ struct KillWeights {
     StandingChange Changes[5];
 };
 constexpr KillWeights ShipKill[FactionsWithStanding] = {
-    {{{Pirate, -5}, {Vessari, 2}, {Militia, 2}, {Merchant, 2}}},
-    {{{Grathuun, -5}, {Vessari, 2}, {Militia, 2}, {Hunter, 2}}},
-    {{{Vessari, -10}, {Pirate, 2}, {Grathuun, 2}}},
-    {{{Merchant, -5}, {Vessari, -5}, {Militia, -5}, {Hunter, -5}, {Pirate, 2}}},
-    {{{Kelvite, -5}, {Vessari, 2}, {Militia, 2}, {Hunter, 2}}},
-    {{{Hunter, -5}, {Vessari, -5}, {Militia, -5}, {Pirate, 2}}},
-    {{{Militia, -10}, {Pirate, 2}, {Grathuun, 2}}},
+    {{{PirateFaction, -5}, {VessariFaction, 2}, {MilitiaFaction, 2}, {MerchantFaction, 2}}},
+    {{{GrathuunFaction, -5}, {VessariFaction, 2}, {MilitiaFaction, 2}, {HunterFaction, 2}}},
+    {{{VessariFaction, -10}, {PirateFaction, 2}, {GrathuunFaction, 2}}},
+    {{{MerchantFaction, -5}, {VessariFaction, -5}, {MilitiaFaction, -5}, {HunterFaction, -5}, {PirateFaction, 2}}},
+    {{{KelviteFaction, -5}, {VessariFaction, 2}, {MilitiaFaction, 2}, {HunterFaction, 2}}},
+    {{{HunterFaction, -5}, {VessariFaction, -5}, {MilitiaFaction, -5}, {PirateFaction, 2}}},
+    {{{MilitiaFaction, -10}, {PirateFaction, 2}, {GrathuunFaction, 2}}},
 };
 constexpr KillWeights FleetKill[FactionsWithStanding] = {
-    {{{Pirate, -20}, {Vessari, 8}, {Militia, 8}, {Merchant, 8}}},
-    {{{Grathuun, -20}, {Vessari, 10}, {Militia, 10}, {Hunter, 8}}},
-    {{{Vessari, -40}, {Pirate, 8}, {Grathuun, 8}}},
-    {{{Merchant, -20}, {Vessari, -20}, {Militia, -20}, {Hunter, -8}, {Pirate, 8}}},
-    {{{Kelvite, -10}, {Vessari, 8}, {Militia, 8}, {Hunter, 8}}},
-    {{{Hunter, -20}, {Vessari, -10}, {Militia, -10}, {Pirate, 8}}},
-    {{{Militia, -40}, {Pirate, 8}, {Grathuun, 8}}},
+    {{{PirateFaction, -20}, {VessariFaction, 8}, {MilitiaFaction, 8}, {MerchantFaction, 8}}},
+    {{{GrathuunFaction, -20}, {VessariFaction, 10}, {MilitiaFaction, 10}, {HunterFaction, 8}}},
+    {{{VessariFaction, -40}, {PirateFaction, 8}, {GrathuunFaction, 8}}},
+    {{{MerchantFaction, -20}, {VessariFaction, -20}, {MilitiaFaction, -20}, {HunterFaction, -8}, {PirateFaction, 8}}},
+    {{{KelviteFaction, -10}, {VessariFaction, 8}, {MilitiaFaction, 8}, {HunterFaction, 8}}},
+    {{{HunterFaction, -20}, {VessariFaction, -10}, {MilitiaFaction, -10}, {PirateFaction, 8}}},
+    {{{MilitiaFaction, -40}, {PirateFaction, 8}, {GrathuunFaction, 8}}},
 };
 
 // Kept within -120..120; the quest hears of every change.

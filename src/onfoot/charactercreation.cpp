@@ -5,7 +5,6 @@
 #include "dialogue/wingmen.h"
 #include "onfoot/onfootworld.h"
 #include "platform/random.h"
-#include "space/flightloops.h"
 #include "space/flightstate.h"
 #include "world/characters.h"
 #include "world/items.h"
@@ -15,10 +14,8 @@
 
 namespace {
 
-constexpr uint8_t Grathuun = 2, Vessari = 3, Kelvite = 5, Militia = 7;
-constexpr uint8_t HeadSlot = 1, BodySlot = 2, FirstCarrySlot = 3, LastBeltSlot = 6, LeftHand = 7, RightHand = 8;
 
-bool IsUniformed(uint8_t affiliation) { return affiliation == Vessari || affiliation == Militia; }
+bool IsUniformed(uint8_t affiliation) { return affiliation == VessariFaction || affiliation == MilitiaFaction; }
 
 // The person aboard the hired wingman's fighter is the wingman himself.
 std::string NewPersonKey() {
@@ -34,7 +31,7 @@ void GiveRank(CharacterRecord& person, uint8_t affiliation) {
     if (IsUniformed(affiliation)) {
         std::string rank = RankOfDraw(Random(80));
         if (!rank.empty()) person.FirstName = rank;
-    } else if (affiliation == Grathuun) {
+    } else if (affiliation == GrathuunFaction) {
         person.FirstName = "Grathuun";
         std::string rank = RankOfDraw(Random(100));
         person.LastName = rank.empty() ? "Soldier" : rank;
@@ -43,15 +40,15 @@ void GiveRank(CharacterRecord& person, uint8_t affiliation) {
 
 uint8_t ColourOf(uint8_t affiliation) {
     if (IsUniformed(affiliation)) return 9;
-    if (affiliation == Kelvite) return 5;
-    if (affiliation == Grathuun) return 14;
+    if (affiliation == KelviteFaction) return 5;
+    if (affiliation == GrathuunFaction) return 14;
     return RandomPersonColour();
 }
 
 // The random number is drawn only when the affiliation does not decide.
 void GiveArmour(CharacterRecord& person, uint8_t affiliation, bool toughOne) {
     if (IsUniformed(affiliation) || Random(2) == 0 || toughOne) person.Equipment[HeadSlot] = {PlasteelHelmet, 100};
-    if (affiliation == Grathuun || IsUniformed(affiliation) || Random(2) == 0 || toughOne)
+    if (affiliation == GrathuunFaction || IsUniformed(affiliation) || Random(2) == 0 || toughOne)
         person.Equipment[BodySlot] = {AramidVest, 100};
 }
 
@@ -59,12 +56,12 @@ uint8_t Skill(int base, int spread) { return static_cast<uint8_t>(base + Random(
 
 // One alien gun in one hand, and a clip of it in each carrying slot with even chance.
 void ArmAlien(CharacterRecord& person) {
-    for (int slot = FirstCarrySlot; slot <= RightHand; slot++) person.Equipment[slot] = {};
-    int hand = LeftHand + Random(2);
+    for (int slot = FirstCarrySlot; slot <= RightHandSlot; slot++) person.Equipment[slot] = {};
+    int hand = LeftHandSlot + Random(2);
     uint8_t gun = static_cast<uint8_t>(GrathuunGun + Random(2));
     person.Equipment[hand] = {gun, DefaultItemLoad(gun)};
     uint8_t clip = static_cast<uint8_t>(gun + ClipOffset);
-    for (int slot = FirstCarrySlot; slot <= LastBeltSlot; slot++)
+    for (int slot = FirstCarrySlot; slot <= LastCarrySlot; slot++)
         if (Random(2) == 0) person.Equipment[slot] = {clip, DefaultItemLoad(clip)};
 }
 
@@ -73,7 +70,7 @@ void GiveSkills(CharacterRecord& person, uint8_t affiliation) {
         person.Speed = Skill(40, 20);
         person.Precision = Skill(40, 20);
         person.Strength = Skill(40, 20);
-    } else if (affiliation == Grathuun) {
+    } else if (affiliation == GrathuunFaction) {
         person.Speed = Skill(50, 30);
         person.Precision = Skill(60, 20);
         person.Strength = Skill(80, 20);
@@ -88,8 +85,8 @@ void MakeTough(CharacterRecord& person) {
     person.Precision = Skill(60, 20);
     person.Strength = Skill(50, 20);
     // An unarmed tough gets a laser gun; its load stays as the hand had it.
-    if (!HoldsFirearm(person.Equipment[LeftHand]) && !HoldsFirearm(person.Equipment[RightHand]))
-        person.Equipment[RightHand].Item = LaserGun;
+    if (!HoldsFirearm(person.Equipment[LeftHandSlot]) && !HoldsFirearm(person.Equipment[RightHandSlot]))
+        person.Equipment[RightHandSlot].Item = LaserGun;
 }
 
 }  // namespace
@@ -122,6 +119,6 @@ void CreateCharacter(uint8_t character, uint8_t affiliation, uint8_t mode, bool 
     bool toughOne = mode == 1 && tough;
     GiveArmour(person, affiliation, toughOne);
     GiveSkills(person, affiliation);
-    if (affiliation != Grathuun && toughOne) MakeTough(person);
+    if (affiliation != GrathuunFaction && toughOne) MakeTough(person);
     person.Affiliation = affiliation;
 }

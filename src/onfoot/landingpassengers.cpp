@@ -17,6 +17,7 @@
 #include "world/namekeys.h"
 #include "world/onfootobjects.h"
 #include "world/playerstate.h"
+#include "world/walkingmap.h"
 #include "world/starmap.h"
 
 namespace {
@@ -24,7 +25,6 @@ namespace {
 constexpr uint8_t RescuedPilotTag = 250;
 constexpr uint8_t FirstRescuedTag = 201;
 constexpr uint8_t DangerousTargetKind = 114;
-constexpr uint8_t ArmourSlot = 2, FirstCarrySlot = 3, LastCarrySlot = 6, LeftHand = 7, RightHand = 8;
 constexpr uint8_t ChairGlyphA = '-', ChairGlyphB = '|', BedGlyph = 177;
 
 // ---- The people aboard ----
@@ -85,7 +85,7 @@ void SetDownRescuedPeople() {
     for (PassengerRecord& p : Passengers) {
         if (!p.Active || p.Tag < FirstRescuedTag || p.Tag > RescuedPilotTag) continue;
         uint8_t k = PersonAboard(p.Name, true);
-        if (k == NoCharacter || !SetDown(k, {FloorGlyphDot})) continue;
+        if (k == NoCharacter || !SetDown(k, {FloorGlyph})) continue;
         ThankRescuer(Characters[k], p.Tag);
         Characters[k].Stance = TravellingStance;
         p.Active = false;
@@ -106,7 +106,7 @@ void ReleaseFinishedPassengers() {
         if (!p.Active || !PlayerMissions.Holds(p.Tag) || !JobIsOver(p)) continue;
         uint8_t k = PersonAboard(p.Name, true);
         if (k != NoCharacter) {
-            if (!SetDown(k, {ChairGlyphA, ChairGlyphB, BedGlyph, FloorGlyphDot})) continue;
+            if (!SetDown(k, {ChairGlyphA, ChairGlyphB, BedGlyph, FloorGlyph})) continue;
             Characters[k].MissionSlot = 0;
         }
         p.Active = false;
@@ -122,8 +122,8 @@ bool HasClips(uint8_t item) { return item >= FirstFirearm && item <= GrathuunRif
 // Both hands as the text gives them, then the clips of each firearm in hand from
 // the left shoulder on (the right hand's win where both have some).
 void ArmHands(CharacterRecord& c, const ArmedPersonRecord& arms) {
-    c.Equipment[LeftHand] = {arms.LeftHand, DefaultItemLoad(arms.LeftHand)};
-    c.Equipment[RightHand] = {arms.RightHand, DefaultItemLoad(arms.RightHand)};
+    c.Equipment[LeftHandSlot] = {arms.LeftHand, DefaultItemLoad(arms.LeftHand)};
+    c.Equipment[RightHandSlot] = {arms.RightHand, DefaultItemLoad(arms.RightHand)};
     for (uint8_t weapon : {arms.LeftHand, arms.RightHand}) {
         if (!HasClips(weapon)) continue;
         int last = std::min<int>(arms.Clips + FirstCarrySlot - 1, LastCarrySlot);
@@ -145,7 +145,7 @@ void AddBodyguard(uint8_t target, const ArmedPersonRecord& arms) {
     c.Stance = WalkingStance;
     c.Colour = arms.Colour;
     ArmHands(c, arms);
-    if (arms.Armour > 0) c.Equipment[ArmourSlot] = {arms.Armour, 100};
+    if (arms.Armour > 0) c.Equipment[BodySlot] = {arms.Armour, 100};
     c.Precision = arms.Precision;
     c.Speed = arms.Speed;
     c.Strength = arms.Strength;
@@ -188,7 +188,7 @@ void SetDownArrival(const PlayerMissionRecord& m) {
     uint16_t system = passengerJob ? m.Params[3] : m.Params[5], nav = passengerJob ? m.Params[4] : m.Params[6];
     if (BaseOfPlace(system, nav) != CurrentBase || (!passengerJob && !m.StepDone[1])) return;
     uint8_t k = PersonAboard(passengerJob && m.GiverIsClient ? m.Name1 : m.Name2, false);
-    if (k != NoCharacter && SetDown(k, {FloorGlyphDot})) Characters[k].MissionSlot = 0;
+    if (k != NoCharacter && SetDown(k, {FloorGlyph})) Characters[k].MissionSlot = 0;
 }
 
 void PlaceMissionTargetsAndArrivals() {

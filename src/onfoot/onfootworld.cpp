@@ -82,12 +82,11 @@ constexpr WeaponDraw WeaponDraws[] = {
     {PulseRifle, 76, 80, 19, 19}, {LaserRifle, 81, 85, 20, 20},   {PepperSpray, 86, 95, 21, 30},
 };
 
-constexpr int HandSlotLeft = 7, FirstCarrySlot = 3, LastCarrySlot = 6;
 
 // A weapon in one hand and, for a firearm, one to four clips from the left
 // shoulder on.
 void GiveWeapon(CharacterRecord& person) {
-    int hand = Random(2) + HandSlotLeft;
+    int hand = Random(2) + LeftHandSlot;
     bool rough = !OnBase || OnPirateBase();
     uint8_t item = WeaponOfDraw(rough, Random(100));
     if (item == NoItem) return;

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr uint8_t NoOccupant = 255;
 constexpr char BarKind = 'D';
 
 struct Cell {
@@ -147,4 +146,4 @@ bool PutBesideShip(uint8_t i, std::initializer_list<uint8_t> glyphs) {
     return PutInBox(i, pad.X - 6, pad.Y - 6, pad.X + 6, pad.Y + 6, glyphs);
 }
 
-bool PutNear(uint8_t i, int x, int y) { return PutInBox(i, x - 5, y - 5, x + 5, y + 5, {FloorGlyphDot}); }
+bool PutNear(uint8_t i, int x, int y) { return PutInBox(i, x - 5, y - 5, x + 5, y + 5, {FloorGlyph}); }

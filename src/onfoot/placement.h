@@ -7,8 +7,9 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "world/walkingmap.h"
+
 constexpr int MaxPlacementDraws = 10000;
-constexpr uint8_t FloorGlyphDot = 250;  // the floor a person is set down on
 
 // A new person: an all-zero entry appended to Characters (no stance, no name, no
 // colour; DefaultState 0 and not talkative). Its index, or 250 when the list holds
@@ -21,7 +22,7 @@ void LeaveOut(uint8_t i);
 bool FreeDockChairExists();
 // A cell people may be put on: a floor dot (or, with glyphs given, one of those)
 // of kind 'A'..'V' or 'Y', on the map, not taken and not reserved.
-bool IsFreeFloorCell(int x, int y, std::initializer_list<uint8_t> glyphs = {FloorGlyphDot});
+bool IsFreeFloorCell(int x, int y, std::initializer_list<uint8_t> glyphs = {FloorGlyph});
 
 // The person stands on a free floor cell of the whole map; false (nothing changed)
 // when there is none.

@@ -25,8 +25,6 @@
 
 namespace {
 
-constexpr uint8_t HelmetSlot = 1, VestSlot = 2, FirstCarrySlot = 3, LeftHand = 7, RightHand = 8;
-constexpr uint8_t PoliceAffiliation = 8;
 constexpr uint8_t LawColour = 9;
 constexpr uint8_t AttackState = 11, TalkState = 19;
 
@@ -192,22 +190,22 @@ void PlaceFixerOffer(const MissionRecord2& o) {
 // ---- Patrons ----
 
 void MakePoliceOfficer(CharacterRecord& c) {
-    c.Affiliation = PoliceAffiliation;
+    c.Affiliation = PoliceFaction;
     MakeLawman(c);
     c.FirstName = "Police Officer";
     c.LastName.clear();
     c.Colour = LawColour;
     auto sideArm = [] { return Random(3) == 0 ? PepperSpray : StunRod; };
     if (Random(2) == 0) {
-        InHand(c, LeftHand, Pistol);
-        InHand(c, RightHand, sideArm());
+        InHand(c, LeftHandSlot, Pistol);
+        InHand(c, RightHandSlot, sideArm());
     } else {
-        InHand(c, LeftHand, sideArm());
-        InHand(c, RightHand, Pistol);
+        InHand(c, LeftHandSlot, sideArm());
+        InHand(c, RightHandSlot, Pistol);
     }
     GiveClips(c, Pistol, Random(2) + 4);
-    c.Equipment[HelmetSlot] = {PlasteelHelmet, 100};
-    c.Equipment[VestSlot] = {AramidVest, 100};
+    c.Equipment[HeadSlot] = {PlasteelHelmet, 100};
+    c.Equipment[BodySlot] = {AramidVest, 100};
 }
 
 void PlacePatron(bool policeOfficer) {
@@ -234,21 +232,21 @@ void PlacePatron(bool policeOfficer) {
 
 void ArmGuard(CharacterRecord& c) {
     if (Random(2) == 0) {
-        InHand(c, LeftHand, AssaultRifle);
-        InHand(c, RightHand, StunRod);
+        InHand(c, LeftHandSlot, AssaultRifle);
+        InHand(c, RightHandSlot, StunRod);
     } else {
-        InHand(c, LeftHand, StunRod);
-        InHand(c, RightHand, AssaultRifle);
+        InHand(c, LeftHandSlot, StunRod);
+        InHand(c, RightHandSlot, AssaultRifle);
     }
     GiveClips(c, AssaultRifle, Random(3) + 4);
-    c.Equipment[HelmetSlot] = {PlasteelHelmet, 100};
-    c.Equipment[VestSlot] = {TitaniumVest, 100};
+    c.Equipment[HeadSlot] = {PlasteelHelmet, 100};
+    c.Equipment[BodySlot] = {TitaniumVest, 100};
 }
 
 void ArmPrisonAdministrator(CharacterRecord& c) {
-    InHand(c, Random(2) == 0 ? LeftHand : RightHand, Pistol);
+    InHand(c, Random(2) == 0 ? LeftHandSlot : RightHandSlot, Pistol);
     GiveClips(c, Pistol, Random(3) + 4);
-    c.Equipment[VestSlot] = {AramidVest, 100};
+    c.Equipment[BodySlot] = {AramidVest, 100};
 }
 
 }  // namespace

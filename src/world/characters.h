@@ -41,6 +41,7 @@ struct EquipRecord {
 // Slots 1 helmet, 2 body armour, 3 left shoulder, 4 right shoulder, 5 and 6
 // belt, 7 left hand, 8 right hand.
 using EquipmentSlots = IndexedArray<EquipRecord, 1, 8>;
+constexpr uint8_t HeadSlot = 1, BodySlot = 2, FirstCarrySlot = 3, LastCarrySlot = 6, LeftHandSlot = 7, RightHandSlot = 8;
 
 // One person of the current place. The field order is the saved game's.
 struct CharacterRecord {

@@ -38,7 +38,6 @@ uint8_t CasinoBanDays = 0;
 IndexedArray<bool, 1, 46> BaseVisited;
 
 void AddFine(int32_t amount, uint8_t offence) {
-    constexpr int64_t MaxFines = 2147483647;
     OutstandingFines = static_cast<int32_t>(std::min<int64_t>(static_cast<int64_t>(OutstandingFines) + amount, MaxFines));
     if (CriminalOffences.Holds(offence) && CriminalOffences[offence] < 250) CriminalOffences[offence]++;
 }

@@ -61,7 +61,8 @@ TEST_F(Taunts, ADamagedShipCallsOutBelowHalfItsArmourOnceWithChanceOneInSix) {
     }
     // Once it has called out, never again; the other sides do not count.
     uint16_t s = DamagedFighter(4, 10, 100);
-    while (!Fighters[s].TauntedOnHit) SayDamageLine(0, s, 2);
+    for (int t = 0; t < 1000 && !Fighters[s].TauntedOnHit; t++) SayDamageLine(0, s, 2);
+    ASSERT_TRUE(Fighters[s].TauntedOnHit);
     EXPECT_EQ(0, Spoken(100, [&] { SayDamageLine(0, s, 2); }));
     EXPECT_EQ(0, Spoken(100, [&] { SayDamageLine(0, DamagedFighter(4, 10, 100), 1); }));
     EXPECT_EQ(0, Spoken(50, [&] { SayDamageLine(0, DamagedFighter(4, 10, 100), 5); }));
@@ -86,7 +87,8 @@ TEST_F(Taunts, ACallOutWaitsForAFreeLineAndAShipWithoutPilotOrLinesUsesItUpInSil
     Capitals[c].Armour.Fill(0);
     Capitals[c].MaxArmour.Fill(400);
     LineFree();
-    while (!Capitals[c].TauntedOnHit) SayDamageLine(1, c, 4);
+    for (int t = 0; t < 1000 && !Capitals[c].TauntedOnHit; t++) SayDamageLine(1, c, 4);
+    ASSERT_TRUE(Capitals[c].TauntedOnHit);
     EXPECT_EQ("RESOLUTE", MessageSpeaker);
     EXPECT_EQ(c, MessageSpeakerShip);
     EXPECT_TRUE(MessageSpeakerIsCapital);
@@ -117,8 +119,10 @@ TEST_F(Taunts, AnAimedHitTauntsOnceWhenThePlayerIsBelowThreeQuartersOfThatSide) 
                   heard);
     }
     Fighters[0].Armour[3] = 10;
+    Fighters[0].MaxArmour[3] = 100;
     uint16_t s = Fighter(7, -50);
-    while (!Fighters[s].TauntedOnKill) SayHitTaunt(3, s, true, false);
+    for (int t = 0; t < 1000 && !Fighters[s].TauntedOnKill; t++) SayHitTaunt(3, s, true, false);
+    ASSERT_TRUE(Fighters[s].TauntedOnKill);
     EXPECT_EQ(0, Spoken(100, [&] { SayHitTaunt(3, s, true, false); })) << "taunted once";
 }
 

@@ -12,11 +12,14 @@
 
 #include <SDL.h>
 
+#include <cstdio>
+
 #include "dialogue/wingmen.h"
 #include "onfoot/basemap.h"
 #include "onfoot/onfootworld.h"
 #include "onfoot/population.h"
 #include "platform/input.h"
+#include "platform/movie.h"
 #include "platform/options.h"
 #include "platform/random.h"
 #include "platform/runstate.h"
@@ -115,6 +118,15 @@ std::vector<ScriptStepRecord> WalkInto(const std::string& what, std::function<bo
     return {put, asked};
 }
 
+// A free floor cell that PutPlayerAt shows left of the view's middle, under where
+// the new pilot met a panel over the left half of the view: columns 4 to 39 of row 25.
+bool FindCellLeftInTheView(int& x, int& y) {
+    for (x = 2; x <= 36; x++)
+        for (y = 22; y <= 64; y++)
+            if (TileEnterable(x, y) && WalkingMap[x][y].Kind != 'X' && WalkingMap[x][y].Occupant == 255) return true;
+    return false;
+}
+
 bool IsConsole(int x, int y, char kind) { return WalkingMap[x][y].Glyph == 22 && WalkingMap[x][y].Kind == kind; }
 bool IsCounter(int x, int y, char kind) { return IsDoubleLineGlyph(WalkingMap[x][y].Glyph) && WalkingMap[x][y].Kind == kind; }
 
@@ -174,9 +186,44 @@ TEST_F(OnFootRoad, ANewPilotLooksAroundUsesAConsoleTalksAtTheBarAndRentsABed) {
     EXPECT_TRUE(rested);
 }
 
-}  // namespace
+// Wherever the player stands, the view shows him: nothing is drawn over the walking
+// view but its frame. He is put where a panel over the left half of the view would
+// cover him, and the frames the recorder takes (what the window showed) show his
+// marker there.
+TEST_F(OnFootRoad, NothingCoversThePlayerWhereverHeStands) {
+    ResumeSlot = 0;
+    bool found = false;
+    int column = -1, row = -1;
+    StartInputScript(Join({
+        NewPilot(),
+        {{"put him on the left of the view",
+          [&] {
+              if (!BaseLoopShows()()) return false;
+              int x, y;
+              found = FindCellLeftInTheView(x, y);
+              if (found) PutPlayerAt(x, y);
+              column = PlayerX - ViewOriginX;
+              row = PlayerY - ViewOriginY;
+              return true;
+          },
+          {}},
+         {"record the frames once he stands there", [] { return BeginMovieRecording() == MovieStarted; }, {}}},
+        QuitThroughGameMenu(AfterPolls(3)),
+        {{"the menu again", ScreenShows(27, "L O A D   G A M E"), {}}},
+    }));
+    while (!InputScriptFinished()) ASSERT_FALSE(MainMenuFrame());
+    ASSERT_TRUE(found);
+    ASSERT_TRUE(column >= 4 && column <= 39 && row == 25) << column << "," << row;
+    FILE* f = std::fopen("movies/movie001.qvr", "rb");
+    ASSERT_NE(nullptr, f);
+    ClearScreen();
+    MoviePlaybackRecord playback;
+    EXPECT_EQ(0, DecodeMovieFrame(f, playback));  // the time line before the first frame
+    EXPECT_GE(DecodeMovieFrame(f, playback), 0);  // the first frame
+    std::fclose(f);
+    EXPECT_EQ(7, ScreenBuffer[column][row].Glyph) << ScreenRowText(row);
+}
 
-namespace {
 
 // The text shows on some row of the screen.
 std::function<bool()> ScreenHolds(const std::string& text) {

@@ -56,12 +56,6 @@ void ReleaseKey(SDL_Keycode key) {
     SDL_PushEvent(&up);
 }
 
-uint8_t HeadingToBasin() {
-    for (int b = 1; b <= BaseCount; b++)
-        if (Bases[b].BaseNumber == 4) return HeadingTowards(PlayerSpaceX, PlayerSpaceY, Bases[b].X, Bases[b].Y);
-    return 0;
-}
-
 TEST_F(RadioRoad, APilotFliesBackToBasinAndLandsOnHisRequest) {
     ResumeSlot = 0;
     bool launched = false, outOfReach = false, landed = false;
@@ -69,11 +63,11 @@ TEST_F(RadioRoad, APilotFliesBackToBasinAndLandsOnHisRequest) {
                      std::vector<ScriptStepRecord>{
                          {"out of reach of a landing: turn toward Basin",
                           [&] {
-                              outOfReach = NearbyBase() == 0 && HeadingToBasin() != 0;
+                              outOfReach = NearbyBase() == 0 && HeadingToBase4() != 0;
                               return true;
                           },
                           {KeyDownEvent(SDLK_RIGHT)}},
-                         {"heading for Basin: throttle up", [] { return Fighters[0].Heading == HeadingToBasin(); },
+                         {"heading for Basin: throttle up", [] { return Fighters[0].Heading == HeadingToBase4(); },
                           {KeyUpEvent(SDLK_RIGHT), KeyDownEvent(SDLK_UP)}},
                          {"within 15 cells: let go", [] { return NearbyBase() != 0; }, {KeyUpEvent(SDLK_UP)}}} +
                      RequestLandingOverTheRadio({}) +

@@ -5,8 +5,6 @@
 #include <memory>
 
 #include "dialogue/comms.h"
-#include "world/textlines.h"
-
 #include "platform/folders.h"
 #include "platform/input.h"
 #include "platform/movie.h"
@@ -14,7 +12,12 @@
 #include "platform/startup.h"
 #include "shell/gamedriver.h"
 #include "shell/mainmenu.h"
+#include "space/spacescene.h"
 #include "testwindow.h"
+#include "world/bases.h"
+#include "world/geometry.h"
+#include "world/starmap.h"
+#include "world/textlines.h"
 
 void ShellScreenTest::SetUp() {
     CreateUserFolders();
@@ -58,7 +61,11 @@ std::function<bool()> AfterPolls(int polls) {
     return [polls, n = 0]() mutable { return ++n > polls; };
 }
 
-std::function<bool()> BaseLoopShows() { return ScreenShows(31, "Esc opens the game menu."); }
+// The box of the player's health bar in the walking frame's bottom edge: a page or
+// a box over the view covers it.
+std::function<bool()> BaseLoopShows() {
+    return Both(ScreenShows(47, "\xDA" + std::string(31, '\xC4') + "\xBF"), ScreenShows(49, "\xC1"));
+}
 
 // The page is a filled box, so its texts show the fill between their words.
 std::function<bool()> WelcomePageShows() { return Both(ScreenShows(4, "QUORVANE"), ScreenShows(46, "continue...")); }
@@ -94,4 +101,10 @@ std::vector<ScriptStepRecord> RequestLandingOverTheRadio(std::function<bool()> r
                  return false;
              },
              {KeyDownEvent(SDLK_RETURN), KeyUpEvent(SDLK_RETURN)}}};
+}
+
+uint8_t HeadingToBase4() {
+    for (int b = 1; b <= BaseCount; b++)
+        if (Bases[b].BaseNumber == 4) return HeadingTowards(PlayerSpaceX, PlayerSpaceY, Bases[b].X, Bases[b].Y);
+    return 0;
 }

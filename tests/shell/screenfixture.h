@@ -2,6 +2,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 
 #include "inputscript.h"
@@ -20,7 +21,7 @@ std::vector<ScriptStepRecord> operator+(std::vector<ScriptStepRecord> a, const s
 std::vector<ScriptStepRecord> TypeLetters(const std::string& letters, std::function<bool()> ready = {});
 // True once the condition has held at the start of a poll, and after polls more polls.
 std::function<bool()> AfterPolls(int polls);
-// The base view of a running game (its interim status panel).
+// The walking view of a running game, framed by its status line.
 std::function<bool()> BaseLoopShows();
 // The welcome page a new game opens with.
 std::function<bool()> WelcomePageShows();
@@ -34,3 +35,5 @@ ScriptStepRecord CloseWelcomePage();
 // when ships are in view too (it is listed first), and the first line of its
 // menu, "Requesting automatic landing.".
 std::vector<ScriptStepRecord> RequestLandingOverTheRadio(std::function<bool()> ready);
+// The heading from the player's ship to base 4 (Basin), where a new pilot takes off.
+uint8_t HeadingToBase4();

@@ -18,7 +18,6 @@
 #include "quests/questengine.h"
 #include "space/asteroidfields.h"
 #include "space/flightcommands.h"
-#include "space/flightloops.h"
 #include "space/flightstate.h"
 #include "space/navpointmemory.h"
 #include "space/sequences.h"
@@ -27,6 +26,7 @@
 #include "space/spaceview.h"
 #include "space/systementry.h"
 #include "space/steering.h"
+#include "inputscript.h"
 #include "spacefixture.h"
 #include "testenv.h"
 #include "world/bases.h"
@@ -329,7 +329,7 @@ TEST_F(Sequences, AJumpArrivesAtTheJumpPointLeadingBackAndEnds) {
     EXPECT_EQ(0, DockedBesideShip);
     EXPECT_EQ(250, LandingDenialCountdown);
     EXPECT_EQ(2, LastJumpSystem);
-    EXPECT_EQ(2, LastQuestEvent.Kind);
+    EXPECT_EQ(QuestEventJumped, LastQuestEvent.Kind);
     EXPECT_EQ(15, LastQuestEvent.Number);
     EXPECT_EQ(leftName, LastQuestEvent.Name);
 }
@@ -455,7 +455,8 @@ TEST_F(Sequences, ADeathSequenceHoldsTheJump) {
 
 class Landing : public Sequences {
 protected:
-    // Near Basin (base 4 of Loye) with the landing granted through the communications.
+    // Near Basin (base 4 of Loye) with the landing granted through the radio: c
+    // opens the base's menu, whose first line asks for the landing.
     void Grant() {
         CurrentSystem = 2;
         EnterSystem(2);
@@ -465,7 +466,10 @@ protected:
         ThrottleSetting = 20;
         CurrentBase = 0;
         FlightCommands[CmdOpenComms] = true;
+        StartInputScript({TapKey(SDLK_RETURN, ScreenShows(23, "Requesting automatic landing."))});
         OpenCommsScreen();
+        EXPECT_TRUE(InputScriptFinished());
+        StopInputScript();
     }
 };
 
