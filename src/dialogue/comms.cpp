@@ -4,9 +4,6 @@
 #include "space/flightcommands.h"
 #include "space/flightstate.h"
 #include "space/spacescene.h"
-#include "world/bases.h"
-#include "world/records.h"
-#include "world/starmap.h"
 
 uint16_t HiredWingmanMinutes = 0;
 uint16_t HiredWingmanId = 0;

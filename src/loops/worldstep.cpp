@@ -12,11 +12,9 @@
 #include "onfoot/sleep.h"
 #include "onfoot/ticks.h"
 #include "platform/random.h"
-#include "quests/questclock.h"
 #include "quests/questengine.h"
 #include "trade/market.h"
 #include "world/clock.h"
-#include "world/missionrecords.h"
 #include "world/missionslots.h"
 #include "world/questrecords.h"
 

@@ -7,7 +7,6 @@
 #include "world/missionrecords.h"
 #include "missions/freeslots.h"
 #include "world/missionslots.h"
-#include "world/onfootobjects.h"
 
 namespace {
 

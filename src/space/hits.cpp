@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <string>
 
 #include "dialogue/shipreactions.h"
 #include "dialogue/standings.h"

@@ -1,19 +1,19 @@
 #include "space/playermotion.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 
 #include "dialogue/comms.h"
 #include "dialogue/messageline.h"
-#include "onfoot/onfootworld.h"
 #include "platform/options.h"
 #include "platform/screen.h"
+#include "platform/stars.h"
 #include "space/asteroidfields.h"
 #include "space/collisions.h"
 #include "space/flightstate.h"
 #include "space/proximitygrid.h"
 #include "space/shipmotion.h"
+#include "world/gamestate.h"
 #include "world/spaceobjects.h"
 #include "space/spacescene.h"
 #include "world/bases.h"
@@ -22,7 +22,6 @@
 #include "world/missionrecords.h"
 #include "world/playerstate.h"
 #include "world/starmap.h"
-#include "world/stars.h"
 
 bool LandingRangeLatch = false;
 

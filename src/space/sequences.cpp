@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "dialogue/comms.h"
 #include "dialogue/messageline.h"
 #include "dialogue/wingmen.h"
 #include "fleets/war.h"

@@ -10,7 +10,6 @@
 #include "fleets/war.h"
 #include "handheld/gamemenu.h"
 #include "missions/missionprogress.h"
-#include "onfoot/onfootworld.h"
 #include "onfoot/shipscene.h"
 #include "platform/dialogs.h"
 #include "platform/input.h"

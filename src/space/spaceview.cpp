@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/screen.h"
+#include "platform/stars.h"
 #include "space/asteroidfields.h"
 #include "space/flightstate.h"
 #include "space/spacescene.h"
@@ -14,7 +15,6 @@
 #include "world/ships.h"
 #include "world/spaceobjects.h"
 #include "world/spaceweapons.h"
-#include "world/stars.h"
 #include "world/vocabulary.h"
 
 namespace {

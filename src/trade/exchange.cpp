@@ -11,6 +11,7 @@
 #include "trade/terminalstate.h"
 #include "world/credits.h"
 #include "world/missionrecords.h"
+#include "world/onfootobjects.h"
 #include "world/starmap.h"
 #include "world/texthelpers.h"
 #include "world/vocabulary.h"

@@ -19,6 +19,7 @@
 #include "trade/missioncargo.h"
 #include "world/bases.h"
 #include "world/clock.h"
+#include "world/fleetrecords.h"
 #include "world/starmap.h"
 
 uint8_t MarketHoursPending = 0;

@@ -7,7 +7,6 @@
 #pragma once
 #include <cstdint>
 #include <string>
-#include <type_traits>
 
 #include "world/indexedarray.h"
 #include "world/shiporders.h"
