@@ -201,7 +201,9 @@ TEST_F(Launch, TheFlightEndsOnABaseOrEndsTheGame) {
         EndFlight();
         EXPECT_EQ(c.onBase, OnBase) << c.name;
         EXPECT_EQ(c.running, GameRunning) << c.name;
-        if (c.onBase) EXPECT_FALSE(WelcomePending) << c.name;
+        if (c.onBase) {
+            EXPECT_FALSE(WelcomePending) << c.name;
+        }
     }
     Fighters[0].Active = true;
     GameOver = false;
