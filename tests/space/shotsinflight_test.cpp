@@ -64,7 +64,9 @@ TEST_F(ShotsInFlight, AShotFromSpaceCrossesTheViewToItsGunsRange) {
         last = s.X;
         SpaceFrame();
         frames++;
-        if (s.Active) EXPECT_EQ(s.X, last + 1);
+        if (s.Active) {
+            EXPECT_EQ(s.X, last + 1);
+        }
     }
     EXPECT_EQ(last, origin + GunRange[GunLas]);
     EXPECT_EQ(frames, GunRange[GunLas] + 1);
