@@ -95,7 +95,9 @@ struct MissionReferenceTest : ::testing::Test {
             EXPECT_EQ(std::vector<int>(11, now), References(static_cast<int>(g) + 1)) << "group " << g << "; " << when;
         }
         for (uint8_t s = 1; s <= MissionSlots; s++)
-            if (PlayerMissions[s].Kind == 0) EXPECT_EQ(0, ActiveMissionCounters[s]) << "free slot " << int(s);
+            if (PlayerMissions[s].Kind == 0) {
+                EXPECT_EQ(0, ActiveMissionCounters[s]) << "free slot " << int(s);
+            }
     }
 };
 

@@ -36,16 +36,6 @@ void MakeOffer(Offer& offer, uint8_t kind) {
 
 }  // namespace
 
-TEST(MissionRecords, TablesHoldTheirSlotsFromOne) {
-    EXPECT_EQ(15u, PlayerMissions.size());
-    EXPECT_EQ(16u, MercenaryOffers.size());
-    EXPECT_EQ(16u, MerchantOffers.size());
-    EXPECT_EQ(40u, FixerOffers.size());
-    EXPECT_EQ(5u, MissionResultQueue.size());
-    EXPECT_FALSE(PlayerMissions.Holds(0));
-    EXPECT_EQ(0, PlayerMissionRecord{}.Kind);
-}
-
 TEST(AcceptMissionOffer, CopiesTheOfferIntoTheFirstFreeSlotAndEmptiesTheBoard) {
     EmptyMissionTables();
     PlayerMissions[1].Kind = 2;

@@ -1,5 +1,9 @@
 #include "mapfixture.h"
 
+#include "onfoot/basemap.h"
+#include "onfoot/sight.h"
+#include "world/onfootobjects.h"
+
 MapFixture::MapFixture() {
     for (int x = 0; x <= 88; x++)
         for (int y = 0; y <= 84; y++) {
@@ -40,6 +44,13 @@ std::vector<std::string> MapFixture::Lines() const {
             lines.push_back(line);
         }
     return lines;
+}
+
+void MapFixture::Load() const {
+    std::vector<XYRecord> reserved;
+    ReadWalkingMapText(Lines(), reserved);
+    RebuildWalkFlags();
+    BuildDoorList();
 }
 
 MapFixture Base4Field() {

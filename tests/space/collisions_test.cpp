@@ -179,7 +179,9 @@ TEST_F(Collisions, ShipsOfOneFactionUsuallyPassThroughEachOtherButNotThePlayer) 
             Moving(Fighters[0], 30, 1, false, 0);
             if (faction != 1) EnterCell(10000, 10000, 1, s, true);
             EnterCell(20000, 19999, 1, 0, true);
-            if (faction != 1) EXPECT_EQ(68, DamageTaken(Fighters[t]));
+            if (faction != 1) {
+                EXPECT_EQ(68, DamageTaken(Fighters[t]));
+            }
             EXPECT_EQ(68, DamageTaken(Fighters[p]));
         }
     }
@@ -483,7 +485,9 @@ TEST_F(Scooping, AKilledPilotCountsAgainstThePlayerAndDecidesHisMissions) {
         EXPECT_TRUE(EjectedPilots[p].Gone) << int(k.kind);
         EXPECT_EQ(1, CharacterKills[k.faction]) << int(k.kind);
         EXPECT_EQ(k.standingChange, k.faction <= 7 ? FactionStanding[k.faction] : 0) << int(k.kind);
-        if (k.faction <= 7 && k.faction != 3) EXPECT_EQ(-10, FactionStanding[3]) << int(k.kind);
+        if (k.faction <= 7 && k.faction != 3) {
+            EXPECT_EQ(-10, FactionStanding[3]) << int(k.kind);
+        }
         EXPECT_EQ(k.failed, PlayerMissions[6].Failed) << int(k.kind);
         EXPECT_EQ(k.completed, PlayerMissions[6].Completed) << int(k.kind);
         EXPECT_EQ(15, Fighters[0].Speed) << int(k.kind);

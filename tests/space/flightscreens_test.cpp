@@ -8,6 +8,7 @@
 
 #include "inputscript.h"
 #include "platform/options.h"
+#include "platform/random.h"
 #include "platform/runstate.h"
 #include "platform/screen.h"
 #include "shell/gamedriver.h"
@@ -43,6 +44,9 @@ protected:
         GameSpeed = 9;
         AutopilotSpeed = 9;
         QuitRequested = false;
+        // The battles round the base are the ones of a program that has just
+        // started, whatever ran before.
+        RestoreRandomGeneratorState(1);
     }
     void TearDown() override {
         StopInputScript();

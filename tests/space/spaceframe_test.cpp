@@ -192,7 +192,9 @@ TEST_F(SpaceFrameTest, TheFrameTimeByGameSpeedGoesToTheRecorder) {
         ASSERT_EQ(1, CountOf("RecordMovieFrame")) << int(c.speed);
         EXPECT_EQ(c.time, ValueOf("RecordMovieFrame")) << int(c.speed);
         EXPECT_EQ(c.time, SpaceFrameTime(c.speed));
-        if (c.time == 0) EXPECT_EQ(0, CountOf("DelayMs")) << int(c.speed);
+        if (c.time == 0) {
+            EXPECT_EQ(0, CountOf("DelayMs")) << int(c.speed);
+        }
     }
     // A quit skips the wait and ends the flight as a lost game.
     GameSpeed = 1;

@@ -65,12 +65,21 @@ std::vector<uint8_t> ReadDrawnPixels(int width, int height) {
 void SettleTestWindow() {
     TakeMouseOnlyFromScript();
     SDL_WarpMouseGlobal(0, 0);
+    // The game keeps the pointer where its last event put it, which may be where an
+    // earlier test left it: an event of no window (the filter keeps it) puts it in
+    // the top left corner too.
+    SDL_Event corner{};
+    corner.type = SDL_MOUSEMOTION;
+    SDL_PushEvent(&corner);
     for (int i = 0; i < 5; i++) {
         SDL_Delay(5);
         PollInput();
     }
     ClearKeys();
     SetMouseBounds(0, 0, 79, 49);
+    // A screen that reads the mouse cell its last frame found starts from that
+    // corner as well, not from where an earlier test's frame found it.
+    ReadMouse();
 }
 
 bool OpenOffscreenTestWindow() {

@@ -15,9 +15,10 @@ void CloseTestWindow();
 // llvmpipe under X hands back no front buffer.
 std::vector<uint8_t> ReadDrawnPixels(int width, int height);
 
-// Moves the window system's pointer off the window, drops its mouse events from now on and
-// lets the events of the opening arrive, so that only scripted motion (and the game's own
-// warps) moves the mouse cell.
+// Moves the window system's pointer off the window and the game's mouse cell to the top
+// left corner, drops the window system's mouse events from now on and lets the events of
+// the opening arrive, so that only scripted motion (and the game's own warps) moves the
+// mouse cell.
 void SettleTestWindow();
 
 // A 640 by 400 window in SDL's offscreen driver, settled, for the tests of screens that
