@@ -24,15 +24,6 @@ bool OpenConversation(uint8_t colour, bool banCheck) {
     return false;
 }
 
-// Lines 1.. said by one side.
-void Say(uint8_t speaker, uint8_t colour, std::initializer_list<std::string> lines, bool wait = true) {
-    ClearDialogueLines();
-    int l = 1;
-    for (const std::string& line : lines)
-        if (l <= DialogueLineCount) DialogueLines[l++] = line;
-    ShowDialogue(speaker, colour, wait);
-}
-
 void CharacterSays(uint8_t colour, std::initializer_list<std::string> lines) { Say(CharacterSpeaks, colour, lines); }
 void PlayerSays(std::initializer_list<std::string> lines) { Say(PlayerSpeaks, PlayerSpeechColour, lines); }
 

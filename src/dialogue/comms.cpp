@@ -5,9 +5,6 @@
 #include "space/flightstate.h"
 #include "space/spacescene.h"
 
-uint16_t HiredWingmanMinutes = 0;
-uint16_t HiredWingmanId = 0;
-
 // interim: nobody hails or answers yet; the engine comes with the conversations in space.
 void UpdateComms() {}
 // interim: quest ships do not speak yet.

@@ -178,6 +178,14 @@ void ShowDialogue(uint8_t speaker, uint8_t colour, bool wait) {
     ClearDialogueLines();
 }
 
+void Say(uint8_t speaker, uint8_t colour, std::initializer_list<std::string> lines, bool wait) {
+    ClearDialogueLines();
+    int l = 1;
+    for (const std::string& line : lines)
+        if (l <= DialogueLineCount) DialogueLines[l++] = line;
+    ShowDialogue(speaker, colour, wait);
+}
+
 bool AskAcceptOrReject() {
     ClearKeys();
     bool accept = false;

@@ -3,6 +3,7 @@
 // one, page by page; and the Accept/Reject prompt of a choice.
 #pragma once
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,9 @@ void ClearDialogueLines();
 // words, waiting for a key after each full page and, with wait, after the last row;
 // then empties DialogueLines. Empty text shows nothing and waits for nothing.
 void ShowDialogue(uint8_t speaker, uint8_t colour, bool wait);
+// One utterance: DialogueLines emptied and filled from line 1 with the lines (ten
+// at most), then shown as ShowDialogue shows them.
+void Say(uint8_t speaker, uint8_t colour, std::initializer_list<std::string> lines, bool wait = true);
 // The two-way prompt in the player's box; true for Accept. Escape answers Reject
 // and sets DialogueAborted. Empties DialogueLines.
 bool AskAcceptOrReject();

@@ -7,7 +7,10 @@
 
 // The ship (kind 1 fighter, 0 capital ship) hit by the player turns against
 // him: its Attitude drops by 50 for a heavy blow, else by 3, 6 or 9 at random;
-// it stays within -120 and at most -11 afterwards.
+// it stays within -120 and at most -11 afterwards. The first hit that leaves a
+// crewed ship hostile (below -19) also turns its escorts and fleet, and the
+// Vessari and militia within 500 cells of an attack on the law or a merchant;
+// the law fines that attack (1000 for a merchant, else 2000).
 void ReactToPlayerHit(uint8_t kind, uint16_t ship, uint8_t heavy);
 // A ship (kind 0 fighter, 1 capital ship) hit by the player may complain.
 void SayDamageLine(uint8_t kind, uint16_t ship, uint8_t side);

@@ -1,5 +1,6 @@
-// Wingmen for hire on the bases of the current system, and the state the
-// conversations keep about the player.
+// Wingmen for hire on the bases of the current system: the roster drawn on
+// arrival in a system, the talk in which a candidate offers himself, the hiring,
+// and the state the conversations keep about the player.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -8,33 +9,73 @@
 
 constexpr int WingmanSlots = 12;  // WingmenForHire 1..12
 
-// One pilot for hire waiting at a base of the current system.
+// The candidate's equipment, one flag per choice: ship class 1 Vorkal, 2 Melquor,
+// 3 Corvantis; guns 1 Laser .. 9 Fusion Cannon; booster and cooler Mk I..III;
+// armour 1 Tungsten, 2 Duralith.
+using WingmanShipFlags = IndexedArray<bool, 1, 3>;
+using WingmanGunFlags = IndexedArray<bool, 1, 9>;
+using WingmanMarkFlags = IndexedArray<bool, 1, 3>;
+using WingmanArmourFlags = IndexedArray<bool, 1, 2>;
+
+// One pilot for hire waiting at a base of the current system. The field order is
+// the saved game's.
 struct WingmanRecord {
     uint8_t Colour = 0;            // the colour he speaks in
     std::string Name;              // his NameKey, at most 40 characters
     uint8_t Base = 0;              // base 1..46 where he waits; 0 no candidate
-    uint8_t RequiredStanding = 0;  // the WingmanStanding he asks of the player before he offers himself
+    // The quality points of his equipment: part of his fee, and the
+    // WingmanReputation he asks of the player before he offers himself.
+    uint8_t RequiredStanding = 0;
+    WingmanShipFlags ShipClass;    // exactly one set
+    WingmanGunFlags Gun;           // exactly one set
+    WingmanMarkFlags GunBooster;   // at most one set
+    WingmanMarkFlags GunCooler;    // at most one set
+    WingmanArmourFlags Armour;     // at most one set
+    bool Met = false;              // the player has heard his offer once
     bool Hired = false;
+    uint8_t Hours = 0;             // hours of service offered, 4..13
+    uint16_t Fee = 0;              // credits asked
     uint16_t Id = 0;               // 1..65400; seeds his equipment on foot
 };
 
 extern IndexedArray<WingmanRecord, 1, WingmanSlots> WingmenForHire;
-// 0..145: how far the pilots for hire trust the player.
-extern uint8_t WingmanStanding;
 
 extern uint8_t HiredWingmanState;     // what the hired wingman is doing; 0 nothing
-// The hired wingman's contract: 0 running, 1..4 the stages of the renewal talk,
-// 100 and above ended.
+// The hired wingman's contract: 0 running, 1 time is up, 2 asked, 3 accepted,
+// 4 declined, 100 and above ended.
 extern uint8_t WingmanContractState;
 extern bool MerchantsGuildMember;     // the player has joined the Merchants' Guild
 extern bool MercenariesGuildMember;   // the player has joined the Mercenaries' Guild
-// The hired wingman's NameKey, copied from his roster entry at hiring; empty
-// while none is hired. The person aboard his fighter bears it.
+
+// The hired wingman, copied from his roster entry at hiring; his fighter is built
+// from these. The person aboard his fighter bears his NameKey (empty while none
+// is hired).
 extern std::string HiredWingmanName;
+extern WingmanShipFlags HiredWingmanShipClass;
+extern WingmanGunFlags HiredWingmanGun;
+extern WingmanMarkFlags HiredWingmanBooster;
+extern WingmanMarkFlags HiredWingmanCooler;
+extern WingmanArmourFlags HiredWingmanArmour;
+extern uint8_t HiredWingmanHours;
+extern uint16_t HiredWingmanFee;  // the fee of a renewal
+extern uint16_t HiredWingmanMinutes;  // minutes left of the hired wingman's contract
+extern uint16_t HiredWingmanId;       // identity of the hired wingman, carried by his ejected pilot
 
 // Clears all twelve entries of the wingmen for hire.
 void ClearWingmenForHire();
-// Fills the wingmen for hire for the bases of the system (0 to 3 per base).
+// Draws the roster for the bases of the system (0 to 3 candidates per base, by
+// its crowd), each with his ship, gun, extras, hours and fee.
 void GenerateWingmenForHire(uint8_t system);
-// The talk with the candidate WingmenForHire[entry] (1..12).
+// Takes the candidate's fee and makes him the hired wingman.
+void HireWingman(uint8_t entry);
+// The talk with the candidate WingmenForHire[entry] (1..12): his offer, and
+// Accept or Reject.
 void TalkToWingmanForHire(uint8_t entry);
+
+// The sentences of the talk; each picks one of its variants at random.
+std::string ShipPhrase(const WingmanRecord& w);
+std::string GunPhrase(const WingmanRecord& w);
+std::string ArmourPhrase(const WingmanRecord& w);
+std::string GreetingPhrase(const WingmanRecord& w);
+std::string PricePhrase(const WingmanRecord& w);
+std::string HiredPhrase();

@@ -21,6 +21,7 @@
 #include "onfoot/onfootview.h"
 #include "onfoot/onfootworld.h"
 #include "onfoot/place.h"
+#include "onfoot/population.h"
 #include "onfoot/shipscene.h"
 #include "onfoot/sight.h"
 #include "onfoot/pathfinding.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "dialogue/comms.h"
+#include "dialogue/wingmen.h"
 #include "fleets/news.h"
 #include "fleets/war.h"
 #include "missions/missionboards.h"

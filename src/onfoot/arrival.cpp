@@ -9,7 +9,6 @@
 #include "onfoot/landmark.h"
 #include "onfoot/onfootworld.h"
 #include "onfoot/sight.h"
-#include "onfoot/staffposts.h"
 #include "onfoot/statusline.h"
 #include "platform/folders.h"
 #include "platform/input.h"
@@ -245,22 +244,4 @@ void PlacePlayerBesideShip(bool newGame) {
     if (newGame) PlaceShipForNewGame();
     else PlacePlayerAtEntrance();
     EnterPlayerOnGrid();
-}
-
-// interim: only the staff, at their posts and without equipment; the patrons, the
-// guards, the mission characters, the wingmen for hire, the passengers and the
-// quest people come with the population of the bases.
-void PopulateBase() {
-    for (const StaffPostRecord& post : StaffPostsOfBase(CurrentBase)) {
-        uint8_t i = AllocCharacter();
-        if (i == NoCharacter) break;
-        CharacterRecord& c = Characters[i];
-        c.FirstName = post.Role;
-        c.Colour = post.Colour != 0 ? post.Colour : RandomPersonColour();
-        c.Stance = post.Stance;
-        c.X = post.X;
-        c.Y = post.Y;
-        c.ShipIndex = OnTheBase;
-    }
-    PlaceCharactersOnGrid();
 }

@@ -34,5 +34,3 @@ void PlaceShipForNewGame();
 // The base loop's arrival: a new game's placing or the landing sequence; then the
 // player is entered on the grid.
 void PlacePlayerBesideShip(bool newGame);
-// The staff, mission characters, wingmen, passengers and quest people of the base.
-void PopulateBase();

@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr size_t MaxPersonNameLength = 20;
-constexpr uint8_t HeadSlot = 1, BodySlot = 2, FirstCarrySlot = 3, LastBeltSlot = 6, LeftHand = 7, RightHand = 8;
 
 bool IsUniformed(uint8_t affiliation) { return affiliation == VessariFaction || affiliation == MilitiaFaction; }
 
@@ -27,44 +25,6 @@ std::string NewPersonKey() {
     std::string key;
     RandomNameKey(key, static_cast<uint8_t>(Random(NationalityCount) + 1));
     return key;
-}
-
-uint8_t DigitValue(char c) { return c >= '0' && c <= '9' ? static_cast<uint8_t>(c - '0') : 0; }
-
-// Field by field, character by character: within the gender and the two tag
-// fields the last character counts.
-void TakeNameKey(CharacterRecord& person, const std::string& key) {
-    int field = 1;
-    for (char c : key) {
-        if (c == '/') {
-            field++;
-            continue;
-        }
-        switch (field) {
-            case 1:
-                if (person.FirstName.size() < MaxPersonNameLength) person.FirstName += c;
-                break;
-            case 2:
-                if (person.LastName.size() < MaxPersonNameLength) person.LastName += c;
-                break;
-            case 3: person.IsMale = c == '0'; break;
-            case 4: person.NameTag1 = DigitValue(c); break;
-            case 5: person.NameTag2 = DigitValue(c); break;
-            default: break;
-        }
-    }
-}
-
-// The rank of a draw 0..50; past 50 there is none (empty).
-std::string RankOfDraw(int r) {
-    if (r <= 10) return "Ensign";
-    if (r <= 14) return "Major";
-    if (r <= 22) return "Colonel";
-    if (r <= 28) return "Sergeant";
-    if (r <= 35) return "Lieutenant";
-    if (r <= 42) return "Commander";
-    if (r <= 50) return "Captain";
-    return "";
 }
 
 void GiveRank(CharacterRecord& person, uint8_t affiliation) {
@@ -96,12 +56,12 @@ uint8_t Skill(int base, int spread) { return static_cast<uint8_t>(base + Random(
 
 // One alien gun in one hand, and a clip of it in each carrying slot with even chance.
 void ArmAlien(CharacterRecord& person) {
-    for (int slot = FirstCarrySlot; slot <= RightHand; slot++) person.Equipment[slot] = {};
-    int hand = LeftHand + Random(2);
+    for (int slot = FirstCarrySlot; slot <= RightHandSlot; slot++) person.Equipment[slot] = {};
+    int hand = LeftHandSlot + Random(2);
     uint8_t gun = static_cast<uint8_t>(GrathuunGun + Random(2));
     person.Equipment[hand] = {gun, DefaultItemLoad(gun)};
     uint8_t clip = static_cast<uint8_t>(gun + ClipOffset);
-    for (int slot = FirstCarrySlot; slot <= LastBeltSlot; slot++)
+    for (int slot = FirstCarrySlot; slot <= LastCarrySlot; slot++)
         if (Random(2) == 0) person.Equipment[slot] = {clip, DefaultItemLoad(clip)};
 }
 
@@ -125,11 +85,22 @@ void MakeTough(CharacterRecord& person) {
     person.Precision = Skill(60, 20);
     person.Strength = Skill(50, 20);
     // An unarmed tough gets a laser gun; its load stays as the hand had it.
-    if (!HoldsFirearm(person.Equipment[LeftHand]) && !HoldsFirearm(person.Equipment[RightHand]))
-        person.Equipment[RightHand].Item = LaserGun;
+    if (!HoldsFirearm(person.Equipment[LeftHandSlot]) && !HoldsFirearm(person.Equipment[RightHandSlot]))
+        person.Equipment[RightHandSlot].Item = LaserGun;
 }
 
 }  // namespace
+
+std::string RankOfDraw(int r) {
+    if (r <= 10) return "Ensign";
+    if (r <= 14) return "Major";
+    if (r <= 22) return "Colonel";
+    if (r <= 28) return "Sergeant";
+    if (r <= 35) return "Lieutenant";
+    if (r <= 42) return "Commander";
+    if (r <= 50) return "Captain";
+    return "";
+}
 
 void CreateCharacter(uint8_t character, uint8_t affiliation, uint8_t mode, bool tough) {
     if (!CharacterAt(character)) return;
@@ -139,8 +110,6 @@ void CreateCharacter(uint8_t character, uint8_t affiliation, uint8_t mode, bool 
     CharacterRecord* found = CharacterAt(character);
     if (!found) return;
     CharacterRecord& person = *found;
-    person.FirstName.clear();
-    person.LastName.clear();
     TakeNameKey(person, key);
     GiveRank(person, affiliation);
     person.Present = true;

@@ -7,6 +7,7 @@
 #include "world/characters.h"
 #include "world/missionrecords.h"
 #include "world/namekeys.h"
+#include "world/playerstate.h"
 #include "world/questrecords.h"
 #include "world/starmap.h"
 #include "world/texthelpers.h"
@@ -19,12 +20,6 @@ constexpr uint8_t FixerMissionNumber = 100;
 // when the last name is empty.
 std::string FullName(const CharacterRecord& c) { return c.FirstName + " " + c.LastName; }
 
-uint8_t BaseOfPlace(uint16_t system, uint16_t nav) {
-    if (system > 255 || nav > 255) return 0;
-    LookUpUniverse(static_cast<uint8_t>(system), static_cast<uint8_t>(nav));
-    return UniverseBaseNumber;
-}
-
 template <typename Job>
 bool IsContactHere(const Job& job, const CharacterRecord& c) {
     return BaseOfPlace(job.Params[1], job.Params[2]) == CurrentBase && FullName(c) == NameKeyFullName(job.Name1) &&
@@ -36,6 +31,12 @@ std::string QuestCharacterName(const QuestCharacterRecord& q) {
 }
 
 }  // namespace
+
+uint8_t BaseOfPlace(uint16_t system, uint16_t nav) {
+    if (system > 255 || nav > 255) return 0;
+    LookUpUniverse(static_cast<uint8_t>(system), static_cast<uint8_t>(nav));
+    return UniverseBaseNumber;
+}
 
 uint8_t FixerContactMission(uint8_t i) {
     const CharacterRecord* c = CharacterAt(i);
@@ -75,7 +76,7 @@ uint8_t WingmanForHireIndex(uint8_t i) {
     for (int w = 1; w <= WingmanSlots; w++) {
         const WingmanRecord& wingman = WingmenForHire[w];
         if (wingman.Base == CurrentBase && FullName(*c) == NameKeyFullName(wingman.Name) &&
-            wingman.Colour == c->Colour && wingman.RequiredStanding <= WingmanStanding)
+            wingman.Colour == c->Colour && wingman.RequiredStanding <= WingmanReputation)
             return static_cast<uint8_t>(w);
     }
     return 0;

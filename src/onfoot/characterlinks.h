@@ -6,6 +6,9 @@
 #pragma once
 #include <cstdint>
 
+// The base number 1..46 at nav point `nav` of a system, as a mission's places
+// name them; 0 for none.
+uint8_t BaseOfPlace(uint16_t system, uint16_t nav);
 // 100 + m for the accepted fixer mission m (1..15) at this base whose contact he
 // is, else the fixer offer 1..40 at this base whose contact he is.
 uint8_t FixerContactMission(uint8_t i);

@@ -8,6 +8,7 @@
 #include "world/baseprofiles.h"
 #include "world/characters.h"
 #include "world/gamestate.h"
+#include "world/items.h"
 #include "world/starmap.h"
 #include "world/walkingmap.h"
 
@@ -71,6 +72,66 @@ uint8_t DrawGroupLoyalty() {
     return NoCharacter;
 }
 
+struct WeaponDraw {
+    uint8_t Item;
+    int8_t RoughFrom, RoughTo, CivilFrom, CivilTo;
+};
+constexpr WeaponDraw WeaponDraws[] = {
+    {Knife, 1, 20, 1, 5},         {Pistol, 21, 40, 6, 10},        {LaserGun, 41, 60, 11, 15},
+    {AssaultRifle, 61, 65, 16, 16}, {MachinePistol, 66, 70, 17, 17}, {PulseGun, 71, 75, 18, 18},
+    {PulseRifle, 76, 80, 19, 19}, {LaserRifle, 81, 85, 20, 20},   {PepperSpray, 86, 95, 21, 30},
+};
+
+
+// A weapon in one hand and, for a firearm, one to four clips from the left
+// shoulder on.
+void GiveWeapon(CharacterRecord& person) {
+    int hand = Random(2) + LeftHandSlot;
+    bool rough = !OnBase || OnPirateBase();
+    uint8_t item = WeaponOfDraw(rough, Random(100));
+    if (item == NoItem) return;
+    uint8_t load = DefaultItemLoad(item);
+    person.Equipment[hand] = {item, load};
+    if (load == 0 || item == PepperSpray) return;
+    int last = Random(4) + FirstCarrySlot;
+    for (int slot = last; slot >= FirstCarrySlot; slot--)
+        person.Equipment[slot] = {static_cast<uint8_t>(item + ClipOffset), load};
+}
+
+bool HasFreeCarrySlot(const CharacterRecord& person) {
+    for (int slot = FirstCarrySlot; slot <= LastCarrySlot; slot++)
+        if (person.Equipment[slot].Item == NoItem) return true;
+    return false;
+}
+
+// One of the shoulder and belt slots, drawn until an empty one comes up; the
+// caller knows there is one.
+EquipRecord& FreeCarrySlot(CharacterRecord& person) {
+    int slot = Random(4) + FirstCarrySlot;
+    while (person.Equipment[slot].Item != NoItem) slot = Random(4) + FirstCarrySlot;
+    return person.Equipment[slot];
+}
+
+// Half of the people carry some money: a third of them up to 5100 credits, the
+// rest up to 1100.
+void GiveCredits(CharacterRecord& person) {
+    if (Random(2) != 0 || !HasFreeCarrySlot(person)) return;
+    EquipRecord& slot = FreeCarrySlot(person);
+    slot.Item = CreditsItem;
+    slot.Load = static_cast<uint8_t>(Random(3) == 0 ? Random(50) + 2 : Random(10) + 2);
+}
+
+// A dose of a drug, never on a military base unless it is a pirate's, and more
+// often on a pirate base.
+void GiveDrug(CharacterRecord& person) {
+    if (!HasFreeCarrySlot(person) || !OnBase) return;
+    bool dealt = (BaseSecurity != MilitarySecurity && Random(15) == 0) || (OnPirateBase() && Random(5) == 0);
+    if (!dealt) return;
+    EquipRecord& slot = FreeCarrySlot(person);
+    slot.Item = Random(2) == 0 ? LumericAmpule : RefinedZephrane;
+    slot.Load = static_cast<uint8_t>(DefaultItemLoad(slot.Item) - Random(3));
+}
+
 void PlaceOnBase(CharacterRecord& person) {
     person.State = person.State2 = 0;
     person.Target = person.Target2 = NoCharacter;
@@ -85,13 +146,25 @@ void PlaceOnBase(CharacterRecord& person) {
 
 }  // namespace
 
-// interim: no weapon with its clips, no credits and no drug are drawn yet;
-// they come with the item catalogue.
-void GiveRandomEquipment(uint8_t character, bool) {
+uint8_t WeaponOfDraw(bool rough, int r) {
+    for (const WeaponDraw& w : WeaponDraws) {
+        int from = rough ? w.RoughFrom : w.CivilFrom, to = rough ? w.RoughTo : w.CivilTo;
+        if (r >= from && r <= to) return w.Item;
+    }
+    return NoItem;
+}
+
+void GiveRandomEquipment(uint8_t character, bool armed) {
     CharacterRecord* person = CharacterAt(character);
     if (!person) return;
     LoadBaseProfile(CurrentBase);
     person->Equipment.Fill(EquipRecord{});
+    bool walker = person->Stance == SeatedStance || person->Stance == WalkingStance;
+    if (walker && character != 0 && armed && (!OnBase || BaseClass < 100)) GiveWeapon(*person);
+    if (character != 0) {
+        GiveCredits(*person);
+        GiveDrug(*person);
+    }
     person->Affiliation = OnPirateBase() ? 1 : 9;
     person->Hostile = false;
     person->GuardedCharacter = DrawGroupLoyalty();

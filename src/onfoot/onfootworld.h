@@ -29,10 +29,17 @@ bool IsCellOnScreen(int x, int y);
 
 // The common start of every new person on foot: empties the character's
 // equipment and makes it a fresh, healthy person on the base (condition, body
-// parts, behaviour, skills, group loyalty); armed allows a weapon. Present,
-// Stance, Colour, the names, DefaultState and the cell stay. An index past
-// Characters changes nothing.
+// parts, behaviour, skills, group loyalty, identity). A walker or a seated
+// person other than the player may draw a weapon with its clips when armed
+// (nobody on a base of class 100 or above); everybody but the player may get
+// some credits and, on a base, a drug. Present, Stance, Colour, the names,
+// DefaultState, WillTalk and the cell stay. An index past Characters changes
+// nothing.
 void GiveRandomEquipment(uint8_t character, bool armed);
+
+// The weapon a walker carries by a draw r of 0..99 (0 none): the rough table of
+// ship crews and pirate bases arms most people, the civil one few.
+uint8_t WeaponOfDraw(bool rough, int r);
 
 // The stars in the open space of the ship's walking-map view.
 void DrawStarsOnWalkingMap();

@@ -178,6 +178,15 @@ constexpr StaffPostRecord StaffPosts[] = {
     {43, "Bartender", 65, 28, 0, 4},
     {43, "Guild Master", 65, 51, 15, 4},
     {43, "Ship Dealer", 32, 16, 14, 4},
+    {44, "Bartender", 20, 21, 0, 4},
+    {44, "Guild Master", 56, 22, 15, 4},
+    {44, "Receptionist", 68, 22, 13, 4},
+    {44, "Ship Dealer", 45, 59, 14, 4},
+    {45, "Bartender", 27, 57, 4, 4},
+    {45, "Guild Master", 23, 26, 15, 4},
+    {45, "Receptionist", 23, 17, 13, 4},
+    {45, "Ship Dealer", 22, 46, 14, 4},
+    {45, "Shopkeeper", 25, 69, 0, 4},
 };
 
 constexpr uint8_t GovernmentBase = 46;

@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-constexpr uint8_t PostStance = 4;    // standing at the post
-constexpr uint8_t SeatedStance = 5;  // seated: the cell is solid
+#include "world/characters.h"  // PostStance, SeatedStance
 
 struct StaffPostRecord {
     uint8_t Base;

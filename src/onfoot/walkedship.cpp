@@ -1,7 +1,7 @@
 #include "onfoot/walkedship.h"
 
 #include "casino/casinoship.h"
-#include "dialogue/comms.h"
+#include "dialogue/wingmen.h"
 #include "onfoot/onfootworld.h"
 #include "space/flightstate.h"
 #include "world/missionrecords.h"

@@ -25,3 +25,13 @@ void SeedRandomFromClock();
 // the draws after them do not repeat.
 uint32_t RandomGeneratorState();
 void RestoreRandomGeneratorState(uint32_t state);
+// Runs draws from a stored seed (a person's identity, so that he comes out alike
+// every time), then lets the generator go on where it was: the draws after them
+// neither repeat those of the seed nor those of another seeded person.
+template <typename Draws>
+void DrawSeeded(uint32_t seed, Draws draws) {
+    uint32_t saved = RandomGeneratorState();
+    SeedRandom(seed);
+    draws();
+    RestoreRandomGeneratorState(saved);
+}

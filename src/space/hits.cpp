@@ -310,7 +310,7 @@ void PlayerRecord(Ship& s, const Blow& b) {
     ChargeForKill(s, b, f);
     if (FactionKills.Holds(f)) {
         if (s.FleetIndex < NoShip)
-            AdjustStandingsForCapitalKill(f);
+            AdjustStandingsForFleetKill(f);
         else
             AdjustStandingsForKill(f);
         if (FactionKills[f] < 65535) FactionKills[f]++;

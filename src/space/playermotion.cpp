@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "dialogue/comms.h"
 #include "dialogue/messageline.h"
+#include "dialogue/wingmen.h"
+#include "onfoot/onfootworld.h"
 #include "platform/options.h"
 #include "platform/screen.h"
 #include "platform/stars.h"
@@ -21,6 +22,7 @@
 #include "world/geometry.h"
 #include "world/missionrecords.h"
 #include "world/playerstate.h"
+#include "world/spaceobjects.h"
 #include "world/starmap.h"
 
 bool LandingRangeLatch = false;

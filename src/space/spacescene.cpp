@@ -4,21 +4,21 @@
 #include <initializer_list>
 #include <utility>
 
-#include "dialogue/comms.h"
+#include "dialogue/wingmen.h"
 #include "onfoot/charactercreation.h"
 #include "onfoot/onfootworld.h"
 #include "platform/music.h"
+#include "platform/random.h"
 #include "platform/screen.h"
 #include "space/flightstate.h"
 #include "space/proximitygrid.h"
-#include "world/spaceobjects.h"
 #include "world/bases.h"
 #include "world/characters.h"
 #include "world/fleetrecords.h"
 #include "world/geometry.h"
 #include "world/missionrecords.h"
 #include "world/playerstate.h"
-#include "platform/random.h"
+#include "world/spaceobjects.h"
 #include "world/starmap.h"
 #include "world/vocabulary.h"
 

@@ -22,6 +22,8 @@ constexpr uint16_t OnTheBase = 65500;  // ShipIndex of a thing on the base
 constexpr uint16_t PlayerShipPlace = 0;  // ShipIndex of a thing aboard the player's own ship
 constexpr uint8_t NoShipTag = 250;
 
+constexpr uint8_t PostStance = 4;    // staff standing at the post
+constexpr uint8_t SeatedStance = 5;  // seated: the cell is solid
 constexpr uint8_t CaptiveStance = 20;
 constexpr uint8_t TravellingStance = 10;  // a rescued person travelling with the player
 constexpr uint8_t WalkingStance = 6;      // the stance every new character starts with
@@ -39,6 +41,7 @@ struct EquipRecord {
 // Slots 1 helmet, 2 body armour, 3 left shoulder, 4 right shoulder, 5 and 6
 // belt, 7 left hand, 8 right hand.
 using EquipmentSlots = IndexedArray<EquipRecord, 1, 8>;
+constexpr uint8_t HeadSlot = 1, BodySlot = 2, FirstCarrySlot = 3, LastCarrySlot = 6, LeftHandSlot = 7, RightHandSlot = 8;
 
 // One person of the current place. The field order is the saved game's.
 struct CharacterRecord {

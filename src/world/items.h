@@ -6,13 +6,16 @@
 
 // OnFootItemCode values the game names in code.
 constexpr uint8_t NoItem = 0;
-constexpr uint8_t AramidVest = 1;
+constexpr uint8_t AramidVest = 1, TitaniumVest = 2;
 constexpr uint8_t PlasteelHelmet = 11;
 constexpr uint8_t FirstFirearm = 51, LastFirearm = 100;  // firearms, the lasers included
+constexpr uint8_t AssaultRifle = 51, Pistol = 52, MachinePistol = 53, PulseGun = 54, PulseRifle = 55;
 constexpr uint8_t GrathuunGun = 58, GrathuunRifle = 59;
 constexpr uint8_t LaserGun = 99;                         // "M-47 SemiAuto Laser Gun"
+constexpr uint8_t LaserRifle = 100, Knife = 101, StunRod = 102, PepperSpray = 110;
 constexpr uint8_t ClipOffset = 100;                      // the clip of firearm c (51..59) is c + 100
 constexpr uint8_t HandGrenade = 201, SmokeGrenade = 202;
+constexpr uint8_t LumericAmpule = 204, RefinedZephrane = 205;  // the two drugs
 constexpr uint8_t CreditsItem = 250;                     // its load is the amount / 100
 constexpr uint8_t FirstQuestItem = 251, LastQuestItem = 254;
 

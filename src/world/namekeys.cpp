@@ -170,6 +170,38 @@ std::string CharacterNameKey(uint16_t character) {
            "/" + std::to_string(c->NameTag2);
 }
 
+namespace {
+
+constexpr size_t MaxPersonNameLength = 20;
+
+uint8_t DigitValue(char c) { return c >= '0' && c <= '9' ? static_cast<uint8_t>(c - '0') : 0; }
+
+}  // namespace
+
+void TakeNameKey(CharacterRecord& person, const std::string& key) {
+    person.FirstName.clear();
+    person.LastName.clear();
+    int field = 1;
+    for (char c : key) {
+        if (c == '/') {
+            field++;
+            continue;
+        }
+        switch (field) {
+            case 1:
+                if (person.FirstName.size() < MaxPersonNameLength) person.FirstName += c;
+                break;
+            case 2:
+                if (person.LastName.size() < MaxPersonNameLength) person.LastName += c;
+                break;
+            case 3: person.IsMale = c == '0'; break;
+            case 4: person.NameTag1 = DigitValue(c); break;
+            case 5: person.NameTag2 = DigitValue(c); break;
+            default: break;
+        }
+    }
+}
+
 std::string FillNamePlaceholders(const std::string& text) {
     static const std::string FirstMarker = "+FIRSTNAME+", LastMarker = "+LASTNAME+";
     std::string result = text, upper = UpperCaseText(text);

@@ -65,6 +65,12 @@ std::string FillNamePlaceholders(const std::string& text);
 // The key of a character: its names, gender and name tags; empty for an index
 // that names nobody.
 std::string CharacterNameKey(uint16_t character);
+// Gives a character the person of a key: the first and last name (each cut to 20
+// characters), the gender and the two name tags (a digit's value, 0 for any
+// other character; within a field the last character counts). Fields the key
+// lacks keep what the character had, the names apart, which start empty.
+struct CharacterRecord;
+void TakeNameKey(CharacterRecord& person, const std::string& key);
 // The first two fields joined by one space; a text without "/" is its own full name.
 std::string NameKeyFullName(const std::string& key);
 // The second field; empty for a text without "/".

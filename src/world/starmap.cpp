@@ -394,16 +394,23 @@ std::string PickRandomBaseName() {
     return UniverseBaseName;
 }
 
-void FindCurrentBaseName() {
-    const UniverseSystem* s = SystemEntry(CurrentSystem);
-    if (!s) return;
+uint8_t NavPointOfBase(uint8_t system, uint8_t base) {
+    const UniverseSystem* s = SystemEntry(system);
+    if (!s) return 0;
     for (uint8_t k = 1; k <= s->NavCount; k++) {
-        LookUpUniverse(CurrentSystem, k);
-        if (!UniverseBaseName.empty() && UniverseBaseNumber == CurrentBase) {
-            CurrentBaseName = UniverseBaseName;
-            return;
-        }
+        LookUpUniverse(system, k);
+        if (!UniverseBaseName.empty() && UniverseBaseNumber == base) return k;
     }
+    return 0;
+}
+
+std::string BaseNameInSystem(uint8_t system, uint8_t base) {
+    return NavPointOfBase(system, base) != 0 ? UniverseBaseName : "";
+}
+
+void FindCurrentBaseName() {
+    std::string name = BaseNameInSystem(CurrentSystem, CurrentBase);
+    if (!name.empty()) CurrentBaseName = name;
 }
 
 uint8_t FindSystemByName(const std::string& name) {

@@ -67,6 +67,11 @@ void AddJumpPoint(uint8_t destination, uint16_t x, uint16_t y);
 // A base name of the whole map: every system with a base equally likely, then
 // every base within it.
 std::string PickRandomBaseName();
+// The nav point 1.. of the system that holds base `base` (its lookup answers stay
+// set); 0 when the base lies elsewhere.
+uint8_t NavPointOfBase(uint8_t system, uint8_t base);
+// The name of base `base` at a nav point of the system; empty when it lies elsewhere.
+std::string BaseNameInSystem(uint8_t system, uint8_t base);
 // Sets CurrentBaseName from CurrentSystem and CurrentBase; unchanged when not found.
 void FindCurrentBaseName();
 // The system whose upper-cased name equals `name`; 0 when none does.

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "dialogue/comms.h"
+#include "dialogue/wingmen.h"
 #include "missions/missionboards.h"
 #include "platform/random.h"
 #include "quests/questengine.h"

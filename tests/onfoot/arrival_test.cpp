@@ -17,7 +17,6 @@
 #include "platform/input.h"
 #include "platform/options.h"
 #include "platform/random.h"
-#include "platform/scrambler.h"
 #include "platform/screen.h"
 #include "testenv.h"
 #include "testwindow.h"
@@ -28,12 +27,6 @@
 #include "world/walkingmap.h"
 
 namespace {
-
-void StoreMap(int base, const MapFixture& map) {
-    std::string text;
-    for (const std::string& line : map.Lines()) text += line + "\r\n";
-    WriteWholeFile("data/" + std::to_string(base) + ".bas", ScrambleFileText(BaseLayoutKind, text));
-}
 
 // Floor of area 'A' everywhere: every strip of every base fits on it.
 MapFixture OpenField() {

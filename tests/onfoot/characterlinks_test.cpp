@@ -6,6 +6,7 @@
 #include "quests/questengine.h"
 #include "world/characters.h"
 #include "world/missionrecords.h"
+#include "world/playerstate.h"
 #include "world/questrecords.h"
 #include "world/starmap.h"
 
@@ -25,7 +26,7 @@ struct LinksTest : ::testing::Test {
         PlayerMissions.Fill(PlayerMissionRecord{});
         FixerOffers.Fill(MissionRecord2{});
         WingmenForHire.Fill(WingmanRecord{});
-        WingmanStanding = 0;
+        WingmanReputation = 0;
         QuestRunning = false;
         QuestCharacters.Fill(QuestCharacterRecord{});
         QuestCharacterDialogues.Fill(QuestCharacterDialogueRecord{});
@@ -97,10 +98,14 @@ TEST_F(LinksTest, TheSecondPersonOfARunningMission) {
 
 TEST_F(LinksTest, AWingmanForHireWaitsAtHisBaseForTheStandingHeAsks) {
     uint8_t pilot = Person("Cy", "Moro", 5);
-    WingmenForHire[8] = WingmanRecord{5, "Cy/Moro/0/5/5", here, 20, false, 1};
-    WingmanStanding = 19;
+    WingmanRecord& w = WingmenForHire[8];
+    w.Colour = 5;
+    w.Name = "Cy/Moro/0/5/5";
+    w.Base = here;
+    w.RequiredStanding = 20;
+    WingmanReputation = 19;
     EXPECT_EQ(0, WingmanForHireIndex(pilot));
-    WingmanStanding = 20;
+    WingmanReputation = 20;
     EXPECT_EQ(8, WingmanForHireIndex(pilot));
     WingmenForHire[8].Base = static_cast<uint8_t>(here + 1);
     EXPECT_EQ(0, WingmanForHireIndex(pilot));

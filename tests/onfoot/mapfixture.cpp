@@ -3,6 +3,8 @@
 #include "onfoot/basemap.h"
 #include "onfoot/sight.h"
 #include "world/onfootobjects.h"
+#include "platform/scrambler.h"
+#include "testenv.h"
 
 MapFixture::MapFixture() {
     for (int x = 0; x <= 88; x++)
@@ -57,4 +59,10 @@ MapFixture Base4Field() {
     MapFixture map;
     map.Fill(70, 50, 87, 83, 250, 'i', 'A');
     return map;
+}
+
+void StoreMap(int base, const MapFixture& map) {
+    std::string text;
+    for (const std::string& line : map.Lines()) text += line + "\r\n";
+    WriteWholeFile("data/" + std::to_string(base) + ".bas", ScrambleFileText(BaseLayoutKind, text));
 }

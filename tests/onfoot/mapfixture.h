@@ -25,6 +25,9 @@ struct MapFixture {
     void Load() const;
 };
 
+// Writes the map as base `base`'s stored map, data/<base>.bas of the working folder.
+void StoreMap(int base, const MapFixture& map);
+
 // Base 4's landing field, pads and all, as plain floor of area 'A': a map the
 // checker passes, for the tests to break one rule at a time.
 MapFixture Base4Field();

@@ -4,6 +4,8 @@
 #include "onfoot/onfootworld.h"
 #include "platform/random.h"
 #include "platform/runstate.h"
+#include "world/baseprofiles.h"
+#include "world/items.h"
 #include "world/characters.h"
 #include "world/gamestate.h"
 #include "world/starmap.h"
@@ -63,10 +65,15 @@ CharacterRecord Battered() {
 TEST_F(Equipping, APersonStartsFreshAndHealthyOnTheBase) {
     uint8_t i = AllocCharacter();
     Characters[i] = Battered();
-    GiveRandomEquipment(i, true);
+    GiveRandomEquipment(i, false);
     const CharacterRecord& p = Characters[i];
 
-    for (const EquipRecord& slot : p.Equipment) EXPECT_EQ(EquipRecord{}, slot);
+    // Unarmed, only money or a drug may come into the shoulder and belt slots.
+    for (int slot : {1, 2, 7, 8}) EXPECT_EQ(EquipRecord{}, p.Equipment[slot]) << slot;
+    for (int slot = 3; slot <= 6; slot++) {
+        uint8_t item = p.Equipment[slot].Item;
+        EXPECT_TRUE(item == 0 || item == CreditsItem || item == 204 || item == 205) << int(item);
+    }
     EXPECT_FALSE(p.Hostile || p.Dead || p.InCombat);
     EXPECT_EQ(0, p.Blinded + p.Bleeding + p.Drunk + p.Unconscious + p.Poisoned + p.Stunned);
     EXPECT_EQ(UnhurtHealth, p.Health);
@@ -169,6 +176,119 @@ TEST_F(Equipping, PiratesAndGangsBelongToTheirPlace) {
         EXPECT_LE(gangs, c.GangsHigh) << int(c.Base) << c.OnBase << c.Casino;
     }
     PlayerOnFoot = false;
+}
+
+TEST(WeaponTables, EachDrawGivesItsWeaponAtTheEdges) {
+    struct Case {
+        int r;
+        uint8_t rough, civil;
+    } cases[] = {
+        {0, 0, 0},     {1, 101, 101}, {5, 101, 101}, {6, 101, 52},  {10, 101, 52}, {11, 101, 99}, {15, 101, 99},
+        {16, 101, 51}, {17, 101, 53}, {18, 101, 54}, {19, 101, 55}, {20, 101, 100}, {21, 52, 110}, {30, 52, 110},
+        {31, 52, 0},   {40, 52, 0},   {41, 99, 0},   {60, 99, 0},   {61, 51, 0},   {65, 51, 0},   {66, 53, 0},
+        {70, 53, 0},   {71, 54, 0},   {75, 54, 0},   {76, 55, 0},   {80, 55, 0},   {81, 100, 0},  {85, 100, 0},
+        {86, 110, 0},  {95, 110, 0},  {96, 0, 0},    {99, 0, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.rough, WeaponOfDraw(true, c.r)) << "rough " << c.r;
+        EXPECT_EQ(c.civil, WeaponOfDraw(false, c.r)) << "civil " << c.r;
+    }
+}
+
+// What 1200 people of one kind carry.
+struct Carried {
+    int Armed = 0, Credits = 0, RichCredits = 0, Drugs = 0;
+};
+
+Carried Equip(uint8_t i, bool armed, int count) {
+    Carried seen;
+    for (int n = 0; n < count; n++) {
+        GiveRandomEquipment(i, armed);
+        const CharacterRecord& p = Characters[i];
+        uint8_t left = p.Equipment[7].Item, right = p.Equipment[8].Item;
+        EXPECT_TRUE(left == 0 || right == 0) << "one hand at most";
+        uint8_t weapon = left + right;
+        int clips = 0;
+        for (int slot = 3; slot <= 6; slot++) {
+            const EquipRecord& e = p.Equipment[slot];
+            if (e.Item == CreditsItem) {
+                seen.Credits++;
+                EXPECT_GE(e.Load, 2);
+                EXPECT_LE(e.Load, 51);
+                seen.RichCredits += e.Load > 11;
+            } else if (e.Item == 204 || e.Item == 205) {
+                seen.Drugs++;
+                int full = e.Item == 204 ? 3 : 4;
+                EXPECT_LE(e.Load, full);
+                EXPECT_GE(e.Load, full - 2);
+            } else if (e.Item != 0) {
+                // Clips of the weapon in hand, from the left shoulder on, with full loads.
+                EXPECT_EQ(weapon + 100, e.Item);
+                EXPECT_EQ(DefaultItemLoad(weapon), e.Load);
+                EXPECT_EQ(slot, 3 + clips) << "clips lie together from slot 3";
+                clips++;
+            }
+        }
+        if (weapon == 0) continue;
+        seen.Armed++;
+        EXPECT_EQ(DefaultItemLoad(weapon), p.Equipment[left ? 7 : 8].Load) << int(weapon);
+        bool firearm = weapon >= 51 && weapon <= 55;
+        if (firearm) {
+            EXPECT_GE(clips, 1) << int(weapon);
+        } else {
+            EXPECT_EQ(0, clips) << int(weapon);
+        }
+    }
+    return seen;
+}
+
+TEST_F(Equipping, WhoCarriesWeaponsMoneyAndDrugs) {
+    SeedRandom(23);
+    uint8_t i = AllocCharacter();
+    struct Case {
+        const char* name;
+        bool onBase;
+        uint8_t base, stance;
+        bool armed;
+        int armedLow, armedHigh, drugsLow, drugsHigh;  // of 1200
+    } cases[] = {
+        {"a walker of a civil base", true, 4, 6, true, 280, 440, 40, 130},
+        {"seated, the same", true, 4, 5, true, 280, 440, 40, 130},
+        {"unarmed", true, 4, 6, false, 0, 0, 40, 130},
+        {"staff at a post", true, 4, 4, true, 0, 0, 40, 130},
+        {"no stance yet", true, 4, 0, true, 0, 0, 40, 130},
+        {"a military base: no drugs", true, 1, 6, true, 280, 440, 0, 0},
+        {"a pirate base: arms and drugs", true, 11, 6, true, 1050, 1180, 240, 400},
+        {"a ship's crew: arms, no drugs", false, 4, 6, true, 1050, 1180, 0, 0},
+    };
+    for (const Case& c : cases) {
+        OnBase = c.onBase;
+        CurrentBase = c.base;
+        Characters[i].Stance = c.stance;
+        Carried seen = Equip(i, c.armed, 1200);
+        EXPECT_GE(seen.Armed, c.armedLow) << c.name;
+        EXPECT_LE(seen.Armed, c.armedHigh) << c.name;
+        EXPECT_GE(seen.Drugs, c.drugsLow) << c.name;
+        EXPECT_LE(seen.Drugs, c.drugsHigh) << c.name;
+        // Half carry money (when a slot is free), a third of them more than 1100.
+        EXPECT_GT(seen.Credits, 450) << c.name;
+        EXPECT_LT(seen.Credits, 650) << c.name;
+        EXPECT_NEAR(seen.Credits * 0.27, seen.RichCredits, 45) << c.name;
+    }
+    // Nobody draws a weapon on a base of class 100 or above.
+    OnBase = true;
+    CurrentBase = 0;  // keeps the profile set here
+    BaseClass = 100;
+    BaseSecurity = CivilSecurity;
+    Characters[i].Stance = 6;
+    EXPECT_EQ(0, Equip(i, true, 400).Armed);
+    // The player gets neither a weapon nor money nor a drug.
+    CurrentBase = 11;
+    Characters[0].Stance = 6;
+    for (int n = 0; n < 200; n++) {
+        GiveRandomEquipment(0, true);
+        for (const EquipRecord& slot : Characters[0].Equipment) ASSERT_EQ(EquipRecord{}, slot);
+    }
 }
 
 TEST_F(Equipping, AnIndexPastTheTableChangesNothing) {

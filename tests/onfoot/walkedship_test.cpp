@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "casino/casinoship.h"
-#include "dialogue/comms.h"
+#include "dialogue/wingmen.h"
 #include "onfoot/onfootworld.h"
 #include "onfoot/walkedship.h"
 #include "space/flightstate.h"

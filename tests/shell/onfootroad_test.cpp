@@ -14,16 +14,25 @@
 
 #include <cstdio>
 
+#include "dialogue/wingmen.h"
 #include "onfoot/basemap.h"
 #include "onfoot/onfootworld.h"
+#include "onfoot/population.h"
+#include "platform/input.h"
 #include "platform/movie.h"
 #include "platform/options.h"
+#include "platform/random.h"
 #include "platform/runstate.h"
 #include "platform/screen.h"
+#include "platform/video.h"
 #include "screenfixture.h"
 #include "shell/mainmenu.h"
 #include "world/characters.h"
 #include "world/clock.h"
+#include "world/credits.h"
+#include "world/namekeys.h"
+#include "world/playerstate.h"
+#include "world/starmap.h"
 #include "world/walkingmap.h"
 #include "world/walkingrules.h"
 
@@ -97,8 +106,13 @@ std::vector<ScriptStepRecord> WalkInto(const std::string& what, std::function<bo
                              return true;
                          },
                          {}};
+    // The generator is seeded as the answer goes in: what follows comes out alike at every run.
     ScriptStepRecord asked{"asked at " + what,
-                           ScreenShows(row, question),
+                           [row, question] {
+                               if (!ScreenShows(row, question)()) return false;
+                               SeedRandom(37);
+                               return true;
+                           },
                            {KeyUpEvent(SDLK_UP), KeyUpEvent(SDLK_DOWN), KeyUpEvent(SDLK_LEFT), KeyUpEvent(SDLK_RIGHT),
                             KeyDownEvent(answer), KeyUpEvent(answer)}};
     return {put, asked};
@@ -208,6 +222,140 @@ TEST_F(OnFootRoad, NothingCoversThePlayerWhereverHeStands) {
     EXPECT_GE(DecodeMovieFrame(f, playback), 0);  // the first frame
     std::fclose(f);
     EXPECT_EQ(7, ScreenBuffer[column][row].Glyph) << ScreenRowText(row);
+}
+
+
+// The text shows on some row of the screen.
+std::function<bool()> ScreenHolds(const std::string& text) {
+    return [text] {
+        for (int row = 0; row < 50; row++)
+            if (ScreenRowText(row).find(text) != std::string::npos) return true;
+        return false;
+    };
+}
+
+// The row shows one of the texts.
+std::function<bool()> AnyOf(int row, std::vector<std::string> texts) {
+    return [row, texts] {
+        std::string shown = ScreenRowText(row);
+        return std::any_of(texts.begin(), texts.end(), [&](const std::string& t) { return shown.find(t) != std::string::npos; });
+    };
+}
+
+// The first person present whose full name (or role) is this, 250 none.
+uint8_t PersonNamed(const std::string& name) {
+    for (uint8_t i = 1; i < CharacterCount; i++)
+        if (Characters[i].Present && CharacterDisplayName(i) == name) return i;
+    return NoCharacter;
+}
+
+// The player is put beside the person, holds l and points the cursor at him: his
+// name shows under it. Then he lets go of l and leaves the look mode.
+std::vector<ScriptStepRecord> LookAt(std::function<std::string()> who, bool& named) {
+    auto target = std::make_shared<std::string>();
+    auto cell = std::make_shared<std::pair<int, int>>();
+    return {
+        {"beside the one to look at",
+         [=] {
+             if (!BaseLoopShows()()) return false;
+             *target = who();
+             uint8_t i = PersonNamed(*target);
+             if (i == NoCharacter) return true;
+             ApproachRecord a;
+             if (FindApproach([i](int x, int y) { return x == Characters[i].X && y == Characters[i].Y; }, a))
+                 PutPlayerAt(a.X, a.Y);
+             *cell = {Characters[i].X, Characters[i].Y};
+             return true;
+         },
+         {}},
+        {"hold l", AfterPolls(2), {KeyDownEvent(SDLK_l)}},
+        {"the look mode is on: point at him",
+         ScreenHolds("al bo"),
+         {}},
+        {"pointing at him",
+         [=] {
+             int column = cell->first - ViewOriginX, row = cell->second - ViewOriginY;
+             if (MouseX == column && MouseY == row) return true;
+             SDL_Event move = MotionToCellEvent(column, row);
+             CellToWindowPixel(move.motion.x, move.motion.y, move.motion.x, move.motion.y);
+             move.motion.windowID = 0;
+             SDL_PushEvent(&move);
+             return false;
+         },
+         {}},
+        {"named: let go, Esc",
+         [=, &named] {
+             named = !target->empty() && ScreenHolds(*target)();
+             return named;
+         },
+         {KeyUpEvent(SDLK_l), KeyDownEvent(SDLK_ESCAPE), KeyUpEvent(SDLK_ESCAPE)}},
+    };
+}
+
+// A patron of the crowd: a person with a last name who is no wingman, contact or staff.
+std::string SomePatron() {
+    for (uint8_t i = 1; i < CharacterCount; i++) {
+        const CharacterRecord& c = Characters[i];
+        if (c.Present && !c.LastName.empty() && c.Stance == WalkingStance && c.ShipIndex == OnTheBase)
+            return CharacterDisplayName(i);
+    }
+    return "";
+}
+
+TEST_F(OnFootRoad, ANewPilotFindsTheBasePeopledAndHiresAWingmanInTheBar) {
+    ResumeSlot = 0;
+    bool patronNamed = false, bartenderNamed = false, seated = false, asked = false, hired = false;
+    std::string wingman;
+    StartInputScript(Join({
+        NewPilot(),
+        LookAt(SomePatron, patronNamed),
+        LookAt([] { return std::string("Bartender"); }, bartenderNamed),
+        // A roster drawn until it offers a pilot who asks no standing at Basin,
+        // seated in the bar as a landing seats him, and the player's money set to
+        // his fee.
+        {{"a wingman for hire in the bar",
+          [&] {
+              if (!BaseLoopShows()()) return false;
+              for (uint32_t seed = 1; seed < 500 && wingman.empty(); seed++) {
+                  SeedRandom(seed);
+                  GenerateWingmenForHire(CurrentSystem);
+                  for (const WingmanRecord& w : WingmenForHire)
+                      if (w.Base == CurrentBase && w.RequiredStanding == 0) {
+                          wingman = NameKeyFullName(w.Name);
+                          PlayerCredits = w.Fee;
+                      }
+              }
+              PlaceWingmenForHire();
+              PlaceCharactersOnGrid();
+              uint8_t i = PersonNamed(wingman);
+              seated = i != NoCharacter && Characters[i].Stance == SeatedStance;
+              return true;
+          },
+          {}}},
+        WalkInto("the wingman", [&](int x, int y) {
+                     uint8_t i = PersonNamed(wingman);
+                     return i != NoCharacter && Characters[i].X == x && Characters[i].Y == y;
+                 },
+                 21, "Talk to ", asked),
+        {TapKey(SDLK_UP, Both(ScreenShows(41, "Accept"), ScreenHolds("credits"))),
+         TapKey(SDLK_RETURN, [] { return ScreenBuffer[37][41].Colour == 15; }),
+         TapKey(SDLK_RETURN, AnyOf(38, {"Sounds good.", "Sure, I need a wingman.", "You're hired."})),
+         {"his answer: hired",
+          [&] {
+              hired = WingmanHired && PlayerCredits == 0.0;
+              return AnyOf(3, {"I'm at your service.", "Just tell me what to do.", "Let's get flying, then."})();
+          },
+          {KeyDownEvent(SDLK_RETURN), KeyUpEvent(SDLK_RETURN)}}},
+        QuitThroughGameMenu(BaseLoopShows()),
+        {{"the menu again", ScreenShows(27, "L O A D   G A M E"), {}}},
+    }));
+    while (!InputScriptFinished()) ASSERT_FALSE(MainMenuFrame());
+    EXPECT_TRUE(patronNamed);
+    EXPECT_TRUE(bartenderNamed);
+    EXPECT_FALSE(wingman.empty());
+    EXPECT_TRUE(seated);
+    EXPECT_TRUE(asked);
+    EXPECT_TRUE(hired);
 }
 
 }  // namespace

@@ -469,10 +469,11 @@ TEST_F(Scooping, AKilledPilotCountsAgainstThePlayerAndDecidesHisMissions) {
     struct Case {
         uint8_t faction, kind;
         bool failed, completed;
-        int standingChange;
+        int standingChange, vessariChange;
     } cases[] = {
-        {1, 58, true, false, -5}, {1, 57, false, true, -5}, {5, 105, false, true, -5}, {4, 109, true, false, -5},
-        {3, 110, true, false, -15}, {8, 0, false, false, 0}, {9, 2, false, false, 0},
+        {1, 58, true, false, -5, 2},  {1, 57, false, true, -5, 2}, {5, 105, false, true, -5, 2},
+        {4, 109, true, false, -5, -5}, {3, 110, true, false, -10, -10}, {8, 0, false, false, 0, 0},
+        {9, 2, false, false, 0, 0},
     };
     for (const Case& k : cases) {
         ResetSpaceScene(20000, 20000);
@@ -485,9 +486,7 @@ TEST_F(Scooping, AKilledPilotCountsAgainstThePlayerAndDecidesHisMissions) {
         EXPECT_TRUE(EjectedPilots[p].Gone) << int(k.kind);
         EXPECT_EQ(1, CharacterKills[k.faction]) << int(k.kind);
         EXPECT_EQ(k.standingChange, k.faction <= 7 ? FactionStanding[k.faction] : 0) << int(k.kind);
-        if (k.faction <= 7 && k.faction != 3) {
-            EXPECT_EQ(-10, FactionStanding[3]) << int(k.kind);
-        }
+        EXPECT_EQ(k.vessariChange, FactionStanding[3]) << int(k.kind);
         EXPECT_EQ(k.failed, PlayerMissions[6].Failed) << int(k.kind);
         EXPECT_EQ(k.completed, PlayerMissions[6].Completed) << int(k.kind);
         EXPECT_EQ(15, Fighters[0].Speed) << int(k.kind);

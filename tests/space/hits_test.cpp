@@ -20,6 +20,7 @@
 #include "world/playerstate.h"
 #include "world/shipclasses.h"
 #include "world/starmap.h"
+#include "world/vocabulary.h"
 
 namespace {
 
@@ -329,7 +330,9 @@ TEST_F(Hits, ThePlayersHitTargetsTurnsAndEarnsGoodwill) {
     EXPECT_FALSE(ApplyHitToFighter(victim, 5, 1, 0, true, true, false, true));
     EXPECT_EQ(Fighters[0].Target, other);
     EXPECT_EQ(PatrolGoodwill[1], 233);
-    EXPECT_EQ(QuestEventShipDestroyedByPlayer, LastQuestEvent.Kind);
+    // The kill's event, then one for each standing a pirate's death moves, the merchants' last.
+    EXPECT_EQ(QuestEventFactionAttitude, LastQuestEvent.Kind);
+    EXPECT_EQ(MerchantFaction, LastQuestEvent.Number);
     EXPECT_EQ(FactionKills[1], 1);
     EXPECT_EQ(FactionStanding[1], -5);
     EXPECT_EQ(OutstandingFines, 0);

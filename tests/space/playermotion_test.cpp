@@ -2,15 +2,14 @@
 
 #include <string>
 
-#include "dialogue/comms.h"
 #include "dialogue/messageline.h"
+#include "dialogue/wingmen.h"
 #include "onfoot/onfootworld.h"
 #include "platform/options.h"
 #include "space/flightstate.h"
 #include "space/playermotion.h"
 #include "space/proximitygrid.h"
 #include "space/shipmotion.h"
-#include "world/spaceobjects.h"
 #include "space/spacescene.h"
 #include "spacefixture.h"
 #include "world/bases.h"
@@ -18,6 +17,7 @@
 #include "world/geometry.h"
 #include "world/missionrecords.h"
 #include "world/playerstate.h"
+#include "world/spaceobjects.h"
 #include "world/starmap.h"
 #include "world/stars.h"
 

@@ -5,10 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "dialogue/comms.h"
 #include "dialogue/messageline.h"
+#include "dialogue/wingmen.h"
 #include "heldkeys.h"
 #include "inputscript.h"
+#include "missions/missionboards.h"
 #include "platform/input.h"
 #include "platform/options.h"
 #include "platform/runstate.h"
@@ -24,7 +25,6 @@
 #include "spacefixture.h"
 #include "testenv.h"
 #include "testwindow.h"
-#include "missions/missionboards.h"
 #include "trade/market.h"
 #include "world/clock.h"
 #include "world/credits.h"

@@ -5,14 +5,14 @@
 #include <tuple>
 #include <vector>
 
-#include "dialogue/comms.h"
+#include "dialogue/wingmen.h"
 #include "onfoot/onfootworld.h"
 #include "onfoot/onfootworld.h"
 #include "platform/music.h"
+#include "platform/random.h"
 #include "platform/screen.h"
 #include "space/flightstate.h"
 #include "space/proximitygrid.h"
-#include "world/spaceobjects.h"
 #include "space/spacescene.h"
 #include "spacefixture.h"
 #include "world/bases.h"
@@ -20,7 +20,7 @@
 #include "world/fleetrecords.h"
 #include "world/missionrecords.h"
 #include "world/playerstate.h"
-#include "platform/random.h"
+#include "world/spaceobjects.h"
 #include "world/starmap.h"
 #include "world/stars.h"
 

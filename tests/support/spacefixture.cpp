@@ -9,8 +9,8 @@
 #include "world/gamestate.h"
 #include "world/spaceweapons.h"
 
-#include "dialogue/comms.h"
 #include "dialogue/messageline.h"
+#include "dialogue/wingmen.h"
 #include "onfoot/onfootworld.h"
 #include "platform/music.h"
 #include "space/asteroidfields.h"
@@ -21,14 +21,14 @@
 #include "space/relations.h"
 #include "space/spaceframe.h"
 #include "space/spacescene.h"
-#include "world/spaceobjects.h"
 #include "space/steering.h"
 #include "world/bases.h"
 #include "world/credits.h"
 #include "world/fleetrecords.h"
 #include "world/missionrecords.h"
-#include "world/playerstate.h"
 #include "world/onfootobjects.h"
+#include "world/playerstate.h"
+#include "world/spaceobjects.h"
 #include "world/starmap.h"
 
 namespace {

@@ -1,0 +1,29 @@
+// The people of a base when the player arrives: quest people at home, the givers
+// and persons of his missions, those who leave his ship here, the targets of his
+// fixer jobs with their bodyguards, the wingmen for hire in the bar, the staff at
+// their posts, and a crowd of patrons with the police among them.
+#pragma once
+#include <cstdint>
+#include <string>
+
+// Fills Characters for CurrentBase, after the walking map, its chairs and doors
+// exist; Characters still holds the player and the people aboard his ship. A
+// full list (250) skips whoever does not fit.
+void PopulateBase();
+
+// The quest characters whose home is this base, at their cells, with their orders.
+void PlaceQuestCharactersAtHome();
+// The givers of the player's fixer missions who wait for him here, and the givers
+// (in the bar) and passengers of this base's fixer offers.
+void PlaceMissionContacts();
+// The candidates for hire waiting at this base, each in a free bar seat.
+void PlaceWingmenForHire();
+// The random crowd, the police officers first (none on a pirate base); on a
+// military base many carry a rank for a first name.
+void PlacePatrons();
+
+// One staff member at a fixed cell, with his role as first name; guards and the
+// prison administrator are armed, armoured and stand together (group 100).
+void AddStaff(const std::string& first, const std::string& last, uint8_t stance, uint8_t colour, uint8_t x, uint8_t y);
+// The staff of CurrentBase at their posts.
+void PlaceBaseStaff();
