@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "handheld/gamemenu.h"
-#include "missions/missionprogress.h"
+#include "missions/lifecycle.h"
 #include "onfoot/basemap.h"
 #include "onfoot/basemusic.h"
 #include "onfoot/cargomanifest.h"

@@ -6,7 +6,7 @@
 
 #include "dialogue/messageline.h"
 #include "dialogue/standings.h"
-#include "missions/missionprogress.h"
+#include "missions/lifecycle.h"
 #include "onfoot/combat.h"
 #include "onfoot/shipscene.h"
 #include "platform/random.h"

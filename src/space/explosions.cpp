@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "missions/lifecycle.h"
 #include "missions/missionprogress.h"
 #include "platform/random.h"
 #include "platform/screen.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "dialogue/standings.h"
-#include "missions/missionprogress.h"
+#include "missions/lifecycle.h"
 #include "onfoot/combat.h"
 #include "platform/random.h"
 #include "platform/sound.h"

@@ -6,18 +6,15 @@
 #include "fleets/news.h"
 #include "fleets/war.h"
 #include "missions/missionboards.h"
-#include "missions/missionprogress.h"
+#include "missions/lifecycle.h"
 #include "onfoot/bloodtrails.h"
 #include "onfoot/combat.h"
 #include "onfoot/sleep.h"
 #include "onfoot/ticks.h"
-#include "platform/random.h"
 #include "quests/questclock.h"
 #include "quests/questengine.h"
 #include "trade/market.h"
 #include "world/clock.h"
-#include "world/missionrecords.h"
-#include "world/missionslots.h"
 #include "world/questrecords.h"
 
 void (*SpaceTraceHook)(const char*, int) = nullptr;
@@ -55,13 +52,14 @@ void RaiseHourlyCounters() {
     MarketHourLatch = true;
 }
 
-// A new game minute: missions expire, the wingman's contract runs down, the
-// battles away from the player are fought; on foot the guilds may also withdraw an offer.
-void MinuteSteps(bool onFoot) {
+// A new game minute: the guilds may withdraw an offer (not while the player
+// sleeps), missions expire, the wingman's contract runs down, the battles away
+// from the player are fought.
+void MinuteSteps(bool awake) {
     if (GameTicks != 0) return;
-    if (onFoot && Random(180) == 0) {
-        TraceSpaceStep("WithdrawRandomGuildOffers");
-        WithdrawRandomGuildOffers();
+    if (awake) {
+        TraceSpaceStep("MaybeWithdrawGuildOffers");
+        MaybeWithdrawGuildOffers();
     }
     TraceSpaceStep("ExpireMissions");
     ExpireMissions();
@@ -125,19 +123,6 @@ void SleepSubStep() {
 
 }  // namespace
 
-// Notices are queued 10 seconds ahead (codes 10, 110, 210) and shown at 0, 100 and 200.
-void CountDownMissionNotices() {
-    for (MissionResultRecord& notice : MissionResultQueue) {
-        if (notice.Code == 0) continue;
-        notice.Code--;
-        if (notice.Code != 0 && notice.Code != 100 && notice.Code != 200) continue;
-        const char* status = notice.Code == 0 ? "COMPLETED" : notice.Code == 100 ? "FAILED" : "EXPIRED";
-        TraceSpaceStep("ShowMissionResult", notice.Mission);
-        ShowMissionResult(std::to_string(notice.Mission), status);
-        notice.Code = 0;
-    }
-}
-
 void WorldSubStep(WorldStepKind kind) {
     if (kind == SleepStep) return SleepSubStep();
     bool flying = kind == SpaceFrameStep || kind == AutopilotStep;
@@ -157,12 +142,12 @@ void WorldSubStep(WorldStepKind kind) {
         BloodStep();
         MinuteSteps(true);
     } else if (kind == AutopilotStep) {
-        MinuteSteps(false);
+        MinuteSteps(true);
         SystemControlStep();
         FleetSteps(true);
     } else {
         if (kind == OnFootStep) BloodStep();
-        MinuteSteps(kind == OnFootStep);
+        MinuteSteps(true);
         FleetSteps(true);
         SystemControlStep();
     }

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 enum WorldStepKind : uint8_t {
-    SpaceFrameStep,  // the space frame's: no grenades, smoke, blood drops or guild-offer draw
+    SpaceFrameStep,  // the space frame's: no grenades, smoke or blood drops
     OnFootStep,      // walking aboard the flying ship: everything
     BaseStep,        // on a base: no fleet resupply
     AutopilotStep,   // under the autopilot: as the space frame's, but control before the
@@ -13,8 +13,6 @@ enum WorldStepKind : uint8_t {
 };
 
 void WorldSubStep(WorldStepKind kind);
-// One step of the queued mission notices: each counts down and shows its box at 0, 100 or 200.
-void CountDownMissionNotices();
 
 // Tests follow the schedule of the frame and of the sub-steps through this hook:
 // it hears the name of each scheduled routine (and a value, such as a frame time)

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "missions/missionprogress.h"
+#include "missions/lifecycle.h"
 #include "quests/questengine.h"
 #include "trade/economy.h"
 #include "trade/marketprices.h"
@@ -51,10 +51,6 @@ struct RowText {
     }
     std::string Done() { return Text.substr(0, TerminalRowTextLength); }
 };
-
-void RaiseCreditsEvent(double before) {
-    RaiseQuestEvent(QuestEventCredits, 0, "", static_cast<int32_t>(std::trunc(before)));
-}
 
 std::string CommodityRowText(int c) {
     RowText row;

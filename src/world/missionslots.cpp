@@ -7,7 +7,6 @@
 #include "world/credits.h"
 #include "world/missionrecords.h"
 #include "world/onfootobjects.h"
-#include "world/walkingmap.h"
 
 namespace {
 
@@ -23,19 +22,10 @@ void ClearOfferFields(Record& record) {
     record.Amounts.Fill(0);
 }
 
-constexpr uint8_t NoOccupant = 255;
-
-// Whoever and whatever lies aboard the ships of a mission goes with it. A
-// character leaving frees its cell, so that nobody is blocked by an absent one.
+// Whoever and whatever lies aboard the ships of a mission goes with it.
 void RemoveThingsAboard(uint8_t slot) {
-    for (int i = 1; i < static_cast<int>(Characters.size()) && i < CharacterCount; i++) {
-        CharacterRecord& c = Characters[i];
-        if (!c.Present || c.ShipTag != slot) continue;
-        c.Present = false;
-        if (c.X >= 1 && c.X <= WalkingMapWidth && c.Y >= 1 && c.Y <= WalkingMapHeight &&
-            WalkingMap[c.X][c.Y].Occupant == i)
-            WalkingMap[c.X][c.Y].Occupant = NoOccupant;
-    }
+    for (int i = 1; i < static_cast<int>(Characters.size()) && i < CharacterCount; i++)
+        if (Characters[i].Present && Characters[i].ShipTag == slot) RemoveCharacter(static_cast<uint8_t>(i));
     for (BloodRecord& stain : Blood)
         if (stain.X != 0 && stain.ShipTag == slot) stain.X = 0;
     // A smoke cell's Density is what marks it in use, so it is emptied too.
@@ -58,8 +48,8 @@ void ClearMissionSlot(uint8_t table, uint8_t slot) {
             mission.Expired = false;
             mission.Failed = false;
             mission.StepDone.Fill(false);
-            mission.Wording = 0;
-            mission.Company = 0;
+            mission.TextVariant = 0;
+            mission.CompanyIndex = 0;
             mission.Deadline.clear();
         }
         RemoveThingsAboard(slot);
