@@ -1,5 +1,6 @@
 #include "missionfixture.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -48,6 +49,11 @@ int32_t CyclingRandom(int32_t n) {
     return static_cast<int32_t>((ScriptAsked.size() - 1) % static_cast<size_t>(n));
 }
 
+int32_t RecordedRandom(int32_t n) {
+    if (n > 0) ScriptAsked.push_back(n);
+    return Random(n);
+}
+
 void NoPause(int16_t) {}
 
 // A price as the market file writes it: 2 decimals below 1000, 1 from there.
@@ -86,6 +92,16 @@ CyclingDraws::CyclingDraws() {
 }
 CyclingDraws::~CyclingDraws() { MissionRandom = Random; }
 std::vector<int32_t> CyclingDraws::Asked() const { return ScriptAsked; }
+
+RecordedDraws::RecordedDraws() {
+    ScriptAsked.clear();
+    MissionRandom = RecordedRandom;
+}
+RecordedDraws::~RecordedDraws() { MissionRandom = Random; }
+std::vector<int32_t> RecordedDraws::Asked() const { return ScriptAsked; }
+int RecordedDraws::Count(int32_t argument) const {
+    return static_cast<int>(std::count(ScriptAsked.begin(), ScriptAsked.end(), argument));
+}
 
 uint16_t FlatIndexPrice(int commodity) { return static_cast<uint16_t>(100 + 10 * commodity); }
 

@@ -33,6 +33,17 @@ struct CyclingDraws {
     std::vector<int32_t> Asked() const;
 };
 
+// While alive, the generators draw from the game's generator as usual, and
+// the arguments are recorded.
+struct RecordedDraws {
+    RecordedDraws();
+    ~RecordedDraws();
+    RecordedDraws(const RecordedDraws&) = delete;
+    RecordedDraws& operator=(const RecordedDraws&) = delete;
+    std::vector<int32_t> Asked() const;
+    int Count(int32_t argument) const;  // the draws of that argument
+};
+
 // The index price of commodity c in the market StoreFlatMarket writes.
 uint16_t FlatIndexPrice(int commodity);
 // Stores a sound market whose index prices are FlatIndexPrice and whose stocks are all FlatStock.
