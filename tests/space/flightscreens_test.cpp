@@ -8,6 +8,7 @@
 
 #include "inputscript.h"
 #include "platform/options.h"
+#include "platform/random.h"
 #include "platform/runstate.h"
 #include "platform/screen.h"
 #include "shell/gamedriver.h"
@@ -43,6 +44,9 @@ protected:
         GameSpeed = 9;
         AutopilotSpeed = 9;
         QuitRequested = false;
+        // The traffic round Basin, and when it reaches the ship, come from the
+        // generator: every run starts it where the program does.
+        RestoreRandomGeneratorState(1);
     }
     void TearDown() override {
         StopInputScript();
