@@ -34,9 +34,12 @@ int Offers(const Board& board) {
     return n;
 }
 
-// The white cells of the missions' bar (row 35 from column 20) at each pause.
+// The white cells of the missions' bar (row 35 from column 20) at each pause,
+// and its title.
 std::vector<int> BarCells;
+std::string BarTitle;
 void RecordBarAndWait(int16_t ms) {
+    BarTitle = ScreenRowText(33, 30, 50);
     int white = 0;
     for (int x = 20; x < 60; x++) white += ScreenBuffer[x][35].Glyph == 219 && ScreenBuffer[x][35].Colour == 15;
     BarCells.push_back(white);
@@ -55,7 +58,6 @@ int StarsAboveTheBox() {
 TEST_F(MissionsRoad, ANewGameBeginsWithFourOffersOnEachBoard) {
     BarCells.clear();
     MissionOfferPause = RecordBarAndWait;
-    std::string title;
     int mercenaries = -1, merchants = -1, fixers = -1;
     StartInputScript(TypeLetters("ab", ScreenShows(20, "YOUR FIRST NAME:")) +
                      std::vector<ScriptStepRecord>{
@@ -63,13 +65,6 @@ TEST_F(MissionsRoad, ANewGameBeginsWithFourOffersOnEachBoard) {
                          TapKey(SDLK_c, ScreenShows(25, "YOUR LAST NAME:")),
                          TapKey(SDLK_RETURN, ScreenShows(25, "c")),
                          TapKey(SDLK_RETURN, ScreenShows(30, "YOUR GENDER:")),
-                         {"the bar is drawn",
-                          [&] {
-                              if (ScreenRowText(33).find("Preparing missions...") == std::string::npos) return false;
-                              title = ScreenRowText(33, 30, 50);
-                              return true;
-                          },
-                          {}},
                          CloseWelcomePage()} +
                      QuitThroughGameMenu([&] {
                          if (!BaseLoopShows()()) return false;
@@ -81,7 +76,7 @@ TEST_F(MissionsRoad, ANewGameBeginsWithFourOffersOnEachBoard) {
     RunNewGameScreen();
     MissionOfferPause = DelayMs;
     ASSERT_TRUE(InputScriptFinished());
-    EXPECT_EQ("Preparing missions...", title);
+    EXPECT_EQ("Preparing missions...", BarTitle);
     ASSERT_GE(BarCells.size(), 8u);
     for (int s = 1; s <= 8; s++) EXPECT_EQ(5 * s, BarCells[s - 1]) << "after offer " << s;
     EXPECT_EQ(4, mercenaries);
@@ -91,9 +86,9 @@ TEST_F(MissionsRoad, ANewGameBeginsWithFourOffersOnEachBoard) {
 }
 
 // A new pilot takes off from Basin holding a scouting job due at 11:00; the
-// clock stands ten seconds before it. Ten game seconds after the hour the box
-// "MISSION 1 EXPIRED" stands over the space view until Space, and the flight
-// goes on.
+// clock stands ten seconds before it. On the tenth game second's count after
+// the hour (the hour's own among them) the box "MISSION 1 EXPIRED" stands over
+// the space view until Space, and the flight goes on.
 TEST_F(MissionsRoad, AMissionRunsOutInFlightAndItsNoticeWaitsForThePilot) {
     ResumeSlot = 0;
     bool boxOverView = false, flewOn = false;
@@ -123,7 +118,7 @@ TEST_F(MissionsRoad, AMissionRunsOutInFlightAndItsNoticeWaitsForThePilot) {
                  std::string row = ScreenRowText(24);
                  if (row.find("MISSION 1 EXPIRED") == std::string::npos) return false;
                  colour = ScreenBuffer[31][24].Colour;
-                 boxOverView = GameHour == 11 && GameMinute == 0 && GameTicks >= 1000 && StarsAboveTheBox() > 0 &&
+                 boxOverView = GameHour == 11 && GameMinute == 0 && GameTicks == 900 && StarsAboveTheBox() > 0 &&
                                ScreenBuffer[29][22].Glyph == 218 && !OnBase;
                  return true;
              },
