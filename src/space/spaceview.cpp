@@ -368,6 +368,17 @@ void StepCountersBack(const DrawCountersRecord& now) {
 
 }  // namespace
 
+void DrawSpaceObjects() {
+    DrawAsteroids();
+    DrawCargoContainers();
+    DrawEjectedPilots();
+    DrawFighters();
+    DrawCapitalShips();
+    // The player's own ship once more, over whatever shares its cells.
+    if (Fighters[0].Active) DrawFighter(0);
+    if (CapitalShown(Capitals[0])) DrawCapitalShip(0);
+}
+
 void RepaintSpaceView() {
     const DrawCountersRecord counters;
     StepCountersBack(counters);
@@ -381,13 +392,7 @@ void RepaintSpaceView() {
     }
     DrawShots();
     DrawMissiles();
-    DrawAsteroids();
-    DrawCargoContainers();
-    DrawEjectedPilots();
-    DrawFighters();
-    DrawCapitalShips();
-    if (Fighters[0].Active) DrawFighter(0);
-    if (CapitalShown(Capitals[0])) DrawCapitalShip(0);
+    DrawSpaceObjects();
     DrawExplosions();
     DrawHitFlash();
     DrawJumpFlash();

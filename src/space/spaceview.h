@@ -38,6 +38,9 @@ void DrawHitFlashOnFoot();
 void DrawHitFlashCell(int column, int row, uint8_t colour);
 // Counts the jump's flash down and fills the view grey, white, grey.
 void DrawJumpFlash();
+// The things of space after the shots: asteroids, cargo, pilots, the ships,
+// and the player's own ship once more on top.
+void DrawSpaceObjects();
 // The space view drawn again as the last frame left it, over what the screen
 // holds, for a box shown over flight: the stars, the jump points' vortices, the
 // bases and their lights, the brackets (not during a jump, landing or death,
