@@ -28,8 +28,12 @@ int OfferedCombatKinds() {
     return 3;
 }
 
-// 1, 2 or 3 by the reputation: how strong the hostiles of an attack or a defence are.
-int32_t DrawHostileStrength() { return 1 + MissionRandom(MercenaryReputation <= 15 ? 1 : MercenaryReputation <= 30 ? 2 : 3); }
+// 1, 2 or 3, up to a limit that grows with the reputation: how strong the
+// hostiles of an attack or a defence are.
+int32_t DrawHostileStrength() {
+    int32_t strongest = MercenaryReputation <= 15 ? 1 : MercenaryReputation <= 30 ? 2 : 3;
+    return 1 + MissionRandom(strongest);
+}
 
 uint16_t DistanceBetween(uint8_t system, uint16_t a, uint16_t b) {
     NavPlaceRecord p = LookUpNavPlace(system, static_cast<uint8_t>(a));
