@@ -324,19 +324,19 @@ void FillKilling(FixerJobRecord& job) {
 
 void FillFixerKind(FixerJobRecord& job, uint8_t kind, uint8_t giverNationality) {
     switch (kind) {
-    case 101: return FillPersonJob(job, true);
-    case 102: return FillShipJob(job, true);
-    case 103: return FillPersonJob(job, false);
-    case 104: return FillShipJob(job, false);
-    case 105: return FillAssassination(job);
-    case 106: return FillPassage(job, giverNationality);
-    case 107: return FillSmuggling(job, true);
-    case 108: return FillSmuggling(job, false);
-    case 109: return FillRescue(job, false);
-    case 110: return FillRescue(job, true);
-    case 111: return FillRecovery(job, false);
-    case 112: return FillRecovery(job, true);
-    case 113: return FillInterception(job);
+    case MessageToPersonKind: return FillPersonJob(job, true);
+    case MessageToShipKind: return FillShipJob(job, true);
+    case ItemToPersonKind: return FillPersonJob(job, false);
+    case ItemToShipKind: return FillShipJob(job, false);
+    case AssassinationKind: return FillAssassination(job);
+    case PassengerJobKind: return FillPassage(job, giverNationality);
+    case SmuggleToPersonKind: return FillSmuggling(job, true);
+    case SmuggleToShipKind: return FillSmuggling(job, false);
+    case RescuePilotKind: return FillRescue(job, false);
+    case RescueToldPilotKind: return FillRescue(job, true);
+    case RecoverContainerKind: return FillRecovery(job, false);
+    case RecoverToldContainerKind: return FillRecovery(job, true);
+    case ShipRunBetweenNavPointsKind: return FillInterception(job);
     default: return FillKilling(job);
     }
 }
@@ -344,7 +344,7 @@ void FillFixerKind(FixerJobRecord& job, uint8_t kind, uint8_t giverNationality) 
 // The person-delivery of contraband empties the receiving base's stock of it
 // when that is the player's base.
 void ClearStockForSmuggling(const MissionRecord2& o) {
-    if (o.Kind == 107 && MissionPlaceBase(o.Params[3], o.Params[4]) == CurrentBase)
+    if (o.Kind == SmuggleToPersonKind && MissionPlaceBase(o.Params[3], o.Params[4]) == CurrentBase)
         SetBaseStock(CurrentBase, o.Params[5], 0);
 }
 

@@ -1,13 +1,12 @@
 #include "missions/lifecycle.h"
 
-#include <algorithm>
-
 #include "missions/missionresult.h"
 #include "onfoot/characterlinks.h"
 #include "quests/questengine.h"
 #include "world/clock.h"
 #include "world/credits.h"
 #include "world/missionrecords.h"
+#include "world/missionslots.h"
 #include "world/playerstate.h"
 #include "world/questrecords.h"
 #include "world/texthelpers.h"
@@ -24,7 +23,7 @@ constexpr uint8_t ReputationLost = 5;
 PlayerMissionRecord* RunningMission(uint8_t mission) {
     if (!PlayerMissions.Holds(mission)) return nullptr;
     PlayerMissionRecord& m = PlayerMissions[mission];
-    if (m.Kind == 0 || m.Completed || m.Expired || m.Failed) return nullptr;
+    if (m.Kind == NoMissionKind || m.Completed || m.Expired || m.Failed) return nullptr;
     return &m;
 }
 
@@ -32,7 +31,7 @@ bool IsFixerKind(uint8_t kind) { return kind >= FirstFixerKind && kind <= LastFi
 
 bool PaysAtCompletion(const PlayerMissionRecord& m) {
     if (m.Kind >= 1 && m.Kind < FirstFixerKind) return true;
-    if (m.Kind == 106 || (m.Kind >= 109 && m.Kind <= 113)) return true;
+    if (m.Kind == PassengerJobKind || (m.Kind >= RescuePilotKind && m.Kind <= ShipRunBetweenNavPointsKind)) return true;
     return GiverMayBeClient(m.Kind) && !m.GiverIsClient;
 }
 
@@ -72,31 +71,15 @@ const char* NoticeStatus(uint8_t code) {
 }  // namespace
 
 bool GiverMayBeClient(uint8_t kind) {
-    return (kind >= 101 && kind <= 105) || kind == 107 || kind == 108 || kind == 114;
+    return (kind >= MessageToPersonKind && kind <= AssassinationKind) || kind == SmuggleToPersonKind ||
+           kind == SmuggleToShipKind || kind == GuardedKillKind;
 }
 
 uint8_t* ReputationOfKind(uint8_t kind) {
-    if (kind >= 1 && kind < FirstCombatKind) return &MerchantReputation;
+    if (kind >= DeliveryKind && kind < FirstCombatKind) return &MerchantReputation;
     if (kind >= FirstCombatKind && kind < FirstFixerKind) return &MercenaryReputation;
     if (IsFixerKind(kind)) return &FixerReputation;
     return nullptr;
-}
-
-void AddActiveMission(uint8_t mission) {
-    if (!PlayerMissions.Holds(mission)) return;
-    // Listed twice, a mission would stay listed after its end, which frees one entry.
-    if (std::find(ActiveMissions.begin(), ActiveMissions.end(), mission) != ActiveMissions.end()) return;
-    auto entry = std::find(ActiveMissions.begin(), ActiveMissions.end(), 0);
-    if (entry == ActiveMissions.end()) return;
-    *entry = mission;
-    uint8_t kind = PlayerMissions[mission].Kind;
-    if (kind == 7 || kind == 55 || kind == 56) ActiveMissionCounters[mission] = 0;
-}
-
-void RemoveActiveMission(uint8_t mission) {
-    if (mission == 0) return;
-    auto entry = std::find(ActiveMissions.begin(), ActiveMissions.end(), mission);
-    if (entry != ActiveMissions.end()) *entry = 0;
 }
 
 void CompleteMission(uint8_t mission) {

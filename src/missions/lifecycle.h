@@ -31,13 +31,6 @@ bool GiverMayBeClient(uint8_t kind);
 // for a kind outside the three ranges.
 uint8_t* ReputationOfKind(uint8_t kind);
 
-// Mission 1..15 takes the first free entry of ActiveMissions (nothing when it
-// stands there already or all fifteen are taken); a convoy or escort (kinds 7,
-// 55, 56) starts with no attack wave sent.
-void AddActiveMission(uint8_t mission);
-// Frees the first entry holding the mission; nothing when none does.
-void RemoveActiveMission(uint8_t mission);
-
 // Endings of player mission 1..15; nothing for an empty slot, a mission that
 // has ended or a number outside 1..15.
 void CompleteMission(uint8_t mission);

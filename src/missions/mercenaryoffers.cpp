@@ -9,6 +9,7 @@
 #include "world/missionslots.h"
 #include "world/playerstate.h"
 #include "world/shipnames.h"
+#include "world/vocabulary.h"
 
 namespace {
 
@@ -151,17 +152,17 @@ void FillBountyDead(MissionRecord& o) {
     FillHuntPlaces(o);
     switch (MissionRandom(3)) {
     case 0:
-        o.Params[7] = 1;
+        o.Params[7] = PirateFaction;
         o.Params[6] = 21;
         DrawNameKey(o.Name1);
         break;
     case 1:
-        o.Params[7] = 2;
+        o.Params[7] = GrathuunFaction;
         o.Params[6] = MissionRandom(2) == 0 ? 41 : 42;
         o.Name1 = "Rogue/Grathuun/0/0/0";
         break;
     default:
-        o.Params[7] = 5;
+        o.Params[7] = KelviteFaction;
         o.Params[6] = 101;
         DrawNameKey(o.Name1);
         break;
@@ -177,7 +178,7 @@ void FillBountyAlive(MissionRecord& o) {
     o.Params[9] = 12;  // the prison base at nav point 2 of system 12
     o.Params[10] = 2;
     bool pirate = MissionRandom(2) == 0;
-    o.Params[7] = pirate ? 1 : 5;
+    o.Params[7] = pirate ? PirateFaction : KelviteFaction;
     o.Params[6] = pirate ? 21 : 101;
     DrawNameKey(o.Name1);
     o.Params[8] = Word(1 + MissionRandom(5));
@@ -227,31 +228,31 @@ void FillCapitalStrike(MissionRecord& o) {
 
 void FillCombatKind(MissionRecord& o) {
     switch (o.Kind) {
-    case 51:
+    case PatrolKind:
         o.TextVariant = static_cast<uint8_t>(1 + MissionRandom(9));
         return FillPatrol(o);
-    case 52:
+    case ScoutKind:
         o.TextVariant = static_cast<uint8_t>(1 + MissionRandom(4));
         return FillScouting(o);
-    case 53:
+    case AttackHostilesKind:
         o.TextVariant = static_cast<uint8_t>(1 + MissionRandom(4));
         return FillAttack(o);
-    case 54:
+    case DefendBaseKind:
         o.TextVariant = static_cast<uint8_t>(1 + MissionRandom(7));
         return FillDefence(o);
-    case 55:
+    case EscortKind:
         o.TextVariant = static_cast<uint8_t>(1 + MissionRandom(4));
         return FillEscort(o);
-    case 56:
+    case EscortToRendezvousKind:
         o.TextVariant = static_cast<uint8_t>(1 + MissionRandom(4));
         return FillRendezvous(o);
-    case 57:
+    case BountyDeadKind:
         o.TextVariant = static_cast<uint8_t>(1 + MissionRandom(5));
         return FillBountyDead(o);
-    case 58:
+    case BountyAliveKind:
         o.TextVariant = static_cast<uint8_t>(1 + MissionRandom(4));
         return FillBountyAlive(o);
-    case 59:
+    case RaidKind:
         o.TextVariant = static_cast<uint8_t>(1 + MissionRandom(4));
         return FillRaid(o);
     default:
@@ -265,7 +266,7 @@ void FillCombatKind(MissionRecord& o) {
 void CreateMercenaryOffer() {
     int place = 0;
     for (int p = MercenaryOffers.FirstIndex; p <= MercenaryOffers.LastIndex && place == 0; p++)
-        if (MercenaryOffers[p].Kind == 0) place = p;
+        if (MercenaryOffers[p].Kind == NoMissionKind) place = p;
     if (place == 0) return;
     ClearMissionSlot(MercenaryOfferTable, static_cast<uint8_t>(place));
     MissionRecord& o = MercenaryOffers[place];

@@ -149,12 +149,12 @@ void FillConvoy(MissionRecord2& o) {
 
 void FillCargoKind(MissionRecord2& o, uint8_t kind) {
     switch (kind) {
-    case 1: return FillDelivery(o);
-    case 2: return FillTransport(o, 500);
-    case 3: return FillShipDelivery(o);
-    case 4: return FillTransport(o, 3000);
-    case 5: return FillShipTransport(o, 500);
-    case 6: return FillShipTransport(o, 3000);
+    case DeliveryKind: return FillDelivery(o);
+    case TransportKind: return FillTransport(o, 500);
+    case DeliveryToShipKind: return FillShipDelivery(o);
+    case AmbushedTransportKind: return FillTransport(o, 3000);
+    case TransportToShipKind: return FillShipTransport(o, 500);
+    case AmbushedTransportToShipKind: return FillShipTransport(o, 3000);
     default: return FillConvoy(o);
     }
 }
@@ -162,7 +162,7 @@ void FillCargoKind(MissionRecord2& o, uint8_t kind) {
 // The player's base keeps its market to the offer: none of goods a delivery
 // brings there, at least the units of goods a transport takes from there.
 void SetStockForOffer(const MissionRecord2& o) {
-    if (o.Kind == 1 && MissionPlaceBase(o.Params[1], o.Params[2]) == CurrentBase)
+    if (o.Kind == DeliveryKind && MissionPlaceBase(o.Params[1], o.Params[2]) == CurrentBase)
         SetBaseStock(CurrentBase, o.Params[3], 0);
     if (IsGoodsDelivery(o.Kind) && MissionPlaceBase(o.Params[3], o.Params[4]) == CurrentBase)
         SetBaseStock(CurrentBase, o.Params[5], static_cast<uint16_t>(o.Amounts[2]));
@@ -173,7 +173,7 @@ void SetStockForOffer(const MissionRecord2& o) {
 void CreateMerchantOffer() {
     int place = 0;
     for (int p = MerchantOffers.FirstIndex; p <= MerchantOffers.LastIndex && place == 0; p++)
-        if (MerchantOffers[p].Kind == 0) place = p;
+        if (MerchantOffers[p].Kind == NoMissionKind) place = p;
     if (place == 0) return;
     ClearMissionSlot(MerchantOfferTable, static_cast<uint8_t>(place));
     MissionRecord2& o = MerchantOffers[place];

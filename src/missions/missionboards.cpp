@@ -28,7 +28,7 @@ constexpr int ProgressTrackRow = 35;
 template <typename Board>
 int CountOffers(const Board& board) {
     int count = 0;
-    for (const auto& offer : board) count += offer.Kind != 0;
+    for (const auto& offer : board) count += offer.Kind != NoMissionKind;
     return count;
 }
 
@@ -36,7 +36,7 @@ int CountOffers(const Board& board) {
 template <typename Board>
 void DropExpiredOffers(Board& board, uint8_t table) {
     for (int p = board.FirstIndex; p <= board.LastIndex; p++)
-        if (board[p].Kind != 0 && IsDatePassed(board[p].Deadline)) ClearMissionSlot(table, static_cast<uint8_t>(p));
+        if (board[p].Kind != NoMissionKind && IsDatePassed(board[p].Deadline)) ClearMissionSlot(table, static_cast<uint8_t>(p));
 }
 
 // A board below its size gets each missing offer with chance 1 in 2.

@@ -1,5 +1,5 @@
 // The player's missions while he flies: nav points reached, mission ships and
-// the maps' marks.
+// the maps' marks, and the fate of a mission whose person is lost.
 #pragma once
 #include <cstdint>
 
@@ -9,6 +9,9 @@ extern bool MissionPersonEjected;
 
 void CheckMissionNavPoints();
 void SpawnMissionShips();
+// The person accepted mission 1..15 is about is gone for good: dead he was
+// wanted (bounty dead, assassination), alive he was not (bounty alive, rescue).
+void SettleMissionOfLostPilot(uint8_t mission);
 // The nav point is where one of the player's missions sends him.
 bool IsMissionTargetAt(uint8_t system, uint8_t nav);
 // The objective of accepted mission 1..15 (or quest mission q as 200 + q) on the

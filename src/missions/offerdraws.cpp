@@ -9,15 +9,13 @@
 #include "world/namekeys.h"
 #include "world/routing.h"
 #include "world/starmap.h"
+#include "world/vocabulary.h"
 
 int32_t (*MissionRandom)(int32_t n) = Random;
 void (*MissionOfferPause)(int16_t ms) = DelayMs;
 
 namespace {
 
-constexpr uint8_t PirateFaction = 1;
-constexpr uint8_t GrathuunFaction = 2;
-constexpr uint8_t KelviteFaction = 5;
 constexpr int MaxJumpDestinations = 3;
 constexpr uint16_t UnitsFloor = 10;
 

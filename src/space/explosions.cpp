@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "missions/lifecycle.h"
 #include "missions/missionprogress.h"
 #include "platform/random.h"
 #include "platform/screen.h"
@@ -136,14 +135,6 @@ void TickAsteroids() {
             SpawnCargoContainer(a.X, a.Y, OreCommodity(Random(20)), 1, 0, false, false);
         a.ExplosionStage = a.ExplosionStage >= 17 ? 0 : a.ExplosionStage + 1;
     }
-}
-
-// The person a mission is about is gone for good: dead he was wanted, alive he was not.
-void SettleMissionOfLostPilot(uint8_t tag) {
-    if (!PlayerMissions.Holds(tag)) return;
-    uint8_t kind = PlayerMissions[tag].Kind;
-    if (kind == 57 || kind == 105) CompleteMission(tag);
-    if (kind == 58 || kind == 109 || kind == 110) FailMission(tag);
 }
 
 // A container or pilot burns out: the slot is free, the target lets go of it, and

@@ -5,7 +5,6 @@
 #include "handheld/gamemenu.h"
 #include "handheld/handheld.h"
 #include "handheld/savegame.h"
-#include "missions/missionboards.h"
 #include "onfoot/basemusic.h"
 #include "onfoot/combat.h"
 #include "platform/dialogs.h"
@@ -16,7 +15,6 @@
 #include "platform/screen.h"
 #include "platform/timing.h"
 #include "platform/video.h"
-#include "space/flightloops.h"
 #include "trade/exchangefile.h"
 #include "trade/exchangeterminal.h"
 #include "trade/guildhover.h"
@@ -28,6 +26,7 @@
 
 void (*TerminalOpenHandheld)() = OpenHandheld;
 void (*TerminalSaveGame)(uint8_t slot, bool quick) = SaveGame;
+void (*TerminalRefreshGuildBoards)() = nullptr;
 
 namespace {
 
@@ -63,8 +62,8 @@ bool StartVisit(TerminalVisitRecord& v, TerminalKind kind) {
         // A market that cannot be read ends the visit after its error box.
         if (!LoadExchange()) return false;
     }
-    if ((kind == MercenaryGuildTerminal || kind == MerchantGuildTerminal) && BoardRefreshPending > 0)
-        RefreshGuildBoards();
+    if ((kind == MercenaryGuildTerminal || kind == MerchantGuildTerminal) && TerminalRefreshGuildBoards)
+        TerminalRefreshGuildBoards();
     return true;
 }
 
@@ -134,15 +133,7 @@ void SharedKeys(TerminalVisitRecord& v) {
     if (KeyFreshPress(KeyEsc)) v.Quit = true;
     if (KeyFreshPress(KeyF1 + 5)) ToggleMovieRecording();
     if (LetterHeld('p')) PauseGame();
-    if (ShiftHeld() && LetterHeld('o')) {
-        RunOptionsScreen();
-        TerminalMouseBounds();
-        ClearKeys();
-    }
-    if (ShiftHeld() && LetterHeld('q')) {
-        if (ConfirmQuitGame()) QuitRequested = true;
-        ClearKeys();
-    }
+    if (OptionsAndQuitKeys()) TerminalMouseBounds();
 }
 
 void Blink() {

@@ -22,7 +22,8 @@ void ClearOfferFields(Record& record) {
     record.Amounts.Fill(0);
 }
 
-// Whoever and whatever lies aboard the ships of a mission goes with it.
+// Whoever and whatever lies aboard the ships of a mission goes with it. A
+// character leaving frees its cell, so that nobody is blocked by an absent one.
 void RemoveThingsAboard(uint8_t slot) {
     for (int i = 1; i < static_cast<int>(Characters.size()) && i < CharacterCount; i++)
         if (Characters[i].Present && Characters[i].ShipTag == slot) RemoveCharacter(static_cast<uint8_t>(i));
@@ -67,11 +68,28 @@ void ClearMissionSlot(uint8_t table, uint8_t slot) {
     }
 }
 
+void AddActiveMission(uint8_t mission) {
+    if (!PlayerMissions.Holds(mission)) return;
+    // Listed twice, a mission would stay listed after its end, which frees one entry.
+    if (std::find(ActiveMissions.begin(), ActiveMissions.end(), mission) != ActiveMissions.end()) return;
+    auto entry = std::find(ActiveMissions.begin(), ActiveMissions.end(), 0);
+    if (entry == ActiveMissions.end()) return;
+    *entry = mission;
+    uint8_t kind = PlayerMissions[mission].Kind;
+    if (kind == ConvoyKind || kind == EscortKind || kind == EscortToRendezvousKind) ActiveMissionCounters[mission] = 0;
+}
+
+void RemoveActiveMission(uint8_t mission) {
+    if (mission == 0) return;
+    auto entry = std::find(ActiveMissions.begin(), ActiveMissions.end(), mission);
+    if (entry != ActiveMissions.end()) *entry = 0;
+}
+
 void WithdrawRandomGuildOffers() {
     uint8_t slot = static_cast<uint8_t>(Random(GuildOfferSlots) + 1);
-    if (MercenaryOffers[slot].Kind != 0) ClearMissionSlot(MercenaryOfferTable, slot);
+    if (MercenaryOffers[slot].Kind != NoMissionKind) ClearMissionSlot(MercenaryOfferTable, slot);
     slot = static_cast<uint8_t>(Random(GuildOfferSlots) + 1);
-    if (MerchantOffers[slot].Kind != 0) ClearMissionSlot(MerchantOfferTable, slot);
+    if (MerchantOffers[slot].Kind != NoMissionKind) ClearMissionSlot(MerchantOfferTable, slot);
 }
 
 void AddPassenger(const std::string& name, uint8_t tag) {

@@ -1,4 +1,4 @@
-#include "space/worldstep.h"
+#include "loops/worldstep.h"
 
 #include <string>
 
@@ -13,11 +13,10 @@
 #include "onfoot/ticks.h"
 #include "quests/questclock.h"
 #include "quests/questengine.h"
+#include "trade/baseterminal.h"
 #include "trade/market.h"
 #include "world/clock.h"
 #include "world/questrecords.h"
-
-void (*SpaceTraceHook)(const char*, int) = nullptr;
 
 namespace {
 
@@ -30,7 +29,7 @@ void StepQuestTimers() {
         if (!timer.Running || timer.Value >= 2000000000) continue;
         timer.Value++;
         TraceSpaceStep("QuestTimer", t);
-        RaiseQuestEvent(10, static_cast<uint16_t>(t), "", 0);
+        RaiseQuestEvent(QuestEventTimer, static_cast<uint16_t>(t), "", 0);
     }
 }
 
@@ -154,4 +153,9 @@ void WorldSubStep(WorldStepKind kind) {
     // A notice box would stop the racing clock: the notices wait for normal flight.
     SecondSteps(kind != AutopilotStep);
     RaiseHourlyCounters();
+}
+
+void InstallLoopHooks() {
+    LoopHooks.WorldSubStep = WorldSubStep;
+    TerminalRefreshGuildBoards = RefreshGuildBoards;
 }
