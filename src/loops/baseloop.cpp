@@ -154,7 +154,7 @@ void RebuildUniverse() {
     DrawBox(18, 11, 61, 17, 15);
     BuildCommodityMarket(false);
     DrawBox(18, 31, 61, 37, 15);
-    PrepareMissionsForNewGame();
+    ResetAllMissions();
     GenerateWingmenForHire(CurrentSystem);
     CreateFleetsOfAddedBases();
     Characters.resize(1);

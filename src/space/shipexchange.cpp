@@ -168,7 +168,7 @@ void SettleExchange(int32_t price) {
         AddCredits(static_cast<double>(value) - price);
     else
         SubtractCredits(static_cast<double>(price) - value);
-    if (QuestRunning) RaiseQuestEvent(QuestEventCredits, 0, "", static_cast<int32_t>(before));
+    RaiseCreditsEvent(before);
 }
 
 // The fittings of a new ship; the guns, launchers, armour and countermeasures

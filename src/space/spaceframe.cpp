@@ -285,13 +285,7 @@ void DrawSceneAndCockpit() {
     bool onFoot = PlayerOnFoot;
     if (!onFoot) {
         RunLandingSequence();
-        DrawAsteroids();
-        DrawCargoContainers();
-        DrawEjectedPilots();
-        DrawFighters();
-        DrawCapitalShips();
-        if (Fighters[0].Active) DrawFighter(0);
-        if (Capitals[0].Active || (Capitals[0].ExplosionStage >= 1 && Capitals[0].ExplosionStage <= 9)) DrawCapitalShip(0);
+        DrawSpaceObjects();
         DrawJumpInFlashes();
         RunShipSequences();
     }

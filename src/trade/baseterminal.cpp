@@ -5,7 +5,6 @@
 #include "handheld/gamemenu.h"
 #include "handheld/handheld.h"
 #include "handheld/savegame.h"
-#include "missions/missionboards.h"
 #include "onfoot/basemusic.h"
 #include "onfoot/combat.h"
 #include "platform/dialogs.h"
@@ -26,6 +25,7 @@
 
 void (*TerminalOpenHandheld)() = OpenHandheld;
 void (*TerminalSaveGame)(uint8_t slot, bool quick) = SaveGame;
+void (*TerminalRefreshGuildBoards)() = nullptr;
 
 namespace {
 
@@ -61,8 +61,8 @@ bool StartVisit(TerminalVisitRecord& v, TerminalKind kind) {
         // A market that cannot be read ends the visit after its error box.
         if (!LoadExchange()) return false;
     }
-    if ((kind == MercenaryGuildTerminal || kind == MerchantGuildTerminal) && BoardRefreshPending > 0)
-        RefreshGuildBoards();
+    if ((kind == MercenaryGuildTerminal || kind == MerchantGuildTerminal) && TerminalRefreshGuildBoards)
+        TerminalRefreshGuildBoards();
     return true;
 }
 

@@ -44,8 +44,8 @@ protected:
         GameSpeed = 9;
         AutopilotSpeed = 9;
         QuitRequested = false;
-        // The battles round the base are the ones of a program that has just
-        // started, whatever ran before.
+        // The traffic round Basin, and when it reaches the ship, come from the
+        // generator: every run starts it where the program does.
         RestoreRandomGeneratorState(1);
     }
     void TearDown() override {

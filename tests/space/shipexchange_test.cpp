@@ -339,7 +339,7 @@ TEST_F(ShipExchangeTest, MoneyMovesEachWayAndTheQuestHearsTheOldBalance) {
         EXPECT_EQ(QuestEventCredits, LastQuestEvent.Kind) << c.What;
         EXPECT_EQ(0, LastQuestEvent.Number) << c.What;
         EXPECT_EQ("", LastQuestEvent.Name) << c.What;
-        EXPECT_EQ(static_cast<int32_t>(c.Credits), LastQuestEvent.Value) << c.What;
+        EXPECT_EQ(static_cast<int64_t>(c.Credits), LastQuestEvent.Value) << c.What;
     }
 }
 

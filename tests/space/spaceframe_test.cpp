@@ -25,6 +25,9 @@
 #include "spacefixture.h"
 #include "testenv.h"
 #include "testwindow.h"
+#include "missions/lifecycle.h"
+#include "missions/missionboards.h"
+#include "missions/missionresult.h"
 #include "trade/market.h"
 #include "world/clock.h"
 #include "world/credits.h"
@@ -269,8 +272,14 @@ TEST_F(SpaceFrameTest, TheSubStepsOfAGameHourRunTheirHooks) {
     QuestTimers[2] = {.Value = 0, .Running = true};
     QuestTimers[4] = {.Value = 2000000000, .Running = true};
     MissionResultQueue.Fill({});
-    MissionResultQueue[1] = {.Code = 10, .Mission = 7};
-    MissionResultQueue[3] = {.Code = 110, .Mission = 2};
+    MissionResultQueue[1] = {.Code = 10, .Position = 7};
+    MissionResultQueue[3] = {.Code = 110, .Position = 2};
+    std::vector<std::string> shown;
+    static std::vector<std::string>* notices;
+    notices = &shown;
+    ShowMissionNotice = [](const std::string& title, const std::string& status) {
+        notices->push_back(title + " " + status);
+    };
     uint8_t boards = BoardRefreshPending = 0, market = MarketHoursPending = 0;
     BoardRefreshLatch = MarketHourLatch = false;
     for (int i = 0; i < 360000; i++) WorldSubStep(SpaceFrameStep);
@@ -290,10 +299,8 @@ TEST_F(SpaceFrameTest, TheSubStepsOfAGameHourRunTheirHooks) {
     EXPECT_EQ(3600, QuestTimers[2].Value);
     EXPECT_EQ(2000000000, QuestTimers[4].Value);
     // Each notice shows ten game seconds after it was queued, then its entry is free.
-    std::vector<int> shown;
-    for (const TracedStep& t : Trace)
-        if (t.Step == "ShowMissionResult") shown.push_back(t.Value);
-    EXPECT_EQ((std::vector<int>{7, 2}), shown);
+    ShowMissionNotice = ShowMissionResult;
+    EXPECT_EQ((std::vector<std::string>{"7 COMPLETED", "2 FAILED"}), shown);
     EXPECT_EQ(0, MissionResultQueue[1].Code);
     EXPECT_EQ(0, MissionResultQueue[3].Code);
     QuestRunning = false;
