@@ -39,6 +39,11 @@ IndexedArray<uint8_t, 1, 46> BannedFromBase;
 uint8_t CasinoBanDays = 0;
 IndexedArray<bool, 1, 46> BaseVisited;
 
+void AddFine(int32_t amount, uint8_t offence) {
+    OutstandingFines = static_cast<int32_t>(std::min<int64_t>(static_cast<int64_t>(OutstandingFines) + amount, MaxFines));
+    if (CriminalOffences.Holds(offence) && CriminalOffences[offence] < 250) CriminalOffences[offence]++;
+}
+
 namespace {
 
 constexpr uint16_t EnergyByEngine[MaxEngineLevel + 1] = {1000,  3000,  4000,  5500,  7500, 9500,

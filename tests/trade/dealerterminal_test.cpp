@@ -10,7 +10,6 @@
 #include "dealerfixture.h"
 #include "inputscript.h"
 #include "platform/runstate.h"
-#include "space/flightloops.h"
 #include "testenv.h"
 #include "testwindow.h"
 #include "trade/baseterminal.h"
