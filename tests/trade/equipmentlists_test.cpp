@@ -280,10 +280,12 @@ TEST_F(EquipmentLists, ResaleAndRepairFollowTheDamage) {
         GiveDealerShip(c.hull);
         c.set();
         BuildEquipmentResaleList();
-        const DealerRow* sold = RowOf(ListedRows(), c.code);
+        std::vector<DealerRow> sale = ListedRows();
+        const DealerRow* sold = RowOf(sale, c.code);
         EXPECT_EQ(c.resale, sold ? sold->Price : -1) << c.what;
         BuildRepairList();
-        const DealerRow* mended = RowOf(ListedRows(), c.code);
+        std::vector<DealerRow> repairs = ListedRows();
+        const DealerRow* mended = RowOf(repairs, c.code);
         EXPECT_EQ(c.repair, mended ? mended->Price : -1) << c.what;
     }
 }
