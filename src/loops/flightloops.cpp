@@ -52,11 +52,8 @@
 
 namespace {
 
-// The energy store's size by engine level 0..10.
-constexpr uint16_t EnergyByEngine[11] = {1000, 3000, 4000, 5500, 7500, 9500, 11500, 14000, 16500, 19000, 22000};
-
 void FillEnergy() {
-    if (EngineLevel <= 10) EnergyCapacity = EnergyByEngine[EngineLevel];
+    if (EngineLevel <= MaxEngineLevel) EnergyCapacity = EngineEnergyCapacity(EngineLevel);
     for (int seat = 1; seat <= 4; seat++) EnergyStore[seat] = EnergyCapacity;
 }
 
