@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "platform/folders.h"
+#include "platform/framecache.h"
 #include "platform/glyphs.h"
 #include "platform/input.h"
 #include "platform/log.h"
@@ -168,6 +169,7 @@ void ApplyVideoLayout() {
 }
 
 bool SetUpVideo(bool again) {
+    ForceFullRedraw();
     ApplyVideoLayout();
     int rw, rh;
     ReferenceSize(rw, rh);
@@ -214,11 +216,13 @@ int FrameOverlayCells(OverlayCellRecord (&cells)[3]) {
     return 3;
 }
 
-void DrawGlyphQuad(int texelX, int texelY, int width, int height, int32_t targetX, int32_t targetY, float red,
-                   float green, float blue) {
+namespace {
+
+// The four corners of a font-map cell's quad; the colour is set before.
+void SendQuad(int texelX, int texelY, int width, int height, int32_t targetX, int32_t targetY) {
     float s = static_cast<float>(FontSide);
     float u0 = texelX / s, v0 = texelY / s, u1 = (texelX + width) / s, v1 = (texelY + height) / s;
-    glColor4f(red, green, blue, 1.0f);
+    LastPresentCount.Quads++;
     glTexCoord2f(u0, v0);
     glVertex3f(static_cast<float>(targetX), static_cast<float>(targetY), 0);
     glTexCoord2f(u1, v0);
@@ -227,6 +231,14 @@ void DrawGlyphQuad(int texelX, int texelY, int width, int height, int32_t target
     glVertex3f(static_cast<float>(targetX + width), static_cast<float>(targetY + height), 0);
     glTexCoord2f(u0, v1);
     glVertex3f(static_cast<float>(targetX), static_cast<float>(targetY + height), 0);
+}
+
+}  // namespace
+
+void DrawGlyphQuad(int texelX, int texelY, int width, int height, int32_t targetX, int32_t targetY, float red,
+                   float green, float blue) {
+    glColor4f(red, green, blue, 1.0f);
+    SendQuad(texelX, texelY, width, height, targetX, targetY);
 }
 
 void DrawCell(int x, int y, uint8_t colour, uint8_t glyph) {
@@ -244,9 +256,14 @@ void DrawCell(int x, int y, uint8_t colour, uint8_t glyph) {
     DrawGlyphQuad(CellTexel(position % 16, w), CellTexel(position / 16, h), w, h, sx, sy, f.R, f.G, f.B);
 }
 
-void DrawScreenFrame() {
+void WipeCell(int x, int y) {
+    int w = GlyphWidth, h = GlyphHeight;
+    glColor4f(0, 0, 0, 0);  // the opaque block times nothing: the cleared colour, alpha and all
+    SendQuad(CellTexel(10, w), CellTexel(13, h), w, h, x * w + ScreenOffsetX, y * h + ScreenOffsetY);
+}
+
+void DrawEveryCell() {
     glClear(GL_COLOR_BUFFER_BIT);
-    WriteSaveBanner();
     glBegin(GL_QUADS);
     for (int x = 0; x < ScreenColumns; x++)
         for (int y = 0; y < ScreenRows; y++) DrawCell(x, y, ScreenBuffer[x][y].Colour, ScreenBuffer[x][y].Glyph);
@@ -254,6 +271,15 @@ void DrawScreenFrame() {
     int count = FrameOverlayCells(overlay);
     for (int i = 0; i < count; i++) DrawCell(overlay[i].X, overlay[i].Y, overlay[i].Colour, overlay[i].Glyph);
     glEnd();
+}
+
+void DrawScreenFrame() {
+    LastPresentCount = {};
+    WriteSaveBanner();
+    if (DrawKeptPicture()) return;
+    DrawEveryCell();
+    LastPresentCount.Cells = ScreenColumns * ScreenRows;
+    LastPresentCount.Whole = true;
 }
 
 void PresentScreen() {
