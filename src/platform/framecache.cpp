@@ -52,6 +52,7 @@ struct KeptPictureRecord {
 
 KeptPictureRecord Kept{};
 bool UnavailableLogged = false;  // the fallback is written to the log once a run
+int ChangedCells[CellCount];      // this frame's changed cells, by index column by column
 
 template <typename Call>
 bool LookUp(Call& call, const char* name) {
@@ -162,15 +163,17 @@ void DrawHeldCell(int index, uint32_t held) {
 // Only the changed cells: those without a ground are first wiped to the cleared colour,
 // with blending off, since their glyph alone would blend over the old picture; the
 // opaque block of a ground covers its cell by itself.
-void DrawChangedCells(const int* changed, int count, const HeldCells& wanted) {
+void DrawChangedCells(int count, const HeldCells& wanted) {
     glDisable(GL_BLEND);
     glBegin(GL_QUADS);
-    for (int i = 0; i < count; i++)
-        if (CellColour(wanted[changed[i]]) < 16) WipeCell(changed[i] / ScreenRows, changed[i] % ScreenRows);
+    for (int i = 0; i < count; i++) {
+        int cell = ChangedCells[i];
+        if (CellColour(wanted[cell]) < 16) WipeCell(cell / ScreenRows, cell % ScreenRows);
+    }
     glEnd();
     glEnable(GL_BLEND);
     glBegin(GL_QUADS);
-    for (int i = 0; i < count; i++) DrawHeldCell(changed[i], wanted[changed[i]]);
+    for (int i = 0; i < count; i++) DrawHeldCell(ChangedCells[i], wanted[ChangedCells[i]]);
     glEnd();
     LastPresentCount.Cells = static_cast<uint16_t>(count);
 }
@@ -214,17 +217,16 @@ bool DrawKeptPicture() {
     if (!KeptPictureReady()) return false;
     HeldCells wanted;
     WantedCells(wanted);
-    static int changed[CellCount];
     int count = 0;
     for (int i = 0; i < CellCount; i++)
-        if (wanted[i] != Kept.Held[i]) changed[count++] = i;
+        if (wanted[i] != Kept.Held[i]) ChangedCells[count++] = i;
     Kept.Calls.Bind(GL_FRAMEBUFFER_EXT, Kept.Framebuffer);
     if (Kept.Stale || count > WholeRedrawCells) {
         DrawEveryCell();
         LastPresentCount.Cells = CellCount;
         LastPresentCount.Whole = true;
     } else if (count > 0) {
-        DrawChangedCells(changed, count, wanted);
+        DrawChangedCells(count, wanted);
     }
     Kept.Calls.Bind(GL_FRAMEBUFFER_EXT, 0);
     Kept.Held = wanted;

@@ -55,6 +55,21 @@ uint16_t ToLogical(double v) { return static_cast<uint16_t>(std::clamp(std::trun
 // The font-map cell at row r, column c starts after a gutter of 2 texels before every cell.
 int CellTexel(int index, int size) { return index * (size + 2) + 2; }
 
+// The four corners of a font-map cell's quad; the colour is set before.
+void SendQuad(int texelX, int texelY, int width, int height, int32_t targetX, int32_t targetY) {
+    float s = static_cast<float>(FontSide);
+    float u0 = texelX / s, v0 = texelY / s, u1 = (texelX + width) / s, v1 = (texelY + height) / s;
+    LastPresentCount.Quads++;
+    glTexCoord2f(u0, v0);
+    glVertex3f(static_cast<float>(targetX), static_cast<float>(targetY), 0);
+    glTexCoord2f(u1, v0);
+    glVertex3f(static_cast<float>(targetX + width), static_cast<float>(targetY), 0);
+    glTexCoord2f(u1, v1);
+    glVertex3f(static_cast<float>(targetX + width), static_cast<float>(targetY + height), 0);
+    glTexCoord2f(u0, v1);
+    glVertex3f(static_cast<float>(targetX), static_cast<float>(targetY + height), 0);
+}
+
 bool IsFontCellBlank(const SDL_Surface* image, int position) {
     int x0 = CellTexel(position % 16, GlyphWidth), y0 = CellTexel(position / 16, GlyphHeight);
     const auto* pixels = static_cast<const uint8_t*>(image->pixels);
@@ -215,25 +230,6 @@ int FrameOverlayCells(OverlayCellRecord (&cells)[3]) {
     cells[2] = {3, 1, 4, 'C'};
     return 3;
 }
-
-namespace {
-
-// The four corners of a font-map cell's quad; the colour is set before.
-void SendQuad(int texelX, int texelY, int width, int height, int32_t targetX, int32_t targetY) {
-    float s = static_cast<float>(FontSide);
-    float u0 = texelX / s, v0 = texelY / s, u1 = (texelX + width) / s, v1 = (texelY + height) / s;
-    LastPresentCount.Quads++;
-    glTexCoord2f(u0, v0);
-    glVertex3f(static_cast<float>(targetX), static_cast<float>(targetY), 0);
-    glTexCoord2f(u1, v0);
-    glVertex3f(static_cast<float>(targetX + width), static_cast<float>(targetY), 0);
-    glTexCoord2f(u1, v1);
-    glVertex3f(static_cast<float>(targetX + width), static_cast<float>(targetY + height), 0);
-    glTexCoord2f(u0, v1);
-    glVertex3f(static_cast<float>(targetX), static_cast<float>(targetY + height), 0);
-}
-
-}  // namespace
 
 void DrawGlyphQuad(int texelX, int texelY, int width, int height, int32_t targetX, int32_t targetY, float red,
                    float green, float blue) {
