@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <ctime>
 #include <functional>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "onfoot/onfootworld.h"
 #include "onfoot/sight.h"
 #include "platform/folders.h"
+#include "platform/framecache.h"
 #include "platform/options.h"
 #include "platform/random.h"
 #include "platform/runstate.h"
@@ -39,6 +41,14 @@ using Clock = std::chrono::steady_clock;
 
 double MsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// The processor time of the whole program, the renderer's threads included, in ms:
+// the work itself, which a loaded machine stretches less than the time on the clock.
+double ProcessCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
 // Every cell a glyph over a background; shift makes a screen whose every cell differs.
@@ -67,19 +77,33 @@ bool OpenBenchWindow(benchmark::State& state, int width, int height) {
     return false;
 }
 
-// Each round draws the screen (outside the time) and presents it.
+// Each round draws the screen (outside the time) and presents it. The counters give the
+// cells and quads a frame sends.
 template <typename Draw>
 void PresentLoop(benchmark::State& state, Draw draw) {
     int glyph = static_cast<int>(state.range(0));
     TestFolder folder;
     if (!OpenBenchWindow(state, 80 * glyph, 50 * glyph)) return;
     int frame = 0;
+    // The renderer compiles its code for each new kind of drawing in the first frames.
+    for (; frame < 4; frame++) {
+        draw(frame);
+        PresentScreen();
+    }
+    double cells = 0, quads = 0, cpu = 0;
     for (auto _ : state) {
         draw(frame++);
         Clock::time_point start = Clock::now();
+        double cpuStart = ProcessCpuMs();
         PresentScreen();
+        cpu += ProcessCpuMs() - cpuStart;
         state.SetIterationTime(MsSince(start) / 1000.0);
+        cells += LastPresentCount.Cells;
+        quads += LastPresentCount.Quads;
     }
+    state.counters["cpu_ms"] = benchmark::Counter(cpu, benchmark::Counter::kAvgIterations);
+    state.counters["cells"] = benchmark::Counter(cells, benchmark::Counter::kAvgIterations);
+    state.counters["quads"] = benchmark::Counter(quads, benchmark::Counter::kAvgIterations);
     CloseTestWindow();
 }
 
@@ -95,29 +119,41 @@ void BM_PresentTextScreen(benchmark::State& state) {
     PresentLoop(state, [](int) {});
 }
 
-// Five people pace to and fro over eight cells of base 4, one cell a frame, in the
-// view the base opens with; the map, the people and the darkness are drawn as on
-// every on-foot frame.
+// Five people pace to and fro over eight cells of base 4, one cell a frame, where the
+// player sees them in the view the base opens with; the map, the people and the
+// darkness are drawn as on every on-foot frame.
 struct WalkerRecord {
     uint8_t Index, X, Y;
 };
 
+// Nine cells in a row that the player sees and may walk on.
+bool IsOpenStretch(int x, int y) {
+    for (int i = 0; i < 9; i++)
+        if (!IsOnWalkingMap(x + i, y) || !WalkingMap[x + i][y].Walkable || !IsCellVisible(x + i, y)) return false;
+    return true;
+}
+
 std::vector<WalkerRecord> PlaceFiveWalkers() {
     ResetCharactersToPlayer();
     Characters[0].Present = true;
+    // The player on the walkable cell nearest the view's middle along its row.
+    PlayerX = static_cast<uint8_t>(ViewOriginX + 40);
+    PlayerY = static_cast<uint8_t>(ViewOriginY + 25);
+    for (int dx = 0; dx < 40 && !WalkingMap[PlayerX][PlayerY].Walkable; dx++) PlayerX = static_cast<uint8_t>(ViewOriginX + 40 + dx);
+    Characters[0].X = PlayerX;
+    Characters[0].Y = PlayerY;
+    UpdateSightAndDoors();
     std::vector<WalkerRecord> walkers;
-    for (int y = ViewOriginY + 10; y < ViewOriginY + 45 && walkers.size() < 5; y += 6)
-        for (int x = ViewOriginX + 5; x < ViewOriginX + 65; x++) {
-            bool free = true;
-            for (int i = 0; i < 9 && free; i++) free = IsOnWalkingMap(x + i, y) && WalkingMap[x + i][y].Walkable;
-            if (!free) continue;
+    for (int y = ViewOriginY + 1; y < ViewOriginY + 48 && walkers.size() < 5; y += 2) {
+        if (y == PlayerY) continue;
+        for (int x = ViewOriginX + 1; x < ViewOriginX + 70; x++) {
+            if (!IsOpenStretch(x, y)) continue;
             uint8_t index = AllocCharacter();
             Characters[index].Colour = static_cast<uint8_t>(9 + walkers.size());
             walkers.push_back({index, static_cast<uint8_t>(x), static_cast<uint8_t>(y)});
             break;
         }
-    PlayerX = Characters[0].X = walkers.empty() ? 44 : walkers[0].X;
-    PlayerY = Characters[0].Y = walkers.empty() ? 42 : static_cast<uint8_t>(walkers[0].Y - 1);
+    }
     return walkers;
 }
 

@@ -14,8 +14,9 @@ PresentCountRecord LastPresentCount{};
 namespace {
 
 constexpr int CellCount = ScreenColumns * ScreenRows;
-// Past this many changed cells, wiping and drawing them one by one costs more than
-// clearing the picture and drawing every cell.
+// Past this many changed cells most of the screen is new: the frame is drawn straight
+// into the window, as without a kept picture, since drawing it into the picture and
+// then showing that would cost the showing quad on top.
 constexpr int WholeRedrawCells = 3000;
 
 // The framebuffer-object calls of EXT_framebuffer_object, looked up in each context.
@@ -220,8 +221,15 @@ bool DrawKeptPicture() {
     int count = 0;
     for (int i = 0; i < CellCount; i++)
         if (wanted[i] != Kept.Held[i]) ChangedCells[count++] = i;
+    // The picture falls behind and is drawn whole once the changes settle; the cells
+    // are noted all the same, so that the next frame's count is of its own changes.
+    if (count > WholeRedrawCells) {
+        Kept.Held = wanted;
+        Kept.Stale = true;
+        return false;
+    }
     Kept.Calls.Bind(GL_FRAMEBUFFER_EXT, Kept.Framebuffer);
-    if (Kept.Stale || count > WholeRedrawCells) {
+    if (Kept.Stale) {
         DrawEveryCell();
         LastPresentCount.Cells = CellCount;
         LastPresentCount.Whole = true;

@@ -21,8 +21,9 @@ extern PresentCountRecord LastPresentCount;
 void ForceFullRedraw();
 
 // Draws the cells that changed into the kept picture and shows it in the window's back
-// buffer. False when there is no framebuffer object (said once in the log): the caller
-// then draws every cell straight into the window.
+// buffer. False when the caller must draw every cell straight into the window: where
+// there is no framebuffer object (said once in the log), and in a frame where most of
+// the screen changed.
 bool DrawKeptPicture();
 
 // Deletes the framebuffer object and its texture; before the OpenGL context goes.

@@ -80,6 +80,7 @@ std::vector<ScreenStepRecord> ScreenSequence() {
         {"the banner's last frame", [] {}},
         {"half the screen changed", [] { FillRandomCells(2500); }},
         {"a change at every cell", ChangeEveryCell},
+        {"a few cells after it", [] { FillRandomCells(12); }},
         {"a cleared screen", ClearScreen},
         {"blocks on grounds", [] {
              for (auto& column : ScreenBuffer)
@@ -161,7 +162,10 @@ protected:
 // Nothing changed: the showing quad alone. k cells changed: those k, each a wipe or its
 // ground's block and its glyph, and the showing quad.
 TEST_F(KeptPictureCounts, AFrameSendsOnlyTheChangedCellsAndTheShowingQuad) {
-    EXPECT_TRUE(Present().Whole);  // the first frame
+    // The first frame, all of it new, goes straight into the window; the next draws
+    // the kept picture whole.
+    EXPECT_TRUE(Present().Whole);
+    EXPECT_TRUE(Present().Whole);
     PresentCountRecord still = Present();
     EXPECT_FALSE(still.Whole);
     EXPECT_EQ(0, still.Cells);
@@ -182,8 +186,16 @@ TEST_F(KeptPictureCounts, AFrameSendsOnlyTheChangedCellsAndTheShowingQuad) {
     EXPECT_EQ(3, Present().Cells);  // the marker's cells
     MovieRecording = false;
     EXPECT_EQ(3, Present().Cells);
+    // Most of the screen changed: drawn straight into the window; the kept picture,
+    // left behind, is drawn whole in the next frame.
     ChangeEveryCell();
-    EXPECT_TRUE(Present().Whole);
+    PresentCountRecord straight = Present();
+    EXPECT_TRUE(straight.Whole);
+    EXPECT_EQ(ScreenColumns * ScreenRows, straight.Cells);
+    PresentCountRecord caughtUp = Present();
+    EXPECT_TRUE(caughtUp.Whole);
+    EXPECT_EQ(straight.Quads + 1, caughtUp.Quads);  // and the showing quad
+    EXPECT_EQ(1u, Present().Quads);
 }
 
 // Whatever changes the picture besides the cells draws every cell in the next frame.
@@ -215,6 +227,7 @@ TEST_F(KeptPictureCounts, ACellSizeFontMapFullscreenOrContextChangeDrawsEveryCel
          },
          false},
     };
+    Present();
     Present();
     for (const auto& c : cases) {
         ASSERT_FALSE(Present().Whole) << c.Name;
