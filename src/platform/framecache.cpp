@@ -14,10 +14,6 @@ PresentCountRecord LastPresentCount{};
 namespace {
 
 constexpr int CellCount = ScreenColumns * ScreenRows;
-// Past this many changed cells most of the screen is new: the frame is drawn straight
-// into the window, as without a kept picture, since drawing it into the picture and
-// then showing that would cost the showing quad on top.
-constexpr int WholeRedrawCells = 3000;
 
 // The framebuffer-object calls of EXT_framebuffer_object, looked up in each context.
 struct FramebufferCallsRecord {
@@ -155,6 +151,24 @@ void WantedCells(HeldCells& wanted) {
 uint8_t CellGlyph(uint32_t held) { return held & 255; }
 uint8_t CellColour(uint32_t held) { return (held >> 8) & 255; }
 
+// The quads of a cell drawn as held, and those of drawing it anew in the picture, its
+// wipe included.
+int HeldCellQuads(uint32_t held) {
+    int quads = CellQuadCount(CellColour(held), CellGlyph(held));
+    return held >> 16 ? quads + CellQuadCount(CellColour(held >> 16), CellGlyph(held >> 16)) : quads;
+}
+int RedrawQuads(uint32_t held) { return HeldCellQuads(held) + (CellColour(held) < 16 ? 1 : 0); }
+
+// A frame that would send at least as many quads for its changed cells as for every
+// cell, most of the screen being new, is drawn straight into the window as without a
+// kept picture: drawing it into the picture would cost the showing quad on top.
+bool CheaperStraight(int count, const HeldCells& wanted) {
+    int every = 0, changed = 0;
+    for (uint32_t held : wanted) every += HeldCellQuads(held);
+    for (int i = 0; i < count; i++) changed += RedrawQuads(wanted[ChangedCells[i]]);
+    return changed >= every;
+}
+
 void DrawHeldCell(int index, uint32_t held) {
     int x = index / ScreenRows, y = index % ScreenRows;
     DrawCell(x, y, CellColour(held), CellGlyph(held));
@@ -223,7 +237,7 @@ bool DrawKeptPicture() {
         if (wanted[i] != Kept.Held[i]) ChangedCells[count++] = i;
     // The picture falls behind and is drawn whole once the changes settle; the cells
     // are noted all the same, so that the next frame's count is of its own changes.
-    if (count > WholeRedrawCells) {
+    if (CheaperStraight(count, wanted)) {
         Kept.Held = wanted;
         Kept.Stale = true;
         return false;

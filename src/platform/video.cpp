@@ -70,6 +70,9 @@ void SendQuad(int texelX, int texelY, int width, int height, int32_t targetX, in
     glVertex3f(static_cast<float>(targetX), static_cast<float>(targetY + height), 0);
 }
 
+// Codes 0, 9, 10 and 13 have no picture: they show as a blank like a space.
+bool IsBlankGlyph(uint8_t glyph) { return BlankFontCell[std::max(0, GlyphPosition(glyph))]; }
+
 bool IsFontCellBlank(const SDL_Surface* image, int position) {
     int x0 = CellTexel(position % 16, GlyphWidth), y0 = CellTexel(position / 16, GlyphHeight);
     const auto* pixels = static_cast<const uint8_t*>(image->pixels);
@@ -245,12 +248,13 @@ void DrawCell(int x, int y, uint8_t colour, uint8_t glyph) {
         const TintRecord& b = Tints[colour >> 4];
         DrawGlyphQuad(CellTexel(10, w), CellTexel(13, h), w, h, sx, sy, b.R, b.G, b.B);
     }
-    // Codes 0, 9, 10 and 13 have no picture: they show as a blank like a space.
-    int position = std::max(0, GlyphPosition(glyph));
-    if (BlankFontCell[position]) return;
+    if (IsBlankGlyph(glyph)) return;
+    int position = GlyphPosition(glyph);
     const TintRecord& f = Tints[colour & 15];
     DrawGlyphQuad(CellTexel(position % 16, w), CellTexel(position / 16, h), w, h, sx, sy, f.R, f.G, f.B);
 }
+
+int CellQuadCount(uint8_t colour, uint8_t glyph) { return (colour >= 16 ? 1 : 0) + (IsBlankGlyph(glyph) ? 0 : 1); }
 
 void WipeCell(int x, int y) {
     int w = GlyphWidth, h = GlyphHeight;

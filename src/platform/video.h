@@ -76,6 +76,8 @@ void DrawGlyphQuad(int texelX, int texelY, int width, int height, int32_t target
                    float green, float blue);
 // The quad that takes a cell back to the cleared colour, with blending off.
 void WipeCell(int x, int y);
+// The quads DrawCell sends for a cell: its ground's block, and its glyph unless that is blank.
+int CellQuadCount(uint8_t colour, uint8_t glyph);
 
 // Switches between window and fullscreen, then sets the video up again.
 void ToggleFullscreen();
