@@ -6,7 +6,7 @@
 
 #include "platform/runstate.h"
 #include "shell/gamedriver.h"
-#include "space/worldstep.h"
+#include "loops/worldstep.h"
 #include "world/characters.h"
 #include "world/clock.h"
 #include "world/walkingmap.h"

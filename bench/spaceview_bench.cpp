@@ -9,7 +9,6 @@
 #include "platform/stars.h"
 #include "quests/questengine.h"
 #include "space/asteroidfields.h"
-#include "space/flightloops.h"
 #include "space/flightstate.h"
 #include "space/navpointmemory.h"
 #include "space/navpopulation.h"

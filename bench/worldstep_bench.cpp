@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "shell/gamedriver.h"
-#include "space/worldstep.h"
+#include "loops/worldstep.h"
 #include "world/clock.h"
 
 namespace {

@@ -1,7 +1,13 @@
 #include "casino/casinoship.h"
 
+#include "world/starmap.h"
+
 bool CasinoShipAfloat = true;
 bool CarriesArmsOnCasino = false;
 
 // interim: the casino ship and its guards are not put into space yet.
 void SpawnCasinoShip() {}
+
+bool IsCasinoShip(const CapitalRecord& c, uint16_t slot) {
+    return slot == 1 && c.Name == CasinoShipName && CasinoShipAfloat && CurrentSystem == CasinoSystem;
+}

@@ -3,10 +3,9 @@
 #include <algorithm>
 
 #include "world/playerstate.h"
+#include "world/vocabulary.h"
 
 namespace {
-
-constexpr uint8_t GovernmentFaction = 3;
 
 void ChangeStanding(uint8_t faction, int by) {
     if (!FactionStanding.Holds(faction)) return;
@@ -20,7 +19,7 @@ void ChangeStanding(uint8_t faction, int by) {
 void AdjustStandingsForKill(uint8_t faction) {
     if (!FactionStanding.Holds(faction)) return;
     ChangeStanding(faction, -5);
-    ChangeStanding(GovernmentFaction, -10);
+    ChangeStanding(VessariFaction, -10);
 }
 
 // interim: weighs as AdjustStandingsForKill until the fleets' weights are built.

@@ -1,8 +1,24 @@
 #include "fleets/control.h"
 
-// interim: no system has a home faction yet; the table of the factions' home
-// systems comes with the war simulation.
-uint8_t HomeFactionOfSystem(uint8_t) { return NoFaction; }
+#include "world/starmap.h"
+
+namespace {
+
+constexpr uint8_t PirateFaction = 1, VessariFaction = 3;
+
+// The faction holding each system 0..32 when a game starts: the Vessari
+// fifteen systems, the pirates three, nobody the other fourteen (nor 0).
+constexpr uint8_t HomeFactions[SystemCount + 1] = {
+    NoFaction,      VessariFaction, VessariFaction, VessariFaction, VessariFaction, PirateFaction,  VessariFaction,
+    NoFaction,      NoFaction,      VessariFaction, VessariFaction, VessariFaction, VessariFaction, PirateFaction,
+    NoFaction,      NoFaction,      VessariFaction, NoFaction,      NoFaction,      VessariFaction, NoFaction,
+    NoFaction,      VessariFaction, VessariFaction, NoFaction,      PirateFaction,  NoFaction,      VessariFaction,
+    VessariFaction, NoFaction,      NoFaction,      NoFaction,      NoFaction,
+};
+
+}  // namespace
+
+uint8_t HomeFactionOfSystem(uint8_t system) { return system <= SystemCount ? HomeFactions[system] : NoFaction; }
 
 // interim: no fleets yet; the fixed starting fleets come with the war simulation.
 void CreateStartingFleets(uint8_t) {}

@@ -69,11 +69,12 @@ uint16_t CombatValueOf(const Ship& ship) {
     uint32_t pilot = PilotTenths(ship.AiLevel, ship.AiStyle);
     if (pilot != 10) v = v * pilot / 10;
     uint32_t ab = ship.AfterburnerSpeed;
-    uint32_t sp = RemainingSpeed(ship.MaxSpeed, ship.AfterburnerSpeed, ship.ComponentDamage[8], ship.ComponentDamage[1]);
+    uint32_t sp = RemainingSpeed(ship.MaxSpeed, ship.AfterburnerSpeed, ship.ComponentDamage[ThrustersComponent],
+                                 ship.ComponentDamage[AfterburnerComponent]);
     // (sp / AB + 0.1) and ((100 - damage) / 100 + 0.1) as exact fractions.
     v = ab == 0 ? v / 10 : v * (10 * sp + ab) / (10 * ab);
-    v = v * (110 - std::min<uint8_t>(ship.ComponentDamage[4], 100)) / 100;
-    v = v * (110 - std::min<uint8_t>(ship.ComponentDamage[2], 100)) / 100;
+    v = v * (110 - std::min<uint8_t>(ship.ComponentDamage[JetsComponent], 100)) / 100;
+    v = v * (110 - std::min<uint8_t>(ship.ComponentDamage[GeneratorComponent], 100)) / 100;
     return static_cast<uint16_t>(std::min<uint64_t>(v, 65535));
 }
 

@@ -16,7 +16,15 @@ void ResetNewsFeed();
 // The hourly news step: ages the market events and starts new stories.
 void UpdateNewsAndMarketEvents();
 
-// Writes and posts a war-news story about the fleet: event 1 it enters its
-// system, 2 it fights fleet `other` in space, 3 it was destroyed, 4 it leaves
-// system `other`.
+// What befell a fleet, and what the other argument of its report names.
+enum FleetEvent : uint8_t {
+    FleetEntersEvent = 1,               // it entered its (new) system
+    FleetBattleEvent = 2,               // it attacks the fleet `other`
+    FleetDestroyedEvent = 3,            // it was destroyed
+    FleetLeavesEvent = 4,               // it left the system `other`
+    FleetConstructionStartedEvent = 5,  // its building began at the base of nav point `other`
+    FleetConstructionDoneEvent = 6,     // its building is finished there
+};
+
+// Writes and posts a war-news story about the fleet's event.
 void ReportFleetEvent(uint16_t fleet, uint16_t other, uint8_t event);

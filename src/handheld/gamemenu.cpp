@@ -3,6 +3,9 @@
 #include <string>
 
 #include "platform/dialogs.h"
+#include "platform/input.h"
+#include "platform/options.h"
+#include "platform/runstate.h"
 #include "platform/screen.h"
 
 namespace {
@@ -21,3 +24,16 @@ bool AskInBox(const std::string& question) {
 bool ShowGameMenu() { return AskInBox("Quit game?"); }
 
 bool ConfirmQuitGame() { return AskInBox("Really quit game?"); }
+
+bool OptionsAndQuitKeys() {
+    bool options = ShiftHeld() && LetterHeld('o');
+    if (options) {
+        RunOptionsScreen();
+        ClearKeys();
+    }
+    if (ShiftHeld() && LetterHeld('q')) {
+        if (ConfirmQuitGame()) QuitRequested = true;
+        ClearKeys();
+    }
+    return options;
+}

@@ -6,10 +6,10 @@
 
 #include "onfoot/arrival.h"
 #include "platform/folders.h"
+#include "platform/ioresult.h"
 #include "platform/runstate.h"
 #include "platform/scrambler.h"
 #include "platform/video.h"
-#include "space/flightloops.h"
 #include "world/clock.h"
 #include "world/credits.h"
 #include "world/gamestate.h"
@@ -81,9 +81,10 @@ void SaveGame(uint8_t, bool) {}
 // ship on strip 3; the sections after it (ship, cargo, missions, fleets, the market, the
 // walking map, quests ...) come with the saved-game reader.
 bool LoadGame(uint8_t slot) {
-    if (UnscrambleSaveFile(slot) != 0) return false;
     SaveHeaderRecord header;
-    if (!ReadSaveHeaderFile(ScratchFolder + SaveScratchFile, header) || header.LineCount < SaveHeaderLines) return false;
+    bool read = UnscrambleSaveFile(slot) == IoOk && ReadSaveHeaderFile(ScratchFolder + SaveScratchFile, header);
+    DeleteScratchFile(SaveScratchFile);
+    if (!read || header.LineCount < SaveHeaderLines) return false;
     SaveName = header.Lines[HeaderSaveName].substr(0, 32);
     PlayerFirstName = header.Lines[HeaderFirstName].substr(0, 15);
     PlayerLastName = header.Lines[HeaderLastName].substr(0, 15);

@@ -1,6 +1,5 @@
 #include "missions/freeslots.h"
 
-
 #include "space/navpointmemory.h"
 #include "world/characters.h"
 #include "world/missionrecords.h"
@@ -46,7 +45,7 @@ void RenumberReferences(uint8_t from, uint8_t to) {
 void CompactPlayerMissions() {
     for (uint8_t m = 1; m < MissionSlots; m++) {
         uint8_t next = m + 1;
-        if (PlayerMissions[m].Kind != 0 || PlayerMissions[next].Kind == 0) continue;
+        if (PlayerMissions[m].Kind != NoMissionKind || PlayerMissions[next].Kind == NoMissionKind) continue;
         PlayerMissions[m] = PlayerMissions[next];
         // The attackers still to come on a transport run go with their mission.
         ActiveMissionCounters[m] = ActiveMissionCounters[next];
@@ -59,6 +58,6 @@ void CompactPlayerMissions() {
 uint8_t FreeMissionSlot() {
     CompactPlayerMissions();
     for (uint8_t slot = 1; slot <= MissionSlots; slot++)
-        if (PlayerMissions[slot].Kind == 0) return slot;
+        if (PlayerMissions[slot].Kind == NoMissionKind) return slot;
     return 0;
 }

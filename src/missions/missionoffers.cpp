@@ -64,7 +64,7 @@ bool AcceptMissionOffer(uint8_t table, int offer) {
         MarkPassengerCharacter(passenger, slot);
     }
     ClearMissionSlot(table, static_cast<uint8_t>(offer));
-    if (table == MerchantOfferTable && (mission.Kind == 4 || mission.Kind == 6))
+    if (table == MerchantOfferTable && IsAmbushedTransport(mission.Kind))
         ActiveMissionCounters[slot] = PirateAttackers(mission.Amounts[1]);
     return true;
 }

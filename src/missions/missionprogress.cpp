@@ -1,5 +1,6 @@
 #include "missions/missionprogress.h"
 
+#include "world/loophooks.h"
 #include "world/missionrecords.h"
 
 bool MissionPersonEjected = false;
@@ -9,7 +10,7 @@ namespace {
 PlayerMissionRecord* RunningMission(uint8_t mission) {
     if (!PlayerMissions.Holds(mission)) return nullptr;
     PlayerMissionRecord& m = PlayerMissions[mission];
-    if (m.Kind == 0 || m.Completed || m.Expired || m.Failed) return nullptr;
+    if (m.Kind == NoMissionKind || m.Completed || m.Expired || m.Failed) return nullptr;
     return &m;
 }
 
@@ -37,6 +38,13 @@ bool CompleteMission(uint8_t mission) {
     m->Completed = true;
     return true;
 }
+void SettleMissionOfLostPilot(uint8_t mission) {
+    if (!PlayerMissions.Holds(mission)) return;
+    uint8_t kind = PlayerMissions[mission].Kind;
+    if (kind == BountyDeadKind || kind == AssassinationKind) CompleteMission(mission);
+    if (kind == BountyAliveKind || kind == RescuePilotKind || kind == RescueToldPilotKind) FailMission(mission);
+}
+
 // interim: takes the first free entry unless the mission is listed already;
 // clearing the attack waves of kinds 7, 55 and 56 comes with the lifecycle.
 void AddActiveMission(uint8_t mission) {
@@ -67,3 +75,16 @@ void DrawMissionObjective(uint16_t) {}
 
 // interim: the missions do not hear of their ships' ends yet.
 void UpdateMissionsOnShipDestroyed(uint8_t, uint16_t) {}
+
+// Notices are queued 10 seconds ahead (codes 10, 110, 210) and shown at 0, 100 and 200.
+void CountDownMissionNotices() {
+    for (MissionResultRecord& notice : MissionResultQueue) {
+        if (notice.Code == 0) continue;
+        notice.Code--;
+        if (notice.Code != 0 && notice.Code != 100 && notice.Code != 200) continue;
+        const char* status = notice.Code == 0 ? "COMPLETED" : notice.Code == 100 ? "FAILED" : "EXPIRED";
+        TraceSpaceStep("ShowMissionResult", notice.Mission);
+        ShowMissionResult(std::to_string(notice.Mission), status);
+        notice.Code = 0;
+    }
+}

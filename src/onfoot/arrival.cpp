@@ -38,7 +38,6 @@ void WaitAndRecord(uint16_t ms) {
 }
 
 constexpr uint8_t ParkedColour = 7;
-constexpr uint8_t PlayerShipColour = 2;
 constexpr uint8_t NewGameStrip = 3;
 
 bool IsChairGlyph(uint8_t g) { return g == '-' || g == '|'; }

@@ -103,17 +103,16 @@ void LoadWalkingMap(uint8_t base) {
     ClearWholeGrid();
     // A map that failed to unscramble leaves an empty scratch file behind; reading it
     // would give a map without a wall, so the map stays all outside.
-    if (UnscrambleBaseLayout(base) != IoOk) return;
+    bool unscrambled = UnscrambleBaseLayout(base) == IoOk;
     std::string path = ScratchFolder + MarketScratchFile, text;
-    if (!ReadScratchFile(path, text)) {
-        ShowIoError(IoResultFromErrno(errno, path, IoReadError), path);
-        return;
-    }
+    bool read = unscrambled && ReadScratchFile(path, text);
+    if (unscrambled && !read) ShowIoError(IoResultFromErrno(errno, path, IoReadError), path);
+    DeleteScratchFile(MarketScratchFile);
+    if (!read) return;
     std::vector<XYRecord> reserved;
     ReadWalkingMapText(SplitMapLines(text), reserved);
     ReservedCells.clear();
     for (const XYRecord& cell : reserved) AddReservedCell(cell.X, cell.Y);
-    std::remove(path.c_str());
 }
 
 void AddReservedCell(uint8_t x, uint8_t y) {
@@ -177,7 +176,7 @@ void RebuildWalkFlags() {
     for (int x = 0; x <= WalkingMapWidth + 1; x++)
         for (int y = 0; y <= WalkingMapHeight + 1; y++) {
             BaseFieldRecord& cell = WalkingMap[x][y];
-            cell.Occupant = 255;
+            cell.Occupant = NoOccupant;
             cell.Walkable = cell.IsDoor = cell.SeeThrough = cell.Dark = false;
             cell.SearchMark = 0;
             bool frame = x == 0 || y == 0 || x == WalkingMapWidth + 1 || y == WalkingMapHeight + 1;

@@ -22,7 +22,6 @@ bool IsMiningBase(int base) {
     return BaseClass == 1;
 }
 
-
 BaseFieldRecord& Cell(int x, int y) { return WalkingMap[x][y]; }
 
 void SeatStaff(int base);
@@ -68,14 +67,14 @@ void PaintStrips(int base, FaultList& faults) {
         ForEachStripPadCell(strip, [&](int x, int y) {
             if (!IsOnWalkingMap(x, y)) return Fault(faults, 5, x, y, "pad cell off the map");
             const BaseFieldRecord& c = Cell(x, y);
-            if (c.Glyph != 250 || c.Kind != 'A' || c.Colour != padColour)
+            if (c.Glyph != FloorGlyph || c.Kind != 'A' || c.Colour != padColour)
                 Fault(faults, 5, x, y, "pad cell is not floor 250 of kind A in colour " + std::to_string(padColour));
         });
         ForEachStripMarkCell(strip, [&](int x, int y) {
             if (!IsOnWalkingMap(x, y)) return Fault(faults, 5, x, y, "strip marking off the map");
             BaseFieldRecord& c = Cell(x, y);
             if (c.Kind == 'X' || c.Kind == 'Y') Fault(faults, 5, x, y, "strip marking crosses a wall or the outside");
-            c.Glyph = 250;
+            c.Glyph = FloorGlyph;
             c.Colour = strip.Colour;
         });
     }
@@ -247,7 +246,7 @@ void CheckShipsForSale(const ReachGrid& reached, FaultList& faults) {
 
 void CheckReached(const ReachGrid& reached, FaultList& faults) {
     auto any = [](int, int) { return true; };
-    auto notBed = [](int x, int y) { return Cell(x, y).Glyph != 177; };
+    auto notBed = [](int x, int y) { return Cell(x, y).Glyph != BedGlyph; };
     for (int x = 1; x <= WalkingMapWidth; x++)
         for (int y = 1; y <= WalkingMapHeight; y++) {
             const BaseFieldRecord& c = Cell(x, y);
@@ -256,7 +255,7 @@ void CheckReached(const ReachGrid& reached, FaultList& faults) {
                 Fault(faults, 4, x, y, "console cannot be reached");
             if (IsDoubleLineGlyph(c.Glyph) && c.Kind != 'X' && c.Kind != 'Y' && !HasReachedNeighbour(reached, x, y, any))
                 Fault(faults, 4, x, y, "counter cannot be reached");
-            if (c.Glyph == 177 && !HasReachedNeighbour(reached, x, y, notBed))
+            if (c.Glyph == BedGlyph && !HasReachedNeighbour(reached, x, y, notBed))
                 Fault(faults, 4, x, y, "bed cannot be reached from beside it");
         }
     CheckShipsForSale(reached, faults);
@@ -308,7 +307,6 @@ void CheckLandmarks(int base, FaultList& faults) {
     RebuildWalkFlags();
     SeatStaff(base);
 }
-
 
 // ---- rule 7: the strips lie in the landing field; what must stay free is reserved --------
 
@@ -372,8 +370,9 @@ bool HasCounterBeside(int x, int y, char kind) {
 void CheckStaffPosts(int base, FaultList& faults) {
     for (const StaffPostRecord& post : StaffPostsOfBase(base)) {
         std::string role = post.Role;
-        bool seatedOnFloor = post.Stance == SeatedStance && IsOnWalkingMap(post.X, post.Y) && Cell(post.X, post.Y).Glyph == 250 &&
-                             Cell(post.X, post.Y).Kind != 'Y' && Cell(post.X, post.Y).Kind != 'X';
+        bool seatedOnFloor = post.Stance == SeatedStance && IsOnWalkingMap(post.X, post.Y) &&
+                             Cell(post.X, post.Y).Glyph == FloorGlyph && Cell(post.X, post.Y).Kind != 'Y' &&
+                             Cell(post.X, post.Y).Kind != 'X';
         if (!IsFloor(post.X, post.Y) && !seatedOnFloor) {
             Fault(faults, 8, post.X, post.Y, "the post of the " + role + " is not floor");
             continue;
@@ -432,7 +431,7 @@ void CheckHotel(FaultList& faults) {
             continue;
         }
         letters += room;
-        if (!HasGlyphOfKind(177, room)) Fault(faults, 9, x, y, "the hotel room has no bed");
+        if (!HasGlyphOfKind(BedGlyph, room)) Fault(faults, 9, x, y, "the hotel room has no bed");
     }
 }
 

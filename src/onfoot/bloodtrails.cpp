@@ -48,7 +48,7 @@ void Bleed(const CharacterRecord& c) {
     int x = c.X, y = c.Y;
     PickNeighbour(x, y);
     if (x < 1 || x > WalkingMapWidth || y < 1 || y > WalkingMapHeight) return;
-    if (WalkingMap[x][y].Glyph != 250 || AnyStainAt(x, y)) return;
+    if (WalkingMap[x][y].Glyph != FloorGlyph || AnyStainAt(x, y)) return;
     LayStain(c, x, y);
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "onfoot/onfootworld.h"
+#include "onfoot/place.h"
 #include "world/characters.h"
 #include "world/credits.h"
 #include "world/gamestate.h"
@@ -15,7 +16,6 @@
 namespace {
 
 constexpr int MaxPassengerLines = 25;
-constexpr uint8_t ScreenMiddleColumn = 43;  // of a scene of two docked ships
 
 int LineCount = 0;
 
@@ -33,13 +33,12 @@ uint8_t MissionCommodity(const PlayerMissionRecord& mission) {
 }
 
 bool IsRunning(const PlayerMissionRecord& mission) {
-    return mission.Kind != 0 && !mission.Completed && !mission.Expired && !mission.Failed;
+    return mission.Kind != NoMissionKind && !mission.Completed && !mission.Expired && !mission.Failed;
 }
 
 // Transport jobs whose goods ride in the hold.
 bool CarriesGoods(const PlayerMissionRecord& mission) {
-    bool transport = mission.Kind == 2 || mission.Kind == 4 || mission.Kind == 5 || mission.Kind == 6;
-    return IsRunning(mission) && transport && mission.Amounts[3] > 0;
+    return IsRunning(mission) && IsGoodsDelivery(mission.Kind) && mission.Amounts[3] > 0;
 }
 
 void ListPassengers() {
@@ -58,7 +57,7 @@ void ListPassengers() {
 bool CorpseLiesInListedShip(const CharacterRecord& body, uint16_t boardedShip) {
     if (!PlayerOnFoot || DockedShip != 0) return body.ShipIndex == PlayerShipPlace;
     // Two docked ships side by side: the player's own on the right.
-    return boardedShip == OwnHold ? body.X >= ScreenMiddleColumn : body.X < ScreenMiddleColumn;
+    return SideOfColumn(body.X) == (boardedShip == OwnHold);
 }
 
 void ListCorpses(uint16_t boardedShip) {
@@ -93,12 +92,13 @@ void ListMissionCargo(int& hiddenLeft) {
         uint16_t code = static_cast<uint16_t>(MissionCargoLineCode + m);
         if (CarriesGoods(mission))
             ListMissionGoods(m, mission, hiddenLeft);
-        else if (mission.Kind == 103)
+        else if (mission.Kind == ItemToPersonKind)
             AddLine(code, "Item for " + NameKeyFullName(mission.Name2));
-        else if (mission.Kind == 104)
+        else if (mission.Kind == ItemToShipKind)
             AddLine(code, "Item for the " + mission.Name2);
-        else if (((mission.Kind == 111 || mission.Kind == 112) && mission.StepDone[1]) ||
-                 (mission.Kind == 113 && mission.StepDone[2]))
+        else if (((mission.Kind == RecoverContainerKind || mission.Kind == RecoverToldContainerKind) &&
+                  mission.StepDone[1]) ||
+                 (mission.Kind == ShipRunBetweenNavPointsKind && mission.StepDone[2]))
             AddLine(code, "Cargo for " + NameKeyFullName(mission.Name1));
     }
     if (RepairNanobots > 0) AddLine(MissionCargoLineCode, std::to_string(RepairNanobots) + " Repair NanoBots");

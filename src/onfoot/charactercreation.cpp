@@ -5,7 +5,6 @@
 #include "dialogue/wingmen.h"
 #include "onfoot/onfootworld.h"
 #include "platform/random.h"
-#include "space/flightloops.h"
 #include "space/flightstate.h"
 #include "world/characters.h"
 #include "world/items.h"
@@ -15,11 +14,10 @@
 
 namespace {
 
-constexpr uint8_t Grathuun = 2, Vessari = 3, Kelvite = 5, Militia = 7;
 constexpr size_t MaxPersonNameLength = 20;
 constexpr uint8_t HeadSlot = 1, BodySlot = 2, FirstCarrySlot = 3, LastBeltSlot = 6, LeftHand = 7, RightHand = 8;
 
-bool IsUniformed(uint8_t affiliation) { return affiliation == Vessari || affiliation == Militia; }
+bool IsUniformed(uint8_t affiliation) { return affiliation == VessariFaction || affiliation == MilitiaFaction; }
 
 // The person aboard the hired wingman's fighter is the wingman himself.
 std::string NewPersonKey() {
@@ -73,7 +71,7 @@ void GiveRank(CharacterRecord& person, uint8_t affiliation) {
     if (IsUniformed(affiliation)) {
         std::string rank = RankOfDraw(Random(80));
         if (!rank.empty()) person.FirstName = rank;
-    } else if (affiliation == Grathuun) {
+    } else if (affiliation == GrathuunFaction) {
         person.FirstName = "Grathuun";
         std::string rank = RankOfDraw(Random(100));
         person.LastName = rank.empty() ? "Soldier" : rank;
@@ -82,15 +80,15 @@ void GiveRank(CharacterRecord& person, uint8_t affiliation) {
 
 uint8_t ColourOf(uint8_t affiliation) {
     if (IsUniformed(affiliation)) return 9;
-    if (affiliation == Kelvite) return 5;
-    if (affiliation == Grathuun) return 14;
+    if (affiliation == KelviteFaction) return 5;
+    if (affiliation == GrathuunFaction) return 14;
     return RandomPersonColour();
 }
 
 // The random number is drawn only when the affiliation does not decide.
 void GiveArmour(CharacterRecord& person, uint8_t affiliation, bool toughOne) {
     if (IsUniformed(affiliation) || Random(2) == 0 || toughOne) person.Equipment[HeadSlot] = {PlasteelHelmet, 100};
-    if (affiliation == Grathuun || IsUniformed(affiliation) || Random(2) == 0 || toughOne)
+    if (affiliation == GrathuunFaction || IsUniformed(affiliation) || Random(2) == 0 || toughOne)
         person.Equipment[BodySlot] = {AramidVest, 100};
 }
 
@@ -112,7 +110,7 @@ void GiveSkills(CharacterRecord& person, uint8_t affiliation) {
         person.Speed = Skill(40, 20);
         person.Precision = Skill(40, 20);
         person.Strength = Skill(40, 20);
-    } else if (affiliation == Grathuun) {
+    } else if (affiliation == GrathuunFaction) {
         person.Speed = Skill(50, 30);
         person.Precision = Skill(60, 20);
         person.Strength = Skill(80, 20);
@@ -152,6 +150,6 @@ void CreateCharacter(uint8_t character, uint8_t affiliation, uint8_t mode, bool 
     bool toughOne = mode == 1 && tough;
     GiveArmour(person, affiliation, toughOne);
     GiveSkills(person, affiliation);
-    if (affiliation != Grathuun && toughOne) MakeTough(person);
+    if (affiliation != GrathuunFaction && toughOne) MakeTough(person);
     person.Affiliation = affiliation;
 }

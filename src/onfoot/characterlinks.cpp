@@ -45,7 +45,8 @@ uint8_t FixerContactMission(uint8_t i) {
             return static_cast<uint8_t>(FixerMissionNumber + m);
     for (int o = 1; o <= FixerOfferSlots; o++) {
         const MissionRecord2& offer = FixerOffers[o];
-        if (offer.Params[1] != 0 && offer.Kind != 0 && IsContactHere(offer, *c)) return static_cast<uint8_t>(o);
+        if (offer.Params[1] != 0 && offer.Kind != NoMissionKind && IsContactHere(offer, *c))
+            return static_cast<uint8_t>(o);
     }
     return 0;
 }
@@ -57,7 +58,9 @@ uint8_t MissionCharacterSlot(uint8_t i) {
     for (int m = 1; m <= MissionSlots && result == 0; m++) {
         const PlayerMissionRecord& mission = PlayerMissions[m];
         if (mission.Failed || mission.Expired || mission.Completed) continue;
-        if (mission.Kind != 101 && mission.Kind != 103 && mission.Kind != 107) continue;
+        bool toPerson = mission.Kind == MessageToPersonKind || mission.Kind == ItemToPersonKind ||
+                        mission.Kind == SmuggleToPersonKind;
+        if (!toPerson) continue;
         if (BaseOfPlace(mission.Params[3], mission.Params[4]) != CurrentBase) continue;
         if (FullName(*c) == NameKeyFullName(mission.Name2) && c->Colour == mission.Params[12])
             result = static_cast<uint8_t>(m);
@@ -103,7 +106,7 @@ uint8_t MissionListPosition(bool questOnly, uint8_t slot) {
     }
     if (questOnly) return count;
     for (int m = 1; m <= MissionSlots; m++) {
-        if (PlayerMissions[m].Kind == 0) continue;
+        if (PlayerMissions[m].Kind == NoMissionKind) continue;
         count++;
         if (m == slot) return count;
     }

@@ -16,6 +16,7 @@ extern uint8_t CombatCursorX, CombatCursorY;  // the combat mode's aiming cursor
 extern IndexedArray<int16_t, 1, 5> PlayerProficiencies;
 // People the player has killed on foot, per kind 1..9, counted up to 65500.
 extern IndexedArray<uint16_t, 1, 9> CharacterKills;
+constexpr uint16_t MaxKills = 65500;  // a count of CharacterKills stops here
 
 extern bool CombatOnArrival;  // combat mode starts as soon as the player steps onto the base
 

@@ -33,10 +33,10 @@
 #include "platform/screen.h"
 #include "platform/timing.h"
 #include "platform/video.h"
-#include "space/flightloops.h"
+#include "world/gamestate.h"
 #include "space/flightscreens.h"
 #include "space/flightstate.h"
-#include "space/walkkeys.h"
+#include "onfoot/walkkeys.h"
 #include "trade/baseterminal.h"
 #include "world/characters.h"
 #include "world/credits.h"
@@ -55,9 +55,7 @@ InteractionHookRecord InteractionHooks = {
 
 namespace {
 
-constexpr uint8_t NoOccupant = 255;
 constexpr uint8_t ConsoleGlyph = 22;
-constexpr uint8_t BedGlyph = 177;
 constexpr uint8_t OwnShipColour = 2;
 
 // The yes/no questions of the bumps, each in its box.
@@ -107,12 +105,12 @@ uint8_t StaffInService(const std::string& role, int counterX = 0, int counterY =
 
 // The player walks the casino ship docked to his own.
 bool CasinoCondition() {
-    return PlayerOnFoot && DockedShip == 0 && PlayerX < 44 && !WalkedShipIsFighter && WalkedShip == 1 &&
-           CasinoShipAfloat && CurrentSystem == 24;
+    return PlayerOnFoot && DockedShip == 0 && !SideOfColumn(PlayerX) && !WalkedShipIsFighter && WalkedShip == 1 &&
+           CasinoShipAfloat && CurrentSystem == CasinoSystem;
 }
-bool CasinoNamed() { return Capitals[1].Name == "Lucky Lady"; }
+bool CasinoNamed() { return Capitals[1].Name == CasinoShipName; }
 
-bool OnOwnShip(int x) { return DockedShip != 0 || x >= 44; }
+bool OnOwnShip(int x) { return DockedShip != 0 || SideOfColumn(x); }
 
 // The map cell of the own ship's layout cell (0, 0).
 void OwnShipOrigin(int& ox, int& oy) {

@@ -12,10 +12,6 @@
 
 namespace {
 
-constexpr uint8_t FloorGlyph = 250;
-constexpr uint8_t PlayerShipColour = 2;
-
-
 int FirstFreeStrip() {
     for (int e = 1; e <= MaxLandingStrips; e++)
         if (LandingStrips[e].Direction == 0) return e;

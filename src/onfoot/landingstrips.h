@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+constexpr uint8_t PlayerShipColour = 2;  // the player's own ship parked on a pad
+
 // Paints the strips of CurrentBase from the strip table and enters them into
 // LandingStrips in table order (the caller clears every Direction first). A base
 // number outside 1..46 marks nothing. Only glyph and colour of cells change.
@@ -17,7 +19,7 @@ bool MarkLandingStrip(bool capital, uint8_t startX, uint8_t startY, uint8_t padX
 
 // Draws the picture of a ship type centred on (x, y): one glyph for a fighter, a
 // 5 x 5 picture for a capital ship (spaces are transparent). Stamped into the walking
-// map the cells turn solid, of kind 'Z' in colour 2 (the player's own ship) and 'A'
+// map the cells turn solid, of kind 'Z' in PlayerShipColour and 'A'
 // in any other colour; unstamped only the view shows it. A type without a picture
 // draws nothing.
 void DrawParkedShip(bool stamp, uint8_t x, uint8_t y, uint8_t colour, uint8_t shipType);

@@ -8,7 +8,7 @@ uint8_t SurfaceFeatureX = 0, SurfaceFeatureY = 0;
 namespace {
 
 bool IsLandmarkGround(const BaseFieldRecord& cell) {
-    return (cell.Glyph == '^' || cell.Glyph == 250) && (cell.Colour == 4 || cell.Colour == 6 || cell.Colour == 12);
+    return (cell.Glyph == '^' || cell.Glyph == FloorGlyph) && (cell.Colour == 4 || cell.Colour == 6 || cell.Colour == 12);
 }
 
 bool IsLandmarkSpot(int x, int y) {

@@ -14,7 +14,6 @@ int16_t TimeUsed = 0;
 
 namespace {
 
-
 int Sign(int v) { return (v > 0) - (v < 0); }
 
 // How the cells of a line are judged.
@@ -26,7 +25,7 @@ bool CellBlocks(LineKind kind, int x, int y, bool end) {
     if (end) return false;
     if (!cell.SeeThrough) return true;
     if (kind == LineKind::Open) return false;
-    if (cell.Occupant != 255) return true;
+    if (cell.Occupant != NoOccupant) return true;
     return kind == LineKind::Shot && (!IsCellRevealed(x, y) || SmokeAt(x, y));
 }
 

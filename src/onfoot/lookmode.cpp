@@ -18,7 +18,7 @@
 #include "platform/screen.h"
 #include "platform/timing.h"
 #include "platform/video.h"
-#include "space/walkkeys.h"
+#include "onfoot/walkkeys.h"
 #include "world/characters.h"
 #include "world/credits.h"
 #include "world/onfootobjects.h"
@@ -27,9 +27,7 @@
 
 namespace {
 
-constexpr uint8_t Nobody = 255;
 constexpr int KeyLetterL = LetterKey('l');
-constexpr int KeyLetterP = LetterKey('p');
 
 // The map cells of the interiors' layout cell (0, 0), for the read-out aboard.
 struct InteriorOriginsRecord {
@@ -68,14 +66,8 @@ void WarpToPlayer() {
 }
 
 void DrawLookView(bool combatColouring) {
-    DrawWalkingMap();
-    if (PlayerOnFoot && !OnBase) DrawStarsOnWalkingMap();
-    DrawBlood();
-    DrawGroundObjects();
-    DrawCharacters(combatColouring);
-    DrawSmoke();
-    DrawDarkness();
-    if (IsCellOnScreen(PlayerX, PlayerY)) PutCell(PlayerX - ViewOriginX, PlayerY - ViewOriginY, 2, 7);
+    DrawWalkingView(combatColouring);
+    PlayerDot();
 }
 
 // Near an edge of the screen the view scrolls: fast right at the edge, slower a
@@ -103,9 +95,9 @@ void DrawCursor(int x, int y, uint8_t colour) {
 
 // Who the player sees under the cursor: nobody in the dark, in smoke or out of sight.
 uint8_t OccupantSeen(int mx, int my) {
-    if (!IsOnWalkingMap(mx, my) || !IsCellVisible(mx, my)) return Nobody;
+    if (!IsOnWalkingMap(mx, my) || !IsCellVisible(mx, my)) return NoOccupant;
     const BaseFieldRecord& cell = WalkingMap[mx][my];
-    if (cell.Dark || SmokeAt(mx, my)) return Nobody;
+    if (cell.Dark || SmokeAt(mx, my)) return NoOccupant;
     return cell.Occupant;
 }
 

@@ -43,7 +43,6 @@ constexpr int NeighbourDy[9] = {0, 1, 0, -1, -1, -1, 0, 1, 1};
 constexpr uint8_t StepOfNeighbour[9] = {0, 8, 2, 7, 1, 6, 4, 9, 3};
 
 constexpr uint8_t Blocked = 100;
-constexpr uint8_t NobodyThere = 255;
 
 bool IsStraight(uint8_t k) { return k % 2 == 0; }
 
@@ -424,7 +423,7 @@ void BuildWalkCostGrid() {
     for (int x = 1; x <= WalkingMapWidth; x++)
         for (int y = 1; y <= WalkingMapHeight; y++) {
             const BaseFieldRecord& cell = WalkingMap[x][y];
-            bool solid = !cell.Walkable && cell.Occupant == NobodyThere;
+            bool solid = !cell.Walkable && cell.Occupant == NoOccupant;
             WalkCostGrid[x][y] = solid || IsAirlockDoor(x, y) ? Blocked : 0;
         }
     if (PlayerOnFoot) return;  // aboard a ship nobody flees by the grid
@@ -485,7 +484,7 @@ uint8_t FollowPath(uint8_t i, uint16_t units) {
         ReleasePath(c->PathSlot);
         return 0;
     }
-    if (WalkingMap[nx][ny].Occupant == NobodyThere || c->State >= 10) {
+    if (WalkingMap[nx][ny].Occupant == NoOccupant || c->State >= 10) {
         if (path->Position > 0) {
             path->Position--;
         } else {

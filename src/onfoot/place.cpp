@@ -6,7 +6,7 @@
 #include "onfoot/onfootworld.h"
 #include "onfoot/sceneplace.h"
 #include "platform/input.h"
-#include "space/walkkeys.h"
+#include "onfoot/walkkeys.h"
 #include "world/characters.h"
 #include "world/credits.h"
 #include "world/items.h"

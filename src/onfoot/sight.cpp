@@ -5,12 +5,14 @@
 #include <vector>
 
 #include "casino/casinoship.h"
+#include "onfoot/onfootview.h"
 #include "onfoot/onfootworld.h"
 #include "onfoot/place.h"
 #include "onfoot/sceneplace.h"
 #include "platform/runstate.h"
 #include "platform/screen.h"
 #include "world/characters.h"
+#include "world/gamestate.h"
 #include "world/onfootobjects.h"
 #include "world/playerstate.h"
 #include "world/starmap.h"
@@ -20,8 +22,6 @@ namespace {
 
 constexpr size_t MaxVisibleAreas = 255;
 constexpr size_t MaxDoors = 255;
-constexpr uint8_t FloorGlyph = 250;
-
 
 // An entry (area, side) counts for a cell of that area on that side; 'Z' on either side.
 bool AreaMatches(const AreaVisibleRecord& seen, char kind, int x) {
@@ -107,7 +107,7 @@ bool CasinoKeepsShut(const AutomaticDoorRecord& door) {
     if (!CarriesArmsOnCasino && CasinoBanDays == 0) return false;
     bool tableDoor = (door.X == 16 || door.X == 32) && door.Y >= 41 && door.Y <= 43;
     if (!tableDoor) return false;
-    return (WalkingMap[PlayerX][PlayerY].Kind == 'Q' && PlayerX < 43) || PlayerX > 43;
+    return (WalkingMap[PlayerX][PlayerY].Kind == 'Q' && PlayerX < 43) || SideOfColumn(PlayerX);
 }
 
 // Who may hold doors open this frame: present, conscious, alive and in the place.
@@ -128,7 +128,7 @@ std::vector<DoorOpenerRecord> DoorOpeners() {
 bool OpensDoor(const DoorOpenerRecord& who, const AutomaticDoorRecord& door) {
     if (door.Vertical) return who.Y == door.Y && who.X + 1 >= door.X && who.X <= door.X + 1;
     // The doors below the bridge of the player's own ship keep his crew out.
-    bool ownShip = WalkedShip == 0 || door.X > 43;
+    bool ownShip = SideOfColumn(door.X);
     if (who.Index != 0 && PlayerOnFoot && ownShip && door.Y >= 1 && WalkingMap[door.X][door.Y - 1].Kind == 'B')
         return false;
     return who.X == door.X && who.Y + 1 >= door.Y && who.Y <= door.Y + 1;
@@ -325,4 +325,18 @@ void DrawOnFootView(bool combatColouring) {
     DrawGroundObjects();
     DrawCharacters(combatColouring);
     DrawSmoke();
+}
+
+void DrawWalkingView(bool combatColouring) {
+    DrawWalkingMap();
+    if (PlayerOnFoot && !OnBase) DrawStarsOnWalkingMap();
+    DrawBlood();
+    DrawGroundObjects();
+    DrawCharacters(combatColouring);
+    DrawSmoke();
+    DrawDarkness();
+}
+
+void PlayerDot() {
+    if (IsCellOnScreen(PlayerX, PlayerY)) PutCell(PlayerX - ViewOriginX, PlayerY - ViewOriginY, 2, 7);
 }

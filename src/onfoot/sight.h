@@ -33,3 +33,9 @@ void DrawBlood();
 void DrawSmoke();
 // The five in their order: map, blood, ground objects, characters, smoke.
 void DrawOnFootView(bool combatColouring);
+// The view of a frame on foot: the five, with the stars beyond the hull between the
+// map and the blood while the player walks aboard a flying ship, and the darkness
+// a blinded player sees over them.
+void DrawWalkingView(bool combatColouring);
+// The player's own cell, drawn over the view when it is on the screen.
+void PlayerDot();

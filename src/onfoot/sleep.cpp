@@ -18,7 +18,7 @@
 #include "platform/screen.h"
 #include "platform/timing.h"
 #include "platform/video.h"
-#include "space/worldstep.h"
+#include "world/loophooks.h"
 #include "trade/market.h"
 #include "world/characters.h"
 #include "world/clock.h"
@@ -90,7 +90,7 @@ void DrawViewAndPlayer() {
 bool SleepCycles(int cycles) {
     for (int cycle = 0; cycle < cycles; cycle++) {
         StepSnore();
-        for (int s = 0; s < StepsPerCycle; s++) WorldSubStep(SleepStep);
+        for (int s = 0; s < StepsPerCycle; s++) RunWorldSubStep(SleepStep);
         WriteTextOpaque(32, 25, 15, FormatDateTime());
         PresentScreen();
         SleepWait(40);
@@ -155,7 +155,7 @@ void WanderOne(uint8_t i) {
     if (!straight && !diagonal) return;
     if (StepTime(diagonal, i) > c.TimeBudget) return;
     if (IsOnWalkingMap(c.X, c.Y)) {
-        WalkingMap[c.X][c.Y].Occupant = 255;
+        WalkingMap[c.X][c.Y].Occupant = NoOccupant;
         WalkingMap[c.X][c.Y].Walkable = true;
     }
     int dx, dy;

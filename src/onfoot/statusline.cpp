@@ -16,7 +16,6 @@ namespace {
 
 constexpr uint8_t White = 15;
 constexpr uint8_t FullBlock = 219;
-constexpr uint8_t Dot = 250;
 constexpr int HealthBarCells = 31;
 
 std::string Repeat(uint8_t glyph, int n) { return std::string(static_cast<size_t>(n > 0 ? n : 0), static_cast<char>(glyph)); }

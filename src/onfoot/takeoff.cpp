@@ -2,7 +2,7 @@
 
 #include "platform/music.h"
 #include "platform/runstate.h"
-#include "space/flightloops.h"
+#include "world/gamestate.h"
 
 bool PilotAtFirstConsole = true;
 

@@ -3,7 +3,6 @@
 #include "casino/casinoship.h"
 #include "dialogue/comms.h"
 #include "onfoot/onfootworld.h"
-#include "space/flightloops.h"
 #include "space/flightstate.h"
 #include "world/missionrecords.h"
 #include "world/ships.h"
@@ -11,7 +10,6 @@
 
 namespace {
 
-constexpr uint8_t CasinoShipSystem = 24;
 constexpr uint8_t CasinoLayout = 210;
 
 uint8_t FighterLayoutOfGlyph(uint8_t glyph, uint8_t faction) {
@@ -73,8 +71,7 @@ uint8_t WalkedShipLayoutType() {
     }
     if (!Capitals.Holds(i)) return 0;
     const CapitalRecord& ship = Capitals[i];
-    if (ship.Name == "Lucky Lady" && CasinoShipAfloat && CurrentSystem == CasinoShipSystem && i == 1)
-        return CasinoLayout;
+    if (IsCasinoShip(ship, i)) return CasinoLayout;
     return ship.ShipClass;
 }
 

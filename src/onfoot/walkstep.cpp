@@ -14,8 +14,8 @@
 #include "platform/runstate.h"
 #include "platform/screen.h"
 #include "quests/questengine.h"
-#include "space/flightloops.h"
-#include "space/walkkeys.h"
+#include "world/gamestate.h"
+#include "onfoot/walkkeys.h"
 #include "world/characters.h"
 #include "world/geometry.h"
 #include "world/texthelpers.h"
@@ -29,8 +29,6 @@ char NeighbourArea = 'Y';
 
 namespace {
 
-constexpr uint8_t QuestEventAreaEntered = 19;
-constexpr uint8_t QuestEventBoarded = 28;
 constexpr int ViewMinX = -3, ViewMaxX = 13, ViewMinY = -3, ViewMaxY = 39;
 constexpr uint8_t BlinkPeriod = 30;
 constexpr uint8_t MarkerGlyph = 7;
@@ -89,7 +87,7 @@ void RaiseBoardedWhenLeavingTube() {
 
 // One direction's step; true when the player moved.
 bool StepInDirection(int d) {
-    WalkingMap[PlayerX][PlayerY].Occupant = 255;
+    WalkingMap[PlayerX][PlayerY].Occupant = NoOccupant;
     WalkingMap[PlayerX][PlayerY].Walkable = true;
     int dx, dy;
     DirectionOffset(d, dx, dy);

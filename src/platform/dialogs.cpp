@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr int KeyLetterP = LetterKey('p');
-
 bool KeyTakesChoice() { return KeyHeld[KeyEnter] || KeyHeld[KeyKeypadEnter] || KeyHeld[KeySpace]; }
 
 // The end of a frame of the choosers that run inside a game.

@@ -17,7 +17,6 @@ namespace {
 
 constexpr size_t TextInputLimit = 255;
 constexpr int KeyLetterM = LetterKey('m');
-constexpr int KeyLetterP = LetterKey('p');
 
 // The pointer's last position in window pixels, taken from the events like the keys,
 // so that scripted motion reaches ReadMouse as a real mouse does.
@@ -82,6 +81,8 @@ void HandleWindowEvent(const SDL_WindowEvent& e) {
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED: WindowFocused = true; break;
         case SDL_WINDOWEVENT_FOCUS_LOST: WindowFocused = false; break;
+        // Sent for every new size, the window manager's (RESIZED) and the game's own.
+        case SDL_WINDOWEVENT_SIZE_CHANGED: FollowWindowSize(); break;
         case SDL_WINDOWEVENT_ENTER: MouseInWindow = true; break;
         case SDL_WINDOWEVENT_LEAVE: MouseInWindow = false; break;
         default: break;
@@ -224,7 +225,7 @@ int KeyCodeOf(SDL_Keycode key) {
         case SDLK_PLUS: return 21;
         case SDLK_COMMA: return 22;
         case SDLK_MINUS: return 23;
-        case SDLK_PERIOD: return 24;
+        case SDLK_PERIOD: return KeyFullStop;
         case SDLK_SLASH: return 25;
         case SDLK_COLON: return 36;
         case SDLK_SEMICOLON: return 37;

@@ -8,6 +8,7 @@
 enum KeyCode : int {
     KeyUp = 1, KeyDown = 2, KeyLeft = 3, KeyRight = 4, KeySpace = 5,
     KeyLeftShift = 6, KeyRightShift = 7, KeyEnter = 8, KeyBackspace = 9, KeyTab = 10, KeyEsc = 11,
+    KeyFullStop = 24,
     KeyDigit0 = 26,  // digit d is KeyDigit0 + d
     KeyLetterA = 49, // letters a..z follow in order; p is 64, m is 61
     KeyDelete = 75, KeyInsert = 76, KeyHome = 77, KeyEnd = 78, KeyPageUp = 79, KeyPageDown = 80,
@@ -31,6 +32,11 @@ int KeyCodeOf(SDL_Keycode key);
 
 // The key number of a letter 'a'..'z'.
 constexpr int LetterKey(char letter) { return KeyLetterA + (letter - 'a'); }
+constexpr int KeyLetterP = LetterKey('p');  // pause, wherever the game pauses
+
+// A key latch counts a command's delay up to GuardFull; a held key may fire the
+// command again once its counter is full.
+constexpr uint8_t GuardFull = 15;
 // Held now: either Shift, either Alt, a letter 'a'..'z'.
 bool ShiftHeld();
 bool AltHeld();

@@ -106,8 +106,10 @@ void ReadOptions() {
     GameSpeed = InRange(LineNumber(lines, 3, GameSpeed), 1, 9);
     AutopilotSpeed = InRange(LineNumber(lines, 4, AutopilotSpeed), 1, 9);
     DialogueSpeed = InRange(LineNumber(lines, 5, DialogueSpeed), 1, 9);
-    ViewScrollMarginX = InRange(LineNumber(lines, 6, ViewScrollMarginX), 0, 255);
-    ViewScrollMarginY = InRange(LineNumber(lines, 7, ViewScrollMarginY), 0, 255);
+    // A margin of 0 would let the ship fly out of the view before it scrolls; from
+    // half the view on (the defaults) the view simply follows the ship.
+    ViewScrollMarginX = InRange(LineNumber(lines, 6, ViewScrollMarginX), 1, 40);
+    ViewScrollMarginY = InRange(LineNumber(lines, 7, ViewScrollMarginY), 1, 24);
     OptionLine8 = LineFlag(lines, 8, OptionLine8);
     OptionLine9 = LineFlag(lines, 9, OptionLine9);
     Fullscreen = LineFlag(lines, 10, Fullscreen);

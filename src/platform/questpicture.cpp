@@ -78,19 +78,18 @@ void ShowQuestPicture(const std::string& name, uint16_t tenths) {
         SaveScreen();
         QuestPictureScreenSaved = true;
     }
-    if (UnscramblePictureFile(name) == IoOk) {
-        std::string scratch = ScratchFolder + PictureScratchFile;
-        errno = 0;
-        if (PaintQuestPicture(scratch)) {
-            std::remove(scratch.c_str());
-            DrawQuestPictureFrame();
-            PresentScreen();
-            ClearKeys();
-            HoldQuestPicture(tenths);
-            ClearKeys();
-        } else {
-            ShowIoError(IoResultFromErrno(errno, scratch, IoReadError), PictureScratchFile);
-        }
+    bool unscrambled = UnscramblePictureFile(name) == IoOk;
+    std::string scratch = ScratchFolder + PictureScratchFile;
+    errno = 0;
+    bool painted = unscrambled && PaintQuestPicture(scratch);
+    if (unscrambled && !painted) ShowIoError(IoResultFromErrno(errno, scratch, IoReadError), PictureScratchFile);
+    DeleteScratchFile(PictureScratchFile);
+    if (painted) {
+        DrawQuestPictureFrame();
+        PresentScreen();
+        ClearKeys();
+        HoldQuestPicture(tenths);
+        ClearKeys();
     }
     RestoreScreen();
 }

@@ -286,8 +286,12 @@ static int16_t Shown(const IoFailureRecord& failure) {
     return failure.Code;
 }
 
+// The plain file is the scratch file of the stored one: once that is in place it
+// has done its work. After a failure it is the only copy until the run ends.
 static int16_t Scramble(ScrambledFileKind kind, const std::string& plain, const std::string& stored) {
-    return Shown(ConvertFile(plain, stored, ScrambleStartKeys[kind], true));
+    IoFailureRecord failure = ConvertFile(plain, stored, ScrambleStartKeys[kind], true);
+    if (failure.Code == IoOk) std::remove(plain.c_str());
+    return Shown(failure);
 }
 
 static int16_t Unscramble(ScrambledFileKind kind, const std::string& stored, const std::string& scratch) {
@@ -295,6 +299,14 @@ static int16_t Unscramble(ScrambledFileKind kind, const std::string& stored, con
 }
 
 static std::string Scratch(const std::string& name) { return ScratchFolder + name; }
+
+void DeleteScratchFile(const std::string& name) { std::remove(Scratch(name).c_str()); }
+
+void DeletePlainScratchFiles() {
+    for (const std::string* name : {&MarketScratchFile, &SaveScratchFile, &QuestScratchFile, &SceneScratchFile,
+                                    &PictureScratchFile})
+        DeleteScratchFile(*name);
+}
 static std::string BaseLayoutName(int layout) { return DataFolder + "data/" + std::to_string(layout) + ".bas"; }
 static std::string ShipLayoutName(int shipType) { return DataFolder + "data/" + std::to_string(shipType) + ".shp"; }
 static std::string SaveFilePath(int slot) { return UserFolder + "saves/" + std::to_string(slot) + ".sav"; }

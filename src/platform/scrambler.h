@@ -38,6 +38,13 @@ inline const std::string QuestScratchFile = "temp0003.tmp";    // finished quest
 inline const std::string SceneScratchFile = "temp0004.tmp";    // scenes; pictures (writing)
 inline const std::string PictureScratchFile = "temp0005.tmp";  // the picture being shown
 
+// Deletes a plain scratch file once its reader has parsed it or its writer has
+// scrambled it into place, so that no stored file lies about in plain text; a
+// file that is not there, or cannot go, is left.
+void DeleteScratchFile(const std::string& name);
+// Deletes every plain scratch file, "temp0001.tmp" to "temp0005.tmp".
+void DeletePlainScratchFiles();
+
 // A stored file is written under its own name plus this ending and renamed into
 // place once complete, so that a failed write leaves the old file whole.
 inline const std::string PartialFileEnding = ".new";
@@ -54,8 +61,10 @@ std::string UnscrambleFileText(ScrambledFileKind kind, const std::string& scramb
 
 // The file converters. Each returns IoOk (0) when done, else the I/O result
 // code of the failure, which it has already shown through ShowIoError.
-// A failed scramble leaves the stored file as it was; a failed unscramble
-// leaves the scratch file empty (unchanged when it cannot be written at all).
+// A scramble deletes its plain scratch file once the stored file is in place;
+// a failed one leaves the stored file as it was. A failed unscramble leaves
+// the scratch file empty (unchanged when it cannot be written at all); the
+// caller deletes the scratch file an unscramble wrote once it has read it.
 int16_t ScrambleMarketFile();    // temp0001.tmp -> quorvanesec.tmp
 int16_t UnscrambleMarketFile();  // quorvanesec.tmp -> temp0001.tmp
 // The market between its stored file and memory, for an operation that holds

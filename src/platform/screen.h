@@ -5,6 +5,7 @@
 
 constexpr int ScreenColumns = 80;
 constexpr int ScreenRows = 50;
+constexpr uint8_t Dot = 250;  // the small centred dot of code page 437
 
 // One cell: a code-page-437 glyph and an attribute (foreground + 16 * background).
 struct ScreenBufferRecord {

@@ -4,17 +4,21 @@
 #include <cstdint>
 #include <string>
 
-// The effects with a channel of their own; every other effect number 1..37 names its file
-// in the order of SoundFileName.
+// The effects the game names, among them those with a channel of their own; every effect
+// number 1..37 names its file in the order of SoundFileName.
 enum SoundEffect : uint8_t {
     AfterburnerSound = 1,        // loops on channel 0
     FighterExplosionSound = 11,  // explosions share channel 2
+    ArmourSound = 12,            // a hit on the hull
+    ShieldSound = 13,            // a hit on the shields
     ScoopSound = 14,             // something taken aboard through the scoop
     StaticSound = 15,            // the communication screen's static; loops on channel 1
     MissileLaunchSound = 16,
     MissileExplosionSound = 17,
     CapitalExplosionSound = 18,
     AsteroidHitSound = 19,
+    JumpExplosionSound = 28,     // the flash of a jump
+    EmpBlastSound = 35,
 };
 constexpr int SoundEffectCount = 37;
 constexpr int MixingChannels = 16;

@@ -155,15 +155,15 @@ void DeleteRunScratchFiles(bool reportFailures) {
         if (std::remove(path.c_str()) != 0 && reportFailures)
             ShowIoError(IoResultFromErrno(errno, path, IoWriteError), path);
     }
+    DeletePlainScratchFiles();
     DeleteFilesEnding("quests", ".scn");
     DeleteFilesEnding("quests", ".pic");
 }
 
+// The same way out as QUIT's, so that both end the log alike.
 void CloseDownForQuit() {
     DeleteRunScratchFiles(false);
-    StopMovieRecording();
-    SaveOptions();
-    ReleasePlatform();
+    ShutDown();
 }
 
 void ConfirmQuitProgram() {

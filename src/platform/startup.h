@@ -16,9 +16,11 @@ void ShutDown();
 void ConfirmQuitProgram();
 
 // The quit without the question and without ending the program: deletes the run's scratch
-// files, closes a movie being recorded, writes "options.txt" and releases everything.
+// files, then shuts down as after QUIT (the movie being recorded closed, "options.txt"
+// written, everything released, the same last lines in the log).
 void CloseDownForQuit();
 
 // Deletes the scratch files of a run: the market and the finished quests (a failure shows
-// the error box when reportFailures is set), then the scenes and pictures of a quest.
+// the error box when reportFailures is set), then the plain scratch files and the scenes
+// and pictures of a quest.
 void DeleteRunScratchFiles(bool reportFailures);

@@ -304,4 +304,20 @@ void ToggleFullscreen() {
     ClearKeys();
 }
 
+void FollowWindowSize() {
+    if (!MainWindow) return;
+    int width = 0, height = 0, referenceWidth, referenceHeight;
+    SDL_GetWindowSize(MainWindow, &width, &height);
+    ReferenceSize(referenceWidth, referenceHeight);
+    // The game's own resizes (the options screen, the fullscreen switch) have set
+    // the video up for their size already.
+    if (width <= 0 || height <= 0 || (width == referenceWidth && height == referenceHeight)) return;
+    uint16_t& storedWidth = Fullscreen ? DesktopWidth : WindowWidth;
+    uint16_t& storedHeight = Fullscreen ? DesktopHeight : WindowHeight;
+    storedWidth = static_cast<uint16_t>(std::min(width, 65535));
+    storedHeight = static_cast<uint16_t>(std::min(height, 65535));
+    SetUpVideo(true);
+    PresentScreen();
+}
+
 std::string ToCString(const std::string& text) { return text.substr(0, 255); }

@@ -82,5 +82,11 @@ int CellQuadCount(uint8_t colour, uint8_t glyph);
 // Switches between window and fullscreen, then sets the video up again.
 void ToggleFullscreen();
 
+// The window system changed the window's size (a window manager's resize, a new
+// desktop size under a fullscreen window): the size it has now becomes the
+// reference size (WindowWidth and WindowHeight, or the desktop's in fullscreen),
+// and the video is set up again and the screen presented when that changes it.
+void FollowWindowSize();
+
 // Zero-terminated copy of a short string (at most 255 characters) for the platform calls.
 std::string ToCString(const std::string& text);

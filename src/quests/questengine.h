@@ -6,10 +6,40 @@
 extern bool QuestRunning;             // a quest is loaded and running
 extern std::string CurrentQuestName;  // base name of its compiled file, at most 8 characters
 
-// QuestEventCode of the events raised outside the quest system.
-constexpr uint8_t QuestEventShipIdentified = 9;
-constexpr uint8_t QuestEventShipOrderCompleted = 12;
-constexpr uint8_t QuestEventCredits = 18;
+// The events a quest's triggers may wait for, as the game raises them: what the
+// number, name and value of each carry is noted where a raiser needs it.
+enum QuestEventCode : uint8_t {
+    QuestEventCharacterKilled = 1,
+    QuestEventJumped = 2,                  // number: the destination system; name: the system left
+    QuestEventLanded = 3,                  // name: the base
+    QuestEventMission = 4,                 // number: 1 completed, 2 expired, 3 failed
+    QuestEventNavVisited = 5,              // number: the nav point; name: the system
+    QuestEventShipDestroyed = 6,           // number: the ship's faction; name: the ship
+    QuestEventShipDestroyedByPlayer = 7,
+    QuestEventShipHitByPlayer = 8,
+    QuestEventShipIdentified = 9,
+    QuestEventTimer = 10,                  // number: the timer
+    QuestEventVariable = 11,               // number: the variable
+    QuestEventShipOrderCompleted = 12,     // name: the ship
+    QuestEventItemAcquired = 13,
+    QuestEventItemLost = 14,
+    QuestEventCargoBought = 15,            // number: the commodity
+    QuestEventCargoSold = 16,
+    QuestEventCargoInHold = 17,            // value: the units held before the change
+    QuestEventCredits = 18,                // value: the credits before the change
+    QuestEventAreaEntered = 19,
+    QuestEventLaunched = 20,               // name: the base
+    QuestEventCharacterBlinded = 21,
+    QuestEventCharacterHitByPlayer = 22,
+    QuestEventCharacterKilledByPlayer = 23,
+    QuestEventCharacterOrderCompleted = 24,
+    QuestEventCharacterShotByPlayer = 25,
+    QuestEventCharacterStunned = 26,
+    QuestEventDocked = 27,                 // name: the other ship
+    QuestEventBoarded = 28,                // name: the boarded ship
+    QuestEventFactionAttitude = 29,        // number: the faction
+    QuestEventDistanceTo = 30,             // number: the nav point; value: its previous distance
+};
 
 // One event offered to the running quest.
 struct QuestEventRecord {

@@ -18,7 +18,9 @@
 #include "quests/questengine.h"
 #include "shell/gametables.h"
 #include "shell/saveslots.h"
-#include "space/flightloops.h"
+#include "world/gamestate.h"
+#include "loops/baseloop.h"
+#include "loops/flightloops.h"
 #include "space/flightstate.h"
 #include "space/proximitygrid.h"
 #include "trade/market.h"
@@ -90,8 +92,10 @@ void ResetPlayerEffects() {
     HiredWingmanState = 0;
     HiredWingmanName.clear();
     WingmanShip = 0;
+    WingmanJumpStage = 0;
     FirstBaseLoop = true;
     CasinoShipAfloat = true;
+    CarriesArmsOnCasino = false;
 }
 
 // A save that cannot be loaded must cost the player nothing: the game state is

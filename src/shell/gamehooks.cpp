@@ -1,5 +1,6 @@
 #include "shell/gamehooks.h"
 
+#include "loops/worldstep.h"
 #include "onfoot/basemusic.h"
 #include "platform/hooks.h"
 #include "platform/music.h"
@@ -39,6 +40,7 @@ void InstallGameHooks() {
     PlatformHooks.ChooseMusicOfPlace = ChooseMusicOfPlaceInGame;
     PlatformHooks.BeforeStarScreen = ScatterScreenStars;
     PlatformHooks.AfterStarScreen = ScatterShipStars;
+    InstallLoopHooks();
     // New people of the game are named apart from the running quest's characters.
     FullNameTakenByQuest = QuestCharacterBearsName;
 }

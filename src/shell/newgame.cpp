@@ -19,7 +19,7 @@
 #include "shell/mainmenu.h"
 #include "shell/newpilot.h"
 #include "shell/saveslots.h"
-#include "space/flightloops.h"
+#include "space/flightstate.h"
 #include "trade/market.h"
 #include "world/clock.h"
 #include "world/credits.h"

@@ -3,6 +3,7 @@
 #include "platform/filehelpers.h"
 #include "platform/folders.h"
 #include "platform/scrambler.h"
+#include "space/flightstate.h"
 #include "space/shipbuilding.h"
 #include "world/credits.h"
 #include "world/playerstate.h"
@@ -35,7 +36,7 @@ void FitStartingEquipment() {
     ArmourMaterial.Fill(1);
     PlayerMissiles.Fill(0);
     ComponentFitted.Fill(true);
-    ComponentFitted[CargoScoopComponent] = false;
+    ComponentFitted[ScoopComponent] = false;
     RepairDroidFitted = false;
     EnergyCapacity = 3000;
     EnergyStore[1] = EnergyCapacity;
@@ -48,7 +49,7 @@ void FitStartingEquipment() {
 void ResetStandingsAndRecords() {
     for (int f = 1; f <= FactionsWithStanding; f++) FactionStanding[f] = StartingStandings[f - 1];
     MercenaryReputation = MerchantReputation = FixerReputation = WingmanReputation = 0;
-    WingmanHired = false;
+    EndWingmanHire();
     FactionKills.Fill(0);
     CriminalOffences.Fill(0);
     OutstandingFines = 0;

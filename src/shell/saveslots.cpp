@@ -62,15 +62,14 @@ SaveSlotRecord ReadSaveSlot(int slot) {
     std::error_code ec;
     if (!std::filesystem::exists(SaveSlotFilePath(slot), ec)) return record;
     record.Status = SlotUnreadable;
-    if (UnscrambleSaveHeader(slot) != IoOk) return record;  // the error box has shown it
+    bool unscrambled = UnscrambleSaveHeader(slot) == IoOk;  // a failure's error box has shown it
     std::string scratch = ScratchFolder + SaveScratchFile;
     SaveHeaderRecord header;
     errno = 0;
-    if (!ReadSaveHeaderFile(scratch, header)) {
-        ShowIoError(IoResultFromErrno(errno, scratch, IoReadError), scratch);
-        return record;
-    }
-    std::remove(scratch.c_str());
+    bool read = unscrambled && ReadSaveHeaderFile(scratch, header);
+    if (unscrambled && !read) ShowIoError(IoResultFromErrno(errno, scratch, IoReadError), scratch);
+    DeleteScratchFile(SaveScratchFile);
+    if (!read) return record;
     if (header.LineCount > 0) TakeHeader(header, record);
     record.Status = StatusOf(header, record);
     return record;

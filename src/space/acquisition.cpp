@@ -1,7 +1,5 @@
 #include "space/acquisition.h"
 
-#include <type_traits>
-
 #include "fleets/news.h"
 #include "platform/random.h"
 #include "space/convoys.h"
@@ -21,8 +19,6 @@ constexpr uint16_t SearchSquares = 6;      // grid squares around the searcher
 constexpr uint16_t EscortSquares = 2;      // grid squares in which escorts hear the call
 constexpr uint16_t AutopilotReach = 50000; // under the autopilot only ships this near search
 constexpr uint16_t SpareReach = 150;       // mission ships are spared while the player is farther
-constexpr uint8_t FleetBattleEvent = 2;
-
 
 bool FleetUnderConstruction(uint16_t fleet) {
     for (uint16_t i = 0; i < FleetConstructionCount && i < FleetConstructions.size(); i++)
@@ -40,19 +36,19 @@ bool Searches(const Ship& s, uint16_t slot, bool isFighter) {
         return false;
     if (!s.Active) return false;
     uint8_t order = OrderCode(s.Order);
-    if (order == 0 && !(s.FleetIndex < NoShip && FleetUnderConstruction(s.FleetIndex))) return false;
+    if (order == StopOrder && !(s.FleetIndex < NoShip && FleetUnderConstruction(s.FleetIndex))) return false;
     uint8_t tactical = OrderCode(s.TacticalOrder);
     bool patrol = isFighter && PatrolShip != 0 && slot == PatrolShip;
-    if (tactical >= 1 && tactical <= 99 && !patrol) return false;
+    if (IsTacticalOrder(tactical) && !patrol) return false;
     if (s.JumpingOut || s.Landing) return false;
-    return order != 3 && !(order >= 15 && order <= 19);
+    return order != AttackOrder && order != BreakOffOrder && !IsNoEngageOrder(order);
 }
 
 // Ships of the player's escort, convoy and raid missions look at every enemy fighter.
 bool AlwaysLooks(uint8_t tag) {
     if (!PlayerMissions.Holds(tag)) return false;
     uint8_t kind = PlayerMissions[tag].Kind;
-    return kind == 7 || kind == 55 || kind == 56 || kind == 59;
+    return kind == ConvoyKind || kind == EscortKind || kind == EscortToRendezvousKind || kind == RaidKind;
 }
 
 template <typename Ship>
@@ -85,7 +81,7 @@ Watch WatchPoint(const Ship& s) {
                                      : Watch{Capitals[s.Target].X, Capitals[s.Target].Y};
         return {s.X, s.Y};
     }
-    if (order == 3 || order == 4 || order == 6 || order == 20) return {s.X, s.Y};
+    if (order == AttackOrder || order == MoveToOrder || order == LandOrder || order == DockOrder) return {s.X, s.Y};
     return {s.WaypointX, s.WaypointY};
 }
 
@@ -213,9 +209,9 @@ template <typename Ship>
 void CallEscorts(const Ship& s, uint16_t slot, bool isFighter, uint16_t target, bool targetIsFighter) {
     auto join = [&](auto& e) {
         if (!e.Active || !IsFormationOrder(OrderCode(e.Order)) || e.Target != slot || e.TargetIsFighter != isFighter) return;
-        if (e.TacticalOrder != 0) return;
+        if (e.TacticalOrder != NoTacticalOrder) return;
         if (AbsDiff(e.GridX, s.GridX) > EscortSquares || AbsDiff(e.GridY, s.GridY) > EscortSquares) return;
-        e.TacticalOrder = 3;
+        e.TacticalOrder = AttackOrder;
         e.TacticalTarget = target;
         e.TacticalTargetIsFighter = targetIsFighter;
         if (target == 0) e.Attitude = s.Attitude;
@@ -232,15 +228,15 @@ template <typename Ship>
 void Attack(Ship& s, uint16_t slot, bool isFighter, uint16_t target, bool targetIsFighter) {
     uint16_t targetFleet = targetIsFighter ? Fighters[target].FleetIndex : Capitals[target].FleetIndex;
     if (s.FleetIndex < NoShip && targetFleet < NoShip) ReportFleetEvent(s.FleetIndex, targetFleet, FleetBattleEvent);
-    if (OrderCode(s.Order) == 1) {
-        s.Order = 3;
+    if (OrderCode(s.Order) == FreeFlightOrder) {
+        s.Order = AttackOrder;
         s.Target = target;
         s.TargetIsFighter = targetIsFighter;
     } else {
-        s.TacticalOrder = 3;
+        s.TacticalOrder = AttackOrder;
         s.TacticalTarget = target;
         s.TacticalTargetIsFighter = targetIsFighter;
-        if (OrderCode(s.Order) == 20) {
+        if (OrderCode(s.Order) == DockOrder) {
             s.SequenceFrame = 0;
             s.Transferring = false;
         }
@@ -249,14 +245,14 @@ void Attack(Ship& s, uint16_t slot, bool isFighter, uint16_t target, bool target
     if (isFighter && PatrolShip != 0 && slot == PatrolShip) {
         PatrolShip = 0;
         ContrabandSearchTimer = 0;
-        s.TacticalOrder = 0;
+        s.TacticalOrder = NoTacticalOrder;
     }
     CallEscorts(s, slot, isFighter, target, targetIsFighter);
 }
 
 template <typename Ship>
 void AcquireTarget(Ship& s, uint16_t slot) {
-    constexpr bool isFighter = std::is_same_v<Ship, FighterRecord>;
+    constexpr bool isFighter = IsFighterRecord<Ship>;
     if (!Searches(s, slot, isFighter)) return;
     Search<Ship> search{s, slot, isFighter, WatchPoint(s), !AlwaysLooks(s.MissionTag)};
     AskHostilityOf(slot, !isFighter);

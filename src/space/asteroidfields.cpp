@@ -22,8 +22,6 @@
 
 namespace {
 
-constexpr int WorldEdge = 46000;
-
 template <typename Ship>
 void Retire(Ship& s) {
     s.Active = false;
@@ -107,11 +105,6 @@ void MakeAsteroid(AsteroidRecord& a, int x, int y) {
     a.Y = static_cast<uint16_t>(y);
 }
 
-bool FreeWorldCell(int x, int y) {
-    return x >= 1 && x <= WorldEdge && y >= 1 && y <= WorldEdge &&
-           IsSpaceCellFree(static_cast<uint16_t>(x), static_cast<uint16_t>(y));
-}
-
 // Where a scroll drops asteroids and seeds new ones.
 struct StreamLines {
     bool Horizontal;  // the lines are rows (the view moved up or down)
@@ -144,7 +137,7 @@ void SeedLeadingLine(const AsteroidSwarmRecord& field, const StreamLines& lines)
             a.Y = static_cast<uint16_t>(y);
             double dx = x - field.X, dy = y - field.Y;
             int d = static_cast<int>(std::sqrt(dx * dx + dy * dy));
-            if (!FreeWorldCell(x, y) || d <= field.InnerRadius || d > field.Size) continue;
+            if (!IsWorldCellFree(x, y) || d <= field.InnerRadius || d > field.Size) continue;
             // Thicker toward the centre: the chance falls to 0 at the rim.
             if (field.Size > 0 && 100 * d / field.Size < Random(100)) MakeAsteroid(a, x, y);
         }
@@ -168,7 +161,7 @@ void PopulateAsteroidSwarm(uint8_t swarm) {
         for (int attempt = 0; attempt < 1000 && !found; attempt++) {
             x = SpaceViewOriginX - 2 + Random(85);
             y = SpaceViewOriginY - 2 + Random(53);
-            found = FreeWorldCell(x, y) && x <= SpaceViewOriginX + 81;
+            found = IsWorldCellFree(x, y) && x <= SpaceViewOriginX + 81;
         }
         if (!found) continue;
         if (CellDistance(static_cast<uint16_t>(x), field.X, static_cast<uint16_t>(y), field.Y) > field.InnerRadius)

@@ -16,7 +16,7 @@
 #include "space/navmap.h"
 #include "space/spaceframe.h"
 #include "space/spacescene.h"
-#include "space/worldstep.h"
+#include "world/loophooks.h"
 #include "world/geometry.h"
 #include "world/playerstate.h"
 #include "world/ships.h"
@@ -83,9 +83,9 @@ void SetUpAutopilot() {
     DestinationFleetDestroyed = false;
     DestinationFleetLeft = false;
     if (PatrolShip != 0 && PatrolShip < FighterCount && PatrolShip < FighterSlots)
-        Fighters[PatrolShip].TacticalOrder = 0;
-    bool targetingLost = WithPlayerShip([](const auto& s) { return s.ComponentDamage[7] == 100; });
-    if (RadarModel == 0 || !ComponentFitted[7] || targetingLost) RadarRange = 150;
+        Fighters[PatrolShip].TacticalOrder = NoTacticalOrder;
+    bool targetingLost = WithPlayerShip([](const auto& s) { return s.ComponentDamage[TargetingComponent] == 100; });
+    if (RadarModel == 0 || !ComponentFitted[TargetingComponent] || targetingLost) RadarRange = 150;
     MarkRadarRange(Fighters, FighterCount);
     MarkRadarRange(Capitals, CapitalCount);
     for (ShotRecord& s : Shots) s.Active = false;
@@ -125,7 +125,7 @@ void RunAutopilotPass() {
         RecordMovieFrame(wait);
     }
     TraceSpaceStep("WorldSubSteps");
-    for (int i = 0; i < SubStepsPerPass; i++) WorldSubStep(AutopilotStep);
+    for (int i = 0; i < SubStepsPerPass; i++) RunWorldSubStep(AutopilotStep);
     TraceSpaceStep("WorldSubStepsDone");
     HandleMovieKey();
     bool stopped = KeyHeld[KeyEsc] || QuitRequested;

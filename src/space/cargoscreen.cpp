@@ -8,6 +8,7 @@
 #include "onfoot/basemusic.h"
 #include "onfoot/cargomanifest.h"
 #include "onfoot/onfootworld.h"
+#include "onfoot/place.h"
 #include "onfoot/shipscene.h"
 #include "onfoot/walkedship.h"
 #include "platform/dialogs.h"
@@ -21,10 +22,10 @@
 #include "platform/timing.h"
 #include "platform/video.h"
 #include "space/flightcommands.h"
-#include "space/flightloops.h"
+#include "world/gamestate.h"
+#include "world/loophooks.h"
 #include "space/flightscreens.h"
 #include "space/spacescene.h"
-#include "space/worldstep.h"
 #include "world/characters.h"
 #include "world/credits.h"
 #include "world/missionrecords.h"
@@ -39,8 +40,6 @@ CargoScreenRecord CargoScreen;
 
 namespace {
 
-constexpr uint8_t FaceColour = 120;  // dark grey on light grey: a button that does nothing now
-constexpr uint8_t LitColour = 126;   // yellow on light grey: a button that acts
 constexpr uint8_t MessageFrames = 50;
 const char* const NoRoomText = "NO ROOM ON DESTINATION SHIP";
 
@@ -63,7 +62,7 @@ BoardedShipRecord* BoardedEntry(uint16_t index) { return index < BoardedShips.si
 PlayerMissionRecord* CargoMission(uint16_t code) {
     if (code <= MissionCargoLineCode || code > MissionCargoLineCode + MissionSlots) return nullptr;
     PlayerMissionRecord& m = PlayerMissions[code - MissionCargoLineCode];
-    bool goods = m.Kind == 2 || m.Kind == 4 || m.Kind == 5 || m.Kind == 6;
+    bool goods = IsGoodsDelivery(m.Kind);
     return goods ? &m : nullptr;
 }
 
@@ -193,7 +192,7 @@ void CarryOutGoods(int index, uint16_t code, int line) {
     if (PlayerMissionRecord* mission = CargoMission(code)) {
         c = mission->Params[5] <= CommodityCount ? static_cast<uint8_t>(mission->Params[5]) : 0;
         mission->Amounts[3] -= quantity;
-        if (mission->Amounts[3] < mission->Amounts[2] && (mission->Kind == 4 || mission->Kind == 6))
+        if (mission->Amounts[3] < mission->Amounts[2] && IsAmbushedTransport(mission->Kind))
             RemoveActiveMission(static_cast<uint8_t>(code - MissionCargoLineCode));
     } else if (code == MissionCargoLineCode) {
         c = RepairNanobotsCode;
@@ -218,9 +217,11 @@ void ThrowOutPassenger(uint16_t n) {
     std::string name = NameKeyFullName(p.Name);
     for (int m = 1; m <= MissionSlots; m++) {
         const PlayerMissionRecord& mission = PlayerMissions[m];
-        if (mission.Kind == 0 || mission.Completed || mission.Expired || mission.Failed) continue;
-        bool named = mission.Kind == 58 && NameKeyFullName(mission.Name1) == name;
-        bool carried = (mission.Kind == 106 || mission.Kind == 109 || mission.Kind == 110) &&
+        if (mission.Kind == NoMissionKind || mission.Completed || mission.Expired || mission.Failed) continue;
+        bool named = mission.Kind == BountyAliveKind && NameKeyFullName(mission.Name1) == name;
+        bool aboard = mission.Kind == PassengerJobKind || mission.Kind == RescuePilotKind ||
+                      mission.Kind == RescueToldPilotKind;
+        bool carried = aboard &&
                        (mission.Name2 == name || mission.Name2 == p.Name);
         if (named || carried) FailMission(static_cast<uint8_t>(m));
     }
@@ -372,8 +373,7 @@ void OpenCargoScreen() {
                 break;
             }
         }
-        // The player's own ship lies right of column 43 in the boarding scene.
-        s.ShownHold = DockedShip != 0 || PlayerX >= 44 ? OwnHold : s.BoardedShip;
+        s.ShownHold = DockedShip != 0 || SideOfColumn(PlayerX) ? OwnHold : s.BoardedShip;
     }
     s.LineCount = BuildCargoList(false, s.ShownHold);
 }
@@ -478,14 +478,7 @@ bool CargoFrame() {
         }
     }
     if (KeyHeld[LetterKey('p')]) PauseGame();
-    if (ShiftHeld() && KeyHeld[LetterKey('o')]) {
-        RunOptionsScreen();
-        ClearKeys();
-    }
-    if (ShiftHeld() && KeyHeld[LetterKey('q')]) {
-        if (ConfirmQuitGame()) QuitRequested = true;
-        ClearKeys();
-    }
+    OptionsAndQuitKeys();
     PresentScreen();
     if (!QuitRequested) DelayMs(25);
     RecordMovieFrame(35);

@@ -21,9 +21,8 @@ uint8_t RepairSweepTimer = 0;
 
 namespace {
 
-constexpr uint8_t BoxColour = 15;
 constexpr uint8_t FrameColour = 8;  // the marks around a selected weapon
-constexpr uint8_t Horizontal = 196, Vertical = 179, Dot = 250;
+constexpr uint8_t Horizontal = 196, Vertical = 179;
 
 void Blank(int x, int y) { PutCell(x, y, 0, 32); }
 
@@ -183,7 +182,7 @@ bool Blinking() { return (BlinkCounter >= 1 && BlinkCounter <= 17) || (BlinkCoun
 
 // A reloading launcher blinks when missiles of its kind are aboard.
 bool LauncherBlinks(uint8_t kind, uint8_t reload) {
-    if (reload >= 250) return false;
+    if (reload >= ReadyLauncher) return false;
     bool carried = kind == 1 ? PlayerMissiles[1] > 0 || PlayerMissiles[6] > 0
                              : PlayerMissiles[2] + PlayerMissiles[3] + PlayerMissiles[4] + PlayerMissiles[5] > 0;
     return carried && Blinking();

@@ -26,10 +26,6 @@
 
 namespace {
 
-constexpr uint16_t NoAttacker = 65500;
-constexpr uint16_t NoneAttacker = 250;  // a smashed container hurts with "none" as attacker
-constexpr uint16_t MaxKills = 65500;
-
 // A ship in one of the two tables, as the collision code sees it.
 struct ShipRef {
     uint16_t Slot;
@@ -262,10 +258,10 @@ void TakeAway(uint8_t k) {
 
 void ScoopMissionCargo(uint8_t k) {
     PlayerMissionRecord& m = PlayerMissions[CargoContainers[k].MissionSlot];
-    if (m.Kind == 0) return;  // the mission has ended: the container floats on
+    if (m.Kind == NoMissionKind) return;  // the mission has ended: the container floats on
     if (!m.Completed && !m.Expired && !m.Failed) {
-        if (m.Kind == 111 || m.Kind == 112) m.StepDone[1] = true;
-        if (m.Kind == 113) m.StepDone[2] = true;
+        if (m.Kind == RecoverContainerKind || m.Kind == RecoverToldContainerKind) m.StepDone[1] = true;
+        if (m.Kind == ShipRunBetweenNavPointsKind) m.StepDone[2] = true;
     }
     TakeAway(k);
     PlaySound(ScoopSound, 100);
@@ -313,10 +309,10 @@ void ScoopContents(uint8_t k) {
 }
 
 // The player's ship hits something small that it failed to scoop.
-void SmashedIntoObject(uint8_t course, uint16_t attacker) {
+void SmashedIntoObject(uint8_t course) {
     ShipRef s{0, PlayerShipIsFighter()};
     int damage = Random(10) + 20;
-    Hit(s, damage, HitSide(HeadingDifference(course, HeadingOf(s))), attacker, true, false, false);
+    Hit(s, damage, HitSide(HeadingDifference(course, HeadingOf(s))), NoAttacker, true, false, false);
     if (s.IsFighter) Fighters[0].Speed = static_cast<uint8_t>(Fighters[0].Speed * 3 / 4);
 }
 
@@ -331,7 +327,7 @@ void EnterContainer(uint8_t k, uint8_t course) {
         return;
     }
     c.Gone = 1;
-    SmashedIntoObject(course, NoneAttacker);
+    SmashedIntoObject(course);
     DropTarget(k, true);
     if (c.MissionSlot > 0) FailMission(c.MissionSlot);
 }
@@ -351,7 +347,7 @@ void ScoopPilot(uint8_t p) {
     size_t entry = TakePassengerEntry();
     PassengerRecord& passenger = Passengers[entry];
     passenger.Active = true;
-    passenger.Tag = pilot.MissionSlot != 0 ? pilot.MissionSlot : static_cast<uint8_t>(200 + pilot.Faction);
+    passenger.Tag = pilot.MissionSlot != 0 ? pilot.MissionSlot : static_cast<uint8_t>(CrewTagBase + pilot.Faction);
     passenger.Name = pilot.Name;
     if (entry > 255 || !AddCrewCharacter(p, static_cast<uint8_t>(entry))) {
         // No room aboard: the person floats on and may be picked up later.
@@ -360,7 +356,9 @@ void ScoopPilot(uint8_t p) {
         return;
     }
     uint8_t m = pilot.MissionSlot;
-    if (PlayerMissions.Holds(m) && (PlayerMissions[m].Kind == 109 || PlayerMissions[m].Kind == 110))
+    bool rescue = PlayerMissions.Holds(m) &&
+                  (PlayerMissions[m].Kind == RescuePilotKind || PlayerMissions[m].Kind == RescueToldPilotKind);
+    if (rescue)
         PlayerMissions[m].StepDone[1] = true;
     pilot.Active = false;
     DropTarget(p, false);
@@ -374,13 +372,9 @@ void KillPilot(uint8_t p, uint8_t course) {
     if (CharacterKills.Holds(f) && CharacterKills[f] < MaxKills) CharacterKills[f]++;
     if (f >= 1 && f <= 7) AdjustStandingsForKill(f);
     pilot.Gone = 1;
-    SmashedIntoObject(course, NoAttacker);
+    SmashedIntoObject(course);
     DropTarget(p, false);
-    uint8_t m = pilot.MissionSlot;
-    if (!PlayerMissions.Holds(m)) return;
-    uint8_t kind = PlayerMissions[m].Kind;
-    if (kind == 58 || kind == 109 || kind == 110) FailMission(m);
-    if (kind == 57 || kind == 105) CompleteMission(m);
+    SettleMissionOfLostPilot(pilot.MissionSlot);
 }
 
 void EnterPilot(uint8_t p, uint8_t course) {

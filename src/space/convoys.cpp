@@ -9,12 +9,11 @@
 namespace {
 
 constexpr uint8_t SpeedCeiling = 50;
-constexpr uint8_t ShipOrderCompletedEvent = 12;
 
 bool IsEscortMission(uint8_t mission) {
     if (!PlayerMissions.Holds(mission)) return false;
     uint8_t kind = PlayerMissions[mission].Kind;
-    return kind == 55 || kind == 56;
+    return kind == EscortKind || kind == EscortToRendezvousKind;
 }
 
 // Outlaws that carry the mission's tag (its ambushers) do not slow the group.
@@ -26,7 +25,7 @@ void CapByTable(const IndexedArray<Ship, 0, Slots>& table, uint16_t count, bool 
     for (uint16_t i = 1; i < count && i <= Slots; i++) {
         const Ship& s = table[i];
         if (!s.Active || s.MissionTag != mission || !PacesConvoy(ShipFaction(isCapital, i))) continue;
-        uint8_t cruise = CruiseSpeed(s.MaxSpeed, s.ComponentDamage[8]);
+        uint8_t cruise = CruiseSpeed(s.MaxSpeed, s.ComponentDamage[ThrustersComponent]);
         if (cruise < 1) cruise = 1;
         if (cruise < cap) cap = cruise;
         if (s.Disabled) cap = 0;
@@ -40,16 +39,14 @@ void ReleaseFrom(IndexedArray<Ship, 0, Slots>& table, uint16_t count, bool leade
         Ship& s = table[i];
         if (!s.Active || !IsFormationOrder(OrderCode(s.Order))) continue;
         if (s.Target != leader || s.TargetIsFighter != leaderIsFighter) continue;
-        s.Order = 1;
+        s.Order = FreeFlightOrder;
         s.WaypointX = s.X;
         s.WaypointY = s.Y;
-        if (tellQuest && QuestRunning) RaiseQuestEvent(ShipOrderCompletedEvent, 0, UpperCaseText(s.Name), 0);
+        if (tellQuest && QuestRunning) RaiseQuestEvent(QuestEventShipOrderCompleted, 0, UpperCaseText(s.Name), 0);
     }
 }
 
 }  // namespace
-
-bool IsFormationOrder(uint8_t code) { return (code >= 7 && code <= 14) || (code >= 22 && code <= 29); }
 
 uint8_t CruiseSpeed(uint8_t maxSpeed, uint8_t thrusterDamage) {
     double cruise = maxSpeed - thrusterDamage / 100.0 * maxSpeed;
@@ -63,8 +60,8 @@ uint8_t ConvoySpeedCap(uint8_t mission) {
         CapByTable(Capitals, CapitalCount, true, mission, cap);
     }
     const bool fighter = Fighters[0].Active;
-    uint8_t cruise = fighter ? CruiseSpeed(Fighters[0].MaxSpeed, Fighters[0].ComponentDamage[8])
-                             : CruiseSpeed(Capitals[0].MaxSpeed, Capitals[0].ComponentDamage[8]);
+    uint8_t cruise = fighter ? CruiseSpeed(Fighters[0].MaxSpeed, Fighters[0].ComponentDamage[ThrustersComponent])
+                             : CruiseSpeed(Capitals[0].MaxSpeed, Capitals[0].ComponentDamage[ThrustersComponent]);
     if (cruise < cap && cruise != 0) cap = cruise;
     if (fighter ? Fighters[0].Disabled : Capitals[0].Disabled) cap = 0;
     return cap;

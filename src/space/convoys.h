@@ -3,10 +3,6 @@
 #pragma once
 #include <cstdint>
 
-// The order codes of a formation slot around a fighter (7..14) or a capital
-// ship (22..29).
-bool IsFormationOrder(uint8_t code);
-
 // The cruise of a ship after thruster damage: trunc(MaxSpeed - damage% x MaxSpeed).
 uint8_t CruiseSpeed(uint8_t maxSpeed, uint8_t thrusterDamage);
 

@@ -20,12 +20,7 @@ namespace {
 
 constexpr uint8_t PromptIdle = 250;
 constexpr uint8_t PromptFrames = 100;  // frames stopped beside the target before the question
-constexpr uint8_t CasinoSystem = 24;
 constexpr uint8_t CasinoBan = 90;      // days a hostile boarder is kept off the casino ship
-
-bool IsCasinoShip(const CapitalRecord& c, uint16_t slot) {
-    return slot == 1 && c.Name == "Lucky Lady" && CasinoShipAfloat && CurrentSystem == CasinoSystem;
-}
 
 // What docking with the target would mean: whether it is possible now, and
 // whether boarding it bans the player from the casino ship.
@@ -49,11 +44,11 @@ Berth BerthOf(uint16_t slot, bool isFighter, bool& bansFromCasino) {
     Berth b;
     if (isFighter) {
         const FighterRecord& f = Fighters[slot];
-        b = {f.Disabled || OrderCode(f.Order) == 0 || !f.PilotAboard, f.ExplosionStage != 0, f.X, f.Y, f.Speed, 1};
+        b = {f.Disabled || OrderCode(f.Order) == StopOrder || !f.PilotAboard, f.ExplosionStage != 0, f.X, f.Y, f.Speed, 1};
         return b;
     }
     const CapitalRecord& c = Capitals[slot];
-    b = {c.Disabled || OrderCode(c.Order) == 0 || !c.PilotAboard, c.ExplosionStage != 0, c.X, c.Y, c.Speed,
+    b = {c.Disabled || OrderCode(c.Order) == StopOrder || !c.PilotAboard, c.ExplosionStage != 0, c.X, c.Y, c.Speed,
          static_cast<uint8_t>(c.LargeHull ? 3 : 2)};
     if (IsCasinoShip(c, slot)) {
         bool friendly = c.Attitude > -20;

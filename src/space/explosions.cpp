@@ -137,14 +137,6 @@ void TickAsteroids() {
     }
 }
 
-// The person a mission is about is gone for good: dead he was wanted, alive he was not.
-void SettleMissionOfLostPilot(uint8_t tag) {
-    if (!PlayerMissions.Holds(tag)) return;
-    uint8_t kind = PlayerMissions[tag].Kind;
-    if (kind == 57 || kind == 105) CompleteMission(tag);
-    if (kind == 58 || kind == 109 || kind == 110) FailMission(tag);
-}
-
 // A container or pilot burns out: the slot is free, the target lets go of it, and
 // a pilot a mission was about settles it.
 void EndWreckage(CargoContainerRecord&, uint16_t index) { DropObjectTarget(true, index); }

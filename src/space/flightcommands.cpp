@@ -9,7 +9,6 @@
 #include "platform/input.h"
 #include "platform/runstate.h"
 #include "space/cockpit.h"
-#include "space/flightloops.h"
 #include "space/flightprocedures.h"
 #include "space/flightstate.h"
 #include "space/playerfire.h"
@@ -29,8 +28,6 @@ IndexedArray<bool, 1, 2> LauncherArmed;
 bool DamageReportShown = false;
 
 namespace {
-
-constexpr uint8_t GuardFull = 15;
 
 bool Held(int key) { return KeyHeld[key]; }
 bool Fresh(int key) { return KeyHeld[key] && KeyRepeat[key] == 25; }
@@ -261,7 +258,7 @@ void NextRepairComponent() {
 
 void RunFlightCommands() {
     for (int i = CmdToggleAllTurretAi; i < FlightCommandCount; i++)
-        if (FlightCommandDelay[i] < 15) FlightCommandDelay[i]++;
+        if (FlightCommandDelay[i] < GuardFull) FlightCommandDelay[i]++;
     // The flag stays: the frame and the flight loop end the game on it.
     if (FlightCommands[CmdExitGame]) GameRunning = false;
     if (Take(CmdToggleAllTurretAi)) ToggleAllTurretAis();

@@ -8,7 +8,6 @@
 #include "dialogue/messageline.h"
 #include "platform/music.h"
 #include "space/flightcommands.h"
-#include "space/flightloops.h"
 #include "space/flightstate.h"
 #include "space/readout.h"
 #include "space/sequences.h"
@@ -20,9 +19,6 @@
 #include "world/starmap.h"
 
 namespace {
-
-constexpr uint8_t FleeingSearchOffence = 12;
-constexpr int32_t MaxFines = 2147483647;
 
 void Say(const std::string& text) { ShowMessageLine(2, "", text); }
 
@@ -129,8 +125,7 @@ void StartPlayerJump(uint16_t jumpX, uint16_t jumpY) {
     Capitals[0].SetSpeed = Capitals[0].Speed = 0;
     ThrottleSetting = 0;
     if (ContrabandSearchTimer == 0) return;
-    OutstandingFines = OutstandingFines > MaxFines - 500 ? MaxFines : OutstandingFines + 500;
-    if (CriminalOffences[FleeingSearchOffence] < 250) CriminalOffences[FleeingSearchOffence]++;
+    AddFine(500, FleeingSearchOffence);
 }
 
 void CommandJump() {

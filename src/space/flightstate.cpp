@@ -1,5 +1,9 @@
 #include "space/flightstate.h"
 
+#include "world/playerstate.h"
+
+uint8_t SelectedNavPoint = 0;
+bool FleetIsNavTarget = false;
 bool AutopilotEngaged = false;
 uint16_t AutopilotDelay = 0;
 uint32_t AutopilotFrame = 0;
@@ -39,3 +43,8 @@ bool StrandedJumpWarning = false;
 uint8_t HitFlashFrames = 0;
 uint16_t HitFlashSeed = 0;
 uint8_t JumpFlashFrames = 0;
+
+void EndWingmanHire() {
+    WingmanHired = false;
+    WingmanJumpStage = 0;
+}

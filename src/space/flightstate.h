@@ -9,6 +9,8 @@
 
 constexpr int CockpitPanels = 10;
 
+extern uint8_t SelectedNavPoint;    // the nav point of CurrentSystem chosen as destination; 0 none
+extern bool FleetIsNavTarget;       // the destination is the fleet of SelectedFleetMarker instead
 extern bool AutopilotEngaged;       // the autopilot flies the ship
 extern uint16_t AutopilotDelay;     // frames before the autopilot moves the ship again
 extern uint32_t AutopilotFrame;     // frames flown under the autopilot, counted by the navigation map
@@ -42,6 +44,10 @@ extern uint8_t StarScrollX;            // 0..77, the starfield's offset followin
 extern uint8_t StarScrollY;            // 0..46
 extern uint16_t WingmanShip;           // the hired wingman's Fighters slot while he flies with the player
 extern uint8_t WingmanJumpStage;       // 0 no arrival pending; else his jump-in counts
+// The hired wingman's contract ends, however it ends: he is hired no more, and a
+// jump-in he was still counting toward is called off, so that no later wingman
+// arrives by it.
+void EndWingmanHire();
 extern bool WingmanLeaving;            // the wingman's contract has run out and he says goodbye
 extern uint8_t ThrottleSetting;        // the speed the player has dialled in
 // Frames of grace, 0..100, before an overdrawn energy store starts eating the shields.

@@ -29,16 +29,6 @@ IndexedArray<uint8_t, 1, 9> PatrolGoodwill;
 
 namespace {
 
-constexpr uint8_t ArmourSound = 12;
-constexpr uint8_t ShieldSound = 13;
-constexpr uint8_t ShieldsComponent = 6;
-constexpr uint8_t TargetingComponent = 7;
-constexpr uint8_t ShipHitByPlayerEvent = 8;
-constexpr uint8_t ShipDestroyedByPlayerEvent = 7;
-constexpr uint8_t CivilianKillOffence = 2;
-constexpr uint8_t GovernmentKillOffence = 4;
-constexpr int64_t MaxFines = 2147483647;
-
 bool InTable(uint16_t slot, bool isFighter) {
     if (isFighter) return slot < FighterCount && slot < FighterSlots;
     return slot < CapitalCount && slot < CapitalSlots;
@@ -203,7 +193,7 @@ void Destroy(Ship& s, const Blow& b) {
 void MarkForWingman(const Blow& b) {
     if (!WingmanHired || WingmanJumpStage != 0 || !IsLiveShip(WingmanShip, true)) return;
     const FighterRecord& w = Fighters[WingmanShip];
-    if (w.Order != 10 || w.Target != b.Ship || w.TargetIsFighter != b.IsFighter) return;
+    if (w.Order != EscortSouthEastOrder || w.Target != b.Ship || w.TargetIsFighter != b.IsFighter) return;
     if (b.Attacker == 0 || !b.GunHit || !InTable(b.Attacker, b.AttackerIsFighter)) return;
     auto mark = [](auto& attacker) {
         if (attacker.Attitude >= -19 || !FactionStanding.Holds(attacker.Faction)) return;
@@ -281,19 +271,14 @@ bool LawfulWitness(const IndexedArray<Ship, 0, Slots>& table, uint16_t count, bo
     return false;
 }
 
-void AddFine(int32_t amount, uint8_t offence) {
-    OutstandingFines = static_cast<int32_t>(std::min<int64_t>(static_cast<int64_t>(OutstandingFines) + amount, MaxFines));
-    if (CriminalOffences[offence] < 250) CriminalOffences[offence]++;
-}
-
 template <typename Ship>
 void ChargeForKill(const Ship& s, const Blow& b, uint8_t f) {
     if (f == 3 || f == 7) {
-        AddFine(20000, GovernmentKillOffence);
+        AddFine(20000, DestroyingGovernmentOffence);
     } else if (f == 4) {
         bool witnessed = LawfulWitness(Fighters, FighterCount, b.IsFighter, s.X, s.Y) ||
                          LawfulWitness(Capitals, CapitalCount, !b.IsFighter, s.X, s.Y);
-        if (witnessed) AddFine(10000, CivilianKillOffence);
+        if (witnessed) AddFine(10000, DestroyingCivilianOffence);
     }
 }
 
@@ -313,7 +298,7 @@ template <typename Ship>
 void PlayerRecord(Ship& s, const Blow& b) {
     uint8_t f = ShipFaction(!b.IsFighter, b.Ship);
     if (IsOutlawFaction(f)) RaiseGoodwill(3, 255);
-    if (QuestRunning) RaiseQuestEvent(ShipHitByPlayerEvent, f, UpperCaseText(s.Name), 0);
+    if (QuestRunning) RaiseQuestEvent(QuestEventShipHitByPlayer, f, UpperCaseText(s.Name), 0);
     ReactToPlayerHit(b.IsFighter ? 1 : 0, b.Ship, b.GunHit ? 0 : 50);
     if (s.ExplosionStage == 0 && b.Ship != 0 && RadarModel > 0 && !TargetLocked && !b.NoAutoTarget) {
         MakePlayerTarget(b);
@@ -321,7 +306,7 @@ void PlayerRecord(Ship& s, const Blow& b) {
     }
     if (s.ExplosionStage != 1) return;
     if (IsOutlawFaction(f)) RaiseGoodwill(30, 255);
-    if (QuestRunning) RaiseQuestEvent(ShipDestroyedByPlayerEvent, f, UpperCaseText(s.Name), 0);
+    if (QuestRunning) RaiseQuestEvent(QuestEventShipDestroyedByPlayer, f, UpperCaseText(s.Name), 0);
     VictoryMusic(b.IsFighter);
     ChargeForKill(s, b, f);
     if (FactionKills.Holds(f)) {

@@ -10,7 +10,6 @@
 IndexedArray<uint16_t, 1, 9> NavPointDistance;
 
 namespace {
-constexpr uint8_t NavPointDistanceEvent = 30;
 }
 
 void UpdateNavPointDistances(bool raiseEvent) {
@@ -21,6 +20,6 @@ void UpdateNavPointDistances(bool raiseEvent) {
         uint16_t old = NavPointDistance[i];
         const NavPointRecord& nav = NavPoints[i];
         NavPointDistance[i] = static_cast<uint16_t>(CellDistanceReal(PlayerSpaceX, nav.X, PlayerSpaceY, nav.Y));
-        if (raiseEvent) RaiseQuestEvent(NavPointDistanceEvent, static_cast<uint16_t>(i), std::string(), old);
+        if (raiseEvent) RaiseQuestEvent(QuestEventDistanceTo, static_cast<uint16_t>(i), std::string(), old);
     }
 }

@@ -18,7 +18,6 @@
 #include "platform/video.h"
 #include "space/autopilotmap.h"
 #include "space/flightcommands.h"
-#include "space/flightloops.h"
 #include "space/flightscreens.h"
 #include "space/flightstate.h"
 #include "space/sectormap.h"
@@ -44,10 +43,6 @@ uint8_t NavMapEntryCount = 0;
 
 namespace {
 
-constexpr uint8_t CasinoSystem = 24;
-constexpr uint8_t CasinoNavPoint = 2;
-constexpr uint8_t FaceColour = 120;   // dark grey on light grey: a button
-constexpr uint8_t LitColour = 126;    // yellow on light grey: the chosen tab
 constexpr uint8_t CourseColour = 11;
 
 bool InMapWindow(int x, int y) { return x >= 2 && x <= 44 && y >= 2 && y <= 42; }
@@ -307,7 +302,7 @@ void BuildNavMapEntries() {
             e.Name = "Jump to " + UniverseSystemName;
             LookUpUniverse(CurrentSystem, p);
         } else if (CurrentSystem == CasinoSystem && p == CasinoNavPoint && CasinoShipAfloat) {
-            e.Name = "Lucky Lady";
+            e.Name = CasinoShipName;
             e.KindText = "(Casino Ship)";
         }
         e.Column = MapColumnOf(x);
@@ -386,7 +381,7 @@ void DrawSystemMap(bool live) {
 int CountNavMapMissions() {
     int count = 0;
     for (int q = 1; q <= QuestMissionSlots; q++) count += QuestMissions[q].Name.empty() ? 0 : 1;
-    for (int m = 1; m <= MissionSlots; m++) count += PlayerMissions[m].Kind != 0 ? 1 : 0;
+    for (int m = 1; m <= MissionSlots; m++) count += PlayerMissions[m].Kind != NoMissionKind ? 1 : 0;
     return count;
 }
 
@@ -406,7 +401,7 @@ void DrawMissionsPanel() {
         if (++number == NavMapMission) DrawMissionObjective(static_cast<uint16_t>(200 + q));
     }
     for (int m = 1; m <= MissionSlots; m++) {
-        if (PlayerMissions[m].Kind == 0) continue;
+        if (PlayerMissions[m].Kind == NoMissionKind) continue;
         if (++number == NavMapMission) DrawMissionObjective(static_cast<uint16_t>(m));
     }
 }
@@ -473,14 +468,7 @@ bool NavMapClicks() {
 
 bool NavMapKeys() {
     bool close = KeyHeld[KeyEsc];
-    if (ShiftHeld() && KeyHeld[LetterKey('o')]) {
-        RunOptionsScreen();
-        ClearKeys();
-    }
-    if (ShiftHeld() && KeyHeld[LetterKey('q')]) {
-        if (ConfirmQuitGame()) QuitRequested = true;
-        ClearKeys();
-    }
+    OptionsAndQuitKeys();
     if (KeyHeld[KeyF1 + 9] || KeyHeld[LetterKey('h')]) ShowKeyHelp(4);
     if (KeyPressRepeats(KeyTab)) NavMapSectorMode = !NavMapSectorMode;
     if (KeyPressRepeats(LetterKey('m'))) NavMapShowDetails = !NavMapShowDetails;

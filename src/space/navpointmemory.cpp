@@ -1,10 +1,10 @@
 #include "space/navpointmemory.h"
 
-#include "space/flightloops.h"
 #include "space/flightstate.h"
 #include "space/proximitygrid.h"
 #include "space/shipbuilding.h"
 #include "world/geometry.h"
+#include "world/questrecords.h"
 #include "world/shipclasses.h"
 #include "world/starmap.h"
 
@@ -28,7 +28,7 @@ struct SlotMap {
     IndexedArray<uint16_t, 1, RememberedCapitalBank> OldCapital, NewCapital;
 };
 
-bool IsQuestTag(uint8_t tag) { return tag >= 200 && tag <= 230; }
+bool IsQuestTag(uint8_t tag) { return tag >= QuestShipTagBase && tag <= QuestShipTagBase + QuestShipSlots; }
 
 template <typename Ship>
 bool IsWorthRemembering(const Ship& s, uint16_t x, uint16_t y) {
@@ -56,7 +56,7 @@ void RememberFighters(uint16_t x, uint16_t y) {
         RememberedFighters[next] = s;
         RememberedFighterSlots[next] = i;
         // The patrol that was searching the player does not take it up again.
-        if (PatrolShip > 0 && i == PatrolShip) RememberedFighters[next].TacticalOrder = 0;
+        if (PatrolShip > 0 && i == PatrolShip) RememberedFighters[next].TacticalOrder = NoTacticalOrder;
         next++;
     }
 }
@@ -98,8 +98,7 @@ void Calm(Ship& s) {
 }
 
 bool TargetsAShip(uint8_t order) {
-    return order == 3 || order == 15 || (order >= 7 && order <= 14) || order == 19 || order == 20 ||
-           (order >= 22 && order <= 29);
+    return IsAttackOrder(order) || IsFormationOrder(order) || IsDockingOrder(order);
 }
 
 // The new slot of a restored ship, or NoShip when the ship did not come back.
@@ -127,27 +126,25 @@ bool Remap(const SlotMap& map, uint16_t& target, bool isFighter) {
 template <typename Ship>
 void RemapOrders(const SlotMap& map, Ship& s) {
     uint8_t order = OrderCode(s.Order);
-    // Orders 4 to 6 aim at a nav point, not a ship.
-    bool navOrder = order >= 4 && order <= 6;
-    if (!navOrder && !Remap(map, s.Target, s.TargetIsFighter)) {
+    if (!IsNavPointOrder(order) && !Remap(map, s.Target, s.TargetIsFighter)) {
         s.Target = NoShip;
         if (TargetsAShip(order)) {
-            s.Order = 1;
+            s.Order = FreeFlightOrder;
             s.WaypointX = s.X;
             s.WaypointY = s.Y;
         }
     }
     if (!Remap(map, s.TacticalTarget, s.TacticalTargetIsFighter)) {
         s.TacticalTarget = NoShip;
-        s.TacticalOrder = 0;
+        s.TacticalOrder = NoTacticalOrder;
     }
 }
 
 // What differs between the kinds: a capital ship's two launchers, and the
 // picture of its class back.
-void Reload(FighterRecord& s) { s.LauncherReload = 250; }
+void Reload(FighterRecord& s) { s.LauncherReload = ReadyLauncher; }
 void Reload(CapitalRecord& s) {
-    s.LauncherReload.Fill(250);
+    s.LauncherReload.Fill(ReadyLauncher);
     if (const CapitalClassRow* row = CapitalClassOf(s.ShipClass))
         for (int line = 1; line <= 5; line++) s.Shape[line] = row->Shape[line - 1];
 }

@@ -16,12 +16,12 @@
 #include "world/geometry.h"
 #include "world/questrecords.h"
 #include "world/starmap.h"
+#include "world/vocabulary.h"
 
 bool TrafficEnabled[8] = {};
 
 namespace {
 
-constexpr uint8_t Pirate = 1, Grathuun = 2, Vessari = 3, Merchant = 4, Kelvite = 5, Hunter = 6, Militia = 7;
 constexpr int ArrivalRange = 80;
 
 // What the star map says of one nav point, as the chances need it.
@@ -38,7 +38,7 @@ NavFacts FactsOf(uint8_t system, uint8_t nav) {
 
 int UncontrolledBase(const NavFacts& nav, uint8_t faction) {
     int value = 5 + Random(15);
-    bool raider = faction == Pirate || faction == Grathuun || faction == Kelvite;
+    bool raider = faction == PirateFaction || faction == GrathuunFaction || faction == KelviteFaction;
     if (nav.HasField && raider && Random(3) == 0) value += Random(25);
     return value;
 }
@@ -69,11 +69,11 @@ void Lanes(uint8_t system, uint8_t b, uint8_t faction, Spawn spawn) {
 
 void PirateTraffic(uint8_t system, uint8_t b) {
     const NavPointRecord& nav = NavPoints[b];
-    uint8_t chance = nav.EncounterChance[Pirate];
+    uint8_t chance = nav.EncounterChance[PirateFaction];
     for (int i = 0; i < 3; i++)
         if (Roll(chance)) Fighter(21, nav.X, nav.Y);
     if (chance > 90 && Random(2) == 0) Fighter(21, nav.X, nav.Y);
-    Lanes(system, b, Pirate, [&](uint8_t, const NavPointRecord& to) {
+    Lanes(system, b, PirateFaction, [&](uint8_t, const NavPointRecord& to) {
         SpawnFighter(21, nav.X, nav.Y, to.X, to.Y, b);
         if (Random(2) == 0) SpawnFighter(21, nav.X, nav.Y, to.X, to.Y, b);
     });
@@ -81,7 +81,7 @@ void PirateTraffic(uint8_t system, uint8_t b) {
 
 void GrathuunTraffic(uint8_t b) {
     const NavPointRecord& nav = NavPoints[b];
-    uint8_t chance = nav.EncounterChance[Grathuun];
+    uint8_t chance = nav.EncounterChance[GrathuunFaction];
     if (Roll(chance)) Fighter(41, nav.X, nav.Y);
     if (Roll(chance)) Fighter(41, nav.X, nav.Y);
     if (Roll(chance)) Fighter(42, nav.X, nav.Y);
@@ -90,7 +90,7 @@ void GrathuunTraffic(uint8_t b) {
 
 void VessariTraffic(uint8_t b) {
     const NavPointRecord& nav = NavPoints[b];
-    uint8_t chance = nav.EncounterChance[Vessari];
+    uint8_t chance = nav.EncounterChance[VessariFaction];
     if (Roll(chance)) Fighter(61, nav.X, nav.Y);
     if (Roll(chance) && Random(2) == 0) Fighter(61, nav.X, nav.Y);
     if (Roll(chance)) Fighter(62, nav.X, nav.Y);
@@ -105,13 +105,13 @@ void VessariTraffic(uint8_t b) {
 
 void MerchantTraffic(uint8_t system, uint8_t b) {
     const NavPointRecord& nav = NavPoints[b];
-    uint8_t chance = nav.EncounterChance[Merchant];
+    uint8_t chance = nav.EncounterChance[MerchantFaction];
     if (Roll(chance)) Fighter(81, nav.X, nav.Y);
     if (Roll(chance)) Fighter(82, nav.X, nav.Y);
     if (Roll(chance)) Fighter(83, nav.X, nav.Y);
     if (Roll(chance)) Capital(202, nav.X, nav.Y);
     // A merchant on a lane has come from l and heads for b, where it lands or jumps out.
-    Lanes(system, b, Merchant, [&](uint8_t, const NavPointRecord& to) {
+    Lanes(system, b, MerchantFaction, [&](uint8_t, const NavPointRecord& to) {
         if (!to.IsJumpPoint && !to.HasBase) return;
         static constexpr uint8_t classes[4] = {81, 82, 83, 202};
         uint8_t shipClass = classes[Random(4)];
@@ -124,7 +124,7 @@ void MerchantTraffic(uint8_t system, uint8_t b) {
 
 void KelviteTraffic(uint8_t b) {
     const NavPointRecord& nav = NavPoints[b];
-    uint8_t chance = nav.EncounterChance[Kelvite];
+    uint8_t chance = nav.EncounterChance[KelviteFaction];
     for (int i = 0; i < 3; i++)
         if (Roll(chance)) Fighter(101, nav.X, nav.Y);
     if (chance > 90 && Random(2) == 0) Fighter(101, nav.X, nav.Y);
@@ -132,7 +132,7 @@ void KelviteTraffic(uint8_t b) {
 
 void HunterTraffic(uint8_t b) {
     const NavPointRecord& nav = NavPoints[b];
-    uint8_t chance = nav.EncounterChance[Hunter];
+    uint8_t chance = nav.EncounterChance[HunterFaction];
     if (Random(2) == 0) {
         for (int i = 0; i < 3; i++)
             if (Roll(chance)) Fighter(121, nav.X, nav.Y);
@@ -145,7 +145,7 @@ void HunterTraffic(uint8_t b) {
 
 void MilitiaTraffic(uint8_t b) {
     const NavPointRecord& nav = NavPoints[b];
-    uint8_t chance = nav.EncounterChance[Militia];
+    uint8_t chance = nav.EncounterChance[MilitiaFaction];
     if (Roll(chance)) Fighter(141, nav.X, nav.Y);
     if (Roll(chance)) Fighter(141, nav.X, nav.Y);
     if (chance > 90 && Random(2) == 0) Fighter(141, nav.X, nav.Y);
@@ -201,16 +201,16 @@ uint8_t EncounterChanceOf(uint8_t system, uint8_t nav, uint8_t faction) {
         switch (facts.BaseKind) {
         case 5:
         case 12:
-            if (faction == Pirate && ctrl == Pirate) value += crowd;
+            if (faction == PirateFaction && ctrl == PirateFaction) value += crowd;
             break;
         case 6:
-            if (faction == Vessari && ctrl == Vessari) value += crowd;
+            if (faction == VessariFaction && ctrl == VessariFaction) value += crowd;
             break;
         case 9:
-            if (faction == Militia && ctrl == Militia) value += crowd;
+            if (faction == MilitiaFaction && ctrl == MilitiaFaction) value += crowd;
             break;
         default:
-            if (faction == Merchant && (ctrl == Vessari || ctrl == NoFaction))
+            if (faction == MerchantFaction && (ctrl == VessariFaction || ctrl == NoFaction))
                 value += BasePopulationMax + BasePopulationMax / 2;
             break;
         }
@@ -221,13 +221,13 @@ uint8_t EncounterChanceOf(uint8_t system, uint8_t nav, uint8_t faction) {
 
 void SpawnNavPointTraffic(uint8_t system, uint8_t b) {
     if (b < 1 || b > NavPointCount || b > MaxNavPoints) return;
-    if (TrafficEnabled[Pirate]) PirateTraffic(system, b);
-    if (TrafficEnabled[Grathuun]) GrathuunTraffic(b);
-    if (TrafficEnabled[Vessari]) VessariTraffic(b);
-    if (TrafficEnabled[Merchant]) MerchantTraffic(system, b);
-    if (TrafficEnabled[Kelvite]) KelviteTraffic(b);
-    if (TrafficEnabled[Hunter]) HunterTraffic(b);
-    if (TrafficEnabled[Militia]) MilitiaTraffic(b);
+    if (TrafficEnabled[PirateFaction]) PirateTraffic(system, b);
+    if (TrafficEnabled[GrathuunFaction]) GrathuunTraffic(b);
+    if (TrafficEnabled[VessariFaction]) VessariTraffic(b);
+    if (TrafficEnabled[MerchantFaction]) MerchantTraffic(system, b);
+    if (TrafficEnabled[KelviteFaction]) KelviteTraffic(b);
+    if (TrafficEnabled[HunterFaction]) HunterTraffic(b);
+    if (TrafficEnabled[MilitiaFaction]) MilitiaTraffic(b);
 }
 
 void PopulateNavPoints(uint8_t system) {

@@ -26,11 +26,9 @@ uint8_t ScanStepCounter = 0;
 
 namespace {
 
-constexpr uint8_t Government = 3, Militia = 7;
 constexpr uint16_t PatrolReach = 500;      // nav points nearer than this may send a patrol
 constexpr uint16_t PatrolShipReach = 40000;
 constexpr uint16_t HailReach = 40;         // the patrol hails once this near, or in view
-constexpr int32_t MaxFines = 2147483647;
 constexpr uint8_t ScanCalls = 25;
 
 int ContrabandUnits() {
@@ -42,13 +40,13 @@ int ContrabandUnits() {
 
 // A lawful patrol ship of a faction that does not yet hold the player for an enemy.
 bool IsWillingPatrol(const FighterRecord& s) {
-    return (s.Faction == Militia && FactionStanding[Militia] > -20) ||
-           (s.Faction == Government && FactionStanding[Government] > -20);
+    return (s.Faction == MilitiaFaction && FactionStanding[MilitiaFaction] > -20) ||
+           (s.Faction == VessariFaction && FactionStanding[VessariFaction] > -20);
 }
 
 bool HoldsAtNavPoint(const FighterRecord& s, const NavPointRecord& nav) {
     uint8_t tactical = OrderCode(s.TacticalOrder);
-    return s.Active && (tactical == 0 || tactical > 99) && OrderCode(s.Order) == 1 && s.WaypointX == nav.X &&
+    return s.Active && !IsTacticalOrder(tactical) && OrderCode(s.Order) == FreeFlightOrder && s.WaypointX == nav.X &&
            s.WaypointY == nav.Y;
 }
 
@@ -58,8 +56,8 @@ int SearchChance(uint8_t n) {
     const NavPointRecord& nav = NavPoints[n];
     int offences = 0;
     for (int k = 1; k <= OffenceKinds; k++) offences += CriminalOffences[k];
-    int chance = nav.EncounterChance[Militia] + nav.EncounterChance[Government] + 5 * offences -
-                 (FactionStanding[Government] + FactionStanding[Militia]) / 4;
+    int chance = nav.EncounterChance[MilitiaFaction] + nav.EncounterChance[VessariFaction] + 5 * offences -
+                 (FactionStanding[VessariFaction] + FactionStanding[MilitiaFaction]) / 4;
     if (chance < 0) chance = 0;
     chance -= NavPointIncidents.Holds(n) ? NavPointIncidents[n] : 0;
     if (chance < 0) chance = 0;
@@ -96,7 +94,7 @@ void ChoosePatrol() {
         FighterRecord& s = Fighters[patrol];
         PatrolShip = patrol;
         // One of the four diagonal places beside the player's ship.
-        s.TacticalOrder = static_cast<uint16_t>(8 + 2 * Random(4));
+        s.TacticalOrder = static_cast<uint16_t>(EscortNorthEastOrder + 2 * Random(4));
         s.TacticalTarget = 0;
         s.TacticalTargetIsFighter = PlayerShipIsFighter();
         PatrolNavPoint = n;
@@ -105,8 +103,8 @@ void ChoosePatrol() {
 }
 
 std::string PatrolName(const FighterRecord& s) {
-    if (s.Faction == Militia && (s.Name == "Skerrit" || s.Name == "Arrowen")) return "MILITIA";
-    if (s.Faction == Government && (s.Name == "Halvbrand" || s.Name == "Arrowen" || s.Name == "Fennick"))
+    if (s.Faction == MilitiaFaction && (s.Name == "Skerrit" || s.Name == "Arrowen")) return "MILITIA";
+    if (s.Faction == VessariFaction && (s.Name == "Halvbrand" || s.Name == "Arrowen" || s.Name == "Fennick"))
         return "VESSARI";
     return UpperCaseText(s.Name);
 }
@@ -148,11 +146,13 @@ struct VerdictRecord {
 };
 
 VerdictRecord Verdict() {
-    if (SearchFoundCorpse) return {"Corpse detected on ship! Neutralize offender!", 1000, 13, 4};
+    if (SearchFoundCorpse) return {"Corpse detected on ship! Neutralize offender!", 1000, CorpseOffence, 4};
     if (SearchFoundContraband && ContrabandUnits() <= HiddenCompartmentCapacity)
-        return {"Dumping your contraband won't save you, smuggler!", 1500, 6, 5};
-    if (SearchFoundContraband) return {"Contraband detected! Target offender and fire at will!", 1500, 6, 5};
-    if (SearchFoundCompartments) return {"Illegal compartments detected! Engage offender!", 1000, 5, 4};
+        return {"Dumping your contraband won't save you, smuggler!", 1500, SmugglingOffence, 5};
+    if (SearchFoundContraband)
+        return {"Contraband detected! Target offender and fire at will!", 1500, SmugglingOffence, 5};
+    if (SearchFoundCompartments)
+        return {"Illegal compartments detected! Engage offender!", 1000, IllegalCompartmentsOffence, 4};
     return {"No contraband detected. You may proceed.", 0, 0, 0};
 }
 
@@ -162,15 +162,14 @@ void LowerStanding(uint8_t faction, int8_t loss) {
 }
 
 void Punish(const VerdictRecord& v) {
-    OutstandingFines = OutstandingFines > MaxFines - v.Fine ? MaxFines : OutstandingFines + v.Fine;
-    if (CriminalOffences[v.Offence] < 250) CriminalOffences[v.Offence]++;
-    LowerStanding(Government, v.StandingLoss);
-    LowerStanding(Militia, v.StandingLoss);
+    AddFine(v.Fine, v.Offence);
+    LowerStanding(VessariFaction, v.StandingLoss);
+    LowerStanding(MilitiaFaction, v.StandingLoss);
 }
 
 void TurnOnPlayer(FighterRecord& s) {
     s.Attitude = -120;
-    s.TacticalOrder = 3;
+    s.TacticalOrder = AttackOrder;
     s.TacticalTarget = 0;
     s.TacticalTargetIsFighter = PlayerShipIsFighter();
 }
@@ -180,7 +179,7 @@ void PatrolAttacks() {
     const NavPointRecord& nav = NavPoints[PatrolNavPoint];
     for (uint16_t i = 1; i < FighterCount && i < FighterSlots; i++) {
         FighterRecord& s = Fighters[i];
-        bool lawful = s.Faction == Militia || s.Faction == Government;
+        bool lawful = s.Faction == MilitiaFaction || s.Faction == VessariFaction;
         if (i == PatrolShip || (lawful && HoldsAtNavPoint(s, nav))) TurnOnPlayer(s);
     }
 }
@@ -193,7 +192,7 @@ void EndSearch(FighterRecord& s) {
         Punish(v);
         PatrolAttacks();
     } else {
-        s.TacticalOrder = 0;
+        s.TacticalOrder = NoTacticalOrder;
     }
     PatrolShip = 0;
     ContrabandSearchTimer = 0;

@@ -5,6 +5,7 @@
 #include "fleets/fleetorders.h"
 #include "space/convoys.h"
 #include "space/spacescene.h"
+#include "world/fleetrecords.h"
 #include "world/geometry.h"
 #include "world/missionrecords.h"
 #include "world/spaceweapons.h"
@@ -73,8 +74,8 @@ template <typename Ship>
 void MeasureFormation(const Ship& s, OrderGeometry& g) {
     ShipPoint leader = PointOf(g.Target, g.TargetIsFighter);
     g.Distance = CellDistance(s.X, leader.X, s.Y, leader.Y);
-    int k = g.Order <= 14 ? g.Order - 7 : g.Order - 22;
-    bool wide = g.Order >= 22;
+    bool wide = !IsFighterFormationOrder(g.Order);
+    int k = g.Order - (wide ? WideEscortNorthOrder : EscortNorthOrder);
     uint16_t x = Coordinate(leader.X + (wide ? CapitalSlotDx[k] : FighterSlotDx[k]));
     uint16_t y = Coordinate(leader.Y + (wide ? CapitalSlotDy[k] : FighterSlotDy[k]));
     MeasureTo(s, x, y, g.Anchor, g.Aim);
@@ -139,7 +140,7 @@ void MeasureFleetAttack(Ship& s, OrderGeometry& g) {
                                  : IsFirstShipOfFleet(Capitals[chosen], fleet));
     if (!fine) {
         if (!FindFirstShipOfFleet(fleet, chosen, chosenIsFighter)) {
-            SetFleetOrder(s.FleetIndex, 1, 0, 0, true);
+            SetFleetOrder(s.FleetIndex, FleetFree, 0, 0, true);
             return;  // no ship to steer at
         }
         s.TacticalTarget = chosen;
@@ -172,22 +173,22 @@ OrderGeometry ReadOrder(const Ship& s) {
 template <typename Ship>
 bool MeasureCommon(Ship& s, OrderGeometry& g, bool aroundPlayer) {
     uint8_t o = g.Order;
-    if (o == 1 || o == 4 || o == 16 || o == 21 || o == 31) {
+    if (o == FreeFlightOrder || IsWaypointOrder(o)) {
         uint16_t x = aroundPlayer ? PlayerSpaceX : s.WaypointX;
         uint16_t y = aroundPlayer ? PlayerSpaceY : s.WaypointY;
         MeasureTo(s, x, y, g.Anchor, g.Aim);
-    } else if (o == 3 || o == 15 || o == 19 || o == 20 || IsFormationOrder(o)) {
+    } else if (IsAttackOrder(o) || IsDockingOrder(o) || IsFormationOrder(o)) {
         if (!IsShipIndex(g.Target, g.TargetIsFighter)) return false;
         if (IsFormationOrder(o)) {
             MeasureFormation(s, g);
-        } else if (o == 3 || o == 15) {
+        } else if (IsAttackOrder(o)) {
             MeasureToShip(s, g);
             g.Anchor = AttackAnchor(s);
         }
-    } else if (o == 5 || o == 6 || o == 17 || o == 18) {
+    } else if (IsJumpOutOrder(o) || IsLandingOrder(o)) {
         if (!IsNavPoint(g.Target)) return false;
         MeasureTo(s, NavPoints[g.Target].X, NavPoints[g.Target].Y, g.Distance, g.Aim);
-    } else if (o == 30) {
+    } else if (o == AttackFleetOrder) {
         MeasureFleetAttack(s, g);
     }
     return true;
@@ -195,22 +196,17 @@ bool MeasureCommon(Ship& s, OrderGeometry& g, bool aroundPlayer) {
 
 }  // namespace
 
-bool IsTacticalOrder(uint16_t tactical) {
-    uint8_t code = OrderCode(tactical);
-    return code >= 1 && code <= 99;
-}
-
 OrderGeometry OrderInForce(const FighterRecord& s) { return ReadOrder(s); }
 OrderGeometry OrderInForce(const CapitalRecord& s) { return ReadOrder(s); }
 
 void MeasureOrder(FighterRecord& s, OrderGeometry& g, bool wingman) {
-    g.Valid = MeasureCommon(s, g, wingman && g.Order == 1);
-    if (g.Valid && (g.Order == 19 || g.Order == 20)) MeasureDocking(s, g, FighterDockingGap(g));
+    g.Valid = MeasureCommon(s, g, wingman && g.Order == FreeFlightOrder);
+    if (g.Valid && IsDockingOrder(g.Order)) MeasureDocking(s, g, FighterDockingGap(g));
 }
 
 void MeasureOrder(CapitalRecord& s, OrderGeometry& g) {
     g.Valid = MeasureCommon(s, g, false);
-    if (g.Valid && (g.Order == 19 || g.Order == 20)) MeasureDocking(s, g, CapitalDockingGap(s, g));
+    if (g.Valid && IsDockingOrder(g.Order)) MeasureDocking(s, g, CapitalDockingGap(s, g));
 }
 
 uint16_t GunReach(uint8_t gun, uint8_t boost) {

@@ -25,7 +25,7 @@ struct OrderGeometry {
 OrderGeometry OrderInForce(const FighterRecord& s);
 OrderGeometry OrderInForce(const CapitalRecord& s);
 
-// Measures the order in force of a computer ship. Order 30 first checks
+// Measures the order in force of a computer ship. A fleet attack first checks
 // the ship it attacks and picks the first ship of the enemy fleet when that is
 // gone (the own fleet is set free when none is left). A target index at or
 // above its table's count, or a nav point outside 1..NavPointCount, leaves
@@ -34,13 +34,13 @@ void MeasureOrder(FighterRecord& s, OrderGeometry& g, bool wingman);
 void MeasureOrder(CapitalRecord& s, OrderGeometry& g);
 
 // Ends the order in force: a tactical one is dropped, a standing one becomes
-// patrol (order 1).
+// patrol (FreeFlightOrder).
 template <typename Ship>
 void EndOrderInForce(Ship& s, const OrderGeometry& g) {
     if (g.Tactical)
-        s.TacticalOrder = 0;
+        s.TacticalOrder = NoTacticalOrder;
     else
-        s.Order = 1;
+        s.Order = FreeFlightOrder;
 }
 
 // Sets the order in force to a new code, in the field it came from.
@@ -57,9 +57,6 @@ template <typename Ship>
 uint8_t OrderInForceNow(const Ship& s, const OrderGeometry& g) {
     return OrderCode(g.Tactical ? s.TacticalOrder : s.Order);
 }
-
-// True for a TacticalOrder that counts as an order (1..99; 100..102 are a patrol's wander).
-bool IsTacticalOrder(uint16_t tactical);
 
 // The reach of a gun of that type and booster: trunc(range x 13/10) for
 // boost 1, x 16/10 for 2, doubled for 3.

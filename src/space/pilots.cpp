@@ -3,7 +3,6 @@
 // neighbours; on every frame it spins out a collision and its course drifts
 // after its nose. Fighters and capital ships share the design; where they
 // differ the capital ship is steadier (no spin, weave or hard burn).
-#include <type_traits>
 
 #include "fleets/fleetorders.h"
 #include "platform/random.h"
@@ -17,21 +16,17 @@
 #include "space/steering.h"
 #include "world/fleetrecords.h"
 #include "world/geometry.h"
+#include "world/missionrecords.h"
 #include "world/playerstate.h"
 #include "world/ships.h"
 #include "world/texthelpers.h"
+#include "world/vocabulary.h"
 
 namespace {
 
-constexpr uint8_t ShipOrderCompletedEvent = 12;
-constexpr uint8_t ConvoyMission = 7;
-constexpr uint8_t ZealotFaction = 5;
 constexpr uint16_t FleeEnds = 500;
 
 enum Turn : int8_t { NoTurn = 0, Clockwise = 1, CounterClockwise = -1 };
-
-template <typename Ship>
-constexpr bool IsCapital = std::is_same_v<Ship, CapitalRecord>;
 
 // The working values of one decision.
 struct Decision {
@@ -85,19 +80,17 @@ bool IsFleetShip(uint16_t fleetIndex) { return fleetIndex < NoShip; }
 template <typename Ship>
 bool PassesGate(const Ship& s) {
     if (!s.Active || !s.PilotAboard || s.Disabled) return false;
-    if constexpr (IsCapital<Ship>)
+    if constexpr (IsCapitalRecord<Ship>)
         if (s.TurnDelay >= 250) return false;
-    return OrderCode(s.Order) > 0 || IsTacticalOrder(s.TacticalOrder);
+    return OrderCode(s.Order) != StopOrder || IsTacticalOrder(s.TacticalOrder);
 }
-
-bool AimsAtPlayer(uint8_t order, uint16_t target) { return (order == 3 || order == 15) && target == 0; }
 
 template <typename Ship>
 void MaybeHail(Ship& s) {
     if (s.WillHail || !IsCellInSpaceView(s.X, s.Y)) return;
     uint8_t order = OrderCode(s.Order);
-    bool patrolling = order == 1 && !IsTacticalOrder(s.TacticalOrder);
-    bool wants = patrolling || AimsAtPlayer(order, s.Target) || AimsAtPlayer(OrderCode(s.TacticalOrder), s.TacticalTarget);
+    bool patrolling = order == FreeFlightOrder && !IsTacticalOrder(s.TacticalOrder);
+    bool wants = patrolling || IsAttackingPlayer(order, s.Target, OrderCode(s.TacticalOrder), s.TacticalTarget);
     if (!wants || Random(500) != 0 || s.HailCountdown != 0) return;
     s.WillHail = true;
     s.HailCountdown = static_cast<uint8_t>(50 + Random(200));
@@ -145,27 +138,27 @@ void FirstPickOfFleet(Ship& s) {
 
 template <typename Ship>
 void Patrol(Ship& s, Decision& d) {
-    if (s.TacticalOrder == 0) s.TacticalOrder = static_cast<uint8_t>(100 + Random(3));
+    if (s.TacticalOrder == NoTacticalOrder) s.TacticalOrder = static_cast<uint8_t>(WanderStraight + Random(3));
     uint16_t k = d.G.Anchor;
-    if (k <= 50 && (k <= 20 || d.MissionKind != ConvoyMission)) {
+    if (k <= 50 && (k <= 20 || d.MissionKind != ConvoyKind)) {
         int r = static_cast<int>(Random(100));
-        if (s.TacticalOrder == 100) {
-            if (r == 1) s.TacticalOrder = 101;
-            else if (r == 2) s.TacticalOrder = 102;
-        } else if (s.TacticalOrder == 101 || s.TacticalOrder == 102) {
-            uint8_t other = s.TacticalOrder == 101 ? 102 : 101;
-            if (r >= 1 && r <= 15) s.TacticalOrder = 100;
+        if (s.TacticalOrder == WanderStraight) {
+            if (r == 1) s.TacticalOrder = WanderClockwise;
+            else if (r == 2) s.TacticalOrder = WanderCounterClockwise;
+        } else if (s.TacticalOrder == WanderClockwise || s.TacticalOrder == WanderCounterClockwise) {
+            uint8_t other = s.TacticalOrder == WanderClockwise ? WanderCounterClockwise : WanderClockwise;
+            if (r >= 1 && r <= 15) s.TacticalOrder = WanderStraight;
             else if (r >= 16 && r <= 20) s.TacticalOrder = other;
         }
     } else {
-        if (k > 150 && !IsCapital<Ship>) d.Burn = true;
+        if (k > 150 && !IsCapitalRecord<Ship>) d.Burn = true;
         if (s.Heading == d.G.Aim)
-            s.TacticalOrder = 100;
+            s.TacticalOrder = WanderStraight;
         else
-            s.TacticalOrder = TurnLeftIsShorter(d.G.Aim, s.Heading) ? 101 : 102;
+            s.TacticalOrder = TurnLeftIsShorter(d.G.Aim, s.Heading) ? WanderClockwise : WanderCounterClockwise;
     }
-    if (s.TacticalOrder == 101) d.Request = Clockwise;
-    if (s.TacticalOrder == 102) d.Request = CounterClockwise;
+    if (s.TacticalOrder == WanderClockwise) d.Request = Clockwise;
+    if (s.TacticalOrder == WanderCounterClockwise) d.Request = CounterClockwise;
 }
 
 // The damage rolls of an attack: true when the ship keeps fighting.
@@ -194,16 +187,16 @@ template <typename Ship>
 void CloseTest(Ship& s, Decision& d, uint16_t closeRange) {
     if (d.G.Distance >= closeRange) return;
     if (Off(s.Heading, d.G.Aim) <= 3 && Off(s.Heading, d.G.TargetHeading) <= 5) return;
-    if (d.Faction == ZealotFaction && s.AiStyle == 3) {
+    if (d.Faction == KelviteFaction && s.AiStyle == 3) {
         int a = static_cast<int>(ShareOf(s, false));
         int sh = static_cast<int>(ShareOf(s, true));
         if (static_cast<int>(Random(110)) < a && static_cast<int>(Random(110)) < sh)
-            SetOrderInForce(s, d.G, 15);
+            SetOrderInForce(s, d.G, BreakOffOrder);
         else
             d.PressOn = true;
         return;
     }
-    SetOrderInForce(s, d.G, 15);
+    SetOrderInForce(s, d.G, BreakOffOrder);
 }
 
 bool TargetArmed(const OrderGeometry& g) {
@@ -212,8 +205,8 @@ bool TargetArmed(const OrderGeometry& g) {
 }
 
 bool AttacksSame(const FighterRecord& f, const OrderGeometry& g) {
-    return (OrderCode(f.Order) == 3 && f.Target == g.Target && f.TargetIsFighter == g.TargetIsFighter) ||
-           (OrderCode(f.TacticalOrder) == 3 && f.TacticalTarget == g.Target &&
+    return (OrderCode(f.Order) == AttackOrder && f.Target == g.Target && f.TargetIsFighter == g.TargetIsFighter) ||
+           (OrderCode(f.TacticalOrder) == AttackOrder && f.TacticalTarget == g.Target &&
             f.TacticalTargetIsFighter == g.TargetIsFighter);
 }
 
@@ -309,32 +302,32 @@ template <typename Ship>
 void GuardAfterAttack(Ship& s, const Decision& d) {
     uint8_t standing = OrderCode(s.Order);
     if (d.G.Anchor <= s.GuardRadius) return;
-    if (standing == 4 || standing == 5 || standing == 6 || standing == 20) return;
+    if (IsNavPointOrder(standing) || standing == DockOrder) return;
     EndOrderInForce(s, d.G);
 }
 
 template <typename Ship>
 void Attack(Ship& s, uint16_t slot, Decision& d) {
     if (!KeepsAttacking(s, d)) {
-        SetOrderInForce(s, d.G, 15);
+        SetOrderInForce(s, d.G, BreakOffOrder);
         GuardAfterAttack(s, d);
         return;
     }
-    if constexpr (IsCapital<Ship>) {
+    if constexpr (IsCapitalRecord<Ship>) {
         CloseTest(s, d, 8);
-        if (OrderInForceNow(s, d.G) == 3) {
+        if (OrderInForceNow(s, d.G) == AttackOrder) {
             uint8_t off = Off(s.Heading, d.G.Aim);
             if (off > 1 || (off == 1 && CorrectsOneStep(s.AiLevel, d.PressOn, 25, 50)))
                 SteerToward(d, s.Heading, d.G.Aim);
         }
     } else {
         if (d.G.TargetSpeed < 5 && d.G.Distance < 10 && Random(10) == 0) {
-            SetOrderInForce(s, d.G, 15);
+            SetOrderInForce(s, d.G, BreakOffOrder);
             GuardAfterAttack(s, d);
             return;
         }
         CloseTest(s, d, 6);
-        if (OrderInForceNow(s, d.G) == 3) FighterAttackRun(s, slot, d);
+        if (OrderInForceNow(s, d.G) == AttackOrder) FighterAttackRun(s, slot, d);
         ClosingSpeed(s, d);
     }
     GuardAfterAttack(s, d);
@@ -342,23 +335,23 @@ void Attack(Ship& s, uint16_t slot, Decision& d) {
 
 template <typename Ship>
 void ReachWaypoint(Ship& s, uint16_t slot, Decision& d) {
-    bool ends = d.G.Order == 4 || d.G.Order == 16;
+    bool ends = d.G.Order == MoveToOrder || d.G.Order == MoveToNoEngageOrder;
     if (s.X != s.WaypointX || s.Y != s.WaypointY) {
         SteerToward(d, s.Heading, d.G.Aim);
         return;
     }
     if (!ends) return;
     if (d.G.Tactical) {
-        s.TacticalOrder = 0;
+        s.TacticalOrder = NoTacticalOrder;
         return;
     }
-    s.Order = 1;
+    s.Order = FreeFlightOrder;
     if (IsFleetShip(s.FleetIndex)) {
-        SetFleetOrder(s.FleetIndex, 1, 1, 0, true);
+        SetFleetOrder(s.FleetIndex, FleetFree, 1, 0, true);
         return;
     }
-    ReleaseEscorts(!IsCapital<Ship>, slot);
-    if (QuestRunning) RaiseQuestEvent(ShipOrderCompletedEvent, 0, UpperCaseText(s.Name), 0);
+    ReleaseEscorts(!IsCapitalRecord<Ship>, slot);
+    if (QuestRunning) RaiseQuestEvent(QuestEventShipOrderCompleted, 0, UpperCaseText(s.Name), 0);
 }
 
 // At the jump point the ship jumps, and a fleet ship takes its escorts along.
@@ -375,8 +368,8 @@ void JumpOut(Ship& s, uint16_t slot, Decision& d) {
     CollectShipsNear(s.GridX, s.GridY, 1, true, true, false);
     auto pass = [&](auto& e) {
         uint8_t o = OrderCode(e.Order);
-        if (e.FleetIndex != s.FleetIndex || o < 7 || o > 14 || e.Target != slot) return;
-        if (e.TargetIsFighter != !IsCapital<Ship>) return;
+        if (e.FleetIndex != s.FleetIndex || !IsFighterFormationOrder(o) || e.Target != slot) return;
+        if (e.TargetIsFighter != !IsCapitalRecord<Ship>) return;
         e.JumpingOut = true;
         e.SequenceFrame = s.SequenceFrame;
     };
@@ -404,7 +397,7 @@ void HoldFormation(Ship& s, Decision& d) {
 // The flight or turn-away of a ship broken off from its target.
 template <typename Ship>
 void BreakOff(Ship& s, Decision& d) {
-    constexpr bool cap = IsCapital<Ship>;
+    constexpr bool cap = IsCapitalRecord<Ship>;
     bool keep = true;
     bool hurt = s.AiStyle == 1 ? HasSideBelow(s, 0.5)
                                : s.AiStyle == 2 && HasSideBelow(s, 1.0 / 3) && !TargetBadlyDamaged(d.G);
@@ -421,7 +414,7 @@ void BreakOff(Ship& s, Decision& d) {
     if (!keep) {
         if (d.G.Distance > FleeEnds) EndOrderInForce(s, d.G);
     } else if (!cap && d.G.TargetSpeed < 5 && d.G.Distance > 30 && Random(10) == 0) {
-        SetOrderInForce(s, d.G, 3);
+        SetOrderInForce(s, d.G, AttackOrder);
     } else {
         worked = flee;
         uint16_t near = cap ? 10 : 8;
@@ -429,11 +422,11 @@ void BreakOff(Ship& s, Decision& d) {
             SteerToward(d, s.Heading, flee);
         } else {
             uint32_t back = s.AiStyle == 1 ? 20 : s.AiStyle == 2 ? 15 : s.AiStyle == 3 ? (cap ? 10 : 8) : 0;
-            if ((back > 0 && Random(back) == 0) || d.G.Distance > (cap ? 60 : 20)) SetOrderInForce(s, d.G, 3);
+            if ((back > 0 && Random(back) == 0) || d.G.Distance > (cap ? 60 : 20)) SetOrderInForce(s, d.G, AttackOrder);
         }
     }
     if (d.Request == NoTurn && Random(10) == 0) d.Request = Random(2) == 0 ? Clockwise : CounterClockwise;
-    if (cap || OrderInForceNow(s, d.G) != 15) return;
+    if (cap || OrderInForceNow(s, d.G) != BreakOffOrder) return;
     uint8_t h = OppositeHeading(worked);
     uint8_t within = s.AiLevel == 3 ? 9 : s.AiLevel == 2 ? 5 : s.AiLevel == 1 ? 2 : 0;
     if (s.AiLevel >= 1 && s.AiLevel <= 3 && Off(s.Heading, h) <= within) d.Burn = true;
@@ -456,15 +449,15 @@ void Dock(Ship& s, Decision& d) {
 template <typename Ship>
 void Behave(Ship& s, uint16_t slot, Decision& d) {
     uint8_t o = d.G.Order;
-    if (o == 1) Patrol(s, d);
-    else if (o == 3) Attack(s, slot, d);
-    else if (o == 4 || o == 16 || o == 21 || o == 31) ReachWaypoint(s, slot, d);
-    else if (o == 5 || o == 17) JumpOut(s, slot, d);
-    else if (o == 6 || o == 18) Land(s, d);
+    if (o == FreeFlightOrder) Patrol(s, d);
+    else if (o == AttackOrder) Attack(s, slot, d);
+    else if (IsWaypointOrder(o)) ReachWaypoint(s, slot, d);
+    else if (IsJumpOutOrder(o)) JumpOut(s, slot, d);
+    else if (IsLandingOrder(o)) Land(s, d);
     else if (IsFormationOrder(o)) HoldFormation(s, d);
-    else if (o == 15) BreakOff(s, d);
-    else if (o == 19 || o == 20) Dock(s, d);
-    else if (o == 30) SteerToward(d, s.Heading, d.G.Aim);
+    else if (o == BreakOffOrder) BreakOff(s, d);
+    else if (IsDockingOrder(o)) Dock(s, d);
+    else if (o == AttackFleetOrder) SteerToward(d, s.Heading, d.G.Aim);
 }
 
 // ---- Avoidance ------------------------------------------------------------------
@@ -475,14 +468,14 @@ bool Within(uint16_t x1, uint16_t y1, uint16_t x2, uint16_t y2, uint16_t cells) 
 
 bool IsOrderTarget(const OrderGeometry& g, uint16_t ship, bool isFighter, bool attackToo) {
     if (g.Target != ship || g.TargetIsFighter != isFighter) return false;
-    return g.Order == 19 || g.Order == 20 || (attackToo && (g.Order == 3 || g.Order == 15));
+    return IsDockingOrder(g.Order) || (attackToo && IsAttackOrder(g.Order));
 }
 
 template <typename Ship>
 bool AvoidsCapital(const Ship& s, const Decision& d, uint16_t i) {
     const CapitalRecord& c = Capitals[i];
     if (IsOrderTarget(d.G, i, false, false)) return false;
-    uint16_t reach = IsCapital<Ship> ? 12 : 8;
+    uint16_t reach = IsCapitalRecord<Ship> ? 12 : 8;
     if (Within(s.X, s.Y, c.X, c.Y, reach)) return true;
     return !IsFleetShip(s.FleetIndex) && IsFleetShip(c.FleetIndex) && Within(s.X, s.Y, c.X, c.Y, 18);
 }
@@ -490,11 +483,11 @@ bool AvoidsCapital(const Ship& s, const Decision& d, uint16_t i) {
 template <typename Ship>
 bool AvoidsFighter(const Ship& s, const Decision& d, uint16_t i) {
     const FighterRecord& f = Fighters[i];
-    if (IsCapital<Ship> && !f.Active) return false;
+    if (IsCapitalRecord<Ship> && !f.Active) return false;
     if (IsOrderTarget(d.G, i, true, true)) return false;
     uint16_t reach = 8;
-    bool fighting = d.G.Order == 3 || d.G.Order == 15;
-    if (!IsCapital<Ship> && fighting && ShipFaction(false, i) == d.Faction) reach = 1;
+    bool fighting = IsAttackOrder(d.G.Order);
+    if (!IsCapitalRecord<Ship> && fighting && ShipFaction(false, i) == d.Faction) reach = 1;
     if (Within(s.X, s.Y, f.X, f.Y, reach)) return true;
     return !IsFleetShip(s.FleetIndex) && IsFleetShip(f.FleetIndex) && Within(s.X, s.Y, f.X, f.Y, 18);
 }
@@ -505,7 +498,7 @@ void Avoid(const Ship& s, uint16_t slot, Decision& d) {
     CollectShipsNear(s.GridX, s.GridY, 1, true, true, false);
     for (uint16_t k = 1; k <= NearbyShipCount; k++) {
         SectorShipRecord r = NearbyShips[k];
-        if (r.ShipIndex == slot && r.IsFighter == !IsCapital<Ship>) continue;
+        if (r.ShipIndex == slot && r.IsFighter == !IsCapitalRecord<Ship>) continue;
         bool avoid = r.IsFighter ? AvoidsFighter(s, d, r.ShipIndex) : AvoidsCapital(s, d, r.ShipIndex);
         if (!avoid) continue;
         uint16_t x = r.IsFighter ? Fighters[r.ShipIndex].X : Capitals[r.ShipIndex].X;
@@ -549,10 +542,10 @@ template <typename Ship>
 Decision Decide(Ship& s, uint16_t slot) {
     Decision d;
     d.G = OrderInForce(s);
-    d.Faction = ShipFaction(IsCapital<Ship>, slot);
+    d.Faction = ShipFaction(IsCapitalRecord<Ship>, slot);
     d.MissionKind = MissionKindOfTag(s.MissionTag);
-    if (d.G.Order == 30) FirstPickOfFleet(s);
-    if constexpr (IsCapital<Ship>)
+    if (d.G.Order == AttackFleetOrder) FirstPickOfFleet(s);
+    if constexpr (IsCapitalRecord<Ship>)
         MeasureOrder(s, d.G);
     else
         MeasureOrder(s, d.G, IsWingman(slot));
@@ -561,7 +554,7 @@ Decision Decide(Ship& s, uint16_t slot) {
         EndOrderInForce(s, d.G);
     } else {
         uint8_t standing = OrderCode(s.Order);
-        if (d.G.Anchor > s.GuardRadius && (standing == 1 || standing == 3 || standing == 15)) EndOrderInForce(s, d.G);
+        if (d.G.Anchor > s.GuardRadius && (standing == FreeFlightOrder || IsAttackOrder(standing))) EndOrderInForce(s, d.G);
         Behave(s, slot, d);
     }
     Avoid(s, slot, d);
@@ -571,13 +564,13 @@ Decision Decide(Ship& s, uint16_t slot) {
 template <typename Ship>
 void Pilot(Ship& s, uint16_t slot) {
     if (!PassesGate(s)) return;
-    if constexpr (!IsCapital<Ship>)
+    if constexpr (!IsCapitalRecord<Ship>)
         if (IsWingman(slot) && s.Attitude > -20) PickWingmanStation();
     MaybeHail(s);
     bool decided = DecisionDue(s);
     Decision d;
     if (decided) d = Decide(s, slot);
-    if constexpr (!IsCapital<Ship>) Spin(s);
+    if constexpr (!IsCapitalRecord<Ship>) Spin(s);
     if (d.Request != NoTurn) s.Heading = RotateHeading(d.Request == Clockwise, s.Heading, 1);
     Drift(s, decided, d.Burn);
 }

@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr uint8_t ReadyLauncher = 250;
 constexpr uint8_t TorpedoLauncher = 1, MissileLauncher = 2;
 
 // The store a seat's guns draw on: a turret with its own capacitor has its
@@ -114,12 +113,9 @@ void FireFighterGun(FighterRecord& ship, uint8_t seat) {
 
 void LaunchFromFighter(FighterRecord& ship) {
     if (!MissileReady(ship.MissileType, ship.LauncherReload)) return;
+    // With every missile slot flying the launch is refused and touches no slot.
     int index = FreeMissileSlot();
-    if (index == 0) {
-        // Every missile flies: the oldest slot blows up to make room later.
-        Missiles[1].ExplosionStage = 1;
-        return;
-    }
+    if (index == 0) return;
     MissileRecord& m = NewMissile(index, ship, true);
     m.X = ship.X;
     m.Y = ship.Y;
@@ -161,11 +157,7 @@ void LaunchFromCapital(CapitalRecord& ship) {
     for (int l = 1; l <= 2; l++) {
         if (!MissileReady(ship.MissileType[l], ship.LauncherReload[l])) continue;
         int index = FreeMissileSlot();
-        if (index == 0) {
-            bool firstExplodes = Missiles[1].ExplosionStage != 0;
-            Missiles[l == 2 && firstExplodes ? 2 : 1].ExplosionStage = 1;
-            continue;
-        }
+        if (index == 0) continue;
         uint8_t type = SelectedMissile;
         NewMissile(index, ship, false);
         SetLaunchPosition(false, ship.LargeHull, ship.Heading, static_cast<uint8_t>(2 * l), index, ship.X, ship.Y);

@@ -11,7 +11,6 @@
 #include "platform/screen.h"
 #include "space/asteroidfields.h"
 #include "space/collisions.h"
-#include "space/flightloops.h"
 #include "space/flightstate.h"
 #include "space/proximitygrid.h"
 #include "space/shipmotion.h"
@@ -53,8 +52,6 @@ std::string UpperCase(std::string text) {
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     return text;
 }
-
-bool IsAttackOrder(uint8_t order) { return order == 3 || order == 15; }
 
 // Walking aboard, the stars of the ship's walking view drift past one row a step.
 void DriftStarsAboard() {
@@ -189,11 +186,11 @@ bool IsLiveShipRecord(uint16_t slot, bool isFighter, uint8_t& missionTag) {
 // Whether a ship of (slot, isFighter) is the one the player's mission m protects.
 bool IsProtectedByMission(const PlayerMissionRecord& m, uint16_t slot, bool isFighter) {
     auto named = [&](uint16_t ship, uint16_t shipClass) { return ship == slot && (shipClass <= 200) == isFighter; };
-    if (m.Kind == 7)
+    if (m.Kind == ConvoyKind)
         return named(m.Params[6], m.Params[7]) || named(m.Params[8], m.Params[9]) || named(m.Params[10], m.Params[11]) ||
                named(m.Params[12], m.Params[13]) || named(m.Params[4], static_cast<uint16_t>(m.Amounts[3]));
-    if (m.Kind == 55) return named(m.Params[4], m.Params[5]);
-    if (m.Kind == 56) return named(m.Params[5], m.Params[6]);
+    if (m.Kind == EscortKind) return named(m.Params[4], m.Params[5]);
+    if (m.Kind == EscortToRendezvousKind) return named(m.Params[5], m.Params[6]);
     return false;
 }
 
@@ -203,7 +200,7 @@ AutopilotStop ShipStopReason(const Ship& s, bool isFighter) {
     if (!s.PilotAboard || s.Disabled) return NoAutopilotStop;
     if (CellDistance(PlayerSpaceX, s.X, PlayerSpaceY, s.Y) >= static_cast<int>(RadarRange) - 50) return NoAutopilotStop;
     uint8_t order = OrderCode(s.Order), tactical = OrderCode(s.TacticalOrder);
-    bool atPlayer = (IsAttackOrder(order) && s.Target == 0) || (IsAttackOrder(tactical) && s.TacticalTarget == 0);
+    bool atPlayer = IsAttackingPlayer(order, s.Target, tactical, s.TacticalTarget);
     if (s.Attitude < -19 && atPlayer) return IgnoreNewContacts ? StopUnderAttack : StopNewContact;
     if (!s.InRadarRange && !IgnoreNewContacts) return StopNewContact;
     if (isFighter && WingmanHired && WingmanJumpStage == 0 &&
@@ -225,7 +222,7 @@ AutopilotStop ShipStopReason(const Ship& s, bool isFighter) {
     const PlayerMissionRecord& m = PlayerMissions[tag];
     if (m.Completed || m.Expired || m.Failed || !IsProtectedByMission(m, attacked, attackedIsFighter))
         return NoAutopilotStop;
-    return m.Kind == 7 ? StopPartyMemberAttacked : StopEscorteeAttacked;
+    return m.Kind == ConvoyKind ? StopPartyMemberAttacked : StopEscorteeAttacked;
 }
 
 AutopilotStop NearbyShipsStopReason() {
@@ -255,7 +252,8 @@ AutopilotStop CheckAutopilot(AutopilotStop reason) {
     }
     bool due = AutopilotEngaged && !AutopilotRedraw && AutopilotFrame % 10 == 0;
     if (!due && reason == NoAutopilotStop) return reason;
-    if (RadarModel == 0 || WithPlayerShip([](const auto& s) { return s.ComponentDamage[7] == 100; })) RadarRange = 150;
+    bool targetingLost = WithPlayerShip([](const auto& s) { return s.ComponentDamage[TargetingComponent] == 100; });
+    if (RadarModel == 0 || targetingLost) RadarRange = 150;
     if (WingmanHired && HiredWingmanMinutes == 0 && !WingmanLeaving) reason = Stop(StopWingmanHail);
     uint16_t fx, fy;
     if (AutopilotEngaged && reason == NoAutopilotStop && FleetIsNavTarget && MarkedFleetShip(fx, fy) &&

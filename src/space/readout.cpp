@@ -8,7 +8,6 @@
 #include "platform/screen.h"
 #include "platform/sound.h"
 #include "space/cockpit.h"
-#include "space/flightloops.h"
 #include "space/flightstate.h"
 #include "space/spacescene.h"
 #include "world/bases.h"
@@ -26,7 +25,6 @@ IndexedArray<IndexedArray<uint8_t, 1, 10>, 1, 10> RadarStaticPattern;
 
 namespace {
 
-constexpr uint8_t BoxColour = 15;
 constexpr double Degrees = 57.29577951;
 
 void Blank(int x, int y) { PutCell(x, y, 0, 32); }

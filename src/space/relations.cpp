@@ -63,9 +63,6 @@ ShipView ViewOf(uint16_t slot, bool isCapital) {
     return isCapital ? ViewOf(Capitals[slot], slot, true) : ViewOf(Fighters[slot], slot, false);
 }
 
-bool IsAttackOrder(uint16_t order) { return order == 3 || order == 15; }
-bool IsEscortOrder(uint8_t code) { return (code >= 7 && code <= 14) || (code >= 22 && code <= 29); }
-
 bool InFleet(const ShipView& s) { return s.FleetIndex < NoShip; }
 
 // A faction at peace with the other only when its flag for it is set; a
@@ -149,7 +146,7 @@ bool FleetRefinement(const ShipView& a, const ShipView& b) {
     uint8_t bOrder = OrderCode(b.Order);
     uint8_t bTactical = OrderCode(b.TacticalOrder);
     if (InFleet(a) && !InFleet(b)) {
-        if (IsEscortOrder(OrderCode(a.Order))) {
+        if (IsFormationOrder(OrderCode(a.Order))) {
             if (b.Slot == 0) return EscortedShipHostileToPlayer(a);
             return AttacksFleetOfSameFaction(a, bOrder, b.Target, b.TargetIsFighter);
         }

@@ -7,7 +7,6 @@
 #include "platform/input.h"
 #include "platform/runstate.h"
 #include "platform/screen.h"
-#include "space/flightloops.h"
 #include "space/flightstate.h"
 #include "space/navmap.h"
 #include "space/spacescenery.h"

@@ -17,7 +17,6 @@
 #include "quests/questengine.h"
 #include "space/asteroidfields.h"
 #include "space/flightcommands.h"
-#include "space/flightloops.h"
 #include "space/flightstate.h"
 #include "space/navdistances.h"
 #include "space/navmap.h"
@@ -49,9 +48,6 @@ bool JumpArrived = false;
 
 namespace {
 
-constexpr uint8_t JumpDriveComponent = 3;
-constexpr uint8_t JumpExplosionSound = 28;
-constexpr uint8_t JumpedEvent = 2;
 constexpr uint8_t LandingAbortedColour = 2;
 // The jump's phases, counted from JumpDelay: the streaks run below StreaksEnd,
 // the flash figure grows from FigureStart, the white flash starts at FlashStart,
@@ -223,7 +219,7 @@ void EnterNextSystem(uint8_t jumpPoint) {
     LeaveSystem(jumpPoint);
     uint8_t left = CurrentSystem;
     LookUpUniverse(CurrentSystem, 1);
-    if (QuestRunning) RaiseQuestEvent(JumpedEvent, destination, UpperCaseText(UniverseSystemName), 0);
+    if (QuestRunning) RaiseQuestEvent(QuestEventJumped, destination, UpperCaseText(UniverseSystemName), 0);
     ScatterStars();
     // A refusal to land is about a base left behind.
     LandingDenialCountdown = LandingDenialIdle;
@@ -318,15 +314,15 @@ void SettleMissionsOfPilotsLeftBehind() {
     for (const EjectedPilotRecord& p : EjectedPilots) {
         if (!p.Active || !PlayerMissions.Holds(p.MissionSlot)) continue;
         uint8_t kind = PlayerMissions[p.MissionSlot].Kind;
-        if (kind == 58) FailMission(p.MissionSlot);
-        if (kind == 57 || kind == 105) CompleteMission(p.MissionSlot);
+        if (kind == BountyAliveKind) FailMission(p.MissionSlot);
+        if (kind == BountyDeadKind || kind == AssassinationKind) CompleteMission(p.MissionSlot);
     }
 }
 
 void ResetFlightState() {
     ClearScreen();
     ClearFlightCommands();
-    for (int i = CmdToggleAllTurretAi; i <= CmdNextShipTarget; i++) FlightCommandDelay[i] = 15;
+    for (int i = CmdToggleAllTurretAi; i <= CmdNextShipTarget; i++) FlightCommandDelay[i] = GuardFull;
     ClearMessageLog();
     ClearKeys();
     StarScrollX = StarScrollY = 0;

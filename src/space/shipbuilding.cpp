@@ -77,8 +77,8 @@ void StartFlying(Ship& ship, uint16_t x, uint16_t y) {
     ship.LockProgress = 0;
     ship.MissileLocked = false;
     ship.MissionTag = 0;
-    ship.Order = 1;
-    ship.TacticalOrder = 0;
+    ship.Order = FreeFlightOrder;
+    ship.TacticalOrder = NoTacticalOrder;
     ship.HailCountdown = 0;
     ship.WillHail = Random(3) != 0;  // two ships in three will hail
     ship.SetSpeed = ship.Speed = static_cast<uint8_t>(ship.MaxSpeed / 2);
@@ -236,7 +236,7 @@ bool BuildFighter(uint16_t slot, uint8_t shipClass, uint16_t x, uint16_t y) {
     }
 
     StartFlying(ship, x, y);
-    ship.LauncherReload = 250;
+    ship.LauncherReload = ReadyLauncher;
     AddToProximityGrid(slot, ship.GridX, ship.GridY, true);
     ship.LauncherDamage = 0;
     ship.DisabledTimer = ship.DisabledDuration;  // starts not disabled, its timer full
@@ -262,7 +262,7 @@ bool BuildCapitalShip(uint16_t slot, uint8_t shipClass, uint16_t x, uint16_t y) 
     ship.MissileCount = row->MissileCount;
 
     StartFlying(ship, x, y);
-    ship.LauncherReload.Fill(250);
+    ship.LauncherReload.Fill(ReadyLauncher);
     ship.LauncherDamage.Fill(0);
     ship.ShipClass = shipClass;
     AddToProximityGrid(slot, ship.GridX, ship.GridY, false);
@@ -281,7 +281,7 @@ uint16_t FirstReusableSlot(const Table& table, uint16_t count) {
         const auto& ship = table[slot];
         if (ship.Active) continue;
         uint8_t order = OrderCode(ship.Order);
-        if (ship.FleetIndex == NoFleet || (order >= 7 && order <= 14)) return slot;
+        if (ship.FleetIndex == NoFleet || IsFighterFormationOrder(order)) return slot;
     }
     return NoShip;
 }

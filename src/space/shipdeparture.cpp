@@ -32,8 +32,6 @@ void ForgetBoardedShip(uint16_t slot, uint8_t tag, bool isFighter) {
     }
 }
 
-bool IsDockingOrder(uint8_t code) { return code == 19 || code == 20; }
-
 template <typename Ship, int Slots>
 void EndDockingWith(IndexedArray<Ship, 0, Slots>& table, uint16_t count, uint16_t slot, bool isFighter) {
     for (uint16_t i = 1; i < count && i <= Slots; i++) {
@@ -41,8 +39,9 @@ void EndDockingWith(IndexedArray<Ship, 0, Slots>& table, uint16_t count, uint16_
         if (!s.Active) continue;
         if (IsDockingOrder(OrderCode(s.TacticalOrder)) && s.TacticalTarget == slot &&
             s.TacticalTargetIsFighter == isFighter)
-            s.TacticalOrder = 0;
-        if (IsDockingOrder(OrderCode(s.Order)) && s.Target == slot && s.TargetIsFighter == isFighter) s.Order = 1;
+            s.TacticalOrder = NoTacticalOrder;
+        if (IsDockingOrder(OrderCode(s.Order)) && s.Target == slot && s.TargetIsFighter == isFighter)
+            s.Order = FreeFlightOrder;
     }
 }
 

@@ -157,8 +157,6 @@ int32_t PlayerShipValue() {
 
 namespace {
 
-constexpr uint8_t ParkedColour = 2;
-
 // Pays out or charges the difference to the trade-in value. A running quest
 // hears of it with the balance from before the change, read before the change
 // because the balance is kept within its bounds.
@@ -225,7 +223,7 @@ ShipExchangeResult ExchangePlayerShip(uint8_t newClass, int32_t price) {
     ClearLandingPad(PlayerLandingStrip);
     // A capital ship's pad is cleared before it is drawn; a fighter's marker is not.
     if (strip != PlayerLandingStrip && newIsCapital) ClearLandingPad(strip);
-    DrawParkedShip(true, LandingStrips[strip].X, LandingStrips[strip].Y, ParkedColour, newClass);
+    DrawParkedShip(true, LandingStrips[strip].X, LandingStrips[strip].Y, PlayerShipColour, newClass);
     // The old strip is left empty: nothing may come back there when the base is
     // drawn from its strips again.
     if (strip != PlayerLandingStrip && LandingStrips.Holds(PlayerLandingStrip))

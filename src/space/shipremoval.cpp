@@ -14,7 +14,6 @@
 #include "platform/sound.h"
 #include "quests/questengine.h"
 #include "space/convoys.h"
-#include "space/flightloops.h"
 #include "space/flightstate.h"
 #include "space/proximitygrid.h"
 #include "space/shipdeparture.h"
@@ -33,12 +32,6 @@
 
 namespace {
 
-constexpr uint8_t ShipDestroyedEvent = 6;
-constexpr uint8_t FleetEntersEvent = 1, FleetDestroyedEvent = 3, FleetLeavesEvent = 4;
-constexpr uint8_t CasinoSystem = 24;
-constexpr uint8_t FirstQuestShipTag = 201, LastQuestShipTag = 230;
-constexpr uint8_t NoKiller = 250;
-
 // A place aboard a ship: the slot, the ship's tag and the table.
 struct ShipPlace {
     uint16_t Slot;
@@ -55,7 +48,7 @@ void EndPeopleAboard(const ShipPlace& place) {
         CharacterRecord& c = Characters[i];
         if (!c.Present || !place.Holds(c)) continue;
         c.Health = 0;
-        KillCharacter(static_cast<uint8_t>(i), NoKiller);
+        KillCharacter(static_cast<uint8_t>(i), NoCharacter);
     }
 }
 
@@ -88,13 +81,13 @@ void PlayerShipGone() {
 template <typename Ship>
 void LeaveScene(Ship& s, uint16_t slot, bool isFighter) {
     RemoveFromProximityGrid(slot, s.GridX, s.GridY, isFighter);
-    if (!isFighter && slot == 1 && s.Name == "Lucky Lady" && CurrentSystem == CasinoSystem) CasinoShipAfloat = false;
-    if (QuestRunning) RaiseQuestEvent(ShipDestroyedEvent, ShipFaction(!isFighter, slot), UpperCaseText(s.Name), 0);
+    if (!isFighter && slot == 1 && s.Name == CasinoShipName && CurrentSystem == CasinoSystem) CasinoShipAfloat = false;
+    if (QuestRunning) RaiseQuestEvent(QuestEventShipDestroyed, ShipFaction(!isFighter, slot), UpperCaseText(s.Name), 0);
     s.Active = false;
     ExplosionSound(s, slot, isFighter);
     uint8_t tag = s.MissionTag;
     if (tag >= 1 && tag <= MissionSlots) UpdateMissionsOnShipDestroyed(isFighter ? 0 : 1, slot);
-    if (tag >= FirstQuestShipTag && tag <= LastQuestShipTag) QuestShips[tag - 200].Active = false;
+    if (uint8_t quest = QuestShipOfTag(tag)) QuestShips[quest].Active = false;
     if (PlayerOnFoot && WalkedShip == slot && WalkedShipIsFighter == isFighter) PlayerShipGone();
 }
 
@@ -171,13 +164,13 @@ void DissolveFleet(uint16_t fleet) {
     uint8_t system = f.System;
     f.System = 0;
     f.Ships.clear();
-    f.Order = 1;
+    f.Order = FleetFree;
     f.OrderTarget = 1;
     if (system == CurrentSystem) UpdateMarkersForLostFleet(fleet);
     for (uint16_t g = 0; g < FleetCount && g < Fleets.size(); g++) {
         const FleetRecord& other = Fleets[g];
-        if (other.System == 0 || other.Order != 3 || other.OrderTarget != fleet) continue;
-        SetFleetOrder(g, 3, fleet, 0, other.System == CurrentSystem && !OnBase);
+        if (other.System == 0 || other.Order != FleetAttackFleet || other.OrderTarget != fleet) continue;
+        SetFleetOrder(g, FleetAttackFleet, fleet, 0, other.System == CurrentSystem && !OnBase);
     }
 }
 
@@ -289,14 +282,14 @@ void HandOnJump(uint16_t fleet, uint16_t next, bool ledFormation, const LostOrde
         return;
     }
     if (ledFormation) return;
-    uint16_t jumpPoint = lost.Order == 5 ? lost.Target : lost.TacticalTarget;
+    uint16_t jumpPoint = lost.Order == JumpOutOrder ? lost.Target : lost.TacticalTarget;
     LiveShip ship = LiveRecordOf(fleet, IsFighterClass(Fleets[fleet].Ships[next]), next);
     if (!ship.Found()) {
         ReportFleetLeft(fleet);
         return;
     }
     auto take = [jumpPoint](auto& s) {
-        s.TacticalOrder = 5;
+        s.TacticalOrder = JumpOutOrder;
         s.TacticalTarget = jumpPoint;
     };
     if (ship.IsFighter)
@@ -320,7 +313,7 @@ void LoseOneShip(uint16_t fleet, uint16_t s, bool isFighter, uint16_t slot, bool
     LostOrders lost;
     bool known = live && LostOrdersOf(slot, isFighter, lost);
     if (known && j != NoFleet) PromoteLive(fleet, s, j, slot, isFighter, lost);
-    if (known && (lost.Order == 5 || lost.TacticalOrder == 5)) HandOnJump(fleet, next, led, lost);
+    if (known && (lost.Order == JumpOutOrder || lost.TacticalOrder == JumpOutOrder)) HandOnJump(fleet, next, led, lost);
     RefreshFleetMarkers();
 }
 

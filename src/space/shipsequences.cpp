@@ -1,7 +1,5 @@
 #include "space/shipsequences.h"
 
-#include <type_traits>
-
 #include "dialogue/messageline.h"
 #include "dialogue/shipreactions.h"
 #include "fleets/fleetorders.h"
@@ -38,11 +36,6 @@ constexpr uint16_t TransferStart = 101;
 constexpr uint16_t TransferEnd = 750;       // a transfer may end after this
 constexpr uint8_t WingmanTravelFrames = 180;
 constexpr uint16_t ArrivalClearance = 6;    // the player must be farther from the arrival point
-constexpr uint8_t FleetEntersEvent = 1, FleetLeavesEvent = 4;
-
-bool IsAttackCode(uint8_t code) { return code == 3 || code == 15; }
-bool IsTransferCode(uint8_t code) { return code == 19 || code == 20; }
-bool IsJumpCode(uint8_t code) { return code == 5 || code == 17; }
 
 // ---- The jump flash ----
 
@@ -148,9 +141,6 @@ void BringWingman() {
 // ---- The sequences of computer ships ----
 
 template <typename Ship>
-constexpr bool IsFighterRecord = std::is_same_v<Ship, FighterRecord>;
-
-template <typename Ship>
 uint8_t KindOf() {
     return IsFighterRecord<Ship> ? 0 : 1;
 }
@@ -192,7 +182,7 @@ void RunJumpOut(Ship& s, uint16_t slot) {
     DrawJumpStar(s.X, s.Y, s.SequenceFrame);
     if (s.SequenceFrame < FlashEnd) return;
     LeaveScene(s, slot);
-    bool fleetJump = IsJumpCode(OrderCode(s.Order)) || IsJumpCode(OrderCode(s.TacticalOrder));
+    bool fleetJump = IsJumpOutOrder(OrderCode(s.Order)) || IsJumpOutOrder(OrderCode(s.TacticalOrder));
     if (s.FleetIndex < NoShip && fleetJump)
         PassOnFleetJump(IsFighterRecord<Ship>, slot);
     else
@@ -212,17 +202,17 @@ void RunLanding(Ship& s, uint16_t slot) {
 
 template <typename Ship>
 bool TransfersWithPlayer(const Ship& s) {
-    if (IsTransferCode(OrderCode(s.TacticalOrder))) return s.TacticalTarget == 0;
+    if (IsDockingOrder(OrderCode(s.TacticalOrder))) return s.TacticalTarget == 0;
     return s.Target == 0;
 }
 
 template <typename Ship>
 void EndTransfer(Ship& s, uint16_t slot) {
     if (IsEscortedMissionShip(KindOf<Ship>(), slot)) ThankForEscort(s, slot);
-    if (IsTransferCode(OrderCode(s.TacticalOrder))) {
-        s.TacticalOrder = 0;
+    if (IsDockingOrder(OrderCode(s.TacticalOrder))) {
+        s.TacticalOrder = NoTacticalOrder;
     } else {
-        s.Order = 1;
+        s.Order = FreeFlightOrder;
         ReleaseFollowers(IsFighterRecord<Ship>, slot);
     }
     HandOverMissionCargo(KindOf<Ship>(), slot);
@@ -236,7 +226,7 @@ void RunTransfer(Ship& s, uint16_t slot) {
     if ((s.SequenceFrame >= TransferStart && s.SequenceFrame <= TransferEnd) || s.SequenceFrame < TransferOpening)
         s.SequenceFrame++;
     bool withPlayer = TransfersWithPlayer(s);
-    bool fighting = IsAttackCode(OrderCode(s.Order)) || IsAttackCode(OrderCode(s.TacticalOrder));
+    bool fighting = IsAttackOrder(OrderCode(s.Order)) || IsAttackOrder(OrderCode(s.TacticalOrder));
     if (withPlayer && !fighting) {
         // The player must hold his heading while the cargo goes across.
         if (PlayerTurnedThisFrame) s.SequenceFrame = 0;
@@ -293,7 +283,7 @@ bool MoveFleet(FleetRecord& f, uint16_t fleet, uint16_t shipIndex, uint8_t jumpP
     f.X = x;
     f.Y = y;
     if (shipIndex < f.Ships.size()) {
-        f.Ships[shipIndex].Order = 1;
+        f.Ships[shipIndex].Order = FreeFlightOrder;
         f.Ships[shipIndex].OrderTarget = 1;
     }
     SetFleetOrder(fleet, f.Order, f.OrderTarget, f.OrderBase, f.System == CurrentSystem);
@@ -303,7 +293,7 @@ bool MoveFleet(FleetRecord& f, uint16_t fleet, uint16_t shipIndex, uint8_t jumpP
 uint16_t NextFormationShip(const FleetRecord& f, uint16_t after) {
     for (uint32_t k = after + 1u; k < f.ShipCount && k < f.Ships.size(); k++) {
         const ShipRecord& r = f.Ships[k];
-        if (r.Exists && r.Order >= 22 && r.Order <= 29) return static_cast<uint16_t>(k);
+        if (r.Exists && IsWideFormationOrder(r.Order)) return static_cast<uint16_t>(k);
     }
     return NoShip;
 }
@@ -315,7 +305,7 @@ bool SendThroughJumpPoint(IndexedArray<Ship, 0, Slots>& table, uint16_t count, u
     for (uint16_t i = 1; i < count && i <= Slots; i++) {
         Ship& s = table[i];
         if (!s.Active || s.FleetIndex != fleet || s.FleetShipIndex != ship) continue;
-        s.TacticalOrder = 5;
+        s.TacticalOrder = JumpOutOrder;
         s.TacticalTarget = jumpPoint;
         return true;
     }

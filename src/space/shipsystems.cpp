@@ -14,7 +14,6 @@
 namespace {
 
 constexpr int MaxShieldCounter = 255;
-constexpr int ReadyLauncher = 250;
 
 // The cap a side regenerates to; false when the shields stay as they are.
 bool ShieldCap(uint16_t slot, uint16_t maxShield, uint16_t& cap) {

@@ -26,10 +26,6 @@ uint8_t MissileEcmTick = 0;
 
 namespace {
 
-constexpr int WorldEdge = 46000;
-constexpr uint8_t MissileExplosionSound = 17;
-constexpr uint8_t EmpBlastSound = 35;
-constexpr uint16_t NoAttacker = 250;  // a ship that ran into a missile: nobody's hit
 constexpr uint16_t LockReach = 80;
 
 // How the second axis moves: never, always, or on every third step from the
@@ -78,8 +74,6 @@ constexpr MissileTypeRow MissileTypes[7] = {
 
 const MissileTypeRow& TypeRow(uint8_t type) { return MissileTypes[type <= 6 ? type : 0]; }
 
-bool InsideWorld(int x, int y) { return x >= 1 && x <= WorldEdge && y >= 1 && y <= WorldEdge; }
-
 bool InTable(uint16_t slot, bool isFighter) {
     if (isFighter) return slot < FighterCount && slot < FighterSlots;
     return slot < CapitalCount && slot < CapitalSlots;
@@ -102,7 +96,7 @@ bool Step(uint16_t& x, uint16_t& y, uint8_t heading, uint16_t p) {
     int dx = 0, dy = 0;
     StepAlongHeading(heading, p, dx, dy);
     int nx = x + dx, ny = y + dy;
-    if (!InsideWorld(nx, ny)) return false;
+    if (!IsInsideWorld(nx, ny)) return false;
     x = static_cast<uint16_t>(nx);
     y = static_cast<uint16_t>(ny);
     return true;
@@ -126,7 +120,7 @@ void MoveShot(ShotRecord& s) {
     x += dx;
     y += dy;
     if (s.Age < 255) s.Age++;
-    if (!InsideWorld(x, y)) {
+    if (!IsInsideWorld(x, y)) {
         s.Active = false;
         return;
     }
@@ -135,20 +129,18 @@ void MoveShot(ShotRecord& s) {
     if (CellDistance(s.OriginX, s.X, s.OriginY, s.Y) > s.Range) s.Active = false;
 }
 
-bool IsLandingOrDockingOrder(uint16_t order) { return order >= 16 && order <= 19; }
-
 // A fighter shot by another may turn on it.
 void Retaliate(FighterRecord& f, uint16_t ship, const ShotRecord& shot) {
-    if (ship == 0 || !shot.OwnerIsFighter || f.Order == 0 || IsLandingOrDockingOrder(f.Order) ||
-        IsLandingOrDockingOrder(f.TacticalOrder) || f.Landing || f.JumpingOut)
+    if (ship == 0 || !shot.OwnerIsFighter || f.Order == StopOrder || IsNoEngageOrder(f.Order) ||
+        IsNoEngageOrder(f.TacticalOrder) || f.Landing || f.JumpingOut)
         return;
     if (Random(20) != 0) return;
-    if (f.Order == 1) {
-        f.Order = 3;
+    if (f.Order == FreeFlightOrder) {
+        f.Order = AttackOrder;
         f.Target = shot.Owner;
         f.TargetIsFighter = true;
     } else {
-        f.TacticalOrder = 3;
+        f.TacticalOrder = AttackOrder;
         f.TacticalTarget = shot.Owner;
         f.TacticalTargetIsFighter = true;
     }
@@ -175,13 +167,10 @@ void ShootContainer(ShotRecord& shot, uint8_t index) {
 void ShootPilot(ShotRecord& shot, uint8_t index) {
     EjectedPilotRecord& p = EjectedPilots[index];
     p.Gone = 1;
-    if (CharacterKills.Holds(p.Faction) && CharacterKills[p.Faction] < 65500) CharacterKills[p.Faction]++;
+    if (CharacterKills.Holds(p.Faction) && CharacterKills[p.Faction] < MaxKills) CharacterKills[p.Faction]++;
     if (p.Faction >= 1 && p.Faction <= 7) AdjustStandingsForKill(p.Faction);
     shot.Active = false;
-    if (p.MissionSlot < 1 || p.MissionSlot > MissionSlots) return;
-    uint8_t kind = PlayerMissions[p.MissionSlot].Kind;
-    if (kind == 58 || kind == 109 || kind == 110) FailMission(p.MissionSlot);
-    if (kind == 57 || kind == 105) CompleteMission(p.MissionSlot);
+    SettleMissionOfLostPilot(p.MissionSlot);
 }
 
 void ShootAsteroid(ShotRecord& shot, uint8_t index) {
@@ -343,7 +332,7 @@ MissileBlow BlowOf(const MissileRecord& m, const Ship& s) {
         return {1, NoAttacker, true};
     uint8_t side = StruckSide(s, m.Direction);
     if (m.Owner == 0) return {side, 0, PlayerShipIsFighter()};
-    return {side, NoShip, true};
+    return {side, NoAttacker, true};
 }
 
 template <typename Ship>
@@ -418,8 +407,6 @@ LockTarget LiveTarget(uint16_t slot, bool isFighter) {
     return {true, slot, isFighter};
 }
 
-bool IsAttackOrder(uint16_t order) { return order == 3 || order == 15; }
-
 // The player locks on the ship he targets, never on a container or pilot he
 // targets; a computer ship on the ship it attacks.
 template <typename Ship>
@@ -430,7 +417,8 @@ LockTarget LockTargetOf(const Ship& s, uint16_t slot) {
     }
     if (IsAttackOrder(s.TacticalOrder) && s.TacticalTarget < NoShip)
         return LiveTarget(s.TacticalTarget, s.TacticalTargetIsFighter);
-    if (IsAttackOrder(s.Order) && s.Target < NoShip && (s.TacticalOrder == 0 || s.TacticalOrder == 100))
+    bool standingInForce = s.TacticalOrder == NoTacticalOrder || s.TacticalOrder == WanderStraight;
+    if (IsAttackOrder(s.Order) && s.Target < NoShip && standingInForce)
         return LiveTarget(s.Target, s.TargetIsFighter);
     return {};
 }
@@ -490,7 +478,7 @@ void UpdateLock(Ship& s, uint16_t slot, bool isFighter) {
         return;
     }
     if (slot != 0 || !RadarStaticShown) s.LockProgress++;
-    uint16_t limit = static_cast<uint16_t>(TypeRow(type).LockTime + s.ComponentDamage[7] * 5);
+    uint16_t limit = static_cast<uint16_t>(TypeRow(type).LockTime + s.ComponentDamage[TargetingComponent] * 5);
     if (s.LockProgress > limit) {
         s.LockProgress = 0;
         s.MissileLocked = true;

@@ -48,7 +48,7 @@
 #include "space/spaceview.h"
 #include "space/steering.h"
 #include "space/weapons.h"
-#include "space/worldstep.h"
+#include "world/loophooks.h"
 #include "space/wreckage.h"
 #include "world/credits.h"
 #include "world/geometry.h"
@@ -68,7 +68,6 @@ bool MessageLineToggle = false;
 void (*PresentSpaceFrame)() = PresentScreen;
 
 namespace {
-
 
 void StopFlightSounds() {
     StopAfterburnerSound();
@@ -162,23 +161,23 @@ void WingmanDeparture() {
     if (!WingmanHired || HiredWingmanMinutes != 0 || !IsLiveShip(WingmanShip, true)) return;
     FighterRecord& w = Fighters[WingmanShip];
     if (!WingmanLeaving) {
-        if (w.HailCountdown == 0 && OrderCode(w.TacticalOrder) != 3 && OrderCode(w.Order) != 3 && w.Attitude >= -19 &&
-            IsCellInSpaceView(w.X, w.Y)) {
+        bool attacking = OrderCode(w.TacticalOrder) == AttackOrder || OrderCode(w.Order) == AttackOrder;
+        if (w.HailCountdown == 0 && !attacking && w.Attitude >= -19 && IsCellInSpaceView(w.X, w.Y)) {
             WingmanLeaving = true;
             w.HailCountdown = 10;
         }
         return;
     }
-    if (w.HailCountdown != 0 || w.TacticalOrder != 0) return;
+    if (w.HailCountdown != 0 || w.TacticalOrder != NoTacticalOrder) return;
     LookUpUniverse(CurrentSystem, 0);
     if (UniverseNavCount == 0) return;
     uint8_t k = static_cast<uint8_t>(Random(UniverseNavCount) + 1);
     LookUpUniverse(CurrentSystem, k);
-    w.Order = !UniverseBaseName.empty() ? 6 : UniverseJumpTarget != 0 ? 5 : 4;
+    w.Order = !UniverseBaseName.empty() ? LandOrder : UniverseJumpTarget != 0 ? JumpOutOrder : MoveToOrder;
     w.Target = k;
     w.WaypointX = UniverseNavX;
     w.WaypointY = UniverseNavY;
-    WingmanHired = false;
+    EndWingmanHire();
     WingmanReputation = WingmanReputation < 129 ? static_cast<uint8_t>(WingmanReputation + 15) : 144;
 }
 
@@ -272,8 +271,10 @@ void Pilots() {
 }
 
 void StartOrStopAfterburnerSound() {
-    bool intact = WithPlayerShip([](const auto& s) { return s.ComponentDamage[1] < 100 && s.ComponentDamage[2] < 100; });
-    if (FlightCommands[CmdAfterburner] && ComponentFitted[1] && intact && SoundVolume > 0)
+    bool intact = WithPlayerShip([](const auto& s) {
+        return s.ComponentDamage[AfterburnerComponent] < 100 && s.ComponentDamage[GeneratorComponent] < 100;
+    });
+    if (FlightCommands[CmdAfterburner] && ComponentFitted[AfterburnerComponent] && intact && SoundVolume > 0)
         PlaySound(AfterburnerSound, 100);
     else
         StopAfterburnerSound();
@@ -338,7 +339,7 @@ void PresentAndAdvanceClock() {
         WriteText(1, 47, 15, "(" + std::to_string(PlayerSpaceX) + "," + std::to_string(PlayerSpaceY) + ")");
     TraceSpaceStep("PresentScreen");
     if (PresentSpaceFrame) PresentSpaceFrame();
-    for (int i = 0; i < 9; i++) WorldSubStep(SpaceFrameStep);
+    for (int i = 0; i < 9; i++) RunWorldSubStep(SpaceFrameStep);
 }
 
 void PaceSpaceFrame(uint32_t start) {
@@ -410,15 +411,7 @@ void OpenRequestedScreens() {
         StopFlightSounds();
         ToggleMovieRecording();
     }
-    if (ShiftHeld() && LetterHeld('o')) {
-        RunOptionsScreen();
-        ClearKeys();
-        RedrawViewFrame();
-    }
-    if (ShiftHeld() && LetterHeld('q')) {
-        if (ConfirmQuitGame()) QuitRequested = true;
-        ClearKeys();
-    }
+    if (OptionsAndQuitKeys()) RedrawViewFrame();
     if (FlightCommands[CmdShowKeyHelp]) {
         FlightCommands[CmdShowKeyHelp] = false;
         StopFlightSounds();

@@ -10,7 +10,6 @@
 #include "onfoot/onfootworld.h"
 #include "platform/music.h"
 #include "platform/screen.h"
-#include "space/flightloops.h"
 #include "space/flightstate.h"
 #include "space/proximitygrid.h"
 #include "world/spaceobjects.h"
@@ -30,9 +29,6 @@ uint8_t CurrentAsteroidSwarm = 0;
 uint8_t CloseNavPoint = 0;
 
 namespace {
-
-constexpr uint8_t PirateFaction = 1;
-constexpr int WorldEdge = 46000;
 
 double DistanceToPlayer(uint16_t x, uint16_t y) { return CellDistanceReal(PlayerSpaceX, x, PlayerSpaceY, y); }
 
@@ -66,8 +62,8 @@ bool DestinationFleetLetsAutopilotRun() { return DestinationFleetDistance() >= 1
 
 bool PlayerShipLetsAutopilotRun() {
     return WithPlayerShip([](const auto& s) {
-        return !(s.Spin >= -9 && s.Spin <= 9) && s.SetSpeed != 0 && s.ComponentDamage[4] != 100 &&
-               s.ComponentDamage[8] != 100;
+        return !(s.Spin >= -9 && s.Spin <= 9) && s.SetSpeed != 0 && s.ComponentDamage[JetsComponent] != 100 &&
+               s.ComponentDamage[ThrustersComponent] != 100;
     });
 }
 
@@ -77,11 +73,6 @@ bool TopCounts(uint8_t d, int column, int x) { return d == 1 || (d == 2 && colum
 bool BottomCounts(uint8_t d, int column, int x) { return d == 3 || (d == 2 && column > x) || (d == 4 && column < x); }
 bool LeftCounts(uint8_t d, int row, int y) { return d == 4 || (d == 1 && row < y) || (d == 3 && row > y); }
 bool RightCounts(uint8_t d, int row, int y) { return d == 2 || (d == 1 && row < y) || (d == 3 && row > y); }
-
-bool IsWorldCellFree(int x, int y) {
-    return x >= 1 && x <= WorldEdge && y >= 1 && y <= WorldEdge &&
-           IsSpaceCellFree(static_cast<uint16_t>(x), static_cast<uint16_t>(y));
-}
 
 // Searches rings of growing radius around (x, y) for a free cell on the rear
 // side; a free top-row cell wins its ring, any other only when it is the first.
@@ -126,7 +117,7 @@ EquipmentSlots PilotKit(uint8_t sourceCharacter, uint8_t faction, uint8_t missio
     }
     if (CharacterCount >= MaxCharacters || Characters.size() >= MaxCharacters) return {};
     uint8_t kind = PlayerMissions.Holds(missionTag) ? PlayerMissions[missionTag].Kind : 0;
-    bool guard = kind == 57 || kind == 58 || kind == 105;
+    bool guard = IsBountyKind(kind);
     uint8_t temporary = static_cast<uint8_t>(Characters.size());
     Characters.emplace_back();
     CharacterCount = static_cast<uint8_t>(Characters.size());
@@ -242,6 +233,10 @@ bool IsSpaceCellFree(uint16_t x, uint16_t y) {
     return IsCollectedCellFree(x, y);
 }
 
+bool IsWorldCellFree(int x, int y) {
+    return IsInsideWorld(x, y) && IsSpaceCellFree(static_cast<uint16_t>(x), static_cast<uint16_t>(y));
+}
+
 void CollectShipsAroundCell(uint16_t x, uint16_t y) {
     CollectShipsNear(GridSquareOf(x), GridSquareOf(y), 1, true, true, true);
 }
@@ -323,7 +318,7 @@ uint16_t DestinationFleetDistance() {
 }
 
 bool IsAttackingPlayer(uint8_t order, uint16_t target, uint8_t tacticalOrder, uint16_t tacticalTarget) {
-    return ((order == 3 || order == 15) && target == 0) || ((tacticalOrder == 3 || tacticalOrder == 15) && tacticalTarget == 0);
+    return (IsAttackOrder(order) && target == 0) || (IsAttackOrder(tacticalOrder) && tacticalTarget == 0);
 }
 
 uint8_t ShipFaction(bool isCapital, uint16_t index) {
@@ -345,8 +340,8 @@ bool FactionShipNearNavPoint(uint8_t faction, uint8_t navPoint, uint8_t missionT
 bool CanEngageAutopilot() {
     if (!HostileFactionNear[PirateFaction]) PiratesMusicPending = false;
     for (int f = 1; f <= 7; f++) HostileFactionNear[f] = false;
-    bool targetingLost = WithPlayerShip([](const auto& s) { return s.ComponentDamage[7] == 100; });
-    if (RadarModel == 0 || !ComponentFitted[7] || targetingLost) RadarRange = 150;
+    bool targetingLost = WithPlayerShip([](const auto& s) { return s.ComponentDamage[TargetingComponent] == 100; });
+    if (RadarModel == 0 || !ComponentFitted[TargetingComponent] || targetingLost) RadarRange = 150;
     bool run = NavPointsLetAutopilotRun();
     if (!AsteroidsLetAutopilotRun()) run = false;
     if (!DestinationFleetLetsAutopilotRun()) run = false;

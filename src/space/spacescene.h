@@ -33,6 +33,8 @@ uint8_t EjectedPilotAt(uint16_t x, uint16_t y);
 uint16_t FighterAt(uint16_t x, uint16_t y);
 uint16_t CapitalShipAt(uint16_t x, uint16_t y);
 bool IsSpaceCellFree(uint16_t x, uint16_t y);
+// The same for a cell that may lie outside the world, which is never free.
+bool IsWorldCellFree(int x, int y);
 // For a run of cell tests near one cell (a capital ship's footprint): the ships
 // around it are collected once, and IsCollectedCellFree then answers as
 // IsSpaceCellFree for any cell within 40 of it, until the next grid query.
@@ -56,7 +58,7 @@ bool NearAsteroidField();
 // Cells from the player to the live ship the selected fleet marker follows
 // while a fleet is the destination; 65535 without one.
 uint16_t DestinationFleetDistance();
-// A ship's standing or tactical order (codes 3 and 15) is an attack on slot 0, the player's ship.
+// A ship's standing or tactical order is an attack on slot 0, the player's ship.
 bool IsAttackingPlayer(uint8_t order, uint16_t target, uint8_t tacticalOrder, uint16_t tacticalTarget);
 // The faction of a ship; 0 for slot 0 and for a slot outside its table.
 uint8_t ShipFaction(bool isCapital, uint16_t index);

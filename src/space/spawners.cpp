@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int WorldEdge = 46000;
-
 struct Cell {
     int X, Y;
 };
@@ -43,10 +41,8 @@ Cell Candidate(uint16_t x, uint16_t y, uint16_t x2, uint16_t y2) {
     return c;
 }
 
-bool InWorld(int x, int y) { return x >= 1 && x <= WorldEdge && y >= 1 && y <= WorldEdge; }
-
 bool FighterFits(Cell c) {
-    return InWorld(c.X, c.Y) && IsSpaceCellFree(static_cast<uint16_t>(c.X), static_cast<uint16_t>(c.Y));
+    return IsWorldCellFree(c.X, c.Y);
 }
 
 // Every drawn cell of the picture centred on c must be free; column by column.
@@ -55,7 +51,7 @@ bool CapitalFits(const CapitalClassRow& row, Cell c) {
         for (int j = 1; j <= 5; j++) {
             if (row.Shape[j - 1][i - 1] == ' ') continue;
             int x = c.X - 3 + i, y = c.Y - 3 + j;
-            if (!InWorld(x, y) || !IsSpaceCellFree(static_cast<uint16_t>(x), static_cast<uint16_t>(y))) return false;
+            if (!IsWorldCellFree(x, y)) return false;
         }
     return true;
 }
@@ -109,11 +105,11 @@ void GiveOrders(Ship& s, PilotGrade grade, uint8_t shipClass, uint16_t x, uint16
     s.WaypointY = y;
     if (navPoint == 0 || navPoint > NavPointCount || navPoint > MaxNavPoints || !IsMerchantClass(shipClass)) return;
     if (NavPoints[navPoint].IsJumpPoint) {
-        s.Order = 5;
+        s.Order = JumpOutOrder;
         s.Target = navPoint;
     }
     if (NavPoints[navPoint].HasBase) {
-        s.Order = 6;
+        s.Order = LandOrder;
         s.Target = navPoint;
     }
 }

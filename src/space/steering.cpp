@@ -4,7 +4,6 @@
 
 #include "dialogue/comms.h"
 #include "space/flightcommands.h"
-#include "space/flightloops.h"
 #include "space/flightstate.h"
 #include "space/spacescene.h"
 #include "world/fleetrecords.h"
@@ -32,13 +31,15 @@ void DriftCourse(uint8_t& course, uint8_t heading) {
 }
 
 bool AfterburnerBurns(const auto& s) {
-    return FlightCommands[CmdAfterburner] && ComponentFitted[1] && std::max(s.ComponentDamage[1], s.ComponentDamage[2]) < 100;
+    return FlightCommands[CmdAfterburner] && ComponentFitted[AfterburnerComponent] &&
+           std::max(s.ComponentDamage[AfterburnerComponent], s.ComponentDamage[GeneratorComponent]) < 100;
 }
 
 template <typename Ship>
 void Steer(Ship& s) {
     if (s.TurnCounter < 250) s.TurnCounter++;
-    bool turn = s.TurnCounter >= s.TurnDelay + s.ComponentDamage[4] / 5 && s.ComponentDamage[4] < 100;
+    uint8_t jets = s.ComponentDamage[JetsComponent];
+    bool turn = s.TurnCounter >= s.TurnDelay + jets / 5 && jets < 100;
     if (turn) s.TurnCounter = 0;
     if (s.Speed == 0) s.Course = s.Heading;
     s.DriftCounter++;
@@ -67,7 +68,7 @@ void Steer(Ship& s) {
     }
     if (drift) {
         DriftCourse(s.Course, s.Heading);
-        if (FlightCommands[CmdAfterburner] && ComponentFitted[1]) DriftCourse(s.Course, s.Heading);
+        if (FlightCommands[CmdAfterburner] && ComponentFitted[AfterburnerComponent]) DriftCourse(s.Course, s.Heading);
     }
     uint8_t d = HeadingDistance(s.Heading, s.Course);
     if (turn && d >= 10) LoseSpeed(s.Speed);
@@ -98,9 +99,9 @@ void TurnFacing(uint8_t& facing, uint8_t low, uint8_t high) {
 
 template <typename Ship>
 void Throttle(Ship& s, bool isFighter) {
-    uint8_t top = TopSpeed(s.MaxSpeed, s.ComponentDamage[8], isFighter);
+    uint8_t top = TopSpeed(s.MaxSpeed, s.ComponentDamage[ThrustersComponent], isFighter);
     bool burn = AfterburnerBurns(s);
-    uint8_t boost = BoostSpeed(top, s.MaxSpeed, s.AfterburnerSpeed, s.ComponentDamage[1]);
+    uint8_t boost = BoostSpeed(top, s.MaxSpeed, s.AfterburnerSpeed, s.ComponentDamage[AfterburnerComponent]);
     uint8_t limit = top;
     bool up = FlightCommands[CmdThrottleUp], down = FlightCommands[CmdThrottleDown];
     if (down && s.SetSpeed >= 1 && s.SetSpeed <= top) {
@@ -217,15 +218,15 @@ void PickWingmanStation() {
     if (!IsLiveShip(WingmanShip, true)) return;
     FighterRecord& w = Fighters[WingmanShip];
     uint8_t order = OrderCode(w.Order);
-    if (order < 7 || order > 14 || w.Target != 0) return;
+    if (!IsFighterFormationOrder(order) || w.Target != 0) return;
     uint8_t course = WithPlayerShip([](const auto& s) { return s.Course; });
-    uint8_t slot = 10;
-    if (course >= 4 && course <= 7) slot = 11;
-    else if (course >= 8 && course <= 10) slot = 12;
-    else if (course >= 11 && course <= 14) slot = 13;
-    else if (course >= 15 && course <= 19) slot = 14;
-    else if (course >= 20 && course <= 23) slot = 7;
-    else if (course >= 24 && course <= 26) slot = 8;
-    else if (course >= 27 && course <= 30) slot = 9;
+    ShipOrder slot = EscortSouthEastOrder;
+    if (course >= 4 && course <= 7) slot = EscortSouthOrder;
+    else if (course >= 8 && course <= 10) slot = EscortSouthWestOrder;
+    else if (course >= 11 && course <= 14) slot = EscortWestOrder;
+    else if (course >= 15 && course <= 19) slot = EscortNorthWestOrder;
+    else if (course >= 20 && course <= 23) slot = EscortNorthOrder;
+    else if (course >= 24 && course <= 26) slot = EscortNorthEastOrder;
+    else if (course >= 27 && course <= 30) slot = EscortEastOrder;
     w.Order = slot;
 }

@@ -4,7 +4,7 @@
 
 #include "casino/casinoship.h"
 #include "platform/screen.h"
-#include "space/flightloops.h"
+#include "space/flightstate.h"
 #include "world/bases.h"
 #include "world/fleetrecords.h"
 #include "world/playerstate.h"
@@ -12,8 +12,6 @@
 #include "world/starmap.h"
 
 namespace {
-
-constexpr uint8_t CasinoSystem = 24;
 
 // The word a faction's status line starts with and its colour; nullptr for a
 // faction that is never shown holding a system.

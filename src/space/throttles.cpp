@@ -3,7 +3,6 @@
 // changes its speed by one unit at most. Arriving ships stop here: a landing
 // begins, a fleet docks at its base, a ship holds on its waypoint.
 #include <algorithm>
-#include <type_traits>
 
 #include "fleets/fleetorders.h"
 #include "platform/random.h"
@@ -14,13 +13,11 @@
 #include "space/steering.h"
 #include "world/fleetrecords.h"
 #include "world/geometry.h"
+#include "world/missionrecords.h"
 #include "world/playerstate.h"
 #include "world/ships.h"
 
 namespace {
-
-template <typename Ship>
-constexpr bool IsCapital = std::is_same_v<Ship, CapitalRecord>;
 
 // The working values of one call.
 struct Wish {
@@ -42,9 +39,9 @@ void Toward(const uint8_t speed, int x, Wish& w) {
 // A disabled ship, or one with no order, loses a unit of speed every third call.
 template <typename Ship>
 bool Coasts(Ship& s) {
-    bool idle = OrderCode(s.Order) == 0 && !IsTacticalOrder(s.TacticalOrder);
+    bool idle = OrderCode(s.Order) == StopOrder && !IsTacticalOrder(s.TacticalOrder);
     if (s.Active && !s.Disabled && s.PilotAboard && !idle) return false;
-    if (s.Active && s.Speed > 0 && (s.Disabled || OrderCode(s.Order) == 0)) {
+    if (s.Active && s.Speed > 0 && (s.Disabled || OrderCode(s.Order) == StopOrder)) {
         if (s.AccelerationCounter < 2) {
             s.AccelerationCounter++;
         } else {
@@ -70,9 +67,9 @@ template <typename Ship>
 int CruiseOf(const Ship& s) {
     int cruise = CruiseSpeed(s.MaxSpeed, s.ComponentDamage[ThrustersComponent]);
     bool paced = s.FleetIndex < Fleets.size() && s.FleetIndex < FleetCount && !IsFormationOrder(OrderCode(s.Order));
-    if constexpr (!IsCapital<Ship>) {
+    if constexpr (!IsCapitalRecord<Ship>) {
         uint8_t tactical = OrderCode(s.TacticalOrder);
-        if (tactical == 3 || tactical == 15) paced = false;
+        if (IsAttackOrder(tactical)) paced = false;
     }
     if (paced) cruise = Fleets[s.FleetIndex].Speed - 3;
     return std::max(cruise, 1);
@@ -87,17 +84,16 @@ void CapForMission(const Ship& s, Wish& w) {
     if (tag < 1 || tag > 15) return;
     uint8_t kind = MissionKindOfTag(tag);
     uint8_t o = w.G.Order;
-    bool waypoint = o == 4 || o == 16 || o == 21 || o == 31, jump = o == 5 || o == 17, base = o == 6 || o == 18,
-         dock = o == 19 || o == 20;
-    bool capped = (waypoint && (kind == 59 || kind == 60)) || (jump && kind == 55) || (base && (kind == 7 || kind == 55)) ||
-                  (dock && kind == 56);
+    bool waypoint = IsWaypointOrder(o), jump = IsJumpOutOrder(o), base = IsLandingOrder(o), dock = IsDockingOrder(o);
+    bool capped = (waypoint && (kind == RaidKind || kind == DestroyCapitalKind)) || (jump && kind == EscortKind) ||
+                  (base && (kind == ConvoyKind || kind == EscortKind)) || (dock && kind == EscortToRendezvousKind);
     if (!capped) return;
     int cap = ConvoySpeedCap(tag);
-    if constexpr (IsCapital<Ship>) {
+    if constexpr (IsCapitalRecord<Ship>) {
         w.Want = std::min(cap, w.Cruise);
         return;
     }
-    if (base && kind == 7) {
+    if (base && kind == ConvoyKind) {
         w.Want = std::min(cap, w.Cruise);
         return;
     }
@@ -113,7 +109,7 @@ void PatrolWish(const Ship& s, Wish& w) {
     } else if (k > 50) {
         w.Up = true;
     } else {
-        double low = w.Cruise / (IsCapital<Ship> ? 6.0 : 4.0), high = w.Cruise / (IsCapital<Ship> ? 4.0 : 2.0);
+        double low = w.Cruise / (IsCapitalRecord<Ship> ? 6.0 : 4.0), high = w.Cruise / (IsCapitalRecord<Ship> ? 4.0 : 2.0);
         if (s.Speed < low) {
             if (Random(10) == 0) w.Up = true;
         } else if (s.Speed > high) {
@@ -135,7 +131,7 @@ void AttackWish(const Ship& s, Wish& w) {
         int t = w.G.TargetSpeed < 5 ? 30 : w.G.TargetSpeed;
         uint8_t offTarget = Off(s.Heading, w.G.TargetHeading);
         bool alongside = offTarget <= 2;
-        if constexpr (IsCapital<Ship>) {
+        if constexpr (IsCapitalRecord<Ship>) {
             if (s.Speed > t && (offTarget >= 3 || l < 13)) {
                 w.Down = true;
             } else if (s.Speed < t || (alongside && l > 12)) {
@@ -165,7 +161,7 @@ template <typename Ship>
 void WaypointWish(Ship& s, Wish& w) {
     uint16_t k = w.G.Anchor;
     uint8_t o = w.G.Order;
-    if (o == 21) {
+    if (o == HoldAtWaypointOrder) {
         // It creeps onto its waypoint and holds there.
         if (k == 0) {
             s.Speed = 0;
@@ -179,9 +175,9 @@ void WaypointWish(Ship& s, Wish& w) {
         Toward(s.Speed, w.Want, w);
         return;
     }
-    if (o == 31 && k == 0) {
+    if (o == JoinFleetOrder && k == 0) {
         s.Speed = 0;
-        s.Order = 0;
+        s.Order = StopOrder;
         return;
     }
     if (s.Speed < w.Want / 2.0)
@@ -219,11 +215,11 @@ void DockWithFleet(Ship& s, Wish& w) {
     }
     if (l < 60 && Random(25) == 0) {
         HandleFleetArrival(s.FleetIndex);
-        s.Order = 0;
+        s.Order = StopOrder;
         s.Target = 1;
         s.Speed = 0;
         if (ShipRecord* stored = StoredFleetShip(s.FleetIndex, s.FleetShipIndex)) {
-            stored->Order = 0;
+            stored->Order = StopOrder;
             stored->OrderTarget = 1;
         }
     }
@@ -232,7 +228,8 @@ void DockWithFleet(Ship& s, Wish& w) {
 
 template <typename Ship>
 void BaseWish(Ship& s, Wish& w) {
-    bool fleetDocking = s.FleetIndex < Fleets.size() && s.FleetIndex < FleetCount && Fleets[s.FleetIndex].Order == 6;
+    bool fleetDocking =
+        s.FleetIndex < Fleets.size() && s.FleetIndex < FleetCount && Fleets[s.FleetIndex].Order == FleetDockAtBase;
     if (fleetDocking) {
         DockWithFleet(s, w);
         return;
@@ -272,7 +269,7 @@ template <typename Ship>
 void DockingWish(Ship& s, Wish& w) {
     uint16_t l = w.G.Distance;
     if (l >= 51) {
-        Toward(s.Speed, IsCapital<Ship> ? w.Want : w.Cruise, w);
+        Toward(s.Speed, IsCapitalRecord<Ship> ? w.Want : w.Cruise, w);
     } else if (l == 0) {
         s.Speed = 0;
     } else {
@@ -284,22 +281,23 @@ void DockingWish(Ship& s, Wish& w) {
 template <typename Ship>
 void WishByOrder(Ship& s, Wish& w) {
     uint8_t o = w.G.Order;
-    if (o == 1) PatrolWish(s, w);
-    else if (o == 3) AttackWish(s, w);
-    else if (o == 4 || o == 16 || o == 21 || o == 31) WaypointWish(s, w);
-    else if (o == 5 || o == 17) JumpWish(s, w);
-    else if (o == 6 || o == 18) BaseWish(s, w);
+    if (o == FreeFlightOrder) PatrolWish(s, w);
+    else if (o == AttackOrder) AttackWish(s, w);
+    else if (IsWaypointOrder(o)) WaypointWish(s, w);
+    else if (IsJumpOutOrder(o)) JumpWish(s, w);
+    else if (IsLandingOrder(o)) BaseWish(s, w);
     else if (IsFormationOrder(o)) FormationWish(s, w);
-    else if (o == 15) BreakOffWish(s, w);
-    else if (o == 19 || o == 20) DockingWish(s, w);
-    else if (o == 30) Toward(s.Speed, w.Cruise, w);
+    else if (o == BreakOffOrder) BreakOffWish(s, w);
+    else if (IsDockingOrder(o)) DockingWish(s, w);
+    else if (o == AttackFleetOrder) Toward(s.Speed, w.Cruise, w);
 }
 
 // Close to where it goes, a ship not yet pointing there slows down to turn first.
 template <typename Ship>
 void TurnFirst(const Ship& s, Wish& w) {
     uint8_t o = w.G.Order;
-    bool toWaypoint = o == 4 || o == 16 || o == 31, toPoint = o == 5 || o == 17 || o == 19 || o == 20;
+    // One who holds at its waypoint creeps onto it instead.
+    bool toWaypoint = IsWaypointOrder(o) && o != HoldAtWaypointOrder, toPoint = IsJumpOutOrder(o) || IsDockingOrder(o);
     if (!toWaypoint && !toPoint) return;
     uint16_t distance = toWaypoint ? w.G.Anchor : w.G.Distance;
     if (distance < 10 && Off(s.Heading, w.G.Aim) > 1) {
@@ -311,7 +309,7 @@ void TurnFirst(const Ship& s, Wish& w) {
 template <typename Ship>
 void SpeedStep(Ship& s, Wish& w) {
     if (s.MaxSpeed == s.AfterburnerSpeed) w.Burn = false;
-    if constexpr (IsCapital<Ship>)
+    if constexpr (IsCapitalRecord<Ship>)
         if (s.ShipClass == 202) w.Burn = false;
     if (w.Up && Off(s.Course, s.Heading) <= 7 && (s.Speed < w.Cruise || (w.Burn && s.Speed < w.Boost))) {
         if (w.Burn) {
@@ -339,7 +337,7 @@ void Throttle(Ship& s, uint16_t slot) {
     w.Boost = BoostSpeed(static_cast<uint8_t>(std::min(w.Cruise, 255)), s.MaxSpeed, s.AfterburnerSpeed,
                          s.ComponentDamage[AfterburnerComponent]);
     w.G = OrderInForce(s);
-    if constexpr (IsCapital<Ship>)
+    if constexpr (IsCapitalRecord<Ship>)
         MeasureOrder(s, w.G);
     else
         MeasureOrder(s, w.G, WingmanHired && slot == WingmanShip);

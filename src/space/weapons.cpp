@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <type_traits>
 
 #include "platform/random.h"
 #include "platform/sound.h"
@@ -24,13 +23,9 @@ namespace {
 
 constexpr uint16_t AttackReach = 500;        // an attack ends on a target farther away
 constexpr uint16_t OpportunityReach = 501;   // no target of opportunity this far or farther
-constexpr uint8_t ReadyLauncher = 250;
 constexpr uint8_t MissileReach = 60;
 constexpr uint8_t MissileLaunchSpeed = 80;   // faster ships launch nothing
 constexpr uint8_t MassDriver = GunMas;
-
-bool IsAttackCode(uint8_t code) { return code == 3 || code == 15; }
-bool IsTacticalCode(uint8_t code) { return code >= 1 && code <= 99; }
 
 // What the fire needs to know of a ship named by an order or found nearby.
 struct ShipPlace {
@@ -66,10 +61,10 @@ struct FireTarget {
 template <typename Ship>
 void DropAttack(Ship& s, bool fromTactical) {
     if (fromTactical) {
-        s.TacticalOrder = 0;
+        s.TacticalOrder = NoTacticalOrder;
         return;
     }
-    s.Order = 1;
+    s.Order = FreeFlightOrder;
     if (QuestRunning) RaiseQuestEvent(QuestEventShipOrderCompleted, 0, UpperCaseLetters(s.Name), 0);
 }
 
@@ -96,8 +91,8 @@ FireTarget OrderedTarget(Ship& s, uint16_t slot, bool isFighter) {
         if (!PlayerTargetNamed(s, isFighter, target, targetIsFighter)) return t;
     } else {
         uint8_t tactical = OrderCode(s.TacticalOrder);
-        fromTactical = IsTacticalCode(tactical);
-        if (!IsAttackCode(fromTactical ? tactical : OrderCode(s.Order))) return t;
+        fromTactical = IsTacticalOrder(tactical);
+        if (!IsAttackOrder(fromTactical ? tactical : OrderCode(s.Order))) return t;
         target = fromTactical ? s.TacticalTarget : s.Target;
         targetIsFighter = fromTactical ? s.TacticalTargetIsFighter : s.TargetIsFighter;
     }
@@ -115,7 +110,7 @@ FireTarget OrderedTarget(Ship& s, uint16_t slot, bool isFighter) {
 // working; the player's turret AIs get one frame in ten.
 template <typename Ship>
 bool TakesPart(const Ship& s, uint16_t slot) {
-    if (!s.Active || (OrderCode(s.Order) == 0 && !IsTacticalCode(OrderCode(s.TacticalOrder)))) return false;
+    if (!s.Active || (OrderCode(s.Order) == StopOrder && !IsTacticalOrder(s.TacticalOrder))) return false;
     if (!s.PilotAboard || s.Disabled) return false;
     return slot != 0 || Random(10) == 0;
 }
@@ -225,7 +220,7 @@ uint8_t Loudness(int base, uint16_t x, uint16_t y) {
 template <typename Ship>
 bool TryGun(Ship& s, uint16_t slot, uint8_t type, uint8_t boost, uint8_t cooler, uint8_t damage, uint8_t& charge,
             uint8_t muzzle, uint8_t direction, bool turret, uint16_t d, const Payment& pay) {
-    constexpr bool isFighter = std::is_same_v<Ship, FighterRecord>;
+    constexpr bool isFighter = IsFighterRecord<Ship>;
     if (type == 0) return false;
     int range = BoostedGunRange(type, boost);
     if (d > range || !IsGunCharged(type, cooler, damage, charge)) return false;
@@ -309,7 +304,7 @@ OffsetBoxRecord ArcBox(HeadingSet arcs, int reach) {
 
 template <typename Ship>
 void GatherNeighbours(const Ship& s, uint16_t slot, const RemainingGunsRecord& guns) {
-    constexpr bool isFighter = std::is_same_v<Ship, FighterRecord>;
+    constexpr bool isFighter = IsFighterRecord<Ship>;
     NeighbourCount = 0;
     for (uint16_t& count : NeighboursInArcCount) count = 0;
     HeadingSet anyArc = 0;
@@ -344,7 +339,7 @@ void GatherNeighbours(const Ship& s, uint16_t slot, const RemainingGunsRecord& g
 // of slots or mounts `mount` to `lastMount`.
 template <typename Ship>
 FireTarget FindOpportunity(const Ship& s, uint16_t slot, uint8_t mount, uint8_t lastMount) {
-    constexpr bool isFighter = std::is_same_v<Ship, FighterRecord>;
+    constexpr bool isFighter = IsFighterRecord<Ship>;
     if (mount >= std::size(GunsReach)) return {};
     int reach = GunsReach[mount];
     if (reach < 0) return {};
@@ -443,13 +438,6 @@ bool MissileAimed(uint8_t type, bool locked, bool inArc, bool exact) {
     return false;
 }
 
-// A missile needs a free slot; with all 30 flying the first blows up instead.
-int MissileSlotOrBlowFirst() {
-    int index = FreeMissileSlot();
-    if (index == 0) Missiles[1].ExplosionStage = 1;
-    return index;
-}
-
 template <typename Ship>
 void WarnOfMissileLock(const Ship& s, const FireTarget& t) {
     if (t.Slot == 0 && s.MissileLocked && InForwardArc(s.Heading, t, false)) PlayerUnderFire = true;
@@ -463,7 +451,8 @@ void LaunchFighterMissile(FighterRecord& s, uint16_t slot, const FireTarget& t) 
     bool exact = inArc && InForwardArc(s.Heading, t, true);
     if (!MissileAimed(s.MissileType, s.MissileLocked, inArc, exact)) return;
     if (t.Distance >= MissileReach || s.LauncherReload < ReadyLauncher || !LaunchRollHolds(s.AiLevel)) return;
-    int index = MissileSlotOrBlowFirst();
+    // With all 30 missile slots flying the launch is refused and touches no slot.
+    int index = FreeMissileSlot();
     if (index == 0) return;
     MissileRecord& m = Missiles[index];
     AimLockedMissile(m, s, s.MissileType, slot, true, t);
@@ -555,7 +544,7 @@ void LaunchCapitalMissiles(CapitalRecord& s, uint16_t slot, const FireTarget& t)
         // A capital ship's dumb-fire missiles are meant for capital ships only.
         if (!MissileAimed(type, s.MissileLocked, inArc, exact && !t.IsFighter)) continue;
         if (t.Distance >= MissileReach || s.LauncherReload[l] < ReadyLauncher || !rolled) continue;
-        int index = MissileSlotOrBlowFirst();
+        int index = FreeMissileSlot();
         if (index == 0) continue;
         AimLockedMissile(Missiles[index], s, type, slot, false, t);
         SetLaunchPosition(false, s.LargeHull, s.Heading, static_cast<uint8_t>(2 * l), index, s.X, s.Y);

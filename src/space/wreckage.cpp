@@ -22,9 +22,6 @@
 
 namespace {
 
-constexpr uint8_t ShipRunBetweenNavPointsKind = 113;
-constexpr uint8_t WingmanTag = 250;
-constexpr uint8_t CrewTagBase = 200;
 constexpr int MaxOwnWreckContainers = 10;
 constexpr int CommodityDraws = 200;
 constexpr int EjectionTries = 10;
@@ -56,7 +53,7 @@ PlayerMissionRecord* MissionOf(const Wreck& w) {
     return &PlayerMissions[w.MissionTag];
 }
 
-bool IsQuestShip(const Wreck& w) { return QuestRunning && w.MissionTag >= 201 && w.MissionTag <= 230; }
+bool IsQuestShip(const Wreck& w) { return QuestRunning && QuestShipOfTag(w.MissionTag) != 0; }
 
 // A random cell around the wreck, tighter toward the corners of the hull's box.
 void DrawOffset(const Wreck& w, int& x, int& y) {
@@ -207,12 +204,12 @@ void EjectWingman(const Wreck& w) {
     WingmanReputation = WingmanReputation >= 15 ? WingmanReputation - 15 : 0;
     int x = 0, y = 0;
     if (FindEjectionCell(w, x, y)) Eject(w, WingmanTag, x, y, HiredWingmanName, 0, w.Faction);
-    WingmanHired = false;
+    EndWingmanHire();
     WingmanShip = 0;
 }
 
 bool MissionPersonMayEject(const Wreck& w, const PlayerMissionRecord& m, bool crewAboard, bool boarded) {
-    bool bounty = m.Kind == 57 || m.Kind == 58 || m.Kind == 105;
+    bool bounty = IsBountyKind(m.Kind);
     return bounty && w.Colour != 15 && Random(2) == 0 && (crewAboard || !boarded);
 }
 
@@ -221,7 +218,7 @@ void DropFighterCrew(const Wreck& w) {
         EjectWingman(w);
         return;
     }
-    if (IsQuestShip(w) && QuestShips[w.MissionTag - 200].SpawnCharacters == 0) return;
+    if (IsQuestShip(w) && QuestShips[QuestShipOfTag(w.MissionTag)].SpawnCharacters == 0) return;
     const PlayerMissionRecord* mission = MissionOf(w);
     std::vector<uint8_t> crew = CrewAboard(w);
     bool boarded = BoardedRecordOf(w) != nullptr;
@@ -240,8 +237,8 @@ void DropFighterCrew(const Wreck& w) {
         return;
     } else if (!mission) {
         placed = Eject(w, tag, x, y, StrangerName(), 0, w.Faction);
-    } else if (mission->Kind == 57 || mission->Kind == 58 || mission->Kind == 105) {
-        const std::string& name = mission->Kind == 105 ? mission->Name2 : mission->Name1;
+    } else if (IsBountyKind(mission->Kind)) {
+        const std::string& name = mission->Kind == AssassinationKind ? mission->Name2 : mission->Name1;
         placed = Eject(w, tag, x, y, name, 0, w.Faction);
     }
     // The mission hears of the escape only when somebody is really out there.
@@ -250,7 +247,7 @@ void DropFighterCrew(const Wreck& w) {
 
 void DropCapitalCrew(const Wreck& w) {
     int count = (w.ShipClass == 203 || w.ShipClass == 204) ? 4 : 1;
-    if (IsQuestShip(w)) count = std::min<int>(count, QuestShips[w.MissionTag - 200].SpawnCharacters);
+    if (IsQuestShip(w)) count = std::min<int>(count, QuestShips[QuestShipOfTag(w.MissionTag)].SpawnCharacters);
     bool boarded = BoardedRecordOf(w) != nullptr;
     uint8_t tag = static_cast<uint8_t>(CrewTagBase + w.Faction);
     for (int k = 1; k <= count; k++) {

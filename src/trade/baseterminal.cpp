@@ -16,7 +16,6 @@
 #include "platform/screen.h"
 #include "platform/timing.h"
 #include "platform/video.h"
-#include "space/flightloops.h"
 #include "trade/exchangefile.h"
 #include "trade/exchangeterminal.h"
 #include "trade/guildhover.h"
@@ -134,15 +133,7 @@ void SharedKeys(TerminalVisitRecord& v) {
     if (KeyFreshPress(KeyEsc)) v.Quit = true;
     if (KeyFreshPress(KeyF1 + 5)) ToggleMovieRecording();
     if (LetterHeld('p')) PauseGame();
-    if (ShiftHeld() && LetterHeld('o')) {
-        RunOptionsScreen();
-        TerminalMouseBounds();
-        ClearKeys();
-    }
-    if (ShiftHeld() && LetterHeld('q')) {
-        if (ConfirmQuitGame()) QuitRequested = true;
-        ClearKeys();
-    }
+    if (OptionsAndQuitKeys()) TerminalMouseBounds();
 }
 
 void Blink() {

@@ -329,52 +329,51 @@ struct MarketEventOverrideRecord {
     uint16_t Target;
     int16_t Rate;
     bool Touched;     // re-initialising the market keeps the line
-    bool Opens;       // an otherwise illegal commodity gets its price graph
 };
 
 constexpr uint8_t EveryOther = 0;
 
 constexpr MarketEventOverrideRecord MarketEventOverrides[] = {
-    {1, 1, false, 0, 100, true, false},
-    {2, 1, false, 5000, -100, true, false},
-    {2, 2, false, 3000, -100, false, false},
-    {2, 3, false, 2000, -25, false, false},
-    {3, 4, false, 0, 100, true, false},
-    {4, 5, true, 2400, -50, true, false},
-    {5, 6, true, 2400, -50, true, false},
-    {6, 7, false, 0, 100, true, false},
-    {6, EveryOther, false, 2000, -50, false, false},
-    {7, 8, false, 0, 100, true, false},
-    {8, 9, false, 3000, -50, true, false},
-    {8, 10, false, 3000, -50, true, false},
-    {9, 11, false, 2000, -10, true, true},
-    {9, 12, false, 2000, -10, true, true},
-    {10, 13, false, 2000, -20, true, false},
-    {11, 13, false, 0, 100, true, false},
-    {12, 14, false, 3000, -75, true, false},
-    {12, 24, false, 3000, -75, true, false},
-    {12, 36, false, 3000, -75, true, false},
-    {13, 15, false, 0, 100, true, false},
-    {14, 16, false, 0, 100, true, false},
-    {15, 18, false, 2000, -50, true, false},
-    {15, 31, false, 2000, -50, true, false},
-    {16, 19, false, 2000, -50, true, false},
-    {17, 20, false, 3000, -100, true, false},
-    {18, 21, false, 0, 100, true, false},
-    {18, 23, false, 0, 100, true, false},
-    {19, 22, false, 0, 100, true, false},
-    {20, 25, false, 4000, -200, true, false},
-    {21, 27, false, 0, 150, true, false},
-    {22, 3, false, 2400, -50, true, false},
-    {22, EveryOther, false, 1600, -40, false, false},
-    {23, 30, false, 2500, -50, true, false},
-    {24, 32, false, 0, 200, true, false},
-    {25, 33, false, 2000, -75, true, false},
-    {26, 34, false, 3000, -50, true, true},
-    {27, 35, false, 0, 100, true, false},
-    {28, 37, false, 2000, -50, true, true},
-    {28, 40, false, 2000, -50, true, true},
-    {29, 38, false, 2000, -50, true, true},
+    {1, 1, false, 0, 100, true},
+    {2, 1, false, 5000, -100, true},
+    {2, 2, false, 3000, -100, false},
+    {2, 3, false, 2000, -25, false},
+    {3, 4, false, 0, 100, true},
+    {4, 5, true, 2400, -50, true},
+    {5, 6, true, 2400, -50, true},
+    {6, 7, false, 0, 100, true},
+    {6, EveryOther, false, 2000, -50, false},
+    {7, 8, false, 0, 100, true},
+    {8, 9, false, 3000, -50, true},
+    {8, 10, false, 3000, -50, true},
+    {9, 11, false, 2000, -10, true},
+    {9, 12, false, 2000, -10, true},
+    {10, 13, false, 2000, -20, true},
+    {11, 13, false, 0, 100, true},
+    {12, 14, false, 3000, -75, true},
+    {12, 24, false, 3000, -75, true},
+    {12, 36, false, 3000, -75, true},
+    {13, 15, false, 0, 100, true},
+    {14, 16, false, 0, 100, true},
+    {15, 18, false, 2000, -50, true},
+    {15, 31, false, 2000, -50, true},
+    {16, 19, false, 2000, -50, true},
+    {17, 20, false, 3000, -100, true},
+    {18, 21, false, 0, 100, true},
+    {18, 23, false, 0, 100, true},
+    {19, 22, false, 0, 100, true},
+    {20, 25, false, 4000, -200, true},
+    {21, 27, false, 0, 150, true},
+    {22, 3, false, 2400, -50, true},
+    {22, EveryOther, false, 1600, -40, false},
+    {23, 30, false, 2500, -50, true},
+    {24, 32, false, 0, 200, true},
+    {25, 33, false, 2000, -75, true},
+    {26, 34, false, 3000, -50, true},
+    {27, 35, false, 0, 100, true},
+    {28, 37, false, 2000, -50, true},
+    {28, 40, false, 2000, -50, true},
+    {29, 38, false, 2000, -50, true},
 };
 
 bool OnTheMap(int base, int commodity) {
@@ -398,15 +397,21 @@ const MarketEventOverrideRecord* FindOverride(int kind, int commodity) {
     return other;
 }
 
-// True when a running event at the base has a row for the commodity with the flag set.
-bool AnyEventRow(int base, int commodity, bool MarketEventOverrideRecord::*flag) {
+// True when a running event at the base has a row of its own for the commodity
+// that marks it touched.
+bool AnyEventTouches(int base, int commodity) {
     if (!OnTheMap(base, commodity)) return false;
     for (int slot = 1; slot <= MarketEventSlots; slot++) {
         if (MarketEventKinds[slot] == 0 || MarketEventBases[slot] != base) continue;
         const MarketEventOverrideRecord* row = FindOverride(MarketEventKinds[slot], commodity);
-        if (row && row->Commodity == commodity && row->*flag) return true;
+        if (row && row->Commodity == commodity && row->Touched) return true;
     }
     return false;
+}
+
+bool TableTrades(int base, int commodity) {
+    const BaseEconomyRecord* economy = EconomyOf(base);
+    return economy && (economy->Target[commodity - 1] != 0 || economy->Rate[commodity - 1] != 0);
 }
 
 }  // namespace
@@ -443,10 +448,8 @@ bool BaseTradesCommodity(int base, int commodity) {
     return BaseTargetStock(base, commodity) != 0 || BaseStockRate(base, commodity) != 0;
 }
 
-bool MarketEventTouchesCommodity(int base, int commodity) {
-    return AnyEventRow(base, commodity, &MarketEventOverrideRecord::Touched);
-}
+bool MarketEventTouchesCommodity(int base, int commodity) { return AnyEventTouches(base, commodity); }
 
 bool MarketEventOpensCommodity(int base, int commodity) {
-    return AnyEventRow(base, commodity, &MarketEventOverrideRecord::Opens);
+    return OnTheMap(base, commodity) && BaseTradesCommodity(base, commodity) && !TableTrades(base, commodity);
 }

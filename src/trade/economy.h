@@ -21,6 +21,7 @@ int32_t ApplyMarketEvents(bool target, int base, int commodity, int32_t value);
 // True when an event at the base touches the commodity: re-initialising the
 // market keeps those base lines.
 bool MarketEventTouchesCommodity(int base, int commodity);
-// True when an event at the base opens the trade in a commodity that is
-// otherwise illegal there, so that its price graph is drawn.
+// True when the events at the base open the trade in a commodity its own
+// tables do not trade, by the rule of all trading (target or rate not 0): the
+// exchange then draws its price graph, not its notice that it is illegal.
 bool MarketEventOpensCommodity(int base, int commodity);

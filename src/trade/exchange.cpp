@@ -21,9 +21,6 @@ IndexedArray<double, 1, 40> YesterdayIndexPrice;
 
 namespace {
 
-constexpr uint8_t QuestCargoBought = 15;
-constexpr uint8_t QuestCargoSold = 16;
-constexpr uint8_t QuestCargoInHold = 17;
 constexpr uint32_t TenthsPerUnit = 10;
 constexpr char PriceUpGlyph = '\x1E', PriceDownGlyph = '\x1F';
 
@@ -32,7 +29,7 @@ bool IsCommodity(int c) { return c >= 1 && c <= CommodityCount; }
 bool TradedHere(int c) { return BaseTargetStock(CurrentBase, c) != 0 || BaseStockRate(CurrentBase, c) != 0; }
 
 bool IsRunning(const PlayerMissionRecord& mission) {
-    return mission.Kind != 0 && !mission.Completed && !mission.Expired && !mission.Failed;
+    return mission.Kind != NoMissionKind && !mission.Completed && !mission.Expired && !mission.Failed;
 }
 
 bool CarriesCommodity(const PlayerMissionRecord& mission, int c) {
@@ -114,7 +111,7 @@ void CountUnitForMissions(int c) {
         if (MissionPlaceBase(mission.Params[3], mission.Params[4]) != CurrentBase) continue;
         if (mission.Amounts[3] >= mission.Amounts[2]) continue;
         mission.Amounts[3]++;
-        if (mission.Amounts[3] == mission.Amounts[2] && (mission.Kind == 4 || mission.Kind == 6))
+        if (mission.Amounts[3] == mission.Amounts[2] && IsAmbushedTransport(mission.Kind))
             AddActiveMission(static_cast<uint8_t>(m));
     }
 }
@@ -195,8 +192,8 @@ void BuyCommodity(uint8_t c, uint16_t count) {
             SubtractCredits(price);
             RaiseCreditsEvent(before);
             AddCargo(c, 1);
-            RaiseQuestEvent(QuestCargoBought, c, "", 0);
-            RaiseQuestEvent(QuestCargoInHold, c, "", CargoUnits[c] - 1);
+            RaiseQuestEvent(QuestEventCargoBought, c, "", 0);
+            RaiseQuestEvent(QuestEventCargoInHold, c, "", CargoUnits[c] - 1);
             ExchangeStock[c]--;
             free -= TenthsPerUnit;
             CountUnitForMissions(c);
@@ -223,11 +220,11 @@ void SellCommodity(uint8_t c, uint8_t m, uint16_t count) {
             RemoveCargo(c, 1);
             if (mission) {
                 mission->Amounts[3]--;
-                if (mission->Amounts[3] < mission->Amounts[2] && (mission->Kind == 4 || mission->Kind == 6))
+                if (mission->Amounts[3] < mission->Amounts[2] && IsAmbushedTransport(mission->Kind))
                     RemoveActiveMission(m);
             }
-            RaiseQuestEvent(QuestCargoSold, c, "", 0);
-            RaiseQuestEvent(QuestCargoInHold, c, "", CargoUnits[c] + 1);
+            RaiseQuestEvent(QuestEventCargoSold, c, "", 0);
+            RaiseQuestEvent(QuestEventCargoInHold, c, "", CargoUnits[c] + 1);
         }
     }
     bool rowEmpty = CargoUnits[c] == 0 || (mission && mission->Amounts[3] == 0);

@@ -142,6 +142,8 @@ bool LoadExchange() {
 }
 
 void WriteBackExchange() {
+    // The visit is over with the snapshot: the prices go back into the scrambled market.
+    DeleteScratchFile(ExchangeSnapshotFile);
     if (!ExchangeLoaded) return;
     ExchangeLoaded = false;
     std::string text;

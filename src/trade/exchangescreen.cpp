@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr uint8_t Dot = 250;
 constexpr uint8_t Normal = 5, Highlight = 13;         // the upper window
 constexpr uint8_t CargoNormal = 2, CargoHighlight = 10;  // the lower window
 constexpr uint8_t HoveredRow = 14;

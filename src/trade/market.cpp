@@ -14,6 +14,7 @@
 #include "platform/timing.h"
 #include "platform/video.h"
 #include "trade/economy.h"
+#include "trade/marketlines.h"
 #include "trade/marketprices.h"
 #include "trade/missioncargo.h"
 #include "world/bases.h"
@@ -27,9 +28,7 @@ void (*MarketBuildPause)(int16_t ms) = DelayMs;
 
 namespace {
 
-constexpr int HoursPerDay = 24;
 constexpr int NoonStepLabel = 11;  // the owed hour that began at 11:00 ends at noon
-constexpr uint16_t HighestStock = 65535;
 
 // The progress bar of the build: a grey track of 40 cells on row 15 that fills
 // white base by base, under its title.

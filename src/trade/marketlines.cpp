@@ -6,11 +6,9 @@
 
 #include "trade/economy.h"
 #include "trade/marketprices.h"
+#include "world/clock.h"
 
 namespace {
-
-constexpr int HoursPerDay = 24;
-constexpr uint32_t HighestStock = 65535;
 
 bool IsDigit(char ch) { return static_cast<unsigned char>(ch - '0') < 10; }
 
@@ -114,7 +112,7 @@ uint16_t MarketLineStock(std::string_view line) {
     for (char ch : MarketField(line, 1)) {
         if (ch < '0' || ch > '9') break;
         stock = stock * 10 + static_cast<uint32_t>(ch - '0');
-        if (stock > HighestStock) return static_cast<uint16_t>(HighestStock);
+        if (stock > HighestStock) return HighestStock;
     }
     return static_cast<uint16_t>(stock);
 }

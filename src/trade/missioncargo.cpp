@@ -5,10 +5,10 @@
 
 namespace {
 
-bool TakesCargoFromFirstPlace(uint8_t kind) { return kind == 1 || kind == 7; }
+bool TakesCargoFromFirstPlace(uint8_t kind) { return kind == DeliveryKind || kind == ConvoyKind; }
 
 bool BringsCargoToSecondPlace(uint8_t kind, bool accepted) {
-    return IsGoodsDelivery(kind) || (accepted && kind == 107);
+    return IsGoodsDelivery(kind) || (accepted && kind == SmuggleToPersonKind);
 }
 
 // Completed, failed and expired missions want nothing any more.
@@ -43,8 +43,6 @@ int MissionPlaceBase(uint16_t system, uint16_t nav) {
     LookUpUniverse(static_cast<uint8_t>(system), static_cast<uint8_t>(nav));
     return UniverseBaseNumber;
 }
-
-bool IsGoodsDelivery(uint8_t kind) { return kind == 2 || kind == 4 || kind == 5 || kind == 6; }
 
 bool BaseHasCargoMission(int base) {
     if (base < 1 || base > BaseNumberCount) return false;

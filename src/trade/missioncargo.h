@@ -6,9 +6,6 @@
 // The base at a place of a mission (system and nav point); 0 for none and for
 // places off the star map.
 int MissionPlaceBase(uint16_t system, uint16_t nav);
-// The Merchants' Guild jobs (kinds 2, 4, 5, 6) whose goods the player buys at
-// the second place and carries in his hold.
-bool IsGoodsDelivery(uint8_t kind);
 
 // FindCargoMission's answer for a commodity to be taken from the base.
 constexpr uint8_t CargoPickUpHere = 250;

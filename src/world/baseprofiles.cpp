@@ -1,5 +1,6 @@
 #include "world/baseprofiles.h"
 
+#include "world/namekeys.h"
 #include "world/starmap.h"
 
 uint8_t BaseClass = 0;
@@ -15,7 +16,6 @@ struct BaseProfileRecord {
 };
 
 constexpr uint8_t Civil = CivilSecurity, Military = MilitarySecurity, Lawless = LawlessSecurity;
-constexpr uint8_t American = 1, Chinese = 2, German = 3, Russian = 4, French = 6;
 
 // Bases 1..46 in order (the star map's names in the comments).
 constexpr BaseProfileRecord BaseProfiles[BaseNumberCount] = {

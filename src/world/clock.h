@@ -7,6 +7,7 @@
 
 constexpr uint16_t TicksPerMinute = 6000;  // 100 ticks make one shown second
 constexpr uint16_t DaysPerYear = 365;
+constexpr int HoursPerDay = 24;
 constexpr uint16_t MaxMinutesAwake = 960;
 
 extern uint16_t GameYear;

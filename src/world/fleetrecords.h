@@ -10,11 +10,22 @@
 #include <vector>
 
 #include "world/indexedarray.h"
+#include "world/shiporders.h"
 
 constexpr uint16_t NoFleet = 65500;      // no fleet, no stored ship, free repair slot
 constexpr uint8_t NoFaction = 250;       // no faction in byte-sized faction fields
 constexpr uint8_t NewFleetSpeed = 90;    // a fleet's speed until its ships are measured
-constexpr uint8_t NewFleetOrder = 1;     // FleetOrder free
+
+// What a fleet is told to do, with what its OrderTarget and OrderBase name.
+enum FleetOrder : uint8_t {
+    FleetStop = 0,            // stop where it is
+    FleetFree = 1,            // 1 and 2: no movement of its own
+    FleetAttackFleet = 3,     // follow and attack the fleet in OrderTarget
+    FleetGoToSystem = 4,      // go to the system in OrderTarget
+    FleetHoldAtNavPoint = 5,  // go to nav point OrderTarget of its own system and hold there
+    FleetDockAtBase = 6,      // go to the system in OrderTarget and dock at the base of nav point OrderBase
+};
+constexpr uint8_t NewFleetOrder = FleetFree;
 
 // One stored damage of a fleet ship. Part 1..4 shield of a side (points lost),
 // 5..8 armour of a side (points lost), 9..16 ShipComponent 1..8 (percent),
@@ -35,7 +46,7 @@ struct ShipRecord {
     uint8_t OriginalClass = 0;
     uint8_t OriginalVariant = 0;
     std::string OriginalName;  // a ship whose Name differs is rebuilt under a successor name
-    uint8_t Order = 0;         // ShipOrder copied into the live ship
+    uint8_t Order = StopOrder;  // ShipOrder copied into the live ship
     uint8_t OrderTarget = 0;   // leader index + 1, next system, base or fleet
     uint16_t Id = 0;           // random 0..65499 drawn at creation
     std::vector<DamageRecord> Damage;

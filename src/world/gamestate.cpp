@@ -6,4 +6,6 @@ bool WelcomePending = false;
 bool GameOver = false;
 int32_t MaxCarriedWeight = 100000;
 int32_t CarryThreshold = 20000;
+bool ScreenJustClosed = false;
+bool EndBaseLoop = false;
 bool PlayerOnFoot = false;

@@ -1,5 +1,6 @@
-// The state of the game being played that the game driver, the loops and the
-// saved games share.
+// The state of the game being played that the game driver, the loops, the
+// subsystems under them and the saved games share. A subsystem ends the base loop
+// or tells it that a screen closed over the view through these flags.
 #pragma once
 #include <cstdint>
 
@@ -9,4 +10,8 @@ extern bool WelcomePending;       // the base loop shows the start-of-game help 
 extern bool GameOver;             // the player has died
 extern int32_t MaxCarriedWeight;  // what the player can carry on foot at most
 extern int32_t CarryThreshold;    // the weight above which carrying slows the player
+// A modal screen (casino game, terminal, conversation, the hold) closed this frame:
+// the loop's frame leaves the view as the screen's closing drew it.
+extern bool ScreenJustClosed;
+extern bool EndBaseLoop;          // the base loop ends after this pass (a take-off, or the game ends)
 extern bool PlayerOnFoot;         // the player walks inside the flying ship (not on a base)

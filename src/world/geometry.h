@@ -5,6 +5,10 @@
 #pragma once
 #include <cstdint>
 
+// World cells of a star system run 1..WorldEdge on both axes.
+constexpr int WorldEdge = 46000;
+constexpr bool IsInsideWorld(int x, int y) { return x >= 1 && x <= WorldEdge && y >= 1 && y <= WorldEdge; }
+
 inline uint16_t AbsDiff(uint16_t a, uint16_t b) { return a > b ? a - b : b - a; }
 int SignOf(double x);
 

@@ -13,7 +13,59 @@ constexpr int MissionSlots = 15;        // PlayerMissions 1..15
 constexpr int GuildOfferSlots = 16;     // MercenaryOffers and MerchantOffers 1..16
 constexpr int FixerOfferSlots = 40;     // FixerOffers 1..40
 constexpr int FixerStageParam = 13;     // Params entry of a fixer job's stage
-constexpr uint8_t PassengerJobKind = 106;  // fixer job: transport a person
+
+// MissionKind: 1..50 the Merchants' Guild's cargo jobs, 51..100 the
+// Mercenaries' Guild's combat jobs, 101..150 the fixers' jobs.
+enum MissionKind : uint8_t {
+    NoMissionKind = 0,                 // a free slot
+    DeliveryKind = 1,                  // a commodity to a base
+    TransportKind = 2,                 // a commodity from one base to another
+    DeliveryToShipKind = 3,            // a commodity to a ship at a nav point
+    AmbushedTransportKind = 4,         // as 2, with pirate ambushes
+    TransportToShipKind = 5,           // from a base to a ship at a nav point
+    AmbushedTransportToShipKind = 6,   // as 5, with pirate ambushes
+    ConvoyKind = 7,                    // join a cargo convoy to a base
+    PatrolKind = 51,
+    ScoutKind = 52,
+    AttackHostilesKind = 53,
+    DefendBaseKind = 54,
+    EscortKind = 55,                   // a ship between two nav points
+    EscortToRendezvousKind = 56,       // a ship to a rendezvous with another
+    BountyDeadKind = 57,
+    BountyAliveKind = 58,              // the target taken alive to the prison base
+    RaidKind = 59,
+    DestroyCapitalKind = 60,
+    MessageToPersonKind = 101,
+    MessageToShipKind = 102,
+    ItemToPersonKind = 103,
+    ItemToShipKind = 104,
+    AssassinationKind = 105,           // a person who flies a ship
+    PassengerJobKind = 106,            // transport a person
+    SmuggleToPersonKind = 107,
+    SmuggleToShipKind = 108,
+    RescuePilotKind = 109,             // an ejected pilot somewhere in a system
+    RescueToldPilotKind = 110,         // as 109, his nav point told
+    RecoverContainerKind = 111,
+    RecoverToldContainerKind = 112,
+    ShipRunBetweenNavPointsKind = 113, // destroy a ship and recover its cargo
+    GuardedKillKind = 114,             // a person guarded on a base
+};
+
+// The Merchants' Guild jobs (kinds 2, 4, 5, 6) whose goods the player buys at
+// the second place and carries in his hold.
+constexpr bool IsGoodsDelivery(uint8_t kind) {
+    return kind == TransportKind || kind == AmbushedTransportKind || kind == TransportToShipKind ||
+           kind == AmbushedTransportToShipKind;
+}
+// The jobs on a person who flies a ship: the bounties, dead or alive, and the
+// fixer's kill (57, 58, 105).
+constexpr bool IsBountyKind(uint8_t kind) {
+    return kind == BountyDeadKind || kind == BountyAliveKind || kind == AssassinationKind;
+}
+// Those of the goods jobs that pirates ambush on the way (4 and 6).
+constexpr bool IsAmbushedTransport(uint8_t kind) {
+    return kind == AmbushedTransportKind || kind == AmbushedTransportToShipKind;
+}
 
 // MissionTableCode: which table an operation works on.
 constexpr uint8_t PlayerMissionTable = 1;

@@ -23,8 +23,6 @@ void ClearOfferFields(Record& record) {
     record.Amounts.Fill(0);
 }
 
-constexpr uint8_t NoOccupant = 255;
-
 // Whoever and whatever lies aboard the ships of a mission goes with it. A
 // character leaving frees its cell, so that nobody is blocked by an absent one.
 void RemoveThingsAboard(uint8_t slot) {
@@ -79,9 +77,9 @@ void ClearMissionSlot(uint8_t table, uint8_t slot) {
 
 void WithdrawRandomGuildOffers() {
     uint8_t slot = static_cast<uint8_t>(Random(GuildOfferSlots) + 1);
-    if (MercenaryOffers[slot].Kind != 0) ClearMissionSlot(MercenaryOfferTable, slot);
+    if (MercenaryOffers[slot].Kind != NoMissionKind) ClearMissionSlot(MercenaryOfferTable, slot);
     slot = static_cast<uint8_t>(Random(GuildOfferSlots) + 1);
-    if (MerchantOffers[slot].Kind != 0) ClearMissionSlot(MerchantOfferTable, slot);
+    if (MerchantOffers[slot].Kind != NoMissionKind) ClearMissionSlot(MerchantOfferTable, slot);
 }
 
 void AddPassenger(const std::string& name, uint8_t tag) {

@@ -56,8 +56,6 @@ bool StainedAt(uint8_t x, uint8_t y, uint16_t shipIndex, uint8_t shipTag, bool i
     });
 }
 
-constexpr uint8_t FloorGlyph = 250;
-
 bool IsMapCell(int x, int y) { return x >= 1 && x <= WalkingMapWidth && y >= 1 && y <= WalkingMapHeight; }
 
 }  // namespace

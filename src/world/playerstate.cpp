@@ -1,5 +1,7 @@
 #include "world/playerstate.h"
 
+#include <algorithm>
+
 uint8_t EngineLevel = 1;
 uint8_t ShieldGeneratorLevel = 1;
 IndexedArray<uint8_t, 1, 4> ArmourMaterial;
@@ -33,3 +35,8 @@ bool BaseArrivalPending = false;
 IndexedArray<uint8_t, 1, 46> BannedFromBase;
 uint8_t CasinoBanDays = 0;
 IndexedArray<bool, 1, 46> BaseVisited;
+
+void AddFine(int32_t amount, uint8_t offence) {
+    OutstandingFines = static_cast<int32_t>(std::min<int64_t>(static_cast<int64_t>(OutstandingFines) + amount, MaxFines));
+    if (CriminalOffences.Holds(offence) && CriminalOffences[offence] < 250) CriminalOffences[offence]++;
+}

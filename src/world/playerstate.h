@@ -10,7 +10,24 @@
 
 constexpr int FactionsWithStanding = 7;  // FactionCode 1..7
 constexpr int OffenceKinds = 13;
-constexpr int CargoScoopComponent = 5;   // the entry of ComponentFitted a new ship lacks
+
+// The kinds of CriminalOffences, as the criminal record names them.
+enum CriminalOffence : uint8_t {
+    AttackingCivilianOffence = 1,
+    DestroyingCivilianOffence = 2,
+    AttackingGovernmentOffence = 3,
+    DestroyingGovernmentOffence = 4,
+    IllegalCompartmentsOffence = 5,
+    SmugglingOffence = 6,
+    AssaultOffence = 7,
+    MurderOffence = 8,
+    PoliceAssaultOffence = 9,
+    PoliceKillingOffence = 10,
+    TheftOffence = 11,
+    FleeingSearchOffence = 12,
+    CorpseOffence = 13,
+};
+constexpr int32_t MaxFines = 2147483647;  // OutstandingFines never rise above this
 
 extern uint8_t EngineLevel;           // 0..10; at launch it sets EnergyCapacity
 extern uint8_t ShieldGeneratorLevel;  // 1..6
@@ -50,6 +67,9 @@ constexpr uint8_t LandingDenialIdle = 250;
 extern IndexedArray<uint16_t, 1, FactionsWithStanding> FactionKills;  // ships destroyed per faction
 extern IndexedArray<uint8_t, 1, OffenceKinds> CriminalOffences;       // offences per kind
 extern int32_t OutstandingFines;                                    // credits still owed
+// The player is fined `amount` credits (the fines held at MaxFines) for one
+// more offence of that kind, whose count stops at 250.
+void AddFine(int32_t amount, uint8_t offence);
 // Three numbers the government clerk draws when first needed; 0 = not drawn.
 extern IndexedArray<uint8_t, 1, 3> ClerkAssignments;
 extern bool MissionCharacterHintShown;  // the base loop's hint to look for a mission character was shown

@@ -10,6 +10,7 @@
 
 #include "world/characters.h"
 #include "world/indexedarray.h"
+#include "world/shiporders.h"
 
 constexpr int QuestCharacterSlots = 10;  // QuestCharacters 1..10
 constexpr int QuestCharacterStaging = 11;  // the CHARACTER block being read before it is merged
@@ -25,6 +26,11 @@ constexpr int QuestBartenderLineSlots = 10;
 constexpr int QuestObjectives = 9;
 constexpr uint8_t FirstQuestItemCode = 251;  // QuestItems entry j is item code 250 + j
 constexpr uint8_t QuestShipTagBase = 200;    // quest ship j flies with MissionTag 200 + j
+// The quest ship 1..30 a MissionTag names, 0 for a tag outside 201..230.
+constexpr uint8_t QuestShipOfTag(uint8_t tag) {
+    bool quest = tag > QuestShipTagBase && tag <= QuestShipTagBase + QuestShipSlots;
+    return quest ? static_cast<uint8_t>(tag - QuestShipTagBase) : 0;
+}
 constexpr uint8_t QuestValueNotGiven = 250;  // a ship grade, gun, amount or crew the scene left open
 constexpr int32_t MaxQuestVariableValue = 2000000000;
 
@@ -101,7 +107,7 @@ struct QuestShipRecord {
     std::string ClassName;         // ship class keyword, at most 10 characters
     std::string ShipName;          // at most 30 characters
     uint8_t Template = 0;
-    uint8_t Order = 1;             // ShipOrder; 1 none
+    uint8_t Order = FreeFlightOrder;  // ShipOrder; free flight ("NONE") unless the scene gives one
     std::string OrderTarget;       // the ship the order refers to, at most 30 characters
     uint16_t X = 0;
     uint16_t Y = 0;

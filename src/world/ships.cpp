@@ -23,8 +23,6 @@ void RotateFighterCourse(bool clockwise, uint16_t fighter, uint8_t steps) {
     f.Course = RotateHeading(clockwise, f.Course, steps);
 }
 
-uint8_t OrderCode(uint16_t order) { return static_cast<uint8_t>(order & 0xFF); }
-
 bool CapitalOccupiesCell(const CapitalRecord& ship, int x, int y) {
     int column = x - ship.X + 3;
     int row = y - ship.Y + 3;

@@ -7,11 +7,15 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <type_traits>
 
 #include "world/indexedarray.h"
+#include "world/shiporders.h"
 
 constexpr uint16_t NoShip = 65500;   // no ship (and no slot) in every Word ship index
 constexpr uint16_t NoTarget = 255;   // the target code also reads 255 as no target
+
+constexpr uint8_t ReadyLauncher = 250;  // LauncherReload of a launcher loaded and ready
 
 constexpr int FighterSlots = 1001;   // Fighters 0..1000
 constexpr int CapitalSlots = 501;    // Capitals 0..500
@@ -84,8 +88,8 @@ struct FighterRecord {
     uint8_t LauncherReload = 0;
     uint8_t MissionTag = 0;    // 0 traffic; 1..15 a player mission slot; 201..230 quest ship 1..30
     std::string Name;          // at most 30 characters
-    uint16_t Order = 0;        // standing ShipOrder; only its low byte is the code
-    uint16_t TacticalOrder = 0;
+    uint16_t Order = StopOrder;  // standing ShipOrder; only its low byte is the code
+    uint16_t TacticalOrder = NoTacticalOrder;
     uint16_t WaypointX = 0;
     uint16_t WaypointY = 0;
     uint16_t GuardRadius = 0;  // 65500 = no limit
@@ -169,8 +173,8 @@ struct CapitalRecord {
     LauncherBytes LauncherReload;
     uint8_t MissionTag = 0;
     std::string Name;
-    uint8_t Order = 0;         // a byte here, not a word
-    uint8_t TacticalOrder = 0;
+    uint8_t Order = StopOrder;  // a byte here, not a word
+    uint8_t TacticalOrder = NoTacticalOrder;
     uint16_t WaypointX = 0;
     uint16_t WaypointY = 0;
     uint16_t GuardRadius = 0;
@@ -213,6 +217,12 @@ bool PlayerShipIsFighter();
 // target code reads it).
 bool IsNoTarget(uint16_t target);
 
+// Which table a record type is of, for the routines written once for both.
+template <typename Ship>
+constexpr bool IsFighterRecord = std::is_same_v<Ship, FighterRecord>;
+template <typename Ship>
+constexpr bool IsCapitalRecord = std::is_same_v<Ship, CapitalRecord>;
+
 // True when (slot, table flag) names a live ship: a slot in use of its table
 // whose Active is set. Every index read from a record passes this before it
 // indexes Fighters or Capitals.
@@ -221,9 +231,6 @@ bool IsLiveShip(uint16_t slot, bool isFighter);
 // Turns the Course of Fighters entry `fighter` by `steps`, one at a time, 32
 // wrapping to 1; a slot outside the table changes nothing.
 void RotateFighterCourse(bool clockwise, uint16_t fighter, uint8_t steps);
-
-// The ShipOrder code of an order word: its low byte.
-uint8_t OrderCode(uint16_t order);
 
 // True when the capital ship's picture has a non-blank cell on world cell (x, y):
 // row r, column c of Shape lies at (X + c - 3, Y + r - 3).

@@ -79,6 +79,12 @@ struct CargoContainerRecord {
 };
 
 // One person floating in space.
+// How a person picked up in space is tagged (an ejected pilot's MissionSlot,
+// then a passenger's Tag): a player mission slot 1..15, CrewTagBase + faction
+// for the crew of a ship, WingmanTag for the hired wingman.
+constexpr uint8_t CrewTagBase = 200;
+constexpr uint8_t WingmanTag = 250;
+
 struct EjectedPilotRecord {
     bool Active = false;
     uint8_t Age = 0;

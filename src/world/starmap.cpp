@@ -7,6 +7,7 @@
 #include "world/records.h"
 
 uint8_t CurrentSystem = 0;
+uint8_t CurrentQuadrant = 1;
 uint8_t CurrentBase = 0;
 std::string CurrentBaseName;
 

@@ -16,6 +16,7 @@ constexpr int MaxNavPoints = 9;      // no system has more
 extern uint8_t CurrentSystem;
 extern uint8_t CurrentBase;
 extern std::string CurrentBaseName;
+extern uint8_t CurrentQuadrant;  // 1..4, the quadrant of the star map holding CurrentSystem
 
 // Answers of LookUpUniverse.
 extern std::string UniverseSystemName;

@@ -112,9 +112,6 @@ bool IsClassName(const std::string& name, const uint8_t (&types)[N]) {
     return std::any_of(std::begin(types), std::end(types), [&](uint8_t t) { return name == ShipTypeName(t); });
 }
 
-constexpr uint8_t BountyAliveKind = 58;  // bounty hunting, the target taken alive
-constexpr uint8_t WingmanTag = 250;
-
 }  // namespace
 
 std::string CommodityName(uint8_t commodity) { return WordsOf(commodity).Name; }
@@ -167,7 +164,7 @@ std::string EjectedPilotLabel(uint8_t pilot) {
     uint8_t tag = person.MissionSlot;
     if (PlayerMissions.Holds(tag) && PlayerMissions[tag].Kind == BountyAliveKind)
         return FactionName(static_cast<uint8_t>(PlayerMissions[tag].Params[7] & 0xFF));
-    if (tag >= 201 && tag <= 207) return FactionName(static_cast<uint8_t>(tag - 200));
+    if (tag >= CrewTagBase + 1 && tag <= CrewTagBase + 7) return FactionName(static_cast<uint8_t>(tag - CrewTagBase));
     if (tag == WingmanTag) return "Wingman";
     return FactionName(person.Faction);
 }

@@ -23,6 +23,21 @@ bool IsContraband(int commodity);
 // The lower-case name of a commodity 1..40 drawn at random.
 std::string RandomCommodityNameLower();
 
+// Who a ship or a person belongs to; the Vessari are the government, the
+// Kelvites the zealots.
+enum FactionCode : uint8_t {
+    GuerillaFaction = 0,
+    PirateFaction = 1,
+    GrathuunFaction = 2,
+    VessariFaction = 3,
+    MerchantFaction = 4,
+    KelviteFaction = 5,
+    HunterFaction = 6,
+    MilitiaFaction = 7,
+    PoliceFaction = 8,
+    CivilianFaction = 9,
+};
+
 // The words of a FactionCode 0..9: "Pirates", "Pirate", "pirate".
 std::string FactionNamePlural(uint8_t faction);
 std::string FactionName(uint8_t faction);

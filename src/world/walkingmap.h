@@ -7,6 +7,10 @@
 constexpr int WalkingMapWidth = 88;
 constexpr int WalkingMapHeight = 84;
 
+constexpr uint8_t NoOccupant = 255;  // Occupant of a cell nobody stands on
+constexpr uint8_t FloorGlyph = 250;  // the glyph of bare floor
+constexpr uint8_t BedGlyph = 177;    // the glyph of a bed
+
 // One cell of the walking map.
 struct BaseFieldRecord {
     char Kind;            // cell kind letter: 'X' outside, 'Y' wall or hull, 'Z' open ground, 'A'..'G' rooms, consoles, 'Q' prison
@@ -15,7 +19,7 @@ struct BaseFieldRecord {
     bool SeeThrough;      // sight and fire pass through
     bool Walkable;        // characters may step onto it
     bool IsDoor;          // an automatic door
-    uint8_t Occupant;     // index of the character on the cell, 255 none
+    uint8_t Occupant;     // index of the character on the cell, NoOccupant none
     bool Dark;            // hidden by the player's blindness this frame
     uint16_t SearchMark;  // path-search generation mark
     uint16_t HeapSlot;    // position of the cell's node in the path-search open list

@@ -8,9 +8,6 @@ char RentedRoomArea = 'X';
 
 namespace {
 
-constexpr uint8_t NoOccupant = 255;
-constexpr uint8_t BedGlyph = 177;
-
 }  // namespace
 
 bool TileEnterable(int x, int y) {

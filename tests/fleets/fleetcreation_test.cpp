@@ -59,7 +59,7 @@ TEST_F(FleetCreation, ANewFleetIsPresentFreeAndEmptyWithNothingUnderRepair) {
     EXPECT_EQ(1, fleet.Faction);
     EXPECT_TRUE(fleet.Present);
     EXPECT_EQ(90, fleet.Speed);
-    EXPECT_EQ(1, fleet.Order);
+    EXPECT_EQ(FleetFree, fleet.Order);
     EXPECT_EQ(0, fleet.ShipCount);
     EXPECT_TRUE(fleet.Ships.empty());
     for (int slot = 1; slot <= 3; slot++) EXPECT_EQ(65500, fleet.RepairSlots[slot]);
@@ -109,7 +109,7 @@ TEST_F(FleetCreation, AnAddedShipExistsUndamagedWithItsOriginalsAndARandomId) {
     EXPECT_TRUE(malice.Exists);
     EXPECT_EQ(201, malice.Class);
     EXPECT_EQ(201, malice.OriginalClass);
-    EXPECT_EQ(29, malice.Order);
+    EXPECT_EQ(WideEscortNorthWestOrder, malice.Order);
     EXPECT_EQ(1, malice.OrderTarget);
     EXPECT_EQ("Malice", malice.Name);
     EXPECT_EQ("Malice", malice.OriginalName);

@@ -120,6 +120,7 @@ TEST_F(LoadWalkingMapTest, AMissingMapLeavesNothingToWalkOn) {
     ReadWalkingMapText(map.Lines(), reserved);  // the previous map
     ReservedCells = {{4, 4}};
     LoadWalkingMap(9);  // no data/9.bas
+    EXPECT_FALSE(std::filesystem::exists(ScratchFolder + MarketScratchFile));  // not even empty
     RebuildWalkFlags();
     for (int x = 0; x <= 89; x++)
         for (int y = 0; y <= 85; y++) {

@@ -30,6 +30,7 @@ struct CargoList : ::testing::Test {
         RepairNanobots = 0;
         PlayerOnFoot = false;
         DockedShip = NoDockedShip;
+        WalkedShip = 0;
     }
 
     static Lines Build(bool passengers, uint16_t ship = OwnHold) {
@@ -157,13 +158,16 @@ TEST_F(CargoList, AtMost25PassengerLines) {
     EXPECT_EQ((std::pair<uint16_t, std::string>{224, "Guest 24"}), lines.back());
 }
 
+// In a scene of two docked ships column 43 is the other craft's, as everywhere
+// else on foot.
 TEST_F(CargoList, CorpsesAreListedWhereTheyLie) {
     uint8_t aboard = Person("On", "Board", PlayerShipPlace, 60);
     uint8_t onBase = Person("On", "Base", OnTheBase, 60);
     uint8_t left = Person("Left", "Side", 7, 20);
     uint8_t alive = Person("Still", "Breathing", PlayerShipPlace, 60);
     uint8_t gone = Person("Long", "Gone", PlayerShipPlace, 60);
-    for (uint8_t c : {aboard, onBase, left, gone}) Characters[c].Dead = true;
+    uint8_t seam = Person("At", "Seam", 7, 43);
+    for (uint8_t c : {aboard, onBase, left, gone, seam}) Characters[c].Dead = true;
     Characters[gone].Present = false;
     (void)alive;
     auto corpse = [](uint8_t c, const char* name) { return std::pair<uint16_t, std::string>(300 + c, name); };
@@ -176,13 +180,14 @@ TEST_F(CargoList, CorpsesAreListedWhereTheyLie) {
         {false, NoDockedShip, OwnHold, {corpse(aboard, "Corpse of On Board")}},
         {false, NoDockedShip, 0, {corpse(aboard, "Corpse of On Board")}},
         {true, 0, OwnHold, {corpse(aboard, "Corpse of On Board"), corpse(onBase, "Corpse of On Base")}},
-        {true, 0, 0, {corpse(left, "Corpse of Left Side")}},
+        {true, 0, 0, {corpse(left, "Corpse of Left Side"), corpse(seam, "Corpse of At Seam")}},
         {true, NoDockedShip, OwnHold, {corpse(aboard, "Corpse of On Board")}},
     };
     BoardedShips.push_back({});
     for (const auto& c : cases) {
         PlayerOnFoot = c.OnFoot;
         DockedShip = c.Docked;
+        WalkedShip = c.OnFoot && c.Docked == 0 ? 1 : 0;  // the craft docked beside his ship
         EXPECT_EQ(c.Expected, Build(false, c.Ship)) << c.OnFoot << " " << c.Docked << " " << c.Ship;
     }
 }

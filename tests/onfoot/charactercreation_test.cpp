@@ -9,7 +9,6 @@
 #include "onfoot/onfootworld.h"
 #include "platform/random.h"
 #include "platform/runstate.h"
-#include "space/flightloops.h"
 #include "space/flightstate.h"
 #include "testenv.h"
 #include "world/characters.h"

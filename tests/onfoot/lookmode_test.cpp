@@ -17,7 +17,7 @@
 #include "platform/input.h"
 #include "platform/runstate.h"
 #include "platform/screen.h"
-#include "space/walkkeys.h"
+#include "onfoot/walkkeys.h"
 #include "testenv.h"
 #include "testwindow.h"
 #include "world/characters.h"

@@ -22,7 +22,7 @@
 #include "platform/runstate.h"
 #include "platform/screen.h"
 #include "quests/questengine.h"
-#include "space/worldstep.h"
+#include "loops/worldstep.h"
 #include "testenv.h"
 #include "testwindow.h"
 #include "trade/market.h"

@@ -5,7 +5,6 @@
 #include "dialogue/comms.h"
 #include "onfoot/onfootworld.h"
 #include "onfoot/walkedship.h"
-#include "space/flightloops.h"
 #include "space/flightstate.h"
 #include "world/missionrecords.h"
 #include "world/ships.h"

@@ -19,8 +19,8 @@
 #include "platform/runstate.h"
 #include "platform/screen.h"
 #include "quests/questengine.h"
-#include "space/flightloops.h"
-#include "space/walkkeys.h"
+#include "world/gamestate.h"
+#include "onfoot/walkkeys.h"
 #include "world/characters.h"
 #include "world/missionrecords.h"
 #include "world/pathing.h"
@@ -292,7 +292,7 @@ TEST_F(WalkTest, TheAreaLettersAndTheAreaEnteredEvents) {
     EXPECT_EQ('A', PreviousPlayerArea);
     EXPECT_EQ('B', NeighbourArea);
     EXPECT_EQ(before + 1, QuestEventsOffered);
-    EXPECT_EQ(19, LastQuestEvent.Kind);
+    EXPECT_EQ(QuestEventAreaEntered, LastQuestEvent.Kind);
     Step({WalkCmdRight});  // into B
     EXPECT_EQ('B', PlayerArea);
     EXPECT_EQ('A', PreviousPlayerArea) << "the doorway is never the previous area";
@@ -355,14 +355,14 @@ TEST_F(WalkTest, SteppingOffTheTubeBoardsTheOtherShipAndMeetsItsHostileCrew) {
     Step({WalkCmdLeft});
     EXPECT_EQ(42, PlayerX);
     EXPECT_EQ(before + 1, QuestEventsOffered);
-    EXPECT_EQ(28, LastQuestEvent.Kind);
+    EXPECT_EQ(QuestEventBoarded, LastQuestEvent.Kind);
     EXPECT_EQ("NIGHT HERON", LastQuestEvent.Name);
     EXPECT_TRUE(CombatMode);
     // Back into the tube and on to the own side: neither again.
     CombatMode = false;
     for (int n = 0; n < 5; n++) {
         Step({WalkCmdRight});
-        EXPECT_NE(28, LastQuestEvent.Kind) << n;
+        EXPECT_NE(QuestEventBoarded, LastQuestEvent.Kind) << n;
     }
     EXPECT_EQ(47, PlayerX);
     EXPECT_FALSE(CombatMode);

@@ -74,7 +74,8 @@ TEST_F(OptionsFile, DamagedLinesTakeTheirDefaultsAndValuesStayInRange) {
         {"binary junk", std::string("\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0", 16), Defaults},
         {"not numbers", "x\n-3\n4.5\n \nsix\n\n24a\nY\n?\nTRUE\n\nwide\n\nabc\nyes\n", Defaults},
         {"out of range", "12\n11\n0\n12\n99\n999\n300\nT\nF\nF\n\n5000\n100\n11\nF\n",
-         {10, 10, 1, 9, 9, 255, 255, true, false, false, 1920, 400, 0, false}},
+         {10, 10, 1, 9, 9, 40, 24, true, false, false, 1920, 400, 0, false}},
+        {"scroll margins of 0", "6\n3\n6\n5\n5\n0\n0\n", {6, 3, 6, 5, 5, 1, 1, false, true, false, 1920, 1080, 0, true}},
         {"tiny window", "6\n3\n6\n5\n5\n40\n24\nF\nT\nF\n\n0\n0\n3\nT\n", {6, 3, 6, 5, 5, 40, 24, false, true, false, 640, 400, 3, true}},
         {"written on Windows", "2\r\n9\r\n7\r\n", {2, 9, 7, 5, 5, 40, 24, false, true, false, 1920, 1080, 0, true}},
     };

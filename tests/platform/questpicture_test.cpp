@@ -169,6 +169,7 @@ TEST_F(QuestPictureTest, AMissingPictureShowsTheErrorAndPutsTheScreenBack) {
     StopInputScript();
     EXPECT_TRUE(ScreenIsBefore());
     EXPECT_FALSE(SkipQuestPictures);
+    EXPECT_FALSE(fs::exists(PictureScratchFile));  // not even empty
 }
 
 // The picture exists where the name reaches, so only the refusal keeps it off

@@ -135,6 +135,8 @@ TEST_F(ScramblerTest, EveryConverterGivesItsFileBackByteForByte) {
             SCOPED_TRACE(std::string(pair.Name) + ", " + what);
             WriteWholeFile(pair.Plain, plain);
             ASSERT_EQ(IoOk, pair.Scramble());
+            // A plain scratch file goes once scrambled; a map's source file stays.
+            EXPECT_EQ(pair.Plain.rfind("temp", 0) != 0, fs::exists(pair.Plain));
             std::string stored = ReadWholeFile(pair.Stored);
             EXPECT_EQ(plain.size(), stored.size());
             if (!plain.empty()) EXPECT_NE(plain, stored);

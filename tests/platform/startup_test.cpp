@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -139,24 +140,26 @@ TEST_F(StartUpAndShutDown, FailuresLogTheirErrorAndReleaseEverything) {
 TEST_F(StartUpAndShutDown, QuitDeletesTheRunsScratchFilesAndSavesTheOptions) {
     ASSERT_TRUE(StartUp());
     fs::create_directories("quests");
-    for (const char* name : {"quorvanesec.tmp", "done.tmp", "quests/a.scn", "quests/b.pic", "quests/c.txt",
-                             "quests/d.qst", "quests/e.img", "temp0001.tmp"})
-        WriteWholeFile(name, "x");
+    const char* const gone[] = {"quorvanesec.tmp", "done.tmp", "quests/a.scn", "quests/b.pic", "temp0001.tmp",
+                                "temp0002.tmp", "temp0003.tmp", "temp0004.tmp", "temp0005.tmp"};
+    const char* const kept[] = {"quests/c.txt", "quests/d.qst", "quests/e.img", "temp0006.tmp"};
+    for (const char* name : gone) WriteWholeFile(name, "x");
+    for (const char* name : kept) WriteWholeFile(name, "x");
     MovieRecording = true;
     SoundVolume = 9;
     CloseDownForQuit();
-    for (const char* gone : {"quorvanesec.tmp", "done.tmp", "quests/a.scn", "quests/b.pic"})
-        EXPECT_FALSE(fs::exists(gone)) << gone;
-    for (const char* kept : {"quests/c.txt", "quests/d.qst", "quests/e.img", "temp0001.tmp"})
-        EXPECT_TRUE(fs::exists(kept)) << kept;
+    for (const char* name : gone) EXPECT_FALSE(fs::exists(name)) << name;
+    for (const char* name : kept) EXPECT_TRUE(fs::exists(name)) << name;
     EXPECT_FALSE(MovieRecording);
     EXPECT_EQ(nullptr, MainWindow);
     EXPECT_FALSE(SDL_WasInit(0));
     std::string options = ReadWholeFile("options.txt");
     EXPECT_EQ(15, LineCount(options));
     EXPECT_EQ("9\n", options.substr(0, 2));
-    // Nothing is logged on the way out.
-    EXPECT_EQ(std::string::npos, ReadWholeFile("log.txt").find("shut down"));
+    // The log ends as after QUIT.
+    std::string log = ReadWholeFile("log.txt");
+    std::string end = "Loading font map...\nDeleting texture...\nProgram successfully shut down.\n";
+    EXPECT_EQ(end, log.substr(log.size() - std::min(log.size(), end.size()))) << log;
     SoundVolume = 6;
 }
 

@@ -175,6 +175,51 @@ TEST_F(LetterboxedWindow, CentresThePictureBetweenBlackBars) {
             EXPECT_EQ(0, WrongPixels(frame, x, y, [&](int i, int j) { return ExpectedCellPixel(font, 0x2E, 219, i, j); }));
 }
 
+// The window manager resizes the window (SDL_SetWindowSize stands in for it): the
+// cells, the font map and the black bars follow the new size, and the frame drawn
+// next fills it from its top row to its bottom row.
+TEST_F(LetterboxedWindow, AResizedWindowIsLaidOutAgainAndDrawnWhole) {
+    ASSERT_TRUE(OpenTestWindow(640, 400)) << SDL_GetError();
+    // SDL's offscreen driver draws into a surface of the size the window opened with:
+    // only a window system's window shows what a resize does to the picture.
+    bool windowSystem = std::strcmp(SDL_GetCurrentVideoDriver(), "offscreen") != 0;
+    struct Case {
+        int Width, Height, Glyph, OffsetX, OffsetY;
+    } cases[] = {
+        {1280, 800, 16, 0, 0},
+        {1280, 1000, 16, 0, 100},
+        {960, 700, 12, 0, 50},
+        {640, 400, 8, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.Width) + "x" + std::to_string(c.Height));
+        SDL_SetWindowSize(MainWindow, c.Width, c.Height);
+        for (int polls = 0; polls < 200 && (WindowWidth != c.Width || WindowHeight != c.Height); polls++) {
+            SDL_Delay(5);
+            PollInput();
+        }
+        ASSERT_EQ(c.Width, WindowWidth);
+        ASSERT_EQ(c.Height, WindowHeight);
+        ASSERT_EQ(c.Glyph, GlyphWidth);
+        EXPECT_EQ(c.OffsetX, ScreenOffsetX);
+        EXPECT_EQ(c.OffsetY, ScreenOffsetY);
+        if (!windowSystem) continue;
+        FontImage font(c.Glyph);
+        ASSERT_TRUE(font.Surface) << IMG_GetError();
+        for (auto& column : ScreenBuffer)
+            for (auto& cell : column) cell = {219, 0x2E};
+        DrawScreenFrame();
+        Frame frame{ReadDrawnPixels(c.Width, c.Height), c.Width};
+        for (int x : {0, 79})
+            for (int y : {0, 49})
+                EXPECT_EQ(0, WrongPixels(frame, x, y, [&](int i, int j) { return ExpectedCellPixel(font, 0x2E, 219, i, j); }))
+                    << "cell " << x << "," << y;
+        for (int x = 0; x < c.Width; x += 9)
+            for (int y : {c.OffsetY - 1, c.Height - c.OffsetY})
+                if (c.OffsetY > 0) ASSERT_TRUE(Near(frame.At(x, y), {0, 0, 0})) << x << "," << y;
+    }
+}
+
 // In SDL's offscreen window: a warp of the one pointer of a shared X server would
 // move the mouse in the windows of the tests running beside this one.
 TEST_F(LetterboxedWindow, PointerOverACellGivesThatCellBackThroughEventsAndWarps) {

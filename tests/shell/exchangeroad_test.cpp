@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
 #include <queue>
 #include <string>
+#include <vector>
 
 #include "onfoot/onfootworld.h"
 #include "platform/options.h"
@@ -130,12 +132,21 @@ std::function<bool()> Holding(int units) {
     return [units] { return CargoUnits[1] == units && ScreenShows(8, ListHeading)(); };
 }
 
+// The plain scratch files ("temp0001.tmp" and its kin) lying in the game's folder.
+std::vector<std::string> PlainScratchFilesLeft() {
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator("."))
+        if (std::string name = entry.path().filename().string(); name.rfind("temp", 0) == 0) left.push_back(name);
+    return left;
+}
+
 }  // namespace
 
 TEST_F(ExchangeRoad, ANewPilotTradesAtTheExchangeAndFindsTheStocksAsHeLeftThem) {
     ResumeSlot = 0;
     ExchangeWalk walk;
     int stockBefore = -1, stockStored = -1, stockNextVisit = -1;
+    std::vector<std::string> leftOnTheBase{"not looked"}, leftAfterTheGame{"not looked"};
     StartInputScript(
         NewPilotAlBo() + std::vector<ScriptStepRecord>{CloseWelcomePage(), WalkToTheExchange(walk), BumpTheConsole(walk)} +
             AnswerYes(walk) +
@@ -166,11 +177,24 @@ TEST_F(ExchangeRoad, ANewPilotTradesAtTheExchangeAndFindsTheStocksAsHeLeftThem) 
                            return ScreenShows(8, ListHeading)();
                        }),
             } +
-            QuitThroughGameMenu(BaseLoopShows()) +
-            std::vector<ScriptStepRecord>{{"the menu again", ScreenShows(27, "L O A D   G A M E"), {}}},
+            QuitThroughGameMenu([&] {
+                if (!BaseLoopShows()()) return false;
+                leftOnTheBase = PlainScratchFilesLeft();
+                return true;
+            }) +
+            std::vector<ScriptStepRecord>{{"the menu again",
+                                           [&] {
+                                               if (!ScreenShows(27, "L O A D   G A M E")()) return false;
+                                               leftAfterTheGame = PlainScratchFilesLeft();
+                                               return true;
+                                           },
+                                           {}}},
         2000);
     while (!InputScriptFinished()) ASSERT_FALSE(MainMenuFrame());
     EXPECT_EQ(9, CargoUnits[1]);
     EXPECT_EQ(stockBefore - 9, stockStored);
     EXPECT_EQ(stockBefore - 9, stockNextVisit);
+    // The exchange's price history in plain text goes when he leaves it.
+    EXPECT_EQ(std::vector<std::string>{}, leftOnTheBase);
+    EXPECT_EQ(std::vector<std::string>{}, leftAfterTheGame);
 }

@@ -15,7 +15,9 @@
 #include "platform/startup.h"
 #include "platform/video.h"
 #include "shell/gamedriver.h"
-#include "space/flightloops.h"
+#include "space/flightstate.h"
+#include "world/gamestate.h"
+#include "loops/baseloop.h"
 #include "world/ships.h"
 #include "testenv.h"
 #include "trade/market.h"
@@ -127,6 +129,7 @@ void LeaveAGameBehind() {
     CarriedWeight = 12000;
     FirstBaseLoop = false;
     CasinoShipAfloat = false;
+    CarriesArmsOnCasino = true;
     AskBeforeQuit = false;
 }
 
@@ -183,6 +186,7 @@ TEST_F(GameDriver, EveryGameStartsFromTheSameState) {
     EXPECT_EQ(60, CombatCursorX);
     EXPECT_EQ(32, CombatCursorY);
     EXPECT_TRUE(ArriveAtShipHatch && FirstBaseLoop && CasinoShipAfloat);
+    EXPECT_FALSE(CarriesArmsOnCasino);
     EXPECT_EQ(0, PlayerQuickness + ZephraneLevel);
     EXPECT_EQ(0, RepairNanobots);
     EXPECT_EQ(0, CarriedWeight);
@@ -209,7 +213,8 @@ TEST_F(GameDriver, OnlyAGameToBeLoadedClearsTheMissionBoards) {
 TEST_F(GameDriver, TheEndDeletesTheRunsScratchFilesAndKeepsThePlayersQuests) {
     StartGameState();
     for (const char* name : {"quorvanesec.tmp", "done.tmp", "quests/a.scn", "quests/b.pic", "quests/mine.txt",
-                             "quests/mine.qst", "quests/mine.img", "temp0002.tmp", "saves/1.sav"})
+                             "quests/mine.qst", "quests/mine.img", "temp0001.tmp", "temp0002.tmp", "temp0003.tmp",
+                             "temp0004.tmp", "temp0005.tmp", "saves/1.sav"})
         WriteWholeFile(name, "x");
     Passengers.push_back({true, 3, "Someone"});
     LeaveOnFootThingsBehind();
@@ -219,7 +224,8 @@ TEST_F(GameDriver, TheEndDeletesTheRunsScratchFilesAndKeepsThePlayersQuests) {
     NewsLines = {"Fleet destroyed"};
     EndGameState();
 
-    for (const char* gone : {"quorvanesec.tmp", "done.tmp", "quests/a.scn", "quests/b.pic"})
+    for (const char* gone : {"quorvanesec.tmp", "done.tmp", "quests/a.scn", "quests/b.pic", "temp0001.tmp",
+                             "temp0002.tmp", "temp0003.tmp", "temp0004.tmp", "temp0005.tmp"})
         EXPECT_FALSE(fs::exists(gone)) << gone;
     for (const char* kept : {"quests/mine.txt", "quests/mine.qst", "quests/mine.img", "saves/1.sav"})
         EXPECT_TRUE(fs::exists(kept)) << kept;

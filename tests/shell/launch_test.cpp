@@ -10,7 +10,6 @@
 #include "shell/newpilot.h"
 #include "space/asteroidfields.h"
 #include "space/flightstate.h"
-#include "space/flightloops.h"
 #include "space/navpointmemory.h"
 #include "space/navpopulation.h"
 #include "space/proximitygrid.h"

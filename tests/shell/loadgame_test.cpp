@@ -26,7 +26,7 @@ TEST_F(LoadGameScreen, OnlyACurrentSaveCanBeChosenAndItsGameIsPlayed) {
     WriteSave(2, SaveText("From the future", "0.8"));
     WriteWholeFile("saves/4.sav", "");
     WriteSave(5, "Cut short\nJonathan\nQuill\n2\n4\n");
-    bool loaded = false;
+    bool loaded = false, plainSaveLeft = true;
     uint8_t loadedSlot = 0, baseAtLoad = 0;
     uint16_t dayAtLoad = 0;
     StartInputScript(std::vector<ScriptStepRecord>{
@@ -44,6 +44,7 @@ TEST_F(LoadGameScreen, OnlyACurrentSaveCanBeChosenAndItsGameIsPlayed) {
     } + QuitThroughGameMenu([&] {
         if (!BaseLoopShows()()) return false;
         loaded = true;
+        plainSaveLeft = fs::exists(SaveScratchFile);
         loadedSlot = CurrentSaveSlot;
         baseAtLoad = CurrentBase;
         dayAtLoad = GameDay;
@@ -52,6 +53,7 @@ TEST_F(LoadGameScreen, OnlyACurrentSaveCanBeChosenAndItsGameIsPlayed) {
     RunLoadGameScreen();
     ASSERT_TRUE(InputScriptFinished());
     EXPECT_TRUE(loaded);
+    EXPECT_FALSE(plainSaveLeft);  // the save in plain text goes once read
     EXPECT_EQ(1, loadedSlot);
     EXPECT_EQ(7, baseAtLoad);
     EXPECT_EQ(15, dayAtLoad);

@@ -12,7 +12,7 @@
 #include "screenfixture.h"
 #include "shell/gamedriver.h"
 #include "shell/newgame.h"
-#include "space/flightloops.h"
+#include "space/flightstate.h"
 #include "trade/market.h"
 #include "trade/marketlines.h"
 #include "world/clock.h"
@@ -58,7 +58,7 @@ FirstBaseRecord TakeFirstBase() {
     r.Gun = Fighters[0].GunType[1];
     r.Launcher = Fighters[0].MissileType;
     r.Ecm = Fighters[0].EcmLevel;
-    r.Scoop = ComponentFitted[CargoScoopComponent];
+    r.Scoop = ComponentFitted[ScoopComponent];
     for (int f = 1; f <= 7; f++) r.Standings[f] = FactionStanding[f];
     r.BaseVisited = BaseVisited[4];
     r.MarketFile = fs::exists(MarketFileName);

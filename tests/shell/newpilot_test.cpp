@@ -3,12 +3,18 @@
 
 #include <filesystem>
 
+#include "platform/random.h"
+#include "platform/runstate.h"
 #include "platform/scrambler.h"
+#include "shell/gamedriver.h"
+#include "loops/flightloops.h"
 #include "world/ships.h"
 #include "testenv.h"
 #include "shell/newpilot.h"
+#include "space/flightstate.h"
 #include "world/credits.h"
 #include "world/playerstate.h"
+#include "world/starmap.h"
 
 namespace fs = std::filesystem;
 
@@ -37,6 +43,7 @@ void DirtyPlayerState() {
     FactionStanding.Fill(100);
     MercenaryReputation = MerchantReputation = FixerReputation = WingmanReputation = 80;
     WingmanHired = true;
+    WingmanJumpStage = 90;
     FactionKills.Fill(12);
     CriminalOffences.Fill(2);
     OutstandingFines = 5000;
@@ -67,7 +74,7 @@ TEST(NewGamePlayer, StartsInAPlainFighterWithTheStartingStandings) {
     EXPECT_EQ(1, ShieldGeneratorLevel);
     for (uint8_t m : ArmourMaterial) EXPECT_EQ(1, m);
     for (uint8_t n : PlayerMissiles) EXPECT_EQ(0, n);
-    for (int c = 1; c <= 8; c++) EXPECT_EQ(c != CargoScoopComponent, ComponentFitted[c]) << "component " << c;
+    for (int c = 1; c <= 8; c++) EXPECT_EQ(c != ScoopComponent, ComponentFitted[c]) << "component " << c;
     EXPECT_FALSE(RepairDroidFitted);
     EXPECT_EQ(3000, EnergyCapacity);
     EXPECT_DOUBLE_EQ(3000, EnergyStore[1]);
@@ -81,6 +88,7 @@ TEST(NewGamePlayer, StartsInAPlainFighterWithTheStartingStandings) {
     for (int f = 1; f <= 7; f++) EXPECT_EQ(standings[f], FactionStanding[f]) << "faction " << f;
     EXPECT_EQ(0, MercenaryReputation + MerchantReputation + FixerReputation + WingmanReputation);
     EXPECT_FALSE(WingmanHired);
+    EXPECT_EQ(0, int(WingmanJumpStage));  // no wingman of the last game arrives in this one
     for (uint16_t k : FactionKills) EXPECT_EQ(0, k);
     for (uint8_t o : CriminalOffences) EXPECT_EQ(0, o);
     EXPECT_EQ(0, OutstandingFines);
@@ -108,6 +116,39 @@ TEST(NewGamePlayer, AListThatCannotBeWrittenIsReportedAndThePilotStillStarts) {
     EXPECT_NE(std::string::npos, error.find(DoneListFileName)) << error;
     EXPECT_EQ(1, PlayerShipType);
     EXPECT_EQ(-120, FactionStanding[5]);
+}
+
+// Loye is the Vessari's, and no jump link of it leads to a pirate system: its
+// traffic is the Vessari's, the merchants' and the hunters', none of whom a
+// new pilot has crossed. Pirates, the Grathuun and the Kelvites, hostile to
+// him from the start, have no chance to be met there.
+TEST(NewGamePlayer, MeetsNobodyHostileOnHisFirstLaunchFromBasin) {
+    TestFolder folder;  // the bases' pictures
+    for (uint32_t seed = 1; seed <= 20; seed++) {
+        SeedRandom(seed);
+        StartGameState();
+        InitNewGamePlayer();
+        CurrentSystem = 2;  // Loye
+        CurrentBase = 4;    // Basin
+        OnBase = false;
+        LaunchPlayerShip();
+        int ships = 0;
+        for (uint16_t i = 1; i < FighterCount; i++) {
+            const FighterRecord& f = Fighters[i];
+            if (!f.Active) continue;
+            ships++;
+            EXPECT_GE(f.Attitude, -19) << "seed " << seed << ": " << f.Name << " of faction " << int(f.Faction);
+        }
+        for (uint16_t i = 1; i < CapitalCount; i++) {
+            const CapitalRecord& c = Capitals[i];
+            if (!c.Active) continue;
+            ships++;
+            EXPECT_GE(c.Attitude, -19) << "seed " << seed << ": " << c.Name << " of faction " << int(c.Faction);
+        }
+        EXPECT_GT(ships, 5) << "seed " << seed << ": Loye has its traffic";
+        EndGameState();
+    }
+    GameRunning = false;
 }
 
 }  // namespace

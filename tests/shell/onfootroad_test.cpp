@@ -12,8 +12,11 @@
 
 #include <SDL.h>
 
+#include <cstdio>
+
 #include "onfoot/basemap.h"
 #include "onfoot/onfootworld.h"
+#include "platform/movie.h"
 #include "platform/options.h"
 #include "platform/runstate.h"
 #include "platform/screen.h"
@@ -101,6 +104,15 @@ std::vector<ScriptStepRecord> WalkInto(const std::string& what, std::function<bo
     return {put, asked};
 }
 
+// A free floor cell that PutPlayerAt shows left of the view's middle, under where
+// the new pilot met a panel over the left half of the view: columns 4 to 39 of row 25.
+bool FindCellLeftInTheView(int& x, int& y) {
+    for (x = 2; x <= 36; x++)
+        for (y = 22; y <= 64; y++)
+            if (TileEnterable(x, y) && WalkingMap[x][y].Kind != 'X' && WalkingMap[x][y].Occupant == 255) return true;
+    return false;
+}
+
 bool IsConsole(int x, int y, char kind) { return WalkingMap[x][y].Glyph == 22 && WalkingMap[x][y].Kind == kind; }
 bool IsCounter(int x, int y, char kind) { return IsDoubleLineGlyph(WalkingMap[x][y].Glyph) && WalkingMap[x][y].Kind == kind; }
 
@@ -158,6 +170,44 @@ TEST_F(OnFootRoad, ANewPilotLooksAroundUsesAConsoleTalksAtTheBarAndRentsABed) {
     EXPECT_TRUE(concierge);
     EXPECT_TRUE(bed);
     EXPECT_TRUE(rested);
+}
+
+// Wherever the player stands, the view shows him: nothing is drawn over the walking
+// view but its frame. He is put where a panel over the left half of the view would
+// cover him, and the frames the recorder takes (what the window showed) show his
+// marker there.
+TEST_F(OnFootRoad, NothingCoversThePlayerWhereverHeStands) {
+    ResumeSlot = 0;
+    bool found = false;
+    int column = -1, row = -1;
+    StartInputScript(Join({
+        NewPilot(),
+        {{"put him on the left of the view",
+          [&] {
+              if (!BaseLoopShows()()) return false;
+              int x, y;
+              found = FindCellLeftInTheView(x, y);
+              if (found) PutPlayerAt(x, y);
+              column = PlayerX - ViewOriginX;
+              row = PlayerY - ViewOriginY;
+              return true;
+          },
+          {}},
+         {"record the frames once he stands there", [] { return BeginMovieRecording() == MovieStarted; }, {}}},
+        QuitThroughGameMenu(AfterPolls(3)),
+        {{"the menu again", ScreenShows(27, "L O A D   G A M E"), {}}},
+    }));
+    while (!InputScriptFinished()) ASSERT_FALSE(MainMenuFrame());
+    ASSERT_TRUE(found);
+    ASSERT_TRUE(column >= 4 && column <= 39 && row == 25) << column << "," << row;
+    FILE* f = std::fopen("movies/movie001.qvr", "rb");
+    ASSERT_NE(nullptr, f);
+    ClearScreen();
+    MoviePlaybackRecord playback;
+    EXPECT_EQ(0, DecodeMovieFrame(f, playback));  // the time line before the first frame
+    EXPECT_GE(DecodeMovieFrame(f, playback), 0);  // the first frame
+    std::fclose(f);
+    EXPECT_EQ(7, ScreenBuffer[column][row].Glyph) << ScreenRowText(row);
 }
 
 }  // namespace

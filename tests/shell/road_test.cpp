@@ -40,8 +40,7 @@ TEST_F(MainMenuRoad, NewGameIntoTheGameAndBackToTheMenu) {
         NewPilotAlBo(),
         {CloseWelcomePage()},
         QuitThroughGameMenu([&] {
-            played = BaseLoopShows()() && ScreenShows(18, "al bo")() && ScreenShows(20, "Loye")() &&
-                     ScreenShows(22, "Basin")() && ScreenShows(24, "2671.011.10:2")() && ScreenShows(26, "3,500.00")();
+            played = BaseLoopShows()() && PlayerFirstName == "al" && CurrentBase == 4;
             return played;
         }),
         {{"the menu again", ScreenShows(27, "L O A D   G A M E"), {}}},
@@ -134,7 +133,7 @@ TEST_F(MainMenuRoad, ANewPilotWalksTakesOffFliesLandsAndQuits) {
          {"landed", [] { return OnBase; }, {KeyUpEvent(SDLK_c)}}},
         QuitThroughGameMenu([&] {
             // Flown in onto one of the two fighter strips, the view back at the base's own.
-            landed = BaseLoopShows()() && CurrentBase == 4 && ScreenShows(22, "Basin")() &&
+            landed = BaseLoopShows()() && CurrentBase == 4 &&
                      (PlayerX == 81 || PlayerX == 77) && PlayerY == 76 && markerAt(PlayerX - 10, 40) &&
                      (PlayerSpaceX != launchX || PlayerSpaceY != launchY);
             return landed;

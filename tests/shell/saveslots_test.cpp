@@ -66,6 +66,7 @@ TEST_F(SaveSlots, MissingEmptyAndUnreadableSavesShowAsEmptySlots) {
     }
     std::string errors = testing::internal::GetCapturedStderr();
     EXPECT_NE(std::string::npos, errors.find("saves/6.sav")) << errors;
+    EXPECT_FALSE(fs::exists(SaveScratchFile));  // not even empty
 }
 
 // A header that stops before its version line cannot tell which version wrote

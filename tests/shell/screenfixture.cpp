@@ -53,7 +53,11 @@ std::function<bool()> AfterPolls(int polls) {
     return [polls, n = 0]() mutable { return ++n > polls; };
 }
 
-std::function<bool()> BaseLoopShows() { return ScreenShows(31, "Esc opens the game menu."); }
+// The box of the player's health bar in the walking frame's bottom edge: a page or
+// a box over the view covers it.
+std::function<bool()> BaseLoopShows() {
+    return Both(ScreenShows(47, "\xDA" + std::string(31, '\xC4') + "\xBF"), ScreenShows(49, "\xC1"));
+}
 
 // The page is a filled box, so its texts show the fill between their words.
 std::function<bool()> WelcomePageShows() { return Both(ScreenShows(4, "QUORVANE"), ScreenShows(46, "continue...")); }

@@ -20,7 +20,7 @@ std::vector<ScriptStepRecord> operator+(std::vector<ScriptStepRecord> a, const s
 std::vector<ScriptStepRecord> TypeLetters(const std::string& letters, std::function<bool()> ready = {});
 // True once the condition has held at the start of a poll, and after polls more polls.
 std::function<bool()> AfterPolls(int polls);
-// The base view of a running game (its interim status panel).
+// The walking view of a running game, framed by its status line.
 std::function<bool()> BaseLoopShows();
 // The welcome page a new game opens with.
 std::function<bool()> WelcomePageShows();

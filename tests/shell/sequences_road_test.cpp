@@ -13,7 +13,6 @@
 #include "platform/video.h"
 #include "screenfixture.h"
 #include "shell/mainmenu.h"
-#include "space/flightloops.h"
 #include "space/flightcommands.h"
 #include "space/flightstate.h"
 #include "space/proximitygrid.h"

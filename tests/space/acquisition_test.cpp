@@ -17,7 +17,7 @@ constexpr uint16_t X0 = 20000, Y0 = 20000;
 
 template <typename Ship>
 void Ready(Ship& s) {
-    s.Order = 1;
+    s.Order = FreeFlightOrder;
     s.GuardRadius = NoShip;
     s.WaypointX = s.X;
     s.WaypointY = s.Y;
@@ -89,7 +89,7 @@ TEST_F(Acquisition, OnlyShipsThatAreNotBusySearch) {
         uint16_t enemy = AddFighter(X0 + 30, Y0);
         if (k.flag == 5) {
             // A fleet ship takes up a fight only with a ship that attacks it.
-            Fighters[enemy].Order = 3;
+            Fighters[enemy].Order = AttackOrder;
             Fighters[enemy].Target = s;
             Fighters[enemy].TargetIsFighter = true;
         }
@@ -106,21 +106,21 @@ TEST_F(Acquisition, AFreeShipAttacksByItsStandingOrderOthersByATacticalOne) {
     uint16_t s = Searcher();
     uint16_t enemy = AddFighter(X0 + 30, Y0);
     AcquireTargets();
-    EXPECT_EQ(3, Fighters[s].Order);
+    EXPECT_EQ(AttackOrder, Fighters[s].Order);
     EXPECT_EQ(enemy, Fighters[s].Target);
     EXPECT_TRUE(Fighters[s].TargetIsFighter);
     // A freighter breaking off its cargo transfer.
     SetUp();
     uint16_t t = Searcher();
     FighterRecord& f = Fighters[t];
-    f.Order = 20;
+    f.Order = DockOrder;
     f.Target = 0;
     f.Transferring = true;
     f.SequenceFrame = 300;
     uint16_t capital = AddCapital(X0 + 30, Y0);
     AcquireTargets();
-    EXPECT_EQ(20, f.Order);
-    EXPECT_EQ(3, f.TacticalOrder);
+    EXPECT_EQ(DockOrder, f.Order);
+    EXPECT_EQ(AttackOrder, f.TacticalOrder);
     EXPECT_EQ(capital, f.TacticalTarget);
     EXPECT_FALSE(f.TacticalTargetIsFighter);
     EXPECT_FALSE(f.Transferring);
@@ -180,10 +180,10 @@ TEST_F(Acquisition, NoEnemyBeyondTheSearchSquaresAndNoFriendIsTaken) {
     Fighters[friendly].Faction = 1;
     Fighters[s].PeacefulTo[1] = true;
     AcquireTargets();
-    EXPECT_EQ(1, Fighters[s].Order);
+    EXPECT_EQ(FreeFlightOrder, Fighters[s].Order);
     uint16_t inReach = AddFighter(X0 + 250, Y0);
     AcquireTargets();
-    EXPECT_EQ(3, Fighters[s].Order);
+    EXPECT_EQ(AttackOrder, Fighters[s].Order);
     EXPECT_EQ(inReach, Fighters[s].Target);
 }
 
@@ -248,21 +248,21 @@ TEST_F(Acquisition, EscortsJoinTheirLeadersAttack) {
     uint16_t busy = AddFighter(X0 - 10, Y0 + 10);
     for (uint16_t e : {escort, busy}) {
         FighterRecord& f = Fighters[e];
-        f.Order = 12;
+        f.Order = EscortSouthWestOrder;
         f.Target = s;
         f.TargetIsFighter = true;
         f.Faction = 1;
         f.PeacefulTo.Fill(true);
         f.Attitude = 10;
     }
-    Fighters[busy].TacticalOrder = 4;
+    Fighters[busy].TacticalOrder = MoveToOrder;
     AcquireTargets();
-    EXPECT_EQ(3, Fighters[s].Order);
+    EXPECT_EQ(AttackOrder, Fighters[s].Order);
     EXPECT_EQ(0, Fighters[s].Target);
-    EXPECT_EQ(3, Fighters[escort].TacticalOrder);
+    EXPECT_EQ(AttackOrder, Fighters[escort].TacticalOrder);
     EXPECT_EQ(0, Fighters[escort].TacticalTarget);
     EXPECT_EQ(-60, Fighters[escort].Attitude);
-    EXPECT_EQ(4, Fighters[busy].TacticalOrder);
+    EXPECT_EQ(MoveToOrder, Fighters[busy].TacticalOrder);
     EXPECT_EQ(10, Fighters[busy].Attitude);
 }
 
@@ -274,7 +274,7 @@ TEST_F(Acquisition, APatrolThatFindsAFightCallsOffItsSearch) {
         SetUp();
         uint16_t s = Searcher(fighter);
         if (fighter) {
-            Fighters[s].TacticalOrder = 10;
+            Fighters[s].TacticalOrder = EscortSouthEastOrder;
             Fighters[s].TacticalTarget = 0;
         }
         PatrolShip = s;
@@ -282,12 +282,12 @@ TEST_F(Acquisition, APatrolThatFindsAFightCallsOffItsSearch) {
         AddFighter(X0 + 30, Y0);
         AcquireTargets();
         if (fighter) {
-            EXPECT_EQ(3, Fighters[s].Order);
-            EXPECT_EQ(0, Fighters[s].TacticalOrder);
+            EXPECT_EQ(AttackOrder, Fighters[s].Order);
+            EXPECT_EQ(NoTacticalOrder, Fighters[s].TacticalOrder);
             EXPECT_EQ(0, PatrolShip);
             EXPECT_EQ(0, ContrabandSearchTimer);
         } else {
-            EXPECT_EQ(3, Capitals[s].Order);
+            EXPECT_EQ(AttackOrder, Capitals[s].Order);
             EXPECT_EQ(s, PatrolShip);
             EXPECT_EQ(20, ContrabandSearchTimer);
         }
@@ -324,17 +324,17 @@ TEST_F(Acquisition, ALawfulCrowdHidesNoOutlawWithinTheSearchSquares) {
         lawful(Fighters[AddFighter(static_cast<uint16_t>(X0 - 100 + 10 * i), Y0 + 5)], i % 2 == 0 ? 4 : 6);
     uint32_t before = RandomGeneratorState();
     AcquireTargets();
-    EXPECT_EQ(1, Fighters[s].Order);
+    EXPECT_EQ(FreeFlightOrder, Fighters[s].Order);
     EXPECT_EQ(before, RandomGeneratorState());
     for (uint16_t at : {uint16_t(X0 + 300), uint16_t(X0 + 230)}) {  // beyond the squares; a block further on
         uint16_t outlaw = AddFighter(at, Y0);
         Fighters[outlaw].Faction = 1;
         AcquireTargets();
         if (at == X0 + 300) {
-            EXPECT_EQ(1, Fighters[s].Order);
+            EXPECT_EQ(FreeFlightOrder, Fighters[s].Order);
             Fighters[outlaw].Active = false;
         } else {
-            EXPECT_EQ(3, Fighters[s].Order);
+            EXPECT_EQ(AttackOrder, Fighters[s].Order);
             EXPECT_EQ(outlaw, Fighters[s].Target);
         }
     }

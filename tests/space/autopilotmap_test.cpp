@@ -18,14 +18,13 @@
 #include "space/asteroidfields.h"
 #include "space/autopilotmap.h"
 #include "space/flightcommands.h"
-#include "space/flightloops.h"
+#include "world/loophooks.h"
 #include "space/flightscreens.h"
 #include "space/flightstate.h"
 #include "space/navmap.h"
 #include "space/spaceframe.h"
 #include "space/spacescene.h"
 #include "space/systementry.h"
-#include "space/worldstep.h"
 #include "spacefixture.h"
 #include "testenv.h"
 #include "world/clock.h"
@@ -88,7 +87,7 @@ TEST_F(AutopilotMapTest, EngagingSetsUpTheRadarAndClearsShotsAndMissiles) {
     Shots[7].Active = true;
     Missiles[3].Active = true;
     PatrolShip = far;
-    Fighters[far].TacticalOrder = 9;
+    Fighters[far].TacticalOrder = EscortEastOrder;
     DestinationFleetDestroyed = DestinationFleetLeft = true;
     RadarModel = 1;
     RadarRange = 500;
@@ -100,7 +99,7 @@ TEST_F(AutopilotMapTest, EngagingSetsUpTheRadarAndClearsShotsAndMissiles) {
     EXPECT_TRUE(Capitals[capital].InRadarRange);
     EXPECT_FALSE(Shots[7].Active);
     EXPECT_FALSE(Missiles[3].Active);
-    EXPECT_EQ(0, Fighters[far].TacticalOrder);
+    EXPECT_EQ(NoTacticalOrder, Fighters[far].TacticalOrder);
     EXPECT_FALSE(DestinationFleetDestroyed || DestinationFleetLeft);
     EXPECT_EQ(1801u, AutopilotFrame);
     EXPECT_FALSE(NavMapSectorMode);
@@ -122,12 +121,12 @@ TEST_F(AutopilotMapTest, ARedrawFlagOutlivingTheAutopilotWipesNothing) {
     AutopilotRedraw = true;
     Shots[2].Active = true;
     PatrolShip = AddFighter(23100, 23000);
-    Fighters[PatrolShip].TacticalOrder = 5;
+    Fighters[PatrolShip].TacticalOrder = JumpOutOrder;
     EnterNavMap();
     EXPECT_EQ(0, Count("SetUpAutopilot"));
     EXPECT_FALSE(AutopilotRedraw);
     EXPECT_TRUE(Shots[2].Active);
-    EXPECT_EQ(5, Fighters[PatrolShip].TacticalOrder);
+    EXPECT_EQ(JumpOutOrder, Fighters[PatrolShip].TacticalOrder);
 }
 
 TEST_F(AutopilotMapTest, EachPassRacesSixTicksAndWaitsOnceEveryHundredFrames) {

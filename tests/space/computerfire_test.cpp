@@ -47,7 +47,7 @@ void MakeFriendly(Ship& s) {
 template <typename Ship>
 void Arm(Ship& s) {
     s.AiLevel = 3;
-    s.Order = 1;
+    s.Order = FreeFlightOrder;
 }
 
 class ComputerFire : public ::testing::Test {
@@ -99,7 +99,7 @@ protected:
     }
     template <typename Ship>
     static void Attack(Ship& s, uint16_t target, bool isFighter) {
-        s.Order = 3;
+        s.Order = AttackOrder;
         s.Target = target;
         s.TargetIsFighter = isFighter;
     }
@@ -194,8 +194,8 @@ TEST_F(ComputerFire, AnAttackEndsWhenItsTargetIsOutOfReachOrDead) {
         FighterRecord& f = Fighters[Gunner()];
         f.Name = "Red Fox";
         if (k.tactical) {
-            f.Order = 4;
-            f.TacticalOrder = 3;
+            f.Order = MoveToOrder;
+            f.TacticalOrder = AttackOrder;
             f.TacticalTarget = t;
             f.TacticalTargetIsFighter = true;
         } else {
@@ -206,14 +206,14 @@ TEST_F(ComputerFire, AnAttackEndsWhenItsTargetIsOutOfReachOrDead) {
         if (k.spoil == 3) Fighters[t].Active = false;
         FireFighterGuns();
         if (k.keeps) {
-            EXPECT_EQ(3, f.Order) << k.what;
+            EXPECT_EQ(AttackOrder, f.Order) << k.what;
             EXPECT_EQ(0u, QuestEventsOffered) << k.what;
         } else if (k.tactical) {
-            EXPECT_EQ(0, f.TacticalOrder) << k.what;
-            EXPECT_EQ(4, f.Order) << k.what;
+            EXPECT_EQ(NoTacticalOrder, f.TacticalOrder) << k.what;
+            EXPECT_EQ(MoveToOrder, f.Order) << k.what;
             EXPECT_EQ(0u, QuestEventsOffered) << k.what;
         } else {
-            EXPECT_EQ(1, f.Order) << k.what;
+            EXPECT_EQ(FreeFlightOrder, f.Order) << k.what;
             EXPECT_EQ(QuestEventShipOrderCompleted, LastQuestEvent.Kind) << k.what;
             EXPECT_EQ("RED FOX", LastQuestEvent.Name) << k.what;
         }
@@ -228,11 +228,11 @@ TEST_F(ComputerFire, AnAttackOnASlotOutsideItsTableEnds) {
         FighterRecord& f = Fighters[Gunner()];
         Attack(f, target, true);
         FireFighterGuns();
-        EXPECT_EQ(1, f.Order) << target;
+        EXPECT_EQ(FreeFlightOrder, f.Order) << target;
         CapitalRecord& c = Capitals[Battery()];
         Attack(c, target, false);
         FireCapitalGuns();
-        EXPECT_EQ(1, c.Order) << target;
+        EXPECT_EQ(FreeFlightOrder, c.Order) << target;
     }
 }
 
@@ -243,13 +243,13 @@ TEST_F(ComputerFire, AFormationOrderNamesNoTargetOverAStandingAttack) {
     uint16_t farTarget = Friend(true, {X0 + 800, Y0});
     FighterRecord& f = Fighters[Gunner()];
     Attack(f, farTarget, true);
-    f.TacticalOrder = 8;
+    f.TacticalOrder = EscortNorthEastOrder;
     f.TacticalTarget = leader;
     f.TacticalTargetIsFighter = true;
     FireFighterGuns();
     EXPECT_EQ(0, ActiveShots());
-    EXPECT_EQ(3, f.Order);
-    EXPECT_EQ(8, f.TacticalOrder);
+    EXPECT_EQ(AttackOrder, f.Order);
+    EXPECT_EQ(EscortNorthEastOrder, f.TacticalOrder);
 }
 
 TEST_F(ComputerFire, OnlyShipsWithOrdersAPilotAndWorkingSystemsFire) {
@@ -262,7 +262,7 @@ TEST_F(ComputerFire, OnlyShipsWithOrdersAPilotAndWorkingSystemsFire) {
         uint16_t s = Gunner();
         FighterRecord& f = Fighters[s];
         Attack(f, t, true);
-        if (k.spoil == 1) f.Order = 0;
+        if (k.spoil == 1) f.Order = StopOrder;
         if (k.spoil == 2) f.Disabled = true;
         if (k.spoil == 3) f.PilotAboard = false;
         if (k.spoil == 4) f.Active = false;
@@ -439,7 +439,7 @@ TEST_F(ComputerFire, ThePlayersTurretAiFiresOnItsOwnWithinItsRules) {
         InitSpaceWeaponTables();
         SeedRandom(3);
         FighterRecord& p = Fighters[0];
-        p.Order = 1;
+        p.Order = FreeFlightOrder;
         p.Heading = 1;
         p.GunType[2] = GunLas;  // costs 200
         auto at = CellAtHeading(X0, Y0, 17, 10);
@@ -506,7 +506,9 @@ TEST_F(ComputerFire, TorpedoesAreForCapitalShipsAndDumbFireNeedsADeadAheadTarget
     }
 }
 
-TEST_F(ComputerFire, AFullMissileTableBlowsUpTheFirstInsteadOfLaunching) {
+// A launch refused because all 30 missiles fly touches none of them; once a
+// slot is free the same ship launches into it.
+TEST_F(ComputerFire, AFullMissileTableRefusesTheLaunchAndTouchesNoMissile) {
     for (MissileRecord& m : Missiles) m.Active = true;
     uint16_t t = Friend(true, {X0, Y0 - 30});
     FighterRecord& f = Fighters[Gunner()];
@@ -515,9 +517,14 @@ TEST_F(ComputerFire, AFullMissileTableBlowsUpTheFirstInsteadOfLaunching) {
     f.MissileLocked = true;
     f.LauncherReload = 250;
     Attack(f, t, true);
-    for (int frame = 0; frame < 3000 && Missiles[1].ExplosionStage == 0; frame++) FireFighterGuns();
-    EXPECT_EQ(1, Missiles[1].ExplosionStage);
+    // At a chance of 1 in 300 a frame, 3000 frames hold many a roll.
+    for (int frame = 0; frame < 3000; frame++) FireFighterGuns();
+    for (int i = 1; i <= MaxMissiles; i++) EXPECT_EQ(0, int(Missiles[i].ExplosionStage)) << i;
     EXPECT_EQ(2, f.MissileCount);
+    Missiles[7].Active = false;
+    for (int frame = 0; frame < 3000 && !Missiles[7].Active; frame++) FireFighterGuns();
+    EXPECT_TRUE(Missiles[7].Active);
+    EXPECT_EQ(1, f.MissileCount);
 }
 
 TEST_F(ComputerFire, ACapitalShipWithOneMissileLeftLaunchesOnlyOne) {

@@ -93,8 +93,8 @@ TEST_F(Docking, OnlyAShipLyingDeadAndStillCanBeBoarded) {
         SetUp();
         uint16_t t = Wreck(true, 0, -1);
         FighterRecord& f = Fighters[t];
-        f.Order = 1;
-        if (k.change == 1) f.Disabled = false, f.Order = 0;
+        f.Order = FreeFlightOrder;
+        if (k.change == 1) f.Disabled = false, f.Order = StopOrder;
         if (k.change == 2) f.Disabled = false, f.PilotAboard = false;
         if (k.change == 3) f.Disabled = false;
         if (k.change == 4) f.Speed = 3;
@@ -121,7 +121,7 @@ TEST_F(Docking, TheCasinoShipOpensToFriendsWhoAreNotBanned) {
         uint16_t t = Wreck(false, 2, 0);
         CapitalRecord& c = Capitals[t];
         c.Name = "Lucky Lady";
-        c.Order = 1;
+        c.Order = FreeFlightOrder;
         c.Disabled = k.disabled;
         c.Attitude = k.attitude;
         EXPECT_EQ(k.possible, Possible()) << k.what;

@@ -57,7 +57,7 @@ TEST_F(FlightCombat, ComputerShipsCrossTheViewAtASteadySpeed) {
     Fighters[f].Heading = Fighters[f].Course = 9;
     Fighters[f].Speed = Fighters[f].SetSpeed = 30;  // a cell every 22 frames
     Fighters[f].MaxSpeed = 30;
-    Fighters[f].Order = 4;
+    Fighters[f].Order = MoveToOrder;
     Fighters[f].WaypointX = 25000;
     Fighters[f].WaypointY = 19980;
     Fighters[f].PeacefulTo.Fill(true);  // no fight between them
@@ -65,7 +65,7 @@ TEST_F(FlightCombat, ComputerShipsCrossTheViewAtASteadySpeed) {
     Capitals[c].Heading = Capitals[c].Course = 25;
     Capitals[c].Speed = Capitals[c].SetSpeed = 60;  // every 12 frames
     Capitals[c].MaxSpeed = 60;
-    Capitals[c].Order = 4;
+    Capitals[c].Order = MoveToOrder;
     Capitals[c].WaypointX = 15000;
     Capitals[c].WaypointY = 20010;
     Capitals[c].PeacefulTo.Fill(true);
@@ -161,7 +161,7 @@ TEST_F(FlightCombat, AHostileFighterAttacksIsShotBreaksOffAndIsDestroyed) {
     pirate.AccelerationDelay = 1;
     pirate.AiLevel = 3;
     pirate.AiStyle = 1;
-    pirate.Order = 1;
+    pirate.Order = FreeFlightOrder;
     pirate.WaypointX = pirate.X;
     pirate.WaypointY = pirate.Y;
     pirate.GuardRadius = 65500;

@@ -10,7 +10,6 @@
 #include "platform/runstate.h"
 #include "space/cockpit.h"
 #include "space/flightcommands.h"
-#include "space/flightloops.h"
 #include "space/flightprocedures.h"
 #include "space/flightstate.h"
 #include "space/readout.h"
@@ -357,7 +356,7 @@ TEST_F(FlightCommandsTest, AutopilotRefusalsComeInTheirOrder) {
          [] {
              uint16_t ship = AddFighter(PX + 30, PY);
              Fighters[ship].Attitude = -20;
-             Fighters[ship].Order = 3;
+             Fighters[ship].Order = AttackOrder;
              Fighters[ship].Target = 0;
          }},
         {"PROXIMITY WARNING", [] { AddCapital(PX + 4, PY - 4); }},

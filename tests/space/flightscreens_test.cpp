@@ -12,7 +12,7 @@
 #include "platform/screen.h"
 #include "shell/gamedriver.h"
 #include "shell/newpilot.h"
-#include "space/flightloops.h"
+#include "loops/flightloops.h"
 #include "space/flightstate.h"
 #include "space/navmap.h"
 #include "space/spaceframe.h"

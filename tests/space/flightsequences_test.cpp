@@ -51,7 +51,7 @@ TEST_F(FlightSequences, AShipJumpsOutInViewInAGrowingFlash) {
     NavPoints[1].Target = 5;
     NavPoints[1].X = 20012;
     NavPoints[1].Y = 19992;
-    f.Order = 5;
+    f.Order = JumpOutOrder;
     f.Target = 1;
     f.JumpingOut = true;
     bool sawStar = false, sawBigStar = false;

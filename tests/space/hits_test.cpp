@@ -294,7 +294,7 @@ TEST_F(Hits, ThePlayersHitTargetsTurnsAndEarnsGoodwill) {
     EXPECT_TRUE(ApplyHitToFighter(s, 10, 1, 0, true, true, false, true));
     EXPECT_EQ(PatrolGoodwill[1], 255);
     EXPECT_EQ(PatrolGoodwill[2], 0);
-    EXPECT_EQ(LastQuestEvent.Kind, 8);
+    EXPECT_EQ(QuestEventShipHitByPlayer, LastQuestEvent.Kind);
     EXPECT_EQ(LastQuestEvent.Number, 1);
     EXPECT_EQ(LastQuestEvent.Name, "RED JACK");
     EXPECT_EQ(Fighters[s].Attitude, -11);
@@ -329,7 +329,7 @@ TEST_F(Hits, ThePlayersHitTargetsTurnsAndEarnsGoodwill) {
     EXPECT_FALSE(ApplyHitToFighter(victim, 5, 1, 0, true, true, false, true));
     EXPECT_EQ(Fighters[0].Target, other);
     EXPECT_EQ(PatrolGoodwill[1], 233);
-    EXPECT_EQ(LastQuestEvent.Kind, 7);
+    EXPECT_EQ(QuestEventShipDestroyedByPlayer, LastQuestEvent.Kind);
     EXPECT_EQ(FactionKills[1], 1);
     EXPECT_EQ(FactionStanding[1], -5);
     EXPECT_EQ(OutstandingFines, 0);
@@ -464,7 +464,7 @@ TEST_F(Hits, TheWingmanMarksOnlyAnAttackerOfTheTables) {
     uint16_t wingman = AddFighter(20030, 20000);
     WingmanHired = true;
     WingmanShip = wingman;
-    Fighters[wingman].Order = 10;
+    Fighters[wingman].Order = EscortSouthEastOrder;
     Fighters[wingman].Target = enemy;
     Fighters[wingman].TargetIsFighter = true;
     FactionStanding[1] = -40;

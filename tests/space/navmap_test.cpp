@@ -13,7 +13,6 @@
 #include "platform/screen.h"
 #include "space/asteroidfields.h"
 #include "space/flightcommands.h"
-#include "space/flightloops.h"
 #include "space/flightstate.h"
 #include "space/navmap.h"
 #include "space/sectormap.h"

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "space/flightloops.h"
 #include "space/flightstate.h"
 #include "space/navpointmemory.h"
 #include "space/proximitygrid.h"
@@ -73,11 +72,11 @@ TEST_F(NavPointMemoryTest, RemembersOnlyCalmComputerShipsWithin500Cells) {
     WingmanShip = NamedFighter("wingman");
     Fighters[NamedFighter("gone")].Active = false;
     uint16_t patrol = NamedFighter("patrol");
-    Fighters[patrol].TacticalOrder = 3;
+    Fighters[patrol].TacticalOrder = AttackOrder;
     PatrolShip = patrol;
     RememberNavPointShips(1);
     EXPECT_EQ("near mission patrol ", RememberedNames(1, 10));
-    EXPECT_EQ(0, RememberedFighters[3].TacticalOrder);  // the patrol gives up its search
+    EXPECT_EQ(NoTacticalOrder, RememberedFighters[3].TacticalOrder);  // the patrol gives up its search
     EXPECT_EQ(5, LastJumpSystem);
     EXPECT_EQ(1, LastJumpNavPoint);
 }
@@ -167,22 +166,22 @@ TEST_F(NavPointMemoryTest, TargetsFollowTheShipsIntoTheirNewSlots) {
     for (int i = 0; i < 5; i++) NamedFighter("bystander", 1000, static_cast<uint16_t>(1000 + 3 * i));
     uint16_t leader = NamedFighter("leader");
     uint16_t escort = NamedFighter("escort");
-    Fighters[escort].Order = 8;  // formation on the leader
+    Fighters[escort].Order = EscortNorthEastOrder;  // formation on the leader
     Fighters[escort].Target = leader;
     Fighters[escort].TargetIsFighter = true;
     uint16_t hunter = NamedFighter("hunter");
-    Fighters[hunter].Order = 3;  // attacks the player
+    Fighters[hunter].Order = AttackOrder;  // attacks the player
     Fighters[hunter].Target = 0;
     Fighters[hunter].TargetIsFighter = true;
-    Fighters[hunter].TacticalOrder = 3;  // and meanwhile a ship left behind
+    Fighters[hunter].TacticalOrder = AttackOrder;  // and meanwhile a ship left behind
     Fighters[hunter].TacticalTarget = 1;
     Fighters[hunter].TacticalTargetIsFighter = true;
     uint16_t lost = NamedFighter("lost");
-    Fighters[lost].Order = 9;  // formation on a ship left behind
+    Fighters[lost].Order = EscortEastOrder;  // formation on a ship left behind
     Fighters[lost].Target = 2;
     Fighters[lost].TargetIsFighter = true;
     uint16_t trader = NamedFighter("trader");
-    Fighters[trader].Order = 6;  // lands at the base of nav point 1
+    Fighters[trader].Order = LandOrder;  // lands at the base of nav point 1
     Fighters[trader].Target = 1;
 
     RememberNavPointShips(1);
@@ -198,12 +197,12 @@ TEST_F(NavPointMemoryTest, TargetsFollowTheShipsIntoTheirNewSlots) {
 
     const FighterRecord& h = Fighters[SlotNamed("hunter")];
     EXPECT_EQ(0, h.Target);  // still after the player
-    EXPECT_EQ(3, h.Order);
-    EXPECT_EQ(0, h.TacticalOrder);
+    EXPECT_EQ(AttackOrder, h.Order);
+    EXPECT_EQ(NoTacticalOrder, h.TacticalOrder);
     EXPECT_EQ(NoShip, h.TacticalTarget);
 
     const FighterRecord& l = Fighters[SlotNamed("lost")];
-    EXPECT_EQ(1, l.Order);
+    EXPECT_EQ(FreeFlightOrder, l.Order);
     EXPECT_EQ(NoShip, l.Target);
     EXPECT_EQ(l.X, l.WaypointX);
     EXPECT_EQ(l.Y, l.WaypointY);

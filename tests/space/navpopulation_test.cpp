@@ -238,14 +238,14 @@ TEST_F(NavPopulationTest, LanesRunTowardTheOtherNavPoints) {
         const FighterRecord& f = Fighters[i];
         if (NearNav(f.X, f.Y, NavPoints[1])) continue;
         lane++;
-        EXPECT_EQ(6, f.Order);  // it came from the jump point and lands at b's base
+        EXPECT_EQ(LandOrder, f.Order);  // it came from the jump point and lands at b's base
         EXPECT_EQ(1, f.Target);
         EXPECT_EQ(NavPoints[1].X, f.WaypointX);
     }
     for (uint16_t i = 1; i < CapitalCount; i++)
         if (!NearNav(Capitals[i].X, Capitals[i].Y, NavPoints[1])) {
             lane++;
-            EXPECT_EQ(6, Capitals[i].Order);
+            EXPECT_EQ(LandOrder, Capitals[i].Order);
         }
     EXPECT_EQ(1, lane);
 }

@@ -45,7 +45,7 @@ protected:
         uint16_t s = AddFighter(static_cast<uint16_t>(X0 + 100 + dx), Y0);
         FighterRecord& f = Fighters[s];
         f.Faction = faction;
-        f.Order = 1;
+        f.Order = FreeFlightOrder;
         f.WaypointX = X0 + 100;
         f.WaypointY = Y0;
         f.Name = "Arrowen";
@@ -57,7 +57,7 @@ protected:
         PatrolShip = s;
         PatrolNavPoint = 1;
         ContrabandSearchTimer = 1;
-        Fighters[s].TacticalOrder = 10;
+        Fighters[s].TacticalOrder = EscortSouthEastOrder;
         MessageTypedChars = 0;
         return s;
     }
@@ -102,7 +102,7 @@ TEST_F(PatrolSearch, TheNearestWillingPatrolAtTheNavPointIsChosen) {
     uint16_t unwilling = Patroller(3, -1);
     FactionStanding[3] = -20;
     uint16_t busy = Patroller(7, -2);
-    Fighters[busy].TacticalOrder = 5;
+    Fighters[busy].TacticalOrder = JumpOutOrder;
     uint16_t elsewhere = Patroller(7, -3);
     Fighters[elsewhere].WaypointX = X0;
     uint16_t far = Patroller(7, 40);
@@ -217,7 +217,7 @@ TEST_F(PatrolSearch, TheVerdictFinesAndTurnsThePatrolOrLetsThePlayerGo) {
         EXPECT_EQ(guilty ? 3 : 0, Fighters[s].TacticalOrder) << k.text;
         EXPECT_EQ(guilty ? 3 : 0, Fighters[companion].TacticalOrder) << k.text;
         EXPECT_EQ(guilty ? -120 : 0, Fighters[companion].Attitude) << k.text;
-        EXPECT_EQ(0, Fighters[stranger].TacticalOrder) << k.text;
+        EXPECT_EQ(NoTacticalOrder, Fighters[stranger].TacticalOrder) << k.text;
     }
 }
 

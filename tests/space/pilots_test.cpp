@@ -68,11 +68,11 @@ protected:
     template <typename Ship>
     static void Attack(Ship& s, uint16_t target, bool isFighter, bool tactical = false) {
         if (tactical) {
-            s.TacticalOrder = 3;
+            s.TacticalOrder = AttackOrder;
             s.TacticalTarget = target;
             s.TacticalTargetIsFighter = isFighter;
         } else {
-            s.Order = 3;
+            s.Order = AttackOrder;
             s.Target = target;
             s.TargetIsFighter = isFighter;
         }
@@ -137,7 +137,7 @@ TEST_F(Pilots, TheTurnTimerWaitsLongerWithDamagedJetsAndStopsWhenTheyAreGone) {
     FighterRecord& s = Fighters[f];
     s.TurnDelay = 3;
     s.ComponentDamage[4] = 20;  // three frames and four more
-    s.Order = 4;
+    s.Order = MoveToOrder;
     s.WaypointX = 20100;       // due south: every decision turns the nose one step
     s.WaypointY = 20300;
     int turns = 0;
@@ -152,7 +152,7 @@ TEST_F(Pilots, TheTurnTimerWaitsLongerWithDamagedJetsAndStopsWhenTheyAreGone) {
     s.Course = 5;
     for (int frame = 0; frame < 300; frame++) RunFighterPilot(f);
     EXPECT_EQ(1, s.Heading);   // never decides again
-    EXPECT_EQ(4, s.Order);     // and keeps its orders
+    EXPECT_EQ(MoveToOrder, s.Order);     // and keeps its orders
     EXPECT_EQ(1, s.Course);    // while its course still drifts after the nose
 }
 
@@ -258,11 +258,11 @@ TEST_F(Pilots, OrdersWithoutAnAnchorAreNotHeldByTheGuardRadius) {
     FighterRecord& s = Fighters[f];
     s.WaypointX = 20400;
     s.GuardRadius = 10;
-    s.TacticalOrder = 5;
+    s.TacticalOrder = JumpOutOrder;
     s.TacticalTarget = 1;
     RunFighterPilot(f);
-    EXPECT_EQ(5, s.TacticalOrder);
-    EXPECT_EQ(1, s.Order);
+    EXPECT_EQ(JumpOutOrder, s.TacticalOrder);
+    EXPECT_EQ(FreeFlightOrder, s.Order);
 }
 
 TEST_F(Pilots, APatrolWandersNearItsWaypointAndTurnsHomeFromAfar) {
@@ -286,11 +286,11 @@ TEST_F(Pilots, APatrolWandersNearItsWaypointAndTurnsHomeFromAfar) {
         s.MissionTag = k.missionKind != 0 ? 2 : 0;
         s.WaypointX = static_cast<uint16_t>(20100 + k.distance);  // due east
         s.Heading = 1;
-        s.TacticalOrder = 100;
+        s.TacticalOrder = WanderStraight;
         s.Speed = 0;
         RunFighterPilot(f);
         if (k.turnsHome) {
-            EXPECT_EQ(101, s.TacticalOrder) << k.name;  // clockwise is the shorter way east
+            EXPECT_EQ(WanderClockwise, s.TacticalOrder) << k.name;  // clockwise is the shorter way east
             EXPECT_EQ(2, s.Heading) << k.name;
         } else {
             EXPECT_TRUE(s.TacticalOrder >= 100 && s.TacticalOrder <= 102) << k.name;
@@ -418,7 +418,7 @@ TEST_F(Pilots, AboutToRamItsTargetAnAttackerVeersOff) {
     s.Heading = 9;  // lined up on the aim, faster than the target
     Attack(s, target, true);
     RunFighterPilot(f);
-    EXPECT_EQ(3, s.Order);
+    EXPECT_EQ(AttackOrder, s.Order);
     EXPECT_EQ(8, s.Heading);  // steered away, counter-clockwise from the aim itself
 }
 
@@ -497,25 +497,25 @@ TEST_F(Pilots, ReachingAWaypointEndsTheMoveOnce) {
     uint32_t before = QuestEventsOffered;
     RunFighterPilot(f);
     RunFighterPilot(f);
-    EXPECT_EQ(1, Fighters[f].Order);
-    EXPECT_EQ(1, Fighters[escort].Order);
+    EXPECT_EQ(FreeFlightOrder, Fighters[f].Order);
+    EXPECT_EQ(FreeFlightOrder, Fighters[escort].Order);
     EXPECT_EQ(before + 2, QuestEventsOffered);  // the escort's release and the arrival
     EXPECT_EQ("WAYFARER", LastQuestEvent.Name);
     // A fleet ship sets its whole fleet free.
     Fleets.resize(1);
     FleetCount = 1;
     Fleets[0].System = 1;
-    Fleets[0].Order = 4;
+    Fleets[0].Order = FleetGoToSystem;
     uint16_t g = Fighter(20200, 20200, 16);
     Fighters[g].FleetIndex = 0;
     RunFighterPilot(g);
-    EXPECT_EQ(1, Fighters[g].Order);
-    EXPECT_EQ(1, Fleets[0].Order);
+    EXPECT_EQ(FreeFlightOrder, Fighters[g].Order);
+    EXPECT_EQ(FleetFree, Fleets[0].Order);
     EXPECT_EQ(1, Fleets[0].OrderTarget);
     // Orders 21 and 31 hold.
     uint16_t h = Fighter(20300, 20300, 21);
     RunFighterPilot(h);
-    EXPECT_EQ(21, Fighters[h].Order);
+    EXPECT_EQ(HoldAtWaypointOrder, Fighters[h].Order);
 }
 
 TEST_F(Pilots, AtItsJumpPointAFleetShipJumpsWithItsFighterEscorts) {
@@ -622,15 +622,15 @@ TEST_F(Pilots, ABrokenOffShipTurnsAwayThenComesBack) {
     s.TargetIsFighter = true;
     s.AiStyle = 3;
     RunFighterPilot(f);
-    EXPECT_EQ(3, s.Order);
+    EXPECT_EQ(AttackOrder, s.Order);
     // Within 8 cells, the target heading its way: it turns onto the flee heading.
-    s.Order = 15;
+    s.Order = BreakOffOrder;
     Fighters[target].X = 20105;
     Fighters[target].Heading = 25;  // flying west, the way the ship flees
     s.Heading = 9;
     s.Speed = 0;
     RunFighterPilot(f);
-    EXPECT_EQ(15, s.Order);
+    EXPECT_EQ(BreakOffOrder, s.Order);
     EXPECT_NE(9, s.Heading);
 }
 
@@ -642,7 +642,7 @@ TEST_F(Pilots, AFleeingShipGivesUpTheFlightPast500Cells) {
     s.Armour[1] = 10;
     s.Shield[1] = 0;
     s.AiStyle = 1;
-    s.TacticalOrder = 15;
+    s.TacticalOrder = BreakOffOrder;
     s.TacticalTarget = target;
     s.TacticalTargetIsFighter = true;
     for (int i = 0; i < 50 && s.TacticalOrder == 15; i++) RunFighterPilot(f);
@@ -673,9 +673,9 @@ TEST_F(Pilots, AFleetAttackTakesTheEnemyFleetsFirstShipAndEndsWhenNoneIsLeft) {
     EXPECT_EQ(16, s.Heading);
     // With no first ship left in space, the own fleet is set free and the ship steers at nothing.
     Capitals[first].Active = false;
-    Fleets[0].Order = 3;
+    Fleets[0].Order = FleetAttackFleet;
     RunFighterPilot(f);
-    EXPECT_EQ(1, Fleets[0].Order);
+    EXPECT_EQ(FleetFree, Fleets[0].Order);
     EXPECT_EQ(16, s.Heading);
 }
 
@@ -821,7 +821,7 @@ TEST_F(Pilots, CapitalShipsAreSteadierPilots) {
         Capitals[c].AiStyle = 3;
         int returns = 0;
         for (int i = 0; i < 200; i++) {
-            Capitals[c].Order = 15;
+            Capitals[c].Order = BreakOffOrder;
             RunCapitalPilot(c);
             returns += Capitals[c].Order == 3;
         }
@@ -879,7 +879,7 @@ TEST_F(Pilots, CapitalShipsDockWiderAndPatrolWithoutTheWingmansRule) {
     Capitals[c].Heading = 1;
     Capitals[c].Speed = 0;
     RunCapitalPilot(c);
-    EXPECT_EQ(101, Capitals[c].TacticalOrder);
+    EXPECT_EQ(WanderClockwise, Capitals[c].TacticalOrder);
     EXPECT_EQ(2, Capitals[c].Heading);
 }
 

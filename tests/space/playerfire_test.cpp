@@ -259,13 +259,16 @@ TEST_F(PlayerFire, TheLastMissileClearsTheChoiceAndAnEmptyStockLaunchesNothing) 
     EXPECT_EQ(250, p.LauncherReload);
 }
 
-TEST_F(PlayerFire, WithEveryMissileInFlightTheFirstExplodesAndNothingLaunches) {
+// A launch refused because all 30 missiles fly touches none of them: an
+// explosion that runs goes on, a missile in flight flies on.
+TEST_F(PlayerFire, WithEveryMissileInFlightNothingLaunchesAndNoMissileIsTouched) {
     for (MissileRecord& m : Missiles) m.Active = true;
+    Missiles[1].ExplosionStage = 5;
     SelectedMissile = MissileHeat;
     PlayerMissiles[MissileHeat] = 4;
     Fire(false, true);
-    EXPECT_EQ(1, Missiles[1].ExplosionStage);
-    EXPECT_EQ(0, Missiles[2].ExplosionStage);
+    EXPECT_EQ(5, int(Missiles[1].ExplosionStage));
+    for (int i = 2; i <= MaxMissiles; i++) EXPECT_EQ(0, int(Missiles[i].ExplosionStage)) << i;
     EXPECT_EQ(4, PlayerMissiles[MissileHeat]);
     EXPECT_EQ(250, Fighters[0].LauncherReload);
     EXPECT_TRUE(Sounds.empty());
@@ -355,12 +358,11 @@ TEST_F(PlayerFire, ACapitalShipLaunchesFromTheFirstLauncherThatFits) {
     EXPECT_FALSE(KeyHeld[KeyEnter]);
     EXPECT_EQ(4, PlayerMissiles[MissileDumb]);
 
-    // With every missile in flight launcher 1 sets off missile 1, launcher 2 missile 2.
+    // With every missile in flight neither launcher launches or touches a missile.
     for (MissileRecord& m : Missiles) m.Active = true;
     c.LauncherReload[1] = 250;
     Fire(false, true);
-    EXPECT_EQ(1, Missiles[1].ExplosionStage);
-    EXPECT_EQ(1, Missiles[2].ExplosionStage);
+    for (int i = 1; i <= MaxMissiles; i++) EXPECT_EQ(0, int(Missiles[i].ExplosionStage)) << i;
     EXPECT_EQ(4, PlayerMissiles[MissileDumb]);
     KeyHeld[KeyEnter] = false;
 }

@@ -6,7 +6,6 @@
 #include "dialogue/messageline.h"
 #include "onfoot/onfootworld.h"
 #include "platform/options.h"
-#include "space/flightloops.h"
 #include "space/flightstate.h"
 #include "space/playermotion.h"
 #include "space/proximitygrid.h"
@@ -57,7 +56,7 @@ void AttackConvoyShip(bool missionFailed) {
     PlayerMissions[2].Params[10] = convoy;
     PlayerMissions[2].Params[11] = 61;
     uint16_t s = AddFighter(20100, 20000);
-    Fighters[s].Order = 15;
+    Fighters[s].Order = BreakOffOrder;
     Fighters[s].Target = convoy;
     Fighters[s].TargetIsFighter = true;
 }
@@ -249,14 +248,14 @@ TEST_F(PlayerMotionTest, EachAutopilotStopHasItsAlert) {
         {"an attacker", [] {
              uint16_t s = AddFighter(20100, 20000);
              Fighters[s].Attitude = -50;
-             Fighters[s].Order = 3;
+             Fighters[s].Order = AttackOrder;
              Fighters[s].Target = 0;
          }, StopNewContact},
         {"an attacker while ignoring contacts", [] {
              IgnoreNewContacts = true;
              uint16_t s = AddFighter(20100, 20000);
              Fighters[s].Attitude = -50;
-             Fighters[s].TacticalOrder = 15;
+             Fighters[s].TacticalOrder = BreakOffOrder;
              Fighters[s].TacticalTarget = 0;
          }, StopUnderAttack},
         {"a harmless newcomer", [] { Fighters[AddFighter(20100, 20000)].InRadarRange = false; }, StopNewContact},
@@ -270,7 +269,7 @@ TEST_F(PlayerMotionTest, EachAutopilotStopHasItsAlert) {
              HiredWingmanMinutes = 30;
              WingmanShip = AddFighter(20300, 20300);
              uint16_t s = AddFighter(20100, 20000);
-             Fighters[s].Order = 3;
+             Fighters[s].Order = AttackOrder;
              Fighters[s].Target = WingmanShip;
              Fighters[s].TargetIsFighter = true;
          }, StopWingmanAttacked},
@@ -281,7 +280,7 @@ TEST_F(PlayerMotionTest, EachAutopilotStopHasItsAlert) {
              PlayerMissions[4].Params[4] = escorted;
              PlayerMissions[4].Params[5] = 201;
              uint16_t s = AddFighter(20100, 20000);
-             Fighters[s].TacticalOrder = 3;
+             Fighters[s].TacticalOrder = AttackOrder;
              Fighters[s].TacticalTarget = escorted;
              Fighters[s].TacticalTargetIsFighter = false;
          }, StopEscorteeAttacked},

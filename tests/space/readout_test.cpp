@@ -15,7 +15,6 @@
 #include "platform/random.h"
 #include "platform/screen.h"
 #include "platform/sound.h"
-#include "space/flightloops.h"
 #include "space/flightstate.h"
 #include "space/readout.h"
 #include "spacefixture.h"

@@ -110,11 +110,11 @@ TEST_F(Relations, TheWingmansRulesAndVeto) {
     Fighters[other].Fanatic = false;
 
     // An attack on the player makes an unlawful ship his enemy, by either order.
-    Fighters[other].Order = 3;
+    Fighters[other].Order = AttackOrder;
     Fighters[other].Target = 0;
     EXPECT_TRUE(AreHostile(wingman, other, false, false));
-    Fighters[other].Order = 1;
-    Fighters[other].TacticalOrder = 15;
+    Fighters[other].Order = FreeFlightOrder;
+    Fighters[other].TacticalOrder = BreakOffOrder;
     Fighters[other].TacticalTarget = 0;
     EXPECT_TRUE(AreHostile(wingman, other, false, false));
     // A lawful attacker only through the peace flags.
@@ -144,13 +144,13 @@ TEST_F(Relations, FleetShipsFightOnlyForAReason) {
     // b attacks a ship of a pirate fleet (fleet 2 is pirate like a's).
     uint16_t c = AddFighter(3000, 3000);
     Fighters[c].FleetIndex = 2;
-    Fighters[b].Order = 3;
+    Fighters[b].Order = AttackOrder;
     Fighters[b].Target = c;
     Fighters[b].TargetIsFighter = true;
     EXPECT_TRUE(AreHostile(a, b, false, false));
     // The same by its tactical order while its standing order is no attack.
-    Fighters[b].Order = 1;
-    Fighters[b].TacticalOrder = 3;
+    Fighters[b].Order = FreeFlightOrder;
+    Fighters[b].TacticalOrder = AttackOrder;
     Fighters[b].TacticalTarget = c;
     Fighters[b].TacticalTargetIsFighter = true;
     EXPECT_TRUE(AreHostile(a, b, false, false));
@@ -165,7 +165,7 @@ TEST_F(Relations, FleetShipsFightOnlyForAReason) {
     uint16_t loose = AddFighter(5000, 5000);
     Fighters[loose].Faction = 4;
     EXPECT_FALSE(AreHostile(a, loose, false, false));
-    Fighters[loose].Order = 3;
+    Fighters[loose].Order = AttackOrder;
     Fighters[loose].Target = a;
     Fighters[loose].TargetIsFighter = true;
     EXPECT_TRUE(AreHostile(a, loose, false, false));
@@ -175,7 +175,7 @@ TEST_F(Relations, FleetShipsFightOnlyForAReason) {
     EXPECT_TRUE(AreHostile(a, 0, false, false));
     // A loose ship against a fleet ship: only its tactical attack on the loose one.
     EXPECT_FALSE(AreHostile(loose, a, false, false));
-    Fighters[a].TacticalOrder = 3;
+    Fighters[a].TacticalOrder = AttackOrder;
     Fighters[a].TacticalTarget = loose;
     Fighters[a].TacticalTargetIsFighter = true;
     EXPECT_TRUE(AreHostile(loose, a, false, false));
@@ -219,7 +219,7 @@ TEST(NavPointDistances, MeasuredOnlyWhileAQuestRuns) {
     UpdateNavPointDistances(true);
     EXPECT_EQ(NavPointDistance[2], 21);
     EXPECT_EQ(QuestEventsOffered, static_cast<uint32_t>(count));
-    EXPECT_EQ(LastQuestEvent.Kind, 30);
+    EXPECT_EQ(QuestEventDistanceTo, LastQuestEvent.Kind);
     EXPECT_EQ(LastQuestEvent.Number, count);
     EXPECT_EQ(LastQuestEvent.Value, 10 * count);
     QuestRunning = false;

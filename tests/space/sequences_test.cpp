@@ -18,7 +18,6 @@
 #include "quests/questengine.h"
 #include "space/asteroidfields.h"
 #include "space/flightcommands.h"
-#include "space/flightloops.h"
 #include "space/flightstate.h"
 #include "space/navpointmemory.h"
 #include "space/sequences.h"
@@ -329,7 +328,7 @@ TEST_F(Sequences, AJumpArrivesAtTheJumpPointLeadingBackAndEnds) {
     EXPECT_EQ(0, DockedBesideShip);
     EXPECT_EQ(250, LandingDenialCountdown);
     EXPECT_EQ(2, LastJumpSystem);
-    EXPECT_EQ(2, LastQuestEvent.Kind);
+    EXPECT_EQ(QuestEventJumped, LastQuestEvent.Kind);
     EXPECT_EQ(15, LastQuestEvent.Number);
     EXPECT_EQ(leftName, LastQuestEvent.Name);
 }

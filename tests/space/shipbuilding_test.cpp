@@ -121,8 +121,8 @@ protected:
         ship.FleetIndex = ship.FleetShipIndex = 3;
         ship.ExplosionStage = 12;
         ship.MissionTag = 7;
-        ship.Order = 22;
-        ship.TacticalOrder = 3;
+        ship.Order = WideEscortNorthOrder;
+        ship.TacticalOrder = AttackOrder;
         ship.SequenceFrame = 90;
         ship.AiLevel = ship.AiStyle = ship.EcmLevel = 3;
         ship.LockProgress = 400;
@@ -145,8 +145,8 @@ protected:
         EXPECT_EQ(NoShip, ship.FleetShipIndex);
         EXPECT_EQ(0, ship.ExplosionStage);
         EXPECT_EQ(0, ship.MissionTag);
-        EXPECT_EQ(1, ship.Order);
-        EXPECT_EQ(0, ship.TacticalOrder);
+        EXPECT_EQ(FreeFlightOrder, ship.Order);
+        EXPECT_EQ(NoTacticalOrder, ship.TacticalOrder);
         EXPECT_EQ(0, ship.SequenceFrame);
         EXPECT_EQ(1, ship.AiLevel);
         EXPECT_EQ(1, ship.AiStyle);
@@ -471,7 +471,7 @@ TEST_F(ShipBuilding, AllocatorsReuseOnlySlotsWithoutFleetBookkeeping) {
     for (int slot = 1; slot <= 5; slot++) Fighters[slot].Active = true;
     Fighters[2].Active = false;  // a fleet ship's slot: its fleet still counts on it
     Fighters[2].FleetIndex = 0;
-    Fighters[2].Order = 1;
+    Fighters[2].Order = FreeFlightOrder;
     Fighters[4].Active = false;  // a formation slot of a fleet may be reused
     Fighters[4].FleetIndex = 0;
     Fighters[4].Order = 256 + 9;

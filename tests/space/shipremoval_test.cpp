@@ -14,7 +14,6 @@
 #include "platform/sound.h"
 #include "quests/questengine.h"
 #include "space/convoys.h"
-#include "space/flightloops.h"
 #include "space/flightstate.h"
 #include "space/shipremoval.h"
 #include "spacefixture.h"
@@ -127,32 +126,32 @@ TEST_F(ShipRemoval, ThePlayersTargetLetsGoOfTheShipButNotOfAPilotOrContainer) {
 TEST_F(ShipRemoval, DockingWithTheShipEndsAndItsEscortsPatrolWhereTheyAre) {
     uint16_t leader = AddFighter(20010, 20000);
     uint16_t standing = AddFighter(20020, 20000);
-    Fighters[standing].Order = 20;
+    Fighters[standing].Order = DockOrder;
     Fighters[standing].Target = leader;
     Fighters[standing].TargetIsFighter = true;
     uint16_t tactical = AddCapital(20030, 20000);
-    Capitals[tactical].Order = 4;
-    Capitals[tactical].TacticalOrder = 19;
+    Capitals[tactical].Order = MoveToOrder;
+    Capitals[tactical].TacticalOrder = DockNoEngageOrder;
     Capitals[tactical].TacticalTarget = leader;
     Capitals[tactical].TacticalTargetIsFighter = true;
     uint16_t escort = AddFighter(20011, 20014);
-    Fighters[escort].Order = 11;
+    Fighters[escort].Order = EscortSouthOrder;
     Fighters[escort].Target = leader;
     Fighters[escort].TargetIsFighter = true;
     uint16_t attacker = AddFighter(20040, 20000);
-    Fighters[attacker].Order = 3;
+    Fighters[attacker].Order = AttackOrder;
     Fighters[attacker].Target = leader;
     Fighters[attacker].TargetIsFighter = true;
     DockedBesideShip = leader;
     DockedBesideShipKind = 1;  // the table flag the scene builder takes: a fighter
     RemoveShip(0, leader);
-    EXPECT_EQ(1, Fighters[standing].Order);
-    EXPECT_EQ(0, Capitals[tactical].TacticalOrder);
-    EXPECT_EQ(4, Capitals[tactical].Order);
-    EXPECT_EQ(1, Fighters[escort].Order);
+    EXPECT_EQ(FreeFlightOrder, Fighters[standing].Order);
+    EXPECT_EQ(NoTacticalOrder, Capitals[tactical].TacticalOrder);
+    EXPECT_EQ(MoveToOrder, Capitals[tactical].Order);
+    EXPECT_EQ(FreeFlightOrder, Fighters[escort].Order);
     EXPECT_EQ(20011, Fighters[escort].WaypointX);
     EXPECT_EQ(20014, Fighters[escort].WaypointY);
-    EXPECT_EQ(3, Fighters[attacker].Order);  // an attack ends by the guns, not here
+    EXPECT_EQ(AttackOrder, Fighters[attacker].Order);  // an attack ends by the guns, not here
     EXPECT_EQ(0, DockedBesideShip);
 }
 
@@ -228,7 +227,7 @@ TEST_F(ShipRemoval, QuestShipsAreNotMadeAgainAndTheQuestHearsOfTheLoss) {
     RemoveShip(0, f);
     EXPECT_FALSE(QuestShips[7].Active);
     EXPECT_EQ(before + 1, QuestEventsOffered);
-    EXPECT_EQ(6, LastQuestEvent.Kind);
+    EXPECT_EQ(QuestEventShipDestroyed, LastQuestEvent.Kind);
     EXPECT_EQ(2, LastQuestEvent.Number);
     EXPECT_EQ("GREY MOTH", LastQuestEvent.Name);
 }
@@ -275,12 +274,12 @@ uint16_t LiveFleet(int n, uint8_t system) {
         r.Class = 3;
         r.Name = "Ship " + std::to_string(k);
         r.Id = static_cast<uint16_t>(100 + k);
-        r.Order = 1;
+        r.Order = FreeFlightOrder;
         f.Ships.push_back(r);
         uint16_t slot = AddFighter(static_cast<uint16_t>(20100 + 10 * k), 20100);
         Fighters[slot].FleetIndex = fleet;
         Fighters[slot].FleetShipIndex = static_cast<uint16_t>(k);
-        Fighters[slot].Order = 1;
+        Fighters[slot].Order = FreeFlightOrder;
     }
     f.ShipCount = static_cast<uint16_t>(n);
     return fleet;
@@ -310,7 +309,7 @@ TEST_F(ShipRemoval, TheLastShipEndsTheFleetAndTheAutopilotTripToIt) {
         SetUp();
         uint16_t other = LiveFleet(1, 3);
         uint16_t fleet = LiveFleet(1, 3);
-        Fleets[other].Order = 3;
+        Fleets[other].Order = FleetAttackFleet;
         Fleets[other].OrderTarget = fleet;
         FleetMarkers.resize(2);
         FleetMarkerCount = 2;
@@ -325,13 +324,13 @@ TEST_F(ShipRemoval, TheLastShipEndsTheFleetAndTheAutopilotTripToIt) {
         EXPECT_EQ(0, Fleets[fleet].System) << k.name;
         EXPECT_EQ(0, Fleets[fleet].ShipCount) << k.name;
         EXPECT_TRUE(Fleets[fleet].Ships.empty()) << k.name;
-        EXPECT_EQ(1, Fleets[fleet].Order) << k.name;
+        EXPECT_EQ(FleetFree, Fleets[fleet].Order) << k.name;
         EXPECT_EQ(k.destroyedFlag, DestinationFleetDestroyed) << k.name;
         EXPECT_EQ(k.message, MessageText == "DESTINATION FLEET HAS BEEN DESTROYED") << k.name;
         EXPECT_EQ(NoShip, SelectedFleetMarker) << k.name;
         EXPECT_FALSE(FleetIsNavTarget) << k.name;
         // The fleet that hunted it is given its order again.
-        EXPECT_EQ(3, Fleets[other].Order) << k.name;
+        EXPECT_EQ(FleetAttackFleet, Fleets[other].Order) << k.name;
         EXPECT_EQ(fleet, Fleets[other].OrderTarget) << k.name;
         AutopilotEngaged = false;
         PlayerOnFoot = false;
@@ -374,7 +373,7 @@ TEST_F(ShipRemoval, ALostLeaderHandsItsEscortsToTheLastShipThatLeadsNobody) {
     follow(4, 3, 11);
     uint16_t lost = SlotOf(fleet, 0);
     uint16_t promoted = SlotOf(fleet, 5);
-    Fighters[lost].Order = 4;
+    Fighters[lost].Order = MoveToOrder;
     Fighters[lost].Target = 2;
     Fighters[lost].WaypointX = 30000;
     Fighters[lost].WaypointY = 31000;
@@ -384,8 +383,8 @@ TEST_F(ShipRemoval, ALostLeaderHandsItsEscortsToTheLastShipThatLeadsNobody) {
     EXPECT_EQ(105, f.Ships[0].Id);
     EXPECT_FALSE(f.Ships[5].Exists);
     EXPECT_EQ("Ship 0", f.Ships[5].Name);
-    EXPECT_EQ(1, f.Ships[0].Order);  // orders stay with the entries
-    EXPECT_EQ(4, Fighters[promoted].Order);
+    EXPECT_EQ(FreeFlightOrder, f.Ships[0].Order);  // orders stay with the entries
+    EXPECT_EQ(MoveToOrder, Fighters[promoted].Order);
     EXPECT_EQ(30000, Fighters[promoted].WaypointX);
     EXPECT_EQ(31000, Fighters[promoted].WaypointY);
     EXPECT_EQ(0, Fighters[promoted].FleetShipIndex);
@@ -397,26 +396,26 @@ TEST_F(ShipRemoval, ALostLeaderHandsItsEscortsToTheLastShipThatLeadsNobody) {
 TEST_F(ShipRemoval, AJumpingShipHandsItsJumpToTheNextSurvivor) {
     uint16_t fleet = LiveFleet(3, 3);
     uint16_t lost = SlotOf(fleet, 0);
-    Fighters[lost].Order = 5;
+    Fighters[lost].Order = JumpOutOrder;
     Fighters[lost].Target = 4;
     RemoveShipFromFleet(fleet, 0, true, lost, true);
     uint16_t next = SlotOf(fleet, 1);
-    EXPECT_EQ(5, Fighters[next].TacticalOrder);
+    EXPECT_EQ(JumpOutOrder, Fighters[next].TacticalOrder);
     EXPECT_EQ(4, Fighters[next].TacticalTarget);
     EXPECT_EQ(0, Fighters[SlotOf(fleet, 2)].TacticalOrder);
     // The last ship in the list has nobody after it: the fleet is reported gone.
     uint16_t last = SlotOf(fleet, 2);
-    Fighters[last].TacticalOrder = 5;
+    Fighters[last].TacticalOrder = JumpOutOrder;
     Fighters[last].TacticalTarget = 4;
     RemoveShipFromFleet(fleet, 2, true, last, true);
-    EXPECT_EQ(5, Fighters[next].TacticalOrder);
+    EXPECT_EQ(JumpOutOrder, Fighters[next].TacticalOrder);
     EXPECT_EQ(3, Fleets[fleet].System);
 }
 
 TEST_F(ShipRemoval, ALossFarAwayOnlyMarksTheStoredShip) {
     uint16_t fleet = LiveFleet(3, 3);
     uint16_t lost = SlotOf(fleet, 0);
-    Fighters[lost].Order = 5;
+    Fighters[lost].Order = JumpOutOrder;
     Fighters[lost].Target = 4;
     RemoveShipFromFleet(fleet, 0, true, lost, false);
     EXPECT_FALSE(Fleets[fleet].Ships[0].Exists);
@@ -481,31 +480,31 @@ TEST_F(ShipRemoval, ReleasingEscortsFreesOnlyThoseOfThatLeaderAndTable) {
     uint16_t onFighter[3], onCapital;
     for (uint16_t& e : onFighter) {
         e = AddFighter(20020, 20000);
-        Fighters[e].Order = 9;
-        Fighters[e].TacticalOrder = 3;
+        Fighters[e].Order = EscortEastOrder;
+        Fighters[e].TacticalOrder = AttackOrder;
         Fighters[e].Target = leader;
         Fighters[e].TargetIsFighter = true;
         Fighters[e].Name = "Escort " + std::to_string(e);
     }
     onCapital = AddFighter(20030, 20000);
-    Fighters[onCapital].Order = 24;
+    Fighters[onCapital].Order = WideEscortEastOrder;
     Fighters[onCapital].Target = leader;
     Fighters[onCapital].TargetIsFighter = false;
     uint16_t attacker = AddFighter(20040, 20000);
-    Fighters[attacker].Order = 3;
+    Fighters[attacker].Order = AttackOrder;
     Fighters[attacker].Target = leader;
     Fighters[attacker].TargetIsFighter = true;
     QuestRunning = true;
     uint32_t before = QuestEventsOffered;
     ReleaseEscorts(true, leader);
     for (uint16_t e : onFighter) {
-        EXPECT_EQ(1, Fighters[e].Order);
-        EXPECT_EQ(3, Fighters[e].TacticalOrder);  // tactical orders are left alone
+        EXPECT_EQ(FreeFlightOrder, Fighters[e].Order);
+        EXPECT_EQ(AttackOrder, Fighters[e].TacticalOrder);  // tactical orders are left alone
         EXPECT_EQ(20020, Fighters[e].WaypointX);
     }
-    EXPECT_EQ(24, Fighters[onCapital].Order);
-    EXPECT_EQ(3, Fighters[attacker].Order);
+    EXPECT_EQ(WideEscortEastOrder, Fighters[onCapital].Order);
+    EXPECT_EQ(AttackOrder, Fighters[attacker].Order);
     EXPECT_EQ(before + 3, QuestEventsOffered);
-    EXPECT_EQ(12, LastQuestEvent.Kind);
+    EXPECT_EQ(QuestEventShipOrderCompleted, LastQuestEvent.Kind);
     EXPECT_EQ("ESCORT " + std::to_string(onFighter[2]), LastQuestEvent.Name);
 }

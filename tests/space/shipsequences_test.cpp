@@ -52,7 +52,7 @@ protected:
     // A ship flying formation on `leader` (a fighter).
     static uint16_t Follower(uint16_t leader, uint16_t x, uint16_t y) {
         uint16_t f = AddFighter(x, y);
-        Fighters[f].Order = 9;
+        Fighters[f].Order = EscortEastOrder;
         Fighters[f].Target = leader;
         Fighters[f].TargetIsFighter = true;
         return f;
@@ -65,7 +65,7 @@ TEST_F(ShipSequences, AShipJumpsOutInAGrowingFlashAndFreesItsFollowers) {
     QuestRunning = true;
     uint16_t s = AddFighter(X0 + 10, Y0 - 10);
     FighterRecord& f = Fighters[s];
-    f.Order = 5;
+    f.Order = JumpOutOrder;
     f.Name = "Blue Moth";
     f.JumpingOut = true;
     uint16_t follower = Follower(s, X0 + 12, Y0 - 8);
@@ -96,7 +96,7 @@ TEST_F(ShipSequences, AShipJumpsOutInAGrowingFlashAndFreesItsFollowers) {
     EXPECT_EQ(179, ViewGlyph(x, y - 5));
     EXPECT_FALSE(f.Active);
     EXPECT_EQ(0, GridEntriesOf(s, true));
-    EXPECT_EQ(1, Fighters[follower].Order);
+    EXPECT_EQ(FreeFlightOrder, Fighters[follower].Order);
     EXPECT_EQ(X0 + 12, Fighters[follower].WaypointX);
     EXPECT_EQ(Y0 - 8, Fighters[follower].WaypointY);
     EXPECT_EQ(QuestEventShipOrderCompleted, LastQuestEvent.Kind);
@@ -108,7 +108,7 @@ TEST_F(ShipSequences, AShipJumpsOutInAGrowingFlashAndFreesItsFollowers) {
 TEST_F(ShipSequences, ALeavingShipTakesThePlayersTargetAndItsSearchWithIt) {
     uint16_t s = AddFighter(X0 + 10, Y0);
     FighterRecord& f = Fighters[s];
-    f.Order = 5;
+    f.Order = JumpOutOrder;
     f.JumpingOut = true;
     f.SequenceFrame = 191;
     Fighters[0].Target = s;
@@ -118,7 +118,7 @@ TEST_F(ShipSequences, ALeavingShipTakesThePlayersTargetAndItsSearchWithIt) {
     PatrolShip = s;
     ContrabandSearchTimer = 12;
     uint16_t docker = AddFighter(X0 + 11, Y0);
-    Fighters[docker].Order = 19;
+    Fighters[docker].Order = DockNoEngageOrder;
     Fighters[docker].Target = s;
     Fighters[docker].TargetIsFighter = true;
     Frame();
@@ -128,7 +128,7 @@ TEST_F(ShipSequences, ALeavingShipTakesThePlayersTargetAndItsSearchWithIt) {
     EXPECT_FALSE(TargetLocked);
     EXPECT_EQ(0, PatrolShip);
     EXPECT_EQ(0, ContrabandSearchTimer);
-    EXPECT_EQ(1, Fighters[docker].Order);
+    EXPECT_EQ(FreeFlightOrder, Fighters[docker].Order);
 }
 
 TEST_F(ShipSequences, DisabledPilotlessAndExplodingShipsRunNoSequence) {
@@ -150,7 +150,7 @@ TEST_F(ShipSequences, DisabledPilotlessAndExplodingShipsRunNoSequence) {
 TEST_F(ShipSequences, ALandingShipIsGoneAtRandomAfter180Frames) {
     uint16_t s = AddFighter(X0 + 10, Y0);
     FighterRecord& f = Fighters[s];
-    f.Order = 6;
+    f.Order = LandOrder;
     f.Landing = true;
     uint16_t follower = Follower(s, X0 + 12, Y0);
     int frames = 0;
@@ -161,7 +161,7 @@ TEST_F(ShipSequences, ALandingShipIsGoneAtRandomAfter180Frames) {
     EXPECT_GT(frames, 180);
     EXPECT_LT(frames, 2000);
     EXPECT_EQ(0, GridEntriesOf(s, true));
-    EXPECT_EQ(1, Fighters[follower].Order);
+    EXPECT_EQ(FreeFlightOrder, Fighters[follower].Order);
     // No flash is drawn for a landing.
     EXPECT_EQ(std::string(78, ' '), ScreenRowText(Y0 - SpaceViewOriginY, 1, 78));
 }
@@ -170,7 +170,7 @@ TEST_F(ShipSequences, ATransferWithThePlayerIsAnnouncedRestartsOnATurnAndEnds) {
     QuestRunning = true;
     uint16_t s = AddFighter(X0 + 1, Y0);
     FighterRecord& f = Fighters[s];
-    f.Order = 20;
+    f.Order = DockOrder;
     f.Target = 0;
     f.Name = "Slow Barge";
     f.Transferring = true;
@@ -201,7 +201,7 @@ TEST_F(ShipSequences, ATransferWithThePlayerIsAnnouncedRestartsOnATurnAndEnds) {
     }
     EXPECT_FALSE(f.Transferring);
     EXPECT_EQ("Transfer procedure complete.", MessageText);
-    EXPECT_EQ(1, f.Order);
+    EXPECT_EQ(FreeFlightOrder, f.Order);
     EXPECT_EQ(0, f.SequenceFrame);
     EXPECT_EQ(QuestEventShipOrderCompleted, LastQuestEvent.Kind);
     EXPECT_EQ("SLOW BARGE", LastQuestEvent.Name);
@@ -212,8 +212,8 @@ TEST_F(ShipSequences, ATransferBetweenComputerShipsIsSilent) {
     uint16_t partner = AddFighter(X0 + 30, Y0);
     uint16_t s = AddFighter(X0 + 31, Y0);
     FighterRecord& f = Fighters[s];
-    f.Order = 4;
-    f.TacticalOrder = 19;
+    f.Order = MoveToOrder;
+    f.TacticalOrder = DockNoEngageOrder;
     f.TacticalTarget = partner;
     f.TacticalTargetIsFighter = true;
     f.Transferring = true;
@@ -224,8 +224,8 @@ TEST_F(ShipSequences, ATransferBetweenComputerShipsIsSilent) {
     }
     EXPECT_FALSE(f.Transferring);
     EXPECT_GT(frames, 700);
-    EXPECT_EQ(0, f.TacticalOrder);
-    EXPECT_EQ(4, f.Order);
+    EXPECT_EQ(NoTacticalOrder, f.TacticalOrder);
+    EXPECT_EQ(MoveToOrder, f.Order);
     EXPECT_TRUE(MessageText.empty());
     EXPECT_EQ(0u, QuestEventsOffered);
 }
@@ -262,27 +262,27 @@ TEST_F(ShipSequences, AFleetsLeaderMovesTheFleetAndHandsOnTheJump) {
     for (ShipRecord& r : fleet.Ships) {
         r.Exists = true;
         r.Class = 41;
-        r.Order = 24;
+        r.Order = WideEscortEastOrder;
         r.OrderTarget = 1;
     }
-    fleet.Ships[0].Order = 5;
+    fleet.Ships[0].Order = JumpOutOrder;
     uint16_t leader = AddFighter(X0 + 10, Y0);
     uint16_t second = AddFighter(X0 + 12, Y0);
     for (uint16_t i : {leader, second}) {
         Fighters[i].FleetIndex = 0;
         Fighters[i].FleetShipIndex = i == leader ? 0 : 1;
     }
-    Fighters[leader].Order = 5;
+    Fighters[leader].Order = JumpOutOrder;
     Fighters[leader].Target = jumpPoint;
     Fighters[leader].JumpingOut = true;
     Fighters[leader].SequenceFrame = 191;
-    Fighters[second].Order = 24;
+    Fighters[second].Order = WideEscortEastOrder;
     Fighters[second].Target = leader;
     Fighters[second].TargetIsFighter = true;
     Frame();
     EXPECT_EQ(destination, fleet.System);
     EXPECT_FALSE(fleet.Present);
-    EXPECT_EQ(1, fleet.Ships[0].Order);
+    EXPECT_EQ(FreeFlightOrder, fleet.Ships[0].Order);
     // It stands at the destination's nav point that leads back.
     LookUpUniverse(destination, 1);
     uint8_t count = UniverseNavCount;
@@ -292,7 +292,7 @@ TEST_F(ShipSequences, AFleetsLeaderMovesTheFleetAndHandsOnTheJump) {
     }
     EXPECT_EQ(UniverseNavX, fleet.X);
     EXPECT_EQ(UniverseNavY, fleet.Y);
-    EXPECT_EQ(5, Fighters[second].TacticalOrder);
+    EXPECT_EQ(JumpOutOrder, Fighters[second].TacticalOrder);
     EXPECT_EQ(jumpPoint, Fighters[second].TacticalTarget);
     // The follower jumps through in its turn; no ship is left to hand on to.
     Fighters[second].JumpingOut = true;
@@ -320,7 +320,7 @@ TEST_F(ShipSequences, AJumpLeadingNowhereMovesNoFleet) {
     uint16_t s = AddFighter(X0 + 10, Y0);
     Fighters[s].FleetIndex = 0;
     Fighters[s].FleetShipIndex = 0;
-    Fighters[s].Order = 5;
+    Fighters[s].Order = JumpOutOrder;
     Fighters[s].Target = nowhere;
     Fighters[s].JumpingOut = true;
     Fighters[s].SequenceFrame = 191;

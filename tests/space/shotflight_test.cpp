@@ -335,7 +335,7 @@ TEST_F(ShotFlight, AFighterShotByAnotherMayTurnOnIt) {
     uint16_t victim = Ship(21000, 21000);
     Shield(Fighters[victim], 60000, 100);
     Fighters[victim].PeacefulTo[1] = false;
-    Fighters[victim].Order = 1;
+    Fighters[victim].Order = FreeFlightOrder;
     int shots = 0;
     while (Fighters[victim].Order == 1 && shots < 500) {
         Shot(21000, 21000, firer, true, 1);
@@ -346,14 +346,14 @@ TEST_F(ShotFlight, AFighterShotByAnotherMayTurnOnIt) {
     EXPECT_EQ(Fighters[victim].Target, firer);
     EXPECT_TRUE(Fighters[victim].TargetIsFighter);
     // On another standing order it answers with a tactical one; landing, never.
-    Fighters[victim].Order = 4;
+    Fighters[victim].Order = MoveToOrder;
     for (int i = 0; i < 500 && Fighters[victim].TacticalOrder == 0; i++) {
         Shot(21000, 21000, firer, true, 1);
         ResolveShotHits();
     }
     EXPECT_EQ(Fighters[victim].TacticalOrder, 3);
     EXPECT_EQ(Fighters[victim].TacticalTarget, firer);
-    Fighters[victim].TacticalOrder = 0;
+    Fighters[victim].TacticalOrder = NoTacticalOrder;
     Fighters[victim].Landing = true;
     for (int i = 0; i < 300; i++) {
         Shot(21000, 21000, firer, true, 1);
@@ -560,7 +560,7 @@ TEST_F(ShotFlight, AnAttackerBuildsItsLockInItsArcWithinEightyCells) {
     uint16_t hunter = Ship(5000, 5000, 1);
     FighterRecord& h = Fighters[hunter];
     h.Heading = 9;
-    h.Order = 3;
+    h.Order = AttackOrder;
     h.Target = target;
     h.TargetIsFighter = true;
     h.MissileType = 3;
@@ -590,11 +590,11 @@ TEST_F(ShotFlight, AnAttackerBuildsItsLockInItsArcWithinEightyCells) {
     EXPECT_EQ(h.LockProgress, 0);
     // A complete lock goes once the ship has no attack to lock on.
     h.MissileLocked = true;
-    h.Order = 1;
+    h.Order = FreeFlightOrder;
     UpdateMissileLocks();
     EXPECT_FALSE(h.MissileLocked);
     // No locking missile, no lock.
-    h.Order = 3;
+    h.Order = AttackOrder;
     Fighters[target].Y = 5000;
     h.MissileType = 2;
     UpdateMissileLocks();
@@ -606,7 +606,7 @@ TEST_F(ShotFlight, ACapitalShipLockingThroughItsSecondLauncherTakesThatLaunchers
     uint16_t c = AddCapital(5000, 5000);
     CapitalRecord& s = Capitals[c];
     s.Heading = 9;
-    s.TacticalOrder = 15;
+    s.TacticalOrder = BreakOffOrder;
     s.TacticalTarget = target;
     s.TacticalTargetIsFighter = true;
     s.MissileType[1] = 2;

@@ -10,7 +10,6 @@
 #include "onfoot/onfootworld.h"
 #include "platform/music.h"
 #include "platform/screen.h"
-#include "space/flightloops.h"
 #include "space/flightstate.h"
 #include "space/proximitygrid.h"
 #include "world/spaceobjects.h"
@@ -201,32 +200,32 @@ TEST_F(SpaceSceneTest, CanEngageAutopilotRuleByRule) {
         {"a hostile attacker in radar range", [] {
              uint16_t s = AddFighter(10500, 10000);
              Fighters[s].Attitude = -20;
-             Fighters[s].Order = 3;
+             Fighters[s].Order = AttackOrder;
              Fighters[s].Target = 0;
          }, false},
         {"a hostile that attacks another ship", [] {
              uint16_t s = AddFighter(10500, 10000);
              Fighters[s].Attitude = -20;
-             Fighters[s].TacticalOrder = 15;
+             Fighters[s].TacticalOrder = BreakOffOrder;
              Fighters[s].TacticalTarget = 4;
          }, true},
         {"a hostile capital ship attacking", [] {
              uint16_t s = AddCapital(10500, 10000);
              Capitals[s].Attitude = -50;
-             Capitals[s].TacticalOrder = 15;
+             Capitals[s].TacticalOrder = BreakOffOrder;
              Capitals[s].TacticalTarget = 0;
          }, false},
         {"an attacker without its pilot", [] {
              uint16_t s = AddFighter(10500, 10000);
              Fighters[s].Attitude = -20;
-             Fighters[s].Order = 3;
+             Fighters[s].Order = AttackOrder;
              Fighters[s].Target = 0;
              Fighters[s].PilotAboard = false;
          }, true},
         {"an attacker out of radar range", [] {
              uint16_t s = AddFighter(11000, 10000);
              Fighters[s].Attitude = -20;
-             Fighters[s].Order = 3;
+             Fighters[s].Order = AttackOrder;
              Fighters[s].Target = 0;
          }, true},
         {"the ship spins", [] { Fighters[0].Spin = 9; }, false},

@@ -37,7 +37,7 @@ TEST_F(SpawnerTest, AroundOnePointEveryShipLiesWithinFortyCellsOnAFreeCell) {
         EXPECT_TRUE(cells.insert({f.X, f.Y}).second) << "two ships on one cell";
         EXPECT_EQ(AnchorX, f.WaypointX);  // first it flies to the anchor
         EXPECT_EQ(AnchorY, f.WaypointY);
-        EXPECT_EQ(1, f.Order);
+        EXPECT_EQ(FreeFlightOrder, f.Order);
         if (i == 0) EXPECT_EQ(1, GridEntriesOf(slot, true));
     }
 }

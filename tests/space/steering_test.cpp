@@ -4,7 +4,6 @@
 
 #include "space/flightcommands.h"
 #include "space/flightstate.h"
-#include "space/flightloops.h"
 #include "space/spacescene.h"
 #include "space/steering.h"
 #include "spacefixture.h"
@@ -234,16 +233,16 @@ TEST_F(SteeringTest, TheWingmanTakesHisStationBehindThePlayersCourse) {
         {15, 14}, {19, 14}, {20, 7}, {23, 7}, {24, 8}, {26, 8}, {27, 9}, {30, 9},
     };
     for (const Case& c : cases) {
-        Fighters[WingmanShip].Order = 7;
+        Fighters[WingmanShip].Order = EscortNorthOrder;
         Ship().Course = c.course;
         PickWingmanStation();
         EXPECT_EQ(c.order, Fighters[WingmanShip].Order) << "course " << int(c.course);
     }
-    Fighters[WingmanShip].Order = 3;  // attacking: no formation slot to change
+    Fighters[WingmanShip].Order = AttackOrder;  // attacking: no formation slot to change
     PickWingmanStation();
-    EXPECT_EQ(3, Fighters[WingmanShip].Order);
-    Fighters[WingmanShip].Order = 7;
+    EXPECT_EQ(AttackOrder, Fighters[WingmanShip].Order);
+    Fighters[WingmanShip].Order = EscortNorthOrder;
     Fighters[WingmanShip].Target = 5;  // in formation on another ship
     PickWingmanStation();
-    EXPECT_EQ(7, Fighters[WingmanShip].Order);
+    EXPECT_EQ(EscortNorthOrder, Fighters[WingmanShip].Order);
 }

@@ -5,7 +5,7 @@
 #include "casino/casinoship.h"
 #include "platform/screen.h"
 #include "space/asteroidfields.h"
-#include "space/flightloops.h"
+#include "space/flightstate.h"
 #include "space/systementry.h"
 #include "spacefixture.h"
 #include "testenv.h"

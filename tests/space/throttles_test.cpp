@@ -64,7 +64,7 @@ TEST_F(Throttles, ADisabledOrIdleShipCoastsToAStopKeepingItsOrders) {
         calls++;
     }
     EXPECT_EQ(30, calls);
-    EXPECT_EQ(4, s.Order);
+    EXPECT_EQ(MoveToOrder, s.Order);
     // A ship without a pilot keeps its speed.
     uint16_t g = Fighter(20200, 20100, 4);
     Fighters[g].PilotAboard = false;
@@ -228,7 +228,7 @@ TEST_F(Throttles, ArrivalsStopTheShip) {
     Fighters[f].Speed = 12;
     RunFighterThrottle(f);
     EXPECT_EQ(0, Fighters[f].Speed);
-    EXPECT_EQ(0, Fighters[f].Order);
+    EXPECT_EQ(StopOrder, Fighters[f].Order);
     // A lone ship on its base starts landing.
     AddNavPoint(20200, 20200);
     uint16_t g = Fighter(20200, 20200, 6);
@@ -265,10 +265,10 @@ TEST_F(Throttles, AFleetDockingAtItsBaseArrives) {
     Fleets.resize(1);
     FleetCount = 1;
     Fleets[0].System = 1;
-    Fleets[0].Order = 6;
+    Fleets[0].Order = FleetDockAtBase;
     Fleets[0].Ships.resize(1);
     Fleets[0].Ships[0].Exists = true;
-    Fleets[0].Ships[0].Order = 6;
+    Fleets[0].Ships[0].Order = LandOrder;
     Fleets[0].ShipCount = 1;
     uint16_t f = Fighter(20220, 20200, 6);
     FighterRecord& s = Fighters[f];
@@ -277,10 +277,10 @@ TEST_F(Throttles, AFleetDockingAtItsBaseArrives) {
     s.FleetShipIndex = 0;
     s.Speed = 20;
     for (int i = 0; i < 500 && s.Order == 6; i++) RunFighterThrottle(f);
-    EXPECT_EQ(0, s.Order);
+    EXPECT_EQ(StopOrder, s.Order);
     EXPECT_EQ(1, s.Target);
     EXPECT_EQ(0, s.Speed);
-    EXPECT_EQ(0, Fleets[0].Ships[0].Order);
+    EXPECT_EQ(StopOrder, Fleets[0].Ships[0].Order);
     EXPECT_EQ(1, Fleets[0].Ships[0].OrderTarget);
     EXPECT_FALSE(s.Landing);
 }
@@ -323,7 +323,7 @@ TEST_F(Throttles, CapitalShipsOfClass202NeverBoost) {
         s.ShipClass = cls;
         s.MaxSpeed = 20;
         s.AfterburnerSpeed = 30;
-        s.Order = 9;  // far from its slot: up and boost
+        s.Order = EscortEastOrder;  // far from its slot: up and boost
         s.Target = leader;
         s.TargetIsFighter = true;
         s.GuardRadius = 65500;
@@ -374,7 +374,7 @@ TEST_F(Throttles, ACapitalAttackerKeepsToItsTargetsPaceWithinReach) {
     s.MaxSpeed = 30;
     s.AfterburnerSpeed = 30;
     s.GunType[1][3] = GunLas;  // a forward gun: the reach
-    s.Order = 3;
+    s.Order = AttackOrder;
     s.Target = target;
     s.TargetIsFighter = true;
     s.Heading = s.Course = 9;

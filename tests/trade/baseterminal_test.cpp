@@ -19,7 +19,6 @@
 #include "platform/runstate.h"
 #include "platform/scrambler.h"
 #include "platform/screen.h"
-#include "space/flightloops.h"
 #include "testenv.h"
 #include "testwindow.h"
 #include "trade/baseterminal.h"

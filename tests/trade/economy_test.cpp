@@ -127,19 +127,20 @@ TEST_F(MarketEvents, KindsSixAndTwentyTwoTradeEverythingAtTheirBase) {
 
 TEST_F(MarketEvents, WhatEachKindTouchesAndOpens) {
     // Per kind the commodities it touches (kept when the market is made anew)
-    // and those it opens although illegal.
+    // and those it opens at base 12, which trades every commodity but 34:
+    // the kinds that give 34 a stock, its own row or every other commodity's.
     struct Case {
         int kind;
         std::vector<int> touched, opened;
     } cases[] = {
         {1, {1}, {}},          {2, {1}, {}},          {3, {4}, {}},         {4, {5}, {}},
-        {5, {6}, {}},          {6, {7}, {}},          {7, {8}, {}},         {8, {9, 10}, {}},
-        {9, {11, 12}, {11, 12}}, {10, {13}, {}},      {11, {13}, {}},       {12, {14, 24, 36}, {}},
+        {5, {6}, {}},          {6, {7}, {34}},        {7, {8}, {}},         {8, {9, 10}, {}},
+        {9, {11, 12}, {}},     {10, {13}, {}},        {11, {13}, {}},       {12, {14, 24, 36}, {}},
         {13, {15}, {}},        {14, {16}, {}},        {15, {18, 31}, {}},   {16, {19}, {}},
         {17, {20}, {}},        {18, {21, 23}, {}},    {19, {22}, {}},       {20, {25}, {}},
-        {21, {27}, {}},        {22, {3}, {}},         {23, {30}, {}},       {24, {32}, {}},
-        {25, {33}, {}},        {26, {34}, {34}},      {27, {35}, {}},       {28, {37, 40}, {37, 40}},
-        {29, {38}, {38}},
+        {21, {27}, {}},        {22, {3}, {34}},       {23, {30}, {}},       {24, {32}, {}},
+        {25, {33}, {}},        {26, {34}, {34}},      {27, {35}, {}},       {28, {37, 40}, {}},
+        {29, {38}, {}},
     };
     for (const Case& k : cases) {
         ResetNewsFeed();
@@ -156,6 +157,26 @@ TEST_F(MarketEvents, WhatEachKindTouchesAndOpens) {
     ResetNewsFeed();
     MarketEventBases[1] = 12;
     EXPECT_FALSE(MarketEventTouchesCommodity(12, 1));
+}
+
+// An event opens a commodity by the rule every trade follows: the base's own
+// tables do not trade it, the event gives it a stock or a rate. At base 20,
+// whose tables are empty, kinds 6 and 22 open all 40 commodities.
+TEST_F(MarketEvents, AnEventOpensWhatItMakesTradedWhereTheTablesTradeNothing) {
+    struct Case {
+        int kind;
+        std::vector<int> opened;
+    } cases[] = {{1, {1}}, {9, {11, 12}}, {28, {37, 40}}, {6, {}}, {22, {}}};
+    for (const Case& k : cases) {
+        ResetNewsFeed();
+        Start(2, 20, k.kind);
+        bool all = k.kind == 6 || k.kind == 22;
+        for (int c = 1; c <= 40; c++) {
+            bool opened = all || std::find(k.opened.begin(), k.opened.end(), c) != k.opened.end();
+            EXPECT_EQ(opened, MarketEventOpensCommodity(20, c)) << "kind " << k.kind << ", commodity " << c;
+            EXPECT_FALSE(MarketEventOpensCommodity(21, c));
+        }
+    }
 }
 
 TEST_F(MarketEvents, ResettingTheNewsEmptiesEverySlot) {

@@ -336,12 +336,12 @@ TEST_F(Exchange, TradesTellTheQuest) {
     uint32_t before = QuestEventsOffered;
     BuyCommodity(9, 2);
     EXPECT_EQ(before + 6, QuestEventsOffered);  // credits, bought, in hold, per unit
-    EXPECT_EQ(17, LastQuestEvent.Kind);
+    EXPECT_EQ(QuestEventCargoInHold, LastQuestEvent.Kind);
     EXPECT_EQ(9, LastQuestEvent.Number);
     EXPECT_EQ(1, LastQuestEvent.Value);  // the hold's count before the unit
     BuildExchangeRows();
     SellCommodity(9, 0, 1);
     EXPECT_EQ(before + 9, QuestEventsOffered);
-    EXPECT_EQ(17, LastQuestEvent.Kind);
+    EXPECT_EQ(QuestEventCargoInHold, LastQuestEvent.Kind);
     EXPECT_EQ(2, LastQuestEvent.Value);
 }

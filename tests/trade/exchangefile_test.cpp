@@ -108,7 +108,8 @@ TEST_F(ExchangeFile, TheWriteBackChangesOnlyThisBasesStocks) {
         EXPECT_EQ(std::to_string(ExchangeStock[c]), Field(after[i], 1)) << c;
         EXPECT_EQ(Lines[i].substr(Lines[i].find('-')), after[i].substr(after[i].find('-'))) << c;
     }
-    EXPECT_EQ((std::vector<std::string>{"quorvanesec.tmp", "temp0002.tmp"}), FolderFiles());
+    // The snapshot, the prices in plain text, goes with the visit.
+    EXPECT_EQ((std::vector<std::string>{"quorvanesec.tmp"}), FolderFiles());
 }
 
 TEST_F(ExchangeFile, OnlyALoadGivesTheWriteBackStocksToWrite) {

@@ -262,6 +262,8 @@ TEST_F(ExchangeScreen, TheGraphPlotsThirtyDays) {
     EXPECT_EQ("30 days ago", ScreenRowText(26, 8, 18));
 }
 
+// Kind 26 opens commodity 34 by a row of its own, kinds 6 and 22 by the row of
+// every other commodity: all three make it traded, so its graph is drawn.
 TEST_F(ExchangeScreen, AnUntradedCommodityHasNoGraphUnlessAnEventOpensIt) {
     RepairTabActive = true;
     BuyTabActive = false;
@@ -272,18 +274,16 @@ TEST_F(ExchangeScreen, AnUntradedCommodityHasNoGraphUnlessAnEventOpensIt) {
     EXPECT_EQ("THIS COMMODITY IS ILLEGAL", ScreenRowText(16, 29, 53));
     EXPECT_EQ("AND NOT TRADED HERE", ScreenRowText(18, 32, 50));
     EXPECT_NE(194, GlyphAt(11, 10));
-    for (int slot = 1; slot <= MarketEventSlots; slot++) {
-        for (int kind = 1; kind <= 29 && !MarketEventOpensCommodity(4, 34); kind++) {
-            MarketEventBases[slot] = 4;
-            MarketEventKinds[slot] = static_cast<uint8_t>(kind);
-        }
-        if (MarketEventOpensCommodity(4, 34)) break;
+    for (uint8_t kind : {26, 6, 22}) {
+        ResetNewsFeed();
+        MarketEventBases[1] = 4;
+        MarketEventKinds[1] = kind;
+        ClearScreen();
+        DrawTerminalScreen(ExchangeTerminal, 1, "", false);
+        EXPECT_NE("THIS COMMODITY IS ILLEGAL", ScreenRowText(16, 29, 53)) << "kind " << int(kind);
+        EXPECT_EQ(194, GlyphAt(11, 10)) << "kind " << int(kind);
+        for (int k = 1; k <= 30; k++) EXPECT_EQ(7, GlyphAt(73 - 2 * k, 22)) << k;  // equal prices: the bottom row
     }
-    if (!MarketEventOpensCommodity(4, 34)) GTEST_SKIP() << "no market event opens commodity 34";
-    ClearScreen();
-    DrawTerminalScreen(ExchangeTerminal, 1, "", false);
-    EXPECT_EQ(194, GlyphAt(11, 10));
-    for (int k = 1; k <= 30; k++) EXPECT_EQ(7, GlyphAt(73 - 2 * k, 22)) << k;  // equal prices: the bottom row
 }
 
 TEST(ExchangeGraph, PointRows) {

@@ -21,7 +21,7 @@ TEST(FleetRecords, NewRecordsStartFreeWithNoneInTheirIndexes) {
     FleetRecord fleet;
     EXPECT_TRUE(IsFleetSlotFree(fleet));
     EXPECT_EQ(90, fleet.Speed);
-    EXPECT_EQ(1, fleet.Order);
+    EXPECT_EQ(FleetFree, fleet.Order);
     for (uint16_t slot : fleet.RepairSlots) EXPECT_EQ(65500, slot);
     EXPECT_EQ(65500, fleet.RebuildShip);
     EXPECT_EQ(65500, FleetJumpingRecord{}.Fleet);

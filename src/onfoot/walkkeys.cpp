@@ -1,4 +1,4 @@
-#include "space/walkkeys.h"
+#include "onfoot/walkkeys.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -8,7 +8,6 @@
 #include "onfoot/onfootworld.h"
 #include "platform/input.h"
 #include "platform/runstate.h"
-#include "space/flightloops.h"
 #include "world/gamestate.h"
 
 bool WalkCommands[WalkCommandCount];
@@ -16,9 +15,6 @@ uint8_t WalkCommandDelay[WalkCommandCount];
 uint8_t WalkLoadDelay = 0;
 
 namespace {
-
-constexpr uint8_t GuardFull = 15;
-constexpr int KeyFullStop = 24;
 
 bool AnyHeld(std::initializer_list<int> keys) {
     return std::any_of(keys.begin(), keys.end(), [](int k) { return KeyHeld[k]; });

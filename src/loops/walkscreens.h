@@ -10,8 +10,6 @@ struct WalkScreenHooksRecord {
     bool QuestsKey;            // the quest list opens only on a base
 };
 
-// The player's own cell, drawn over the view when it is on the screen.
-void PlayerDot();
 // Opens each screen a latched walk command (or a held key) asks for and clears it.
 void ActOnWalkScreenCommands(const WalkScreenHooksRecord& hooks);
 // Counts the finished quest's last frames down; it ends at 1.

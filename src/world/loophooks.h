@@ -1,8 +1,12 @@
-// The world sub-step: one tick of the game clock and everything that hangs off
-// it. Each time-advancing loop runs nine a frame, in a variant of its own.
+// What the subsystems reach of the loops above them. The loops compose the
+// subsystems, so a subsystem that must run the world's sub-step (the space frame,
+// the autopilot, sleep) calls it through this record, as the platform calls the
+// game through PlatformHooks. The game fills it at start-up (InstallLoopHooks); a
+// hook left empty does nothing.
 #pragma once
 #include <cstdint>
 
+// The world sub-step comes in a variant for each loop that advances time.
 enum WorldStepKind : uint8_t {
     SpaceFrameStep,  // the space frame's: no grenades, smoke, blood drops or guild-offer draw
     OnFootStep,      // walking aboard the flying ship: everything
@@ -12,9 +16,15 @@ enum WorldStepKind : uint8_t {
     SleepStep,       // asleep in the hotel: a hundred ticks at once, the people wander
 };
 
-void WorldSubStep(WorldStepKind kind);
-// One step of the queued mission notices: each counts down and shows its box at 0, 100 or 200.
-void CountDownMissionNotices();
+struct LoopHookRecord {
+    // One tick of the game clock and everything that hangs off it.
+    void (*WorldSubStep)(WorldStepKind kind) = nullptr;
+};
+extern LoopHookRecord LoopHooks;
+
+inline void RunWorldSubStep(WorldStepKind kind) {
+    if (LoopHooks.WorldSubStep) LoopHooks.WorldSubStep(kind);
+}
 
 // Tests follow the schedule of the frame and of the sub-steps through this hook:
 // it hears the name of each scheduled routine (and a value, such as a frame time)

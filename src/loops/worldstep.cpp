@@ -1,4 +1,4 @@
-#include "space/worldstep.h"
+#include "loops/worldstep.h"
 
 #include <string>
 
@@ -20,8 +20,6 @@
 #include "world/missionslots.h"
 #include "world/questrecords.h"
 
-void (*SpaceTraceHook)(const char*, int) = nullptr;
-
 namespace {
 
 constexpr uint8_t MaxPendingSteps = 240;
@@ -33,7 +31,7 @@ void StepQuestTimers() {
         if (!timer.Running || timer.Value >= 2000000000) continue;
         timer.Value++;
         TraceSpaceStep("QuestTimer", t);
-        RaiseQuestEvent(10, static_cast<uint16_t>(t), "", 0);
+        RaiseQuestEvent(QuestEventTimer, static_cast<uint16_t>(t), "", 0);
     }
 }
 
@@ -125,19 +123,6 @@ void SleepSubStep() {
 
 }  // namespace
 
-// Notices are queued 10 seconds ahead (codes 10, 110, 210) and shown at 0, 100 and 200.
-void CountDownMissionNotices() {
-    for (MissionResultRecord& notice : MissionResultQueue) {
-        if (notice.Code == 0) continue;
-        notice.Code--;
-        if (notice.Code != 0 && notice.Code != 100 && notice.Code != 200) continue;
-        const char* status = notice.Code == 0 ? "COMPLETED" : notice.Code == 100 ? "FAILED" : "EXPIRED";
-        TraceSpaceStep("ShowMissionResult", notice.Mission);
-        ShowMissionResult(std::to_string(notice.Mission), status);
-        notice.Code = 0;
-    }
-}
-
 void WorldSubStep(WorldStepKind kind) {
     if (kind == SleepStep) return SleepSubStep();
     bool flying = kind == SpaceFrameStep || kind == AutopilotStep;
@@ -170,3 +155,5 @@ void WorldSubStep(WorldStepKind kind) {
     SecondSteps(kind != AutopilotStep);
     RaiseHourlyCounters();
 }
+
+void InstallLoopHooks() { LoopHooks.WorldSubStep = WorldSubStep; }

@@ -1,9 +1,11 @@
-#include "space/flightloops.h"
+#include "loops/flightloops.h"
+#include "loops/worldstep.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 
+#include "casino/casinoship.h"
 #include "dialogue/comms.h"
 #include "fleets/war.h"
 #include "handheld/gamemenu.h"
@@ -49,9 +51,8 @@
 #include "space/spacescene.h"
 #include "space/spacescenery.h"
 #include "space/spaceview.h"
-#include "space/walkkeys.h"
-#include "space/walkscreens.h"
-#include "space/worldstep.h"
+#include "onfoot/walkkeys.h"
+#include "loops/walkscreens.h"
 #include "world/characters.h"
 #include "world/gamestate.h"
 #include "world/onfootobjects.h"
@@ -60,19 +61,7 @@
 #include "world/starmap.h"
 #include "world/stars.h"
 
-uint8_t CurrentQuadrant = 1;
-uint8_t SelectedNavPoint = 0;
-bool FleetIsNavTarget = false;
-bool ScreenJustClosed = false;
-bool FirstBaseLoop = true;
-bool UniverseUpgradePending = false;
-bool EndBaseLoop = false;
-bool ArmedOnCasinoShip = false;
-
 namespace {
-
-constexpr uint8_t ShieldGeneratorComponent = 6;
-constexpr uint8_t CasinoSystem = 24;
 
 // The energy store's size by engine level 0..10.
 constexpr uint16_t EnergyByEngine[11] = {1000, 3000, 4000, 5500, 7500, 9500, 11500, 14000, 16500, 19000, 22000};
@@ -133,7 +122,7 @@ void SetUpPlayerShip(Ship& s, bool isFighter) {
     s.GridX = static_cast<uint16_t>(s.X * 0.025);
     s.GridY = static_cast<uint16_t>(s.Y * 0.025);
     AddToProximityGrid(0, s.GridX, s.GridY, isFighter);
-    for (int side = 1; side <= 4; side++) s.Shield[side] = ComponentFitted[ShieldGeneratorComponent] ? s.MaxShield : 0;
+    for (int side = 1; side <= 4; side++) s.Shield[side] = ComponentFitted[ShieldsComponent] ? s.MaxShield : 0;
     s.Target = NoShip;
     s.TargetIsFighter = true;
     SetTurretFacing(s);
@@ -221,12 +210,14 @@ bool PlayerShipActive() { return PlayerShipIsFighter() ? Fighters[0].Active : Ca
 
 bool ArmedItem(uint8_t item) { return (item >= 1 && item <= 20) || (item >= 51 && item <= 150) || item == 201 || item == 202; }
 
-// The casino's guard lets nobody in who carries a weapon or armour.
+// The casino's guards let nobody in who carries a weapon or armour: the doors and
+// the guard's words read CarriesArmsOnCasino.
 void CheckArmedOnCasinoShip() {
     if (WalkedShip != 1 || WalkedShipIsFighter || CurrentSystem != CasinoSystem) return;
-    ArmedOnCasinoShip = false;
-    for (const EquipRecord& e : Characters[0].Equipment) ArmedOnCasinoShip = ArmedOnCasinoShip || ArmedItem(e.Item);
-    for (const BackpackItemRecord& b : Backpack) ArmedOnCasinoShip = ArmedOnCasinoShip || ArmedItem(b.Item);
+    bool armed = false;
+    for (const EquipRecord& e : Characters[0].Equipment) armed = armed || ArmedItem(e.Item);
+    for (const BackpackItemRecord& b : Backpack) armed = armed || ArmedItem(b.Item);
+    CarriesArmsOnCasino = armed;
 }
 
 void StatusLine() {
@@ -234,16 +225,6 @@ void StatusLine() {
         DrawScreenBorder();
     else
         DrawStatusLine();
-}
-
-void DrawWalkingViewAboard() {
-    DrawWalkingMap();
-    DrawStarsOnWalkingMap();
-    DrawBlood();
-    DrawGroundObjects();
-    DrawCharacters(false);
-    DrawSmoke();
-    DrawDarkness();
 }
 
 void RunCharactersAboard(uint16_t units) {
@@ -255,7 +236,6 @@ void RunCharactersAboard(uint16_t units) {
             RunCharacterBehaviour(static_cast<uint8_t>(i), units);
     }
 }
-
 
 void EndGameFromMenuAboard() {
     EndSpaceLoop = true;
@@ -271,7 +251,7 @@ void RepaintAfterHandheldAboard() {
         EndSpaceLoop = true;
         return;
     }
-    DrawWalkingViewAboard();
+    DrawWalkingView(false);
     StatusLine();
 }
 
@@ -307,7 +287,7 @@ void OnFootFrameAboard() {
     if (!ScreenJustClosed) PlayerDot();
     if (!GameOver) {
         RunCharactersAboard(5);
-        DrawWalkingViewAboard();
+        DrawWalkingView(false);
         ScreenJustClosed = false;
         LatchWalkKeys();
         StatusLine();
@@ -358,13 +338,7 @@ bool PlayerDead() {
 
 // The player has died on foot: his body on the view, which closes around him.
 void DieOnFoot() {
-    DrawWalkingMap();
-    DrawStarsOnWalkingMap();
-    DrawBlood();
-    DrawGroundObjects();
-    DrawCharacters(false);
-    DrawSmoke();
-    DrawDarkness();
+    DrawWalkingView(false);
     DrawScreenBorder();
     int x = PlayerX - ViewOriginX, y = PlayerY - ViewOriginY;
     bool shown = IsCellOnScreen(PlayerX, PlayerY);

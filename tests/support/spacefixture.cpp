@@ -15,7 +15,6 @@
 #include "platform/music.h"
 #include "space/asteroidfields.h"
 #include "space/flightcommands.h"
-#include "space/flightloops.h"
 #include "space/flightstate.h"
 #include "space/playermotion.h"
 #include "space/proximitygrid.h"

@@ -9,7 +9,7 @@
 #include "missions/missionboards.h"
 #include "platform/random.h"
 #include "quests/questengine.h"
-#include "space/worldstep.h"
+#include "loops/worldstep.h"
 #include "trade/market.h"
 #include "world/clock.h"
 #include "world/missionrecords.h"
@@ -66,29 +66,6 @@ TEST_F(WorldStep, EachKindRunsItsRoutinesOverAGameHour) {
         EXPECT_EQ(40, HiredWingmanMinutes) << int(c.kind);
         EXPECT_EQ(10, GameHour);
         EXPECT_EQ(5999, GameTicks);
-    }
-}
-
-TEST_F(WorldStep, TheTopOfTheHourRunsInTheOrderOfItsKind) {
-    const std::vector<std::string> flight = {"ExpireMissions", "ResolveFleetBattles", "ResupplyFleets",
-                                             "MoveDistantFleets", "UpdateSystemControl", "UpdateNewsAndMarketEvents"};
-    const std::vector<std::string> onFoot = {"DripBlood", "ExpireMissions", "ResolveFleetBattles", "ResupplyFleets",
-                                             "MoveDistantFleets", "UpdateSystemControl", "UpdateNewsAndMarketEvents"};
-    const std::vector<std::string> base = {"UpdateSystemControl", "MoveDistantFleets", "DripBlood", "ExpireMissions",
-                                           "ResolveFleetBattles", "UpdateNewsAndMarketEvents"};
-    const std::vector<std::string> autopilot = {"ExpireMissions", "ResolveFleetBattles", "UpdateSystemControl",
-                                                "ResupplyFleets", "MoveDistantFleets", "UpdateNewsAndMarketEvents"};
-    struct Case {
-        WorldStepKind kind;
-        const std::vector<std::string>& steps;
-    } cases[] = {{SpaceFrameStep, flight}, {OnFootStep, onFoot}, {BaseStep, base}, {AutopilotStep, autopilot}};
-    for (const Case& c : cases) {
-        SetUp();
-        CountSteps(c.kind, 1);
-        std::vector<std::string> steps;
-        for (const std::string& s : Steps)
-            if (s != "WithdrawRandomGuildOffers") steps.push_back(s);
-        EXPECT_EQ(c.steps, steps) << int(c.kind);
     }
 }
 

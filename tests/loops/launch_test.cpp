@@ -1,20 +1,28 @@
-// The launch of the flight loop: energy, placement beside the base, heading, the
-// charted course's jump point, weapons and jump fuel.
+// The flight loop: the launch (energy, placement beside the base, heading, the
+// charted course's jump point, weapons and jump fuel), the passes while the player
+// walks aboard, his death on foot, and the end of a flight.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
+#include "casino/casinoship.h"
+#include "inputscript.h"
+#include "onfoot/onfootworld.h"
 #include "platform/random.h"
 #include "platform/runstate.h"
+#include "platform/screen.h"
 #include "platform/video.h"
 #include "space/flightcommands.h"
-#include "space/flightloops.h"
+#include "loops/flightloops.h"
 #include "space/flightstate.h"
 #include "space/proximitygrid.h"
 #include "space/spacescene.h"
-#include "space/walkkeys.h"
+#include "onfoot/walkkeys.h"
 #include "spacefixture.h"
 #include "testenv.h"
+#include "testwindow.h"
+#include "world/characters.h"
+#include "world/onfootobjects.h"
 #include "world/bases.h"
 #include "world/credits.h"
 #include "world/gamestate.h"
@@ -234,6 +242,79 @@ TEST_F(Launch, APassAboardAdvancesTheClockNineTicks) {
     QuitRequested = false;
     PlayerOnFoot = false;
     GameOver = false;
+}
+
+// The player killed while he walks aboard: his body lies on the view, which closes
+// around him, and the flight and the game end.
+TEST_F(Launch, DyingOnFootAboardEndsTheFlightAndTheGame) {
+    ASSERT_TRUE(OpenOffscreenTestWindow()) << SDL_GetError();
+    LaunchPlayerShip();
+    GameSpeed = 0;
+    PlayerOnFoot = true;
+    QuitRequested = false;
+    CharacterRecord& player = Characters[0];
+    player.Health = 0;
+    ViewOriginX = ViewOriginY = 0;
+    PlayerX = 30;
+    PlayerY = 20;
+    // The wipe is waved through once the body shows on the view it closes.
+    StartInputScript({TapKey(SDLK_ESCAPE, [] { return ScreenBuffer[30][20].Glyph == '%'; })});
+    FlightPass();
+    EXPECT_TRUE(InputScriptFinished());
+    EXPECT_EQ(2, ScreenBuffer[30][20].Colour);
+    EXPECT_TRUE(EndSpaceLoop);
+    EXPECT_FALSE(GameRunning);
+    EXPECT_TRUE(GameOver);
+    EndFlight();
+    EXPECT_FALSE(OnBase);
+    EXPECT_FALSE(GameRunning);
+    StopInputScript();
+    CloseOffscreenTestWindow();
+    player.Health = UnhurtHealth;
+    PlayerOnFoot = false;
+    GameOver = false;
+}
+
+// Aboard the casino ship the frame on foot looks for arms on the player, whose
+// guards keep the doors shut to him: armour, weapons and grenades count, worn or
+// in any stack of the backpack; aboard any other ship nothing is looked at.
+TEST_F(Launch, TheCasinoShipSeesTheArmsThePlayerCarries) {
+    struct Case {
+        const char* name;
+        uint8_t system, worn, lastStack;
+        bool armed;
+    } cases[] = {
+        {"nothing armed", 24, 21, 50, false},        {"a helmet worn", 24, 1, 0, true},
+        {"body armour worn", 24, 20, 0, true},       {"a pistol in the backpack", 24, 0, 51, true},
+        {"a grenade in the last stack", 24, 0, 202, true}, {"past the weapons", 24, 151, 200, false},
+        {"a smoke grenade", 24, 0, 201, true},       {"past the grenades", 24, 203, 0, false},
+        {"armed aboard a ship of system 2", 2, 1, 202, false},
+    };
+    LaunchPlayerShip();
+    GameSpeed = 0;
+    QuitRequested = false;
+    WalkedShip = 1;
+    WalkedShipIsFighter = false;
+    for (const Case& c : cases) {
+        CurrentSystem = c.system;
+        Characters[0].Equipment.Fill({});
+        Characters[0].Equipment[2] = {c.worn, 0};
+        Backpack = {{0, 0, 0}, {c.lastStack, 0, 1}};
+        CarriesArmsOnCasino = false;
+        PlayerOnFoot = true;
+        FlightPass();
+        EXPECT_EQ(c.armed, CarriesArmsOnCasino) << c.name;
+    }
+    // Set once, it holds until a frame aboard finds the player unarmed.
+    CurrentSystem = 24;
+    CarriesArmsOnCasino = true;
+    Characters[0].Equipment.Fill({});
+    Backpack.clear();
+    PlayerOnFoot = true;
+    FlightPass();
+    EXPECT_FALSE(CarriesArmsOnCasino);
+    PlayerOnFoot = false;
+    WalkedShip = 0;
 }
 
 }  // namespace

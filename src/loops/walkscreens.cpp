@@ -1,4 +1,4 @@
-#include "space/walkscreens.h"
+#include "loops/walkscreens.h"
 
 #include "dialogue/comms.h"
 #include "handheld/gamemenu.h"
@@ -6,6 +6,7 @@
 #include "onfoot/combat.h"
 #include "onfoot/lookmode.h"
 #include "onfoot/onfootworld.h"
+#include "onfoot/sight.h"
 #include "platform/dialogs.h"
 #include "platform/input.h"
 #include "platform/movie.h"
@@ -13,7 +14,7 @@
 #include "platform/runstate.h"
 #include "platform/screen.h"
 #include "quests/questclock.h"
-#include "space/walkkeys.h"
+#include "onfoot/walkkeys.h"
 #include "world/playerstate.h"
 
 namespace {
@@ -33,10 +34,6 @@ void MarkPlayer(const WalkScreenHooksRecord& hooks) {
 
 }  // namespace
 
-void PlayerDot() {
-    if (IsCellOnScreen(PlayerX, PlayerY)) PutCell(PlayerX - ViewOriginX, PlayerY - ViewOriginY, 2, 7);
-}
-
 void ActOnWalkScreenCommands(const WalkScreenHooksRecord& hooks) {
     if (TakeCommand(WalkCmdMessageLog)) {
         MarkPlayer(hooks);
@@ -53,14 +50,7 @@ void ActOnWalkScreenCommands(const WalkScreenHooksRecord& hooks) {
         if (ShowGameMenu()) hooks.GameMenuQuit();
         WalkCommands[WalkCmdGameMenu] = false;
     }
-    if (ShiftHeld() && LetterHeld('o')) {
-        RunOptionsScreen();
-        ClearKeys();
-    }
-    if (ShiftHeld() && LetterHeld('q')) {
-        if (ConfirmQuitGame()) QuitRequested = true;
-        ClearKeys();
-    }
+    OptionsAndQuitKeys();
     if (TakeCommand(WalkCmdHandheld)) {
         OpenHandheld();
         hooks.HandheldClosed();

@@ -1,10 +1,11 @@
 // The base loop: a stay of the player on a base, from the arrival (a saved game,
 // a landing or a new game) to the take-off or the end of the game.
+#include "loops/baseloop.h"
+
 #include <SDL.h>
 
 #include <cstring>
 #include <string>
-#include <utility>
 
 #include "dialogue/messageline.h"
 #include "dialogue/wingmen.h"
@@ -45,12 +46,13 @@
 #include "world/baseprofiles.h"
 #include "quests/questclock.h"
 #include "quests/questengine.h"
-#include "space/flightloops.h"
+#include "loops/flightloops.h"
+#include "loops/worldstep.h"
+#include "space/flightstate.h"
 #include "space/spacescenery.h"
 #include "space/spaceview.h"
-#include "space/walkkeys.h"
-#include "space/walkscreens.h"
-#include "space/worldstep.h"
+#include "onfoot/walkkeys.h"
+#include "loops/walkscreens.h"
 #include "trade/market.h"
 #include "world/bases.h"
 #include "world/characters.h"
@@ -66,6 +68,9 @@
 #include "world/stars.h"
 #include "world/texthelpers.h"
 #include "world/walkingmap.h"
+
+bool FirstBaseLoop = true;
+bool UniverseUpgradePending = false;
 
 // Starting fleets for the systems of the bases added since the save, each system
 // once, and only where the save held none of its bases, so no system gets its
@@ -86,34 +91,11 @@ void CreateFleetsOfAddedBases() {
 // The hired wingman whose contract ran out leaves at the landing.
 void EndWingmanContract() {
     if (!WingmanHired || HiredWingmanMinutes != 0 || WingmanContractState == 0) return;
-    WingmanHired = false;
+    EndWingmanHire();
     WingmanReputation = WingmanReputation < 129 ? static_cast<uint8_t>(WingmanReputation + 15) : 144;
 }
 
 namespace {
-
-// interim: a panel over the base saying where the player is, until the status
-// line has its pages.
-void DrawWherePanel() {
-    DrawFilledBox(2, 15, 47, 34, 15, 0);
-    LookUpUniverse(CurrentSystem, 1);
-    std::string system = CurrentSystem >= 1 && CurrentSystem <= SystemCount ? UniverseSystemName : "";
-    const std::pair<const char*, std::string> rows[] = {
-        {"PILOT:", PlayerFirstName + " " + PlayerLastName},
-        {"SYSTEM:", system},
-        {"BASE:", CurrentBaseName},
-        {"DATE:", FormatDateTime()},
-        {"CREDITS:", FormatCredits(PlayerCredits)},
-    };
-    int row = 18;
-    for (const auto& [label, value] : rows) {
-        WriteTextOpaque(4, row, 9, label);
-        WriteTextOpaque(14, row, 15, value.substr(0, 32));
-        row += 2;
-    }
-    WriteTextOpaque(4, 29, 8, "Walk into your ship to take off.");
-    WriteTextOpaque(4, 31, 8, "Esc opens the game menu.");
-}
 
 void StatusLine() {
     if (GameOver) {
@@ -121,20 +103,6 @@ void StatusLine() {
         return;
     }
     DrawStatusLine();
-    DrawWherePanel();
-}
-
-void DrawPlace() {
-    DrawWalkingMap();
-    DrawBlood();
-    DrawGroundObjects();
-    DrawCharacters(false);
-    DrawSmoke();
-}
-
-void DrawWalkingView() {
-    DrawPlace();
-    DrawDarkness();
 }
 
 // The player's screen cell, or the middle of the screen when he is off it.
@@ -219,7 +187,7 @@ void EnterFromSave() {
     StatusLine();
     PlayerMarkerShown = true;
     UpdateSightAndDoors();
-    DrawPlace();
+    DrawOnFootView(false);
     PlayerDot();
     if (FirstBaseLoop) OpenAroundPlayer();
     FirstBaseLoop = false;
@@ -267,7 +235,7 @@ void EnterFromLanding() {
     LookUpCurrentBase();
     if (QuestRunning) {
         FindCurrentBaseName();
-        RaiseQuestEvent(3, 0, UpperCaseText(CurrentBaseName), 0);
+        RaiseQuestEvent(QuestEventLanded, 0, UpperCaseText(CurrentBaseName), 0);
         PlaceQuestItemsHere();
     }
     PopulateBase();
@@ -315,7 +283,7 @@ void EnterNewGame() {
     PlaceCharactersOnGrid();
     PopulateBase();
     UpdateSightAndDoors();
-    DrawPlace();
+    DrawOnFootView(false);
     PlayerDot();
     OpenAroundPlayer();
     FirstBaseLoop = false;
@@ -341,7 +309,7 @@ void CommonEntry() {
     player.LastName = PlayerLastName.substr(0, 20);
     player.Present = true;
     DarknessSeed = static_cast<uint16_t>(Random(32000) + 1);
-    DrawWalkingView();
+    DrawWalkingView(false);
     FindCurrentBaseName();
     FighterCount = 1;
     CapitalCount = 1;
@@ -355,7 +323,8 @@ void ShowMissionHint() {
     BaseArrivalPending = false;
     if (MissionCharacterHintShown) return;
     for (const PlayerMissionRecord& m : PlayerMissions) {
-        if (m.Failed || m.Expired || m.Completed || (m.Kind != 101 && m.Kind != 103)) continue;
+        bool toPerson = m.Kind == MessageToPersonKind || m.Kind == ItemToPersonKind;
+        if (m.Failed || m.Expired || m.Completed || !toPerson) continue;
         LookUpUniverse(static_cast<uint8_t>(m.Params[3]), static_cast<uint8_t>(m.Params[4]));
         if (UniverseBaseName.empty() || UniverseBaseNumber != CurrentBase) continue;
         DrawFilledBox(18, 22, 63, 30, 14, 6);
@@ -384,7 +353,7 @@ void EndGameFromMenu() {
 
 void RepaintAfterHandheld() {
     FindCurrentBaseName();
-    DrawWalkingView();
+    DrawWalkingView(false);
     StatusLine();
 }
 
@@ -393,7 +362,7 @@ constexpr WalkScreenHooksRecord BaseWalkScreens = {StatusLine, EndGameFromMenu, 
 // The walking of one frame: the people, the view, the hint, the step and the keys.
 void WalkOnBase() {
     if (!EndBaseLoop) RunCharacters();
-    DrawWalkingView();
+    DrawWalkingView(false);
     ScreenJustClosed = false;
     StatusLine();
     ShowMissionHint();
@@ -419,7 +388,7 @@ void WalkOnBase() {
 
 // The player died on foot: his body on the view, which closes around him.
 void DieOnBase() {
-    DrawPlace();
+    DrawOnFootView(false);
     DrawScreenBorder();
     int x, y;
     PlayerScreenCell(x, y);

@@ -10,8 +10,7 @@
 #include "onfoot/onfootworld.h"
 #include "platform/input.h"
 #include "platform/runstate.h"
-#include "space/flightloops.h"
-#include "space/walkkeys.h"
+#include "onfoot/walkkeys.h"
 #include "world/gamestate.h"
 
 namespace {

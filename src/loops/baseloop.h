@@ -1,0 +1,24 @@
+// The base loop, one of the two main loops of a game that the game driver
+// alternates (the other is the flight loop): the player on foot on a base.
+#pragma once
+
+extern bool FirstBaseLoop;           // the first load of the game shows the opening wipe
+extern bool UniverseUpgradePending;  // a change of the star map waits to be taken into the running game
+
+// The on-base loop: loads the save in PendingLoadSlot when there is one, shows the
+// welcome page in a new game, else lands at CurrentBase; returns at take-off
+// (OnBase cleared) or when the game ends (GameRunning cleared).
+void RunBaseLoop();
+
+// The steps of the loop, apart for the tests.
+// The entry of the base loop (a saved game, a landing or a new game) and its common part.
+void EnterBase();
+// One frame of the base loop.
+void BaseFrame();
+// After the last frame: the player takes off, or the game ends.
+void LeaveBase();
+// The landing's steps: the hired wingman whose contract ran out leaves; a save made
+// when the universe had fewer bases gets the starting fleets of the systems it held
+// none of the bases of.
+void EndWingmanContract();
+void CreateFleetsOfAddedBases();

@@ -1,0 +1,4 @@
+#include "world/loophooks.h"
+
+LoopHookRecord LoopHooks;
+void (*SpaceTraceHook)(const char*, int) = nullptr;

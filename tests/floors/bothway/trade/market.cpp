@@ -1,0 +1,2 @@
+#include "fleets/orders.h"
+#include "trade/market.h"

@@ -1,0 +1,137 @@
+// The base loop's entry: who leaves at a landing, and what a game saved in a
+// smaller universe gets anew when it is loaded.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "dialogue/comms.h"
+#include "dialogue/wingmen.h"
+#include "fleets/control.h"
+#include "handheld/savegame.h"
+#include "loops/baseloop.h"
+#include "platform/folders.h"
+#include "platform/random.h"
+#include "platform/runstate.h"
+#include "space/flightstate.h"
+#include "platform/timing.h"
+#include "savefixtures.h"
+#include "testenv.h"
+#include "testwindow.h"
+#include "trade/market.h"
+#include "world/bases.h"
+#include "world/characters.h"
+#include "world/fleetrecords.h"
+#include "world/gamestate.h"
+#include "world/missionrecords.h"
+#include "world/onfootobjects.h"
+#include "world/playerstate.h"
+#include "world/starmap.h"
+
+namespace {
+
+// A wingman still jumping in when his contract ends never arrives: the count
+// is not left for the next wingman hired.
+TEST(BaseLoop, AWingmanWhoseContractRanOutLeavesOnLanding) {
+    struct Case {
+        const char* name;
+        bool hired;
+        uint16_t minutes;
+        uint8_t contract, reputation;
+        bool stays;
+        uint8_t after;
+    } cases[] = {
+        {"ran out, reputation 140", true, 0, 100, 140, false, 144},
+        {"ran out, reputation 100", true, 0, 1, 100, false, 115},
+        {"ran out, reputation 200", true, 0, 100, 200, false, 144},
+        {"minutes left", true, 5, 100, 100, true, 100},
+        {"still under contract", true, 0, 0, 100, true, 100},
+        {"nobody hired", false, 0, 100, 100, false, 100},
+    };
+    for (const Case& c : cases) {
+        WingmanHired = c.hired;
+        HiredWingmanMinutes = c.minutes;
+        WingmanContractState = c.contract;
+        WingmanReputation = c.reputation;
+        WingmanJumpStage = 60;
+        EndWingmanContract();
+        EXPECT_EQ(c.stays, WingmanHired) << c.name;
+        EXPECT_EQ(c.after, WingmanReputation) << c.name;
+        EXPECT_EQ(c.hired && !c.stays ? 0 : 60, int(WingmanJumpStage)) << c.name;
+    }
+    WingmanHired = false;
+    WingmanJumpStage = 0;
+}
+
+TEST(BaseLoop, ARebuiltUniverseGivesFleetsOnlyToSystemsTheSaveDidNotHold) {
+    AddedBaseCount = 6;
+    std::set<uint8_t> old, added;
+    for (int b = 1; b <= 40; b++) old.insert(SystemOfBase(static_cast<uint8_t>(b)));
+    for (int b = 41; b <= 46; b++)
+        if (!old.count(SystemOfBase(static_cast<uint8_t>(b)))) added.insert(SystemOfBase(static_cast<uint8_t>(b)));
+    ClearFleetTables();
+    for (uint8_t s : added) CreateStartingFleets(s);
+    size_t expected = Fleets.size();
+    ClearFleetTables();
+    CreateFleetsOfAddedBases();
+    EXPECT_EQ(expected, Fleets.size());
+    for (const FleetRecord& f : Fleets) EXPECT_TRUE(added.count(f.System)) << int(f.System);
+    AddedBaseCount = 0;
+    ClearFleetTables();
+}
+
+// A game saved when the universe had fewer bases: its load makes the market, the
+// missions and the people of the base anew, and the player stands on his base as
+// saved. (The wingmen for hire and the new systems' fleets are made by routines
+// still to come.)
+TEST(BaseLoop, AGameSavedInASmallerUniverseIsMadeAnewWhenLoaded) {
+    TestFolder folder;
+    SeedRandom(2671);
+    ASSERT_TRUE(OpenOffscreenTestWindow()) << SDL_GetError();
+    CreateUserFolders();
+    MarketBuildPause = [](int16_t) {};
+    WriteSave(3, SaveText("Before the new bases", "0.7.2", "2", "4"));
+    // What the game running before the load left.
+    ClearFleetTables();
+    Characters.resize(1);
+    CharacterCount = 1;
+    uint8_t stale = AllocCharacter();
+    Characters[stale].FirstName = "Stale";
+    Characters[stale].Present = true;
+    Passengers.push_back({true, 3, "Someone"});
+    PassengerListCount = 1;
+    MerchantOffers[1].Kind = 2;
+    ChairCount = 0;
+    BuildCommodityMarket(true);
+    for (int c = 1; c <= 40; c++) SetBaseStock(4, c, 0);
+    AddedBaseCount = 6;
+    UniverseUpgradePending = true;
+    FirstBaseLoop = false;
+    PendingLoadSlot = 3;
+    WelcomePending = false;
+    GameRunning = OnBase = true;
+
+    EnterBase();
+
+    EXPECT_TRUE(GameRunning);
+    EXPECT_FALSE(UniverseUpgradePending);
+    EXPECT_EQ(4, CurrentBase);
+    MarketLinesRecord market;
+    ASSERT_TRUE(OpenMarket(market));
+    int stock = 0;
+    for (int c = 1; c <= 40; c++) stock += MarketLineStock(market.Lines[BaseLineNumber(4, c)]);
+    EXPECT_GT(stock, 0) << "the market is made anew";
+    EXPECT_EQ(0, MerchantOffers[1].Kind) << "the boards start afresh";
+    EXPECT_TRUE(Passengers.empty());
+    EXPECT_EQ(0, PassengerListCount);
+    EXPECT_GT(CharacterCount, 1) << "the base's people";
+    for (const CharacterRecord& c : Characters) EXPECT_NE("Stale", c.FirstName);
+    EXPECT_GT(ChairCount, 0) << "the seats of the base";
+    AddedBaseCount = 0;
+    ClearFleetTables();
+    GameRunning = false;
+    MarketBuildPause = DelayMs;
+    CloseOffscreenTestWindow();
+}
+
+}  // namespace
