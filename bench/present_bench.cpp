@@ -6,6 +6,7 @@
 // walking for 20 seconds at game speed 9, each frame's own work (its interval less
 // its wait) taken from the swaps and the waits.
 #include <SDL.h>
+#include <SDL_opengl.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -79,8 +80,8 @@ bool OpenBenchWindow(benchmark::State& state, int width, int height) {
 
 // Each round draws the screen (outside the time) and presents it. The counters give the
 // cells and quads a frame sends.
-template <typename Draw>
-void PresentLoop(benchmark::State& state, Draw draw) {
+template <typename Draw, typename Present = void (*)()>
+void PresentLoop(benchmark::State& state, Draw draw, Present present = PresentScreen) {
     int glyph = static_cast<int>(state.range(0));
     TestFolder folder;
     if (!OpenBenchWindow(state, 80 * glyph, 50 * glyph)) return;
@@ -88,14 +89,14 @@ void PresentLoop(benchmark::State& state, Draw draw) {
     // The renderer compiles its code for each new kind of drawing in the first frames.
     for (; frame < 4; frame++) {
         draw(frame);
-        PresentScreen();
+        present();
     }
     double cells = 0, quads = 0, cpu = 0;
     for (auto _ : state) {
         draw(frame++);
         Clock::time_point start = Clock::now();
         double cpuStart = ProcessCpuMs();
-        PresentScreen();
+        present();
         cpu += ProcessCpuMs() - cpuStart;
         state.SetIterationTime(MsSince(start) / 1000.0);
         cells += LastPresentCount.Cells;
@@ -186,6 +187,17 @@ void BM_PresentBaseViewFiveWalkers(benchmark::State& state) {
     OnBase = false;
 }
 
+// The floor under every frame: the window cleared and its buffers swapped, no cell and
+// no quad. What PresentScreen takes beyond it is the drawing.
+void BM_ClearAndSwapOnly(benchmark::State& state) {
+    PresentLoop(state, [](int) {}, [] {
+        LastPresentCount = {};
+        glClear(GL_COLOR_BUFFER_BIT);
+        SDL_GL_SwapWindow(MainWindow);
+    });
+}
+
+BENCHMARK(BM_ClearAndSwapOnly)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_PresentScreen)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_PresentEveryCellChanged)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_PresentTextScreen)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond)->UseManualTime();

@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "onfoot/onfootworld.h"
+#include "platform/options.h"
 #include "platform/screen.h"
 #include "platform/video.h"
 #include "screenfixture.h"
 #include "shell/mainmenu.h"
 #include "testwindow.h"
-#include "onfoot/onfootworld.h"
-#include "platform/options.h"
 
 namespace {
 
