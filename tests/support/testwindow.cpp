@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 
+#include "platform/framecache.h"
 #include "platform/input.h"
 #include "platform/video.h"
 #include "inputscript.h"
@@ -37,6 +39,7 @@ bool OpenTestWindow(int width, int height, bool keepAspect, bool setUpVideo) {
 }
 
 void CloseTestWindow() {
+    if (GLContext) ReleaseKeptPicture();
     if (FontTexture) {
         glBindTexture(GL_TEXTURE_2D, 0);
         glDeleteTextures(1, &FontTexture);
@@ -92,4 +95,24 @@ bool OpenOffscreenTestWindow() {
 void CloseOffscreenTestWindow() {
     CloseTestWindow();
     unsetenv("SDL_VIDEODRIVER");
+}
+
+std::string CompareFrameWithFullDraw() {
+    int width, height;
+    ReferenceSize(width, height);
+    DrawScreenFrame();
+    std::vector<uint8_t> shown = ReadDrawnPixels(width, height);
+    DrawEveryCell();
+    std::vector<uint8_t> full = ReadDrawnPixels(width, height);
+    for (size_t i = 0; i < shown.size(); i++) {
+        if (shown[i] == full[i]) continue;
+        size_t pixel = i / 3;
+        int x = static_cast<int>(pixel % static_cast<size_t>(width)), y = static_cast<int>(pixel / static_cast<size_t>(width));
+        auto rgb = [&](const std::vector<uint8_t>& p) {
+            return std::to_string(p[pixel * 3]) + "," + std::to_string(p[pixel * 3 + 1]) + "," + std::to_string(p[pixel * 3 + 2]);
+        };
+        return "pixel " + std::to_string(x) + "," + std::to_string(y) + " of " + std::to_string(width) + "x" +
+               std::to_string(height) + " shows " + rgb(shown) + " where a full draw gives " + rgb(full);
+    }
+    return "";
 }

@@ -2,6 +2,7 @@
 // buffered, as start-up opens it (under Xvfb, or SDL's offscreen driver without a display).
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // Opens a window of that size (windowed), makes its context current and sets the
@@ -14,6 +15,11 @@ void CloseTestWindow();
 // Read before the swap: what a swapped-out buffer holds afterwards is undefined, and
 // llvmpipe under X hands back no front buffer.
 std::vector<uint8_t> ReadDrawnPixels(int width, int height);
+
+// Draws the frame as PresentScreen does (without the swap), reads it, draws every cell
+// straight into the window as a full draw does, reads that, and compares the two byte
+// for byte: empty when they are equal, else the first pixel that differs.
+std::string CompareFrameWithFullDraw();
 
 // Moves the window system's pointer off the window and the game's mouse cell to the top
 // left corner, drops the window system's mouse events from now on and lets the events of
