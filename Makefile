@@ -40,13 +40,17 @@ run: configure
 # The market fuzzing runs among the plain build's tests for ten seconds (its CTest entry).
 test: test-plain test-checked
 
+# The fast programs run side by side first, then the road tests (whole games played
+# from the main menu) one at a time, each alone on the machine.
 test-plain: build fuzz-build
-	cd $(BUILD) && SDL_AUDIODRIVER=dummy $(XVFB) ctest --output-on-failure -j$(JOBS)
+	cd $(BUILD) && SDL_AUDIODRIVER=dummy $(XVFB) ctest --output-on-failure -j$(JOBS) -LE road
+	cd $(BUILD) && SDL_AUDIODRIVER=dummy $(XVFB) ctest --output-on-failure -L road
 
 # The checked build's tests need no X server: SDL's offscreen driver gives them the
 # same OpenGL through EGL, and no window shares a pointer with another test's.
 test-checked: build-checked
-	cd $(CHECKED) && env -u DISPLAY SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen ctest --output-on-failure -j$(JOBS)
+	cd $(CHECKED) && env -u DISPLAY SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen ctest --output-on-failure -j$(JOBS) -LE road
+	cd $(CHECKED) && env -u DISPLAY SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen ctest --output-on-failure -L road
 
 bench: build
 	cd $(BUILD) && SDL_AUDIODRIVER=dummy $(XVFB) ./benchmarks

@@ -1,23 +1,68 @@
-// PresentScreen on two screens: a full one, where every cell has a background
-// block and a glyph (8000 quads), and a text-like one, two thirds spaces on black
-// as on the menus, the lists and the terminals.
+// PresentScreen on the screens a player sees, and the running game's on-foot frames.
+// The screens: a full one, where every cell has a background block and a glyph
+// (8000 quads); the same with every cell changed each frame; a text-like one, two
+// thirds spaces on black as on the menus, the lists and the terminals; and base 4's
+// view with five people walking about. The running game: a new pilot on base 4
+// walking for 20 seconds at game speed 9, each frame's own work (its interval less
+// its wait) taken from the swaps and the waits.
+#include <SDL.h>
+#include <SDL_opengl.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <ctime>
+#include <functional>
+#include <vector>
+
+#include "inputscript.h"
+#include "onfoot/basemap.h"
+#include "onfoot/onfootview.h"
+#include "onfoot/onfootworld.h"
+#include "onfoot/sight.h"
+#include "platform/folders.h"
+#include "platform/framecache.h"
+#include "platform/options.h"
+#include "platform/random.h"
+#include "platform/runstate.h"
 #include "platform/screen.h"
 #include "platform/video.h"
+#include "shell/gamehooks.h"
+#include "shell/mainmenu.h"
 #include "testenv.h"
 #include "testwindow.h"
+#include "world/characters.h"
+#include "world/starmap.h"
+#include "world/walkingmap.h"
 
-static void FillEveryCell() {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double MsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// The processor time of the whole program, the renderer's threads included, in ms:
+// the work itself, which a loaded machine stretches less than the time on the clock.
+double ProcessCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// Every cell a glyph over a background; shift makes a screen whose every cell differs.
+void FillEveryCell(int shift) {
     for (int x = 0; x < ScreenColumns; x++)
         for (int y = 0; y < ScreenRows; y++) {
-            int fg = (x + y) % 16, bg = 1 + (x * 7 + y) % 15;
-            ScreenBuffer[x][y] = {static_cast<uint8_t>(33 + (x * 50 + y) % 200), static_cast<uint8_t>(fg + 16 * bg)};
+            int fg = (x + y + shift) % 16, bg = 1 + (x * 7 + y + shift) % 15;
+            ScreenBuffer[x][y] = {static_cast<uint8_t>(33 + (x * 50 + y + shift) % 200), static_cast<uint8_t>(fg + 16 * bg)};
         }
 }
 
 // Words of four letters with eight spaces after each, in grey and white on black.
-static void FillTextLike() {
+void FillTextLike() {
     for (int x = 0; x < ScreenColumns; x++)
         for (int y = 0; y < ScreenRows; y++) {
             bool letter = (x + 5 * y) % 12 < 4;
@@ -26,21 +71,275 @@ static void FillTextLike() {
         }
 }
 
-static void PresentLoop(benchmark::State& state, void (*fill)()) {
+bool OpenBenchWindow(benchmark::State& state, int width, int height) {
+    if (OpenTestWindow(width, height)) return true;
+    state.SkipWithError("no OpenGL window");
+    CloseTestWindow();
+    return false;
+}
+
+// Each round draws the screen (outside the time) and presents it. The counters give the
+// cells and quads a frame sends.
+template <typename Draw, typename Present = void (*)()>
+void PresentLoop(benchmark::State& state, Draw draw, Present present = PresentScreen) {
     int glyph = static_cast<int>(state.range(0));
     TestFolder folder;
-    if (!OpenTestWindow(80 * glyph, 50 * glyph)) {
-        state.SkipWithError("no OpenGL window");
-        CloseTestWindow();
-        return;
+    if (!OpenBenchWindow(state, 80 * glyph, 50 * glyph)) return;
+    int frame = 0;
+    // The renderer compiles its code for each new kind of drawing in the first frames.
+    for (; frame < 4; frame++) {
+        draw(frame);
+        present();
     }
-    fill();
-    for (auto _ : state) PresentScreen();
-    state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    double cells = 0, quads = 0, cpu = 0;
+    for (auto _ : state) {
+        draw(frame++);
+        Clock::time_point start = Clock::now();
+        double cpuStart = ProcessCpuMs();
+        present();
+        cpu += ProcessCpuMs() - cpuStart;
+        state.SetIterationTime(MsSince(start) / 1000.0);
+        cells += LastPresentCount.Cells;
+        quads += LastPresentCount.Quads;
+    }
+    state.counters["cpu_ms"] = benchmark::Counter(cpu, benchmark::Counter::kAvgIterations);
+    state.counters["cells"] = benchmark::Counter(cells, benchmark::Counter::kAvgIterations);
+    state.counters["quads"] = benchmark::Counter(quads, benchmark::Counter::kAvgIterations);
     CloseTestWindow();
 }
 
-static void BM_PresentScreen(benchmark::State& state) { PresentLoop(state, FillEveryCell); }
-static void BM_PresentTextScreen(benchmark::State& state) { PresentLoop(state, FillTextLike); }
-BENCHMARK(BM_PresentScreen)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_PresentTextScreen)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond)->UseRealTime();
+void BM_PresentScreen(benchmark::State& state) {
+    FillEveryCell(0);
+    PresentLoop(state, [](int) {});
+}
+void BM_PresentEveryCellChanged(benchmark::State& state) {
+    PresentLoop(state, [](int frame) { FillEveryCell(frame % 2); });
+}
+void BM_PresentTextScreen(benchmark::State& state) {
+    FillTextLike();
+    PresentLoop(state, [](int) {});
+}
+
+// Five people pace to and fro over eight cells of base 4, one cell a frame, where the
+// player sees them in the view the base opens with; the map, the people and the
+// darkness are drawn as on every on-foot frame.
+struct WalkerRecord {
+    uint8_t Index, X, Y;
+};
+
+// Nine cells in a row that the player sees and may walk on.
+bool IsOpenStretch(int x, int y) {
+    for (int i = 0; i < 9; i++)
+        if (!IsOnWalkingMap(x + i, y) || !WalkingMap[x + i][y].Walkable || !IsCellVisible(x + i, y)) return false;
+    return true;
+}
+
+std::vector<WalkerRecord> PlaceFiveWalkers() {
+    ResetCharactersToPlayer();
+    Characters[0].Present = true;
+    // The player on the walkable cell nearest the view's middle along its row.
+    PlayerX = static_cast<uint8_t>(ViewOriginX + 40);
+    PlayerY = static_cast<uint8_t>(ViewOriginY + 25);
+    for (int dx = 0; dx < 40 && !WalkingMap[PlayerX][PlayerY].Walkable; dx++) PlayerX = static_cast<uint8_t>(ViewOriginX + 40 + dx);
+    Characters[0].X = PlayerX;
+    Characters[0].Y = PlayerY;
+    UpdateSightAndDoors();
+    std::vector<WalkerRecord> walkers;
+    for (int y = ViewOriginY + 1; y < ViewOriginY + 48 && walkers.size() < 5; y += 2) {
+        if (y == PlayerY) continue;
+        for (int x = ViewOriginX + 1; x < ViewOriginX + 70; x++) {
+            if (!IsOpenStretch(x, y)) continue;
+            uint8_t index = AllocCharacter();
+            Characters[index].Colour = static_cast<uint8_t>(9 + walkers.size());
+            walkers.push_back({index, static_cast<uint8_t>(x), static_cast<uint8_t>(y)});
+            break;
+        }
+    }
+    return walkers;
+}
+
+void BM_PresentBaseViewFiveWalkers(benchmark::State& state) {
+    CurrentBase = 4;
+    OnBase = true;
+    std::vector<WalkerRecord> walkers;
+    bool loaded = false;
+    PresentLoop(state, [&](int frame) {
+        if (!loaded) {
+            CreateUserFolders();
+            LoadWalkingMap(4);
+            RebuildWalkFlags();
+            BuildDoorList();
+            SetBaseViewOrigin();
+            walkers = PlaceFiveWalkers();
+            loaded = true;
+        }
+        int step = frame % 16 < 8 ? frame % 8 : 8 - frame % 8;
+        for (const WalkerRecord& w : walkers) {
+            Characters[w.Index].X = static_cast<uint8_t>(w.X + step);
+            Characters[w.Index].Y = w.Y;
+        }
+        UpdateSightAndDoors();
+        DrawOnFootView(false);
+        DrawDarkness();
+    });
+    state.counters["walkers"] = static_cast<double>(walkers.size());
+    ResetCharactersToPlayer();
+    OnBase = false;
+}
+
+// The floor under every frame: the window cleared and its buffers swapped, no cell and
+// no quad. What PresentScreen takes beyond it is the drawing.
+void BM_ClearAndSwapOnly(benchmark::State& state) {
+    PresentLoop(state, [](int) {}, [] {
+        LastPresentCount = {};
+        glClear(GL_COLOR_BUFFER_BIT);
+        SDL_GL_SwapWindow(MainWindow);
+    });
+}
+
+BENCHMARK(BM_ClearAndSwapOnly)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_PresentScreen)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_PresentEveryCellChanged)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_PresentTextScreen)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_PresentBaseViewFiveWalkers)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// The running game's frames: a swap ends each, and the waits inside it are left out.
+// The benchmarks program is linked with --wrap for both calls.
+struct FrameClockRecord {
+    bool Measuring = false;
+    Clock::time_point LastSwap;
+    double Waited = 0;  // ms waited since the last swap
+    std::vector<double> Work;
+};
+FrameClockRecord FrameClock;
+
+}  // namespace
+
+extern "C" {
+void __real_SDL_GL_SwapWindow(SDL_Window* window);
+void __real__Z7DelayMss(int16_t ms);
+
+void __wrap_SDL_GL_SwapWindow(SDL_Window* window) {
+    __real_SDL_GL_SwapWindow(window);
+    Clock::time_point now = Clock::now();
+    if (FrameClock.Measuring)
+        FrameClock.Work.push_back(std::chrono::duration<double, std::milli>(now - FrameClock.LastSwap).count() -
+                                  FrameClock.Waited);
+    FrameClock.LastSwap = now;
+    FrameClock.Waited = 0;
+}
+
+void __wrap__Z7DelayMss(int16_t ms) {
+    Clock::time_point start = Clock::now();
+    __real__Z7DelayMss(ms);
+    FrameClock.Waited += MsSince(start);
+}
+}
+
+namespace {
+
+std::function<bool()> After(double ms) {
+    return [ms, start = Clock::time_point{}]() mutable {
+        if (start == Clock::time_point{}) start = Clock::now();
+        return MsSince(start) >= ms;
+    };
+}
+
+bool OnFoot() { return GameRunning && OnBase && !ScreenShows(46, "continue...")(); }
+
+// A new pilot "al bo" on base 4, who lands beside his ship near the map's east edge.
+// For 20 seconds, in turns of a second, he walks up and back down (never left, into
+// his ship, which would ask about the take-off) and scrolls the view left and back.
+// Then the game menu's quit, Esc repeated until its question shows.
+std::vector<ScriptStepRecord> NewPilotWalks(int seconds) {
+    std::vector<ScriptStepRecord> steps = {
+        ClickAt(39, 23, ScreenShows(27, "L O A D   G A M E")),
+        TapKey('a', ScreenShows(20, "YOUR FIRST NAME:")),
+        TapKey('l'),
+        TapKey(SDLK_RETURN, ScreenShows(20, "al")),
+        TapKey('b', ScreenShows(25, "YOUR LAST NAME:")),
+        TapKey('o'),
+        TapKey(SDLK_RETURN, ScreenShows(25, "bo")),
+        TapKey(SDLK_RETURN, ScreenShows(30, "YOUR GENDER:")),
+        TapKey(SDLK_SPACE, Both(ScreenShows(4, "QUORVANE"), ScreenShows(46, "continue..."))),
+    };
+    const SDL_Keycode turns[] = {SDLK_UP, SDLK_DOWN, SDLK_LEFT, SDLK_RIGHT};
+    for (int s = 0; s < seconds; s++) {
+        int turn = s % 4;
+        std::vector<SDL_Event> events;
+        if (s > 0) events.push_back(KeyUpEvent(turns[(s - 1) % 4]));
+        if (turn == 0 && s > 0) events.push_back(KeyUpEvent('m'));
+        if (turn == 2) events.push_back(KeyDownEvent('m'));  // held with the arrow: the view scrolls
+        events.push_back(KeyDownEvent(turns[turn]));
+        std::function<bool()> ready = After(1000);
+        if (s == 0)
+            ready = [] {
+                if (!OnFoot()) return false;
+                FrameClock.Measuring = true;
+                return true;
+            };
+        steps.push_back({"walking", ready, events});
+    }
+    steps.push_back({"the clock stops",
+                     [ready = After(1000)]() mutable {
+                         if (!ready()) return false;
+                         FrameClock.Measuring = false;
+                         return true;
+                     },
+                     {KeyUpEvent(turns[(seconds - 1) % 4]), KeyUpEvent('m')}});
+    steps.push_back({"the game menu",
+                     [polls = 0]() mutable {
+                         if (ScreenShows(21, "Quit game?")()) return true;
+                         if (polls++ % 20 == 0) {
+                             SDL_Event down = KeyDownEvent(SDLK_ESCAPE), up = KeyUpEvent(SDLK_ESCAPE);
+                             SDL_PushEvent(&down);
+                             SDL_PushEvent(&up);
+                         }
+                         return false;
+                     },
+                     {KeyDownEvent(SDLK_UP), KeyUpEvent(SDLK_UP)}});
+    steps.push_back(TapKey(SDLK_RETURN, After(100)));
+    steps.push_back({"the menu again", ScreenShows(27, "L O A D   G A M E"), {}});
+    return steps;
+}
+
+double Percentile(std::vector<double> values, double share) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    size_t i = std::min(values.size() - 1, static_cast<size_t>(share * static_cast<double>(values.size())));
+    return values[i];
+}
+
+void BM_OnFootGameFrames(benchmark::State& state) {
+    int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
+    TestFolder folder;
+    CreateUserFolders();
+    if (!OpenBenchWindow(state, width, height)) return;
+    SettleTestWindow();
+    InstallGameHooks();
+    RestoreRandomGeneratorState(1);
+    ScatterTitleStars();
+    ResumeSlot = 0;
+    GameSpeed = 9;
+    FrameClock = {};
+    for (auto _ : state) {
+        StartInputScript(NewPilotWalks(20), 20000);
+        while (!InputScriptFinished()) MainMenuFrame();
+        StopInputScript();
+    }
+    const std::vector<double>& work = FrameClock.Work;
+    auto over = [&](double ms) {
+        return 100.0 * static_cast<double>(std::count_if(work.begin(), work.end(), [ms](double w) { return w > ms; })) /
+               static_cast<double>(std::max<size_t>(work.size(), 1));
+    };
+    state.counters["frames"] = static_cast<double>(work.size());
+    state.counters["p50_ms"] = Percentile(work, 0.50);
+    state.counters["p99_ms"] = Percentile(work, 0.99);
+    state.counters["max_ms"] = Percentile(work, 1.0);
+    state.counters["over_6ms_%"] = over(6);
+    GameRunning = false;
+    CloseTestWindow();
+}
+BENCHMARK(BM_OnFootGameFrames)->Args({640, 400})->Args({1280, 800})->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace

@@ -1,12 +1,15 @@
-// The commodity exchange against the frame: loading a full market (the index
-// lines, this base's block and the snapshot) and writing the stocks back each
-// fit in half a terminal frame (12 ms of its 25 ms wait); the exchange page
-// with every hotspot test it makes is drawn well inside the wait (0.5 ms).
+// The terminals against the frame: loading a full market (the index lines,
+// this base's block and the snapshot) and writing the stocks back each fit in
+// half a terminal frame (12 ms of its 25 ms wait); the exchange page and the
+// equipment dealer's page, on each tab with its longest list and the largest
+// ship's drawing, with every hotspot test they make, are drawn well inside
+// the wait (0.5 ms).
 #include <benchmark/benchmark.h>
 
 #include "platform/input.h"
 #include "platform/random.h"
 #include "platform/screen.h"
+#include "space/shipbuilding.h"
 #include "testenv.h"
 #include "trade/exchange.h"
 #include "trade/exchangefile.h"
@@ -14,6 +17,8 @@
 #include "trade/terminalscreen.h"
 #include "trade/terminalstate.h"
 #include "world/credits.h"
+#include "world/playerstate.h"
+#include "world/ships.h"
 #include "world/starmap.h"
 
 namespace {
@@ -74,8 +79,79 @@ void BM_ExchangePage(benchmark::State& state) {
     }
 }
 
+// Hull 205 at a pirate base with every fitting the lists can name, each of
+// them damaged, so that BUY (nothing of the kind fitted at once), SELL and
+// REPAIR are as long as they get.
+void FitLargestShip() {
+    PlayerShipType = 205;
+    CapitalCount = 1;
+    BuildCapitalShip(0, 205, 20000, 20000);
+    CapitalRecord& s = Capitals[0];
+    for (int mount = 1; mount <= 4; mount++) {
+        s.GunType[mount].Fill(9);
+        s.GunBoost[mount].Fill(3);
+        s.GunCooler[mount].Fill(3);
+        s.GunDamage[mount].Fill(40);
+    }
+    s.MissileType[1] = 1;
+    s.MissileType[2] = 2;
+    s.LauncherDamage.Fill(30);
+    s.Armour.Fill(100);
+    s.ComponentDamage.Fill(50);
+    s.EcmLevel = 3;
+    PlayerMissiles.Fill(3);
+    TurretMounted.Fill(true);
+    TurretAiFitted.Fill(true);
+    TurretCapacitor.Fill(true);
+    ComponentFitted.Fill(true);
+    ArmourMaterial.Fill(2);
+    EngineLevel = 10;
+    ShieldGeneratorLevel = 6;
+    RadarModel = 9;
+    RepairDroidFitted = true;
+    HiddenCompartmentCapacity = 3;
+    RepairNanobots = 30;
+    PlayerCredits = 1234567;
+    CurrentBase = 11;
+}
+
+// The page on a tab (2 BUY, 3 SELL, 4 REPAIR), the mouse on the first row (a
+// description on BUY, a part marked on the drawing on the others).
+void BM_DealerPage(benchmark::State& state) {
+    FitLargestShip();
+    OpenTerminalState();
+    TerminalPage = 1;
+    BuyTabActive = state.range(0) == 2;
+    SellTabActive = state.range(0) == 3;
+    RepairTabActive = state.range(0) == 4;
+    MouseX = 20;
+    MouseY = 15;
+    for (auto _ : state) {
+        DrawTerminalScreen(EquipmentDealerTerminal, 1, "", false);
+        benchmark::DoNotOptimize(ScreenBuffer[59][20].Glyph);
+    }
+    state.counters["rows"] = TerminalRowCount;
+}
+
+// The drawing alone with the mouse over a part, every part lit or marked.
+void BM_DealerDiagramHovered(benchmark::State& state) {
+    FitLargestShip();
+    OpenTerminalState();
+    TerminalPage = 1;
+    RepairTabActive = true;
+    BuyTabActive = false;
+    MouseX = 59;
+    MouseY = 9;
+    for (auto _ : state) {
+        DrawTerminalScreen(EquipmentDealerTerminal, 1, "", false);
+        benchmark::DoNotOptimize(ScreenBuffer[59][9].Colour);
+    }
+}
+
 }  // namespace
 
 BENCHMARK(BM_ExchangeLoad)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExchangeWriteBack)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExchangePage)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DealerPage)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DealerDiagramHovered)->Unit(benchmark::kMicrosecond);

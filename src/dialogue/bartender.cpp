@@ -3,6 +3,7 @@
 #include "casino/casinoship.h"
 #include "dialogue/dialoguebox.h"
 #include "onfoot/onfootworld.h"
+#include "world/gamestate.h"
 #include "world/playerstate.h"
 #include "world/starmap.h"
 

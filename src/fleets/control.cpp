@@ -1,5 +1,6 @@
 #include "fleets/control.h"
 
+#include "world/fleetrecords.h"
 #include "world/starmap.h"
 
 namespace {

@@ -7,7 +7,6 @@
 #include "onfoot/arrival.h"
 #include "platform/folders.h"
 #include "platform/ioresult.h"
-#include "platform/runstate.h"
 #include "platform/scrambler.h"
 #include "platform/video.h"
 #include "world/clock.h"
@@ -15,7 +14,6 @@
 #include "world/gamestate.h"
 #include "world/starmap.h"
 #include "world/texthelpers.h"
-
 
 bool ReadSaveHeaderFile(const std::string& path, SaveHeaderRecord& header) {
     header = {};

@@ -11,15 +11,12 @@
 #include "dialogue/wingmen.h"
 #include "fleets/control.h"
 #include "fleets/war.h"
-#include "handheld/gamemenu.h"
-#include "handheld/handheld.h"
 #include "handheld/savegame.h"
 #include "missions/missionboards.h"
 #include "onfoot/arrival.h"
 #include "onfoot/basemap.h"
 #include "onfoot/basemusic.h"
 #include "onfoot/combat.h"
-#include "onfoot/landingstrips.h"
 #include "onfoot/landmark.h"
 #include "onfoot/onfootview.h"
 #include "onfoot/onfootworld.h"
@@ -27,12 +24,9 @@
 #include "onfoot/population.h"
 #include "onfoot/shipscene.h"
 #include "onfoot/sight.h"
-#include "onfoot/arrival.h"
-#include "onfoot/lookmode.h"
 #include "onfoot/pathfinding.h"
 #include "onfoot/statusline.h"
 #include "onfoot/walkstep.h"
-#include "platform/dialogs.h"
 #include "platform/input.h"
 #include "platform/movie.h"
 #include "platform/options.h"
@@ -45,19 +39,16 @@
 #include "platform/music.h"
 #include "dialogue/comms.h"
 #include "world/baseprofiles.h"
-#include "quests/questclock.h"
 #include "quests/questengine.h"
 #include "loops/flightloops.h"
 #include "loops/worldstep.h"
 #include "space/flightstate.h"
 #include "space/spacescenery.h"
-#include "space/spaceview.h"
 #include "onfoot/walkkeys.h"
 #include "loops/walkscreens.h"
 #include "trade/market.h"
 #include "world/bases.h"
 #include "world/characters.h"
-#include "world/clock.h"
 #include "world/credits.h"
 #include "world/gamestate.h"
 #include "world/missionrecords.h"
@@ -163,7 +154,7 @@ void RebuildUniverse() {
     DrawBox(18, 11, 61, 17, 15);
     BuildCommodityMarket(false);
     DrawBox(18, 31, 61, 37, 15);
-    PrepareMissionsForNewGame();
+    ResetAllMissions();
     GenerateWingmenForHire(CurrentSystem);
     CreateFleetsOfAddedBases();
     Characters.resize(1);

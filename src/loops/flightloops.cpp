@@ -6,23 +6,16 @@
 #include <algorithm>
 
 #include "casino/casinoship.h"
-#include "dialogue/comms.h"
 #include "fleets/war.h"
-#include "handheld/gamemenu.h"
-#include "handheld/handheld.h"
-#include "onfoot/bloodtrails.h"
 #include "onfoot/combat.h"
 #include "onfoot/onfootview.h"
 #include "onfoot/onfootworld.h"
 #include "onfoot/place.h"
 #include "onfoot/sight.h"
 #include "onfoot/arrival.h"
-#include "onfoot/lookmode.h"
 #include "onfoot/pathfinding.h"
 #include "onfoot/statusline.h"
 #include "onfoot/walkstep.h"
-#include "platform/dialogs.h"
-#include "platform/input.h"
 #include "platform/movie.h"
 #include "platform/music.h"
 #include "platform/options.h"
@@ -30,18 +23,15 @@
 #include "platform/runstate.h"
 #include "platform/screen.h"
 #include "platform/timing.h"
-#include "platform/video.h"
 #include "onfoot/basemusic.h"
 #include "world/credits.h"
 #include "world/spaceobjects.h"
-#include "quests/questclock.h"
 #include "space/asteroidfields.h"
 #include "space/cockpit.h"
 #include "space/flightcommands.h"
 #include "space/playerfire.h"
 #include "space/flightstate.h"
 #include "space/navdistances.h"
-#include "space/navpointmemory.h"
 #include "space/systementry.h"
 #include "space/navpopulation.h"
 #include "space/patrols.h"
@@ -49,7 +39,6 @@
 #include "space/sequences.h"
 #include "space/spaceframe.h"
 #include "space/spacescene.h"
-#include "space/spacescenery.h"
 #include "space/spaceview.h"
 #include "onfoot/walkkeys.h"
 #include "loops/walkscreens.h"
@@ -63,11 +52,8 @@
 
 namespace {
 
-// The energy store's size by engine level 0..10.
-constexpr uint16_t EnergyByEngine[11] = {1000, 3000, 4000, 5500, 7500, 9500, 11500, 14000, 16500, 19000, 22000};
-
 void FillEnergy() {
-    if (EngineLevel <= 10) EnergyCapacity = EnergyByEngine[EngineLevel];
+    if (EngineLevel <= MaxEngineLevel) EnergyCapacity = EngineEnergyCapacity(EngineLevel);
     for (int seat = 1; seat <= 4; seat++) EnergyStore[seat] = EnergyCapacity;
 }
 

@@ -5,17 +5,12 @@
 #include "handheld/handheld.h"
 #include "onfoot/combat.h"
 #include "onfoot/lookmode.h"
-#include "onfoot/onfootworld.h"
 #include "onfoot/sight.h"
 #include "platform/dialogs.h"
 #include "platform/input.h"
 #include "platform/movie.h"
-#include "platform/options.h"
-#include "platform/runstate.h"
-#include "platform/screen.h"
 #include "quests/questclock.h"
 #include "onfoot/walkkeys.h"
-#include "world/playerstate.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "fleets/news.h"
 #include "fleets/war.h"
 #include "missions/missionboards.h"
-#include "missions/missionprogress.h"
+#include "missions/lifecycle.h"
 #include "onfoot/bloodtrails.h"
 #include "onfoot/combat.h"
 #include "onfoot/sleep.h"
@@ -14,9 +14,9 @@
 #include "platform/random.h"
 #include "quests/questclock.h"
 #include "quests/questengine.h"
+#include "trade/baseterminal.h"
 #include "trade/market.h"
 #include "world/clock.h"
-#include "world/missionrecords.h"
 #include "world/missionslots.h"
 #include "world/questrecords.h"
 
@@ -53,13 +53,14 @@ void RaiseHourlyCounters() {
     MarketHourLatch = true;
 }
 
-// A new game minute: missions expire, the wingman's contract runs down, the
-// battles away from the player are fought; on foot the guilds may also withdraw an offer.
-void MinuteSteps(bool onFoot) {
+// A new game minute: the guilds may withdraw an offer (not while the player
+// sleeps), missions expire, the wingman's contract runs down, the battles away
+// from the player are fought.
+void MinuteSteps(bool awake) {
     if (GameTicks != 0) return;
-    if (onFoot && Random(180) == 0) {
-        TraceSpaceStep("WithdrawRandomGuildOffers");
-        WithdrawRandomGuildOffers();
+    if (awake) {
+        TraceSpaceStep("MaybeWithdrawGuildOffers");
+        MaybeWithdrawGuildOffers();
     }
     TraceSpaceStep("ExpireMissions");
     ExpireMissions();
@@ -142,12 +143,12 @@ void WorldSubStep(WorldStepKind kind) {
         BloodStep();
         MinuteSteps(true);
     } else if (kind == AutopilotStep) {
-        MinuteSteps(false);
+        MinuteSteps(true);
         SystemControlStep();
         FleetSteps(true);
     } else {
         if (kind == OnFootStep) BloodStep();
-        MinuteSteps(kind == OnFootStep);
+        MinuteSteps(true);
         FleetSteps(true);
         SystemControlStep();
     }
@@ -156,4 +157,7 @@ void WorldSubStep(WorldStepKind kind) {
     RaiseHourlyCounters();
 }
 
-void InstallLoopHooks() { LoopHooks.WorldSubStep = WorldSubStep; }
+void InstallLoopHooks() {
+    LoopHooks.WorldSubStep = WorldSubStep;
+    TerminalRefreshGuildBoards = RefreshGuildBoards;
+}

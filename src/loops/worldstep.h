@@ -7,5 +7,6 @@
 
 void WorldSubStep(WorldStepKind kind);
 
-// Hands the subsystems the world sub-step: the game does it at start-up.
+// Hands the subsystems the world sub-step, and the exchange's guild terminals
+// the boards' refresh: the game does it at start-up.
 void InstallLoopHooks();

@@ -5,6 +5,7 @@
 #include "world/missionrecords.h"
 #include "world/onfootobjects.h"
 #include "world/ships.h"
+#include "world/spaceobjects.h"
 
 namespace {
 
@@ -38,6 +39,10 @@ void RenumberReferences(uint8_t from, uint8_t to) {
     RenumberMissionTags(Capitals, 1, CapitalCount - 1, from, to);
     RenumberMissionTags(RememberedFighters, 1, 20, from, to);
     RenumberMissionTags(RememberedCapitals, 1, 10, from, to);
+    // What floats in space for a mission, and the ships the player has boarded.
+    for (CargoContainerRecord& container : CargoContainers) Renumber(container.MissionSlot, from, to);
+    for (EjectedPilotRecord& pilot : EjectedPilots) Renumber(pilot.MissionSlot, from, to);
+    for (BoardedShipRecord& ship : BoardedShips) Renumber(ship.ShipTag, from, to);
 }
 
 }  // namespace

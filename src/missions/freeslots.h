@@ -6,8 +6,9 @@
 // Moves each mission one slot down into a free slot just before it, in one pass
 // over slots 1..14, and renumbers everything that named the moved mission: the
 // running-missions list, the passengers' tags, the characters' mission slots and
-// ship tags, the ship tags of ground objects, smoke and blood, and the mission
-// tags of the ships in space and of the ships remembered at the last jump-outs.
+// ship tags, the ship tags of ground objects, smoke and blood, the mission tags
+// of the ships in space and of the ships remembered at the last jump-outs, the
+// cargo containers and pilots floating in space, and the ships boarded.
 // One pass closes one gap; several gaps take several calls.
 void CompactPlayerMissions();
 // Compacts the missions, then gives the first free slot 1..15, or 0 when all

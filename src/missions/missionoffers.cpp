@@ -7,7 +7,6 @@
 #include "world/missionrecords.h"
 #include "missions/freeslots.h"
 #include "world/missionslots.h"
-#include "world/onfootobjects.h"
 
 namespace {
 
@@ -31,8 +30,8 @@ void CopyOffer(PlayerMissionRecord& mission, const Offer& offer) {
     mission.Name2 = offer.Name2;
     mission.Text = offer.Text;
     for (int i = 1; i <= 3; i++) mission.Amounts[i] = static_cast<int32_t>(offer.Amounts[i]);
-    mission.Wording = offer.Wording;
-    mission.Company = offer.Company;
+    mission.TextVariant = offer.TextVariant;
+    mission.CompanyIndex = offer.CompanyIndex;
     mission.Id = offer.Id;
     mission.Completed = false;
     mission.Expired = false;

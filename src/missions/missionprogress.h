@@ -1,8 +1,7 @@
-// The player's missions while he flies: nav points reached, mission ships,
-// expiry, and the notices of results.
+// The player's missions while he flies: nav points reached, mission ships and
+// the maps' marks, and the fate of a mission whose person is lost.
 #pragma once
 #include <cstdint>
-#include <string>
 
 // The person a bounty or kill mission is about has left his destroyed ship in
 // an escape capsule; cleared before each wreck drops its crew.
@@ -10,25 +9,13 @@ extern bool MissionPersonEjected;
 
 void CheckMissionNavPoints();
 void SpawnMissionShips();
-void ExpireMissions();
-// Fail or complete accepted mission 1..15 once; false when it was not running.
-bool FailMission(uint8_t mission);
-bool CompleteMission(uint8_t mission);
 // The person accepted mission 1..15 is about is gone for good: dead he was
 // wanted (bounty dead, assassination), alive he was not (bounty alive, rescue).
 void SettleMissionOfLostPilot(uint8_t mission);
-// The list of running missions (ActiveMissions): mission 1..15 takes the first
-// free entry; the first entry holding it is freed.
-void AddActiveMission(uint8_t mission);
-void RemoveActiveMission(uint8_t mission);
 // For a raid (kind 59) joined by its hunters: the raid's nav point still to be
 // cleared that lies nearest the player's ship; with none left, the raid is
 // complete and the answer 0.
 uint8_t NearestOpenMissionNavPoint(uint8_t mission);
-// The box "MISSION " + title + status over the current view; waits for a key.
-void ShowMissionResult(const std::string& title, const std::string& status);
-// One step of the queued mission notices: each counts down and shows its box at 0, 100 or 200.
-void CountDownMissionNotices();
 // The nav point is where one of the player's missions sends him.
 bool IsMissionTargetAt(uint8_t system, uint8_t nav);
 // The objective of accepted mission 1..15 (or quest mission q as 200 + q) on the

@@ -15,7 +15,6 @@
 #include "platform/movie.h"
 #include "platform/options.h"
 #include "platform/random.h"
-#include "platform/screen.h"
 #include "platform/timing.h"
 #include "platform/video.h"
 #include "world/baseprofiles.h"

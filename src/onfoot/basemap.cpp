@@ -1,7 +1,5 @@
 #include "onfoot/basemap.h"
 
-#include <algorithm>
-
 #include <cerrno>
 #include <cstdio>
 
@@ -13,6 +11,7 @@
 #include "platform/ioresult.h"
 #include "platform/scrambler.h"
 #include "world/characters.h"
+#include "world/gamestate.h"
 #include "world/starmap.h"
 
 uint8_t ColourFromLetter(char letter) {

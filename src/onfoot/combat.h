@@ -3,7 +3,6 @@
 #include <cstdint>
 
 #include "world/indexedarray.h"
-#include "world/onfootobjects.h"  // PlayerWounds
 
 extern bool CombatMode;  // the time-unit combat mode is on
 // The combat mode was on when the player left the base, or the ship's interior:

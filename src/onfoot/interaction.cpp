@@ -1,6 +1,5 @@
 #include "onfoot/interaction.h"
 
-#include <initializer_list>
 #include <string>
 
 #include "casino/casinogames.h"
@@ -19,7 +18,6 @@
 #include "onfoot/onfootview.h"
 #include "onfoot/onfootworld.h"
 #include "onfoot/place.h"
-#include "onfoot/shipscene.h"
 #include "onfoot/sight.h"
 #include "onfoot/sleep.h"
 #include "onfoot/statusline.h"

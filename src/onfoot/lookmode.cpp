@@ -4,7 +4,6 @@
 
 #include "onfoot/basemusic.h"
 #include "onfoot/characterlinks.h"
-#include "onfoot/onfootview.h"
 #include "onfoot/onfootworld.h"
 #include "onfoot/sceneplace.h"
 #include "onfoot/sight.h"
@@ -21,6 +20,7 @@
 #include "onfoot/walkkeys.h"
 #include "world/characters.h"
 #include "world/credits.h"
+#include "world/gamestate.h"
 #include "world/onfootobjects.h"
 #include "world/shiptypes.h"
 #include "world/walkingmap.h"

@@ -1,5 +1,24 @@
 #include "onfoot/missioncharacters.h"
 
-// interim: the Characters table is not built yet, so nobody is marked; the
-// passenger entry made by the caller stands all the same.
-void MarkPassengerCharacter(const std::string&, uint8_t) {}
+#include "onfoot/place.h"
+#include "world/characters.h"
+#include "world/namekeys.h"
+
+namespace {
+
+constexpr uint8_t PassengerState = 20;
+
+}  // namespace
+
+void MarkPassengerCharacter(const std::string& nameKey, uint8_t slot) {
+    std::string name = NameKeyFullName(nameKey);
+    for (int i = 1; i < CharacterCount && i < static_cast<int>(Characters.size()); i++) {
+        CharacterRecord& c = Characters[i];
+        if (!c.Present || c.Dead || !IsCharacterHere(static_cast<uint8_t>(i))) continue;
+        if (CharacterDisplayName(static_cast<uint16_t>(i)) != name) continue;
+        c.State = PassengerState;
+        c.Stance = WalkingStance;
+        c.MissionSlot = slot;
+        return;
+    }
+}

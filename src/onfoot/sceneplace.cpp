@@ -2,6 +2,7 @@
 
 #include "onfoot/onfootworld.h"
 #include "world/characters.h"
+#include "world/gamestate.h"
 #include "world/onfootobjects.h"
 
 namespace {

@@ -4,7 +4,6 @@
 // world and combat ask these wherever they ask whether someone or something is
 // here.
 #pragma once
-#include <cstdint>
 
 // False for an index at or above the table's count.
 bool IsCharacterInScene(int character);

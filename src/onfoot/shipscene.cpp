@@ -1,7 +1,7 @@
 #include "onfoot/shipscene.h"
 
-#include "onfoot/onfootworld.h"
 #include "world/credits.h"
+#include "world/gamestate.h"
 #include "world/onfootobjects.h"
 
 // interim: no interior is built yet, so the player stays at the controls.

@@ -3,7 +3,6 @@
 // stand open. Doors are automatic: each frame every door shuts and opens again
 // for whoever stands in it or beside it along its crossing.
 #pragma once
-#include <cstdint>
 
 // The fog of war: cells outside the map are hidden; the outside ('X') is always
 // seen; a wall when a neighbour's area is seen; the ground of a base ('Z') with

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "missions/missionboards.h"
-#include "missions/missionprogress.h"
+#include "missions/lifecycle.h"
 #include "onfoot/basemusic.h"
 #include "onfoot/lines.h"
 #include "onfoot/onfootview.h"

@@ -6,7 +6,6 @@
 #include "space/flightstate.h"
 #include "world/missionrecords.h"
 #include "world/ships.h"
-#include "world/starmap.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
 #include "onfoot/walkstep.h"
 
-#include <string>
-
+#include "onfoot/arrival.h"
 #include "onfoot/characterlinks.h"
 #include "onfoot/combat.h"
 #include "onfoot/interaction.h"
@@ -9,6 +8,7 @@
 #include "onfoot/onfootworld.h"
 #include "onfoot/pathfinding.h"
 #include "onfoot/place.h"
+#include "onfoot/statusline.h"
 #include "platform/input.h"
 #include "platform/random.h"
 #include "platform/runstate.h"

@@ -7,12 +7,9 @@
 #include "platform/hooks.h"
 #include "platform/input.h"
 #include "platform/movie.h"
-#include "platform/music.h"
 #include "platform/options.h"
-#include "platform/runstate.h"
 #include "platform/screen.h"
 #include "platform/sound.h"
-#include "platform/stars.h"
 #include "platform/timing.h"
 #include "platform/video.h"
 

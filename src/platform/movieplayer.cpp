@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <vector>
 
-#include "platform/celllines.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
 #include "platform/input.h"

@@ -5,7 +5,6 @@
 #pragma once
 #include <SDL_mixer.h>
 
-#include <cstdint>
 #include <string>
 
 // The tracks, in the order of MusicFileExists.

@@ -1,9 +1,12 @@
-// The progress bar shown while the world of a new game is built.
+// The progress bars of the long preparations of a new game (the market, the
+// missions): a grey track that fills white, presented step by step.
 #pragma once
-#include <string>
 
-constexpr int ProgressBarCells = 40;
+constexpr int ProgressTrackCells = 40;
 
-// Draws the title and a bar of 40 cells, `done` of `total` steps filled, inside the
-// box whose top-left corner is (boxX, boxY), and presents the screen.
-void ShowProgress(int boxX, int boxY, const std::string& title, int done, int total);
+// The empty track of 40 cells (glyph 177, grey) from (x, y); the cells
+// underneath are kept where the track's glyph has none.
+void DrawProgressTrack(int x, int y);
+// The first `cells` cells of the track at (x, y) white (glyph 219), then the
+// screen presented.
+void FillProgressTrack(int x, int y, int cells);

@@ -38,7 +38,7 @@ void ClearScreen() {
         for (auto& cell : column) cell = {32, 0};
 }
 
-void DrawBox(int x1, int y1, int x2, int y2, uint8_t colour) {
+void DrawBoxFrame(int x1, int y1, int x2, int y2, uint8_t colour) {
     for (int x = x1; x <= x2; x++) {
         PutCell(x, y1, colour, 196);
         PutCell(x, y2, colour, 196);
@@ -51,6 +51,10 @@ void DrawBox(int x1, int y1, int x2, int y2, uint8_t colour) {
     PutCell(x1, y2, colour, 192);
     PutCell(x2, y1, colour, 191);
     PutCell(x2, y2, colour, 217);
+}
+
+void DrawBox(int x1, int y1, int x2, int y2, uint8_t colour) {
+    DrawBoxFrame(x1, y1, x2, y2, colour);
     for (int x = x1 + 1; x < x2; x++)
         for (int y = y1 + 1; y < y2; y++) PutCell(x, y, colour, 32);
 }

@@ -26,6 +26,9 @@ void WriteText(int x, int y, uint8_t colour, const std::string& text);
 void WriteTextOpaque(int x, int y, uint8_t colour, const std::string& text);
 void WriteGlyphs(int x, int y, const std::string& text);
 void ClearScreen();
+// A single-line frame with its corners at (x1, y1) and (x2, y2); DrawBox also
+// fills the inside with spaces of the frame's colour (0 blanks it).
+void DrawBoxFrame(int x1, int y1, int x2, int y2, uint8_t colour);
 void DrawBox(int x1, int y1, int x2, int y2, uint8_t colour);
 void DrawFilledBox(int x1, int y1, int x2, int y2, uint8_t frameColour, uint8_t fillColour);
 

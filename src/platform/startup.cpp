@@ -14,6 +14,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/folders.h"
+#include "platform/framecache.h"
 #include "platform/input.h"
 #include "platform/ioresult.h"
 #include "platform/log.h"
@@ -30,9 +31,10 @@ bool AskBeforeQuit = false;
 
 namespace {
 
-// Releases whatever exists of the font texture, the sounds, the audio device, the OpenGL
+// Releases whatever exists of the kept picture, the font texture, the sounds, the audio device, the OpenGL
 // context and the window, in that order, and shuts the libraries and SDL down.
 void ReleasePlatform() {
+    if (GLContext) ReleaseKeptPicture();
     if (FontTexture) {
         glBindTexture(GL_TEXTURE_2D, 0);
         glDeleteTextures(1, &FontTexture);

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "platform/folders.h"
+#include "platform/framecache.h"
 #include "platform/glyphs.h"
 #include "platform/input.h"
 #include "platform/log.h"
@@ -53,6 +54,24 @@ uint16_t ToLogical(double v) { return static_cast<uint16_t>(std::clamp(std::trun
 
 // The font-map cell at row r, column c starts after a gutter of 2 texels before every cell.
 int CellTexel(int index, int size) { return index * (size + 2) + 2; }
+
+// The four corners of a font-map cell's quad; the colour is set before.
+void SendQuad(int texelX, int texelY, int width, int height, int32_t targetX, int32_t targetY) {
+    float s = static_cast<float>(FontSide);
+    float u0 = texelX / s, v0 = texelY / s, u1 = (texelX + width) / s, v1 = (texelY + height) / s;
+    LastPresentCount.Quads++;
+    glTexCoord2f(u0, v0);
+    glVertex3f(static_cast<float>(targetX), static_cast<float>(targetY), 0);
+    glTexCoord2f(u1, v0);
+    glVertex3f(static_cast<float>(targetX + width), static_cast<float>(targetY), 0);
+    glTexCoord2f(u1, v1);
+    glVertex3f(static_cast<float>(targetX + width), static_cast<float>(targetY + height), 0);
+    glTexCoord2f(u0, v1);
+    glVertex3f(static_cast<float>(targetX), static_cast<float>(targetY + height), 0);
+}
+
+// Codes 0, 9, 10 and 13 have no picture: they show as a blank like a space.
+bool IsBlankGlyph(uint8_t glyph) { return BlankFontCell[std::max(0, GlyphPosition(glyph))]; }
 
 bool IsFontCellBlank(const SDL_Surface* image, int position) {
     int x0 = CellTexel(position % 16, GlyphWidth), y0 = CellTexel(position / 16, GlyphHeight);
@@ -168,6 +187,7 @@ void ApplyVideoLayout() {
 }
 
 bool SetUpVideo(bool again) {
+    ForceFullRedraw();
     ApplyVideoLayout();
     int rw, rh;
     ReferenceSize(rw, rh);
@@ -216,17 +236,8 @@ int FrameOverlayCells(OverlayCellRecord (&cells)[3]) {
 
 void DrawGlyphQuad(int texelX, int texelY, int width, int height, int32_t targetX, int32_t targetY, float red,
                    float green, float blue) {
-    float s = static_cast<float>(FontSide);
-    float u0 = texelX / s, v0 = texelY / s, u1 = (texelX + width) / s, v1 = (texelY + height) / s;
     glColor4f(red, green, blue, 1.0f);
-    glTexCoord2f(u0, v0);
-    glVertex3f(static_cast<float>(targetX), static_cast<float>(targetY), 0);
-    glTexCoord2f(u1, v0);
-    glVertex3f(static_cast<float>(targetX + width), static_cast<float>(targetY), 0);
-    glTexCoord2f(u1, v1);
-    glVertex3f(static_cast<float>(targetX + width), static_cast<float>(targetY + height), 0);
-    glTexCoord2f(u0, v1);
-    glVertex3f(static_cast<float>(targetX), static_cast<float>(targetY + height), 0);
+    SendQuad(texelX, texelY, width, height, targetX, targetY);
 }
 
 void DrawCell(int x, int y, uint8_t colour, uint8_t glyph) {
@@ -237,16 +248,22 @@ void DrawCell(int x, int y, uint8_t colour, uint8_t glyph) {
         const TintRecord& b = Tints[colour >> 4];
         DrawGlyphQuad(CellTexel(10, w), CellTexel(13, h), w, h, sx, sy, b.R, b.G, b.B);
     }
-    // Codes 0, 9, 10 and 13 have no picture: they show as a blank like a space.
-    int position = std::max(0, GlyphPosition(glyph));
-    if (BlankFontCell[position]) return;
+    if (IsBlankGlyph(glyph)) return;
+    int position = GlyphPosition(glyph);
     const TintRecord& f = Tints[colour & 15];
     DrawGlyphQuad(CellTexel(position % 16, w), CellTexel(position / 16, h), w, h, sx, sy, f.R, f.G, f.B);
 }
 
-void DrawScreenFrame() {
+int CellQuadCount(uint8_t colour, uint8_t glyph) { return (colour >= 16 ? 1 : 0) + (IsBlankGlyph(glyph) ? 0 : 1); }
+
+void WipeCell(int x, int y) {
+    int w = GlyphWidth, h = GlyphHeight;
+    glColor4f(0, 0, 0, 0);  // the opaque block times nothing: the cleared colour, alpha and all
+    SendQuad(CellTexel(10, w), CellTexel(13, h), w, h, x * w + ScreenOffsetX, y * h + ScreenOffsetY);
+}
+
+void DrawEveryCell() {
     glClear(GL_COLOR_BUFFER_BIT);
-    WriteSaveBanner();
     glBegin(GL_QUADS);
     for (int x = 0; x < ScreenColumns; x++)
         for (int y = 0; y < ScreenRows; y++) DrawCell(x, y, ScreenBuffer[x][y].Colour, ScreenBuffer[x][y].Glyph);
@@ -254,6 +271,15 @@ void DrawScreenFrame() {
     int count = FrameOverlayCells(overlay);
     for (int i = 0; i < count; i++) DrawCell(overlay[i].X, overlay[i].Y, overlay[i].Colour, overlay[i].Glyph);
     glEnd();
+}
+
+void DrawScreenFrame() {
+    LastPresentCount = {};
+    WriteSaveBanner();
+    if (DrawKeptPicture()) return;
+    DrawEveryCell();
+    LastPresentCount.Cells = ScreenColumns * ScreenRows;
+    LastPresentCount.Whole = true;
 }
 
 void PresentScreen() {

@@ -61,15 +61,23 @@ struct OverlayCellRecord {
 };
 int FrameOverlayCells(OverlayCellRecord (&cells)[3]);
 
-// Draws the whole screen with its banner and overlay, then swaps the window's buffers.
+// Puts the whole screen with its banner and overlay in the window, then swaps the
+// window's buffers. Only the cells that changed are drawn (platform/framecache.h).
 void PresentScreen();
 // Everything PresentScreen does before the swap.
 void DrawScreenFrame();
+// Clears and draws every cell and the overlay into what is bound for drawing: the
+// window when there is no kept picture, or the kept picture when it is drawn whole.
+void DrawEveryCell();
 
 // Quads of one cell; only between the begin and end of a frame's quads.
 void DrawCell(int x, int y, uint8_t colour, uint8_t glyph);
 void DrawGlyphQuad(int texelX, int texelY, int width, int height, int32_t targetX, int32_t targetY, float red,
                    float green, float blue);
+// The quad that takes a cell back to the cleared colour, with blending off.
+void WipeCell(int x, int y);
+// The quads DrawCell sends for a cell: its ground's block, and its glyph unless that is blank.
+int CellQuadCount(uint8_t colour, uint8_t glyph);
 
 // Switches between window and fullscreen, then sets the video up again.
 void ToggleFullscreen();

@@ -1,5 +1,7 @@
 #include "quests/questengine.h"
 
+#include <cmath>
+
 #include "platform/questpicture.h"
 #include "world/questrecords.h"
 #include "world/records.h"
@@ -45,7 +47,7 @@ void ClearQuestTables() {
 
 // interim: no trigger is matched yet; the event is kept in LastQuestEvent so the
 // events raised around the game can be checked until the trigger engine exists.
-bool RaiseQuestEvent(uint8_t event, uint16_t number, const std::string& name, int32_t value) {
+bool RaiseQuestEvent(uint8_t event, uint16_t number, const std::string& name, int64_t value) {
     if (!QuestRunning) return false;
     // Each event's picture sequence saves the screen once and is skipped as a whole.
     QuestPictureScreenSaved = false;
@@ -53,4 +55,8 @@ bool RaiseQuestEvent(uint8_t event, uint16_t number, const std::string& name, in
     LastQuestEvent = {event, number, name, value};
     QuestEventsOffered++;
     return false;
+}
+
+void RaiseCreditsEvent(double before) {
+    RaiseQuestEvent(QuestEventCredits, 0, "", static_cast<int64_t>(std::trunc(before)));
 }

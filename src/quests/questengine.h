@@ -46,7 +46,7 @@ struct QuestEventRecord {
     uint8_t Kind = 0;    // QuestEventCode 1..30
     uint16_t Number = 0;
     std::string Name;
-    int32_t Value = 0;
+    int64_t Value = 0;  // wide enough for a balance of credits
 };
 
 // The last event offered while a quest ran, and how many were offered.
@@ -66,4 +66,7 @@ void ClearSceneTables();
 void ClearQuestTables();
 // Offers a game event to the running quest's triggers; nothing happens unless
 // QuestRunning. True when a trigger fired.
-bool RaiseQuestEvent(uint8_t event, uint16_t number, const std::string& name, int32_t value);
+bool RaiseQuestEvent(uint8_t event, uint16_t number, const std::string& name, int64_t value);
+// The CREDITS event of a change of the player's credits: the balance before
+// it, truncated to whole credits.
+void RaiseCreditsEvent(double before);

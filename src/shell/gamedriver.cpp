@@ -7,12 +7,12 @@
 #include "dialogue/wingmen.h"
 #include "fleets/control.h"
 #include "fleets/news.h"
-#include "handheld/savegame.h"
 #include "missions/missionboards.h"
 #include "onfoot/combat.h"
 #include "onfoot/onfootworld.h"
 #include "platform/movie.h"
 #include "platform/music.h"
+#include "platform/runstate.h"
 #include "platform/sound.h"
 #include "platform/startup.h"
 #include "platform/video.h"
@@ -35,7 +35,6 @@
 #include "world/routing.h"
 #include "world/ships.h"
 #include "world/starmap.h"
-
 
 namespace {
 

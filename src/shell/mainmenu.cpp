@@ -9,7 +9,9 @@
 #include "platform/movieplayer.h"
 #include "platform/music.h"
 #include "platform/options.h"
+#include "platform/runstate.h"
 #include "platform/screen.h"
+#include "platform/stars.h"
 #include "platform/startup.h"
 #include "platform/timing.h"
 #include "platform/video.h"
@@ -18,7 +20,7 @@
 #include "shell/gamehooks.h"
 #include "shell/gametables.h"
 #include "shell/newgame.h"
-#include "world/stars.h"
+#include "world/gamestate.h"
 
 namespace {
 

@@ -7,7 +7,6 @@
 #include "space/shipbuilding.h"
 #include "world/credits.h"
 #include "world/playerstate.h"
-#include "world/shipclasses.h"
 #include "world/ships.h"
 
 namespace {

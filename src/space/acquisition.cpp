@@ -2,7 +2,6 @@
 
 #include "fleets/news.h"
 #include "platform/random.h"
-#include "space/convoys.h"
 #include "space/flightstate.h"
 #include "space/proximitygrid.h"
 #include "space/relations.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "handheld/gamemenu.h"
-#include "missions/missionprogress.h"
+#include "missions/lifecycle.h"
 #include "onfoot/basemap.h"
 #include "onfoot/basemusic.h"
 #include "onfoot/cargomanifest.h"
@@ -15,7 +15,6 @@
 #include "platform/input.h"
 #include "platform/movie.h"
 #include "platform/music.h"
-#include "platform/options.h"
 #include "platform/runstate.h"
 #include "platform/screen.h"
 #include "platform/sound.h"
@@ -29,6 +28,7 @@
 #include "world/characters.h"
 #include "world/credits.h"
 #include "world/missionrecords.h"
+#include "world/missionslots.h"
 #include "world/namekeys.h"
 #include "world/onfootobjects.h"
 #include "world/shiptypes.h"

@@ -6,6 +6,7 @@
 
 #include "dialogue/messageline.h"
 #include "dialogue/standings.h"
+#include "missions/lifecycle.h"
 #include "missions/missionprogress.h"
 #include "onfoot/combat.h"
 #include "onfoot/shipscene.h"

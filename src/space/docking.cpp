@@ -14,7 +14,6 @@
 #include "world/geometry.h"
 #include "world/playerstate.h"
 #include "world/ships.h"
-#include "world/starmap.h"
 
 namespace {
 

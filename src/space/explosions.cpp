@@ -8,7 +8,6 @@
 #include "space/shipremoval.h"
 #include "space/spacescene.h"
 #include "space/wreckage.h"
-#include "world/missionrecords.h"
 #include "world/playerstate.h"
 #include "world/ships.h"
 #include "world/spaceobjects.h"

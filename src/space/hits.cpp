@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <string>
 
 #include "dialogue/shipreactions.h"
 #include "dialogue/standings.h"
@@ -19,7 +18,6 @@
 #include "world/credits.h"
 #include "world/geometry.h"
 #include "world/playerstate.h"
-#include "world/shipclasses.h"
 #include "world/ships.h"
 #include "world/starmap.h"
 #include "world/texthelpers.h"
@@ -43,19 +41,6 @@ uint16_t IncreaseFrom(uint16_t amount, double armourLeft, bool halfSecond) {
     return static_cast<uint16_t>(static_cast<int>(r1 * (1.0 - armourLeft)) + (halfSecond ? r2 / 2 : r2));
 }
 
-// The player's MaxShield loses what the generator added above the first level,
-// once: a second loss after a repair leaves the class's own shield.
-void LosePlayerShieldGenerator(uint16_t& maxShield) {
-    if (ShieldGeneratorLevel >= 1) {
-        uint16_t classShield = 0;
-        if (const FighterClassRow* row = FighterClassOf(PlayerShipType)) classShield = row->Shield;
-        if (const CapitalClassRow* row = CapitalClassOf(PlayerShipType)) classShield = row->Shield;
-        int lowered = maxShield - (ShieldGeneratorLevel - 1) * 100;
-        maxShield = static_cast<uint16_t>(std::max<int>(lowered, std::min(classShield, maxShield)));
-    }
-    ShieldGeneratorLevel = 0;
-}
-
 // Step 1 of the component roll, the same for both tables.
 template <typename Ship>
 void DamageComponents(Ship& s, bool isPlayer, uint16_t amount, uint8_t side) {
@@ -73,7 +58,7 @@ void DamageComponents(Ship& s, bool isPlayer, uint16_t amount, uint8_t side) {
         damage = static_cast<uint8_t>(cap);
         if (k == ShieldsComponent) {
             s.Shield.Fill(0);
-            if (isPlayer) LosePlayerShieldGenerator(s.MaxShield);
+            if (isPlayer) LoseShieldGenerator(s.MaxShield);
         } else if (k == TargetingComponent) {
             s.MissileLocked = false;
             s.LockProgress = 0;

@@ -11,7 +11,6 @@
 #include "platform/input.h"
 #include "platform/movie.h"
 #include "platform/music.h"
-#include "platform/options.h"
 #include "platform/runstate.h"
 #include "platform/screen.h"
 #include "platform/timing.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "fleets/fleetorders.h"
-#include "space/convoys.h"
 #include "space/spacescene.h"
 #include "world/fleetrecords.h"
 #include "world/geometry.h"

@@ -1,7 +1,5 @@
 #include "space/playerfire.h"
 
-#include <algorithm>
-
 #include "platform/input.h"
 #include "platform/sound.h"
 #include "space/flightcommands.h"

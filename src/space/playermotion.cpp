@@ -1,7 +1,6 @@
 #include "space/playermotion.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 
 #include "dialogue/messageline.h"
@@ -9,11 +8,14 @@
 #include "onfoot/onfootworld.h"
 #include "platform/options.h"
 #include "platform/screen.h"
+#include "platform/stars.h"
 #include "space/asteroidfields.h"
 #include "space/collisions.h"
 #include "space/flightstate.h"
 #include "space/proximitygrid.h"
 #include "space/shipmotion.h"
+#include "world/gamestate.h"
+#include "world/spaceobjects.h"
 #include "space/spacescene.h"
 #include "world/bases.h"
 #include "world/fleetrecords.h"
@@ -22,7 +24,6 @@
 #include "world/playerstate.h"
 #include "world/spaceobjects.h"
 #include "world/starmap.h"
-#include "world/stars.h"
 
 bool LandingRangeLatch = false;
 

@@ -7,8 +7,6 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "world/ships.h"
-
 constexpr int GridSquares = 1150;         // squares 0..1149 on each axis
 constexpr int MaxNearbyShips = 1500;      // NearbyShips holds 1..1500
 constexpr int MaxNearbyCapitals = 500;    // NearbyCapitals holds 1..500

@@ -4,7 +4,6 @@
 // missing radar fills the readout with static instead of the target.
 #pragma once
 #include <cstdint>
-#include <string>
 
 #include "world/indexedarray.h"
 

@@ -12,7 +12,6 @@
 #include "space/spacescenery.h"
 #include "space/systementry.h"
 #include "world/fleetrecords.h"
-#include "world/gamestate.h"
 #include "world/routing.h"
 
 int SectorScrollColumn = 0;

@@ -2,12 +2,11 @@
 
 #include <algorithm>
 
-#include "dialogue/comms.h"
 #include "dialogue/messageline.h"
 #include "dialogue/wingmen.h"
 #include "fleets/war.h"
-#include "missions/missionboards.h"
-#include "missions/missionprogress.h"
+#include "missions/fixeroffers.h"
+#include "missions/lifecycle.h"
 #include "onfoot/place.h"
 #include "platform/input.h"
 #include "platform/music.h"

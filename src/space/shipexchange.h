@@ -8,6 +8,13 @@
 // compartment. It can be negative. Changes nothing.
 int32_t PlayerShipValue();
 
+// The fittings of a new ship, kept apart from its class: afterburner, jump
+// drive and scoop missing, Plasteel on every side, engine upgrade 1, shield
+// generator 1, no turrets, missiles, cargo expansion or hidden compartment.
+// The guns, launchers and countermeasures come with the class; the nanobots
+// stay aboard.
+void FitNewShip();
+
 enum ShipExchangeResult {
     ShipExchanged,
     NoStripForShip,   // the base has no strip of the size the new ship needs

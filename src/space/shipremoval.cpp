@@ -24,7 +24,6 @@
 #include "world/geometry.h"
 #include "world/missionrecords.h"
 #include "world/onfootobjects.h"
-#include "world/playerstate.h"
 #include "world/questrecords.h"
 #include "world/ships.h"
 #include "world/starmap.h"

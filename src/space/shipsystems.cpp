@@ -7,6 +7,7 @@
 #include "space/flightcommands.h"
 #include "space/flightstate.h"
 #include "space/spacescene.h"
+#include "world/gamestate.h"
 #include "world/playerstate.h"
 #include "world/ships.h"
 #include "world/spaceweapons.h"

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "dialogue/standings.h"
+#include "missions/lifecycle.h"
 #include "missions/missionprogress.h"
 #include "onfoot/combat.h"
 #include "platform/random.h"

@@ -7,13 +7,12 @@
 
 #include "dialogue/comms.h"
 #include "dialogue/commsengine.h"
-#include "dialogue/questshipradio.h"
 #include "dialogue/messageline.h"
+#include "dialogue/questshipradio.h"
 #include "dialogue/wingmen.h"
 #include "fleets/war.h"
 #include "handheld/gamemenu.h"
 #include "missions/missionprogress.h"
-#include "onfoot/onfootworld.h"
 #include "onfoot/shipscene.h"
 #include "platform/dialogs.h"
 #include "platform/input.h"
@@ -289,13 +288,7 @@ void DrawSceneAndCockpit() {
     bool onFoot = PlayerOnFoot;
     if (!onFoot) {
         RunLandingSequence();
-        DrawAsteroids();
-        DrawCargoContainers();
-        DrawEjectedPilots();
-        DrawFighters();
-        DrawCapitalShips();
-        if (Fighters[0].Active) DrawFighter(0);
-        if (Capitals[0].Active || (Capitals[0].ExplosionStage >= 1 && Capitals[0].ExplosionStage <= 9)) DrawCapitalShip(0);
+        DrawSpaceObjects();
         DrawJumpInFlashes();
         RunShipSequences();
     }

@@ -1,7 +1,6 @@
 #include "space/spacescene.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <initializer_list>
 #include <utility>
 

@@ -15,14 +15,6 @@ extern uint16_t SpaceViewOriginX, SpaceViewOriginY;  // world cell (x, y) shows 
 extern uint8_t CurrentAsteroidSwarm;  // the AsteroidSwarms entry the player is in, 0 none
 extern uint8_t CloseNavPoint;         // the nav point that keeps the autopilot off, 0 none
 
-// The player's ship: slot 0 of Fighters or of Capitals by PlayerShipType. The
-// callable takes the record of either kind.
-template <typename F>
-decltype(auto) WithPlayerShip(F&& f) {
-    if (PlayerShipIsFighter()) return f(Fighters[0]);
-    return f(Capitals[0]);
-}
-
 bool IsCellInSpaceView(uint16_t x, uint16_t y);
 void CentreViewOnPlayer();
 // The object on a world cell: 1-based index, 0 none.

@@ -3,10 +3,15 @@
 #include <tuple>
 #include <utility>
 
+#include "platform/random.h"
 #include "platform/screen.h"
+#include "platform/stars.h"
 #include "space/asteroidfields.h"
+#include "space/cockpit.h"
+#include "space/explosions.h"
 #include "space/flightstate.h"
 #include "space/spacescene.h"
+#include "space/spacescenery.h"
 #include "dialogue/messageline.h"
 #include "world/fleetrecords.h"
 #include "world/geometry.h"
@@ -14,7 +19,6 @@
 #include "world/ships.h"
 #include "world/spaceobjects.h"
 #include "world/spaceweapons.h"
-#include "world/stars.h"
 #include "world/vocabulary.h"
 
 namespace {
@@ -325,4 +329,73 @@ void PutSpaceGlyph(uint16_t x, uint16_t y, uint8_t glyph) {
 void WriteSpaceText(uint16_t x, uint16_t y, const std::string& text) {
     for (size_t i = 0; i < text.size(); i++)
         PutSpaceGlyph(static_cast<uint16_t>(x + i), y, static_cast<uint8_t>(text[i]));
+}
+
+namespace {
+
+// What the layers step as they draw, put back after a repaint.
+struct DrawCountersRecord {
+    uint32_t Generator = RandomGeneratorState();
+    uint8_t Blink = BlinkCounter;
+    uint8_t HitFlash = HitFlashFrames;
+    uint8_t JumpFlash = JumpFlashFrames;
+    bool ScrollForward = ReadoutScrollForward;
+    uint8_t ScrollOffset = ReadoutScrollOffset;
+    uint8_t ScrollTimer = ReadoutScrollTimer;
+    uint8_t SweepPos = RepairSweepPos;
+    uint8_t SweepTimer = RepairSweepTimer;
+
+    void Restore() const {
+        RestoreRandomGeneratorState(Generator);
+        BlinkCounter = Blink;
+        HitFlashFrames = HitFlash;
+        JumpFlashFrames = JumpFlash;
+        ReadoutScrollForward = ScrollForward;
+        ReadoutScrollOffset = ScrollOffset;
+        ReadoutScrollTimer = ScrollTimer;
+        RepairSweepPos = SweepPos;
+        RepairSweepTimer = SweepTimer;
+    }
+};
+
+// The counters as they stood before the last frame's draw stepped them, so
+// that the repaint draws the blink and the flashes that frame drew.
+void StepCountersBack(const DrawCountersRecord& now) {
+    BlinkCounter = static_cast<uint8_t>(now.Blink == 0 ? 69 : now.Blink - 1);
+    if (HitFlashFrames > 0) HitFlashFrames++;
+    if (JumpFlashFrames > 0) JumpFlashFrames++;
+}
+
+}  // namespace
+
+void DrawSpaceObjects() {
+    DrawAsteroids();
+    DrawCargoContainers();
+    DrawEjectedPilots();
+    DrawFighters();
+    DrawCapitalShips();
+    // The player's own ship once more, over whatever shares its cells.
+    if (Fighters[0].Active) DrawFighter(0);
+    if (CapitalShown(Capitals[0])) DrawCapitalShip(0);
+}
+
+void RepaintSpaceView() {
+    const DrawCountersRecord counters;
+    StepCountersBack(counters);
+    DrawStarfield();
+    DrawJumpPointVortices();
+    DrawBases();
+    DrawBaseLights();
+    if (!SequenceRuns() && !RadarStaticShown) {
+        DrawTargetBrackets();
+        DrawSpeakerBrackets();
+    }
+    DrawShots();
+    DrawMissiles();
+    DrawSpaceObjects();
+    DrawExplosions();
+    DrawHitFlash();
+    DrawJumpFlash();
+    if (!SequenceRuns()) DrawCockpit();
+    counters.Restore();
 }

@@ -38,6 +38,18 @@ void DrawHitFlashOnFoot();
 void DrawHitFlashCell(int column, int row, uint8_t colour);
 // Counts the jump's flash down and fills the view grey, white, grey.
 void DrawJumpFlash();
+// The things of space after the shots: asteroids, cargo, pilots, the ships,
+// and the player's own ship once more on top.
+void DrawSpaceObjects();
+// The space view drawn again as the last frame left it, over what the screen
+// holds, for a box shown over flight: the stars, the jump points' vortices, the
+// bases and their lights, the brackets (not during a jump, landing or death,
+// nor with the radar's static), shots, missiles, asteroids, cargo, pilots,
+// ships, the player's own ship once more, explosions and flashes, and the
+// cockpit (not during those sequences). Nothing advances: the blink, the
+// flashes' counts, the readout's scroll, the repair sweep and the game's
+// generator stand as they were.
+void RepaintSpaceView();
 // A white glyph or text at a world cell, where it lies in the view.
 void PutSpaceGlyph(uint16_t x, uint16_t y, uint8_t glyph);
 void WriteSpaceText(uint16_t x, uint16_t y, const std::string& text);

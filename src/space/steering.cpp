@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "dialogue/comms.h"
 #include "space/flightcommands.h"
 #include "space/flightstate.h"
 #include "space/spacescene.h"

@@ -5,17 +5,16 @@
 #include "handheld/gamemenu.h"
 #include "handheld/handheld.h"
 #include "handheld/savegame.h"
-#include "missions/missionboards.h"
 #include "onfoot/basemusic.h"
 #include "onfoot/combat.h"
 #include "platform/dialogs.h"
 #include "platform/input.h"
 #include "platform/movie.h"
-#include "platform/options.h"
 #include "platform/runstate.h"
 #include "platform/screen.h"
 #include "platform/timing.h"
 #include "platform/video.h"
+#include "trade/dealerterminal.h"
 #include "trade/exchangefile.h"
 #include "trade/exchangeterminal.h"
 #include "trade/guildhover.h"
@@ -27,6 +26,7 @@
 
 void (*TerminalOpenHandheld)() = OpenHandheld;
 void (*TerminalSaveGame)(uint8_t slot, bool quick) = SaveGame;
+void (*TerminalRefreshGuildBoards)() = nullptr;
 
 namespace {
 
@@ -43,6 +43,7 @@ struct TerminalVisitRecord {
 };
 
 bool Exchange(const TerminalVisitRecord& v) { return v.Kind == ExchangeTerminal; }
+bool Dealer(const TerminalVisitRecord& v) { return v.Kind == EquipmentDealerTerminal; }
 
 void TerminalMouseBounds() { SetMouseBounds(1, 1, 78, 48); }
 
@@ -62,8 +63,8 @@ bool StartVisit(TerminalVisitRecord& v, TerminalKind kind) {
         // A market that cannot be read ends the visit after its error box.
         if (!LoadExchange()) return false;
     }
-    if ((kind == MercenaryGuildTerminal || kind == MerchantGuildTerminal) && BoardRefreshPending > 0)
-        RefreshGuildBoards();
+    if ((kind == MercenaryGuildTerminal || kind == MerchantGuildTerminal) && TerminalRefreshGuildBoards)
+        TerminalRefreshGuildBoards();
     return true;
 }
 
@@ -105,6 +106,10 @@ void Wheel(const TerminalVisitRecord& v) {
     if (!KeyHeld[KeyWheelUp] && !KeyHeld[KeyWheelDown]) return;
     if (v.Banned) return;
     if (Exchange(v) && TerminalPage == 1) ExchangeWheel();
+    if (Dealer(v) && TerminalPage == 1) {
+        if (KeyHeld[KeyWheelUp]) DealerWheel(true);
+        if (KeyHeld[KeyWheelDown]) DealerWheel(false);
+    }
     KeyHeld[KeyWheelUp] = false;
     KeyHeld[KeyWheelDown] = false;
 }
@@ -122,15 +127,24 @@ void Press(TerminalVisitRecord& v) {
     if (!ItemKeyPressed(true)) return;
     TerminalStatusFrames = 0;
     uint8_t h = TerminalHotspot(v.Kind, TerminalPage);
-    bool scanner = (v.Kind == EquipmentDealerTerminal || Exchange(v)) && TerminalPage == 0;
+    bool scanner = (Dealer(v) || Exchange(v)) && TerminalPage == 0;
     if (scanner) ScannerPress(v, h);
     else if (Exchange(v) && TerminalPage == 1 && !v.Banned) v.Quit = ExchangePress(h) || v.Quit;
+    else if (Dealer(v) && TerminalPage == 1 && !v.Banned) v.Quit = DealerPress(h) || v.Quit;
     // interim: the other kinds' pages answer only QUIT until their screens come.
     else if (h == QuitHotspot) v.Quit = true;
 }
 
+// Esc leaves, except that on the dealer's page it first drops an item
+// waiting for its place.
+void EscKey(TerminalVisitRecord& v) {
+    if (!KeyFreshPress(KeyEsc)) return;
+    if (Dealer(v) && TerminalPage == 1 && CancelPlacement()) return;
+    v.Quit = true;
+}
+
 void SharedKeys(TerminalVisitRecord& v) {
-    if (KeyFreshPress(KeyEsc)) v.Quit = true;
+    EscKey(v);
     if (KeyFreshPress(KeyF1 + 5)) ToggleMovieRecording();
     if (LetterHeld('p')) PauseGame();
     if (OptionsAndQuitKeys()) TerminalMouseBounds();

@@ -15,6 +15,11 @@ void RunBaseTerminal(TerminalKind kind);
 // stand-ins in tests.
 extern void (*TerminalOpenHandheld)();
 extern void (*TerminalSaveGame)(uint8_t slot, bool quick);
+// A guild terminal opens on boards brought up to date with the half hours they
+// owe. The missions make the offers from the market's prices, so the exchange
+// does not call them itself: the game hands their refresh in at start-up
+// (InstallLoopHooks); nothing happens while it is empty.
+extern void (*TerminalRefreshGuildBoards)();
 
 // The outer border (glyphs 196 and 179 in white; the corners stay) and, with
 // `blank`, the inside emptied.

@@ -3,7 +3,6 @@
 #include <charconv>
 #include <cmath>
 
-#include "missions/missionprogress.h"
 #include "quests/questengine.h"
 #include "trade/economy.h"
 #include "trade/marketprices.h"
@@ -11,6 +10,8 @@
 #include "trade/terminalstate.h"
 #include "world/credits.h"
 #include "world/missionrecords.h"
+#include "world/onfootobjects.h"
+#include "world/missionslots.h"
 #include "world/starmap.h"
 #include "world/texthelpers.h"
 #include "world/vocabulary.h"
@@ -48,10 +49,6 @@ struct RowText {
     }
     std::string Done() { return Text.substr(0, TerminalRowTextLength); }
 };
-
-void RaiseCreditsEvent(double before) {
-    RaiseQuestEvent(QuestEventCredits, 0, "", static_cast<int32_t>(std::trunc(before)));
-}
 
 std::string CommodityRowText(int c) {
     RowText row;

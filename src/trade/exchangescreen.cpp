@@ -13,6 +13,7 @@
 #include "trade/terminalhotspots.h"
 #include "trade/terminalscreen.h"
 #include "world/credits.h"
+#include "world/onfootobjects.h"
 #include "world/starmap.h"
 #include "world/texthelpers.h"
 #include "world/vocabulary.h"

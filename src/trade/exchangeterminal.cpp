@@ -8,6 +8,7 @@
 #include "trade/terminalhotspots.h"
 #include "trade/terminalstate.h"
 #include "world/credits.h"
+#include "world/onfootobjects.h"
 
 namespace {
 

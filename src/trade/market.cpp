@@ -9,16 +9,17 @@
 #include "fleets/control.h"
 #include "platform/ioresult.h"
 #include "platform/log.h"
+#include "platform/progress.h"
 #include "platform/scrambler.h"
 #include "platform/screen.h"
 #include "platform/timing.h"
-#include "platform/video.h"
 #include "trade/economy.h"
 #include "trade/marketlines.h"
 #include "trade/marketprices.h"
 #include "trade/missioncargo.h"
 #include "world/bases.h"
 #include "world/clock.h"
+#include "world/fleetrecords.h"
 #include "world/starmap.h"
 
 uint8_t MarketHoursPending = 0;
@@ -34,7 +35,6 @@ constexpr int NoonStepLabel = 11;  // the owed hour that began at 11:00 ends at 
 // white base by base, under its title.
 constexpr int ProgressColumn = 20;
 constexpr int ProgressRow = 15;
-constexpr int ProgressCells = 40;
 
 void LogMarketDamage(const MarketDamageRecord& damage) {
     if (!damage.Any()) return;
@@ -50,14 +50,12 @@ std::vector<std::string> ReadOldMarketLines() {
 }
 
 void DrawBuildTrack() {
-    WriteText(ProgressColumn, ProgressRow, 7, std::string(ProgressCells, '\xB1'));
+    DrawProgressTrack(ProgressColumn, ProgressRow);
     WriteTextOpaque(26, 13, 15, "Preparing commodity market...");
 }
 
 void ShowBuildProgress(int base) {
-    int filled = base * ProgressCells / MarketBases;
-    for (int x = ProgressColumn; x < ProgressColumn + filled; x++) PutCell(x, ProgressRow, 15, 0xDB);
-    PresentScreen();
+    FillProgressTrack(ProgressColumn, ProgressRow, base * ProgressTrackCells / MarketBases);
     MarketBuildPause(MarketBuildPauseMs);
 }
 

@@ -1,6 +1,7 @@
 #include "trade/terminalhotspots.h"
 
 #include "platform/input.h"
+#include "trade/dealerhotspots.h"
 
 namespace {
 
@@ -76,6 +77,8 @@ uint8_t TerminalHotspot(TerminalKind kind, uint8_t page) {
         TestAreas(result, ScannerPage);
     } else if (kind == ExchangeTerminal && page == 1) {
         result = ExchangeMainPage();
+    } else if (kind == EquipmentDealerTerminal && page == 1) {
+        result = DealerHotspot();
     } else {
         TestAreas(result, QuitArea);
     }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/screen.h"
+#include "trade/dealerscreen.h"
 #include "trade/exchangescreen.h"
 #include "trade/terminalhotspots.h"
 
@@ -46,8 +47,8 @@ const char* const TerminalNames[TerminalKindCount + 1] = {
     "", "EQUIPMENT DEALER", "COMMODITY EXCHANGE", "MERCENARIES' GUILD", "MERCHANTS' GUILD", "AUTODOC BOOTH", "STORE",
 };
 
-// interim: the pages of the dealer, the guilds, the autodoc and the store come
-// with their screens; until then each names its terminal and offers QUIT.
+// interim: the pages of the guilds, the autodoc and the store come with their
+// screens; until then each names its terminal and offers QUIT.
 void DrawInterimPage(TerminalKind kind, uint8_t page) {
     std::string name = TerminalNames[kind];
     WriteCentred(78, 1, 20, TerminalHighlightColour(kind), name);
@@ -117,6 +118,8 @@ void DrawTerminalScreen(TerminalKind kind, uint8_t page, const std::string&, boo
         DrawPalmScanner(kind);
     } else if (kind == ExchangeTerminal && page == 1) {
         DrawExchangePage();
+    } else if (kind == EquipmentDealerTerminal && page == 1) {
+        DrawDealerPage();
     } else if (kind != ExchangeTerminal && TerminalHasPage(kind, page)) {
         DrawInterimPage(kind, page);
     }

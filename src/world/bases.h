@@ -13,12 +13,12 @@ constexpr int BasePictureWidth = 29;
 
 // One base of the current system.
 struct BaseRecord {
-    bool Exists;
-    std::string Name;     // at most 30 characters
-    uint8_t BaseNumber;   // 1..46, the index of every per-base table
-    uint8_t Kind;         // BaseKind
-    uint16_t X;           // world cell of the base's centre
-    uint16_t Y;
+    bool Exists = false;
+    std::string Name;        // at most 30 characters
+    uint8_t BaseNumber = 0;  // 1..46, the index of every per-base table
+    uint8_t Kind = 0;        // BaseKind
+    uint16_t X = 0;          // world cell of the base's centre
+    uint16_t Y = 0;
 };
 
 extern BaseRecord Bases[MaxSystemBases + 1];  // 1..4 in nav-point order

@@ -13,6 +13,13 @@ void ResetCharactersToPlayer() {
     CharacterCount = 1;
 }
 
+void RemoveCharacter(uint8_t index) {
+    if (index == 0 || !IsCharacterIndex(index)) return;
+    CharacterRecord& c = Characters[index];
+    c.Present = false;
+    if (IsOnWalkingMap(c.X, c.Y) && WalkingMap[c.X][c.Y].Occupant == index) WalkingMap[c.X][c.Y].Occupant = 255;
+}
+
 uint8_t AllocCharacter() {
     for (uint8_t i = 1; i < CharacterCount; i++) {
         if (Characters[i].Present) continue;

@@ -111,6 +111,11 @@ void ResetCharactersToPlayer();
 // in use.
 uint8_t AllocCharacter();
 
+// The character leaves the place: no longer Present, and its walking-map cell
+// free, so that nobody is blocked by an absent one. Nothing for index 0 (the
+// player) or one that names nobody.
+void RemoveCharacter(uint8_t index);
+
 // True when a stored index (Target, Target2, Occupant, a caller's) names a
 // character of the table: below CharacterCount. Every index read from a record
 // goes through it (or CharacterAt) before it indexes Characters.

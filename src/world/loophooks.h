@@ -8,7 +8,7 @@
 
 // The world sub-step comes in a variant for each loop that advances time.
 enum WorldStepKind : uint8_t {
-    SpaceFrameStep,  // the space frame's: no grenades, smoke, blood drops or guild-offer draw
+    SpaceFrameStep,  // the space frame's: no grenades, smoke or blood drops
     OnFootStep,      // walking aboard the flying ship: everything
     BaseStep,        // on a base: no fleet resupply
     AutopilotStep,   // under the autopilot: as the space frame's, but control before the

@@ -6,4 +6,4 @@ IndexedArray<MissionRecord2, 1, GuildOfferSlots> MerchantOffers;
 IndexedArray<MissionRecord2, 1, FixerOfferSlots> FixerOffers;
 IndexedArray<uint8_t, 1, MissionSlots> ActiveMissions;
 IndexedArray<uint8_t, 1, MissionSlots> ActiveMissionCounters;
-IndexedArray<MissionResultRecord, 1, 5> MissionResultQueue;
+IndexedArray<MissionResultRecord, 1, MissionNoticeSlots> MissionResultQueue;

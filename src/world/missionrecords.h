@@ -89,8 +89,8 @@ struct PlayerMissionRecord {
     std::string Name2;           // at most 40 characters
     std::string Text;            // at most 255 characters
     IndexedArray<int32_t, 1, 3> Amounts;  // 1 payment, 2 units required, 3 units done
-    uint8_t Wording = 0;         // which phrasing of the offer text
-    uint8_t Company = 0;         // line of the company name in "data/comps.txt"
+    uint8_t TextVariant = 0;     // which wording the offer and mission texts use
+    uint8_t CompanyIndex = 0;    // which company name the texts insert ("data/comps.txt")
     uint16_t Id = 0;             // 1..65400, carried by pilots made for the mission
 };
 
@@ -106,18 +106,19 @@ struct MissionOfferRecord {
     std::string Name2;
     std::string Text;
     IndexedArray<Amount, 1, 3> Amounts;
-    uint8_t Wording = 0;
-    uint8_t Company = 0;
+    uint8_t TextVariant = 0;
+    uint8_t CompanyIndex = 0;
     uint16_t Id = 0;
 };
 using MissionRecord2 = MissionOfferRecord<int32_t>;
 using MissionRecord = MissionOfferRecord<uint16_t>;
 
 // A pending result notice: code 10 completed, 110 failed, 210 expired (counted
-// down before it shows; 0 free) and the mission number.
+// down before it shows; 0 free) and the mission's position in the list the
+// player reads, taken when it was queued.
 struct MissionResultRecord {
     uint8_t Code = 0;
-    uint8_t Mission = 0;
+    uint8_t Position = 0;
 };
 
 extern IndexedArray<PlayerMissionRecord, 1, MissionSlots> PlayerMissions;
@@ -125,6 +126,9 @@ extern IndexedArray<MissionRecord, 1, GuildOfferSlots> MercenaryOffers;
 extern IndexedArray<MissionRecord2, 1, GuildOfferSlots> MerchantOffers;
 extern IndexedArray<MissionRecord2, 1, FixerOfferSlots> FixerOffers;
 extern IndexedArray<uint8_t, 1, MissionSlots> ActiveMissions;  // running missions in order of acceptance, 0 free
-// Per mission slot: pirate attackers still to come on a Merchants' Guild transport run.
+// Per mission slot, whatever entry of ActiveMissions names it: for a transport
+// with ambushes (kinds 4, 6) the pirate attackers still to come, for a convoy or
+// an escort (kinds 7, 55, 56) the attack waves already sent.
 extern IndexedArray<uint8_t, 1, MissionSlots> ActiveMissionCounters;
-extern IndexedArray<MissionResultRecord, 1, 5> MissionResultQueue;
+constexpr int MissionNoticeSlots = 5;
+extern IndexedArray<MissionResultRecord, 1, MissionNoticeSlots> MissionResultQueue;

@@ -7,7 +7,6 @@
 #include "world/credits.h"
 #include "world/missionrecords.h"
 #include "world/onfootobjects.h"
-#include "world/walkingmap.h"
 
 namespace {
 
@@ -26,14 +25,8 @@ void ClearOfferFields(Record& record) {
 // Whoever and whatever lies aboard the ships of a mission goes with it. A
 // character leaving frees its cell, so that nobody is blocked by an absent one.
 void RemoveThingsAboard(uint8_t slot) {
-    for (int i = 1; i < static_cast<int>(Characters.size()) && i < CharacterCount; i++) {
-        CharacterRecord& c = Characters[i];
-        if (!c.Present || c.ShipTag != slot) continue;
-        c.Present = false;
-        if (c.X >= 1 && c.X <= WalkingMapWidth && c.Y >= 1 && c.Y <= WalkingMapHeight &&
-            WalkingMap[c.X][c.Y].Occupant == i)
-            WalkingMap[c.X][c.Y].Occupant = NoOccupant;
-    }
+    for (int i = 1; i < static_cast<int>(Characters.size()) && i < CharacterCount; i++)
+        if (Characters[i].Present && Characters[i].ShipTag == slot) RemoveCharacter(static_cast<uint8_t>(i));
     for (BloodRecord& stain : Blood)
         if (stain.X != 0 && stain.ShipTag == slot) stain.X = 0;
     // A smoke cell's Density is what marks it in use, so it is emptied too.
@@ -56,8 +49,8 @@ void ClearMissionSlot(uint8_t table, uint8_t slot) {
             mission.Expired = false;
             mission.Failed = false;
             mission.StepDone.Fill(false);
-            mission.Wording = 0;
-            mission.Company = 0;
+            mission.TextVariant = 0;
+            mission.CompanyIndex = 0;
             mission.Deadline.clear();
         }
         RemoveThingsAboard(slot);
@@ -73,6 +66,23 @@ void ClearMissionSlot(uint8_t table, uint8_t slot) {
         return;
     default: return;
     }
+}
+
+void AddActiveMission(uint8_t mission) {
+    if (!PlayerMissions.Holds(mission)) return;
+    // Listed twice, a mission would stay listed after its end, which frees one entry.
+    if (std::find(ActiveMissions.begin(), ActiveMissions.end(), mission) != ActiveMissions.end()) return;
+    auto entry = std::find(ActiveMissions.begin(), ActiveMissions.end(), 0);
+    if (entry == ActiveMissions.end()) return;
+    *entry = mission;
+    uint8_t kind = PlayerMissions[mission].Kind;
+    if (kind == ConvoyKind || kind == EscortKind || kind == EscortToRendezvousKind) ActiveMissionCounters[mission] = 0;
+}
+
+void RemoveActiveMission(uint8_t mission) {
+    if (mission == 0) return;
+    auto entry = std::find(ActiveMissions.begin(), ActiveMissions.end(), mission);
+    if (entry != ActiveMissions.end()) *entry = 0;
 }
 
 void WithdrawRandomGuildOffers() {

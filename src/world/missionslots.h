@@ -10,6 +10,13 @@
 // its slot are removed with it.
 void ClearMissionSlot(uint8_t table, uint8_t slot);
 
+// The list of missions running in space (ActiveMissions). Mission 1..15 takes
+// the first free entry (nothing when it stands there already or all fifteen are
+// taken); a convoy or escort (kinds 7, 55, 56) starts with no attack wave sent.
+void AddActiveMission(uint8_t mission);
+// Frees the first entry holding the mission; nothing when none does.
+void RemoveActiveMission(uint8_t mission);
+
 // Withdraws one random offer of each guild board: a slot 1..16 drawn for the
 // Mercenaries' Guild, then one for the Merchants' Guild, each emptied when it
 // holds a job.

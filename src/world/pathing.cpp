@@ -1,5 +1,7 @@
 #include "world/pathing.h"
 
+#include <cstddef>
+
 std::vector<PathingDirectionRecord> PathingDirections;
 
 uint8_t AllocPathingDirection() {

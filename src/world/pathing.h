@@ -1,7 +1,6 @@
 // The paths characters follow on the walking map, one entry per computed path;
 // a character holds its entry through CharacterRecord.PathSlot.
 #pragma once
-#include <cstddef>
 #include <cstdint>
 #include <vector>
 

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "world/credits.h"
+#include "world/shipclasses.h"
+
 uint8_t EngineLevel = 1;
 uint8_t ShieldGeneratorLevel = 1;
 IndexedArray<uint8_t, 1, 4> ArmourMaterial;
@@ -40,4 +43,28 @@ IndexedArray<bool, 1, 46> BaseVisited;
 void AddFine(int32_t amount, uint8_t offence) {
     OutstandingFines = static_cast<int32_t>(std::min<int64_t>(static_cast<int64_t>(OutstandingFines) + amount, MaxFines));
     if (CriminalOffences.Holds(offence) && CriminalOffences[offence] < 250) CriminalOffences[offence]++;
+}
+
+namespace {
+
+constexpr uint16_t EnergyByEngine[MaxEngineLevel + 1] = {1000,  3000,  4000,  5500,  7500, 9500,
+                                                         11500, 14000, 16500, 19000, 22000};
+constexpr uint16_t RadarRanges[] = {150, 250, 500};  // models 1, 2, 3; then 4..6 and 7..9 alike
+constexpr int ShieldPerGeneratorLevel = 100;
+
+}  // namespace
+
+uint16_t EngineEnergyCapacity(uint8_t level) { return level <= MaxEngineLevel ? EnergyByEngine[level] : 0; }
+
+uint16_t RadarRangeOfModel(uint8_t model) { return model >= 1 && model <= 9 ? RadarRanges[(model - 1) % 3] : 0; }
+
+void LoseShieldGenerator(uint16_t& maxShield) {
+    if (ShieldGeneratorLevel >= 1) {
+        uint16_t classShield = 0;
+        if (const FighterClassRow* row = FighterClassOf(PlayerShipType)) classShield = row->Shield;
+        if (const CapitalClassRow* row = CapitalClassOf(PlayerShipType)) classShield = row->Shield;
+        int lowered = maxShield - (ShieldGeneratorLevel - 1) * ShieldPerGeneratorLevel;
+        maxShield = static_cast<uint16_t>(std::max<int>(lowered, std::min(classShield, maxShield)));
+    }
+    ShieldGeneratorLevel = 0;
 }

@@ -30,7 +30,15 @@ enum CriminalOffence : uint8_t {
 constexpr int32_t MaxFines = 2147483647;  // OutstandingFines never rise above this
 
 extern uint8_t EngineLevel;           // 0..10; at launch it sets EnergyCapacity
-extern uint8_t ShieldGeneratorLevel;  // 1..6
+constexpr uint8_t MaxEngineLevel = 10;
+// The top of the energy store an engine of level 0..10 gives; 0 above 10.
+uint16_t EngineEnergyCapacity(uint8_t level);
+extern uint8_t ShieldGeneratorLevel;  // 0 none, 1..6
+// The player's ship loses its shield generator, in flight or at the dealer:
+// the level goes to 0, and MaxShield loses what the generator added above the
+// first level, but never falls below the hull class's own shield (nor rises
+// to it, when a damaged ship has less).
+void LoseShieldGenerator(uint16_t& maxShield);
 // Per side 1..4: 1 Plasteel, 2 Tungsten, 3 Duralith (the shops' order).
 extern IndexedArray<uint8_t, 1, 4> ArmourMaterial;
 extern IndexedArray<uint8_t, 1, 6> PlayerMissiles;  // missiles carried per MissileCode
@@ -46,8 +54,10 @@ extern IndexedArray<bool, 2, 4> TurretAiOn;       // and switched on
 extern IndexedArray<bool, 2, 4> TurretCapacitor;  // the turret has its own energy store
 extern uint16_t EnergyCapacity;                   // top of the energy store
 extern IndexedArray<double, 1, 4> EnergyStore;    // per seat: 1 the pilot, 2..4 the turrets
-extern uint8_t RadarModel;                        // 1..9
+extern uint8_t RadarModel;                        // 0 none, 1..9
 extern uint16_t RadarRange;                       // world cells
+// The range of a radar model 1..9 (150, 250 or 500 cells); 0 for none.
+uint16_t RadarRangeOfModel(uint8_t model);
 extern uint8_t JumpFuel;          // jumps the ship can still make; a launch fills it by hull
 extern uint8_t SelectedMissile;   // MissileCode the launchers fire, 0 none
 // The player's Target names a cargo container or an ejected pilot instead of a ship.

@@ -33,19 +33,46 @@ constexpr LongerCount LongerCounts[] = {
 
 using JumpTable = std::array<std::array<uint8_t, SystemCount + 1>, SystemCount + 1>;
 
+// The systems one jump from each system, over the links.
+struct NeighbourList {
+    uint8_t Count = 0;
+    std::array<uint8_t, SystemCount> Systems{};
+};
+using NeighbourTable = std::array<NeighbourList, SystemCount + 1>;
+
+constexpr NeighbourTable BuildNeighbours() {
+    NeighbourTable neighbours{};
+    for (const SystemPair& link : JumpLinks) {
+        neighbours[link.A].Systems[neighbours[link.A].Count++] = link.B;
+        neighbours[link.B].Systems[neighbours[link.B].Count++] = link.A;
+    }
+    return neighbours;
+}
+
 // Fewest jumps between every pair over the links, then the eight longer counts;
-// worked out by the compiler, so a lookup is one table read.
+// worked out by the compiler, so a lookup is one table read. A search outward
+// from each system reaches every other once, which keeps the work small enough
+// for any compiler's limit on evaluation.
 constexpr JumpTable BuildJumpTable() {
     constexpr uint8_t Unreached = 255;
+    constexpr NeighbourTable neighbours = BuildNeighbours();
     JumpTable table{};
     for (int from = 1; from <= SystemCount; from++) {
-        for (int to = 1; to <= SystemCount; to++) table[from][to] = Unreached;
-        table[from][from] = 0;
-        for (uint8_t reach = 0; reach < SystemCount; reach++)
-            for (const SystemPair& link : JumpLinks) {
-                if (table[from][link.A] == reach && table[from][link.B] == Unreached) table[from][link.B] = reach + 1;
-                if (table[from][link.B] == reach && table[from][link.A] == Unreached) table[from][link.A] = reach + 1;
+        std::array<uint8_t, SystemCount + 1>& counts = table[from];
+        for (int to = 1; to <= SystemCount; to++) counts[to] = Unreached;
+        std::array<uint8_t, SystemCount> queue{};
+        int head = 0, tail = 0;
+        counts[from] = 0;
+        queue[tail++] = static_cast<uint8_t>(from);
+        while (head < tail) {
+            uint8_t here = queue[head++];
+            for (int k = 0; k < neighbours[here].Count; k++) {
+                uint8_t next = neighbours[here].Systems[k];
+                if (counts[next] != Unreached) continue;
+                counts[next] = static_cast<uint8_t>(counts[here] + 1);
+                queue[tail++] = next;
             }
+        }
     }
     for (const LongerCount& pair : LongerCounts) table[pair.A][pair.B] = table[pair.B][pair.A] = pair.Count;
     return table;

@@ -1,6 +1,5 @@
 #include "world/shipclasses.h"
 
-#include <algorithm>
 #include <initializer_list>
 
 #include "world/spaceweapons.h"

@@ -7,7 +7,6 @@
 #pragma once
 #include <cstdint>
 #include <string>
-#include <type_traits>
 
 #include "world/indexedarray.h"
 #include "world/shiporders.h"
@@ -212,6 +211,13 @@ extern uint16_t CapitalCount;  // Capitals slots in use
 // The player's ship is slot 0 of Fighters while PlayerShipType is 200 or less,
 // else slot 0 of Capitals.
 bool PlayerShipIsFighter();
+// The player's ship: slot 0 of Fighters or of Capitals by PlayerShipType. The
+// callable takes the record of either kind.
+template <typename F>
+decltype(auto) WithPlayerShip(F&& f) {
+    if (PlayerShipIsFighter()) return f(Fighters[0]);
+    return f(Capitals[0]);
+}
 
 // True when a Target or TacticalTarget names no ship (65500, or 255 as the
 // target code reads it).

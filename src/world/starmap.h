@@ -35,15 +35,15 @@ extern uint8_t UniverseAsteroidInnerRadius;  // clear zone at the field's centre
 
 // One nav point of the current system.
 struct NavPointRecord {
-    uint8_t EncounterChance[8];  // by FactionCode 0..7
-    bool EncounterDone;          // its ships have been spawned
-    bool HasBase;                // Target is its Bases slot
-    bool IsJumpPoint;            // Target is the destination system
-    uint8_t JumpFlash;           // a fleet has just jumped through
-    uint8_t Target;
-    bool MissionTriggered;
-    uint16_t X;
-    uint16_t Y;
+    uint8_t EncounterChance[8] = {};  // by FactionCode 0..7
+    bool EncounterDone = false;       // its ships have been spawned
+    bool HasBase = false;             // Target is its Bases slot
+    bool IsJumpPoint = false;         // Target is the destination system
+    uint8_t JumpFlash = 0;            // a fleet has just jumped through
+    uint8_t Target = 0;
+    bool MissionTriggered = false;
+    uint16_t X = 0;
+    uint16_t Y = 0;
 };
 
 // Entry k is nav point k of the current system.

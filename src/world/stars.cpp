@@ -1,5 +1,6 @@
 #include "world/stars.h"
 
+#include "platform/stars.h"
 #include "world/gamestate.h"
 
 // Aboard the flying ship the stars fill the walking map's open space, which is larger than the view.

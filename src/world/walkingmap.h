@@ -13,18 +13,18 @@ constexpr uint8_t BedGlyph = 177;    // the glyph of a bed
 
 // One cell of the walking map.
 struct BaseFieldRecord {
-    char Kind;            // cell kind letter: 'X' outside, 'Y' wall or hull, 'Z' open ground, 'A'..'G' rooms, consoles, 'Q' prison
-    uint8_t Glyph;        // code-page-437 glyph drawn for the cell
-    uint8_t Colour;       // colour of the glyph (no background); 120 for a map letter that names no colour
-    bool SeeThrough;      // sight and fire pass through
-    bool Walkable;        // characters may step onto it
-    bool IsDoor;          // an automatic door
-    uint8_t Occupant;     // index of the character on the cell, NoOccupant none
-    bool Dark;            // hidden by the player's blindness this frame
-    uint16_t SearchMark;  // path-search generation mark
-    uint16_t HeapSlot;    // position of the cell's node in the path-search open list
-    uint8_t CameFrom;     // direction code 1..8 by which the path search reached the cell
-    uint16_t PathCost;    // path-search cost from the start
+    char Kind = 0;            // cell kind letter: 'X' outside, 'Y' wall or hull, 'Z' open ground, 'A'..'G' rooms, consoles, 'Q' prison
+    uint8_t Glyph = 0;        // code-page-437 glyph drawn for the cell
+    uint8_t Colour = 0;       // colour of the glyph (no background); 120 for a map letter that names no colour
+    bool SeeThrough = false;  // sight and fire pass through
+    bool Walkable = false;    // characters may step onto it
+    bool IsDoor = false;      // an automatic door
+    uint8_t Occupant = 0;     // index of the character on the cell, NoOccupant none
+    bool Dark = false;        // hidden by the player's blindness this frame
+    uint16_t SearchMark = 0;  // path-search generation mark
+    uint16_t HeapSlot = 0;    // position of the cell's node in the path-search open list
+    uint8_t CameFrom = 0;     // direction code 1..8 by which the path search reached the cell
+    uint16_t PathCost = 0;    // path-search cost from the start
 };
 
 // True for the cells of a map: columns 1..88, rows 1..84.

@@ -428,7 +428,9 @@ TEST_F(MissionAnswers, AnEscortedShipSetsOffForItsDestinationOrItsRendezvous) {
         EXPECT_EQ("Great! Let's get moving...", Answer(s)) << int(c.kind);
         EXPECT_EQ(c.order, Fighters[s].Order) << int(c.kind);
         EXPECT_EQ(c.kind == 56 ? 9 : c.param2, Fighters[s].Target);
-        if (c.kind == 56) EXPECT_FALSE(Fighters[s].TargetIsFighter);
+        if (c.kind == 56) {
+            EXPECT_FALSE(Fighters[s].TargetIsFighter);
+        }
         EXPECT_TRUE(Fighters[s].MissionContacted);
         Fighters[s].Order = 4;
         std::string again = Answer(s);

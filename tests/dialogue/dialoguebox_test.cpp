@@ -11,7 +11,6 @@
 #include "dialogue/dialoguebox.h"
 #include "handheld/handheld.h"
 #include "inputscript.h"
-#include "platform/input.h"
 #include "platform/options.h"
 #include "platform/screen.h"
 #include "testenv.h"

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "casino/casinoship.h"
 #include "dialogue/messageline.h"
 #include "dialogue/wingmen.h"
 #include "platform/random.h"
@@ -21,7 +22,6 @@
 #include "world/ships.h"
 #include "world/starmap.h"
 #include "world/vocabulary.h"
-#include "casino/casinoship.h"
 
 namespace {
 

@@ -100,7 +100,8 @@ TEST(BaseLoop, AGameSavedInASmallerUniverseIsMadeAnewWhenLoaded) {
     Characters[stale].Present = true;
     Passengers.push_back({true, 3, "Someone"});
     PassengerListCount = 1;
-    MerchantOffers[1].Kind = 2;
+    MerchantOffers[1].Kind = TransportKind;
+    MerchantOffers[1].Amounts[1] = 123456789;  // no offer of the new boards pays that
     ChairCount = 0;
     BuildCommodityMarket(true);
     for (int c = 1; c <= 40; c++) SetBaseStock(4, c, 0);
@@ -121,7 +122,8 @@ TEST(BaseLoop, AGameSavedInASmallerUniverseIsMadeAnewWhenLoaded) {
     int stock = 0;
     for (int c = 1; c <= 40; c++) stock += MarketLineStock(market.Lines[BaseLineNumber(4, c)]);
     EXPECT_GT(stock, 0) << "the market is made anew";
-    EXPECT_EQ(0, MerchantOffers[1].Kind) << "the boards start afresh";
+    EXPECT_NE(123456789, MerchantOffers[1].Amounts[1]) << "the boards start afresh";
+    EXPECT_NE(NoMissionKind, MerchantOffers[1].Kind) << "and are filled again";
     EXPECT_TRUE(Passengers.empty());
     EXPECT_EQ(0, PassengerListCount);
     EXPECT_GT(CharacterCount, 1) << "the base's people";

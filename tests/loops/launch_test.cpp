@@ -48,6 +48,7 @@ protected:
         PlayerMissiles.Fill(0);
         ComponentFitted.Fill(false);
         GameRunning = true;
+        OnBase = false;  // in flight, whatever a base loop before left
         PresentSpaceFrame = +[] {};  // no window
     }
     void TearDown() override { PresentSpaceFrame = PresentScreen; }
@@ -209,7 +210,9 @@ TEST_F(Launch, TheFlightEndsOnABaseOrEndsTheGame) {
         EndFlight();
         EXPECT_EQ(c.onBase, OnBase) << c.name;
         EXPECT_EQ(c.running, GameRunning) << c.name;
-        if (c.onBase) EXPECT_FALSE(WelcomePending) << c.name;
+        if (c.onBase) {
+            EXPECT_FALSE(WelcomePending) << c.name;
+        }
     }
     Fighters[0].Active = true;
     GameOver = false;

@@ -86,7 +86,9 @@ TEST_F(WalkScreens, EachKeyOpensItsScreenOnceAndIsForgotten) {
         bool scripted = !c.script.empty();
         if (scripted) StartInputScript(c.script);
         ActOnWalkScreenCommands(Recorder);
-        if (scripted) EXPECT_TRUE(InputScriptFinished()) << c.name;
+        if (scripted) {
+            EXPECT_TRUE(InputScriptFinished()) << c.name;
+        }
         EXPECT_EQ(c.statusLines, StatusLines) << c.name;
         EXPECT_EQ(c.handheldsClosed, HandheldsClosed) << c.name;
         EXPECT_EQ(0, MenuQuits) << c.name;

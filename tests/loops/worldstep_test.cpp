@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "dialogue/wingmen.h"
+#include "dialogue/comms.h"
+#include "missions/lifecycle.h"
 #include "missions/missionboards.h"
+#include "missions/missionresult.h"
 #include "platform/random.h"
 #include "quests/questengine.h"
 #include "loops/worldstep.h"
@@ -69,26 +72,27 @@ TEST_F(WorldStep, EachKindRunsItsRoutinesOverAGameHour) {
     }
 }
 
-TEST_F(WorldStep, OnlyTheOnFootKindsDrawForTheGuildOffers) {
-    for (WorldStepKind kind : {SpaceFrameStep, OnFootStep, BaseStep, AutopilotStep}) {
-        SetUp();
-        SeedRandom(2671);
-        int withdrawals = CountSteps(kind, 6000 * 60 * 10)["WithdrawRandomGuildOffers"];  // ten game hours
-        if (kind == SpaceFrameStep || kind == AutopilotStep) {
-            EXPECT_EQ(0, withdrawals);
-        } else {
-            EXPECT_GT(withdrawals, 0) << int(kind);
-            EXPECT_LT(withdrawals, 20) << int(kind);  // about one in 180 of 600 minutes
-        }
-    }
+// The guilds' chance of withdrawing an offer is drawn at every game minute
+// wherever the player is awake; the sleep has no such draw.
+TEST_F(WorldStep, EveryKindButTheSleepDrawsForTheGuildOffersEachMinute) {
+    for (WorldStepKind kind : {SpaceFrameStep, OnFootStep, BaseStep, AutopilotStep})
+        EXPECT_EQ(60, CountSteps(kind, 6000 * 60)["MaybeWithdrawGuildOffers"]) << int(kind);
+    EXPECT_EQ(0, CountSteps(SleepStep, 60 * 60)["MaybeWithdrawGuildOffers"]);
 }
 
+std::vector<std::string> Notices;
+void RecordNotice(const std::string& title, const std::string& status) { Notices.push_back(title + " " + status); }
+
 TEST_F(WorldStep, UnderTheAutopilotTheMissionNoticesWait) {
+    Notices.clear();
+    ShowMissionNotice = RecordNotice;
     MissionResultQueue[2] = {1, 7};  // due at the next game second
-    std::map<std::string, int> n = CountSteps(AutopilotStep, 6000);
-    EXPECT_EQ(0, n["ShowMissionResult"]);
+    CountSteps(AutopilotStep, 6000);
+    EXPECT_TRUE(Notices.empty());
     EXPECT_EQ(1, MissionResultQueue[2].Code);
-    MissionResultQueue[2].Code = 0;
+    CountSteps(SpaceFrameStep, 100);
+    EXPECT_EQ(std::vector<std::string>{"7 COMPLETED"}, Notices);
+    ShowMissionNotice = ShowMissionResult;
 }
 
 TEST_F(WorldStep, TheHourlyLatchesHoldAcrossKinds) {

@@ -10,6 +10,7 @@
 #include "world/missionslots.h"
 #include "world/onfootobjects.h"
 #include "world/ships.h"
+#include "world/spaceobjects.h"
 #include "world/walkingmap.h"
 
 namespace {
@@ -18,7 +19,9 @@ namespace {
 // names its slot: a passenger, a mission character, a character aboard its
 // ship, a stain, smoke, an object, a live fighter and capital ship, a
 // remembered fighter and capital ship, its running-missions entry and its
-// attacker count.
+// attacker count, a cargo container and a pilot floating in space, and a
+// boarded ship. A mission moved down must keep all of them, or the next
+// mission of its old slot would find them.
 struct MissionReferenceTest : ::testing::Test {
     std::vector<uint8_t> Groups;  // the slot each group of references was made for
 
@@ -34,6 +37,9 @@ struct MissionReferenceTest : ::testing::Test {
         FighterCount = CapitalCount = 1;
         RememberedFighters.Fill(FighterRecord{});
         RememberedCapitals.Fill(CapitalRecord{});
+        CargoContainers.Fill({});
+        EjectedPilots.Fill({});
+        BoardedShips.clear();
         Groups.clear();
     }
     void TearDown() override { SetUp(); }
@@ -70,6 +76,9 @@ struct MissionReferenceTest : ::testing::Test {
         RememberedFighters[k].MissionTag = tag;
         RememberedCapitals[k].MissionTag = tag;
         ActiveMissions[k] = tag;
+        CargoContainers[k] = {.Active = true, .Commodity = 250, .MissionSlot = tag};
+        EjectedPilots[k] = {.Active = true, .MissionSlot = tag};
+        BoardedShips.push_back({.ShipTag = tag, .ShipIndex = static_cast<uint16_t>(k)});
     }
 
     // Every reference of group k (1-based) in one list.
@@ -78,7 +87,8 @@ struct MissionReferenceTest : ::testing::Test {
         return {Passengers[i].Tag,           Characters[2 * i + 1].MissionSlot, Characters[2 * i + 2].ShipTag,
                 Blood[i].ShipTag,            Smoke[i].ShipTag,                  GroundObjects[i].ShipTag,
                 Fighters[k].MissionTag,      Capitals[k].MissionTag,            RememberedFighters[k].MissionTag,
-                RememberedCapitals[k].MissionTag, ActiveMissions[k]};
+                RememberedCapitals[k].MissionTag, ActiveMissions[k],               CargoContainers[k].MissionSlot,
+                EjectedPilots[k].MissionSlot,     BoardedShips[i].ShipTag};
     }
 
     // The slots held, and each group's references all naming its mission's slot now.
@@ -92,10 +102,12 @@ struct MissionReferenceTest : ::testing::Test {
             EXPECT_EQ(100 + Groups[g], PlayerMissions[now].Kind) << when;
             EXPECT_EQ(1000 + Groups[g], PlayerMissions[now].Id) << when;
             EXPECT_EQ(20 + Groups[g], ActiveMissionCounters[now]) << "the attackers go with their mission; " << when;
-            EXPECT_EQ(std::vector<int>(11, now), References(static_cast<int>(g) + 1)) << "group " << g << "; " << when;
+            EXPECT_EQ(std::vector<int>(14, now), References(static_cast<int>(g) + 1)) << "group " << g << "; " << when;
         }
         for (uint8_t s = 1; s <= MissionSlots; s++)
-            if (PlayerMissions[s].Kind == 0) EXPECT_EQ(0, ActiveMissionCounters[s]) << "free slot " << int(s);
+            if (PlayerMissions[s].Kind == 0) {
+                EXPECT_EQ(0, ActiveMissionCounters[s]) << "free slot " << int(s);
+            }
     }
 };
 

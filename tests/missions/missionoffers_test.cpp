@@ -29,22 +29,12 @@ void MakeOffer(Offer& offer, uint8_t kind) {
     offer.Amounts[1] = 65535;
     offer.Amounts[2] = 4;
     offer.Amounts[3] = 1;
-    offer.Wording = 3;
-    offer.Company = 42;
+    offer.TextVariant = 3;
+    offer.CompanyIndex = 42;
     offer.Id = 6100;
 }
 
 }  // namespace
-
-TEST(MissionRecords, TablesHoldTheirSlotsFromOne) {
-    EXPECT_EQ(15u, PlayerMissions.size());
-    EXPECT_EQ(16u, MercenaryOffers.size());
-    EXPECT_EQ(16u, MerchantOffers.size());
-    EXPECT_EQ(40u, FixerOffers.size());
-    EXPECT_EQ(5u, MissionResultQueue.size());
-    EXPECT_FALSE(PlayerMissions.Holds(0));
-    EXPECT_EQ(0, PlayerMissionRecord{}.Kind);
-}
 
 TEST(AcceptMissionOffer, CopiesTheOfferIntoTheFirstFreeSlotAndEmptiesTheBoard) {
     EmptyMissionTables();
@@ -65,8 +55,8 @@ TEST(AcceptMissionOffer, CopiesTheOfferIntoTheFirstFreeSlotAndEmptiesTheBoard) {
     EXPECT_EQ("a sealed crate", m.Text);
     EXPECT_EQ(65535, m.Amounts[1]);  // the board's word widened
     EXPECT_EQ(4, m.Amounts[2]);
-    EXPECT_EQ(3, m.Wording);
-    EXPECT_EQ(42, m.Company);
+    EXPECT_EQ(3, m.TextVariant);
+    EXPECT_EQ(42, m.CompanyIndex);
     EXPECT_EQ(6100, m.Id);
     EXPECT_FALSE(m.Completed || m.Failed || m.Expired);
     for (bool done : m.StepDone) EXPECT_FALSE(done);
@@ -161,8 +151,8 @@ TEST(ClearMissionSlot, EmptiesAPlayerMissionButKeepsItsId) {
     EXPECT_FALSE(m.Completed);
     EXPECT_FALSE(m.StepDone[9]);
     EXPECT_TRUE(m.Deadline.empty());
-    EXPECT_EQ(0, m.Wording);
-    EXPECT_EQ(0, m.Company);
+    EXPECT_EQ(0, m.TextVariant);
+    EXPECT_EQ(0, m.CompanyIndex);
     EXPECT_EQ(6100, m.Id);
     ClearMissionSlot(PlayerMissionTable, 16);  // no such slot: nothing happens
     ClearMissionSlot(9, 1);

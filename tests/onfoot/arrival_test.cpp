@@ -82,7 +82,9 @@ TEST_F(ArrivalOnBase4, TheMapCarriesItsMarkingsDoorsAndAShipOfTheRightSize) {
         for (int s = 1; s <= 4; s++) {
             const LandingStripRecord& strip = LandingStrips[s];
             if (strip.ParkedClass == 0) {
-                if (!strip.ForCapitalShip) EXPECT_EQ(250, WalkingMap[strip.X][strip.Y].Glyph);
+                if (!strip.ForCapitalShip) {
+                    EXPECT_EQ(250, WalkingMap[strip.X][strip.Y].Glyph);
+                }
                 continue;
             }
             EXPECT_EQ(strip.ForCapitalShip, strip.ParkedClass > 200) << "seed " << seed << " strip " << s;

@@ -186,7 +186,9 @@ TEST(WalkFlags, TheFrameIsNeverOpen) {
     RebuildWalkFlags();
     for (int i = 0; i <= 89; i++) {
         EXPECT_FALSE(WalkingMap[i][0].Walkable || WalkingMap[i][0].SeeThrough || WalkingMap[i][85].Walkable);
-        if (i <= 85) EXPECT_FALSE(WalkingMap[0][i].SeeThrough || WalkingMap[89][i].Walkable);
+        if (i <= 85) {
+            EXPECT_FALSE(WalkingMap[0][i].SeeThrough || WalkingMap[89][i].Walkable);
+        }
     }
     EXPECT_TRUE(WalkingMap[1][1].Walkable && WalkingMap[88][84].Walkable);
 }

@@ -18,9 +18,7 @@ struct BloodTest : ::testing::Test {
         MapFixture map;
         map.Fill(1, 1, 30, 30, 250, 'i', 'A');
         map.Fill(20, 1, 20, 30, '#', 'h', 'Y');
-        std::vector<XYRecord> reserved;
-        ReadWalkingMapText(map.Lines(), reserved);
-        RebuildWalkFlags();
+        map.Load();
         ResetCharactersToPlayer();
         Characters[0].Present = true;
         Characters[0].X = Characters[0].Y = 2;
@@ -111,8 +109,7 @@ TEST(Landmark, StandsOnAListedSpotAndKeepsItForTheStay) {
     MapFixture map;
     map.Fill(10, 10, 19, 20, 250, 'e', 'A');
     map.Set(12, 12, '^', 'e', 'A');
-    std::vector<XYRecord> reserved;
-    ReadWalkingMapText(map.Lines(), reserved);
+    map.Load();
     auto spots = ListLandmarkSpots();
     // Blocks of 8 by 9 fit with x 12..14 and y 12..14.
     ASSERT_EQ(9u, spots.size());
@@ -133,7 +130,7 @@ TEST(Landmark, StandsOnAListedSpotAndKeepsItForTheStay) {
     EXPECT_EQ(4, WalkingMap[x][y].Colour);  // the corners keep what they show
     EXPECT_EQ('A', WalkingMap[x + 1][y + 1].Kind);
     // Rebuilt after saving and loading: the same spot, whatever the generator says.
-    ReadWalkingMapText(map.Lines(), reserved);
+    map.Load();
     SeedRandom(99);
     PlaceSurfaceFeature();
     EXPECT_EQ(x, SurfaceFeatureX);
@@ -145,8 +142,7 @@ TEST(Landmark, StandsOnAListedSpotAndKeepsItForTheStay) {
 TEST(Landmark, AMapWithoutRoomGetsNone) {
     MapFixture map;
     map.Fill(10, 10, 16, 20, 250, 'e', 'A');  // seven columns only
-    std::vector<XYRecord> reserved;
-    ReadWalkingMapText(map.Lines(), reserved);
+    map.Load();
     EXPECT_TRUE(ListLandmarkSpots().empty());
     SurfaceFeatureX = SurfaceFeatureY = 0;
     PlaceSurfaceFeature();

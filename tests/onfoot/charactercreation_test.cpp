@@ -129,7 +129,9 @@ TEST_F(Creating, AnAlienHoldsOneGunWithItsRoundsAndClipsOfIt) {
             EXPECT_EQ(e.Item == GrathuunGun ? 16 : 10, e.Load);
             for (int slot = 3; slot <= 6; slot++) {
                 const EquipRecord& c = p.Equipment[slot];
-                if (c.Item) EXPECT_EQ((EquipRecord{static_cast<uint8_t>(e.Item + 100), e.Load}), c);
+                if (c.Item) {
+                    EXPECT_EQ((EquipRecord{static_cast<uint8_t>(e.Item + 100), e.Load}), c);
+                }
             }
         }
         EXPECT_EQ(1, held);

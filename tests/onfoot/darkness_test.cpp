@@ -70,12 +70,17 @@ TEST_F(DarknessTest, LightsTheClearRadiusAndDarkensBeyondTheDarkRadius) {
                 ASSERT_EQ(dark, Blanked(column, row)) << where << " at " << x << "," << y;
                 int d = CellDistance(static_cast<uint16_t>(x), static_cast<uint16_t>(px), static_cast<uint16_t>(y),
                                      static_cast<uint16_t>(py));
-                if (d < c.Clear) ASSERT_FALSE(dark) << where << " at " << x << "," << y;
-                if (d > c.Dark || std::abs(x - px) > c.Dark || std::abs(y - py) > c.Dark)
+                if (d < c.Clear) {
+                    ASSERT_FALSE(dark) << where << " at " << x << "," << y;
+                }
+                if (d > c.Dark || std::abs(x - px) > c.Dark || std::abs(y - py) > c.Dark) {
                     ASSERT_TRUE(dark) << where << " at " << x << "," << y;
+                }
                 lit += !dark;
             }
-        if (c.Clear == 0) EXPECT_EQ(1, lit) << where << ": only the player's own cell";
+        if (c.Clear == 0) {
+            EXPECT_EQ(1, lit) << where << ": only the player's own cell";
+        }
         EXPECT_FALSE(WalkingMap[px][py].Dark) << where;
         EXPECT_FALSE(Blanked(0, 0) || Blanked(79, 49)) << "the frame is left alone";
     }

@@ -102,9 +102,7 @@ protected:
     }
     // A fresh hall on base 4 with the player at (20, 20) and nobody else.
     static void Reset() {
-        std::vector<XYRecord> reserved;
-        ReadWalkingMapText(Hall().Lines(), reserved);
-        RebuildWalkFlags();
+        Hall().Load();
         ResetCharactersToPlayer();
         Characters[0] = CharacterRecord{};
         Characters[0].Present = true;
@@ -168,7 +166,9 @@ void RunCases(Interaction& fixture, std::vector<BumpCase>& cases, void (*reset)(
         StartInputScript(c.steps);
         InteractWithCell(c.x, c.y);
         EXPECT_TRUE(InputScriptFinished()) << c.name;
-        if (quiet) EXPECT_EQ(0, InputScriptPolls()) << c.name << ": nothing is asked";
+        if (quiet) {
+            EXPECT_EQ(0, InputScriptPolls()) << c.name << ": nothing is asked";
+        }
         EXPECT_EQ(c.calls, Calls) << c.name;
         StopInputScript();
     }

@@ -17,9 +17,7 @@ struct LandingStripsTest : ::testing::Test {
     void SetUp() override {
         MapFixture map;
         map.Fill(1, 1, 88, 84, 250, 'i', 'A');
-        std::vector<XYRecord> reserved;
-        ReadWalkingMapText(map.Lines(), reserved);
-        RebuildWalkFlags();
+        map.Load();
         ClearOnFootLists();
         ClearScreen();
     }

@@ -27,11 +27,7 @@ struct LinesTest : ::testing::Test {
         ResetCharactersToPlayer();
         Characters[0] = CharacterRecord{};
     }
-    void Build() {
-        std::vector<XYRecord> reserved;
-        ReadWalkingMapText(Map.Lines(), reserved);
-        RebuildWalkFlags();
-    }
+    void Build() { Map.Load(); }
     void Wall(int x, int y) {
         Map.Set(x, y, '#', 'h', 'Y');
         Build();

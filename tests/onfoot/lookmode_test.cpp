@@ -63,10 +63,7 @@ protected:
         ASSERT_TRUE(OpenOffscreenTestWindow()) << SDL_GetError();
         MapFixture map;
         map.Room(2, 2, 86, 82, 'A');
-        std::vector<XYRecord> reserved;
-        ReadWalkingMapText(map.Lines(), reserved);
-        RebuildWalkFlags();
-        BuildDoorList();
+        map.Load();
         ResetCharactersToPlayer();
         Characters[0] = CharacterRecord{};
         Characters[0].Present = true;

@@ -1,5 +1,8 @@
 #include "mapfixture.h"
 
+#include "onfoot/basemap.h"
+#include "onfoot/sight.h"
+#include "world/onfootobjects.h"
 #include "platform/scrambler.h"
 #include "testenv.h"
 
@@ -43,6 +46,13 @@ std::vector<std::string> MapFixture::Lines() const {
             lines.push_back(line);
         }
     return lines;
+}
+
+void MapFixture::Load() const {
+    std::vector<XYRecord> reserved;
+    ReadWalkingMapText(Lines(), reserved);
+    RebuildWalkFlags();
+    BuildDoorList();
 }
 
 MapFixture Base4Field() {

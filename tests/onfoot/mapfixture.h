@@ -20,6 +20,9 @@ struct MapFixture {
     void Room(int x1, int y1, int x2, int y2, char kind);
     // The 336 plain lines of the game form.
     std::vector<std::string> Lines() const;
+    // Makes this map the walking map, as a base's stored map is taken: the cells
+    // read, their walking and sight flags derived and the doors listed.
+    void Load() const;
 };
 
 // Writes the map as base `base`'s stored map, data/<base>.bas of the working folder.

@@ -35,10 +35,7 @@ MapFixture TwoRoomsAndAClosedOne() {
 struct PathTest : ::testing::Test {
     void SetUp() override { Load(TwoRoomsAndAClosedOne()); }
     void Load(const MapFixture& map) {
-        std::vector<XYRecord> reserved;
-        ReadWalkingMapText(map.Lines(), reserved);
-        RebuildWalkFlags();
-        BuildDoorList();
+        map.Load();
         ResetCharactersToPlayer();
         PathingDirections.clear();
         Characters[0].Present = true;

@@ -91,7 +91,9 @@ TEST_F(RingWipeTest, ClosingBlanksEverythingButTheCentre) {
     RingWipeClose(CentreX, CentreY);
     for (int x = 1; x <= 78; x++)
         for (int y = 1; y <= 48; y++)
-            if (x != CentreX || y != CentreY) ASSERT_TRUE(Blank(x, y)) << x << "," << y;
+            if (x != CentreX || y != CentreY) {
+                ASSERT_TRUE(Blank(x, y)) << x << "," << y;
+            }
     EXPECT_TRUE(SameCell(ScreenBuffer[CentreX][CentreY], {'#', 7}));
     EXPECT_TRUE(SameCell(ScreenBuffer[0][0], {'#', 7})) << "the frame is not the view";
 }

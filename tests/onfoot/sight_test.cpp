@@ -33,10 +33,7 @@ MapFixture Rooms() {
 struct SightTest : ::testing::Test {
     void SetUp() override { Load(Rooms()); }
     void Load(const MapFixture& map) {
-        std::vector<XYRecord> reserved;
-        ReadWalkingMapText(map.Lines(), reserved);
-        RebuildWalkFlags();
-        BuildDoorList();
+        map.Load();
         ResetCharactersToPlayer();
         Characters[0].Present = true;
         PlaceAt(0, 5, 5);

@@ -85,9 +85,7 @@ protected:
         CloseOffscreenTestWindow();
     }
     static void LoadRooms() {
-        std::vector<XYRecord> reserved;
-        ReadWalkingMapText(TwoRooms().Lines(), reserved);
-        RebuildWalkFlags();
+        TwoRooms().Load();
         ResetCharactersToPlayer();
         Characters[0] = CharacterRecord{};
         Characters[0].Present = true;

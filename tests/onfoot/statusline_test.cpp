@@ -108,7 +108,9 @@ TEST_F(StatusLineTest, HealthBarColourAndShape) {
         DrawStatusLine();
         std::string row = ScreenRowText(48, 24, 54);
         EXPECT_EQ(c.bar + std::string(31 - c.bar.size(), ' '), row) << int(c.health);
-        if (!c.bar.empty()) EXPECT_EQ(c.colour, C(24, 48)) << int(c.health);
+        if (!c.bar.empty()) {
+            EXPECT_EQ(c.colour, C(24, 48)) << int(c.health);
+        }
     }
 }
 

@@ -51,10 +51,7 @@ struct WalkTest : ::testing::Test {
         Load(Hall());
     }
     void Load(const MapFixture& map) {
-        std::vector<XYRecord> reserved;
-        ReadWalkingMapText(map.Lines(), reserved);
-        RebuildWalkFlags();
-        BuildDoorList();
+        map.Load();
         ResetCharactersToPlayer();
         Characters[0] = CharacterRecord{};
         Characters[0].Present = true;
@@ -142,7 +139,9 @@ TEST_F(WalkTest, EachLatchedDirectionMovesOneCell) {
         EXPECT_EQ(PlayerY, Characters[0].Y);
         EXPECT_EQ(0, WalkingMap[PlayerX][PlayerY].Occupant);
         bool moved = c.toX != c.fromX || c.toY != c.fromY;
-        if (moved) EXPECT_EQ(255, WalkingMap[c.fromX][c.fromY].Occupant);
+        if (moved) {
+            EXPECT_EQ(255, WalkingMap[c.fromX][c.fromY].Occupant);
+        }
         EXPECT_EQ(moved ? 0 : 9, WalkCommandDelay[WalkCmdUp]) << "the counters restart after a move";
         for (int d = WalkCmdUp; d <= WalkCmdDownLeft; d++) EXPECT_FALSE(WalkCommands[d]);
     }

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 #include <utility>
 
@@ -11,11 +10,10 @@
 #include "platform/dialogs.h"
 #include "platform/input.h"
 #include "platform/screen.h"
-#include "platform/video.h"
 #include "onfoot/onfootworld.h"
+#include "platform/stars.h"
 #include "testenv.h"
 #include "testwindow.h"
-#include "world/stars.h"
 #include "world/walkingmap.h"
 
 namespace {

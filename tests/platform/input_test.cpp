@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/input.h"
+#include "platform/runstate.h"
 #include "platform/video.h"
-#include "shell/gamedriver.h"
 #include "testenv.h"
 
 namespace {

@@ -9,11 +9,11 @@
 
 #include "onfoot/basemusic.h"
 #include "onfoot/combat.h"
-#include "onfoot/onfootworld.h"
 #include "platform/folders.h"
 #include "platform/music.h"
 #include "platform/options.h"
 #include "testenv.h"
+#include "world/gamestate.h"
 #include "world/starmap.h"
 
 namespace fs = std::filesystem;

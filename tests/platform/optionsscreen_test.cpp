@@ -6,9 +6,9 @@
 #include "platform/input.h"
 #include "platform/music.h"
 #include "platform/options.h"
+#include "platform/runstate.h"
 #include "platform/screen.h"
 #include "platform/video.h"
-#include "shell/gamedriver.h"
 #include "testenv.h"
 #include "testwindow.h"
 
@@ -57,7 +57,6 @@ std::function<bool()> ApplyShown(bool shown) {
     // The button's outer corners, which the mouse cursor on the button leaves alone.
     return [shown] { return (ScreenBuffer[45][36].Glyph == 218 && ScreenBuffer[51][38].Glyph == 217) == shown; };
 }
-
 
 TEST_F(OptionsScreen, SizeFieldsKeepTheirLimitsAndApplyResizesTheWindow) {
     StartInputScript({

@@ -89,7 +89,9 @@ TEST_F(QuestPictureTest, PicturesPaintRowByRowInsideTheFrame) {
                 int index = (y - 1) * 78 + (x - 1);
                 bool expected = x >= 1 && x <= 78 && y >= 1 && y <= 48 && index < c.Cells;
                 ASSERT_EQ(expected, painted) << x << "," << y;
-                if (painted) ASSERT_EQ(14, ScreenBuffer[x][y].Colour);
+                if (painted) {
+                    ASSERT_EQ(14, ScreenBuffer[x][y].Colour);
+                }
             }
         EXPECT_EQ(c.Cells, cells);
     }

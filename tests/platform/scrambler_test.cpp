@@ -89,7 +89,9 @@ TEST(ScrambleString, RoundTripsKeepsLengthAndHidesTheText) {
             std::string scrambled = ScrambleString(plain, key);
             EXPECT_EQ(plain.size(), scrambled.size());
             EXPECT_EQ(plain, UnscrambleString(scrambled, key));
-            if (plain.size() > 1) EXPECT_NE(plain, scrambled);
+            if (plain.size() > 1) {
+                EXPECT_NE(plain, scrambled);
+            }
         }
     }
 }
@@ -139,7 +141,9 @@ TEST_F(ScramblerTest, EveryConverterGivesItsFileBackByteForByte) {
             EXPECT_EQ(pair.Plain.rfind("temp", 0) != 0, fs::exists(pair.Plain));
             std::string stored = ReadWholeFile(pair.Stored);
             EXPECT_EQ(plain.size(), stored.size());
-            if (!plain.empty()) EXPECT_NE(plain, stored);
+            if (!plain.empty()) {
+                EXPECT_NE(plain, stored);
+            }
             fs::remove(pair.Plain);
             fs::remove(pair.Scratch);
             ASSERT_EQ(IoOk, pair.Unscramble());
@@ -328,7 +332,7 @@ TEST_F(ScramblerTest, AFailedConversionKeepsTheStoredFileAndReportsTheCause) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.What);
-        for (const std::string& stored : {"quorvanesec.tmp", "saves/3.sav", "done.tmp", "data/7.bas"})
+        for (const char* stored : {"quorvanesec.tmp", "saves/3.sav", "done.tmp", "data/7.bas"})
             WriteWholeFile(stored, oldStored);
         fs::remove_all("quests/intro.scn");
         WriteWholeFile("quests/intro.scn", oldStored);
@@ -336,8 +340,12 @@ TEST_F(ScramblerTest, AFailedConversionKeepsTheStoredFileAndReportsTheCause) {
             WriteWholeFile(scratch, oldScratch);
         c.Break();
         EXPECT_EQ(c.Code, c.Convert());
-        if (!c.Stored.empty()) EXPECT_EQ(oldStored, ReadWholeFile(c.Stored));
-        if (!c.EmptyScratch.empty()) EXPECT_EQ("", ReadWholeFile(c.EmptyScratch));
+        if (!c.Stored.empty()) {
+            EXPECT_EQ(oldStored, ReadWholeFile(c.Stored));
+        }
+        if (!c.EmptyScratch.empty()) {
+            EXPECT_EQ("", ReadWholeFile(c.EmptyScratch));
+        }
         EXPECT_EQ(0, PartialFilesLeft());
         fs::remove_all("saves/3.sav" + PartialFileEnding);
         fs::remove_all("temp0001.tmp");

@@ -4,7 +4,6 @@
 
 #include <filesystem>
 
-#include "handheld/savegame.h"
 #include "platform/movie.h"
 #include "platform/screen.h"
 #include "platform/video.h"

@@ -216,7 +216,9 @@ TEST_F(LetterboxedWindow, AResizedWindowIsLaidOutAgainAndDrawnWhole) {
                     << "cell " << x << "," << y;
         for (int x = 0; x < c.Width; x += 9)
             for (int y : {c.OffsetY - 1, c.Height - c.OffsetY})
-                if (c.OffsetY > 0) ASSERT_TRUE(Near(frame.At(x, y), {0, 0, 0})) << x << "," << y;
+                if (c.OffsetY > 0) {
+                    ASSERT_TRUE(Near(frame.At(x, y), {0, 0, 0})) << x << "," << y;
+                }
     }
 }
 

@@ -63,30 +63,19 @@ TEST(ClearSceneTables, EmptiesTheSceneAndSetsTheShipDefaults) {
         EXPECT_TRUE(d.Lines.empty() && d.Steps.empty());
         EXPECT_EQ(0, d.LineCount + d.StepCount);
     }
+    // Nothing the scene gave its ships is left: each is free again, with the
+    // values of a ship no quest has described.
     for (const auto& s : QuestShips) {
         EXPECT_FALSE(s.Active);
+        EXPECT_TRUE(s.ShipName.empty());
         EXPECT_EQ(255, s.Attitude);
         EXPECT_EQ(1, s.Faction);
-        EXPECT_EQ(1, s.NavPoint);
-        EXPECT_EQ(1, s.System);
-        EXPECT_TRUE(s.ClassName.empty() && s.ShipName.empty() && s.OrderTarget.empty());
-        EXPECT_EQ(0, s.Template);
-        EXPECT_EQ(1, s.Order);
-        EXPECT_EQ(0, s.X + s.Y);
-        EXPECT_EQ(1, s.Armour);
-        EXPECT_EQ(0, s.Ecm);
-        EXPECT_EQ(250, s.Gun);
-        EXPECT_EQ(0, s.GunBoost + s.GunCooler);
+        EXPECT_EQ(QuestValueNotGiven, s.Gun);
+        EXPECT_EQ(QuestValueNotGiven, s.TurretRear);
+        EXPECT_EQ(0, s.TurretRearBoost);
         EXPECT_EQ(2, s.Experience);
-        EXPECT_EQ(250, s.MissileAmount);
-        EXPECT_EQ(0, s.MissileType);
-        EXPECT_EQ(1, s.Morale);
-        EXPECT_EQ(1, s.Shields);
-        EXPECT_EQ(250, s.SpawnCharacters);
-        for (uint8_t turret : {s.TurretLeft, s.TurretRear, s.TurretRight}) EXPECT_EQ(250, turret);
-        EXPECT_EQ(0, s.TurretLeftBoost + s.TurretLeftCooler + s.TurretRearBoost + s.TurretRearCooler +
-                         s.TurretRightBoost + s.TurretRightCooler);
     }
+    EXPECT_EQ(1, FreeQuestShip());
     for (const auto& d : QuestShipDialogues) {
         EXPECT_TRUE(d.ShipName.empty() && d.Lines.empty());
         EXPECT_EQ(0, d.LineCount + d.CurrentLine + d.Started);

@@ -4,13 +4,10 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <array>
 #include <filesystem>
-#include <queue>
 #include <string>
 #include <vector>
 
-#include "onfoot/onfootworld.h"
 #include "platform/options.h"
 #include "platform/scrambler.h"
 #include "platform/screen.h"
@@ -22,99 +19,15 @@
 #include "trade/terminalstate.h"
 #include "world/credits.h"
 #include "world/starmap.h"
-#include "world/walkingmap.h"
 
 namespace {
 
 using ExchangeRoad = ShellScreenTest;
 
-constexpr SDL_Keycode WalkKeys[4] = {SDLK_UP, SDLK_RIGHT, SDLK_DOWN, SDLK_LEFT};
-constexpr int StepX[4] = {0, 1, 0, -1};
-constexpr int StepY[4] = {-1, 0, 1, 0};
-
-bool Passable(int x, int y) {
-    if (!IsOnWalkingMap(x, y)) return false;
-    const BaseFieldRecord& cell = WalkingMap[x][y];
-    bool free = cell.Occupant == 255 || (x == PlayerX && y == PlayerY);
-    return (cell.Walkable || cell.IsDoor) && free;
-}
-
-bool IsExchangeConsole(int x, int y) {
-    return IsOnWalkingMap(x, y) && WalkingMap[x][y].Kind == 'C' && !WalkingMap[x][y].Walkable;
-}
-
-// The walk to the nearest exchange console, planned afresh at every poll round
-// whoever stands in the way: the arrow key of the first step, or the key that
-// bumps the console once the player stands beside it. -1 when no way is left.
-struct ExchangeWalk {
-    SDL_Keycode Held = 0;
-    int Next = -1;      // arrow index of the next step
-    bool Beside = false;
-    int Bump = -1;      // arrow index toward the console
-
-    void Plan() {
-        std::array<std::array<int, WalkingMapHeight + 2>, WalkingMapWidth + 2> first{};
-        for (auto& column : first) column.fill(-2);
-        std::queue<std::pair<int, int>> open;
-        first[PlayerX][PlayerY] = -1;
-        open.push({PlayerX, PlayerY});
-        Next = -1;
-        Beside = false;
-        while (!open.empty()) {
-            auto [x, y] = open.front();
-            open.pop();
-            for (int d = 0; d < 4; d++) {
-                if (IsExchangeConsole(x + StepX[d], y + StepY[d])) {
-                    Next = first[x][y];
-                    Beside = Next == -1;
-                    Bump = d;
-                    return;
-                }
-            }
-            for (int d = 0; d < 4; d++) {
-                int nx = x + StepX[d], ny = y + StepY[d];
-                if (!Passable(nx, ny) || first[nx][ny] != -2) continue;
-                first[nx][ny] = first[x][y] == -1 ? d : first[x][y];
-                open.push({nx, ny});
-            }
-        }
-    }
-    void Hold(SDL_Keycode key) {
-        if (Held == key) return;
-        SDL_Event e;
-        if (Held != 0) e = KeyUpEvent(Held), SDL_PushEvent(&e);
-        if (key != 0) e = KeyDownEvent(key), SDL_PushEvent(&e);
-        Held = key;
-    }
-};
-
-// Walks while it plans a step; ready once the player stands beside a console.
-// The base then holds at least 500 units of grain, whatever a new game gave it.
-ScriptStepRecord WalkToTheExchange(ExchangeWalk& walk) {
-    return {"walk to the exchange", [&walk] {
-                if (!BaseLoopShows()()) return false;
-                walk.Plan();
-                walk.Hold(walk.Beside || walk.Next < 0 ? 0 : WalkKeys[walk.Next]);
-                if (walk.Beside) SetBaseStock(4, 1, 500);
-                return walk.Beside;
-            }, {}};
-}
-
-// Walks into the console; the question "Use computer terminal?" takes it.
-ScriptStepRecord BumpTheConsole(ExchangeWalk& walk) {
-    return {"bump the console", [&walk] {
-                if (!BaseLoopShows()()) return false;
-                walk.Hold(WalkKeys[walk.Bump]);
-                return true;
-            }, {}};
-}
-
-std::vector<ScriptStepRecord> AnswerYes(ExchangeWalk& walk) {
-    return {{"Yes", [&walk] {
-                 if (!ScreenShows(21, "Use computer terminal?")()) return false;
-                 walk.Hold(0);
-                 return true;
-             }, {KeyDownEvent(SDLK_RETURN), KeyUpEvent(SDLK_RETURN)}}};
+// Walks to the exchange; the base then holds at least 500 units of grain,
+// whatever a new game gave it.
+ScriptStepRecord WalkToTheExchange(ConsoleWalk& walk) {
+    return WalkToConsole(walk, [] { SetBaseStock(4, 1, 500); });
 }
 
 // The stock of commodity c at base b in the stored market.
@@ -144,7 +57,7 @@ std::vector<std::string> PlainScratchFilesLeft() {
 
 TEST_F(ExchangeRoad, ANewPilotTradesAtTheExchangeAndFindsTheStocksAsHeLeftThem) {
     ResumeSlot = 0;
-    ExchangeWalk walk;
+    ConsoleWalk walk{'C'};
     int stockBefore = -1, stockStored = -1, stockNextVisit = -1;
     std::vector<std::string> leftOnTheBase{"not looked"}, leftAfterTheGame{"not looked"};
     StartInputScript(

@@ -108,6 +108,8 @@ protected:
         ASSERT_TRUE(OpenTestWindow(640, 400)) << SDL_GetError();
         SettleTestWindow();
         ClearScreen();
+        // The stars fall where they fall at program start, whatever ran before.
+        RestoreRandomGeneratorState(1);
         ScatterTitleStars();
         ResumeSlot = 0;
     }

@@ -5,15 +5,12 @@
 #include <cstdio>
 
 #include "inputscript.h"
-#include "platform/celllines.h"
-#include "platform/input.h"
 #include "platform/movie.h"
 #include "platform/screen.h"
 #include "screenfixture.h"
 #include "platform/folders.h"
 #include "shell/mainmenu.h"
 #include "testenv.h"
-#include "testwindow.h"
 
 namespace {
 

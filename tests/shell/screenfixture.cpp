@@ -2,9 +2,12 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <memory>
+#include <queue>
 
 #include "dialogue/comms.h"
+#include "onfoot/onfootworld.h"
 #include "platform/folders.h"
 #include "platform/input.h"
 #include "platform/movie.h"
@@ -18,6 +21,7 @@
 #include "world/geometry.h"
 #include "world/starmap.h"
 #include "world/textlines.h"
+#include "world/walkingmap.h"
 
 void ShellScreenTest::SetUp() {
     CreateUserFolders();
@@ -107,4 +111,90 @@ uint8_t HeadingToBase4() {
     for (int b = 1; b <= BaseCount; b++)
         if (Bases[b].BaseNumber == 4) return HeadingTowards(PlayerSpaceX, PlayerSpaceY, Bases[b].X, Bases[b].Y);
     return 0;
+}
+
+namespace {
+
+constexpr SDL_Keycode WalkKeys[4] = {SDLK_UP, SDLK_RIGHT, SDLK_DOWN, SDLK_LEFT};
+constexpr int StepX[4] = {0, 1, 0, -1};
+constexpr int StepY[4] = {-1, 0, 1, 0};
+
+bool Passable(int x, int y) {
+    if (!IsOnWalkingMap(x, y)) return false;
+    const BaseFieldRecord& cell = WalkingMap[x][y];
+    bool free = cell.Occupant == 255 || (x == PlayerX && y == PlayerY);
+    return (cell.Walkable || cell.IsDoor) && free;
+}
+
+constexpr uint8_t ConsoleGlyph = 22;
+
+// A console's cell, not the ships on show nor the counters of its room.
+bool IsConsole(int x, int y, char kind) {
+    if (!IsOnWalkingMap(x, y)) return false;
+    const BaseFieldRecord& cell = WalkingMap[x][y];
+    return cell.Kind == kind && !cell.Walkable && cell.Glyph == ConsoleGlyph;
+}
+
+}  // namespace
+
+void ConsoleWalk::Plan() {
+    std::array<std::array<int, WalkingMapHeight + 2>, WalkingMapWidth + 2> first{};
+    for (auto& column : first) column.fill(-2);
+    std::queue<std::pair<int, int>> open;
+    first[PlayerX][PlayerY] = -1;
+    open.push({PlayerX, PlayerY});
+    Next = -1;
+    Beside = false;
+    while (!open.empty()) {
+        auto [x, y] = open.front();
+        open.pop();
+        for (int d = 0; d < 4; d++) {
+            if (IsConsole(x + StepX[d], y + StepY[d], Kind)) {
+                Next = first[x][y];
+                Beside = Next == -1;
+                Bump = d;
+                return;
+            }
+        }
+        for (int d = 0; d < 4; d++) {
+            int nx = x + StepX[d], ny = y + StepY[d];
+            if (!Passable(nx, ny) || first[nx][ny] != -2) continue;
+            first[nx][ny] = first[x][y] == -1 ? d : first[x][y];
+            open.push({nx, ny});
+        }
+    }
+}
+
+void ConsoleWalk::Hold(SDL_Keycode key) {
+    if (Held == key) return;
+    SDL_Event e;
+    if (Held != 0) e = KeyUpEvent(Held), SDL_PushEvent(&e);
+    if (key != 0) e = KeyDownEvent(key), SDL_PushEvent(&e);
+    Held = key;
+}
+
+ScriptStepRecord WalkToConsole(ConsoleWalk& walk, std::function<void()> arrived) {
+    return {std::string("walk to a console ") + walk.Kind, [&walk, arrived] {
+                if (!BaseLoopShows()()) return false;
+                walk.Plan();
+                walk.Hold(walk.Beside || walk.Next < 0 ? 0 : WalkKeys[walk.Next]);
+                if (walk.Beside && arrived) arrived();
+                return walk.Beside;
+            }, {}};
+}
+
+ScriptStepRecord BumpTheConsole(ConsoleWalk& walk) {
+    return {"bump the console", [&walk] {
+                if (!BaseLoopShows()()) return false;
+                walk.Hold(WalkKeys[walk.Bump]);
+                return true;
+            }, {}};
+}
+
+std::vector<ScriptStepRecord> AnswerYes(ConsoleWalk& walk) {
+    return {{"Yes", [&walk] {
+                 if (!ScreenShows(21, "Use computer terminal?")()) return false;
+                 walk.Hold(0);
+                 return true;
+             }, {KeyDownEvent(SDLK_RETURN), KeyUpEvent(SDLK_RETURN)}}};
 }

@@ -1,5 +1,6 @@
 // A test of the shell's screens in the game's real window, driven by scripted input.
 #pragma once
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -37,3 +38,25 @@ ScriptStepRecord CloseWelcomePage();
 std::vector<ScriptStepRecord> RequestLandingOverTheRadio(std::function<bool()> ready);
 // The heading from the player's ship to base 4 (Basin), where a new pilot takes off.
 uint8_t HeadingToBase4();
+
+// The player's walk on the base map to the nearest console of a kind (the
+// letter of its cells, 'B' the shipyard's, 'C' the exchange's), planned afresh
+// at every poll round whoever stands in the way.
+struct ConsoleWalk {
+    char Kind;
+    SDL_Keycode Held = 0;
+    int Next = -1;  // arrow index of the next step, -1 none
+    bool Beside = false;
+    int Bump = -1;  // arrow index toward the console
+
+    void Plan();
+    // Holds the arrow key (0: none), letting go of the one held before.
+    void Hold(SDL_Keycode key);
+};
+// Walks while the plan has a step; ready once the player stands beside a
+// console, when `arrived` runs.
+ScriptStepRecord WalkToConsole(ConsoleWalk& walk, std::function<void()> arrived = {});
+// Walks into the console; the question "Use computer terminal?" takes it.
+ScriptStepRecord BumpTheConsole(ConsoleWalk& walk);
+// Yes to that question.
+std::vector<ScriptStepRecord> AnswerYes(ConsoleWalk& walk);

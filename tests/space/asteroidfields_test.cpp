@@ -47,7 +47,8 @@ TEST_F(AsteroidFieldTest, ResetEmptiesTheSceneOfTheSystemLeft) {
     AddCapital(300, 300);
     Shots[7].Active = Missiles[3].Active = Asteroids[9].Active = CargoContainers[2].Active = true;
     Missiles[3].ExplosionStage = 4;
-    EjectedPilots[4].Active = EjectedPilots[4].Gone = true;
+    EjectedPilots[4].Active = true;
+    EjectedPilots[4].Gone = 1;
     AsteroidSwarms[2] = {true, 5, true, 100, 1, 1};
     NavPointCount = 3;
     NavPoints[2].HasBase = NavPoints[2].IsJumpPoint = NavPoints[2].MissionTriggered = true;

@@ -179,7 +179,9 @@ TEST_F(Collisions, ShipsOfOneFactionUsuallyPassThroughEachOtherButNotThePlayer) 
             Moving(Fighters[0], 30, 1, false, 0);
             if (faction != 1) EnterCell(10000, 10000, 1, s, true);
             EnterCell(20000, 19999, 1, 0, true);
-            if (faction != 1) EXPECT_EQ(68, DamageTaken(Fighters[t]));
+            if (faction != 1) {
+                EXPECT_EQ(68, DamageTaken(Fighters[t]));
+            }
             EXPECT_EQ(68, DamageTaken(Fighters[p]));
         }
     }

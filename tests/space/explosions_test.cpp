@@ -142,8 +142,12 @@ TEST_F(Explosions, AFighterIsWreckedExactlyOnceAndItsCloudBurnsTo57) {
         TickExplosions();
         ticks++;
         EXPECT_EQ(stage < 10, Fighters[w].Active) << int(stage);
-        if (stage == 10) EXPECT_TRUE(activeBefore);
-        if (stage == 40) EXPECT_LE(StarCells().size(), 21u);  // shape 5
+        if (stage == 10) {
+            EXPECT_TRUE(activeBefore);
+        }
+        if (stage == 40) {
+            EXPECT_LE(StarCells().size(), 21u);  // shape 5
+        }
     }
     EXPECT_EQ(57, ticks);
     int pilots = 0;

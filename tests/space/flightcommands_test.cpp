@@ -58,7 +58,9 @@ protected:
     }
     std::string Said() {
         std::string text = MessageText;
-        if (!text.empty()) EXPECT_EQ(2, MessageColour);
+        if (!text.empty()) {
+            EXPECT_EQ(2, MessageColour);
+        }
         MessageText.clear();
         return text;
     }

@@ -47,6 +47,9 @@ protected:
         GameSpeed = 9;
         AutopilotSpeed = 9;
         QuitRequested = false;
+        // The traffic round Basin, and when it reaches the ship, come from the
+        // generator: every run starts it where the program does.
+        RestoreRandomGeneratorState(1);
     }
     void TearDown() override {
         StopInputScript();

@@ -361,7 +361,9 @@ TEST_F(Hits, KillsOfLawfulShipsAreFinedWhenWitnessed) {
         OutstandingFines = 5;
         EXPECT_FALSE(ApplyHitToFighter(victim, 5, 1, 0, true, true, false, true));
         EXPECT_EQ(OutstandingFines, 5 + c.fines);
-        if (c.offence != 0) EXPECT_EQ(CriminalOffences[c.offence], 1);
+        if (c.offence != 0) {
+            EXPECT_EQ(CriminalOffences[c.offence], 1);
+        }
         EXPECT_EQ(FactionKills[c.faction], 1);
     }
     // The fines and the counts saturate.

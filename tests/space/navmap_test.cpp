@@ -322,7 +322,9 @@ TEST_F(NavMapTest, HoveringANavPointShowsItsDetailsAndBan) {
         DrawSystemMap(true);
         EXPECT_EQ("Nav " + std::to_string(c.nav), Row(7, 51, 55)) << c.name;
         EXPECT_EQ(NavMapEntries[c.nav].Name, Row(9, 51, 50 + static_cast<int>(NavMapEntries[c.nav].Name.size())));
-        if (!c.kind.empty()) EXPECT_EQ(c.kind, Row(10, 51, 50 + static_cast<int>(c.kind.size()))) << c.name;
+        if (!c.kind.empty()) {
+            EXPECT_EQ(c.kind, Row(10, 51, 50 + static_cast<int>(c.kind.size()))) << c.name;
+        }
         std::string shown = Row(c.banRow, 51, 50 + 19);
         if (c.ban.empty()) {
             EXPECT_EQ(std::string(19, ' '), shown) << c.name;

@@ -211,7 +211,9 @@ TEST_F(PatrolSearch, TheVerdictFinesAndTurnsThePatrolOrLetsThePlayerGo) {
         EXPECT_TRUE(NavPoints[1].EncounterDone) << k.text;
         bool guilty = k.fine > 0;
         EXPECT_EQ(guilty ? 2147483647 : 2147483000, OutstandingFines) << k.text;
-        if (guilty) EXPECT_EQ(1, CriminalOffences[k.offence]) << k.text;
+        if (guilty) {
+            EXPECT_EQ(1, CriminalOffences[k.offence]) << k.text;
+        }
         EXPECT_EQ(10 - k.loss, FactionStanding[3]) << k.text;
         EXPECT_EQ(guilty ? -120 : -116, FactionStanding[7]) << k.text;
         EXPECT_EQ(guilty ? 3 : 0, Fighters[s].TacticalOrder) << k.text;

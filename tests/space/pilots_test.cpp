@@ -183,8 +183,12 @@ TEST_F(Pilots, AShipHailsThePlayerSometimesWhenItPatrolsInViewOrAttacksHim) {
         s.HailCountdown = k.countdown;
         for (int frame = 0; frame < 4000 && !s.WillHail; frame++) RunFighterPilot(f);
         EXPECT_EQ(k.hails, s.WillHail) << k.name;
-        if (k.hails) EXPECT_GE(s.HailCountdown, 50) << k.name;
-        if (k.hails) EXPECT_LT(s.HailCountdown, 250) << k.name;
+        if (k.hails) {
+            EXPECT_GE(s.HailCountdown, 50) << k.name;
+        }
+        if (k.hails) {
+            EXPECT_LT(s.HailCountdown, 250) << k.name;
+        }
     }
 }
 
@@ -843,7 +847,9 @@ TEST_F(Pilots, ACapitalAttackerTurnsAwayOnlyWithinEightCells) {
         Attack(Capitals[c], target, true);
         RunCapitalPilot(c);
         EXPECT_EQ(dx == 7 ? 15 : 3, Capitals[c].Order) << dx;
-        if (dx == 8) EXPECT_EQ(2, Capitals[c].Heading);
+        if (dx == 8) {
+            EXPECT_EQ(2, Capitals[c].Heading);
+        }
     }
 }
 

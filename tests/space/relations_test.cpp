@@ -252,7 +252,9 @@ TEST_F(Relations, ABlockSummaryNeverHidesAnEnemy) {
         for (uint16_t i = 0; i < FighterCount; i++) enemy = enemy || (i != asker && IsAskedHostileTo(i, false));
         for (uint16_t i = 0; i < CapitalCount; i++) enemy = enemy || IsAskedHostileTo(i, true);
         bool mayBe = AnyBlockNear(GridSquareOf(2000), GridSquareOf(2000), 6, MayBeAskedHostileAmong);
-        if (enemy) EXPECT_TRUE(mayBe) << "round " << round;
+        if (enemy) {
+            EXPECT_TRUE(mayBe) << "round " << round;
+        }
         passedOver += mayBe ? 0 : 1;
     }
     EXPECT_GT(passedOver, 10);  // and it does tell peace where it finds it

@@ -2,6 +2,8 @@
 // the landing and the death of the ship; and the reset of the flight state at launch.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <string>
 #include <vector>
 
@@ -27,6 +29,7 @@
 #include "space/systementry.h"
 #include "space/steering.h"
 #include "inputscript.h"
+#include "testwindow.h"
 #include "spacefixture.h"
 #include "testenv.h"
 #include "world/bases.h"
@@ -466,10 +469,13 @@ protected:
         ThrottleSetting = 20;
         CurrentBase = 0;
         FlightCommands[CmdOpenComms] = true;
+        // The base's menu waits in the window for its answer.
+        ASSERT_TRUE(OpenOffscreenTestWindow()) << SDL_GetError();
         StartInputScript({TapKey(SDLK_RETURN, ScreenShows(23, "Requesting automatic landing."))});
         OpenCommsScreen();
         EXPECT_TRUE(InputScriptFinished());
         StopInputScript();
+        CloseOffscreenTestWindow();
     }
 };
 

@@ -228,7 +228,9 @@ TEST_F(ShipBuilding, EachFighterClassBuildsItsTableRow) {
         }
         EXPECT_EQ(9, ship.GunCharge[1]);  // kept from the slot
         EXPECT_EQ(c.MissileType, ship.MissileType);
-        if (c.Class > 20) EXPECT_EQ(c.MissileCount, ship.MissileCount);
+        if (c.Class > 20) {
+            EXPECT_EQ(c.MissileCount, ship.MissileCount);
+        }
         EXPECT_EQ(250, ship.LauncherReload);
         EXPECT_EQ(0, ship.LauncherDamage);
         EXPECT_EQ(15, ship.TurretFacing);

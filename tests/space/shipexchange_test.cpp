@@ -206,66 +206,68 @@ struct ShipExchangeTest : ::testing::Test {
 
 }  // namespace
 
-TEST_F(ShipExchangeTest, FighterForFighterStaysOnItsStrip) {
-    FlyFighter(1);
-    FitEverything();
-    ASSERT_EQ(ShipExchanged, ExchangePlayerShip(4, PlayerShipValue()));
-    EXPECT_EQ(4, PlayerShipType);
-    EXPECT_EQ(1, PlayerLandingStrip);
-    EXPECT_EQ(4, LandingStrips[1].ParkedClass);
-    EXPECT_TRUE(ParkedGlyphAt(10, 10, 'X'));
-    EXPECT_EQ('X', Fighters[0].Glyph);
-    // The fittings of a new ship; the nanobots stay aboard.
-    EXPECT_TRUE(ComponentFitted[2] && ComponentFitted[4] && ComponentFitted[6] && ComponentFitted[7] && ComponentFitted[8]);
-    EXPECT_FALSE(ComponentFitted[1] || ComponentFitted[3] || ComponentFitted[5]);
-    for (int side = 1; side <= 4; side++) EXPECT_EQ(1, ArmourMaterial[side]);
-    for (int type = 1; type <= 6; type++) EXPECT_EQ(0, PlayerMissiles[type]);
-    for (int seat = 2; seat <= 4; seat++) {
-        EXPECT_FALSE(TurretMounted[seat] || TurretAiFitted[seat] || TurretCapacitor[seat]);
-        EXPECT_TRUE(TurretAiOn[seat]);
+// Whatever the old ship and the new, the new one is built on the first strip of
+// its size (its own strip if that fits), fitted as a new ship (the nanobots stay
+// aboard), and the old strip is left empty with its pad cleared.
+TEST_F(ShipExchangeTest, TheNewShipStandsOnAStripOfItsSizeFittedAsNew) {
+    struct Case {
+        const char* What;
+        uint8_t OldClass, NewClass;
+        bool StripOneLaidOut;
+        uint8_t Strip;  // where the new ship stands
+        uint8_t Glyph;  // on the strip's cell: a fighter's glyph, a capital ship's centre
+    } cases[] = {
+        {"fighter for fighter stays on its strip", 1, 4, true, 1, 'X'},
+        {"fighter for capital ship moves to the first capital strip", 1, 201, true, 2, '0'},
+        {"capital ship for fighter moves to the first fighter strip laid out", 201, 2, false, 3, 'M'},
+        {"capital ship for capital ship stays on its strip", 201, 202, true, 2, 'X'},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        if (IsCapitalClass(c.OldClass))
+            FlyCapitalShip(c.OldClass);
+        else
+            FlyFighter(c.OldClass);
+        if (!c.StripOneLaidOut) LandingStrips[1].Direction = 0;
+        const LandingStripRecord oldStrip = LandingStrips[PlayerLandingStrip];
+        const uint8_t oldStripNumber = PlayerLandingStrip;
+        FitEverything();
+
+        ASSERT_EQ(ShipExchanged, ExchangePlayerShip(c.NewClass, PlayerShipValue())) << c.What;
+        EXPECT_EQ(c.NewClass, PlayerShipType) << c.What;
+        EXPECT_EQ(IsFighterClass(c.NewClass), PlayerShipIsFighter()) << c.What;
+        EXPECT_EQ(c.Strip, PlayerLandingStrip) << c.What;
+        const LandingStripRecord& strip = LandingStrips[c.Strip];
+        EXPECT_EQ(c.NewClass, strip.ParkedClass) << c.What;
+        EXPECT_TRUE(ParkedGlyphAt(strip.X, strip.Y, c.Glyph)) << c.What;
+        if (IsFighterClass(c.NewClass))
+            EXPECT_EQ(c.Glyph, Fighters[0].Glyph) << c.What;
+        else
+            EXPECT_EQ(c.NewClass, Capitals[0].ShipClass) << c.What;
+        if (oldStripNumber != c.Strip) {
+            EXPECT_EQ(0, LandingStrips[oldStripNumber].ParkedClass) << c.What << ": the old strip is left empty";
+            int reach = oldStrip.ForCapitalShip ? 2 : 0;
+            for (int x = oldStrip.X - reach; x <= oldStrip.X + reach; x++)
+                for (int y = oldStrip.Y - reach; y <= oldStrip.Y + reach; y++)
+                    EXPECT_TRUE(FloorAt(x, y)) << c.What << " at " << x << "," << y;
+        }
+
+        EXPECT_TRUE(ComponentFitted[2] && ComponentFitted[4] && ComponentFitted[6] && ComponentFitted[7] &&
+                    ComponentFitted[8])
+            << c.What;
+        EXPECT_FALSE(ComponentFitted[1] || ComponentFitted[3] || ComponentFitted[5]) << c.What;
+        for (int side = 1; side <= 4; side++) EXPECT_EQ(1, ArmourMaterial[side]) << c.What;
+        for (int type = 1; type <= 6; type++) EXPECT_EQ(0, PlayerMissiles[type]) << c.What;
+        for (int seat = 2; seat <= 4; seat++) {
+            EXPECT_FALSE(TurretMounted[seat] || TurretAiFitted[seat] || TurretCapacitor[seat]) << c.What;
+            EXPECT_TRUE(TurretAiOn[seat]) << c.What;
+        }
+        EXPECT_EQ(1, EngineLevel) << c.What;
+        EXPECT_EQ(1, ShieldGeneratorLevel) << c.What;
+        EXPECT_FALSE(CargoExpansion) << c.What;
+        EXPECT_EQ(0, HiddenCompartmentCapacity) << c.What;
+        EXPECT_EQ(30, RepairNanobots) << c.What;
     }
-    EXPECT_EQ(1, EngineLevel);
-    EXPECT_EQ(1, ShieldGeneratorLevel);
-    EXPECT_FALSE(CargoExpansion);
-    EXPECT_EQ(0, HiddenCompartmentCapacity);
-    EXPECT_EQ(30, RepairNanobots);
-}
-
-TEST_F(ShipExchangeTest, FighterForCapitalShipMovesToTheFirstCapitalStrip) {
-    FlyFighter(1);
-    ASSERT_EQ(ShipExchanged, ExchangePlayerShip(201, PlayerShipValue()));
-    EXPECT_EQ(201, PlayerShipType);
-    EXPECT_FALSE(PlayerShipIsFighter());
-    EXPECT_EQ(2, PlayerLandingStrip);
-    EXPECT_EQ(201, LandingStrips[2].ParkedClass);
-    EXPECT_EQ(0, LandingStrips[1].ParkedClass) << "the old strip is left empty";
-    EXPECT_TRUE(FloorAt(10, 10));
-    EXPECT_TRUE(ParkedGlyphAt(30, 30, '0')) << "the Tovallis's centre";
-    EXPECT_TRUE(ParkedGlyphAt(30, 29, 'A'));
-    EXPECT_EQ(201, Capitals[0].ShipClass);
-}
-
-TEST_F(ShipExchangeTest, CapitalShipForFighterMovesToTheFirstFighterStrip) {
-    FlyCapitalShip(201);
-    LandingStrips[1].Direction = 0;  // no strip laid out there: strip 3 is the first
-    ASSERT_EQ(ShipExchanged, ExchangePlayerShip(2, PlayerShipValue()));
-    EXPECT_EQ(2, PlayerShipType);
-    EXPECT_TRUE(PlayerShipIsFighter());
-    EXPECT_EQ(3, PlayerLandingStrip);
-    EXPECT_EQ(2, LandingStrips[3].ParkedClass);
-    EXPECT_EQ(0, LandingStrips[2].ParkedClass);
-    for (int x = 28; x <= 32; x++)
-        for (int y = 28; y <= 32; y++) EXPECT_TRUE(FloorAt(x, y)) << x << "," << y;
-    EXPECT_TRUE(ParkedGlyphAt(50, 10, 'M'));
-}
-
-TEST_F(ShipExchangeTest, CapitalShipForCapitalShipStaysOnItsStrip) {
-    FlyCapitalShip(201);
-    ASSERT_EQ(ShipExchanged, ExchangePlayerShip(202, PlayerShipValue()));
-    EXPECT_EQ(202, PlayerShipType);
-    EXPECT_EQ(2, PlayerLandingStrip);
-    EXPECT_EQ(202, LandingStrips[2].ParkedClass);
-    EXPECT_EQ(202, Capitals[0].ShipClass);
 }
 
 // Without a strip for the new ship nothing is bought: no money, no ship, no
@@ -337,7 +339,7 @@ TEST_F(ShipExchangeTest, MoneyMovesEachWayAndTheQuestHearsTheOldBalance) {
         EXPECT_EQ(QuestEventCredits, LastQuestEvent.Kind) << c.What;
         EXPECT_EQ(0, LastQuestEvent.Number) << c.What;
         EXPECT_EQ("", LastQuestEvent.Name) << c.What;
-        EXPECT_EQ(static_cast<int32_t>(c.Credits), LastQuestEvent.Value) << c.What;
+        EXPECT_EQ(static_cast<int64_t>(c.Credits), LastQuestEvent.Value) << c.What;
     }
 }
 

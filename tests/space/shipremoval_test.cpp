@@ -119,7 +119,9 @@ TEST_F(ShipRemoval, ThePlayersTargetLetsGoOfTheShipButNotOfAPilotOrContainer) {
         EXPECT_EQ(k.dropped, !Fighters[0].MissileLocked) << k.name;
         EXPECT_EQ(k.dropped, !TargetLocked) << k.name;
         // The next ship built into the slot is not the player's target.
-        if (k.dropped) EXPECT_NE(f, Fighters[0].Target) << k.name;
+        if (k.dropped) {
+            EXPECT_NE(f, Fighters[0].Target) << k.name;
+        }
     }
 }
 

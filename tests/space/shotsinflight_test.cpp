@@ -64,7 +64,9 @@ TEST_F(ShotsInFlight, AShotFromSpaceCrossesTheViewToItsGunsRange) {
         last = s.X;
         SpaceFrame();
         frames++;
-        if (s.Active) EXPECT_EQ(s.X, last + 1);
+        if (s.Active) {
+            EXPECT_EQ(s.X, last + 1);
+        }
     }
     EXPECT_EQ(last, origin + GunRange[GunLas]);
     EXPECT_EQ(frames, GunRange[GunLas] + 1);
@@ -80,6 +82,7 @@ TEST_F(ShotsInFlight, ThePlayersShotsTurnAShipHostileAndDestroyIt) {
     ship.Shield.Fill(40);
     ship.MaxArmour.Fill(50);
     ship.Armour.Fill(50);
+    const uint16_t killsBefore = FactionKills[1];
     for (int i = 0; i < 20; i++) SpaceFrame();
     HoldKeys({KeySpace});
     bool shieldFirst = false;
@@ -96,7 +99,7 @@ TEST_F(ShotsInFlight, ThePlayersShotsTurnAShipHostileAndDestroyIt) {
     EXPECT_EQ("sounds/shield.wav", SoundFileName(13));
     EXPECT_EQ("sounds/armor.wav", SoundFileName(12));
     EXPECT_LT(ship.Attitude, -19);
-    EXPECT_EQ(FactionKills[1], 1);
+    EXPECT_EQ(killsBefore + 1, FactionKills[1]);
     // It was his target while it lived; destroyed, it explodes and leaves space.
     EXPECT_EQ(Fighters[0].Target, f);
     for (int i = 0; i < 12; i++) SpaceFrame();

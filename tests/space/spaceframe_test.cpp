@@ -25,6 +25,9 @@
 #include "spacefixture.h"
 #include "testenv.h"
 #include "testwindow.h"
+#include "missions/lifecycle.h"
+#include "missions/missionboards.h"
+#include "missions/missionresult.h"
 #include "trade/market.h"
 #include "world/clock.h"
 #include "world/credits.h"
@@ -195,7 +198,9 @@ TEST_F(SpaceFrameTest, TheFrameTimeByGameSpeedGoesToTheRecorder) {
         ASSERT_EQ(1, CountOf("RecordMovieFrame")) << int(c.speed);
         EXPECT_EQ(c.time, ValueOf("RecordMovieFrame")) << int(c.speed);
         EXPECT_EQ(c.time, SpaceFrameTime(c.speed));
-        if (c.time == 0) EXPECT_EQ(0, CountOf("DelayMs")) << int(c.speed);
+        if (c.time == 0) {
+            EXPECT_EQ(0, CountOf("DelayMs")) << int(c.speed);
+        }
     }
     // A quit skips the wait and ends the flight as a lost game.
     GameSpeed = 1;
@@ -245,7 +250,8 @@ TEST_F(SpaceFrameTest, TheWingmanLeavesOnceInViewWhenHisContractEnds) {
     w.Y = 20005;
     Frames(1);
     EXPECT_EQ(1, WingmanContractState);  // his time is up: he is about to say so
-    EXPECT_EQ(10, w.HailCountdown);
+    // Ten frames to his word, the radio counting the first of them in the same frame.
+    EXPECT_EQ(9, w.HailCountdown);
     Frames(1);
     EXPECT_TRUE(WingmanHired);  // still to speak
     w.HailCountdown = 0;
@@ -270,8 +276,14 @@ TEST_F(SpaceFrameTest, TheSubStepsOfAGameHourRunTheirHooks) {
     QuestTimers[2] = {.Value = 0, .Running = true};
     QuestTimers[4] = {.Value = 2000000000, .Running = true};
     MissionResultQueue.Fill({});
-    MissionResultQueue[1] = {.Code = 10, .Mission = 7};
-    MissionResultQueue[3] = {.Code = 110, .Mission = 2};
+    MissionResultQueue[1] = {.Code = 10, .Position = 7};
+    MissionResultQueue[3] = {.Code = 110, .Position = 2};
+    std::vector<std::string> shown;
+    static std::vector<std::string>* notices;
+    notices = &shown;
+    ShowMissionNotice = [](const std::string& title, const std::string& status) {
+        notices->push_back(title + " " + status);
+    };
     uint8_t boards = BoardRefreshPending = 0, market = MarketHoursPending = 0;
     BoardRefreshLatch = MarketHourLatch = false;
     for (int i = 0; i < 360000; i++) WorldSubStep(SpaceFrameStep);
@@ -291,10 +303,8 @@ TEST_F(SpaceFrameTest, TheSubStepsOfAGameHourRunTheirHooks) {
     EXPECT_EQ(3600, QuestTimers[2].Value);
     EXPECT_EQ(2000000000, QuestTimers[4].Value);
     // Each notice shows ten game seconds after it was queued, then its entry is free.
-    std::vector<int> shown;
-    for (const TracedStep& t : Trace)
-        if (t.Step == "ShowMissionResult") shown.push_back(t.Value);
-    EXPECT_EQ((std::vector<int>{7, 2}), shown);
+    ShowMissionNotice = ShowMissionResult;
+    EXPECT_EQ((std::vector<std::string>{"7 COMPLETED", "2 FAILED"}), shown);
     EXPECT_EQ(0, MissionResultQueue[1].Code);
     EXPECT_EQ(0, MissionResultQueue[3].Code);
     QuestRunning = false;

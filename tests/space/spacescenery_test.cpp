@@ -143,8 +143,12 @@ TEST_F(SceneryTest, ALightOfEachTypeRunsItsSeventyFrameCycle) {
             char c = static_cast<char>('a' + ScreenBuffer[SX + t][SY].Colour);
             if (seen[t].empty() || seen[t].back() != c) seen[t] += c;
         }
-        if (frame == 70) EXPECT_EQ(0, BlinkCounter);
-        if (frame == 71) EXPECT_EQ(8, ScreenBuffer[SX + 2][SY].Colour);
+        if (frame == 70) {
+            EXPECT_EQ(0, BlinkCounter);
+        }
+        if (frame == 71) {
+            EXPECT_EQ(8, ScreenBuffer[SX + 2][SY].Colour);
+        }
     }
     // dark grey, then the dim colour, the bright one and the dim one again
     // (colour c shown as letter 'a' + c)

@@ -7,10 +7,13 @@
 #include <vector>
 
 #include "dialogue/messageline.h"
+#include "platform/random.h"
 #include "platform/screen.h"
 #include "platform/stars.h"
+#include "space/cockpit.h"
 #include "space/flightstate.h"
 #include "space/spacescene.h"
+#include "space/spacescenery.h"
 #include "space/spaceview.h"
 #include "spacefixture.h"
 #include "testenv.h"
@@ -406,3 +409,61 @@ TEST_F(SpaceViewTest, SpaceTextIsWhiteAndItsSpacesBlank) {
 }
 
 }  // namespace
+
+// A box over flight has the view drawn under it again: the layers in the
+// order of a frame, each over the one before, and nothing of the frame's
+// counters or of the game's generator moved on.
+TEST_F(SpaceViewTest, ARepaintLaysTheViewInTheFramesOrderAndAdvancesNothing) {
+    GunShotColour[3] = 12;
+    Shots[1] = ShotRecord{};
+    Shots[1].Active = true;
+    Shots[1].GunType = 3;
+    Shots[1].X = PX - 4;
+    Shots[1].Y = PY + 8;
+    EjectedPilots[1] = EjectedPilotRecord{};
+    EjectedPilots[1].Active = true;
+    EjectedPilots[1].Colour = 13;
+    EjectedPilots[1].X = PX - 4;  // over the shot
+    EjectedPilots[1].Y = PY + 8;
+    CargoContainers[1] = CargoContainerRecord{};
+    CargoContainers[1].Active = true;
+    CargoContainers[1].X = PX + 6;
+    CargoContainers[1].Y = PY + 2;
+    Ship(6, 2);       // over the container
+    Ship(0, 0);       // under the player's own ship
+    uint16_t target = Ship(10, -6);
+    Fighters[0].Target = target;
+    Fighters[0].TargetIsFighter = true;
+    CockpitPanelShown.Fill(false);
+    CockpitPanelShown[9] = true;  // the set speed, bottom left
+    HitFlashFrames = 0;
+    BlinkCounter = 37;
+    ReadoutScrollTimer = 11;
+    RepairSweepTimer = 3;
+    uint32_t generator = RandomGeneratorState();
+
+    RepaintSpaceView();
+    EXPECT_EQ(7, ScreenBuffer[SX - 4][SY + 8].Glyph) << "the pilot over the shot";
+    EXPECT_EQ('E', ScreenBuffer[SX + 6][SY + 2].Glyph) << "the ship over the container";
+    EXPECT_EQ('A', ScreenBuffer[SX][SY].Glyph) << "the player's ship over all ships";
+    std::vector<Cell> withBrackets = DrawnCells();
+    EXPECT_EQ(37, BlinkCounter);
+    EXPECT_EQ(11, ReadoutScrollTimer);
+    EXPECT_EQ(3, RepairSweepTimer);
+    EXPECT_EQ(generator, RandomGeneratorState());
+
+    // During a jump: neither brackets nor cockpit.
+    BlankScreen();
+    JumpFrame = 5;
+    RepaintSpaceView();
+    EXPECT_LT(DrawnCells().size(), withBrackets.size());
+    JumpFrame = 0;
+
+    // A flash is drawn as the frame left it, and keeps its count.
+    BlankScreen();
+    HitFlashFrames = 3;
+    HitFlashSeed = 77;
+    RepaintSpaceView();
+    EXPECT_EQ(3, HitFlashFrames);
+    EXPECT_EQ(4, ScreenBuffer[1][1].Colour) << "the dark red of a flash with three frames left";
+}

@@ -38,7 +38,9 @@ TEST_F(SpawnerTest, AroundOnePointEveryShipLiesWithinFortyCellsOnAFreeCell) {
         EXPECT_EQ(AnchorX, f.WaypointX);  // first it flies to the anchor
         EXPECT_EQ(AnchorY, f.WaypointY);
         EXPECT_EQ(FreeFlightOrder, f.Order);
-        if (i == 0) EXPECT_EQ(1, GridEntriesOf(slot, true));
+        if (i == 0) {
+            EXPECT_EQ(1, GridEntriesOf(slot, true));
+        }
     }
 }
 
@@ -68,13 +70,16 @@ TEST_F(SpawnerTest, OnALaneShipsGatherNearFivePointsOfTheLine) {
 void ExpectNoOverlap() {
     std::set<std::pair<int, int>> cells;
     for (uint16_t i = 0; i < FighterCount; i++)
-        if (Fighters[i].Active) EXPECT_TRUE(cells.insert({Fighters[i].X, Fighters[i].Y}).second);
+        if (Fighters[i].Active) {
+            EXPECT_TRUE(cells.insert({Fighters[i].X, Fighters[i].Y}).second);
+        }
     for (uint16_t i = 1; i < CapitalCount; i++) {
         const CapitalRecord& c = Capitals[i];
         for (int r = 1; r <= 5; r++)
             for (int k = 1; k <= 5; k++)
-                if (c.Shape[r][k - 1] != ' ')
+                if (c.Shape[r][k - 1] != ' ') {
                     EXPECT_TRUE(cells.insert({c.X + k - 3, c.Y + r - 3}).second) << "capital " << i;
+                }
     }
 }
 
@@ -85,7 +90,9 @@ TEST_F(SpawnerTest, CapitalShipsLandWholeOnFreeCells) {
             uint16_t slot = SpawnCapitalShip(shipClass, AnchorX, AnchorY, 0, 0, 0);
             ASSERT_NE(NoShip, slot);
             EXPECT_EQ(shipClass, Capitals[slot].ShipClass);
-            if (i == 0 && shipClass == 201) EXPECT_EQ(1, GridEntriesOf(slot, false));
+            if (i == 0 && shipClass == 201) {
+                EXPECT_EQ(1, GridEntriesOf(slot, false));
+            }
         }
     }
     ExpectNoOverlap();
@@ -145,7 +152,9 @@ TEST_F(SpawnerTest, MerchantsOfANavPointLandOrJumpThere) {
         int order = capital ? Capitals[slot].Order : Fighters[slot].Order;
         int target = capital ? Capitals[slot].Target : Fighters[slot].Target;
         EXPECT_EQ(c.Order, order) << "class " << int(c.Class) << " nav " << int(c.NavPoint);
-        if (c.Target >= 0) EXPECT_EQ(c.Target, target) << "class " << int(c.Class);
+        if (c.Target >= 0) {
+            EXPECT_EQ(c.Target, target) << "class " << int(c.Class);
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 #include "platform/sound.h"
 #include "space/spaceframe.h"
 #include "world/gamestate.h"
+#include "world/missionrecords.h"
 #include "world/spaceweapons.h"
 
 #include "dialogue/messageline.h"
@@ -122,6 +123,8 @@ void ResetSpaceScene(uint16_t x, uint16_t y) {
     FighterCount = CapitalCount = 1;
     EmptyObjects();
     ResetFlightGlobals();
+    // A notice left queued by an earlier scene would stop the frames for an answer.
+    MissionResultQueue.Fill({});
     PlayerShipType = 1;
     PlayerSpaceX = x;
     PlayerSpaceY = y;

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 
+#include "platform/framecache.h"
 #include "platform/input.h"
 #include "platform/video.h"
 #include "inputscript.h"
@@ -37,6 +39,7 @@ bool OpenTestWindow(int width, int height, bool keepAspect, bool setUpVideo) {
 }
 
 void CloseTestWindow() {
+    if (GLContext) ReleaseKeptPicture();
     if (FontTexture) {
         glBindTexture(GL_TEXTURE_2D, 0);
         glDeleteTextures(1, &FontTexture);
@@ -65,12 +68,21 @@ std::vector<uint8_t> ReadDrawnPixels(int width, int height) {
 void SettleTestWindow() {
     TakeMouseOnlyFromScript();
     SDL_WarpMouseGlobal(0, 0);
+    // The game keeps the pointer where its last event put it, which may be where an
+    // earlier test left it: an event of no window (the filter keeps it) puts it in
+    // the top left corner too.
+    SDL_Event corner{};
+    corner.type = SDL_MOUSEMOTION;
+    SDL_PushEvent(&corner);
     for (int i = 0; i < 5; i++) {
         SDL_Delay(5);
         PollInput();
     }
     ClearKeys();
     SetMouseBounds(0, 0, 79, 49);
+    // A screen that reads the mouse cell its last frame found starts from that
+    // corner as well, not from where an earlier test's frame found it.
+    ReadMouse();
 }
 
 bool OpenOffscreenTestWindow() {
@@ -83,4 +95,24 @@ bool OpenOffscreenTestWindow() {
 void CloseOffscreenTestWindow() {
     CloseTestWindow();
     unsetenv("SDL_VIDEODRIVER");
+}
+
+std::string CompareFrameWithFullDraw() {
+    int width, height;
+    ReferenceSize(width, height);
+    DrawScreenFrame();
+    std::vector<uint8_t> shown = ReadDrawnPixels(width, height);
+    DrawEveryCell();
+    std::vector<uint8_t> full = ReadDrawnPixels(width, height);
+    for (size_t i = 0; i < shown.size(); i++) {
+        if (shown[i] == full[i]) continue;
+        size_t pixel = i / 3;
+        int x = static_cast<int>(pixel % static_cast<size_t>(width)), y = static_cast<int>(pixel / static_cast<size_t>(width));
+        auto rgb = [&](const std::vector<uint8_t>& p) {
+            return std::to_string(p[pixel * 3]) + "," + std::to_string(p[pixel * 3 + 1]) + "," + std::to_string(p[pixel * 3 + 2]);
+        };
+        return "pixel " + std::to_string(x) + "," + std::to_string(y) + " of " + std::to_string(width) + "x" +
+               std::to_string(height) + " shows " + rgb(shown) + " where a full draw gives " + rgb(full);
+    }
+    return "";
 }

@@ -2,6 +2,7 @@
 // buffered, as start-up opens it (under Xvfb, or SDL's offscreen driver without a display).
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // Opens a window of that size (windowed), makes its context current and sets the
@@ -15,9 +16,15 @@ void CloseTestWindow();
 // llvmpipe under X hands back no front buffer.
 std::vector<uint8_t> ReadDrawnPixels(int width, int height);
 
-// Moves the window system's pointer off the window, drops its mouse events from now on and
-// lets the events of the opening arrive, so that only scripted motion (and the game's own
-// warps) moves the mouse cell.
+// Draws the frame as PresentScreen does (without the swap), reads it, draws every cell
+// straight into the window as a full draw does, reads that, and compares the two byte
+// for byte: empty when they are equal, else the first pixel that differs.
+std::string CompareFrameWithFullDraw();
+
+// Moves the window system's pointer off the window and the game's mouse cell to the top
+// left corner, drops the window system's mouse events from now on and lets the events of
+// the opening arrive, so that only scripted motion (and the game's own warps) moves the
+// mouse cell.
 void SettleTestWindow();
 
 // A 640 by 400 window in SDL's offscreen driver, settled, for the tests of screens that

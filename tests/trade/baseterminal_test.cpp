@@ -15,6 +15,7 @@
 #include "handheld/savegame.h"
 #include "inputscript.h"
 #include "marketfixture.h"
+#include "missions/missionboards.h"
 #include "platform/input.h"
 #include "platform/runstate.h"
 #include "platform/scrambler.h"
@@ -56,6 +57,7 @@ void SaveThatUsesTheScratchFiles(uint8_t, bool) {
 struct BaseTerminal : ::testing::Test {
     TestFolder Folder;
     std::vector<std::string> Lines;
+    void (*SavedRefresh)() = TerminalRefreshGuildBoards;
 
     void SetUp() override {
         ASSERT_TRUE(OpenTestWindow(640, 400)) << SDL_GetError();
@@ -92,6 +94,7 @@ struct BaseTerminal : ::testing::Test {
         BannedFromBase.Fill(0);
         TerminalOpenHandheld = OpenHandheld;
         TerminalSaveGame = SaveGame;
+        TerminalRefreshGuildBoards = SavedRefresh;
         CloseTestWindow();
     }
     static uint16_t StoredStock(int base, int c) {
@@ -279,4 +282,29 @@ TEST_F(BaseTerminal, HelpShowsTheTradingKeysAndEscLeaves) {
     // The old message was never shown again, and stays as the last one.
     EXPECT_EQ("ITEM BOUGHT", TerminalStatusText);
     EXPECT_EQ(0, TerminalStatusFrames);
+}
+
+// The boards owe their half hours until a guild terminal opens: each of the two
+// guilds' terminals works them off once as it opens, the other terminals never.
+TEST_F(BaseTerminal, OnlyTheGuildTerminalsRefreshTheBoardsAsTheyOpen) {
+    static int refreshes;
+    TerminalRefreshGuildBoards = [] { refreshes++; };
+    const struct {
+        TerminalKind kind;
+        int refreshes;
+    } cases[] = {{MercenaryGuildTerminal, 1}, {MerchantGuildTerminal, 1}, {EquipmentDealerTerminal, 0},
+                 {AutodocTerminal, 0}, {StoreTerminal, 0}};
+    for (const auto& c : cases) {
+        refreshes = 0;
+        StartInputScript({TapKey(SDLK_ESCAPE)});
+        RunBaseTerminal(c.kind);
+        EXPECT_TRUE(InputScriptFinished()) << int(c.kind);
+        StopInputScript();
+        EXPECT_EQ(c.refreshes, refreshes) << int(c.kind);
+    }
+}
+
+// The game hands the exchange the missions' refresh at start-up.
+TEST(BaseTerminalHooks, TheGameRefreshesTheBoardsAtTheGuildTerminals) {
+    EXPECT_EQ(&RefreshGuildBoards, TerminalRefreshGuildBoards);
 }

@@ -233,7 +233,9 @@ TEST_F(Market, AnHourMovesTheFirstFieldsOnly) {
     EXPECT_GT(moved, 100);
     for (int b = 1; b <= 46; b++)
         for (int c = 1; c <= 40; c++)
-            if (!BaseTradesCommodity(b, c)) EXPECT_EQ(UntradedBaseLine, after[BaseLineIndex(b, c)]);
+            if (!BaseTradesCommodity(b, c)) {
+                EXPECT_EQ(UntradedBaseLine, after[BaseLineIndex(b, c)]);
+            }
 }
 
 TEST_F(Market, EveryStockMovesByItsRate) {
@@ -446,7 +448,9 @@ TEST_F(Market, DamagedFilesMendTheirDamagedLinesOnly) {
         ASSERT_EQ(1880u, mended.size()) << c.name;
         for (size_t n = 1; n <= 1880; n++) {
             EXPECT_TRUE(MarketLineIsSound(static_cast<int>(n), mended[n - 1])) << c.name << ", line " << n;
-            if (n < c.firstDamaged || n > c.lastDamaged) EXPECT_EQ(sound[n - 1], mended[n - 1]) << c.name << ", line " << n;
+            if (n < c.firstDamaged || n > c.lastDamaged) {
+                EXPECT_EQ(sound[n - 1], mended[n - 1]) << c.name << ", line " << n;
+            }
         }
         EXPECT_EQ(1, ErrorLines(ReadWholeFile("log.txt"))) << c.name;
         std::remove("log.txt");

@@ -233,7 +233,9 @@ TEST(MarketLines, OnlyDamagedLinesChange) {
             const std::string& line = market->Lines[n];
             ASSERT_TRUE(MarketLineIsSound(n, line)) << c.name << ", line " << n;
             bool damaged = std::find(c.damaged.begin(), c.damaged.end(), n) != c.damaged.end();
-            if (!damaged) EXPECT_EQ(lines[n - 1], line) << c.name << ", line " << n;
+            if (!damaged) {
+                EXPECT_EQ(lines[n - 1], line) << c.name << ", line " << n;
+            }
         }
     }
 }

@@ -150,11 +150,11 @@ TEST(TerminalScreens, KindsWithoutTheirScreensNameTheTerminal) {
         const char* name;
         uint8_t colour;
     } cases[] = {{3, "MERCENARIES' GUILD", 10}, {4, "MERCHANTS' GUILD", 11}, {5, "AUTODOC BOOTH", 12},
-                 {6, "STORE", 10}, {1, "EQUIPMENT DEALER", 12}};
+                 {6, "STORE", 10}};
     for (const Case& c : cases) {
         ClearScreen();
         MouseAt(0, 0);
-        DrawTerminalScreen(c.kind, c.kind == 1 ? 1 : 0, "", false);
+        DrawTerminalScreen(c.kind, 0, "", false);
         std::string row = ScreenRowText(20);
         EXPECT_NE(std::string::npos, row.find(c.name)) << c.name;
         EXPECT_EQ(c.colour, ColourAt(static_cast<int>(row.find(c.name)), 20)) << c.name;

@@ -79,7 +79,9 @@ TEST_F(CharacterTable, GuardedCharacterHoldsGroupCodesAsWellAsIndexes) {
         EXPECT_EQ(c.Group, IsGroupCode(c.Value)) << int(c.Value);
         CharacterRecord* guarded = GuardedCharacterOf(guard);
         EXPECT_EQ(c.Names, guarded != nullptr) << int(c.Value);
-        if (guarded) EXPECT_EQ(&Characters[c.Value], guarded);
+        if (guarded) {
+            EXPECT_EQ(&Characters[c.Value], guarded);
+        }
     }
 }
 

@@ -88,7 +88,9 @@ TEST(Headings, RotatingAndFiringArcs) {
 TEST(Headings, SideStruckAndOppositeDirections) {
     const uint8_t sure[33] = {0, 1, 1, 1, 1, 0, 2, 2, 2, 2, 2, 2, 2, 0, 3, 3, 3, 3, 3, 3, 3, 0, 4, 4, 4, 4, 4, 4, 4, 0, 1, 1, 1};
     for (int r = 1; r <= 32; r++)
-        if (sure[r]) EXPECT_EQ(sure[r], HitSide(static_cast<uint8_t>(r))) << r;
+        if (sure[r]) {
+            EXPECT_EQ(sure[r], HitSide(static_cast<uint8_t>(r))) << r;
+        }
     EXPECT_EQ(0, HitSide(0));
     EXPECT_EQ(0, HitSide(33));
     struct Boundary {

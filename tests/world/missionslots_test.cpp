@@ -102,3 +102,30 @@ TEST(WithdrawRandomGuildOffers, EmptiesTheDrawnSlotOfEachBoard) {
     }
     SeedRandomFromClock();
 }
+
+TEST(ActiveMissionList, TakesAMissionOnceAndConvoysStartWithNoWaveSent) {
+    for (PlayerMissionRecord& m : PlayerMissions) m = {};
+    ActiveMissions.Fill(0);
+    PlayerMissions[3].Kind = ConvoyKind;
+    PlayerMissions[5].Kind = AmbushedTransportKind;
+    ActiveMissionCounters[3] = 9;
+    ActiveMissionCounters[5] = 12;
+    ActiveMissions[1] = 11;
+    AddActiveMission(3);
+    AddActiveMission(5);
+    AddActiveMission(3);
+    EXPECT_EQ(3, ActiveMissions[2]);
+    EXPECT_EQ(5, ActiveMissions[3]);
+    EXPECT_EQ(0, ActiveMissions[4]);
+    EXPECT_EQ(0, ActiveMissionCounters[3]) << "the convoy's waves, by its slot";
+    EXPECT_EQ(12, ActiveMissionCounters[5]) << "the transport keeps its attackers";
+    RemoveActiveMission(3);
+    EXPECT_EQ(0, ActiveMissions[2]);
+    AddActiveMission(5);
+    EXPECT_EQ(0, ActiveMissions[2]) << "a gap is left, and filled only by a new mission";
+    for (uint8_t k = 1; k <= 15; k++) ActiveMissions[k] = k == 3 ? 5 : 11;
+    AddActiveMission(3);
+    for (uint8_t k = 1; k <= 15; k++) EXPECT_NE(3, ActiveMissions[k]) << "a full list takes nothing";
+    ActiveMissions.Fill(0);
+    for (PlayerMissionRecord& m : PlayerMissions) m = {};
+}

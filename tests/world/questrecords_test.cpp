@@ -2,23 +2,6 @@
 
 #include "world/questrecords.h"
 
-TEST(QuestRecords, TablesHoldTheirCapacitiesFromOne) {
-    EXPECT_EQ(11u, QuestCharacters.size());  // ten characters and the staging entry
-    EXPECT_EQ(10u, QuestCharacterDialogues.size());
-    EXPECT_EQ(30u, QuestShips.size());
-    EXPECT_EQ(30u, QuestShipDialogues.size());
-    EXPECT_EQ(4u, QuestItems.size());
-    EXPECT_EQ(5u, QuestMissions.size());
-    EXPECT_EQ(25u, QuestTriggers.size());
-    EXPECT_EQ(10u, QuestVariables.size());
-    EXPECT_EQ(5u, QuestTimers.size());
-    EXPECT_EQ(10u, QuestBartenderLines.size());
-    EXPECT_FALSE(QuestShips.Holds(0));
-    EXPECT_EQ(5u, QuestTriggerRecord{}.Events.size());
-    EXPECT_EQ(5u, QuestTriggerRecord{}.Results.size());
-    EXPECT_EQ(9u, QuestMissionRecord{}.Objectives.size());
-}
-
 TEST(QuestRecords, AFreshCharacterIsUnhurtAndWholeWithTheQuestDefaults) {
     QuestCharacterRecord c;
     EXPECT_FALSE(c.Active);

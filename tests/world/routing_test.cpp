@@ -98,7 +98,9 @@ TEST(NextJumpPoint, TakesADirectLinkElseTheBestCountOnward) {
                 if (t == 0) continue;
                 int count = t == to ? 0 : JumpCount(t, to);
                 EXPECT_LE(taken, count) << from << " to " << to << " nav " << int(k);
-                if (count == taken) EXPECT_LE(nav, k) << "the lowest nav point wins a tie";
+                if (count == taken) {
+                    EXPECT_LE(nav, k) << "the lowest nav point wins a tie";
+                }
             }
         }
     EXPECT_EQ(0, NextJumpPoint(0, 5));

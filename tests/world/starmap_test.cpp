@@ -54,7 +54,9 @@ TEST(StarMap, NavPointAnswers) {
         EXPECT_EQ(c.y, UniverseNavY) << where;
         EXPECT_EQ(c.baseName, UniverseBaseName) << where;
         EXPECT_EQ(c.baseNumber, UniverseBaseNumber) << where;
-        if (c.baseNumber) EXPECT_EQ(c.kind, UniverseBaseKind) << where;
+        if (c.baseNumber) {
+            EXPECT_EQ(c.kind, UniverseBaseKind) << where;
+        }
         EXPECT_EQ(c.jump, UniverseJumpTarget) << where;
         EXPECT_EQ(c.fieldSize, UniverseAsteroidSize) << where;
         EXPECT_EQ(c.clearZone, UniverseAsteroidInnerRadius) << where;

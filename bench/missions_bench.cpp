@@ -1,0 +1,116 @@
+// The missions' work against what it must fit into: a landing after five days
+// of flight runs the boards' 240 owed refresh steps with both guilds at their
+// highest standing, reading the market for every Merchants' offer (a landing's
+// work, under 100 ms); a jump makes the fixers' offers of the new system
+// without their pauses (40 offers under 20 ms; Loye, the busiest system, makes
+// about 30); and the sub-step at a game minute's first tick does the missions'
+// share of an 8 ms frame (withdrawal draw, expiry of 15 missions and 5 quest
+// missions, the notices' count, under 0.05 ms).
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "missions/fixeroffers.h"
+#include "missions/lifecycle.h"
+#include "missions/missionboards.h"
+#include "missions/missionresult.h"
+#include "missions/offerdraws.h"
+#include "platform/random.h"
+#include "platform/timing.h"
+#include "testenv.h"
+#include "trade/market.h"
+#include "world/clock.h"
+#include "world/credits.h"
+#include "world/missionrecords.h"
+#include "world/playerstate.h"
+#include "world/questrecords.h"
+#include "world/starmap.h"
+
+namespace {
+
+void NoPause(int16_t) {}
+void NoNotice(const std::string&, const std::string&) {}
+
+// A new game's market and clock in a folder of its own, the player on Basin
+// with a ship of 100 units, and no pauses.
+struct MissionBenchFolder {
+    TestFolder Folder;
+    MissionBenchFolder() {
+        MarketBuildPause = NoPause;
+        MissionOfferPause = NoPause;
+        SeedRandom(38);
+        GameYear = 2671;
+        GameDay = 11;
+        GameHour = 10;
+        GameMinute = 0;
+        GameTicks = 0;
+        CurrentSystem = 2;
+        CurrentBase = 4;
+        PlayerShipType = 1;
+        BuildCommodityMarket(true);
+    }
+    ~MissionBenchFolder() {
+        MissionOfferPause = DelayMs;
+        MarketBuildPause = DelayMs;
+    }
+};
+
+// Both boards full of offers made five days ago, all past their deadlines.
+void FillWithExpiredOffers() {
+    for (auto& offer : MercenaryOffers) offer = {.Deadline = "2671.006.10", .Kind = 52};
+    for (auto& offer : MerchantOffers) offer = {.Deadline = "2671.006.10", .Kind = 3};
+}
+
+void BM_RefreshAfterFiveDays(benchmark::State& state) {
+    MissionBenchFolder folder;
+    MercenaryReputation = MerchantReputation = 144;
+    for (auto _ : state) {
+        state.PauseTiming();
+        FillWithExpiredOffers();
+        state.ResumeTiming();
+        BoardRefreshPending = 240;
+        RefreshGuildBoards();
+    }
+    MercenaryReputation = MerchantReputation = 0;
+}
+
+void BM_FixerOffersOfLoye(benchmark::State& state) {
+    MissionBenchFolder folder;
+    int64_t offers = 0;
+    for (auto _ : state) {
+        GenerateFixerOffers(2);
+        for (const MissionRecord2& o : FixerOffers) offers += o.Kind != 0;
+    }
+    state.counters["offers"] = benchmark::Counter(static_cast<double>(offers), benchmark::Counter::kAvgIterations);
+}
+
+// The missions held and the quest's, none due yet, and five notices counting down.
+void HoldRunningMissions() {
+    for (int s = 1; s <= MissionSlots; s++) PlayerMissions[s] = {.Deadline = "2671.012.10", .Kind = 51};
+    for (int q = 1; q <= QuestMissionSlots; q++) {
+        QuestMissions[q].Name = "Quest mission " + std::to_string(q);
+        QuestMissions[q].Description = "to be done";
+        QuestMissions[q].ExpiryDate = "2671.012.10";
+    }
+}
+
+void BM_MissionWorkAtMinuteZero(benchmark::State& state) {
+    HoldRunningMissions();
+    ShowMissionNotice = NoNotice;
+    GameYear = 2671;
+    GameDay = 11;
+    GameHour = 10;
+    for (auto _ : state) {
+        for (MissionResultRecord& notice : MissionResultQueue) notice = {NoticeFailed, 3};
+        MaybeWithdrawGuildOffers();
+        ExpireMissions();
+        CountDownMissionNotices();
+    }
+    ShowMissionNotice = ShowMissionResult;
+}
+
+}  // namespace
+
+BENCHMARK(BM_RefreshAfterFiveDays)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FixerOffersOfLoye)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MissionWorkAtMinuteZero)->Unit(benchmark::kMicrosecond);

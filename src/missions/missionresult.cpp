@@ -1,0 +1,59 @@
+#include "missions/missionresult.h"
+
+#include "onfoot/basemusic.h"
+#include "platform/input.h"
+#include "platform/movie.h"
+#include "platform/music.h"
+#include "platform/options.h"
+#include "platform/runstate.h"
+#include "platform/screen.h"
+#include "platform/sound.h"
+#include "platform/timing.h"
+#include "platform/video.h"
+#include "space/spaceframe.h"
+#include "space/spaceview.h"
+#include "world/gamestate.h"
+
+namespace {
+
+constexpr int BoxTop = 22;
+constexpr int BoxBottom = 26;
+constexpr int WaitMs = 25;
+
+bool NoticeEnded() {
+    return KeyHeld[KeyEnter] || KeyHeld[KeyKeypadEnter] || KeyHeld[KeySpace] || KeyHeld[KeyEsc] ||
+           KeyHeld[KeyAnyMouseButton];
+}
+
+void PlayResultMusic(bool completed) {
+    int track = completed ? CompleteTrack : FailedTrack;
+    if (MusicFileExists[track]) PlayMusicFile(MusicFilePath(track));
+}
+
+}  // namespace
+
+void ShowMissionResult(const std::string& title, const std::string& status) {
+    StopAfterburnerSound();
+    if (SpaceViewActive && !OnBase && !PlayerOnFoot) RepaintSpaceView();
+    int length = static_cast<int>(title.size() + status.size()) + 13;
+    int x = (80 - length) / 2;
+    DrawBox(x, BoxTop, x + length - 1, BoxBottom, 15);
+    bool completed = status == "COMPLETED";
+    WriteText(x + 2, 24, completed ? 2 : 4, "MISSION " + title + " " + status);
+    PlayResultMusic(completed);
+    PresentScreen();
+    ClearKeys();
+    do {
+        PollInput();
+        DelayMs(WaitMs);
+        RecordMovieFrame(WaitMs);
+        if (MusicVolume == 0) continue;
+        if (OnBase || PlayerOnFoot)
+            ChooseBaseMusic();
+        else
+            ChooseFlightMusic();
+    } while (!NoticeEnded());
+    // The frame goes; the text stays until the caller draws its next frame.
+    DrawBoxFrame(x, BoxTop, x + length - 1, BoxBottom, 0);
+    ClearKeys();
+}

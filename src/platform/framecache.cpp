@@ -1,0 +1,264 @@
+#include "platform/framecache.h"
+
+#include <SDL.h>
+#include <SDL_opengl.h>
+
+#include <array>
+
+#include "platform/log.h"
+#include "platform/screen.h"
+#include "platform/video.h"
+
+PresentCountRecord LastPresentCount{};
+
+namespace {
+
+constexpr int CellCount = ScreenColumns * ScreenRows;
+
+// The framebuffer-object calls of EXT_framebuffer_object, looked up in each context.
+struct FramebufferCallsRecord {
+    PFNGLGENFRAMEBUFFERSEXTPROC Gen;
+    PFNGLDELETEFRAMEBUFFERSEXTPROC Delete;
+    PFNGLBINDFRAMEBUFFEREXTPROC Bind;
+    PFNGLFRAMEBUFFERTEXTURE2DEXTPROC AttachTexture;
+    PFNGLCHECKFRAMEBUFFERSTATUSEXTPROC Status;
+    PFNGLISFRAMEBUFFEREXTPROC IsFramebuffer;
+};
+
+// What the kept picture was drawn for; when any of it changes, every cell is drawn again.
+struct KeptLayoutRecord {
+    GLint ViewportWidth, ViewportHeight;
+    uint8_t Glyph;
+    uint16_t LogicalWidth, LogicalHeight, OffsetX, OffsetY;
+    bool operator==(const KeptLayoutRecord&) const = default;
+};
+
+// One cell as the picture holds it: glyph, colour, and the recording marker's glyph
+// and colour drawn over it (0 and 0, which draw nothing, where there is none).
+using HeldCells = std::array<uint32_t, CellCount>;
+
+struct KeptPictureRecord {
+    SDL_GLContext Context;  // the context the names below belong to
+    bool Unavailable;       // that context has no usable framebuffer object
+    FramebufferCallsRecord Calls;
+    GLuint Framebuffer, Texture;
+    KeptLayoutRecord Layout;
+    bool Stale;  // the next frame draws every cell
+    HeldCells Held;
+};
+
+KeptPictureRecord Kept{};
+bool UnavailableLogged = false;  // the fallback is written to the log once a run
+int ChangedCells[CellCount];      // this frame's changed cells, by index column by column
+
+template <typename Call>
+bool LookUp(Call& call, const char* name) {
+    call = reinterpret_cast<Call>(SDL_GL_GetProcAddress(name));
+    return call != nullptr;
+}
+
+bool LoadFramebufferCalls(FramebufferCallsRecord& c) {
+    if (!SDL_GL_ExtensionSupported("GL_EXT_framebuffer_object")) return false;
+    bool found = LookUp(c.Gen, "glGenFramebuffersEXT");
+    found = LookUp(c.Delete, "glDeleteFramebuffersEXT") && found;
+    found = LookUp(c.Bind, "glBindFramebufferEXT") && found;
+    found = LookUp(c.AttachTexture, "glFramebufferTexture2DEXT") && found;
+    found = LookUp(c.Status, "glCheckFramebufferStatusEXT") && found;
+    return LookUp(c.IsFramebuffer, "glIsFramebufferEXT") && found;
+}
+
+void DeleteNames() {
+    if (Kept.Framebuffer) Kept.Calls.Delete(1, &Kept.Framebuffer);
+    if (Kept.Texture) glDeleteTextures(1, &Kept.Texture);
+    Kept.Framebuffer = Kept.Texture = 0;
+}
+
+// A texture of the viewport's size as the framebuffer's colour; false when OpenGL
+// will not draw into it.
+bool CreateNames(GLint width, GLint height) {
+    glGenTextures(1, &Kept.Texture);
+    glBindTexture(GL_TEXTURE_2D, Kept.Texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glBindTexture(GL_TEXTURE_2D, FontTexture);
+    Kept.Calls.Gen(1, &Kept.Framebuffer);
+    Kept.Calls.Bind(GL_FRAMEBUFFER_EXT, Kept.Framebuffer);
+    Kept.Calls.AttachTexture(GL_FRAMEBUFFER_EXT, GL_COLOR_ATTACHMENT0_EXT, GL_TEXTURE_2D, Kept.Texture, 0);
+    bool complete = Kept.Calls.Status(GL_FRAMEBUFFER_EXT) == GL_FRAMEBUFFER_COMPLETE_EXT;
+    Kept.Calls.Bind(GL_FRAMEBUFFER_EXT, 0);
+    if (!complete) DeleteNames();
+    return complete;
+}
+
+KeptLayoutRecord CurrentLayout() {
+    GLint viewport[4] = {0, 0, 0, 0};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    return {viewport[2], viewport[3], GlyphWidth, LogicalWidth, LogicalHeight, ScreenOffsetX, ScreenOffsetY};
+}
+
+// A new context (or the first): the old names died with the old one.
+void AdoptContext() {
+    Kept = {};
+    Kept.Context = GLContext;
+    Kept.Unavailable = !LoadFramebufferCalls(Kept.Calls);
+}
+
+bool SayUnavailable() {
+    if (!UnavailableLogged) AppendLog("Framebuffer objects unavailable: every cell is drawn each frame.");
+    UnavailableLogged = true;
+    return false;
+}
+
+// The framebuffer object of this context at the viewport's size, made or remade as needed.
+bool KeptPictureReady() {
+    if (!GLContext) return false;
+    if (Kept.Context != GLContext) AdoptContext();
+    if (Kept.Unavailable) return SayUnavailable();
+    KeptLayoutRecord layout = CurrentLayout();
+    // A framebuffer this context does not know was lost with an earlier context: its
+    // names may mean other objects now, so they are dropped, not deleted.
+    bool lost = Kept.Framebuffer && !Kept.Calls.IsFramebuffer(Kept.Framebuffer);
+    if (lost) Kept.Framebuffer = Kept.Texture = 0;
+    bool resized = layout.ViewportWidth != Kept.Layout.ViewportWidth || layout.ViewportHeight != Kept.Layout.ViewportHeight;
+    if (!Kept.Framebuffer || resized) {
+        DeleteNames();
+        if (!CreateNames(layout.ViewportWidth, layout.ViewportHeight)) {
+            Kept.Unavailable = true;
+            return SayUnavailable();
+        }
+        Kept.Stale = true;
+    }
+    if (!(layout == Kept.Layout)) Kept.Stale = true;
+    Kept.Layout = layout;
+    return true;
+}
+
+void WantedCells(HeldCells& wanted) {
+    for (int x = 0; x < ScreenColumns; x++)
+        for (int y = 0; y < ScreenRows; y++)
+            wanted[x * ScreenRows + y] = ScreenBuffer[x][y].Glyph | ScreenBuffer[x][y].Colour << 8;
+    OverlayCellRecord overlay[3];
+    int count = FrameOverlayCells(overlay);
+    for (int i = 0; i < count; i++) {
+        const OverlayCellRecord& o = overlay[i];
+        if (o.X < ScreenColumns && o.Y < ScreenRows) wanted[o.X * ScreenRows + o.Y] |= o.Glyph << 16 | o.Colour << 24;
+    }
+}
+
+uint8_t CellGlyph(uint32_t held) { return held & 255; }
+uint8_t CellColour(uint32_t held) { return (held >> 8) & 255; }
+
+// The quads of a cell drawn as held, and those of drawing it anew in the picture, its
+// wipe included.
+int HeldCellQuads(uint32_t held) {
+    int quads = CellQuadCount(CellColour(held), CellGlyph(held));
+    return held >> 16 ? quads + CellQuadCount(CellColour(held >> 16), CellGlyph(held >> 16)) : quads;
+}
+int RedrawQuads(uint32_t held) { return HeldCellQuads(held) + (CellColour(held) < 16 ? 1 : 0); }
+
+// A frame that would send at least as many quads for its changed cells as for every
+// cell, most of the screen being new, is drawn straight into the window as without a
+// kept picture: drawing it into the picture would cost the showing quad on top.
+bool CheaperStraight(int count, const HeldCells& wanted) {
+    int every = 0, changed = 0;
+    for (uint32_t held : wanted) every += HeldCellQuads(held);
+    for (int i = 0; i < count; i++) changed += RedrawQuads(wanted[ChangedCells[i]]);
+    return changed >= every;
+}
+
+void DrawHeldCell(int index, uint32_t held) {
+    int x = index / ScreenRows, y = index % ScreenRows;
+    DrawCell(x, y, CellColour(held), CellGlyph(held));
+    if (held >> 16) DrawCell(x, y, CellColour(held >> 16), CellGlyph(held >> 16));
+}
+
+// Only the changed cells: those without a ground are first wiped to the cleared colour,
+// with blending off, since their glyph alone would blend over the old picture; the
+// opaque block of a ground covers its cell by itself.
+void DrawChangedCells(int count, const HeldCells& wanted) {
+    glDisable(GL_BLEND);
+    glBegin(GL_QUADS);
+    for (int i = 0; i < count; i++) {
+        int cell = ChangedCells[i];
+        if (CellColour(wanted[cell]) < 16) WipeCell(cell / ScreenRows, cell % ScreenRows);
+    }
+    glEnd();
+    glEnable(GL_BLEND);
+    glBegin(GL_QUADS);
+    for (int i = 0; i < count; i++) DrawHeldCell(ChangedCells[i], wanted[ChangedCells[i]]);
+    glEnd();
+    LastPresentCount.Cells = static_cast<uint16_t>(count);
+}
+
+// The kept picture over the whole viewport, texel for pixel, copied as it is.
+void ShowKeptPicture() {
+    int drawableWidth = 0, drawableHeight = 0;
+    SDL_GL_GetDrawableSize(MainWindow, &drawableWidth, &drawableHeight);
+    // Outside the viewport the window shows what a full draw's clear leaves there.
+    if (drawableWidth != Kept.Layout.ViewportWidth || drawableHeight != Kept.Layout.ViewportHeight)
+        glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_BLEND);
+    glBindTexture(GL_TEXTURE_2D, Kept.Texture);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    glBegin(GL_QUADS);
+    glTexCoord2f(0, 0);
+    glVertex2f(-1, -1);
+    glTexCoord2f(1, 0);
+    glVertex2f(1, -1);
+    glTexCoord2f(1, 1);
+    glVertex2f(1, 1);
+    glTexCoord2f(0, 1);
+    glVertex2f(-1, 1);
+    glEnd();
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    glBindTexture(GL_TEXTURE_2D, FontTexture);
+    glEnable(GL_BLEND);
+    LastPresentCount.Quads++;
+}
+
+}  // namespace
+
+void ForceFullRedraw() { Kept.Stale = true; }
+
+bool DrawKeptPicture() {
+    if (!KeptPictureReady()) return false;
+    HeldCells wanted;
+    WantedCells(wanted);
+    int count = 0;
+    for (int i = 0; i < CellCount; i++)
+        if (wanted[i] != Kept.Held[i]) ChangedCells[count++] = i;
+    // The picture falls behind and is drawn whole once the changes settle; the cells
+    // are noted all the same, so that the next frame's count is of its own changes.
+    if (CheaperStraight(count, wanted)) {
+        Kept.Held = wanted;
+        Kept.Stale = true;
+        return false;
+    }
+    Kept.Calls.Bind(GL_FRAMEBUFFER_EXT, Kept.Framebuffer);
+    if (Kept.Stale) {
+        DrawEveryCell();
+        LastPresentCount.Cells = CellCount;
+        LastPresentCount.Whole = true;
+    } else if (count > 0) {
+        DrawChangedCells(count, wanted);
+    }
+    Kept.Calls.Bind(GL_FRAMEBUFFER_EXT, 0);
+    Kept.Held = wanted;
+    Kept.Stale = false;
+    ShowKeptPicture();
+    return true;
+}
+
+void ReleaseKeptPicture() {
+    if (Kept.Context && Kept.Context == GLContext && !Kept.Unavailable) DeleteNames();
+    Kept = {};
+    UnavailableLogged = false;
+}

@@ -1,0 +1,30 @@
+// The picture kept between frames. A software renderer spends most of a frame setting
+// up the thousands of quads of the cells, and from one frame to the next most cells stay
+// as they were. So the cells are drawn into a texture the size of the window (through a
+// framebuffer object), each frame draws only the cells whose glyph or colour differ from
+// what that texture holds, and one quad shows the whole texture in the window. The
+// texture is drawn with the window's own viewport and projection, so each cell covers
+// exactly the pixels it covers when drawn straight into the window.
+#pragma once
+#include <cstdint>
+
+// What the last frame sent to OpenGL.
+struct PresentCountRecord {
+    uint32_t Quads;  // every quad, the one that shows the kept picture included
+    uint16_t Cells;  // cells drawn (a cell of the recording marker counts with the one beneath)
+    bool Whole;      // every cell was drawn
+};
+extern PresentCountRecord LastPresentCount;
+
+// The next frame draws every cell: for whatever changes the picture other than the
+// cells (the cell size, the window's size, fullscreen, the font map). SetUpVideo calls it.
+void ForceFullRedraw();
+
+// Draws the cells that changed into the kept picture and shows it in the window's back
+// buffer. False when the caller must draw every cell straight into the window: where
+// there is no framebuffer object (said once in the log), and in a frame where most of
+// the screen changed.
+bool DrawKeptPicture();
+
+// Deletes the framebuffer object and its texture; before the OpenGL context goes.
+void ReleaseKeptPicture();

@@ -1,0 +1,270 @@
+// The kept picture: each frame draws only the cells that changed into a texture that
+// persists, and what the window shows must be the very pixels of drawing every cell,
+// at every cell size, letterboxed or scaled, after a resize and a fullscreen switch.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "handheld/savegame.h"
+#include "platform/dialogs.h"
+#include "platform/framecache.h"
+#include "platform/input.h"
+#include "platform/movie.h"
+#include "platform/screen.h"
+#include "platform/video.h"
+#include "testenv.h"
+#include "testwindow.h"
+
+namespace {
+
+std::mt19937 Rolls;
+
+uint8_t Roll(int below) { return static_cast<uint8_t>(Rolls() % static_cast<unsigned>(below)); }
+
+void FillRandomCells(int count) {
+    for (int i = 0; i < count; i++) PutCell(Roll(ScreenColumns), Roll(ScreenRows), Roll(256), Roll(256));
+}
+
+void FillRandomScreen() {
+    for (auto& column : ScreenBuffer)
+        for (auto& cell : column) cell = {Roll(256), Roll(256)};
+}
+
+// A change at every cell: the next glyph, the ground taken away or given.
+void ChangeEveryCell() {
+    for (auto& column : ScreenBuffer)
+        for (auto& cell : column) cell = {static_cast<uint8_t>(cell.Glyph + 1), static_cast<uint8_t>(cell.Colour ^ 0x35)};
+}
+
+// The screens of the sequence, in order; each is presented and compared.
+struct ScreenStepRecord {
+    const char* Name;
+    std::function<void()> Draw;
+};
+
+std::vector<ScreenStepRecord> ScreenSequence() {
+    return {
+        {"a full random screen", FillRandomScreen},
+        {"nothing changed", [] {}},
+        {"a few cells", [] { FillRandomCells(37); }},
+        {"the cursor on a cell", [] {
+             SaveScreen();
+             MouseX = 10;
+             MouseY = 10;
+             DrawMouseCursor(1);
+         }},
+        {"the cursor moved on", [] {
+             RestoreScreen();
+             MouseX = 11;
+             MouseY = 11;
+             DrawMouseCursor(2);
+         }},
+        {"the cursor at the corner", [] {
+             RestoreScreen();
+             MouseX = 0;
+             MouseY = 0;
+             DrawMouseCursor(1);
+         }},
+        {"recording starts", [] { MovieRecording = true; }},
+        {"the cells under the marker change", [] { WriteTextOpaque(0, 1, 0x1E, "abcde"); }},
+        {"recording stops", [] { MovieRecording = false; }},
+        {"the save banner", [] {
+             SaveName = "kept";
+             SavedBannerFrames = 2;
+         }},
+        {"the banner's last frame", [] {}},
+        {"half the screen changed", [] { FillRandomCells(2500); }},
+        {"a change at every cell", ChangeEveryCell},
+        {"a few cells after it", [] { FillRandomCells(12); }},
+        {"a cleared screen", ClearScreen},
+        {"blocks on grounds", [] {
+             for (auto& column : ScreenBuffer)
+                 for (auto& cell : column) cell = {219, 0x4E};
+         }},
+    };
+}
+
+struct WindowCaseRecord {
+    const char* Name;
+    int Width, Height;
+};
+
+class KeptPicture : public ::testing::TestWithParam<WindowCaseRecord> {
+protected:
+    TestFolder Folder;
+    void SetUp() override {
+        Rolls.seed(69);
+        ClearScreen();
+    }
+    void TearDown() override {
+        MovieRecording = false;
+        SavedBannerFrames = 0;
+        Fullscreen = false;
+        CloseTestWindow();
+    }
+    // Every screen of the sequence presented in turn, each compared with a full draw.
+    void PresentSequence(const std::string& when) {
+        for (const ScreenStepRecord& step : ScreenSequence()) {
+            step.Draw();
+            EXPECT_EQ("", CompareFrameWithFullDraw()) << when << ": " << step.Name;
+            SDL_GL_SwapWindow(MainWindow);
+        }
+    }
+};
+
+TEST_P(KeptPicture, ShowsWhatAFullDrawShowsThroughResizeAndFullscreen) {
+    const WindowCaseRecord& c = GetParam();
+    ASSERT_TRUE(OpenTestWindow(c.Width, c.Height)) << SDL_GetError();
+    PresentSequence(std::string(c.Name) + " window");
+    // Resized as the options screen resizes it: another cell size, another letterbox.
+    WindowWidth = static_cast<uint16_t>(c.Width == 640 ? 1280 : 640);
+    WindowHeight = static_cast<uint16_t>(c.Width == 640 ? 720 : 400);
+    SDL_SetWindowSize(MainWindow, WindowWidth, WindowHeight);
+    ASSERT_TRUE(SetUpVideo(true));
+    PresentSequence("resized");
+    ToggleFullscreen();
+    ASSERT_TRUE(Fullscreen);
+    PresentSequence("fullscreen");
+    ToggleFullscreen();
+    PresentSequence("back in the window");
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, KeptPicture,
+                         ::testing::Values(WindowCaseRecord{"8px", 640, 400}, WindowCaseRecord{"12px", 960, 600},
+                                           WindowCaseRecord{"16px", 1280, 800},
+                                           WindowCaseRecord{"8pxLetterboxed", 640, 480},
+                                           WindowCaseRecord{"12pxScaledAndLetterboxed", 1024, 768}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+class KeptPictureCounts : public ::testing::Test {
+protected:
+    TestFolder Folder;
+    void SetUp() override {
+        Rolls.seed(70);
+        ASSERT_TRUE(OpenTestWindow(640, 400)) << SDL_GetError();
+        FillRandomScreen();
+    }
+    void TearDown() override {
+        MovieRecording = false;
+        CloseTestWindow();
+    }
+    static PresentCountRecord Present() {
+        PresentScreen();
+        return LastPresentCount;
+    }
+};
+
+// Nothing changed: the showing quad alone. k cells changed: those k, each a wipe or its
+// ground's block and its glyph, and the showing quad.
+TEST_F(KeptPictureCounts, AFrameSendsOnlyTheChangedCellsAndTheShowingQuad) {
+    // The first frame, all of it new, goes straight into the window; the next draws
+    // the kept picture whole.
+    EXPECT_TRUE(Present().Whole);
+    EXPECT_TRUE(Present().Whole);
+    PresentCountRecord still = Present();
+    EXPECT_FALSE(still.Whole);
+    EXPECT_EQ(0, still.Cells);
+    EXPECT_EQ(1u, still.Quads);
+    for (int k : {1, 2, 80, 500, 3000}) {
+        for (int i = 0; i < k; i++) {
+            ScreenBufferRecord& cell = ScreenBuffer[i % ScreenColumns][i / ScreenColumns];
+            // A letter, never blank, that differs from the one there; on a ground every other cell.
+            uint8_t glyph = static_cast<uint8_t>(cell.Glyph == 'A' ? 'B' : 'A');
+            cell = {glyph, static_cast<uint8_t>(i % 2 ? 0x1F : 0x0E)};
+        }
+        PresentCountRecord counts = Present();
+        EXPECT_FALSE(counts.Whole) << k;
+        EXPECT_EQ(k, counts.Cells) << k;
+        EXPECT_EQ(static_cast<uint32_t>(2 * k + 1), counts.Quads) << k;
+    }
+    MovieRecording = true;
+    EXPECT_EQ(3, Present().Cells);  // the marker's cells
+    MovieRecording = false;
+    EXPECT_EQ(3, Present().Cells);
+    // Most of the screen changed: drawn straight into the window; the kept picture,
+    // left behind, is drawn whole in the next frame.
+    ChangeEveryCell();
+    PresentCountRecord straight = Present();
+    EXPECT_TRUE(straight.Whole);
+    EXPECT_EQ(ScreenColumns * ScreenRows, straight.Cells);
+    PresentCountRecord caughtUp = Present();
+    EXPECT_TRUE(caughtUp.Whole);
+    EXPECT_EQ(straight.Quads + 1, caughtUp.Quads);  // and the showing quad
+    EXPECT_EQ(1u, Present().Quads);
+}
+
+// Whatever changes the picture besides the cells draws every cell in the next frame.
+TEST_F(KeptPictureCounts, ACellSizeFontMapFullscreenOrContextChangeDrawsEveryCell) {
+    struct {
+        const char* Name;
+        std::function<void()> Change;
+        bool Presents;  // the change presents a frame itself
+    } cases[] = {
+        {"a forced redraw", ForceFullRedraw, false},
+        {"the font map loaded again", [] { ASSERT_TRUE(SetUpVideo(true)); }, false},
+        {"a new window size",
+         [] {
+             WindowWidth = 960;
+             WindowHeight = 600;
+             SDL_SetWindowSize(MainWindow, 960, 600);
+             ASSERT_TRUE(SetUpVideo(true));
+         },
+         false},
+        {"fullscreen", ToggleFullscreen, true},
+        {"back to the window", ToggleFullscreen, true},
+        {"a lost context",
+         [] {
+             SDL_GL_DeleteContext(GLContext);
+             GLContext = SDL_GL_CreateContext(MainWindow);
+             ASSERT_TRUE(GLContext) << SDL_GetError();
+             FontTexture = 0;
+             ASSERT_TRUE(SetUpVideo(false));
+         },
+         false},
+    };
+    Present();
+    Present();
+    for (const auto& c : cases) {
+        ASSERT_FALSE(Present().Whole) << c.Name;
+        c.Change();
+        PresentCountRecord counts = c.Presents ? LastPresentCount : Present();
+        EXPECT_TRUE(counts.Whole) << c.Name;
+        EXPECT_EQ(ScreenColumns * ScreenRows, counts.Cells) << c.Name;
+        FillRandomCells(20);
+        EXPECT_EQ("", CompareFrameWithFullDraw()) << "after " << c.Name;
+    }
+}
+
+// Without framebuffer objects (the driver told to hide the extension) every frame draws
+// every cell straight into the window, and the log says so once.
+TEST(KeptPictureFallback, WithoutFramebufferObjectsEveryCellIsDrawnAndTheLogSaysItOnce) {
+    TestFolder folder;
+    WriteWholeFile("log.txt", "");
+    setenv("MESA_EXTENSION_OVERRIDE", "-GL_EXT_framebuffer_object", 1);
+    bool opened = OpenTestWindow(640, 400);
+    unsetenv("MESA_EXTENSION_OVERRIDE");
+    ASSERT_TRUE(opened) << SDL_GetError();
+    ASSERT_FALSE(SDL_GL_ExtensionSupported("GL_EXT_framebuffer_object"));
+    Rolls.seed(71);
+    FillRandomScreen();
+    for (int frame = 0; frame < 3; frame++) {
+        if (frame == 2) FillRandomCells(5);
+        DrawScreenFrame();
+        EXPECT_TRUE(LastPresentCount.Whole) << frame;
+        EXPECT_EQ(ScreenColumns * ScreenRows, LastPresentCount.Cells) << frame;
+        SDL_GL_SwapWindow(MainWindow);
+    }
+    EXPECT_EQ("", CompareFrameWithFullDraw());
+    std::string log = ReadWholeFile("log.txt");
+    std::string line = "Framebuffer objects unavailable: every cell is drawn each frame.\n";
+    EXPECT_NE(std::string::npos, log.find(line)) << log;
+    EXPECT_EQ(log.find(line), log.rfind(line)) << log;
+    CloseTestWindow();
+}
+
+}  // namespace
