@@ -27,6 +27,8 @@ void OpenTerminalState() {
     ListFirstRow = 1;
     TerminalBlinkColour = 7;
     TerminalBlinkCounter = 0;
+    DiagramHoverCode = 0;
+    DiagramHoverSlot = 0;
 }
 
 void SetTerminalStatus(const std::string& text) {
