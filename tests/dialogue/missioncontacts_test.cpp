@@ -81,7 +81,9 @@ struct FixerTalk : ::testing::Test {
 
 constexpr int HeRow = 3, PlayerRow = 38;
 
-// The box whose first row is `row` shows the text somewhere in its rows.
+// The box whose first row is `row` shows the text somewhere in its rows. A step
+// waits for the whole of what is said: a key pressed while it still types would
+// only hurry the typing on.
 std::function<bool()> BoxSays(int row, const std::string& text) {
     return [row, text] {
         std::string shown;
@@ -137,12 +139,12 @@ TEST_F(FixerTalk, AnOfferTakenWithAcceptBecomesThePlayersMission) {
 }
 
 TEST_F(FixerTalk, TheJobIsOpenOnlyAboveTheReputationItAsks) {
-    for (uint8_t reputation : {75, 76}) {
+    for (uint8_t reputation : {76, 75}) {
         ClearScreen();
         Job(FixerOffers[2], AssassinationKind, 0);
         FixerReputation = reputation;
         if (reputation == 75)
-            Talk(2, {ISay(AskForWork), HeSays("I don't know you. Get yourself a good reputation")});
+            Talk(2, {ISay(AskForWork), HeSays("I don't know you. Get yourself a good reputation and maybe we'll talk.")});
         else
             Talk(2, {ISay(AskForWork), TapKey(SDLK_ESCAPE, Both(PromptShown, BoxSays(HeRow, "You came at just")))});
         EXPECT_EQ(FixerOffers[2].Params[FixerStageParam], reputation == 75 ? 0 : 1) << int{reputation};
@@ -152,29 +154,33 @@ TEST_F(FixerTalk, TheJobIsOpenOnlyAboveTheReputationItAsks) {
 
 TEST_F(FixerTalk, APassedDeadlineAFullHandheldOrNoCabinKeepTheJob) {
     Job(FixerOffers[3], MessageToPersonKind, 0, "2671.011.09");
-    Talk(3, {ISay(AskForWork), HeSays("You should have been here earlier. I had a job for you")});
+    Talk(3, {ISay(AskForWork), HeSays("You should have been here earlier. I had a job for you, but I don't anymore.")});
     EXPECT_EQ(FixerOffers[3].Params[FixerStageParam], 0);
     Job(FixerOffers[3], MessageToPersonKind, 1, "2671.011.09");
-    Talk(3, {HeSays("You should have taken the job earlier.")});
+    Talk(3, {HeSays("You should have taken the job earlier. I don't have anything else to offer you.")});
 
     ClearScreen();
     for (int s = 1; s <= MissionSlots; s++) PlayerMissions[s].Kind = ScoutKind;
     Job(FixerOffers[4], MessageToPersonKind, 1);
     Talk(4, {HeSays("Changed your mind about my job?"), ISay("Maybe... What was the job again?"),
              TapKey(SDLK_UP, PromptShown), TapKey(SDLK_RETURN, AcceptChosen),
-             ISay("Sorry, but my Pallix can't store any more missions.")});
+             ISay("Sorry, but my Pallix can't store any more missions. I need to complete some active missions or delete some old missions first.")});
     EXPECT_EQ(FixerOffers[4].Kind, MessageToPersonKind);
     EXPECT_EQ(FixerOffers[4].Params[FixerStageParam], 1);
 
     ClearScreen();
     PlayerMissions.Fill({});
-    for (int i = 0; i <= PlayerPassengerCapacity(); i++) AddPassenger("Someone/Else/0/1/1", 1);
+    // Every cabin holds the passenger of a running transport job.
+    for (uint8_t s = 1; s <= PlayerPassengerCapacity() && s < MissionSlots; s++) {
+        PlayerMissions[s].Kind = PassengerJobKind;
+        AddPassenger("Someone/Else/0/1/1", s);
+    }
     Job(FixerOffers[5], PassengerJobKind, 0);
     FixerReputation = 6;
     Talk(5, {ISay(AskForWork), TapKey(SDLK_UP, PromptShown), TapKey(SDLK_RETURN, AcceptChosen),
              ISay("Sorry, but I haven't got any vacant passenger cabins on my ship.")});
     EXPECT_EQ(FixerOffers[5].Params[FixerStageParam], 1);
-    EXPECT_EQ(PlayerMissions[1].Kind, 0);
+    EXPECT_EQ(FixerOffers[5].Kind, PassengerJobKind);
 }
 
 TEST_F(FixerTalk, LaterTalksHurryDismissOrPayThePlayer) {
@@ -182,7 +188,7 @@ TEST_F(FixerTalk, LaterTalksHurryDismissOrPayThePlayer) {
     Talk(102, {HeSays("Hurry up and get the job done, already!")});
 
     Job(PlayerMissions[3], MessageToPersonKind, 3);
-    Talk(103, {HeSays("Get out of my sight.")});
+    Talk(103, {HeSays("Get out of my sight. I don't ever wanna see you again, you hear me?")});
 
     Job(PlayerMissions[4], MessageToPersonKind, 4);
     PlayerMissions[4].Completed = true;
