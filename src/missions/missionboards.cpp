@@ -157,6 +157,3 @@ void ResetAllMissions() {
     MakeOffersUnderBar(merchants, mercenaries, double{ProgressTrackCells} / (merchants + mercenaries));
     GenerateFixerOffers(CurrentSystem);
 }
-
-// interim: no mission ends on landing yet.
-void CheckMissionsOnLanding() {}

@@ -10,7 +10,8 @@
 #include <functional>
 #include <string>
 
-// The generators' own draws: Random in the game; tests script them.
+// The generators' own draws, and those of the attackers missions send: Random in
+// the game; tests script them.
 extern int32_t (*MissionRandom)(int32_t n);
 // The pause after each offer that a progress bar shows, and before each fixer
 // offer: DelayMs in the game, a stand-in in tests and benchmarks.

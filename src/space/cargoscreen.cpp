@@ -162,22 +162,6 @@ bool MoveBatch(uint8_t c, uint16_t b, int line) {
     return true;
 }
 
-void RebuildWalkingMap() {
-    TraceSpaceStep("RebuildWalkingMap");
-    SetShipInteriorGeometry(PlayerShipType, CargoExpansion);
-    if (DockedShip != 0) {
-        StampInteriorLayout(0, 0, (88 - LayoutWidth) / 2, (84 - LayoutHeight) / 2, true);
-        return;
-    }
-    StampInteriorLayout(0, 0, 43, 41 - LayoutEntranceY, true);
-    int tube = LayoutEntranceX + 43;
-    BoardedShipRecord* walked = BoardedEntry(CargoScreen.BoardedShip);
-    uint8_t type = WalkedShipLayoutType();
-    SetShipInteriorGeometry(type, walked && walked->CargoExpansion);
-    int left = 43 - LayoutWidth;
-    StampInteriorLayout(type, CargoScreen.BoardedShip, left, 41 - LayoutEntranceY, false);
-    DrawDockingTube(1, 1, left + LayoutWidth + 1 - LayoutEntranceX, tube, 42);
-}
 
 void CarryOutGoods(int index, uint16_t code, int line) {
     CargoScreenRecord& s = CargoScreen;
@@ -353,6 +337,23 @@ void DrawListLine(int line) {
 }
 
 }  // namespace
+
+void RebuildWalkingMap() {
+    TraceSpaceStep("RebuildWalkingMap");
+    SetShipInteriorGeometry(PlayerShipType, CargoExpansion);
+    if (DockedShip != 0) {
+        StampInteriorLayout(0, 0, (88 - LayoutWidth) / 2, (84 - LayoutHeight) / 2, true);
+        return;
+    }
+    StampInteriorLayout(0, 0, 43, 41 - LayoutEntranceY, true);
+    int tube = LayoutEntranceX + 43;
+    BoardedShipRecord* walked = BoardedEntry(CargoScreen.BoardedShip);
+    uint8_t type = WalkedShipLayoutType();
+    SetShipInteriorGeometry(type, walked && walked->CargoExpansion);
+    int left = 43 - LayoutWidth;
+    StampInteriorLayout(type, CargoScreen.BoardedShip, left, 41 - LayoutEntranceY, false);
+    DrawDockingTube(1, 1, left + LayoutWidth + 1 - LayoutEntranceX, tube, 42);
+}
 
 void OpenCargoScreen() {
     CargoScreenRecord& s = CargoScreen;

@@ -41,3 +41,6 @@ bool CargoLineClick(int line);
 // What closing leaves: on foot the walking flags and the player on the grid, in
 // flight no commands and the space view's frame.
 void CloseCargoScreen();
+// Lays the walking map out again after the hold changed: the player's ship, and
+// beside it through the docking tube the ship docked to it.
+void RebuildWalkingMap();

@@ -158,12 +158,19 @@ void ThankForEscort(const Ship& s, uint16_t slot) {
     ShowMessageLine(RadarColour(!IsFighterRecord<Ship>, slot), UpperCaseText(s.Name), "Thanks for the escort!");
 }
 
+// The ship takes what the player's mission brings it, or says what is missing.
+template <typename Ship>
+void TakeMissionCargo(const Ship& s, uint16_t slot) {
+    std::string said = HandOverMissionCargo(KindOf<Ship>(), slot);
+    if (!said.empty()) ShowMessageLine(RadarColour(!IsFighterRecord<Ship>, slot), UpperCaseText(s.Name), said);
+}
+
 // Halfway to leaving, an escorted ship thanks the player and its mission is settled.
 template <typename Ship>
 void SettleEscort(const Ship& s, uint16_t slot) {
     if (!IsEscortedMissionShip(KindOf<Ship>(), slot)) return;
     ThankForEscort(s, slot);
-    HandOverMissionCargo(KindOf<Ship>(), slot);
+    TakeMissionCargo(s, slot);
 }
 
 // The ship is gone from the scene; it was not destroyed, but nothing may
@@ -215,7 +222,7 @@ void EndTransfer(Ship& s, uint16_t slot) {
         s.Order = FreeFlightOrder;
         ReleaseFollowers(IsFighterRecord<Ship>, slot);
     }
-    HandOverMissionCargo(KindOf<Ship>(), slot);
+    TakeMissionCargo(s, slot);
     s.SequenceFrame = 0;
     s.Transferring = false;
 }

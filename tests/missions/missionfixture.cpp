@@ -161,3 +161,17 @@ void MissionTest::TearDown() {
     MissionOfferPause = DelayMs;
     MissionRandom = Random;
 }
+
+PlayerMissionRecord& HoldMission(uint8_t slot, uint8_t kind, std::initializer_list<uint16_t> params, int32_t units,
+                                 int32_t unitsDone) {
+    PlayerMissionRecord& m = PlayerMissions[slot];
+    m = PlayerMissionRecord{};
+    m.Kind = kind;
+    m.Amounts[1] = 1000;
+    m.Amounts[2] = units;
+    m.Amounts[3] = unitsDone;
+    m.Deadline = "2671.020.10";
+    int p = 1;
+    for (uint16_t v : params) m.Params[p++] = v;
+    return m;
+}

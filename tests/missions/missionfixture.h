@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 #include "testenv.h"
@@ -61,3 +62,9 @@ struct MissionTest : ::testing::Test {
     void SetUp() override;
     void TearDown() override;
 };
+
+struct PlayerMissionRecord;
+// Player mission `slot` made anew: the kind, Params from 1 on, the units asked
+// for and done, a payment of 1000 and a deadline nine days ahead.
+PlayerMissionRecord& HoldMission(uint8_t slot, uint8_t kind, std::initializer_list<uint16_t> params,
+                                 int32_t units = 0, int32_t unitsDone = 0);
