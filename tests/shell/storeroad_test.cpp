@@ -88,7 +88,7 @@ TEST_F(StoreRoad, ANewPilotBuysAndSellsAtTheStoreAndIsTreatedAtTheAutodoc) {
             } +
             AnswerYes(autodoc) +
             std::vector<ScriptStepRecord>{
-                ClickAt(40, 26, ScreenShows(13, "WELCOME TO AN AUTODOC(tm) BOOTH")),
+                ClickAt(40, 26, ScreenShows(16, "PRESS 'SCAN' TO INITIATE FULL BODY SCAN")),
                 MoveMouseTo(33, 22, AutodocShows("2,862.00")),
                 ClickAt(33, 22, ScreenShows(6, "TREATMENT COST : 495")),
                 TapKey(SDLK_TAB,
