@@ -9,6 +9,7 @@
 #include "platform/input.h"
 #include "platform/random.h"
 #include "platform/screen.h"
+#include "quests/questengine.h"
 #include "storefixture.h"
 #include "testenv.h"
 #include "trade/autodoc.h"
@@ -230,6 +231,17 @@ TEST_F(Autodoc, TheBannedPlayerGetsNeitherScanNorTreatment) {
     EXPECT_EQ(5, PlayerWounds[1].Severity);
     EXPECT_DOUBLE_EQ(3500, PlayerCredits);
     EXPECT_TRUE(AutodocPress(QuitHotspot, true));
+}
+
+TEST_F(Autodoc, ARunningQuestHearsOfTheCreditsBeforeTheTreatment) {
+    QuestRunning = true;
+    LastQuestEvent = QuestEventRecord{};
+    PlayerCredits = 800.5;
+    Wound(1, 10, 2, false, 39, 22);
+    TreatWound(1);
+    EXPECT_EQ(QuestEventCredits, LastQuestEvent.Kind);
+    EXPECT_EQ(800, LastQuestEvent.Value);
+    QuestRunning = false;
 }
 
 TEST_F(Autodoc, ScanThenTreatByPress) {

@@ -8,6 +8,7 @@
 #include "onfoot/onfootworld.h"
 #include "platform/input.h"
 #include "platform/random.h"
+#include "quests/questengine.h"
 #include "storefixture.h"
 #include "trade/storelists.h"
 #include "trade/storeterminal.h"
@@ -202,6 +203,26 @@ TEST_F(StoreTerminal, AQuestItemInTheBackpackOrLockerIsNotBought) {
     EXPECT_EQ(1u, Backpack.size());
     EXPECT_EQ(3, Locker[0].Count);
     EXPECT_EQ(0, QuantityAsked);
+}
+
+TEST_F(StoreTerminal, ARunningQuestHearsOfCreditsPaidAndWornItemsSold) {
+    QuestRunning = true;
+    LastQuestEvent = QuestEventRecord{};
+    PlayerCredits = 1500.75;
+    BuyStoreItem(AramidVest, 1000);
+    EXPECT_EQ(QuestEventCredits, LastQuestEvent.Kind);
+    EXPECT_EQ(1500, LastQuestEvent.Value);
+    ShowSellSource(EquippedSource);
+    StorePress(StoreRowHotspot + 1);
+    EXPECT_EQ(QuestEventCredits, LastQuestEvent.Kind);
+    EXPECT_EQ(500, LastQuestEvent.Value);
+    // The backpack and the locker sell without a word to the quest.
+    LastQuestEvent = QuestEventRecord{};
+    PutStack(Backpack, Knife, 0, 1);
+    ShowSellSource(BackpackSource);
+    StorePress(StoreRowHotspot + 1);
+    EXPECT_EQ(0, LastQuestEvent.Kind);
+    QuestRunning = false;
 }
 
 TEST_F(StoreTerminal, TabsSwitchPagesAndSections) {
