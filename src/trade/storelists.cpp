@@ -30,7 +30,6 @@ constexpr SectionRecord Sections[] = {Section(Armour),     Section(Melee),      
 constexpr int SectionCount = 6;
 
 bool IsArmour(uint8_t item) { return item >= 1 && item <= 20; }
-bool IsFirearmWithClip(uint8_t item) { return item >= 51 && item <= 75; }
 // Items used up by their load: the spray, the clips and the two drugs.
 bool IsUsedUp(uint8_t item) {
     return item == PepperSpray || (item >= 151 && item <= 155) || item == 158 || item == 159 ||
@@ -62,6 +61,8 @@ uint8_t StoreSectionItem(uint8_t section, int index) {
     }
     return NoItem;
 }
+
+bool IsFirearmWithClip(uint8_t item) { return item >= 51 && item <= 75; }
 
 bool StoreBuysItem(uint8_t item) { return item != NoItem && (item < FirstQuestItem || item > LastQuestItem); }
 

@@ -46,8 +46,6 @@ uint8_t NewItemLoad(uint8_t item) {
     return 0;
 }
 
-bool IsFirearmWithClip(uint8_t item) { return item >= 51 && item <= 75; }
-
 void Pay(double price) {
     double before = PlayerCredits;
     SubtractCredits(price);
