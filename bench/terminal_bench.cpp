@@ -3,7 +3,8 @@
 // half a terminal frame (12 ms of its 25 ms wait); the exchange page and the
 // equipment dealer's page, on each tab with its longest list and the largest
 // ship's drawing, with every hotspot test they make, are drawn well inside
-// the wait (0.5 ms).
+// the wait (0.5 ms). So are the store's page (every good, a panel, a
+// description) and the autodoc's result page with 20 wounds.
 #include <benchmark/benchmark.h>
 
 #include "platform/input.h"
@@ -14,9 +15,12 @@
 #include "trade/exchange.h"
 #include "trade/exchangefile.h"
 #include "trade/market.h"
+#include "trade/storelists.h"
 #include "trade/terminalscreen.h"
 #include "trade/terminalstate.h"
+#include "world/characters.h"
 #include "world/credits.h"
+#include "world/onfootobjects.h"
 #include "world/playerstate.h"
 #include "world/ships.h"
 #include "world/starmap.h"
@@ -148,6 +152,41 @@ void BM_DealerDiagramHovered(benchmark::State& state) {
     }
 }
 
+// A L L on the BUY page, the longest panel, the mouse on a good with the
+// longest description.
+void BM_StorePage(benchmark::State& state) {
+    CurrentBase = 4;
+    PlayerCredits = 1234567;
+    OpenTerminalState();
+    TerminalSelection = AllSection;
+    BuildStoreList();
+    ListFirstRow = 15;
+    AdvertNumber = 13;
+    AdvertColour = 5;
+    MouseX = 30;  // the first row shown: the MPR-481 Pulse Rifle, four lines
+    MouseY = 13;
+    for (auto _ : state) {
+        DrawTerminalScreen(StoreTerminal, 0, "", false);
+        benchmark::DoNotOptimize(ScreenBuffer[25][32].Glyph);
+    }
+}
+
+// Twenty wounds on the figure and the mouse on the last of them.
+void BM_AutodocResultPage(benchmark::State& state) {
+    Characters.assign(1, CharacterRecord{});
+    PlayerCredits = 1234567;
+    for (int w = 1; w <= MaxPlayerWounds; w++)
+        PlayerWounds[w] = WoundRecord{w % 2 == 0, '*', static_cast<uint8_t>(w), static_cast<uint8_t>(30 + w), 22, 2};
+    OpenTerminalState();
+    TerminalPage = 1;
+    MouseX = 50;
+    MouseY = 22;
+    for (auto _ : state) {
+        DrawTerminalScreen(AutodocTerminal, 1, "", false);
+        benchmark::DoNotOptimize(ScreenBuffer[50][22].Glyph);
+    }
+}
+
 }  // namespace
 
 BENCHMARK(BM_ExchangeLoad)->Unit(benchmark::kMillisecond);
@@ -155,3 +194,5 @@ BENCHMARK(BM_ExchangeWriteBack)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExchangePage)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DealerPage)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DealerDiagramHovered)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StorePage)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AutodocResultPage)->Unit(benchmark::kMicrosecond);

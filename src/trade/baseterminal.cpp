@@ -14,10 +14,12 @@
 #include "platform/screen.h"
 #include "platform/timing.h"
 #include "platform/video.h"
+#include "trade/autodoc.h"
 #include "trade/dealerterminal.h"
 #include "trade/exchangefile.h"
 #include "trade/exchangeterminal.h"
 #include "trade/guildhover.h"
+#include "trade/storeterminal.h"
 #include "trade/terminalhotspots.h"
 #include "trade/terminalscreen.h"
 #include "world/gamestate.h"
@@ -39,11 +41,14 @@ struct TerminalVisitRecord {
     bool Quit = false;
     bool Banned = false;
     std::string TypedNumber;  // the Mercenaries' Guild keypad, at most 17 characters
-    ExchangeKeyState Keys;
+    ExchangeKeyState Keys;    // its repeat counter serves the autodoc's Tab too
+    uint16_t FrameCounter = 0;  // frames of the visit: the store's advertisement
 };
 
 bool Exchange(const TerminalVisitRecord& v) { return v.Kind == ExchangeTerminal; }
 bool Dealer(const TerminalVisitRecord& v) { return v.Kind == EquipmentDealerTerminal; }
+bool Store(const TerminalVisitRecord& v) { return v.Kind == StoreTerminal; }
+bool Autodoc(const TerminalVisitRecord& v) { return v.Kind == AutodocTerminal; }
 
 void TerminalMouseBounds() { SetMouseBounds(1, 1, 78, 48); }
 
@@ -55,6 +60,7 @@ bool StartVisit(TerminalVisitRecord& v, TerminalKind kind) {
     v.Kind = kind;
     OpenTerminalState();
     v.Banned = BannedHere();
+    if (Store(v) && !v.Banned) OpenStore();
     TerminalMouseBounds();
     ClearKeys();
     if (Exchange(v)) {
@@ -110,6 +116,7 @@ void Wheel(const TerminalVisitRecord& v) {
         if (KeyHeld[KeyWheelUp]) DealerWheel(true);
         if (KeyHeld[KeyWheelDown]) DealerWheel(false);
     }
+    if (Store(v)) StoreWheel();
     KeyHeld[KeyWheelUp] = false;
     KeyHeld[KeyWheelDown] = false;
 }
@@ -126,12 +133,14 @@ void ScannerPress(TerminalVisitRecord& v, uint8_t h) {
 void Press(TerminalVisitRecord& v) {
     if (!ItemKeyPressed(true)) return;
     TerminalStatusFrames = 0;
-    uint8_t h = TerminalHotspot(v.Kind, TerminalPage);
+    uint8_t h = TerminalHotspot(v.Kind, Store(v) ? StoreHotspotPage() : TerminalPage);
     bool scanner = (Dealer(v) || Exchange(v)) && TerminalPage == 0;
     if (scanner) ScannerPress(v, h);
     else if (Exchange(v) && TerminalPage == 1 && !v.Banned) v.Quit = ExchangePress(h) || v.Quit;
     else if (Dealer(v) && TerminalPage == 1 && !v.Banned) v.Quit = DealerPress(h) || v.Quit;
-    // interim: the other kinds' pages answer only QUIT until their screens come.
+    else if (Autodoc(v)) v.Quit = AutodocPress(h, v.Banned) || v.Quit;
+    else if (Store(v) && !v.Banned) v.Quit = StorePress(h) || v.Quit;
+    // interim: the guilds' pages answer only QUIT until their screens come.
     else if (h == QuitHotspot) v.Quit = true;
 }
 
@@ -166,9 +175,11 @@ void Frame(TerminalVisitRecord& v) {
     ReadMouse();
     DrawTerminalScreen(v.Kind, TerminalPage, v.TypedNumber, v.Banned);
     DrawGuildHover(v.Kind, TerminalPage);
+    if (Store(v)) StepStoreAdvert(v.FrameCounter);
     KeyHelp(v);
     if (Handheld(v)) return;
     if (Exchange(v) && TerminalPage == 1 && !v.Banned) ExchangeKeys(v.Keys);
+    if (Autodoc(v) && TerminalPage == 1 && !v.Banned) AutodocTab(v.Keys.RepeatCounter);
     Wheel(v);
     QuickSave(v);
     Press(v);

@@ -106,3 +106,70 @@ void DrawEquipmentDescription(uint8_t hotspot) {
         }
     }
 }
+
+namespace {
+
+// Up to four lines, rows 32, 34, 36, 38.
+struct ItemDescriptionRecord {
+    uint8_t Item;
+    const char* Lines[4];
+};
+
+constexpr ItemDescriptionRecord ItemDescriptions[] = {
+    {1, {"Soft body vest that provides average", "protection against most close- and long-range", "weapons."}},
+    {2, {"Body vest with built-in titanium plate for", "extra protection."}},
+    {3, {"Lightweight body vest made of a woven", "nanocomposite material."}},
+    {11,
+     {"One-piece molded protective helmet for extra", "durability. Eyecovers made from patented",
+      "transparent plasteel and all straps are of the", "finest simi-leather."}},
+    {51, {"Standard issue .45 caliber vessarate", "rifle. High precision and robust quality."}},
+    {52, {".22 caliber handgun. The most common handgun", "throughout the sector. Used by police and", "pirates alike."}},
+    {53,
+     {"Fires three .22 caliber bullets in quick", "succession. Fast and easy to use, but what you",
+      "gain in speed, you lose in precision."}},
+    {54, {"High-powered pulse weapon that fires a", "devastating 200 MJ blast, causing serious", "damage to most targets."}},
+    {55,
+     {"Basically the MPR-27 in rifle form, offering", "increased blast power and higher precision.",
+      "But like most rifles, it takes longer to fire", "than the handgun."}},
+    {99,
+     {"Handgun that fires three laser blasts at a", "time. Laser weapons are generally speaking the",
+      "weakest of the bunch, but you'll save money in", "the long run, as they don't use ammunition."}},
+    {100, {"Slower to use, but more precise, than the", "M-47. Also fires a slightly more powerful", "laser blast."}},
+    {101, {"Standard issue all-purpose vessari knife."}},
+    {102, {"Zaps target with an electric current, causing", "temporary loss of consciousness."}},
+    {103,
+     {"Twin vibrating blades that cut deeper and", "cause more tissue damage than a normal knife,",
+      "resulting in more critical wounds."}},
+    {110,
+     {"Sprays a chemical compound that irritates the", "eyes to cause tears, pain, and even temporary",
+      "blindness. Most effective when sprayed", "directly at the intended target's head."}},
+    {151, {"Ammunition clip for the C-47 Assault Rifle.", "Contains six .45 caliber bullets."}},
+    {152, {"Ammunition clip for the C-244 Pistol.", "Contains ten .22 caliber bullets."}},
+    {153, {"Ammunition clip for the M-42 Machine Pistol.", "Contains twelve .22 caliber bullets."}},
+    {154, {"Battery cartridge for the MPR-27 Pulse Gun.", "Holds enough charge for eight 200 MJ pulse", "blasts."}},
+    {155, {"Battery cartridge for the MPR-481 Pulse Rifle.", "Holds enough charge for four 350 MJ pulse", "blasts."}},
+    {201,
+     {"Small hand-held anti-personnel weapon designed", "to be thrown and then explode after a short",
+      "time. Disperses shrapnel upon exploding, which", "can cause damage outside the explosion radius."}},
+    {202,
+     {"Unleashes thick, white smoke that functions as", "a protective cover for both offensive and",
+      "defensive purposes."}},
+    {203,
+     {"New and improved handheld computer with more", "features than the previous model, the",
+      "Pallix4000+. Slim design and elegant touch", "screen interface."}},
+    {206,
+     {"Immobilizes a stunned target by securing the", "hands and feet with strong electromagnetic",
+      "shackles."}},
+};
+
+constexpr int ItemDescriptionColumn = 25, FirstItemDescriptionRow = 32;
+
+}  // namespace
+
+void DrawItemDescription(uint8_t item) {
+    for (const ItemDescriptionRecord& d : ItemDescriptions) {
+        if (d.Item != item) continue;
+        for (int i = 0; i < 4; i++)
+            if (d.Lines[i]) WriteText(ItemDescriptionColumn, FirstItemDescriptionRow + 2 * i, DescriptionColour, d.Lines[i]);
+    }
+}

@@ -2,6 +2,7 @@
 
 #include "platform/input.h"
 #include "trade/dealerhotspots.h"
+#include "trade/storehotspots.h"
 
 namespace {
 
@@ -79,6 +80,10 @@ uint8_t TerminalHotspot(TerminalKind kind, uint8_t page) {
         result = ExchangeMainPage();
     } else if (kind == EquipmentDealerTerminal && page == 1) {
         result = DealerHotspot();
+    } else if (kind == AutodocTerminal) {
+        result = AutodocHotspot(page);
+    } else if (kind == StoreTerminal) {
+        result = StoreHotspot(page);
     } else {
         TestAreas(result, QuitArea);
     }

@@ -1,10 +1,13 @@
 #include "trade/terminalscreen.h"
 
 #include <cmath>
+#include <iterator>
 
 #include "platform/screen.h"
+#include "trade/autodocscreen.h"
 #include "trade/dealerscreen.h"
 #include "trade/exchangescreen.h"
+#include "trade/storescreen.h"
 #include "trade/terminalhotspots.h"
 
 namespace {
@@ -47,8 +50,8 @@ const char* const TerminalNames[TerminalKindCount + 1] = {
     "", "EQUIPMENT DEALER", "COMMODITY EXCHANGE", "MERCENARIES' GUILD", "MERCHANTS' GUILD", "AUTODOC BOOTH", "STORE",
 };
 
-// interim: the pages of the guilds, the autodoc and the store come with their
-// screens; until then each names its terminal and offers QUIT.
+// interim: the pages of the guilds come with their screens; until then each
+// names its terminal and offers QUIT.
 void DrawInterimPage(TerminalKind kind, uint8_t page) {
     std::string name = TerminalNames[kind];
     WriteCentred(78, 1, 20, TerminalHighlightColour(kind), name);
@@ -86,18 +89,20 @@ void DrawQuitBox(TerminalKind kind, uint8_t page) {
     WriteText(69, 47, colour, "\xC0\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xD9");
 }
 
+void DrawShadedPicture(int column, int row, uint8_t colour, const char* const* lines, int count) {
+    for (int r = 0; r < count; r++)
+        for (int i = 0; lines[r][i] != '\0'; i++)
+            if (lines[r][i] >= '1' && lines[r][i] <= '3')
+                PutCell(column + i, row + r, colour, static_cast<uint8_t>(175 + (lines[r][i] - '0')));
+}
+
 void DrawPalmScanner(TerminalKind kind) {
     uint8_t normal = TerminalNormalColour(kind);
     WriteText(33, 8, normal, "PLACE PALM ON");
     WriteText(27, 10, normal, "IMAGE RECOGNITION SCANNER");
     WriteText(30, 12, normal, "TO ACTIVATE COMPUTER");
     uint8_t hand = TerminalHotspot(kind, 0) == ScannerHotspot ? TerminalHighlightColour(kind) : normal;
-    int row = HandRow;
-    for (const char* line : HandPicture) {
-        for (int i = 0; line[i] != '\0'; i++)
-            if (line[i] != ' ') PutCell(HandColumn + i, row, hand, static_cast<uint8_t>(175 + (line[i] - '0')));
-        row++;
-    }
+    DrawShadedPicture(HandColumn, HandRow, hand, HandPicture, static_cast<int>(std::size(HandPicture)));
     DrawQuitBox(kind, 0);
 }
 
@@ -120,6 +125,10 @@ void DrawTerminalScreen(TerminalKind kind, uint8_t page, const std::string&, boo
         DrawExchangePage();
     } else if (kind == EquipmentDealerTerminal && page == 1) {
         DrawDealerPage();
+    } else if (kind == AutodocTerminal) {
+        DrawAutodocPage(page);
+    } else if (kind == StoreTerminal) {
+        DrawStorePage();
     } else if (kind != ExchangeTerminal && TerminalHasPage(kind, page)) {
         DrawInterimPage(kind, page);
     }

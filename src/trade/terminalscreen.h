@@ -25,3 +25,7 @@ void DrawBannedPage(TerminalKind kind, uint8_t page);
 // Draws the page of the open terminal into ScreenBuffer. The banned flag puts
 // the banned page in place of the main page of each kind.
 void DrawTerminalScreen(TerminalKind kind, uint8_t page, const std::string& typedNumber, bool banned);
+
+// A picture in the three shades: in each line '1' is glyph 176, '2' 177, '3'
+// 178, and a blank leaves the cell as it is.
+void DrawShadedPicture(int column, int row, uint8_t colour, const char* const* lines, int count);

@@ -37,6 +37,7 @@ bool MissionCharacterHintShown = false;
 bool BaseArrivalPending = false;
 
 IndexedArray<uint8_t, 1, 46> BannedFromBase;
+bool HasPallix5000 = false;
 uint8_t CasinoBanDays = 0;
 IndexedArray<bool, 1, 46> BaseVisited;
 

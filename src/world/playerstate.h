@@ -91,3 +91,6 @@ extern bool BaseArrivalPending;         // the player has just stepped from the 
 extern IndexedArray<uint8_t, 1, 46> BannedFromBase;
 extern uint8_t CasinoBanDays;
 extern IndexedArray<bool, 1, 46> BaseVisited;  // the player has set foot on the base
+// The player owns the larger handheld computer, the Pallix5000 (item 203); it
+// is never put in a slot or the backpack.
+extern bool HasPallix5000;
