@@ -10,9 +10,10 @@
 #include "platform/input.h"
 #include "platform/movie.h"
 #include "platform/random.h"
+#include "platform/runstate.h"
 #include "platform/startup.h"
-#include "shell/gamedriver.h"
 #include "shell/mainmenu.h"
+#include "world/gamestate.h"
 #include "world/walkingmap.h"
 #include "testwindow.h"
 
