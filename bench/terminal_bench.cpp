@@ -17,6 +17,7 @@
 #include "trade/terminalscreen.h"
 #include "trade/terminalstate.h"
 #include "world/credits.h"
+#include "world/onfootobjects.h"
 #include "world/playerstate.h"
 #include "world/ships.h"
 #include "world/starmap.h"
