@@ -27,6 +27,7 @@
 #include "shell/newpilot.h"
 #include "space/autopilotmap.h"
 #include "loops/flightloops.h"
+#include "world/gamestate.h"
 #include "world/loophooks.h"
 #include "space/flightstate.h"
 #include "space/navmap.h"

@@ -7,7 +7,6 @@
 #include "onfoot/sight.h"
 #include "world/characters.h"
 #include "world/onfootobjects.h"
-#include "world/walkingmap.h"
 
 namespace {
 

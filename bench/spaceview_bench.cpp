@@ -6,7 +6,6 @@
 
 #include "dialogue/messageline.h"
 #include "platform/random.h"
-#include "platform/stars.h"
 #include "quests/questengine.h"
 #include "space/asteroidfields.h"
 #include "space/flightstate.h"
@@ -18,12 +17,10 @@
 #include "space/spaceview.h"
 #include "space/systementry.h"
 #include "testenv.h"
-#include "world/bases.h"
 #include "world/credits.h"
 #include "world/fleetrecords.h"
 #include "world/playerstate.h"
 #include "world/spaceobjects.h"
-#include "world/spaceweapons.h"
 #include "world/starmap.h"
 #include "world/stars.h"
 

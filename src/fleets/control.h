@@ -1,10 +1,7 @@
 // The home factions of the star systems and the fleets that stand in each
 // system when a game starts.
 #pragma once
-#include <array>
 #include <cstdint>
-
-#include "world/fleetrecords.h"  // NoFaction, SystemControl
 
 // The faction holding the system at the start of a game; NoFaction when none.
 uint8_t HomeFactionOfSystem(uint8_t system);

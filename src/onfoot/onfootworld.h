@@ -2,8 +2,6 @@
 #pragma once
 #include <cstdint>
 
-#include "world/gamestate.h"  // PlayerOnFoot
-
 // The walking-map cell at the corner of the on-foot view: screen cell (c, r) shows
 // map cell (ViewOriginX + c, ViewOriginY + r).
 extern int16_t ViewOriginX, ViewOriginY;

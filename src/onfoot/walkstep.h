@@ -5,9 +5,6 @@
 #pragma once
 #include <cstdint>
 
-#include "onfoot/arrival.h"     // PlayerArea, the kind of the player's cell
-#include "onfoot/statusline.h"  // BlinkPhase, the shared blink counter
-
 // The last area the player was in before a doorway ('Y'); an area bordering his
 // cell ('Y' none).
 extern char PreviousPlayerArea, NeighbourArea;

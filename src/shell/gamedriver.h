@@ -1,9 +1,5 @@
 // The game driver: one game from its start to its end, alternating base stays and flight.
 #pragma once
-#include <cstdint>
-
-#include "platform/runstate.h"
-#include "world/gamestate.h"
 
 // Plays one game from PendingLoadSlot to its end, then returns to the caller. A
 // pending save that cannot be loaded is refused with the reason shown before

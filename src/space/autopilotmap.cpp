@@ -17,8 +17,6 @@
 #include "space/spaceframe.h"
 #include "space/spacescene.h"
 #include "world/loophooks.h"
-#include "world/geometry.h"
-#include "world/playerstate.h"
 #include "world/ships.h"
 #include "world/spaceobjects.h"
 
@@ -33,7 +31,7 @@ template <typename Ship, int Slots>
 void MarkRadarRange(IndexedArray<Ship, 0, Slots>& table, uint16_t count) {
     for (uint16_t i = 1; i < count && i < Slots + 1; i++) {
         Ship& s = table[i];
-        if (s.Active) s.InRadarRange = CellDistance(PlayerSpaceX, s.X, PlayerSpaceY, s.Y) < RadarRange;
+        if (s.Active) s.InRadarRange = InPlayersRadarRange(s.X, s.Y);
     }
 }
 
@@ -83,8 +81,7 @@ void SetUpAutopilot() {
     DestinationFleetLeft = false;
     if (PatrolShip != 0 && PatrolShip < FighterCount && PatrolShip < FighterSlots)
         Fighters[PatrolShip].TacticalOrder = NoTacticalOrder;
-    bool targetingLost = WithPlayerShip([](const auto& s) { return s.ComponentDamage[TargetingComponent] == 100; });
-    if (RadarModel == 0 || !ComponentFitted[TargetingComponent] || targetingLost) RadarRange = 150;
+    FallBackToShortRadarRange();
     MarkRadarRange(Fighters, FighterCount);
     MarkRadarRange(Capitals, CapitalCount);
     for (ShotRecord& s : Shots) s.Active = false;

@@ -58,7 +58,7 @@ void ScanTable(const IndexedArray<Ship, 0, Slots>& table, uint16_t count, ShipSc
         bool near = AbsDiff(s.X, PlayerSpaceX) < 5 && AbsDiff(s.Y, PlayerSpaceY) < 5;
         bool attacker = s.Attitude < -19 && s.PilotAboard && !s.Disabled &&
                         IsAttackingPlayer(OrderCode(s.Order), s.Target, OrderCode(s.TacticalOrder), s.TacticalTarget) &&
-                        CellDistance(PlayerSpaceX, s.X, PlayerSpaceY, s.Y) < RadarRange;
+                        InPlayersRadarRange(s.X, s.Y);
         if (!near && !attacker) continue;
         scan.Near = scan.Near || near;
         scan.Attacker = scan.Attacker || attacker;
@@ -105,7 +105,7 @@ template <typename Ship, int Slots>
 bool ShipEligible(const IndexedArray<Ship, 0, Slots>& table, uint16_t count, uint16_t k) {
     if (k < 1 || k >= count || k > Slots) return false;
     const Ship& s = table[k];
-    return s.Active && CellDistance(PlayerSpaceX, s.X, PlayerSpaceY, s.Y) < RadarRange;
+    return s.Active && InPlayersRadarRange(s.X, s.Y);
 }
 
 template <typename Object, int Slots>

@@ -230,7 +230,7 @@ bool HostileInRadar(const IndexedArray<Ship, 0, Slots>& table, uint16_t count, b
     for (int i = 1; i < count && i < Slots + 1; i++) {
         const Ship& s = table[i];
         if (!s.Active || (skipExploding && s.ExplosionStage != 0) || !IsHostileToPlayer(s.Attitude)) continue;
-        if (CellDistance(PlayerSpaceX, s.X, PlayerSpaceY, s.Y) < RadarRange) return true;
+        if (InPlayersRadarRange(s.X, s.Y)) return true;
     }
     return false;
 }

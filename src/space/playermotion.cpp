@@ -253,8 +253,7 @@ AutopilotStop CheckAutopilot(AutopilotStop reason) {
     }
     bool due = AutopilotEngaged && !AutopilotRedraw && AutopilotFrame % 10 == 0;
     if (!due && reason == NoAutopilotStop) return reason;
-    bool targetingLost = WithPlayerShip([](const auto& s) { return s.ComponentDamage[TargetingComponent] == 100; });
-    if (RadarModel == 0 || targetingLost) RadarRange = 150;
+    FallBackToShortRadarRange();
     if (WingmanHired && HiredWingmanMinutes == 0 && WingmanContractState == 0) reason = Stop(StopWingmanHail);
     uint16_t fx, fy;
     if (AutopilotEngaged && reason == NoAutopilotStop && FleetIsNavTarget && MarkedFleetShip(fx, fy) &&

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <string>
 
 #include "dialogue/standings.h"
 #include "missions/lifecycle.h"
@@ -222,11 +221,7 @@ void MarkCoveredCells() {
     for (int i = 0; i < CapitalCount && i < CapitalSlots; i++) {
         const CapitalRecord& c = Capitals[i];
         if (!c.Active || c.ExplosionStage != 0) continue;
-        for (int row = 1; row <= 5; row++) {
-            const std::string& line = c.Shape[row];
-            for (int column = 1; column <= 5 && column <= static_cast<int>(line.size()); column++)
-                if (line[static_cast<size_t>(column - 1)] != ' ') MarkCell(CoveredByShips, c.X + column - 3, c.Y + row - 3);
-        }
+        ForEachCapitalCell(c, [](int x, int y, uint8_t) { MarkCell(CoveredByShips, x, y); });
     }
     if (CurrentAsteroidSwarm == 0) return;
     CoveredByAsteroids.Bits.fill(0);

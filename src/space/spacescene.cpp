@@ -35,7 +35,7 @@ double DistanceToPlayer(uint16_t x, uint16_t y) { return CellDistanceReal(Player
 template <typename Ship>
 bool HostileLetsAutopilotRun(const Ship& s) {
     if (!s.Active || s.Attitude >= -19 || !s.PilotAboard || s.Disabled) return true;
-    if (CellDistance(PlayerSpaceX, s.X, PlayerSpaceY, s.Y) >= RadarRange) return true;
+    if (!InPlayersRadarRange(s.X, s.Y)) return true;
     if (s.Faction >= 1 && s.Faction <= 7) HostileFactionNear[s.Faction] = true;
     if (s.Faction == PirateFaction && !MusicState[PiratesMusicFlag] && !MusicState[CombatMusicFlag])
         PiratesMusicPending = true;
@@ -336,11 +336,17 @@ bool FactionShipNearNavPoint(uint8_t faction, uint8_t navPoint, uint8_t missionT
     return false;
 }
 
+void FallBackToShortRadarRange() {
+    bool targetingLost = WithPlayerShip([](const auto& s) { return s.ComponentDamage[TargetingComponent] == 100; });
+    if (RadarModel == 0 || !ComponentFitted[TargetingComponent] || targetingLost) RadarRange = 150;
+}
+
+bool InPlayersRadarRange(uint16_t x, uint16_t y) { return CellDistance(PlayerSpaceX, x, PlayerSpaceY, y) < RadarRange; }
+
 bool CanEngageAutopilot() {
     if (!HostileFactionNear[PirateFaction]) PiratesMusicPending = false;
     for (int f = 1; f <= 7; f++) HostileFactionNear[f] = false;
-    bool targetingLost = WithPlayerShip([](const auto& s) { return s.ComponentDamage[TargetingComponent] == 100; });
-    if (RadarModel == 0 || !ComponentFitted[TargetingComponent] || targetingLost) RadarRange = 150;
+    FallBackToShortRadarRange();
     bool run = NavPointsLetAutopilotRun();
     if (!AsteroidsLetAutopilotRun()) run = false;
     if (!DestinationFleetLetsAutopilotRun()) run = false;

@@ -57,6 +57,11 @@ uint8_t ShipFaction(bool isCapital, uint16_t index);
 // Some active ship of the faction and mission tag is within radar range of the
 // nav point, or flies to it within radar range of the player.
 bool FactionShipNearNavPoint(uint8_t faction, uint8_t navPoint, uint8_t missionTag);
+// Without a working radar (no radar model, no targeting component, or a destroyed
+// one on the player's ship) RadarRange falls back to 150 cells.
+void FallBackToShortRadarRange();
+// The cell lies nearer to the player's ship than RadarRange.
+bool InPlayersRadarRange(uint16_t x, uint16_t y);
 // The per-frame test whether the autopilot may run; rebuilds HostileFactionNear and CloseNavPoint.
 bool CanEngageAutopilot();
 

@@ -222,11 +222,7 @@ void DrawCapitalShip(uint16_t slot) {
     if (!Capitals.Holds(slot)) return;
     const CapitalRecord& c = Capitals[slot];
     uint8_t colour = SpaceShipColour(true, slot);
-    for (int r = 1; r <= 5; r++)
-        for (int k = 1; k <= 5 && k <= static_cast<int>(c.Shape[r].size()); k++) {
-            uint8_t glyph = static_cast<uint8_t>(c.Shape[r][static_cast<size_t>(k - 1)]);
-            if (glyph != ' ') PutWorldCell(c.X + k - 3, c.Y + r - 3, colour, glyph);
-        }
+    ForEachCapitalCell(c, [colour](int x, int y, uint8_t glyph) { PutWorldCell(x, y, colour, glyph); });
     uint8_t seat = PlayerSeat >= 2 && PlayerSeat <= 4 ? PlayerSeat : 2;
     AimMarks(c, slot, colour, c.TurretFacing[seat - 1]);
 }

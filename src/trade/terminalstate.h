@@ -4,8 +4,6 @@
 #include <cstdint>
 #include <string>
 
-#include "world/onfootobjects.h"  // the rows of the terminal lists: TerminalRows, ItemRecord
-
 // TerminalKind: the terminal of a console, by the console's letter on the walking map.
 using TerminalKind = uint8_t;
 constexpr TerminalKind EquipmentDealerTerminal = 1;  // B
@@ -39,4 +37,3 @@ extern uint8_t DiagramHoverCode, DiagramHoverSlot;   // the dealer's hovered row
 void OpenTerminalState();
 // A status message in capitals for 100 drawn frames.
 void SetTerminalStatus(const std::string& text);
-

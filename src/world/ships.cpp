@@ -23,11 +23,13 @@ void RotateFighterCourse(bool clockwise, uint16_t fighter, uint8_t steps) {
     f.Course = RotateHeading(clockwise, f.Course, steps);
 }
 
-bool CapitalOccupiesCell(const CapitalRecord& ship, int x, int y) {
+uint8_t CapitalGlyphAt(const CapitalRecord& ship, int x, int y) {
     int column = x - ship.X + 3;
     int row = y - ship.Y + 3;
-    if (column < 1 || column > 5 || row < 1 || row > 5) return false;
+    if (column < 1 || column > 5 || row < 1 || row > 5) return ' ';
     const std::string& line = ship.Shape[row];
-    if (static_cast<int>(line.size()) < column) return false;
-    return line[static_cast<size_t>(column - 1)] != ' ';
+    if (static_cast<int>(line.size()) < column) return ' ';
+    return static_cast<uint8_t>(line[static_cast<size_t>(column - 1)]);
 }
+
+bool CapitalOccupiesCell(const CapitalRecord& ship, int x, int y) { return CapitalGlyphAt(ship, x, y) != ' '; }

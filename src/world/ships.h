@@ -238,6 +238,16 @@ bool IsLiveShip(uint16_t slot, bool isFighter);
 // wrapping to 1; a slot outside the table changes nothing.
 void RotateFighterCourse(bool clockwise, uint16_t fighter, uint8_t steps);
 
-// True when the capital ship's picture has a non-blank cell on world cell (x, y):
-// row r, column c of Shape lies at (X + c - 3, Y + r - 3).
+// The glyph of the capital ship's picture on world cell (x, y), a blank where the
+// picture has none: row r, column c of Shape lies at (X + c - 3, Y + r - 3).
+uint8_t CapitalGlyphAt(const CapitalRecord& ship, int x, int y);
+// True when the capital ship's picture has a non-blank cell on world cell (x, y).
 bool CapitalOccupiesCell(const CapitalRecord& ship, int x, int y);
+// Calls f(x, y, glyph) for every non-blank cell of the capital ship's picture,
+// row by row from the top, each row from the left.
+template <typename F>
+void ForEachCapitalCell(const CapitalRecord& ship, F&& f) {
+    for (int y = ship.Y - 2; y <= ship.Y + 2; y++)
+        for (int x = ship.X - 2; x <= ship.X + 2; x++)
+            if (uint8_t glyph = CapitalGlyphAt(ship, x, y); glyph != ' ') f(x, y, glyph);
+}

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "fleets/control.h"
+#include "world/fleetrecords.h"
 #include "world/starmap.h"
 
 namespace {

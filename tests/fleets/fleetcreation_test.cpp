@@ -1,7 +1,6 @@
 // Fleets made by a nav point and ships added to them, with their combat values.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <set>
 #include <string>
 

@@ -5,7 +5,6 @@
 
 #include <set>
 
-#include "dialogue/comms.h"
 #include "dialogue/wingmen.h"
 #include "fleets/control.h"
 #include "handheld/savegame.h"

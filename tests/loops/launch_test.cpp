@@ -15,7 +15,6 @@
 #include "space/flightcommands.h"
 #include "loops/flightloops.h"
 #include "space/flightstate.h"
-#include "space/proximitygrid.h"
 #include "space/spacescene.h"
 #include "onfoot/walkkeys.h"
 #include "spacefixture.h"

@@ -6,11 +6,9 @@
 #include <vector>
 
 #include "dialogue/wingmen.h"
-#include "dialogue/comms.h"
 #include "missions/lifecycle.h"
 #include "missions/missionboards.h"
 #include "missions/missionresult.h"
-#include "platform/random.h"
 #include "quests/questengine.h"
 #include "loops/worldstep.h"
 #include "trade/market.h"

@@ -14,7 +14,6 @@
 #include "platform/random.h"
 #include "trade/economy.h"
 #include "world/baseprofiles.h"
-#include "world/clock.h"
 #include "world/missionrecords.h"
 #include "world/starmap.h"
 #include "world/vocabulary.h"

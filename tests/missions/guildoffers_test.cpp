@@ -16,7 +16,6 @@
 #include "world/credits.h"
 #include "world/missionrecords.h"
 #include "world/playerstate.h"
-#include "world/starmap.h"
 
 namespace {
 

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <type_traits>
 #include <vector>
 
 #include "missionfixture.h"
@@ -12,7 +11,6 @@
 #include "platform/random.h"
 #include "platform/screen.h"
 #include "world/characters.h"
-#include "world/clock.h"
 #include "world/missionrecords.h"
 #include "world/onfootobjects.h"
 #include "world/playerstate.h"

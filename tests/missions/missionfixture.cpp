@@ -4,14 +4,12 @@
 #include <cstdio>
 #include <string>
 
-#include "missions/lifecycle.h"
 #include "missions/missionboards.h"
 #include "missions/offerdraws.h"
 #include "platform/random.h"
 #include "platform/scrambler.h"
 #include "platform/timing.h"
 #include "quests/questengine.h"
-#include "trade/market.h"
 #include "trade/marketlines.h"
 #include "world/characters.h"
 #include "world/clock.h"

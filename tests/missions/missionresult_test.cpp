@@ -13,7 +13,6 @@
 #include "platform/options.h"
 #include "platform/runstate.h"
 #include "platform/screen.h"
-#include "space/flightstate.h"
 #include "space/spaceframe.h"
 #include "testenv.h"
 #include "testwindow.h"

@@ -10,6 +10,7 @@
 #include "platform/scrambler.h"
 #include "testenv.h"
 #include "world/characters.h"
+#include "world/gamestate.h"
 #include "world/starmap.h"
 
 namespace {

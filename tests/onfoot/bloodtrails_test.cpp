@@ -5,9 +5,9 @@
 #include "onfoot/basemap.h"
 #include "onfoot/bloodtrails.h"
 #include "onfoot/landmark.h"
-#include "onfoot/onfootworld.h"
 #include "platform/random.h"
 #include "world/characters.h"
+#include "world/gamestate.h"
 #include "world/onfootobjects.h"
 
 namespace {

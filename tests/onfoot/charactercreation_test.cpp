@@ -12,7 +12,6 @@
 #include "space/flightstate.h"
 #include "testenv.h"
 #include "world/characters.h"
-#include "world/gamestate.h"
 #include "world/items.h"
 #include "world/playerstate.h"
 #include "world/starmap.h"

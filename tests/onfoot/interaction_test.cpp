@@ -5,8 +5,6 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,10 +14,8 @@
 #include "inputscript.h"
 #include "mapfixture.h"
 #include "onfoot/arrival.h"
-#include "onfoot/basemap.h"
 #include "onfoot/interaction.h"
 #include "onfoot/onfootworld.h"
-#include "onfoot/sight.h"
 #include "platform/input.h"
 #include "platform/options.h"
 #include "platform/runstate.h"

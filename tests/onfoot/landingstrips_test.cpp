@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "mapfixture.h"
-#include "onfoot/basemap.h"
 #include "onfoot/landingstrips.h"
 #include "onfoot/onfootworld.h"
 #include "platform/screen.h"

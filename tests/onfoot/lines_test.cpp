@@ -2,12 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "mapfixture.h"
-#include "onfoot/basemap.h"
 #include "onfoot/lines.h"
 #include "onfoot/onfootworld.h"
 #include "world/characters.h"
 #include "world/gamestate.h"
 #include "world/onfootobjects.h"
+#include "world/walkingmap.h"
 
 namespace {
 

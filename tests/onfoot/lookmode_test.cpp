@@ -4,7 +4,6 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -22,6 +21,7 @@
 #include "testwindow.h"
 #include "world/characters.h"
 #include "world/credits.h"
+#include "world/gamestate.h"
 #include "world/onfootobjects.h"
 #include "world/walkingmap.h"
 

@@ -14,6 +14,7 @@
 #include "platform/random.h"
 #include "quests/questengine.h"
 #include "world/characters.h"
+#include "world/gamestate.h"
 #include "world/pathing.h"
 #include "world/questrecords.h"
 

@@ -6,6 +6,7 @@
 #include "onfoot/place.h"
 #include "world/characters.h"
 #include "world/credits.h"
+#include "world/gamestate.h"
 #include "world/onfootobjects.h"
 #include "world/walkingrules.h"
 

@@ -4,7 +4,6 @@
 // a landing.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -19,7 +18,6 @@
 #include "onfoot/landingpassengers.h"
 #include "onfoot/onfootworld.h"
 #include "onfoot/place.h"
-#include "onfoot/placement.h"
 #include "onfoot/population.h"
 #include "onfoot/staffposts.h"
 #include "platform/random.h"

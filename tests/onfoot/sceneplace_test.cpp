@@ -5,6 +5,7 @@
 #include "onfoot/onfootworld.h"
 #include "onfoot/sceneplace.h"
 #include "world/characters.h"
+#include "world/gamestate.h"
 #include "world/onfootobjects.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include "platform/runstate.h"
 #include "platform/screen.h"
 #include "world/characters.h"
+#include "world/gamestate.h"
 #include "world/onfootobjects.h"
-#include "world/playerstate.h"
 #include "world/starmap.h"
 
 namespace {

@@ -6,16 +6,16 @@
 #include <vector>
 
 #include "mapfixture.h"
+#include "onfoot/arrival.h"
 #include "onfoot/basemap.h"
 #include "onfoot/combat.h"
 #include "onfoot/interaction.h"
 #include "onfoot/onfootview.h"
 #include "onfoot/onfootworld.h"
-#include "onfoot/pathfinding.h"
 #include "onfoot/sight.h"
+#include "onfoot/statusline.h"
 #include "onfoot/walkstep.h"
 #include "platform/input.h"
-#include "platform/random.h"
 #include "platform/runstate.h"
 #include "platform/screen.h"
 #include "quests/questengine.h"

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "handheld/savegame.h"
 #include "platform/dialogs.h"
 #include "platform/framecache.h"
 #include "platform/input.h"

@@ -8,7 +8,6 @@
 #include <cstring>
 #include <memory>
 
-#include "handheld/savegame.h"
 #include "platform/glyphs.h"
 #include "platform/input.h"
 #include "platform/movie.h"

@@ -10,15 +10,12 @@
 
 #include "platform/options.h"
 #include "platform/scrambler.h"
-#include "platform/screen.h"
 #include "screenfixture.h"
 #include "shell/mainmenu.h"
 #include "trade/exchange.h"
 #include "trade/market.h"
 #include "trade/marketlines.h"
-#include "trade/terminalstate.h"
 #include "world/credits.h"
-#include "world/starmap.h"
 
 namespace {
 

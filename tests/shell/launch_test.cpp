@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/random.h"
+#include "platform/runstate.h"
 #include "platform/screen.h"
 #include "screenfixture.h"
 #include "shell/gamedriver.h"
@@ -18,7 +19,6 @@
 #include "space/spacescene.h"
 #include "space/systementry.h"
 #include "world/bases.h"
-#include "world/credits.h"
 #include "world/starmap.h"
 #include "world/stars.h"
 

@@ -3,14 +3,14 @@
 
 #include <filesystem>
 
+#include "platform/runstate.h"
 #include "platform/scrambler.h"
 #include "platform/startup.h"
 #include "savefixtures.h"
 #include "screenfixture.h"
-#include "shell/gamedriver.h"
 #include "shell/newgame.h"
 #include "world/clock.h"
-#include "world/credits.h"
+#include "world/gamestate.h"
 #include "world/starmap.h"
 
 namespace fs = std::filesystem;

@@ -5,6 +5,8 @@
 #include <cstdlib>
 
 #include "inputscript.h"
+#include "platform/runstate.h"
+#include "platform/stars.h"
 #include "savefixtures.h"
 #include "screenfixture.h"
 #include "platform/folders.h"
@@ -13,12 +15,11 @@
 #include "platform/screen.h"
 #include "platform/startup.h"
 #include "platform/video.h"
-#include "shell/gamedriver.h"
 #include "shell/mainmenu.h"
 #include "testenv.h"
 #include "testwindow.h"
 #include "platform/random.h"
-#include "world/stars.h"
+#include "world/gamestate.h"
 
 namespace {
 

@@ -15,13 +15,11 @@
 #include "screenfixture.h"
 #include "shell/mainmenu.h"
 #include "shell/newgame.h"
-#include "space/flightstate.h"
 #include "space/spaceframe.h"
 #include "world/clock.h"
 #include "world/missionrecords.h"
 #include "world/playerstate.h"
 #include "world/ships.h"
-#include "world/starmap.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/runstate.h"
 #include "platform/scrambler.h"
 #include "platform/screen.h"
 #include "platform/startup.h"
 #include "platform/timing.h"
 #include "screenfixture.h"
-#include "shell/gamedriver.h"
 #include "shell/newgame.h"
 #include "space/flightstate.h"
 #include "trade/market.h"

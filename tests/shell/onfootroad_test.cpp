@@ -22,7 +22,6 @@
 #include "platform/movie.h"
 #include "platform/options.h"
 #include "platform/random.h"
-#include "platform/runstate.h"
 #include "platform/screen.h"
 #include "platform/video.h"
 #include "screenfixture.h"

@@ -12,7 +12,6 @@
 
 #include "onfoot/onfootworld.h"
 #include "platform/options.h"
-#include "platform/screen.h"
 #include "platform/video.h"
 #include "screenfixture.h"
 #include "shell/mainmenu.h"

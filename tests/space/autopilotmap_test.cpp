@@ -4,7 +4,6 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,12 +22,13 @@
 #include "space/flightstate.h"
 #include "space/navmap.h"
 #include "space/spaceframe.h"
-#include "space/spacescene.h"
 #include "space/systementry.h"
 #include "spacefixture.h"
 #include "testenv.h"
 #include "world/clock.h"
 #include "world/playerstate.h"
+#include "world/shiporders.h"
+#include "world/ships.h"
 #include "world/spaceobjects.h"
 
 namespace {

@@ -20,6 +20,7 @@
 #include "world/credits.h"
 #include "world/missionrecords.h"
 #include "world/onfootobjects.h"
+#include "world/ships.h"
 #include "world/spaceobjects.h"
 #include "world/texthelpers.h"
 #include "world/textlines.h"

@@ -15,6 +15,7 @@
 #include "space/spacescenery.h"
 #include "spacefixture.h"
 #include "world/playerstate.h"
+#include "world/ships.h"
 #include "world/spaceweapons.h"
 
 namespace {

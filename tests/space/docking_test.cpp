@@ -3,16 +3,13 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "casino/casinoship.h"
 #include "inputscript.h"
-#include "platform/screen.h"
 #include "space/docking.h"
 #include "space/flightcommands.h"
 #include "space/flightstate.h"
-#include "space/spacescene.h"
 #include "spacefixture.h"
 #include "testenv.h"
 #include "testwindow.h"

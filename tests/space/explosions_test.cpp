@@ -6,7 +6,6 @@
 #include <string>
 #include <utility>
 
-#include "dialogue/wingmen.h"
 #include "platform/random.h"
 #include "platform/screen.h"
 #include "space/explosions.h"

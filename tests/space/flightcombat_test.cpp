@@ -4,14 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <utility>
 #include <vector>
 
 #include "heldkeys.h"
 #include "platform/input.h"
-#include "platform/options.h"
-#include "platform/random.h"
-#include "platform/runstate.h"
 #include "platform/sound.h"
 #include "space/flightcommands.h"
 #include "space/flightstate.h"
@@ -20,7 +16,6 @@
 #include "space/spaceframe.h"
 #include "space/spacescene.h"
 #include "spacefixture.h"
-#include "world/gamestate.h"
 #include "world/geometry.h"
 #include "world/playerstate.h"
 #include "world/spaceobjects.h"

@@ -2,8 +2,6 @@
 // how often a held key fires again.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -12,6 +10,7 @@
 #include "platform/input.h"
 #include "space/flightcommands.h"
 #include "space/flightstate.h"
+#include "spacefixture.h"
 #include "world/playerstate.h"
 
 namespace {
@@ -20,16 +19,12 @@ const int Shift = KeyLeftShift;
 
 class FlightKeys : public ::testing::Test {
 protected:
+    // A clean scene: a jump point or a sequence left by an earlier test would
+    // take the j key for a jump, or stop the latch.
     void SetUp() override {
         ReleaseHeldKeys();
-        ClearFlightCommands();
-        std::fill(std::begin(FlightCommandDelay), std::end(FlightCommandDelay), 15);
+        ResetSpaceScene();
         FireKeysArmed = true;
-        PlayerSeat = 1;
-        RadarModel = 1;
-        TargetIsContainer = TargetIsPilot = false;
-        JumpFrame = LandingFrame = 0;
-        AutopilotEngaged = false;
     }
     void TearDown() override { ReleaseHeldKeys(); }
 

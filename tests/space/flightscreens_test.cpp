@@ -4,13 +4,11 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 
 #include "inputscript.h"
 #include "platform/options.h"
 #include "platform/random.h"
 #include "platform/runstate.h"
-#include "platform/screen.h"
 #include "shell/gamedriver.h"
 #include "shell/newpilot.h"
 #include "loops/flightloops.h"
@@ -21,8 +19,8 @@
 #include "testenv.h"
 #include "testwindow.h"
 #include "world/clock.h"
+#include "world/gamestate.h"
 #include "world/geometry.h"
-#include "world/routing.h"
 #include "world/ships.h"
 #include "world/starmap.h"
 

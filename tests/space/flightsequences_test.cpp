@@ -3,12 +3,10 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "heldkeys.h"
 #include "inputscript.h"
-#include "platform/screen.h"
 #include "platform/sound.h"
 #include "space/flightstate.h"
 #include "space/spaceframe.h"

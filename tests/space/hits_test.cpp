@@ -15,7 +15,6 @@
 #include "space/flightstate.h"
 #include "space/hits.h"
 #include "spacefixture.h"
-#include "world/credits.h"
 #include "world/fleetrecords.h"
 #include "world/playerstate.h"
 #include "world/shipclasses.h"

@@ -26,7 +26,6 @@
 #include "world/missionrecords.h"
 #include "world/playerstate.h"
 #include "world/questrecords.h"
-#include "world/spaceobjects.h"
 #include "world/routing.h"
 #include "world/starmap.h"
 

@@ -4,7 +4,6 @@
 
 #include "space/flightstate.h"
 #include "space/navpointmemory.h"
-#include "space/proximitygrid.h"
 #include "spacefixture.h"
 #include "world/shipclasses.h"
 #include "world/starmap.h"

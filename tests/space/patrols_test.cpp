@@ -13,6 +13,8 @@
 #include "world/characters.h"
 #include "world/credits.h"
 #include "world/playerstate.h"
+#include "world/shiporders.h"
+#include "world/ships.h"
 #include "world/spaceobjects.h"
 #include "world/starmap.h"
 

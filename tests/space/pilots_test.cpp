@@ -8,12 +8,11 @@
 #include "platform/random.h"
 #include "quests/questengine.h"
 #include "space/computerships.h"
-#include "space/flightstate.h"
 #include "space/steering.h"
 #include "spacefixture.h"
 #include "world/fleetrecords.h"
 #include "world/missionrecords.h"
-#include "world/playerstate.h"
+#include "world/ships.h"
 #include "world/spaceweapons.h"
 #include "world/starmap.h"
 

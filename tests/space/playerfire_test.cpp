@@ -15,6 +15,7 @@
 #include "space/playerfire.h"
 #include "spacefixture.h"
 #include "world/playerstate.h"
+#include "world/ships.h"
 #include "world/spaceobjects.h"
 #include "world/spaceweapons.h"
 

@@ -4,7 +4,6 @@
 
 #include "dialogue/messageline.h"
 #include "dialogue/wingmen.h"
-#include "onfoot/onfootworld.h"
 #include "platform/options.h"
 #include "space/flightstate.h"
 #include "space/playermotion.h"
@@ -19,7 +18,6 @@
 #include "world/playerstate.h"
 #include "world/spaceobjects.h"
 #include "world/starmap.h"
-#include "world/stars.h"
 
 namespace {
 

@@ -2,7 +2,6 @@
 // from set-up records.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <set>
 #include <string>
 #include <tuple>
@@ -21,6 +20,7 @@
 #include "testenv.h"
 #include "world/bases.h"
 #include "world/playerstate.h"
+#include "world/ships.h"
 #include "world/spaceobjects.h"
 #include "world/starmap.h"
 #include "world/texthelpers.h"

@@ -11,6 +11,7 @@
 #include "spacefixture.h"
 #include "world/credits.h"
 #include "world/playerstate.h"
+#include "world/ships.h"
 
 namespace {
 

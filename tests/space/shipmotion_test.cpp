@@ -6,7 +6,6 @@
 #include "space/playermotion.h"
 #include "space/proximitygrid.h"
 #include "space/shipmotion.h"
-#include "space/spacescene.h"
 #include "spacefixture.h"
 #include "world/spaceobjects.h"
 

@@ -10,7 +10,6 @@
 #include "platform/screen.h"
 #include "quests/questengine.h"
 #include "space/flightstate.h"
-#include "space/proximitygrid.h"
 #include "space/shipsequences.h"
 #include "space/spacescene.h"
 #include "space/steering.h"

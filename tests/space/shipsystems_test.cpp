@@ -10,7 +10,9 @@
 #include "space/flightstate.h"
 #include "space/shipsystems.h"
 #include "spacefixture.h"
+#include "world/gamestate.h"
 #include "world/playerstate.h"
+#include "world/ships.h"
 #include "world/spaceweapons.h"
 
 namespace {

@@ -10,8 +10,6 @@
 #include "platform/random.h"
 #include "platform/sound.h"
 #include "space/flightstate.h"
-#include "space/hits.h"
-#include "space/relations.h"
 #include "space/shotflight.h"
 #include "space/spaceframe.h"
 #include "space/spacescene.h"

@@ -4,22 +4,18 @@
 // destroy it until it is gone.
 #include <gtest/gtest.h>
 
-#include <utility>
 #include <vector>
 
 #include "heldkeys.h"
 #include "platform/input.h"
-#include "platform/options.h"
-#include "platform/random.h"
-#include "platform/runstate.h"
 #include "platform/sound.h"
 #include "space/flightcommands.h"
 #include "space/flightstate.h"
 #include "space/spaceframe.h"
 #include "spacefixture.h"
 #include "testenv.h"
-#include "world/gamestate.h"
 #include "world/playerstate.h"
+#include "world/ships.h"
 #include "world/spaceobjects.h"
 #include "world/spaceweapons.h"
 

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -20,7 +18,6 @@
 #include "space/flightstate.h"
 #include "space/spaceframe.h"
 #include "space/spacescene.h"
-#include "space/steering.h"
 #include "space/systementry.h"
 #include "spacefixture.h"
 #include "testenv.h"

@@ -3,10 +3,8 @@
 #include <set>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "platform/screen.h"
-#include "space/spacescene.h"
 #include "space/spacescenery.h"
 #include "spacefixture.h"
 #include "world/bases.h"

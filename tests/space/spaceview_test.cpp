@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
-#include <tuple>
 #include <utility>
 #include <vector>
 

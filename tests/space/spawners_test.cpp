@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <set>
 #include <string>
 #include <utility>
 
 #include "platform/random.h"
-#include "space/spacescene.h"
 #include "space/spawners.h"
 #include "spacefixture.h"
+#include "world/shiporders.h"
+#include "world/ships.h"
 #include "world/starmap.h"
 
 namespace {

@@ -4,11 +4,11 @@
 
 #include "space/flightcommands.h"
 #include "space/flightstate.h"
-#include "space/spacescene.h"
 #include "space/steering.h"
 #include "spacefixture.h"
 #include "world/fleetrecords.h"
 #include "world/playerstate.h"
+#include "world/ships.h"
 #include "world/starmap.h"
 
 namespace {

@@ -17,12 +17,12 @@
 #include "testenv.h"
 #include "world/characters.h"
 #include "world/credits.h"
-#include "world/fleetrecords.h"
 #include "world/missionrecords.h"
 #include "world/namekeys.h"
 #include "world/onfootobjects.h"
 #include "world/playerstate.h"
 #include "world/questrecords.h"
+#include "world/ships.h"
 #include "world/spaceobjects.h"
 
 namespace {

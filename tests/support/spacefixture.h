@@ -5,7 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "world/ships.h"
 
 // Empties the scene and the flight state; the player flies a class-1 fighter
 // (PlayerShipType 1) at (x, y) with the view centred on it, registered in the grid.

@@ -2,8 +2,6 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
-#include <unistd.h>
 
 #include "platform/screen.h"
 #include "world/namekeys.h"

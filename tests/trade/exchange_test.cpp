@@ -6,9 +6,9 @@
 
 #include "marketfixture.h"
 #include "quests/questengine.h"
-#include "trade/economy.h"
 #include "trade/marketprices.h"
 #include "world/bases.h"
+#include "world/onfootobjects.h"
 #include "world/vocabulary.h"
 #include "trade/exchange.h"
 #include "trade/terminalstate.h"

@@ -8,12 +8,12 @@
 
 #include "marketfixture.h"
 #include "platform/input.h"
-#include "trade/economy.h"
 #include "trade/exchange.h"
 #include "trade/exchangefile.h"
 #include "trade/exchangeterminal.h"
 #include "trade/terminalhotspots.h"
 #include "world/credits.h"
+#include "world/onfootobjects.h"
 
 namespace {
 

@@ -8,7 +8,6 @@
 
 #include "fleets/news.h"
 #include "marketfixture.h"
-#include "trade/economy.h"
 #include "trade/marketlines.h"
 #include "trade/marketprices.h"
 #include "platform/random.h"

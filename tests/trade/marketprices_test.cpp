@@ -5,7 +5,6 @@
 #include "fleets/marketevents.h"
 #include "fleets/news.h"
 #include "marketfixture.h"
-#include "trade/economy.h"
 #include "trade/marketprices.h"
 
 TEST(MarketPrices, BasePricesOfTheCommodities) {

@@ -10,7 +10,6 @@
 #include "marketfixture.h"
 #include "platform/input.h"
 #include "platform/screen.h"
-#include "trade/economy.h"
 #include "trade/exchange.h"
 #include "trade/exchangefile.h"
 #include "trade/exchangescreen.h"
@@ -18,6 +17,7 @@
 #include "trade/terminalhotspots.h"
 #include "trade/terminalscreen.h"
 #include "world/credits.h"
+#include "world/onfootobjects.h"
 #include "world/vocabulary.h"
 
 namespace {

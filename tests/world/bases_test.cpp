@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "fleets/control.h"
 #include "testenv.h"
 #include "world/bases.h"
+#include "world/fleetrecords.h"
 #include "world/starmap.h"
 
 namespace {
