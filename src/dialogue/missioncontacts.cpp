@@ -27,10 +27,3 @@ void SayOneLine(uint8_t colour, const char* line) {
 
 // interim: the contact offers no job yet; the offers come with the fixers' conversations.
 void TalkToMissionContact(uint8_t reference) { SayOneLine(ContactColour(reference), "Check with me later."); }
-
-// interim: the person of the mission only answers; the mission's talk comes with the
-// passengers' conversations.
-void TalkToPassenger(uint8_t, uint8_t character) {
-    const CharacterRecord* c = CharacterAt(character);
-    SayOneLine(c ? c->Colour : 14, "Let's get going.");
-}

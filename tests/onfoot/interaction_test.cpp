@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogue/bartender.h"
 #include "dialogue/dialoguebox.h"
 #include "inputscript.h"
 #include "mapfixture.h"
@@ -22,6 +23,7 @@
 #include "onfoot/sight.h"
 #include "platform/input.h"
 #include "platform/options.h"
+#include "platform/random.h"
 #include "platform/runstate.h"
 #include "platform/screen.h"
 #include "world/gamestate.h"
@@ -31,6 +33,7 @@
 #include "testwindow.h"
 #include "world/characters.h"
 #include "world/credits.h"
+#include "world/missionrecords.h"
 #include "world/onfootobjects.h"
 #include "world/starmap.h"
 #include "world/walkingmap.h"
@@ -73,6 +76,25 @@ ScriptStepRecord Hear(const std::string& text) {
         watch->Same = now == watch->Box ? watch->Same + 1 : 0;
         watch->Box = now;
         return watch->Same >= 2 && now.find(text) != std::string::npos;
+    });
+}
+
+const char* const GunCoolerHint = "I heard they've got these new gun cooler systems out.";
+
+// A seed whose first draw of random(range) gives n.
+uint32_t FirstDrawSeed(int range, int n) {
+    for (uint32_t seed = 1;; seed++) {
+        SeedRandom(seed);
+        if (Random(range) == n) return seed;
+    }
+}
+
+// The answer to a question, the generator seeded as it goes in.
+ScriptStepRecord SeedAt(SDL_Keycode key, const std::string& question, uint32_t seed) {
+    return TapKey(key, [question, seed] {
+        if (!ScreenShows(21, question)()) return false;
+        SeedRandom(seed);
+        return true;
     });
 }
 
@@ -126,6 +148,13 @@ protected:
         ClearScreen();
         Calls.clear();
         DialogueAborted = false;
+        // The bartender has one hint left to tell.
+        BartenderHintsTold.Fill(true);
+        BartenderHintsTold[1] = false;
+        BartenderTopicsTold.Fill(true);
+        BartenderEventsTold.Fill(true);
+        BartenderQuestLineTold = true;
+        PlayerMissions.Fill({});
     }
     static void SetCell(int x, int y, uint8_t glyph, uint8_t colour, char kind) {
         BaseFieldRecord& cell = WalkingMap[x][y];
@@ -341,7 +370,7 @@ TEST_F(Interaction, ASecondBartenderInServiceAnswersWhenTheFirstIsFighting) {
     SetCell(21, 20, 186, 7, 'D');
     Characters[Add(23, 20, "Bartender", "", 4)].State = 10;
     Add(25, 20, "Bartender", "", 5);
-    StartInputScript({Answer(SDLK_RETURN, "Talk to Bartender?"), Hear("Sorry, no new info.")});
+    StartInputScript({Answer(SDLK_RETURN, "Talk to Bartender?"), Hear(GunCoolerHint)});
     InteractWithCell(21, 20);
     EXPECT_TRUE(InputScriptFinished());
     EXPECT_EQ(5, ScreenBuffer[3][3].Colour);
@@ -444,7 +473,8 @@ TEST_F(Interaction, PromptsAndPanelsStandWhereTheyShould) {
     // Talk to a person with two names: the box fits the question.
     Reset();
     uint8_t k = Add(21, 20, "Ann", "Lee", 11);
-    StartInputScript({Answer(SDLK_RETURN, "Talk to Ann Lee?"), Hear("Sorry, I'm busy...")});
+    Characters[k].WillTalk = false;
+    StartInputScript({SeedAt(SDLK_RETURN, "Talk to Ann Lee?", FirstDrawSeed(7, 0)), Hear("Sorry, I'm busy...")});
     InteractWithCell(21, 20);
     EXPECT_TRUE(InputScriptFinished());
     // The panels: the character's above, the player's below, names on their frames.
@@ -466,8 +496,9 @@ TEST_F(Interaction, TheRoleOrTheLinkPicksTheConversation) {
     struct {
         const char* first;
         const char* line;
+        const char* reply = nullptr;  // the player's answer
     } roles[] = {
-        {"Bartender", "Sorry, no new info."},
+        {"Bartender", GunCoolerHint},
         {"Receptionist", "Listen up"},
         {"Guild Master", "Hi, how are you?"},
         {"Ship Dealer", "Take a look at my ships"},
@@ -475,29 +506,41 @@ TEST_F(Interaction, TheRoleOrTheLinkPicksTheConversation) {
         {"Flower Shopkeeper", "Welcome to my shop."},
         {"Furniture Shopkeeper", "Hello. Have a look"},
         {"Box Shopkeeper", "Red boxes"},
-        {"Prison Administrator", "Can I help you?"},
+        {"Prison Administrator", "Can I help you?", "No, I'm just looking around."},
         {"Blackjack Croupier", "Please have a seat"},
         {"Roulette Croupier", "Step right up"},
-        {"Shopkeeper ", "Sorry, I'm busy..."},  // not quite a role: a bystander
     };
     for (const auto& r : roles) {
         Reset();
         uint8_t k = Add(30, 30, r.first);
-        StartInputScript({Hear(r.line)});
+        std::vector<ScriptStepRecord> steps = {Hear(r.line)};
+        if (r.reply) steps.push_back(TapKey(SDLK_RETURN, ScreenShows(38, r.reply)));
+        StartInputScript(steps);
         TalkToCharacter(k, false);
         EXPECT_TRUE(InputScriptFinished()) << r.first;
         StopInputScript();
     }
+    // Not quite a role: a bystander.
+    Reset();
+    uint8_t shopkeeper = Add(30, 30, "Shopkeeper ");
+    Characters[shopkeeper].WillTalk = false;
+    SeedRandom(FirstDrawSeed(7, 0));
+    StartInputScript({Hear("Sorry, I'm busy...")});
+    TalkToCharacter(shopkeeper, false);
+    EXPECT_TRUE(InputScriptFinished());
     // Someone of a mission is the mission's; attacking the player he is a bystander.
     Reset();
     uint8_t k = Add(30, 30, "Ann", "Lee");
     Characters[k].MissionSlot = 3;
-    StartInputScript({Hear("Let's get going.")});
+    PlayerMissions[3].Kind = BountyAliveKind;
+    SeedRandom(FirstDrawSeed(5, 1));
+    StartInputScript({Hear("Let me go! Now!")});
     TalkToCharacter(k, false);
     EXPECT_TRUE(InputScriptFinished());
     Characters[k].State = 11;
     Characters[k].Target = 0;
-    StartInputScript({Hear("Sorry, I'm busy...")});
+    SeedRandom(FirstDrawSeed(3, 0));
+    StartInputScript({Hear("I'm gonna mess you up!")});
     TalkToCharacter(k, false);
     EXPECT_TRUE(InputScriptFinished());
 }
