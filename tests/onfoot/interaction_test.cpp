@@ -23,7 +23,6 @@
 #include "onfoot/sight.h"
 #include "platform/input.h"
 #include "platform/options.h"
-#include "platform/random.h"
 #include "platform/runstate.h"
 #include "platform/screen.h"
 #include "world/gamestate.h"
@@ -64,39 +63,28 @@ ScriptStepRecord Answer(SDL_Keycode key, const std::string& question) { return T
 // Enter once the character's box shows the text and has stopped changing: the
 // typing is done and the box waits. A typed space changes nothing for one poll, so
 // the box must stay as it is for two.
-ScriptStepRecord Hear(const std::string& text) {
+ScriptStepRecord HearOneOf(std::vector<std::string> texts) {
     struct Watch {
         std::string Box;
         int Same = 0;
     };
     auto watch = std::make_shared<Watch>();
-    return TapKey(SDLK_RETURN, [text, watch] {
+    return TapKey(SDLK_RETURN, [texts, watch] {
         std::string now;
         for (int row = 3; row <= 11; row += 2) now += ScreenRowText(row);
         watch->Same = now == watch->Box ? watch->Same + 1 : 0;
         watch->Box = now;
-        return watch->Same >= 2 && now.find(text) != std::string::npos;
+        return watch->Same >= 2 &&
+               std::any_of(texts.begin(), texts.end(), [&](const std::string& t) { return now.find(t) != std::string::npos; });
     });
 }
+ScriptStepRecord Hear(const std::string& text) { return HearOneOf({text}); }
 
 const char* const GunCoolerHint = "I heard they've got these new gun cooler systems out.";
 
-// A seed whose first draw of random(range) gives n.
-uint32_t FirstDrawSeed(int range, int n) {
-    for (uint32_t seed = 1;; seed++) {
-        SeedRandom(seed);
-        if (Random(range) == n) return seed;
-    }
-}
-
-// The answer to a question, the generator seeded as it goes in.
-ScriptStepRecord SeedAt(SDL_Keycode key, const std::string& question, uint32_t seed) {
-    return TapKey(key, [question, seed] {
-        if (!ScreenShows(21, question)()) return false;
-        SeedRandom(seed);
-        return true;
-    });
-}
+const std::vector<std::string> BystanderBrushOffs = {"Sorry, I'm busy...", "I ain't got time to chat.", "Go pester somebody else.",
+                                                     "I can't help you.", "Whatever you're selling, I ain't interested.",
+                                                     "Go away.", "I don't give to beggars..."};
 
 class Interaction : public ::testing::Test {
 protected:
@@ -474,7 +462,7 @@ TEST_F(Interaction, PromptsAndPanelsStandWhereTheyShould) {
     Reset();
     uint8_t k = Add(21, 20, "Ann", "Lee", 11);
     Characters[k].WillTalk = false;
-    StartInputScript({SeedAt(SDLK_RETURN, "Talk to Ann Lee?", FirstDrawSeed(7, 0)), Hear("Sorry, I'm busy...")});
+    StartInputScript({Answer(SDLK_RETURN, "Talk to Ann Lee?"), HearOneOf(BystanderBrushOffs)});
     InteractWithCell(21, 20);
     EXPECT_TRUE(InputScriptFinished());
     // The panels: the character's above, the player's below, names on their frames.
@@ -524,8 +512,7 @@ TEST_F(Interaction, TheRoleOrTheLinkPicksTheConversation) {
     Reset();
     uint8_t shopkeeper = Add(30, 30, "Shopkeeper ");
     Characters[shopkeeper].WillTalk = false;
-    SeedRandom(FirstDrawSeed(7, 0));
-    StartInputScript({Hear("Sorry, I'm busy...")});
+    StartInputScript({HearOneOf(BystanderBrushOffs)});
     TalkToCharacter(shopkeeper, false);
     EXPECT_TRUE(InputScriptFinished());
     // Someone of a mission is the mission's; attacking the player he is a bystander.
@@ -533,14 +520,13 @@ TEST_F(Interaction, TheRoleOrTheLinkPicksTheConversation) {
     uint8_t k = Add(30, 30, "Ann", "Lee");
     Characters[k].MissionSlot = 3;
     PlayerMissions[3].Kind = BountyAliveKind;
-    SeedRandom(FirstDrawSeed(5, 1));
-    StartInputScript({Hear("Let me go! Now!")});
+    StartInputScript({HearOneOf({"I'll make sure you regret capturing me!", "Let me go! Now!", "You have no idea who you're messing with!",
+                                 "When I get free, I'm gonna cut you up!", "This is the last mistake you'll ever make!"})});
     TalkToCharacter(k, false);
     EXPECT_TRUE(InputScriptFinished());
     Characters[k].State = 11;
     Characters[k].Target = 0;
-    SeedRandom(FirstDrawSeed(3, 0));
-    StartInputScript({Hear("I'm gonna mess you up!")});
+    StartInputScript({HearOneOf({"I'm gonna mess you up!", "You'll regret messing with me!", "Say your last prayer, loser!"})});
     TalkToCharacter(k, false);
     EXPECT_TRUE(InputScriptFinished());
 }
