@@ -65,9 +65,11 @@ fuzz-build: deps
 	@test -f $(FUZZ_BUILD)/CMakeCache.txt || CC=clang CXX=clang++ cmake -S fuzz -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	@cmake --build $(FUZZ_BUILD) -j$(JOBS)
 
-# A minute of fuzzing the market file's reader, seeded with a new game's market.
+# A minute of fuzzing each file reader: the market file's, seeded with a new
+# game's market, and the bartender's texts, seeded with the shipped file.
 fuzz: fuzz-build
-	@scripts/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+	@scripts/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) market
+	@scripts/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) bartender
 
 clean:
 	rm -rf $(BUILD) $(CHECKED) $(FUZZ_BUILD)

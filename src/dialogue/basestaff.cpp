@@ -2,8 +2,15 @@
 
 #include "casino/casinoship.h"
 #include "dialogue/dialoguebox.h"
+#include "missions/lifecycle.h"
 #include "onfoot/arrival.h"
 #include "platform/random.h"
+#include "quests/questengine.h"
+#include "world/baseprofiles.h"
+#include "world/characters.h"
+#include "world/missionrecords.h"
+#include "world/namekeys.h"
+#include "world/vocabulary.h"
 #include "world/starmap.h"
 #include "world/credits.h"
 #include "world/onfootobjects.h"
@@ -27,6 +34,21 @@ bool OpenConversation(uint8_t colour, bool banCheck) {
 void CharacterSays(uint8_t colour, std::initializer_list<std::string> lines) { Say(CharacterSpeaks, colour, lines); }
 void PlayerSays(std::initializer_list<std::string> lines) { Say(PlayerSpeaks, PlayerSpeechColour, lines); }
 
+// The character's offer, typed without a wait, then the prompt. None when Escape
+// ended the talk before the prompt; Escape in the prompt answers Reject.
+enum class Answer { None, Accept, Reject };
+Answer OfferChoice(uint8_t colour, std::initializer_list<std::string> lines) {
+    Say(CharacterSpeaks, colour, lines, false);
+    if (DialogueAborted) return Answer::None;
+    return AskAcceptOrReject() ? Answer::Accept : Answer::Reject;
+}
+
+// Takes credits the player has, and tells a running quest what he had before.
+void TakeCredits(double amount) {
+    SubtractCredits(amount);
+    RaiseCreditsEvent(PlayerCredits + amount);
+}
+
 // A greeting of one utterance after the common start.
 void Greet(uint8_t colour, bool banCheck, const std::string& line) {
     if (OpenConversation(colour, banCheck)) CharacterSays(colour, {line});
@@ -40,11 +62,12 @@ std::string CounterText(uint8_t counter) {
 }
 
 bool OpenRentedRoom() {
-    if (HotelRoomDoorCount == 0) return false;
-    RentedRoom = static_cast<uint8_t>(Random(HotelRoomDoorCount) + 1);
-    XYRecord door = HotelRoomDoors[RentedRoom];
+    if (HotelRoomDoorCount == 0 || HotelRoomDoorCount > MaxHotelRoomDoors) return false;
+    uint8_t room = static_cast<uint8_t>(Random(HotelRoomDoorCount) + 1);
+    XYRecord door = HotelRoomDoors[room];
     int x = door.X, y = door.Y;
     if (!IsOnWalkingMap(x, y)) return false;
+    RentedRoom = room;
     // The inside is the first neighbour that is neither the lobby nor a wall; the
     // left one is taken untested.
     const int dx[3] = {0, 1, 0}, dy[3] = {-1, 0, 1};
@@ -58,6 +81,7 @@ bool OpenRentedRoom() {
         }
     }
     RentedRoomArea = IsOnWalkingMap(ix, iy) ? WalkingMap[ix][iy].Kind : 'X';
+    // The map's own doors leave room for this one in the list.
     AutomaticDoors.push_back({door.X, door.Y, iy == y});
     WalkingMap[x][y].Walkable = true;
     WalkingMap[x][y].IsDoor = true;
@@ -79,20 +103,39 @@ void TalkToReceptionist(uint8_t colour) {
     Greet(colour, true, "Listen up, if you're looking for fame and glory, you've come to the right place.");
 }
 
-// interim: the room is free; its price comes with the hotel's conversation.
 void TalkToHotelConcierge(uint8_t colour) {
     if (!OpenConversation(colour, true)) return;
     if (RentedRoom != 0) {
         CharacterSays(colour, {(Male() ? "Welcome back, Mr. " : "Welcome back, Miss ") + PlayerLastName +
                                ". Are you enjoying your stay here?"});
+        static const char* const replies[3] = {"No complaints.", "Yeah. Thanks.", "As always."};
+        PlayerSays({replies[Random(3)]});
         return;
     }
-    Say(CharacterSpeaks, colour, {Male() ? "Welcome, sir. Would you like to rent a room?" : "Welcome, ma'am. Would you like to rent a room?"},
-        false);
-    if (DialogueAborted || !AskAcceptOrReject()) return;
+    const uint8_t price = static_cast<uint8_t>(BasePopulationMin * 2);
+    Answer answer = OfferChoice(colour, {(Male() ? "Welcome, sir. Would you like to rent a room? They're only "
+                                                 : "Welcome, ma'am. Would you like to rent a room? They're only ") +
+                                         std::to_string(price) + " credits per night."});
+    if (answer == Answer::None) return;
+    if (answer == Answer::Reject) {
+        PlayerSays({"No thanks."});
+        return;
+    }
     PlayerSays({"Yeah. I need a place to crash for the night."});
-    if (DialogueAborted || !OpenRentedRoom()) return;
-    CharacterSays(colour, {"Excellent! Here's your keycard. Hope you enjoy your stay!"});
+    if (price > PlayerCredits) {
+        CharacterSays(colour, {"I'm sorry to tell you, but you haven't got enough credits in your account."});
+        return;
+    }
+    // A hotel without room doors rents nothing and charges nothing.
+    if (!OpenRentedRoom()) {
+        CharacterSays(colour, {"I'm sorry, but we have no rooms free."});
+        return;
+    }
+    TakeCredits(price);
+    CharacterSays(colour, {"Excellent! I've deducted the " + std::to_string(price) +
+                               " credits from your account. Here's your keycard. Hope you enjoy",
+                           " your stay!"});
+    PlayerSays({"I'm sure I will."});
 }
 
 void TalkToShipDealer(uint8_t colour) {
@@ -115,8 +158,44 @@ void TalkToBoxShopkeeper(uint8_t colour) {
     Greet(colour, true, "Red boxes, blue boxes, white boxes... If you need boxes, I've got 'em!");
 }
 
-// interim: nobody's bounty is claimed yet; that comes with the prison's conversation.
-void TalkToPrisonAdministrator(uint8_t colour) { Greet(colour, true, "Can I help you?"); }
+namespace {
+
+// A bounty mission whose person, taken alive, waits aboard for this base's prison.
+bool CaptiveDueHere(const PlayerMissionRecord& m) {
+    if (m.Kind != BountyAliveKind || !m.StepDone[1] || m.Failed || m.Expired || m.Completed) return false;
+    LookUpUniverse(static_cast<uint8_t>(m.Params[9]), static_cast<uint8_t>(m.Params[10]));
+    return UniverseBaseNumber != 0 && UniverseBaseNumber == CurrentBase;
+}
+
+// The guards lead the captive of mission `slot` away: off the ship and off the map.
+void HandOverCaptive(uint8_t slot) {
+    for (PassengerRecord& p : Passengers)
+        if (p.Tag == slot) p.Active = false;
+    for (size_t i = 1; i < CharacterCount && i < Characters.size(); i++)
+        if (Characters[i].MissionSlot == slot) Characters[i].Present = false;
+}
+
+}  // namespace
+
+void TalkToPrisonAdministrator(uint8_t colour) {
+    if (!OpenConversation(colour, true)) return;
+    bool nothingClaimed = true;
+    for (uint8_t slot = 1; slot <= MissionSlots; slot++) {
+        if (!CaptiveDueHere(PlayerMissions[slot])) continue;
+        const std::string& key = PlayerMissions[slot].Name1;
+        const std::string pronoun = NameKeyIsMale(key) ? "him" : "her";
+        PlayerSays({"I'd like to claim the reward on " + NameKeyFullName(key) + ". I've got " + pronoun + " on my ship."});
+        CharacterSays(colour, {"I'll have the guards take " + pronoun +
+                               " into custody. The reward will be transferred to your account automatically."});
+        PlayerSays({"Thanks."});
+        CompleteMission(slot);
+        HandOverCaptive(slot);
+        nothingClaimed = false;
+    }
+    if (!nothingClaimed) return;
+    CharacterSays(colour, {"Can I help you?"});
+    PlayerSays({"No, I'm just looking around."});
+}
 
 void TalkToClerk(uint8_t colour) {
     if (!OpenConversation(colour, true)) return;
@@ -145,14 +224,45 @@ void TalkToBlackjackCroupier(uint8_t colour) {
     Greet(colour, false, "Please have a seat at the table if you want to be dealt.");
 }
 
-// interim: the clerks send the player from counter to counter, but the fine is not
-// taken yet; the payment comes with the clerks' conversation.
+namespace {
+
+// The third clerk takes the fines, all of them at once, and the record is wiped.
+void PayFines(uint8_t colour) {
+    if (OutstandingFines <= 0) {
+        CharacterSays(colour, {"Okay. Let me just find you in our database... It doesn't seem like you have any",
+                               " outstanding fines!"});
+        PlayerSays({"Oh. My mistake."});
+        return;
+    }
+    Answer answer = OfferChoice(colour, {"Okay. Let me just find you in our database... Look's like you've got outstanding fines",
+                                         " to the amount of " + std::to_string(OutstandingFines) +
+                                             " credits. Would you like to pay that now?"});
+    if (answer == Answer::None) return;
+    if (answer == Answer::Reject) {
+        PlayerSays({"Not right now."});
+        return;
+    }
+    PlayerSays({"Yeah, I'd like to pay it."});
+    if (OutstandingFines > PlayerCredits) {
+        CharacterSays(colour, {"Hmmm. Looks like you currently don't have enough credits to pay off your fines.",
+                               " We don't accept partial payments, so come back when you can afford to pay all your fines at once."});
+        return;
+    }
+    SubtractCredits(OutstandingFines);
+    OutstandingFines = 0;
+    CriminalOffences.Fill(0);
+    // The government forgives: a grudge goes, goodwill stays.
+    if (FactionStanding[VessariFaction] < 0) FactionStanding[VessariFaction] = 0;
+    CharacterSays(colour, {"Good. And... it's done. Thank you for paying your fines. Have a nice day!"});
+}
+
+}  // namespace
+
 void TalkToGovernmentClerk(uint8_t colour) {
     OpenConversation(colour, false);
     PlayerSays({"I'd like to pay my fines."});
-    if (DialogueAborted) return;
     if (TalkingClerkCounter == FineClerkCounter)
-        CharacterSays(colour, {"Okay. Let me just find you in our database..."});
+        PayFines(colour);
     else if (TalkingClerkCounter == SecondClerkCounter)
         CharacterSays(colour, {"The clerk at Counter " + CounterText(FineClerkCounter) + " will help you with that."});
     else if (TalkingClerkCounter == ClerkCounter)

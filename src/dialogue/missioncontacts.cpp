@@ -180,10 +180,3 @@ void TalkToMissionContact(uint8_t reference) {
     if (stage == FixerStageUnpaid) CollectPayment(job);
     if (stage == FixerStagePaid) ContactSays(job, Line(WriteNoMoreMissionsLine));
 }
-
-// interim: the person of the mission only answers; the mission's talk comes with the
-// passengers' conversations.
-void TalkToPassenger(uint8_t, uint8_t character) {
-    const CharacterRecord* c = CharacterAt(character);
-    Say(CharacterSpeaks, c ? c->Colour : 14, {"Let's get going."});
-}

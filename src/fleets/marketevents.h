@@ -3,6 +3,7 @@
 // base treats the commodities concerned differently.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "world/indexedarray.h"
 
@@ -12,6 +13,10 @@ constexpr int MarketEventSlots = 5;  // searched in the order 1..5
 // MarketEventKind 1..29 (0 = none).
 extern IndexedArray<uint8_t, 1, MarketEventSlots> MarketEventBases;
 extern IndexedArray<uint8_t, 1, MarketEventSlots> MarketEventKinds;
+// Per slot: what the news wrote with the event, at most 60 characters: a person's
+// name key, an animal's name, or a digit choosing how the story goes.
+constexpr size_t MarketEventDetailLimit = 60;
+extern IndexedArray<std::string, 1, MarketEventSlots> MarketEventDetail;
 
 // Empties slot 1..5; other numbers change nothing.
 void ClearMarketEvent(int slot);

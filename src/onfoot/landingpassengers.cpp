@@ -63,6 +63,16 @@ bool SetDown(uint8_t k, std::initializer_list<uint8_t> glyphs) {
     return true;
 }
 
+}  // namespace
+
+int32_t RescueReward(uint16_t seed) {
+    int32_t reward = 0;
+    DrawSeeded(seed, [&] { reward = Random(3000) + 500; });
+    return reward;
+}
+
+namespace {
+
 // A rescued person of a faction is thanked by his faction and pays a reward that
 // his identity fixes; a rescued pilot speaks well of the player among pilots.
 void ThankRescuer(CharacterRecord& c, uint8_t tag) {
@@ -74,8 +84,7 @@ void ThankRescuer(CharacterRecord& c, uint8_t tag) {
     if (FactionStanding.Holds(faction))
         FactionStanding[faction] = FactionStanding[faction] < 100 ? static_cast<int8_t>(FactionStanding[faction] + 20) : 120;
     c.MissionSlot = tag;
-    int32_t reward = 0;
-    DrawSeeded(c.RandomSeed, [&] { reward = Random(3000) + 500; });
+    int32_t reward = RescueReward(c.RandomSeed);
     double before = PlayerCredits;
     AddCredits(reward);
     RaiseQuestEvent(QuestEventCredits, 0, "", static_cast<int32_t>(std::trunc(before)));

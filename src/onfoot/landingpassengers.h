@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+// The credits a rescued person of a faction pays when set down, fixed by his seed.
+int32_t RescueReward(uint16_t seed);
+
 // The three passes over the passengers and the player's missions.
 void PlacePassengersAndTargets();
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "dialogue/bartender.h"
 #include "onfoot/onfootworld.h"
 #include "onfoot/sceneplace.h"
 #include "platform/input.h"
@@ -81,11 +82,11 @@ void KeepOnlyOwnShipEntities() {
     DropForeignGroundObjects();
 }
 
-// interim: the walking commands and the bartender's memory are not kept yet; they
-// are reset here when the walking key latch and the bartender's talk exist.
 void ResetOnFootState() {
     ClearKeys();
+    ResetWalkCommands();
     for (int s = 1; s <= MaxLandingStrips; s++) LandingStrips[s].Direction = 0;
+    DealBartenderMemory();
     Characters[0].Present = true;  // the player's entry is always in use
     Characters[0].Colour = 2;
     Characters[0].FirstName = PlayerFirstName.substr(0, 20);
@@ -93,5 +94,4 @@ void ResetOnFootState() {
     RentedRoom = 0;
     RentedRoomArea = 'X';
     ReservedCells.clear();
-    ResetWalkCommands();
 }

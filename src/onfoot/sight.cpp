@@ -21,7 +21,8 @@
 namespace {
 
 constexpr size_t MaxVisibleAreas = 255;
-constexpr size_t MaxDoors = 255;
+// The map's own doors; one more place is kept for the door of a rented room.
+constexpr size_t MaxDoors = 254;
 
 // An entry (area, side) counts for a cell of that area on that side; 'Z' on either side.
 bool AreaMatches(const AreaVisibleRecord& seen, char kind, int x) {

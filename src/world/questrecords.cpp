@@ -10,6 +10,7 @@ IndexedArray<QuestTriggerRecord, 1, QuestTriggerSlots> QuestTriggers;
 IndexedArray<QuestVariableRecord, 1, QuestVariableSlots> QuestVariables;
 IndexedArray<QuestTimerRecord, 1, QuestTimerSlots> QuestTimers;
 IndexedArray<std::string, 1, QuestBartenderLineSlots> QuestBartenderLines;
+uint8_t QuestBartenderExemptBase = 0;
 std::vector<ClearNavRecord> QuestClearNavs;
 
 namespace {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogue/bartender.h"
 #include "dialogue/dialoguebox.h"
 #include "inputscript.h"
 #include "mapfixture.h"
@@ -27,6 +28,7 @@
 #include "testwindow.h"
 #include "world/characters.h"
 #include "world/credits.h"
+#include "world/missionrecords.h"
 #include "world/onfootobjects.h"
 #include "world/starmap.h"
 #include "world/walkingmap.h"
@@ -57,20 +59,28 @@ ScriptStepRecord Answer(SDL_Keycode key, const std::string& question) { return T
 // Enter once the character's box shows the text and has stopped changing: the
 // typing is done and the box waits. A typed space changes nothing for one poll, so
 // the box must stay as it is for two.
-ScriptStepRecord Hear(const std::string& text) {
+ScriptStepRecord HearOneOf(std::vector<std::string> texts) {
     struct Watch {
         std::string Box;
         int Same = 0;
     };
     auto watch = std::make_shared<Watch>();
-    return TapKey(SDLK_RETURN, [text, watch] {
+    return TapKey(SDLK_RETURN, [texts, watch] {
         std::string now;
         for (int row = 3; row <= 11; row += 2) now += ScreenRowText(row);
         watch->Same = now == watch->Box ? watch->Same + 1 : 0;
         watch->Box = now;
-        return watch->Same >= 2 && now.find(text) != std::string::npos;
+        return watch->Same >= 2 &&
+               std::any_of(texts.begin(), texts.end(), [&](const std::string& t) { return now.find(t) != std::string::npos; });
     });
 }
+ScriptStepRecord Hear(const std::string& text) { return HearOneOf({text}); }
+
+const char* const GunCoolerHint = "I heard they've got these new gun cooler systems out.";
+
+const std::vector<std::string> BystanderBrushOffs = {"Sorry, I'm busy...", "I ain't got time to chat.", "Go pester somebody else.",
+                                                     "I can't help you.", "Whatever you're selling, I ain't interested.",
+                                                     "Go away.", "I don't give to beggars..."};
 
 class Interaction : public ::testing::Test {
 protected:
@@ -122,6 +132,13 @@ protected:
         ClearScreen();
         Calls.clear();
         DialogueAborted = false;
+        // The bartender has one hint left to tell.
+        BartenderHintsTold.Fill(true);
+        BartenderHintsTold[1] = false;
+        BartenderTopicsTold.Fill(true);
+        BartenderEventsTold.Fill(true);
+        BartenderQuestLineTold = true;
+        PlayerMissions.Fill({});
     }
     static void SetCell(int x, int y, uint8_t glyph, uint8_t colour, char kind) {
         BaseFieldRecord& cell = WalkingMap[x][y];
@@ -337,7 +354,7 @@ TEST_F(Interaction, ASecondBartenderInServiceAnswersWhenTheFirstIsFighting) {
     SetCell(21, 20, 186, 7, 'D');
     Characters[Add(23, 20, "Bartender", "", 4)].State = 10;
     Add(25, 20, "Bartender", "", 5);
-    StartInputScript({Answer(SDLK_RETURN, "Talk to Bartender?"), Hear("Sorry, no new info.")});
+    StartInputScript({Answer(SDLK_RETURN, "Talk to Bartender?"), Hear(GunCoolerHint)});
     InteractWithCell(21, 20);
     EXPECT_TRUE(InputScriptFinished());
     EXPECT_EQ(5, ScreenBuffer[3][3].Colour);
@@ -440,7 +457,8 @@ TEST_F(Interaction, PromptsAndPanelsStandWhereTheyShould) {
     // Talk to a person with two names: the box fits the question.
     Reset();
     uint8_t k = Add(21, 20, "Ann", "Lee", 11);
-    StartInputScript({Answer(SDLK_RETURN, "Talk to Ann Lee?"), Hear("Sorry, I'm busy...")});
+    Characters[k].WillTalk = false;
+    StartInputScript({Answer(SDLK_RETURN, "Talk to Ann Lee?"), HearOneOf(BystanderBrushOffs)});
     InteractWithCell(21, 20);
     EXPECT_TRUE(InputScriptFinished());
     // The panels: the character's above, the player's below, names on their frames.
@@ -462,8 +480,9 @@ TEST_F(Interaction, TheRoleOrTheLinkPicksTheConversation) {
     struct {
         const char* first;
         const char* line;
+        const char* reply = nullptr;  // the player's answer
     } roles[] = {
-        {"Bartender", "Sorry, no new info."},
+        {"Bartender", GunCoolerHint},
         {"Receptionist", "Listen up"},
         {"Guild Master", "Hi, how are you?"},
         {"Ship Dealer", "Take a look at my ships"},
@@ -471,29 +490,39 @@ TEST_F(Interaction, TheRoleOrTheLinkPicksTheConversation) {
         {"Flower Shopkeeper", "Welcome to my shop."},
         {"Furniture Shopkeeper", "Hello. Have a look"},
         {"Box Shopkeeper", "Red boxes"},
-        {"Prison Administrator", "Can I help you?"},
+        {"Prison Administrator", "Can I help you?", "No, I'm just looking around."},
         {"Blackjack Croupier", "Please have a seat"},
         {"Roulette Croupier", "Step right up"},
-        {"Shopkeeper ", "Sorry, I'm busy..."},  // not quite a role: a bystander
     };
     for (const auto& r : roles) {
         Reset();
         uint8_t k = Add(30, 30, r.first);
-        StartInputScript({Hear(r.line)});
+        std::vector<ScriptStepRecord> steps = {Hear(r.line)};
+        if (r.reply) steps.push_back(TapKey(SDLK_RETURN, ScreenShows(38, r.reply)));
+        StartInputScript(steps);
         TalkToCharacter(k, false);
         EXPECT_TRUE(InputScriptFinished()) << r.first;
         StopInputScript();
     }
+    // Not quite a role: a bystander.
+    Reset();
+    uint8_t shopkeeper = Add(30, 30, "Shopkeeper ");
+    Characters[shopkeeper].WillTalk = false;
+    StartInputScript({HearOneOf(BystanderBrushOffs)});
+    TalkToCharacter(shopkeeper, false);
+    EXPECT_TRUE(InputScriptFinished());
     // Someone of a mission is the mission's; attacking the player he is a bystander.
     Reset();
     uint8_t k = Add(30, 30, "Ann", "Lee");
     Characters[k].MissionSlot = 3;
-    StartInputScript({Hear("Let's get going.")});
+    PlayerMissions[3].Kind = BountyAliveKind;
+    StartInputScript({HearOneOf({"I'll make sure you regret capturing me!", "Let me go! Now!", "You have no idea who you're messing with!",
+                                 "When I get free, I'm gonna cut you up!", "This is the last mistake you'll ever make!"})});
     TalkToCharacter(k, false);
     EXPECT_TRUE(InputScriptFinished());
     Characters[k].State = 11;
     Characters[k].Target = 0;
-    StartInputScript({Hear("Sorry, I'm busy...")});
+    StartInputScript({HearOneOf({"I'm gonna mess you up!", "You'll regret messing with me!", "Say your last prayer, loser!"})});
     TalkToCharacter(k, false);
     EXPECT_TRUE(InputScriptFinished());
 }

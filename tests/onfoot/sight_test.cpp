@@ -311,13 +311,14 @@ TEST_F(SightTest, GroundObjectsAndSmokeShowOnSeenCells) {
     SmokeCount = 0;
 }
 
-TEST_F(SightTest, TheDoorListHoldsAtMost255Doors) {
+// 254 of the map, so that the door of a rented room still fits in a byte's count.
+TEST_F(SightTest, TheDoorListHoldsAtMost254MapDoors) {
     MapFixture map;
     int placed = 0;
     for (int x = 1; x <= 88 && placed < 300; x += 2)
         for (int y = 1; y <= 84 && placed < 300; y += 2, placed++) map.Set(x, y, '-', 'p', 'Y');
     Load(map);
-    EXPECT_EQ(255u, AutomaticDoors.size());
+    EXPECT_EQ(254u, AutomaticDoors.size());
     EXPECT_EQ(1, AutomaticDoors[0].X);
     EXPECT_EQ(3, AutomaticDoors[1].Y);
     EXPECT_FALSE(AutomaticDoors[0].Vertical);

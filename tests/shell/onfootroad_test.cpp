@@ -14,6 +14,7 @@
 
 #include <cstdio>
 
+#include "dialogue/bartender.h"
 #include "dialogue/wingmen.h"
 #include "onfoot/basemap.h"
 #include "onfoot/onfootworld.h"
@@ -132,9 +133,45 @@ bool IsCounter(int x, int y, char kind) { return IsDoubleLineGlyph(WalkingMap[x]
 // Enter once the character's box shows the whole text (its last row).
 ScriptStepRecord Hear(int row, const std::string& text) { return TapKey(SDLK_RETURN, ScreenShows(row, text)); }
 
+// The bartender with nothing new: the player may ask first (Enter on his words),
+// then one of the ten brush-offs (Enter).
+ScriptStepRecord HearBrushOff(bool& heard) {
+    static const char* const asks[] = {"Could you tell me...", "What's happening on the local scene?", "Any local news?",
+                                       "Any news of local interest?", "What's going on around these parts?",
+                                       "Any tips for a new kid in town?", "What's a guy do for fun around here?",
+                                       "Any good missions out there?", "Any news I can use?"};
+    // Whole, so that the key goes in after the typing.
+    static const char* const answers[] = {"Excuse me, but I've got customers. Can't talk right now.",
+                                          "I can't think of anything right now. Check with me later.",
+                                          "Quiet. Can't talk right now. I think we're being watched.",
+                                          "If I hear anything new, you'll be the first to know.",
+                                          "Don't get blown up. That's all I've got right now.", "Sorry, no new info.",
+                                          "Drink some beer!", "Maybe. Try talking to some of the people here in the bar.",
+                                          "Check with me later, after I've talked to some other folks."};
+    auto asked = std::make_shared<bool>(false);
+    return {"a brush-off",
+            [&heard, asked] {
+                for (const char* a : asks)
+                    if (!*asked && ScreenShows(38, a)()) {
+                        *asked = true;
+                        SDL_Event down = KeyDownEvent(SDLK_RETURN), up = KeyUpEvent(SDLK_RETURN);
+                        SDL_PushEvent(&down);
+                        SDL_PushEvent(&up);
+                        return false;
+                    }
+                for (const char* a : answers)
+                    if (ScreenShows(3, a)()) heard = true;
+                if (ScreenShows(3, "Old Corvath rum,")() && ScreenShows(5, "if you're buying.")()) heard = true;
+                return heard;
+            },
+            {KeyDownEvent(SDLK_RETURN), KeyUpEvent(SDLK_RETURN)}};
+}
+
 TEST_F(OnFootRoad, ANewPilotLooksAroundUsesAConsoleTalksAtTheBarAndRentsABed) {
     ResumeSlot = 0;
     bool looked = false, console = false, exchange = false, bar = false, concierge = false, bed = false, rested = false;
+    bool brushedOff = false;
+    double creditsBefore = 0;
     StartInputScript(Join({
         NewPilot(),
         {{"hold l", BaseLoopShows(), {KeyDownEvent(SDLK_l)}},
@@ -151,13 +188,33 @@ TEST_F(OnFootRoad, ANewPilotLooksAroundUsesAConsoleTalksAtTheBarAndRentsABed) {
               return exchange;
           },
           {KeyDownEvent(SDLK_ESCAPE), KeyUpEvent(SDLK_ESCAPE)}}},
+        // Everything told but his base's talk: base 4 is a farming base.
+        {{"the bartender's memory",
+          [] {
+              if (!BaseLoopShows()()) return false;
+              BartenderHintsTold.Fill(true);
+              BartenderTopicsTold.Fill(true);
+              BartenderTopicsTold[6] = false;
+              BartenderEventsTold.Fill(true);
+              BartenderQuestLineTold = true;
+              return true;
+          },
+          {}}},
         WalkInto("the bar counter", [](int x, int y) { return IsCounter(x, y, 'D'); }, 21, "Talk to Bartender?", bar),
-        {Hear(3, "Sorry, no new info.")},
+        {TapKey(SDLK_RETURN, Both(ScreenShows(3, "What brings you to Basin?"), ScreenShows(5, "we've got neither here...")))},
+        WalkInto("the bar counter again", [](int x, int y) { return IsCounter(x, y, 'D'); }, 21, "Talk to Bartender?", bar),
+        {HearBrushOff(brushedOff)},
         WalkInto("the hotel's counter", [](int x, int y) { return IsCounter(x, y, 'G'); }, 21,
                  "Talk to Hotel Concierge?", concierge),
-        {TapKey(SDLK_UP, ScreenShows(3, "Would you like to rent a room?")), TapKey(SDLK_RETURN, ScreenShows(41, "Accept")),
-         Hear(38, "Yeah. I need a place to crash for the night."),
-         Hear(3, "Excellent! Here's your keycard. Hope you enjoy your stay!")},
+        {TapKey(SDLK_UP, [&] {
+             if (!ScreenShows(3, "Would you like to rent a room?")()) return false;
+             creditsBefore = PlayerCredits;
+             return ScreenShows(3, "They're only 8 credits per")() && ScreenShows(5, "night.")();
+         }),
+         TapKey(SDLK_RETURN, ScreenShows(41, "Accept")), Hear(38, "Yeah. I need a place to crash for the night."),
+         TapKey(SDLK_RETURN, Both(ScreenShows(3, "Excellent! I've deducted the 8 credits from your account."),
+                                  ScreenShows(5, "Hope you enjoy your stay!"))),
+         Hear(38, "I'm sure I will.")},
         WalkInto("the rented bed",
                  [](int x, int y) { return WalkingMap[x][y].Glyph == 177 && RentedRoom > 0 && WalkingMap[x][y].Kind == RentedRoomArea; },
                  18, "Sleep for how long?", bed, SDLK_DOWN),
@@ -172,6 +229,12 @@ TEST_F(OnFootRoad, ANewPilotLooksAroundUsesAConsoleTalksAtTheBarAndRentsABed) {
               rested = BaseLoopShows()() && GameHour == 11 && MinutesAwake == 930;
               return rested;
           }, {}}},
+        WalkInto("the hotel's counter again", [](int x, int y) { return IsCounter(x, y, 'G'); }, 21,
+                 "Talk to Hotel Concierge?", concierge),
+        {Hear(3, "Welcome back, Mr. bo. Are you enjoying your stay here?"),
+         TapKey(SDLK_RETURN, [] {
+             return ScreenShows(38, "No complaints.")() || ScreenShows(38, "Yeah. Thanks.")() || ScreenShows(38, "As always.")();
+         })},
         QuitThroughGameMenu(BaseLoopShows()),
         {{"the menu again", ScreenShows(27, "L O A D   G A M E"), {}}},
     }));
@@ -183,6 +246,8 @@ TEST_F(OnFootRoad, ANewPilotLooksAroundUsesAConsoleTalksAtTheBarAndRentsABed) {
     EXPECT_TRUE(concierge);
     EXPECT_TRUE(bed);
     EXPECT_TRUE(rested);
+    EXPECT_TRUE(brushedOff);
+    EXPECT_EQ(creditsBefore - 8, PlayerCredits);
 }
 
 // Wherever the player stands, the view shows him: nothing is drawn over the walking
