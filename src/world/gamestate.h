@@ -15,3 +15,4 @@ extern int32_t CarryThreshold;    // the weight above which carrying slows the p
 extern bool ScreenJustClosed;
 extern bool EndBaseLoop;          // the base loop ends after this pass (a take-off, or the game ends)
 extern bool PlayerOnFoot;         // the player walks inside the flying ship (not on a base)
+extern bool HasPallix5000;       // the player carries the larger handheld computer, whose mission page is wider
