@@ -44,8 +44,6 @@ extern uint8_t HiredWingmanState;     // what the hired wingman is doing; 0 noth
 // The hired wingman's contract: 0 running, 1 time is up, 2 asked, 3 accepted,
 // 4 declined, 100 and above ended.
 extern uint8_t WingmanContractState;
-extern bool MerchantsGuildMember;     // the player has joined the Merchants' Guild
-extern bool MercenariesGuildMember;   // the player has joined the Mercenaries' Guild
 
 // The hired wingman, copied from his roster entry at hiring; his fighter is built
 // from these. The person aboard his fighter bears his NameKey (empty while none

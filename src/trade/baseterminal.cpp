@@ -18,6 +18,7 @@
 #include "trade/exchangefile.h"
 #include "trade/exchangeterminal.h"
 #include "trade/guildhover.h"
+#include "trade/guildterminal.h"
 #include "trade/terminalhotspots.h"
 #include "trade/terminalscreen.h"
 #include "world/gamestate.h"
@@ -38,12 +39,13 @@ struct TerminalVisitRecord {
     TerminalKind Kind = 0;
     bool Quit = false;
     bool Banned = false;
-    std::string TypedNumber;  // the Mercenaries' Guild keypad, at most 17 characters
+    GuildVisitRecord Guild;  // the keypad's number and the scanner of the guilds
     ExchangeKeyState Keys;
 };
 
 bool Exchange(const TerminalVisitRecord& v) { return v.Kind == ExchangeTerminal; }
 bool Dealer(const TerminalVisitRecord& v) { return v.Kind == EquipmentDealerTerminal; }
+bool Guild(const TerminalVisitRecord& v) { return v.Kind == MercenaryGuildTerminal || v.Kind == MerchantGuildTerminal; }
 
 void TerminalMouseBounds() { SetMouseBounds(1, 1, 78, 48); }
 
@@ -110,6 +112,7 @@ void Wheel(const TerminalVisitRecord& v) {
         if (KeyHeld[KeyWheelUp]) DealerWheel(true);
         if (KeyHeld[KeyWheelDown]) DealerWheel(false);
     }
+    if (Guild(v)) GuildWheel(v.Kind, KeyHeld[KeyWheelUp], KeyHeld[KeyWheelDown]);
     KeyHeld[KeyWheelUp] = false;
     KeyHeld[KeyWheelDown] = false;
 }
@@ -131,6 +134,7 @@ void Press(TerminalVisitRecord& v) {
     if (scanner) ScannerPress(v, h);
     else if (Exchange(v) && TerminalPage == 1 && !v.Banned) v.Quit = ExchangePress(h) || v.Quit;
     else if (Dealer(v) && TerminalPage == 1 && !v.Banned) v.Quit = DealerPress(h) || v.Quit;
+    else if (Guild(v)) v.Quit = GuildPress(v.Guild, v.Kind, h, v.Banned) || v.Quit;
     // interim: the other kinds' pages answer only QUIT until their screens come.
     else if (h == QuitHotspot) v.Quit = true;
 }
@@ -164,8 +168,9 @@ void Frame(TerminalVisitRecord& v) {
     ChooseBaseMusic();
     DrawTerminalBorder(true);
     ReadMouse();
-    DrawTerminalScreen(v.Kind, TerminalPage, v.TypedNumber, v.Banned);
+    DrawTerminalScreen(v.Kind, TerminalPage, v.Guild.TypedNumber, v.Banned);
     DrawGuildHover(v.Kind, TerminalPage);
+    if (Guild(v)) GuildScannerStep(v.Guild);
     KeyHelp(v);
     if (Handheld(v)) return;
     if (Exchange(v) && TerminalPage == 1 && !v.Banned) ExchangeKeys(v.Keys);

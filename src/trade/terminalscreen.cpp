@@ -5,6 +5,7 @@
 #include "platform/screen.h"
 #include "trade/dealerscreen.h"
 #include "trade/exchangescreen.h"
+#include "trade/guildscreens.h"
 #include "trade/terminalhotspots.h"
 
 namespace {
@@ -108,7 +109,7 @@ void DrawBannedPage(TerminalKind kind, uint8_t page) {
     DrawQuitBox(kind, page);
 }
 
-void DrawTerminalScreen(TerminalKind kind, uint8_t page, const std::string&, bool banned) {
+void DrawTerminalScreen(TerminalKind kind, uint8_t page, const std::string& typedNumber, bool banned) {
     if (!IsKind(kind)) return;
     if (banned && IsMainPage(kind, page)) {
         DrawBannedPage(kind, page);
@@ -120,6 +121,8 @@ void DrawTerminalScreen(TerminalKind kind, uint8_t page, const std::string&, boo
         DrawExchangePage();
     } else if (kind == EquipmentDealerTerminal && page == 1) {
         DrawDealerPage();
+    } else if (kind == MercenaryGuildTerminal || kind == MerchantGuildTerminal) {
+        DrawGuildScreen(kind, page, typedNumber, banned);
     } else if (kind != ExchangeTerminal && TerminalHasPage(kind, page)) {
         DrawInterimPage(kind, page);
     }

@@ -25,6 +25,8 @@ bool TargetIsContainer = false, TargetIsPilot = false;
 
 IndexedArray<int8_t, 1, FactionsWithStanding> FactionStanding;
 uint8_t MercenaryReputation = 0, MerchantReputation = 0, FixerReputation = 0, WingmanReputation = 0;
+bool MerchantsGuildMember = false;
+bool MercenariesGuildMember = false;
 bool WingmanHired = false;
 uint8_t LandingDenialCountdown = LandingDenialIdle;
 uint8_t LastReplyVariant = 0;

@@ -149,8 +149,7 @@ TEST(TerminalScreens, KindsWithoutTheirScreensNameTheTerminal) {
         TerminalKind kind;
         const char* name;
         uint8_t colour;
-    } cases[] = {{3, "MERCENARIES' GUILD", 10}, {4, "MERCHANTS' GUILD", 11}, {5, "AUTODOC BOOTH", 12},
-                 {6, "STORE", 10}};
+    } cases[] = {{5, "AUTODOC BOOTH", 12}, {6, "STORE", 10}};
     for (const Case& c : cases) {
         ClearScreen();
         MouseAt(0, 0);
