@@ -24,6 +24,7 @@
 #include "platform/options.h"
 #include "platform/runstate.h"
 #include "platform/screen.h"
+#include "world/playerstate.h"
 #include "world/gamestate.h"
 #include "space/flightstate.h"
 #include "onfoot/walkkeys.h"
@@ -468,8 +469,8 @@ TEST_F(Interaction, TheRoleOrTheLinkPicksTheConversation) {
         const char* line;
     } roles[] = {
         {"Bartender", "Sorry, no new info."},
-        {"Receptionist", "Listen up"},
-        {"Guild Master", "Hi, how are you?"},
+        {"Receptionist", "The Mercenaries' Guild offers only"},  // to a member
+        {"Guild Master", "If you're ready for a cargo run"},
         {"Ship Dealer", "Take a look at my ships"},
         {"Shopkeeper", "Hi there."},
         {"Flower Shopkeeper", "Welcome to my shop."},
@@ -480,6 +481,7 @@ TEST_F(Interaction, TheRoleOrTheLinkPicksTheConversation) {
         {"Roulette Croupier", "Step right up"},
         {"Shopkeeper ", "Sorry, I'm busy..."},  // not quite a role: a bystander
     };
+    MerchantsGuildMember = MercenariesGuildMember = true;
     for (const auto& r : roles) {
         Reset();
         uint8_t k = Add(30, 30, r.first);
@@ -488,6 +490,7 @@ TEST_F(Interaction, TheRoleOrTheLinkPicksTheConversation) {
         EXPECT_TRUE(InputScriptFinished()) << r.first;
         StopInputScript();
     }
+    MerchantsGuildMember = MercenariesGuildMember = false;
     // Someone of a mission is the mission's; attacking the player he is a bystander.
     Reset();
     uint8_t k = Add(30, 30, "Ann", "Lee");
