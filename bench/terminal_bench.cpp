@@ -16,14 +16,17 @@
 #include "trade/exchangefile.h"
 #include "trade/market.h"
 #include "trade/storelists.h"
+#include "trade/terminalhotspots.h"
 #include "trade/terminalscreen.h"
 #include "trade/terminalstate.h"
 #include "world/characters.h"
 #include "world/credits.h"
 #include "world/onfootobjects.h"
+#include "world/missionrecords.h"
 #include "world/playerstate.h"
 #include "world/ships.h"
 #include "world/starmap.h"
+#include "world/texthelpers.h"
 
 namespace {
 
@@ -81,6 +84,63 @@ void BM_ExchangePage(benchmark::State& state) {
         DrawTerminalScreen(ExchangeTerminal, 1, "", false);
         benchmark::DoNotOptimize(ScreenBuffer[4][10].Glyph);
     }
+}
+
+// Both guild boards full: 16 offers each, with long place names and wordings,
+// the player a member at the top of no band. The list page's rows and the
+// offer page's paragraph (company name, places, wrapping) are drawn with every
+// hotspot test they make, the mouse on a row.
+struct GuildBenchBoards {
+    TestFolder Folder;
+    GuildBenchBoards() {
+        for (int e = 1; e <= GuildOfferSlots; e++) {
+            MissionRecord& merc = MercenaryOffers[e];
+            merc = {};
+            merc.Kind = static_cast<uint8_t>(51 + e % 10);
+            for (int p = 1; p <= 13; p++) merc.Params[p] = static_cast<uint16_t>(1 + (e + p) % 4);
+            merc.Params[4] = 201;
+            merc.Deadline = "2671.012.10";
+            merc.TextVariant = 4;
+            merc.CompanyIndex = static_cast<uint8_t>(e);
+            merc.Name1 = "Tan Lizard Rising";
+            merc.Name2 = "Kestrel";
+            merc.Amounts[1] = 9000;
+            MissionRecord2& cargo = MerchantOffers[e];
+            cargo = {};
+            cargo.Kind = static_cast<uint8_t>(1 + e % 7);
+            for (int p = 1; p <= 13; p++) cargo.Params[p] = static_cast<uint16_t>(1 + (e + p) % 4);
+            cargo.Params[2] = 5;
+            cargo.Params[4] = 5;
+            cargo.Deadline = "2671.011.12";  // a warning under the offer
+            cargo.TextVariant = 4;
+            cargo.CompanyIndex = static_cast<uint8_t>(e);
+            cargo.Name1 = "Tan Lizard Rising";
+            cargo.Amounts[1] = 12000;
+            cargo.Amounts[2] = 40;
+        }
+        MercenaryReputation = MerchantReputation = 20;
+        GuildMembershipNumber = "12345 67890 13579";
+        PlayerFirstName = "Tam";
+        PlayerLastName = "Orrin";
+        OpenTerminalState();
+        ForgetCompanyNames();
+    }
+};
+
+// range(0): the guild (3 or 4); range(1): the page (3 the list, 4 an offer).
+void BM_GuildPage(benchmark::State& state) {
+    GuildBenchBoards boards;
+    const TerminalKind kind = static_cast<TerminalKind>(state.range(0));
+    TerminalPage = static_cast<uint8_t>(state.range(1));
+    TerminalSelection = 9;
+    MouseX = kind == MercenaryGuildTerminal && TerminalPage == 4 ? 10 : 30;
+    MouseY = kind == MercenaryGuildTerminal ? 18 : 21;
+    for (auto _ : state) {
+        DrawTerminalScreen(kind, TerminalPage, "", false);
+        benchmark::DoNotOptimize(TerminalHotspot(kind, TerminalPage));
+        benchmark::DoNotOptimize(ScreenBuffer[20][19].Glyph);
+    }
+    state.counters["rows"] = TerminalRowCount;
 }
 
 // Hull 205 at a pirate base with every fitting the lists can name, each of
@@ -192,6 +252,7 @@ void BM_AutodocResultPage(benchmark::State& state) {
 BENCHMARK(BM_ExchangeLoad)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExchangeWriteBack)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExchangePage)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GuildPage)->Args({3, 3})->Args({3, 4})->Args({4, 3})->Args({4, 4})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DealerPage)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DealerDiagramHovered)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StorePage)->Unit(benchmark::kMicrosecond);

@@ -15,6 +15,7 @@
 #include "world/credits.h"
 #include "world/onfootobjects.h"
 #include "world/playerstate.h"
+#include "world/texthelpers.h"
 #include "world/walkingmap.h"
 #include "world/walkingrules.h"
 
@@ -54,6 +55,17 @@ void Greet(uint8_t colour, bool banCheck, const std::string& line) {
     if (OpenConversation(colour, banCheck)) CharacterSays(colour, {line});
 }
 
+constexpr double MerchantsGuildFee = 4000, MercenariesGuildFee = 5000;
+
+// Takes a guild's fee when the player has it, and tells a running quest.
+bool PayGuildFee(double fee) {
+    if (PlayerCredits < fee) return false;
+    double before = PlayerCredits;
+    SubtractCredits(fee);
+    if (QuestRunning) RaiseCreditsEvent(before);
+    return true;
+}
+
 }  // namespace
 
 std::string CounterText(uint8_t counter) {
@@ -88,8 +100,34 @@ bool OpenRentedRoom() {
     return true;
 }
 
-// interim: the Merchants' Guild's master greets; joining comes with the guild conversations.
-void TalkToGuildMaster(uint8_t colour) { Greet(colour, true, "Hi, how are you?"); }
+void TalkToGuildMaster(uint8_t colour) {
+    if (!OpenConversation(colour, true)) return;
+    if (MerchantsGuildMember) {
+        CharacterSays(colour, {"If you're ready for a cargo run, feel free to make use of the mission screen."});
+        return;
+    }
+    Say(CharacterSpeaks, colour,
+        {"Hi, how are you? I'd like to invite you to join our guild. We don't supply you with merchandise --",
+         " you'll have to buy that yourself -- but we do offer you very favorable deals for your merchandise.",
+         " It will only cost you 4000 credits to join our ranks. How about it?"},
+        false);
+    if (DialogueAborted) return;
+    if (!AskAcceptOrReject()) {
+        PlayerSays({"Nah, I don't think so."});
+        CharacterSays(colour, {"You'll wish you had, friend."});
+        return;
+    }
+    PlayerSays({"Sure, why not? Sign me up!"});
+    if (!PayGuildFee(MerchantsGuildFee)) {
+        CharacterSays(colour, {"Like I said, it costs 4000 credits to join. I'm sorry, but you've only",
+                               " got " + FormatTwoDecimals(PlayerCredits) + " credits in your account. Come back later when you can",
+                               " afford it."});
+        return;
+    }
+    MerchantsGuildMember = true;
+    CharacterSays(colour, {"Great! We will automatically debit the service fee from your current banking system.",
+                           " The Merchants' Guild appreciates your business. Thanks for joining. You'll be glad you did."});
+}
 
 void TalkToWaitress(uint8_t colour) {
     if (!OpenConversation(colour, true)) return;
@@ -98,9 +136,38 @@ void TalkToWaitress(uint8_t colour) {
     if (!DialogueAborted) PlayerSays({"No thanks..."});
 }
 
-// interim: the Mercenaries' Guild's receptionist greets; joining comes with the guild conversations.
 void TalkToReceptionist(uint8_t colour) {
-    Greet(colour, true, "Listen up, if you're looking for fame and glory, you've come to the right place.");
+    if (!OpenConversation(colour, true)) return;
+    if (MercenariesGuildMember) {
+        CharacterSays(colour, {"The Mercenaries' Guild offers only the most challenging missions... with commensurate pay. Take a look",
+                               " at the mission screen, if you're ready for a challenge."});
+        return;
+    }
+    Say(CharacterSpeaks, colour,
+        {"Listen up, if you're looking for fame and glory, you've come to the right place. Just remember, the",
+         " Mercenaries' Guild not only gets you the best jobs, we guarantee payment. In this business, that's",
+         " worth thinking about. The application fee is now 5000 credits. Our rates have only recently gone up.",
+         " Well worth the price though. The Mercenaries' Guild offers the most challenging missions... and a",
+         " premium compensation plan. What do you say? You with us?"},
+        false);
+    if (DialogueAborted) return;
+    if (!AskAcceptOrReject()) {
+        PlayerSays({"I'll save my money for now."});
+        CharacterSays(colour, {"The Mercenaries' Guild is not for everybody. You have to have what it takes... and I see you're",
+                               " coming up a little short today. I'll be right here when you change your mind."});
+        return;
+    }
+    PlayerSays({"You bet!"});
+    if (!PayGuildFee(MercenariesGuildFee)) {
+        CharacterSays(colour, {"I regret to inform you that our records indicate that you lack the 5000 credits required to join",
+                               " the guild. Come back and see me when you can afford our services."});
+        return;
+    }
+    MakeGuildMembershipNumber();
+    MercenariesGuildMember = true;
+    CharacterSays(colour, {"Good. The application fee will be automatically deducted from your account.",
+                           " Your membership number is '" + GuildMembershipNumber + "'.",
+                           " Thank you for joining the Mercenaries' Guild. Go get 'em, tiger."});
 }
 
 void TalkToHotelConcierge(uint8_t colour) {

@@ -16,8 +16,6 @@ IndexedArray<WingmanRecord, 1, WingmanSlots> WingmenForHire;
 uint8_t HiredWingmanState = 0;
 uint8_t WingmanContractState = 0;
 bool WingmanOrderAccepted = false;
-bool MerchantsGuildMember = false;
-bool MercenariesGuildMember = false;
 std::string HiredWingmanName;
 WingmanShipFlags HiredWingmanShipClass;
 WingmanGunFlags HiredWingmanGun;

@@ -47,8 +47,6 @@ extern uint8_t WingmanContractState;
 // The hired wingman will obey the last order given him over the radio (else he
 // refuses it when he answers).
 extern bool WingmanOrderAccepted;
-extern bool MerchantsGuildMember;     // the player has joined the Merchants' Guild
-extern bool MercenariesGuildMember;   // the player has joined the Mercenaries' Guild
 
 // The hired wingman, copied from his roster entry at hiring; his fighter is built
 // from these. The person aboard his fighter bears his NameKey (empty while none

@@ -7,6 +7,8 @@
 #include "fleets/war.h"
 #include "missions/missionboards.h"
 #include "missions/lifecycle.h"
+#include "missions/missionoffers.h"
+#include "missions/offertexts.h"
 #include "onfoot/bloodtrails.h"
 #include "onfoot/combat.h"
 #include "onfoot/sleep.h"
@@ -15,6 +17,8 @@
 #include "quests/questclock.h"
 #include "quests/questengine.h"
 #include "trade/baseterminal.h"
+#include "trade/guildscreens.h"
+#include "trade/guildterminal.h"
 #include "trade/market.h"
 #include "world/clock.h"
 #include "world/missionslots.h"
@@ -160,4 +164,6 @@ void WorldSubStep(WorldStepKind kind) {
 void InstallLoopHooks() {
     LoopHooks.WorldSubStep = WorldSubStep;
     TerminalRefreshGuildBoards = RefreshGuildBoards;
+    GuildAcceptMissionOffer = AcceptMissionOffer;
+    GuildDrawMissionOffer = DrawMissionOffer;
 }

@@ -24,6 +24,7 @@
 #include "world/clock.h"
 #include "world/credits.h"
 #include "world/gamestate.h"
+#include "world/playerstate.h"
 #include "world/missionrecords.h"
 #include "world/records.h"
 #include "world/starmap.h"
@@ -164,6 +165,7 @@ void ResetNewGameState() {
     BoardRefreshPending = 0;
     BoardRefreshLatch = false;
     MerchantsGuildMember = MercenariesGuildMember = false;
+    HasPallix5000 = true;
     GuildMembershipNumber.clear();
     CharacterKills.Fill(0);
     for (int c = 1; c <= CommodityCount; c++) {

@@ -20,6 +20,7 @@
 #include "trade/exchangeterminal.h"
 #include "trade/guildhover.h"
 #include "trade/storeterminal.h"
+#include "trade/guildterminal.h"
 #include "trade/terminalhotspots.h"
 #include "trade/terminalscreen.h"
 #include "world/gamestate.h"
@@ -40,8 +41,8 @@ struct TerminalVisitRecord {
     TerminalKind Kind = 0;
     bool Quit = false;
     bool Banned = false;
-    std::string TypedNumber;  // the Mercenaries' Guild keypad, at most 17 characters
-    ExchangeKeyState Keys;    // its repeat counter serves the autodoc's Tab too
+    GuildVisitRecord Guild;  // the keypad's number and the scanner of the guilds
+    ExchangeKeyState Keys;   // its repeat counter serves the autodoc's Tab too
     uint16_t FrameCounter = 0;  // frames of the visit: the store's advertisement
 };
 
@@ -49,6 +50,7 @@ bool Exchange(const TerminalVisitRecord& v) { return v.Kind == ExchangeTerminal;
 bool Dealer(const TerminalVisitRecord& v) { return v.Kind == EquipmentDealerTerminal; }
 bool Store(const TerminalVisitRecord& v) { return v.Kind == StoreTerminal; }
 bool Autodoc(const TerminalVisitRecord& v) { return v.Kind == AutodocTerminal; }
+bool Guild(const TerminalVisitRecord& v) { return v.Kind == MercenaryGuildTerminal || v.Kind == MerchantGuildTerminal; }
 
 void TerminalMouseBounds() { SetMouseBounds(1, 1, 78, 48); }
 
@@ -117,6 +119,7 @@ void Wheel(const TerminalVisitRecord& v) {
         if (KeyHeld[KeyWheelDown]) DealerWheel(false);
     }
     if (Store(v)) StoreWheel();
+    if (Guild(v)) GuildWheel(v.Kind, KeyHeld[KeyWheelUp], KeyHeld[KeyWheelDown]);
     KeyHeld[KeyWheelUp] = false;
     KeyHeld[KeyWheelDown] = false;
 }
@@ -140,7 +143,8 @@ void Press(TerminalVisitRecord& v) {
     else if (Dealer(v) && TerminalPage == 1 && !v.Banned) v.Quit = DealerPress(h) || v.Quit;
     else if (Autodoc(v)) v.Quit = AutodocPress(h, v.Banned) || v.Quit;
     else if (Store(v) && !v.Banned) v.Quit = StorePress(h) || v.Quit;
-    // interim: the guilds' pages answer only QUIT until their screens come.
+    else if (Guild(v)) v.Quit = GuildPress(v.Guild, v.Kind, h, v.Banned) || v.Quit;
+    // Any other page (a banned store's among them) answers only QUIT.
     else if (h == QuitHotspot) v.Quit = true;
 }
 
@@ -173,9 +177,10 @@ void Frame(TerminalVisitRecord& v) {
     ChooseBaseMusic();
     DrawTerminalBorder(true);
     ReadMouse();
-    DrawTerminalScreen(v.Kind, TerminalPage, v.TypedNumber, v.Banned);
+    DrawTerminalScreen(v.Kind, TerminalPage, v.Guild.TypedNumber, v.Banned);
     DrawGuildHover(v.Kind, TerminalPage);
     if (Store(v)) StepStoreAdvert(v.FrameCounter);
+    if (Guild(v)) GuildScannerStep(v.Guild);
     KeyHelp(v);
     if (Handheld(v)) return;
     if (Exchange(v) && TerminalPage == 1 && !v.Banned) ExchangeKeys(v.Keys);

@@ -1,5 +1,7 @@
 #include "trade/terminalhotspots.h"
 
+#include <algorithm>
+
 #include "platform/input.h"
 #include "trade/dealerhotspots.h"
 #include "trade/storehotspots.h"
@@ -22,6 +24,7 @@ void TestAreas(uint8_t& result, const HotspotArea (&areas)[N]) {
         if (MouseIn(a.X1, a.X2, a.Y1, a.Y2)) result = a.Number;
 }
 
+constexpr int GuildOfferRows = 16;
 constexpr HotspotArea QuitArea[] = {{QuitHotspot, 68, 78, 44, 48}};
 constexpr HotspotArea ScannerPage[] = {{QuitHotspot, 68, 78, 44, 48}, {ScannerHotspot, 29, 48, 17, 39}};
 
@@ -46,6 +49,41 @@ constexpr HotspotArea ExchangePage[] = {
 void TestRows(uint8_t& result, uint8_t base, int rows, int x1, int x2, int firstLine) {
     for (int n = 1; n <= rows; n++)
         if (MouseIn(x1, x2, firstLine + 2 * n - 2, firstLine + 2 * n - 1)) result = static_cast<uint8_t>(base + n);
+}
+
+// The guild terminals' pages 0..4.
+constexpr HotspotArea KeypadPage[] = {
+    {QuitHotspot, 68, 78, 44, 48},   {FirstDigitHotspot, 38, 42, 36, 40},     {FirstDigitHotspot + 1, 32, 36, 18, 22},
+    {FirstDigitHotspot + 2, 38, 42, 18, 22}, {FirstDigitHotspot + 3, 44, 48, 18, 22}, {FirstDigitHotspot + 4, 32, 36, 24, 28},
+    {FirstDigitHotspot + 5, 38, 42, 24, 28}, {FirstDigitHotspot + 6, 44, 48, 24, 28}, {FirstDigitHotspot + 7, 32, 36, 30, 34},
+    {FirstDigitHotspot + 8, 38, 42, 30, 34}, {FirstDigitHotspot + 9, 44, 48, 30, 34}, {ClearHotspot, 44, 48, 36, 40},
+};
+constexpr HotspotArea ThumbPage[] = {{QuitHotspot, 68, 78, 44, 48}, {ThumbPadHotspot, 38, 41, 24, 29}};
+constexpr HotspotArea OfferViewButtons[] = {
+    {QuitHotspot, 68, 78, 44, 48}, {AcceptHotspot, 31, 48, 44, 48}, {MainHotspot, 1, 11, 44, 48}};
+constexpr HotspotArea MerchantArrows[] = {{PreviousOfferHotspot, 3, 14, 20, 28}, {NextOfferHotspot, 65, 76, 20, 28}};
+
+uint8_t GuildHotspot(TerminalKind kind, uint8_t page) {
+    const bool merc = kind == MercenaryGuildTerminal;
+    const int firstLine = merc ? 10 : 13;
+    uint8_t result = 0;
+    switch (page) {
+    case 0:
+        if (merc) TestAreas(result, KeypadPage);
+        else TestAreas(result, ThumbPage);
+        break;
+    case 3:
+        TestAreas(result, QuitArea);
+        TestRows(result, OfferRowHotspot, std::min<int>(TerminalRowCount, GuildOfferRows), 19, 60, firstLine);
+        break;
+    case 4:
+        TestAreas(result, OfferViewButtons);
+        if (merc) TestRows(result, OfferRowHotspot, std::min<int>(TerminalRowCount, GuildOfferRows), 6, 29, firstLine);
+        else TestAreas(result, MerchantArrows);
+        break;
+    default: TestAreas(result, QuitArea); break;
+    }
+    return result;
 }
 
 uint8_t ExchangeMainPage() {
@@ -84,6 +122,8 @@ uint8_t TerminalHotspot(TerminalKind kind, uint8_t page) {
         result = AutodocHotspot(page);
     } else if (kind == StoreTerminal) {
         result = StoreHotspot(page);
+    } else if (kind == MercenaryGuildTerminal || kind == MerchantGuildTerminal) {
+        result = GuildHotspot(kind, page);
     } else {
         TestAreas(result, QuitArea);
     }

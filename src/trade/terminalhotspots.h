@@ -20,6 +20,13 @@ constexpr uint8_t CargoRowHotspot = 200;      // + shown row 1..4
 constexpr int CommodityRowsShown = 9;
 constexpr int CargoRowsShown = 4;
 
+// The guild terminals: the Mercenaries' keypad (digit d is FirstDigitHotspot
+// + d), the Merchants' thumb pad, the offer view's buttons and arrows, and the
+// rows of the lists (200 + n).
+constexpr uint8_t FirstDigitHotspot = 2, ClearHotspot = 12, ThumbPadHotspot = 2;
+constexpr uint8_t AcceptHotspot = 2, MainHotspot = 3, PreviousOfferHotspot = 4, NextOfferHotspot = 5;
+constexpr uint8_t OfferRowHotspot = 200;  // + listed row 1..16
+
 // Whether the kind (1..6) has that page.
 bool TerminalHasPage(TerminalKind kind, uint8_t page);
 

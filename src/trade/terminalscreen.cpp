@@ -8,6 +8,7 @@
 #include "trade/dealerscreen.h"
 #include "trade/exchangescreen.h"
 #include "trade/storescreen.h"
+#include "trade/guildscreens.h"
 #include "trade/terminalhotspots.h"
 
 namespace {
@@ -46,18 +47,6 @@ constexpr const char* HandPicture[] = {
     "      1333333331",
 };
 
-const char* const TerminalNames[TerminalKindCount + 1] = {
-    "", "EQUIPMENT DEALER", "COMMODITY EXCHANGE", "MERCENARIES' GUILD", "MERCHANTS' GUILD", "AUTODOC BOOTH", "STORE",
-};
-
-// interim: the pages of the guilds come with their screens; until then each
-// names its terminal and offers QUIT.
-void DrawInterimPage(TerminalKind kind, uint8_t page) {
-    std::string name = TerminalNames[kind];
-    WriteCentred(78, 1, 20, TerminalHighlightColour(kind), name);
-    WriteCentred(78, 1, 23, TerminalNormalColour(kind), "OUT OF SERVICE");
-    DrawQuitBox(kind, page);
-}
 
 bool IsMainPage(TerminalKind kind, uint8_t page) {
     switch (kind) {
@@ -113,7 +102,7 @@ void DrawBannedPage(TerminalKind kind, uint8_t page) {
     DrawQuitBox(kind, page);
 }
 
-void DrawTerminalScreen(TerminalKind kind, uint8_t page, const std::string&, bool banned) {
+void DrawTerminalScreen(TerminalKind kind, uint8_t page, const std::string& typedNumber, bool banned) {
     if (!IsKind(kind)) return;
     if (banned && IsMainPage(kind, page)) {
         DrawBannedPage(kind, page);
@@ -129,7 +118,7 @@ void DrawTerminalScreen(TerminalKind kind, uint8_t page, const std::string&, boo
         DrawAutodocPage(page);
     } else if (kind == StoreTerminal) {
         DrawStorePage();
-    } else if (kind != ExchangeTerminal && TerminalHasPage(kind, page)) {
-        DrawInterimPage(kind, page);
+    } else if (kind == MercenaryGuildTerminal || kind == MerchantGuildTerminal) {
+        DrawGuildScreen(kind, page, typedNumber, banned);
     }
 }

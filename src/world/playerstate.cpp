@@ -25,6 +25,8 @@ bool TargetIsContainer = false, TargetIsPilot = false;
 
 IndexedArray<int8_t, 1, FactionsWithStanding> FactionStanding;
 uint8_t MercenaryReputation = 0, MerchantReputation = 0, FixerReputation = 0, WingmanReputation = 0;
+bool MerchantsGuildMember = false;
+bool MercenariesGuildMember = false;
 bool WingmanHired = false;
 uint8_t LandingDenialCountdown = LandingDenialIdle;
 uint8_t LandingDenialBaseSlot = 0;
@@ -37,7 +39,7 @@ bool MissionCharacterHintShown = false;
 bool BaseArrivalPending = false;
 
 IndexedArray<uint8_t, 1, 46> BannedFromBase;
-bool HasPallix5000 = false;
+bool HasPallix5000 = true;  // a new pilot starts with one
 uint8_t CasinoBanDays = 0;
 IndexedArray<bool, 1, 46> BaseVisited;
 

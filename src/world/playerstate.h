@@ -67,6 +67,8 @@ extern bool TargetIsContainer, TargetIsPilot;
 // whose standing is below -19 is hostile to the player from the start.
 extern IndexedArray<int8_t, 1, FactionsWithStanding> FactionStanding;
 extern uint8_t MercenaryReputation, MerchantReputation, FixerReputation, WingmanReputation;
+extern bool MerchantsGuildMember;    // the player has joined the Merchants' Guild
+extern bool MercenariesGuildMember;  // the player has joined the Mercenaries' Guild
 extern bool WingmanHired;                                           // a wingman is under contract
 // The radio of a flight: frames until a base's refusal to land is spoken
 // (1..249, 250 idle) and the Bases slot 1..4 of the base that refuses, and the

@@ -6,7 +6,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "platform/dialogs.h"
 #include "platform/folders.h"
@@ -78,18 +80,40 @@ std::string UpperCaseText(const std::string& text) {
 
 bool LetterToBool(const std::string& text) { return text == "T"; }
 
-std::string ReadCompanyName(uint8_t n) {
+namespace {
+// The company list as read once from the folder the game runs in: its lines,
+// and whether reading it has been tried (a missing file is reported once).
+struct CompanyListRecord {
+    std::string Folder;
+    bool Read = false;
+    std::vector<std::string> Lines;
+};
+CompanyListRecord CompanyList;
+
+void ReadCompanyList() {
+    std::error_code error;
+    CompanyList = {std::filesystem::current_path(error).string() + "/" + DataFolder, true, {}};
     std::string path = DataFolder + CompanyFile;
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         ShowIoError(IoResultFromErrno(errno, path, IoReadError), path);
-        return "";
+        return;
     }
-    std::string line, next;
-    std::getline(file, line);
-    for (int i = 1; i <= n && std::getline(file, next); i++) line = next;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    return line;
+    for (std::string line; std::getline(file, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        CompanyList.Lines.push_back(line);
+    }
+}
+}  // namespace
+
+void ForgetCompanyNames() { CompanyList = {}; }
+
+std::string ReadCompanyName(uint8_t n) {
+    std::error_code error;
+    if (!CompanyList.Read || CompanyList.Folder != std::filesystem::current_path(error).string() + "/" + DataFolder)
+        ReadCompanyList();
+    if (CompanyList.Lines.empty()) return "";
+    return CompanyList.Lines[std::min<size_t>(n, CompanyList.Lines.size() - 1)];
 }
 
 void MakeGuildMembershipNumber() {

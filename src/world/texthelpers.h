@@ -32,8 +32,12 @@ bool LetterToBool(const std::string& text);
 
 inline const std::string CompanyFile = "data/comps.txt";
 // Company n's name: line n + 1 of "data/comps.txt" (line 1 holds the count); a
-// file shorter than that gives its last line. A file that cannot be opened
-// shows the error box and gives an empty text.
+// file shorter than that gives its last line. The list is read once for the
+// folder the game runs in: a file that cannot be opened shows the error box
+// once, and every name is then an empty text, so a board page drawn every frame
+// raises no box after the first.
 std::string ReadCompanyName(uint8_t n);
+// Reads the list again at the next name (after the file changed).
+void ForgetCompanyNames();
 // Draws the number the player's guild membership card shows.
 void MakeGuildMembershipNumber();

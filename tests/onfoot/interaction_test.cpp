@@ -21,6 +21,7 @@
 #include "platform/options.h"
 #include "platform/runstate.h"
 #include "platform/screen.h"
+#include "world/playerstate.h"
 #include "world/gamestate.h"
 #include "space/flightstate.h"
 #include "onfoot/walkkeys.h"
@@ -483,8 +484,8 @@ TEST_F(Interaction, TheRoleOrTheLinkPicksTheConversation) {
         const char* reply = nullptr;  // the player's answer
     } roles[] = {
         {"Bartender", GunCoolerHint},
-        {"Receptionist", "Listen up"},
-        {"Guild Master", "Hi, how are you?"},
+        {"Receptionist", "The Mercenaries' Guild offers only"},  // to a member
+        {"Guild Master", "If you're ready for a cargo run"},
         {"Ship Dealer", "Take a look at my ships"},
         {"Shopkeeper", "Hi there."},
         {"Flower Shopkeeper", "Welcome to my shop."},
@@ -494,6 +495,7 @@ TEST_F(Interaction, TheRoleOrTheLinkPicksTheConversation) {
         {"Blackjack Croupier", "Please have a seat"},
         {"Roulette Croupier", "Step right up"},
     };
+    MerchantsGuildMember = MercenariesGuildMember = true;
     for (const auto& r : roles) {
         Reset();
         uint8_t k = Add(30, 30, r.first);
@@ -511,6 +513,7 @@ TEST_F(Interaction, TheRoleOrTheLinkPicksTheConversation) {
     StartInputScript({HearOneOf(BystanderBrushOffs)});
     TalkToCharacter(shopkeeper, false);
     EXPECT_TRUE(InputScriptFinished());
+    MerchantsGuildMember = MercenariesGuildMember = false;
     // Someone of a mission is the mission's; attacking the player he is a bystander.
     Reset();
     uint8_t k = Add(30, 30, "Ann", "Lee");

@@ -7,6 +7,7 @@
 #include <queue>
 
 #include "dialogue/comms.h"
+#include "onfoot/basemap.h"
 #include "onfoot/onfootworld.h"
 #include "platform/folders.h"
 #include "platform/input.h"
@@ -129,11 +130,13 @@ bool Passable(int x, int y) {
 
 constexpr uint8_t ConsoleGlyph = 22;
 
-// A console's cell, not the ships on show nor the counters of its room.
-bool IsConsole(int x, int y, char kind) {
+// A console's cell, not the ships on show nor the counters of its room; or,
+// asked for, a counter's cell of the kind.
+bool IsConsole(int x, int y, char kind, bool counter) {
     if (!IsOnWalkingMap(x, y)) return false;
     const BaseFieldRecord& cell = WalkingMap[x][y];
-    return cell.Kind == kind && !cell.Walkable && cell.Glyph == ConsoleGlyph;
+    if (cell.Kind != kind || cell.Walkable) return false;
+    return counter ? IsDoubleLineGlyph(cell.Glyph) : cell.Glyph == ConsoleGlyph;
 }
 
 }  // namespace
@@ -150,7 +153,7 @@ void ConsoleWalk::Plan() {
         auto [x, y] = open.front();
         open.pop();
         for (int d = 0; d < 4; d++) {
-            if (IsConsole(x + StepX[d], y + StepY[d], Kind)) {
+            if (IsConsole(x + StepX[d], y + StepY[d], Kind, Counter)) {
                 Next = first[x][y];
                 Beside = Next == -1;
                 Bump = d;
@@ -190,6 +193,14 @@ ScriptStepRecord BumpTheConsole(ConsoleWalk& walk) {
                 walk.Hold(WalkKeys[walk.Bump]);
                 return true;
             }, {}};
+}
+
+std::vector<ScriptStepRecord> AnswerTalkYes(ConsoleWalk& walk, const std::string& role) {
+    return {{"Yes, talk to " + role, [&walk, role] {
+                 if (ScreenRowText(21).find("Talk to " + role + "?") == std::string::npos) return false;
+                 walk.Hold(0);
+                 return true;
+             }, {KeyDownEvent(SDLK_RETURN), KeyUpEvent(SDLK_RETURN)}}};
 }
 
 std::vector<ScriptStepRecord> AnswerYes(ConsoleWalk& walk) {

@@ -44,6 +44,7 @@ uint8_t HeadingToBase4();
 // at every poll round whoever stands in the way.
 struct ConsoleWalk {
     char Kind;
+    bool Counter = false;  // the counter of the kind's room (its staff member) instead
     SDL_Keycode Held = 0;
     int Next = -1;  // arrow index of the next step, -1 none
     bool Beside = false;
@@ -60,3 +61,5 @@ ScriptStepRecord WalkToConsole(ConsoleWalk& walk, std::function<void()> arrived 
 ScriptStepRecord BumpTheConsole(ConsoleWalk& walk);
 // Yes to that question.
 std::vector<ScriptStepRecord> AnswerYes(ConsoleWalk& walk);
+// Yes to "Talk to <role>?" after bumping a counter.
+std::vector<ScriptStepRecord> AnswerTalkYes(ConsoleWalk& walk, const std::string& role);

@@ -16,6 +16,9 @@
 #include "inputscript.h"
 #include "marketfixture.h"
 #include "missions/missionboards.h"
+#include "missions/missionoffers.h"
+#include "missions/offertexts.h"
+#include "platform/input.h"
 #include "platform/runstate.h"
 #include "platform/scrambler.h"
 #include "platform/screen.h"
@@ -23,6 +26,8 @@
 #include "testwindow.h"
 #include "trade/baseterminal.h"
 #include "trade/exchange.h"
+#include "trade/guildscreens.h"
+#include "trade/guildterminal.h"
 #include "trade/exchangefile.h"
 #include "trade/market.h"
 #include "world/credits.h"
@@ -262,7 +267,7 @@ TEST_F(BaseTerminal, TheSelectedRowBlinksEveryEighthFrame) {
     });
     RunBaseTerminal(MercenaryGuildTerminal);
     EXPECT_TRUE(InputScriptFinished());
-    EXPECT_NE(std::string::npos, ScreenRowText(20).find("MERCENARIES' GUILD"));
+    EXPECT_NE(std::string::npos, ScreenRowText(7).find("MERCENARIES' GUILD MEMBERSHIP NUMBER"));
     // Seen at the start of each frame's poll: 8 frames of 7, 8 of 15, then 7 again.
     for (std::size_t i = 0; i < colours.size(); i++) EXPECT_EQ((i / 8) % 2 == 0 ? 7 : 15, colours[i]) << i;
 }
@@ -306,4 +311,6 @@ TEST_F(BaseTerminal, OnlyTheGuildTerminalsRefreshTheBoardsAsTheyOpen) {
 // The game hands the exchange the missions' refresh at start-up.
 TEST(BaseTerminalHooks, TheGameRefreshesTheBoardsAtTheGuildTerminals) {
     EXPECT_EQ(&RefreshGuildBoards, TerminalRefreshGuildBoards);
+    EXPECT_EQ(&AcceptMissionOffer, GuildAcceptMissionOffer);
+    EXPECT_EQ(&DrawMissionOffer, GuildDrawMissionOffer);
 }

@@ -144,23 +144,6 @@ TEST(TerminalScreens, TheBanReplacesEveryMainPage) {
     }
 }
 
-TEST(TerminalScreens, KindsWithoutTheirScreensNameTheTerminal) {
-    struct Case {
-        TerminalKind kind;
-        const char* name;
-        uint8_t colour;
-    } cases[] = {{3, "MERCENARIES' GUILD", 10}, {4, "MERCHANTS' GUILD", 11}};
-    for (const Case& c : cases) {
-        ClearScreen();
-        MouseAt(0, 0);
-        DrawTerminalScreen(c.kind, 0, "", false);
-        std::string row = ScreenRowText(20);
-        EXPECT_NE(std::string::npos, row.find(c.name)) << c.name;
-        EXPECT_EQ(c.colour, ColourAt(static_cast<int>(row.find(c.name)), 20)) << c.name;
-        EXPECT_EQ(TerminalNormalColour(c.kind), ColourAt(69, 46)) << c.name;
-    }
-}
-
 TEST_F(ExchangeScreen, TheListShowsNineRowsInTheirColours) {
     TerminalSelection = 11;  // contraband, selected
     ListFirstRow = 5;

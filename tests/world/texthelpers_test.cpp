@@ -87,6 +87,7 @@ TEST(TextHelpers, CompanyNamesAreReadFromTheLineAfterTheirNumber) {
     DataFolder.clear();
     std::filesystem::create_directories("data");
     WriteWholeFile("data/comps.txt", "3\nBrannock Haulage\nCorvel Ore Works\r\nDunmarch Freight Lines\n");
+    ForgetCompanyNames();
     struct {
         uint8_t N;
         const char* Name;
@@ -95,9 +96,31 @@ TEST(TextHelpers, CompanyNamesAreReadFromTheLineAfterTheirNumber) {
     for (const auto& c : cases) EXPECT_EQ(c.Name, ReadCompanyName(c.N)) << int(c.N);
 
     std::filesystem::remove("data/comps.txt");
+    ForgetCompanyNames();
     testing::internal::CaptureStderr();
     EXPECT_EQ("", ReadCompanyName(2));
     EXPECT_NE(std::string::npos, testing::internal::GetCapturedStderr().find("comps.txt"));
+}
+
+// A board page asks for company names every frame: a missing list must raise
+// its error box once, not on every call, and a list read once is not read again.
+TEST(TextHelpers, TheCompanyListIsReadOnceAndAMissingOneReportedOnce) {
+    TestFolder folder(false);
+    DataFolder.clear();
+    std::filesystem::create_directories("data");
+    ForgetCompanyNames();
+    testing::internal::CaptureStderr();
+    for (int call = 0; call < 5; call++) EXPECT_EQ("", ReadCompanyName(1));
+    std::string errors = testing::internal::GetCapturedStderr();
+    size_t first = errors.find("comps.txt");
+    ASSERT_NE(std::string::npos, first);
+    EXPECT_EQ(std::string::npos, errors.find("comps.txt", first + 1)) << errors;
+
+    WriteWholeFile("data/comps.txt", "1\nBrannock Haulage\n");
+    ForgetCompanyNames();
+    EXPECT_EQ("Brannock Haulage", ReadCompanyName(1));
+    std::filesystem::remove("data/comps.txt");
+    EXPECT_EQ("Brannock Haulage", ReadCompanyName(1));  // kept from the one reading
 }
 
 TEST(TextHelpers, TheShippedCompanyListHas87DistinctFirms) {
