@@ -60,9 +60,7 @@ constexpr double MerchantsGuildFee = 4000, MercenariesGuildFee = 5000;
 // Takes a guild's fee when the player has it, and tells a running quest.
 bool PayGuildFee(double fee) {
     if (PlayerCredits < fee) return false;
-    double before = PlayerCredits;
-    SubtractCredits(fee);
-    if (QuestRunning) RaiseCreditsEvent(before);
+    TakeCredits(fee);
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "world/clock.h"
 #include "world/credits.h"
 #include "world/missionrecords.h"
+#include "world/onfootobjects.h"
 #include "world/playerstate.h"
 #include "world/starmap.h"
 #include "world/texthelpers.h"

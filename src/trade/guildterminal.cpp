@@ -8,6 +8,7 @@
 #include "trade/terminalhotspots.h"
 #include "trade/terminalscreen.h"
 #include "world/missionrecords.h"
+#include "world/onfootobjects.h"
 #include "world/playerstate.h"
 #include "world/texthelpers.h"
 

@@ -6,6 +6,7 @@
 #include "world/baseprofiles.h"
 #include "world/characters.h"
 #include "world/items.h"
+#include "world/onfootobjects.h"
 #include "world/starmap.h"
 
 namespace {

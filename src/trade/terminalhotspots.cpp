@@ -5,6 +5,7 @@
 #include "platform/input.h"
 #include "trade/dealerhotspots.h"
 #include "trade/storehotspots.h"
+#include "world/onfootobjects.h"
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include "trade/terminalstate.h"
 #include "world/credits.h"
 #include "world/missionrecords.h"
+#include "world/onfootobjects.h"
 #include "world/playerstate.h"
 
 namespace {

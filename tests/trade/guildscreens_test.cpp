@@ -18,6 +18,7 @@
 #include "world/clock.h"
 #include "world/credits.h"
 #include "world/missionrecords.h"
+#include "world/onfootobjects.h"
 #include "world/playerstate.h"
 #include "world/texthelpers.h"
 

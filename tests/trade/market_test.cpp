@@ -21,6 +21,7 @@
 #include "trade/missioncargo.h"
 #include "world/bases.h"
 #include "world/clock.h"
+#include "world/fleetrecords.h"
 #include "world/missionrecords.h"
 #include "platform/random.h"
 #include "world/starmap.h"

@@ -13,6 +13,7 @@
 #include "world/credits.h"
 #include "trade/marketlines.h"
 #include "trade/marketprices.h"
+#include "world/fleetrecords.h"
 #include "world/missionrecords.h"
 #include "platform/random.h"
 #include "world/starmap.h"

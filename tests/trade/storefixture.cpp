@@ -8,6 +8,7 @@
 #include "trade/terminalstate.h"
 #include "world/characters.h"
 #include "world/credits.h"
+#include "world/onfootobjects.h"
 #include "world/playerstate.h"
 #include "world/starmap.h"
 

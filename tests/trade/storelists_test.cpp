@@ -9,6 +9,7 @@
 #include "trade/terminalstate.h"
 #include "world/characters.h"
 #include "world/items.h"
+#include "world/onfootobjects.h"
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include "world/characters.h"
 #include "world/credits.h"
 #include "world/items.h"
+#include "world/onfootobjects.h"
 #include "world/playerstate.h"
 
 namespace {
