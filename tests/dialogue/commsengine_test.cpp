@@ -12,6 +12,7 @@
 #include "dialogue/shipreplies.h"
 #include "dialogue/wingmen.h"
 #include "missions/missionprogress.h"
+#include "missions/missionships.h"
 #include "platform/random.h"
 #include "radiofixture.h"
 #include "space/flightstate.h"
@@ -447,10 +448,14 @@ TEST_F(MissionAnswers, TheRaidsHuntersSetOffUnderTheNameHunter) {
     NavPointCount = 6;
     NavPoints[5].X = 31000;
     NavPoints[5].Y = 32000;
-    PlayerMissionRecord& m = Mission(59);
-    m.Params[3] = 1;  // the raid's enemies: pirates
-    m.Params[4] = 0;
-    m.Params[5] = 5;
+    auto raid = [this]() -> PlayerMissionRecord& {
+        PlayerMissionRecord& r = Mission(59);
+        r.Params[3] = 1;  // the raid's enemies: pirates
+        r.Params[4] = 0;
+        r.Params[5] = 5;
+        return r;
+    };
+    PlayerMissionRecord& m = raid();
     uint16_t hunter = MissionFighter(6, "Hunter");
     uint16_t partner = MissionCapital(6, "Hunter");
     uint16_t enemy = MissionFighter(1, "Pirate");
@@ -468,12 +473,14 @@ TEST_F(MissionAnswers, TheRaidsHuntersSetOffUnderTheNameHunter) {
     m.StepDone[3] = true;
     uint16_t late = MissionFighter(6, "Hunter");
     EXPECT_EQ("Looks like you already cleaned up...", Answer(late));
+    EXPECT_FALSE(IsMissionOpen(4)) << "a joined raid with every point cleared is complete";
     // A capital ship of the party always says it is going, and takes the enemies along too.
-    m.StepDone[3] = false;
+    raid();
     uint16_t lead = MissionCapital(6, "Hunter");
     Fighters[enemy].MissionContacted = false;
     EXPECT_EQ("You bet! Let's go score some kills!", Answer(lead, true));
     EXPECT_TRUE(Fighters[enemy].MissionContacted);
+    m.StepDone[1] = false;  // not yet joined: the raid stays open with nothing to hunt
     m.StepDone[3] = true;
     uint16_t last = MissionCapital(6, "Hunter");
     EXPECT_EQ("You bet! Let's go score some kills!", Answer(last, true));
