@@ -70,6 +70,7 @@ fuzz-build: deps
 fuzz: fuzz-build
 	@scripts/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) market
 	@scripts/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) bartender
+	@scripts/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) companies
 
 clean:
 	rm -rf $(BUILD) $(CHECKED) $(FUZZ_BUILD)

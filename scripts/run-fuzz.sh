@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs a fuzz target for the given seconds: scripts/run-fuzz.sh FUZZ_BUILD_FOLDER
 # SECONDS [TARGET]. TARGET market (the default) is seeded with a new game's
-# market; bartender with the shipped assets/data/bartender.txt.
+# market; bartender and companies with the shipped assets/data/bartender.txt and
+# comps.txt.
 # Exits 77 (a skipped test) when the fuzz targets have not been built.
 set -euo pipefail
 dir=$(cd "$1" 2>/dev/null && pwd) || { echo "No fuzz build in $1: run make fuzz-build"; exit 77; }
@@ -15,6 +16,7 @@ case $target in
     [ -x "$dir/market_seed" ] || { echo "No market_seed in $dir: run make fuzz-build"; exit 77; }
     "$dir/market_seed" "$dir/market-seeds" ;;
   bartender) cp "$root/assets/data/bartender.txt" "$dir/bartender-seeds/" ;;
+  companies) cp "$root/assets/data/comps.txt" "$dir/companies-seeds/" ;;
 esac
 # The corpus grows from run to run; findings are written into the build folder.
 exec "$dir/${target}_fuzz" -max_total_time="$seconds" -timeout=10 -max_len=16384 -print_final_stats=1 \

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <sstream>
 #include <vector>
 
 #include "platform/dialogs.h"
@@ -99,12 +101,20 @@ void ReadCompanyList() {
         ShowIoError(IoResultFromErrno(errno, path, IoReadError), path);
         return;
     }
-    for (std::string line; std::getline(file, line);) {
+    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    SetCompanyList(text);
+}
+}  // namespace
+
+void SetCompanyList(const std::string& text) {
+    std::error_code error;
+    CompanyList = {std::filesystem::current_path(error).string() + "/" + DataFolder, true, {}};
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         CompanyList.Lines.push_back(line);
     }
 }
-}  // namespace
 
 void ForgetCompanyNames() { CompanyList = {}; }
 

@@ -37,6 +37,8 @@ inline const std::string CompanyFile = "data/comps.txt";
 // once, and every name is then an empty text, so a board page drawn every frame
 // raises no box after the first.
 std::string ReadCompanyName(uint8_t n);
+// Takes the list's text as the file's, read for the folder the game runs in.
+void SetCompanyList(const std::string& text);
 // Reads the list again at the next name (after the file changed).
 void ForgetCompanyNames();
 // Draws the number the player's guild membership card shows.

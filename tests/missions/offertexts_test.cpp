@@ -221,7 +221,7 @@ TEST_F(OfferTextTest, BoardFrameWithTitleRulesDeadlineAndWarnings) {
         EXPECT_EQ(warning.empty() ? std::string(20, ' ') : warning + std::string(20 - warning.size(), ' '),
                   ScreenRowText(28, 35, 54))
             << c.Deadline;
-        if (!warning.empty()) EXPECT_EQ(4, ScreenBuffer[35][28].Colour);
+        if (!warning.empty()) { EXPECT_EQ(4, ScreenBuffer[35][28].Colour); }
         EXPECT_EQ(2, ScreenBuffer[35][26].Colour);
     }
 }

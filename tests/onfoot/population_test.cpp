@@ -198,7 +198,7 @@ TEST_F(Population, TheCrowdByTheBasesProfileWithItsPoliceFirst) {
             const CharacterRecord& p = Characters[i];
             EXPECT_TRUE(p.Present && p.WillTalk) << c.name;
             EXPECT_EQ(NoDefaultState, p.DefaultState);
-            if (p.Stance == SeatedStance) EXPECT_TRUE(OnChair(p)) << c.name;
+            if (p.Stance == SeatedStance) { EXPECT_TRUE(OnChair(p)) << c.name; }
         }
         ExpectEveryoneOnHisCell();
     }
@@ -393,7 +393,7 @@ TEST_F(Population, RescuedPeopleArePaidForAndSetDownBesideTheShip) {
         EXPECT_LE(std::abs(m.Y - Pad().Y), 6) << c.name;
         EXPECT_EQ(250, WalkingMap[m.X][m.Y].Glyph) << c.name;
         EXPECT_FALSE(Passengers.back().Active) << c.name;
-        if (FactionStanding.Holds(faction)) EXPECT_EQ(c.standingAfter, FactionStanding[faction]) << c.name;
+        if (FactionStanding.Holds(faction)) { EXPECT_EQ(c.standingAfter, FactionStanding[faction]) << c.name; }
         EXPECT_EQ(c.wingmenAfter, WingmanReputation) << c.name;
         EXPECT_EQ(c.paid ? c.tag : 0, m.MissionSlot) << c.name;
         if (c.paid) {
@@ -709,7 +709,7 @@ TEST_F(BaseStaff, EveryBaseHasItsStaffAtTheirPosts) {
             EXPECT_EQ(post.Role, c.FirstName) << "base " << int(base);
             EXPECT_TRUE(c.LastName.empty());
             EXPECT_EQ(post.Stance, c.Stance) << "base " << int(base) << " " << post.Role;
-            if (post.Colour != 0) EXPECT_EQ(post.Colour, c.Colour) << "base " << int(base) << " " << post.Role;
+            if (post.Colour != 0) { EXPECT_EQ(post.Colour, c.Colour) << "base " << int(base) << " " << post.Role; }
             EXPECT_TRUE((c.Colour >= 3 && c.Colour <= 7) || c.Colour >= 9) << int(c.Colour);
             bool lawman = post.Role == std::string("Guard") || post.Role == std::string("Security Guard") ||
                           post.Role == std::string("Prison Administrator");
@@ -752,7 +752,7 @@ TEST_F(BaseStaff, ThePrisonAcornAndTheSeatOfGovernmentInFull) {
             EXPECT_EQ(m.role, s.FirstName) << "base " << int(c.base) << " #" << k;
             EXPECT_EQ(m.x, s.X) << m.role;
             EXPECT_EQ(m.y, s.Y) << m.role;
-            if (m.colour) EXPECT_EQ(m.colour, s.Colour) << m.role;
+            if (m.colour) { EXPECT_EQ(m.colour, s.Colour) << m.role; }
             EXPECT_EQ(m.stance, s.Stance) << m.role;
             std::string role = m.role;
             if (role == "Guard" || role == "Security Guard") {
@@ -770,7 +770,7 @@ TEST_F(BaseStaff, ThePrisonAcornAndTheSeatOfGovernmentInFull) {
                 for (int slot : {1, 2, 7, 8}) EXPECT_EQ(0, s.Equipment[slot].Item) << m.role;
             }
         }
-        if (c.base != 46) EXPECT_EQ(staff.size(), static_cast<size_t>(CharacterCount - 1)) << "no crowd at " << int(c.base);
+        if (c.base != 46) { EXPECT_EQ(staff.size(), static_cast<size_t>(CharacterCount - 1)) << "no crowd at " << int(c.base); }
     }
 }
 

@@ -243,7 +243,7 @@ TEST_F(GuildScreen, StandingAndProgressLinesByReputation) {
     for (const auto& c : cases) {
         MercenaryReputation = MerchantReputation = c.Reputation;
         EXPECT_EQ(std::string("Member: 12345-67890-13579    Rating: ") + c.Rating, MercenaryStandingLine()) << int(c.Reputation);
-        if (*c.Progress) EXPECT_EQ(c.Progress, MerchantProgressLine()) << int(c.Reputation);
+        if (*c.Progress) { EXPECT_EQ(c.Progress, MerchantProgressLine()) << int(c.Reputation); }
         ClearScreen();
         TerminalPage = 3;
         DrawTerminalScreen(MerchantGuildTerminal, 3, "", false);
@@ -480,7 +480,7 @@ TEST_F(GuildScreen, AMembersFirstKeyShowsHisNumberThenTheNetworkThenTheList) {
         DrawTerminalScreen(MercenaryGuildTerminal, TerminalPage, v.TypedNumber, false);
         GuildScannerStep(v);
         if (frame == 3) PressDigit(v, 4);  // typed meanwhile
-        if (frame < 40) EXPECT_EQ(0, TerminalPage) << frame;
+        if (frame < 40) { EXPECT_EQ(0, TerminalPage) << frame; }
     }
     EXPECT_EQ("12345-67890-13579", ScreenRowText(13, 32, 48));  // the field's separators show through
     EXPECT_EQ(2, ColourAt(32, 13));
