@@ -57,10 +57,14 @@ void ResetFlightGlobals() {
     DestinationFleetDestroyed = DestinationFleetLeft = false;
     PlayerSeat = 1;
     JumpFrame = LandingFrame = 0;
+    // A flash cut short by an earlier scene would show in this one's first frames.
+    JumpFlashFrames = HitFlashFrames = 0;
+    StrandedJumpWarning = false;
     DeathFrame = 0;
     ContrabandSearchTimer = 0;
     PatrolShip = 0;
     DockedBesideShip = 0;
+    DockPromptDelay = 250;
     StarScrollX = StarScrollY = 0;
     WingmanShip = 0;
     WingmanJumpStage = 0;
