@@ -4,6 +4,7 @@
 #include "platform/options.h"
 #include "platform/random.h"
 #include "platform/runstate.h"
+#include "platform/screen.h"
 #include "platform/sound.h"
 #include "space/spaceframe.h"
 #include "world/gamestate.h"
@@ -299,6 +300,9 @@ void StartFramesInScene(uint32_t seed) {
     SoundTraceHook = HearSound;
     ReleaseHeldKeys();
     HoldKeys({});
+    // A scripted step that waits for a text must not find it left on the screen
+    // by an earlier scene before this one has drawn anything.
+    ClearScreen();
 }
 
 int ActiveShots() {
