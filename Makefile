@@ -46,17 +46,15 @@ test: test-plain test-checked
 QV_TEST_SEED ?= 202
 export QV_TEST_SEED
 
-# The fast programs run side by side first, then the road tests (whole games played
-# from the main menu) one at a time, each alone on the machine.
+# The fast programs and the road tests (whole games played from the main menu) run
+# side by side, one per core.
 test-plain: build fuzz-build
-	cd $(BUILD) && SDL_AUDIODRIVER=dummy $(XVFB) ctest --output-on-failure -j$(JOBS) -LE road
-	cd $(BUILD) && SDL_AUDIODRIVER=dummy $(XVFB) ctest --output-on-failure -L road
+	cd $(BUILD) && SDL_AUDIODRIVER=dummy $(XVFB) ctest --output-on-failure -j$(JOBS)
 
 # The checked build's tests need no X server: SDL's offscreen driver gives them the
 # same OpenGL through EGL, and no window shares a pointer with another test's.
 test-checked: build-checked
-	cd $(CHECKED) && env -u DISPLAY SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen ctest --output-on-failure -j$(JOBS) -LE road
-	cd $(CHECKED) && env -u DISPLAY SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen ctest --output-on-failure -L road
+	cd $(CHECKED) && env -u DISPLAY SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen ctest --output-on-failure -j$(JOBS)
 
 bench: build
 	cd $(BUILD) && SDL_AUDIODRIVER=dummy $(XVFB) ./benchmarks
