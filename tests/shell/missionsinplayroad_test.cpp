@@ -88,10 +88,17 @@ void PutShipAt(uint16_t x, uint16_t y) {
 
 bool InFlight() { return !OnBase && GameRunning && SpaceViewActive && Fighters[0].Active; }
 
-// A nav point of the system with neither base nor jump point; 0 none.
-uint8_t EmptyNavPoint() {
+// A nav point of the system to scout: one with neither base nor jump point,
+// else one of a base that is neither of these two (Loye's are all bases and
+// jump points); 0 none.
+uint8_t NavPointToScout(uint8_t notBase, uint8_t norBase) {
     for (uint8_t v = 1; v <= NavPointCount && v <= MaxNavPoints; v++)
         if (!NavPoints[v].HasBase && !NavPoints[v].IsJumpPoint) return v;
+    for (uint8_t v = 1; v <= NavPointCount && v <= MaxNavPoints; v++) {
+        const NavPointRecord& nav = NavPoints[v];
+        if (!nav.HasBase || nav.Target < 1 || nav.Target > MaxSystemBases) continue;
+        if (Bases[nav.Target].BaseNumber != notBase && Bases[nav.Target].BaseNumber != norBase) return v;
+    }
     return 0;
 }
 
@@ -125,6 +132,7 @@ TEST_F(MissionsInPlayRoad, ADeliveryAndAScoutAreTakenFlownAndCompleted) {
     ResumeSlot = 0;
     ConsoleWalk merchants{'F'}, exchange{'C'};
     PlaceRecord destination;
+    uint8_t startBase = 0;
     uint8_t scoutNav = 0;
     bool found = false, navRed = false, objectiveShown = false, scoutDone = false, landed = false;
     double creditsBeforeScout = 0, creditsAfterScout = 0, creditsBeforeLanding = 0, creditsAfterLanding = 0;
@@ -134,6 +142,7 @@ TEST_F(MissionsInPlayRoad, ADeliveryAndAScoutAreTakenFlownAndCompleted) {
         NewPilotAlBo() +
             std::vector<ScriptStepRecord>{CloseWelcomePage(), WalkToConsole(merchants, [&] {
                                               MerchantsGuildMember = true;
+                                              startBase = CurrentBase;
                                               PlayerCredits = 5000;
                                               destination = OtherBaseOfLoye();
                                               PostTheDelivery(destination);
@@ -166,7 +175,8 @@ TEST_F(MissionsInPlayRoad, ADeliveryAndAScoutAreTakenFlownAndCompleted) {
                 {"in flight: a scout, n",
                  [&, settled] {
                      if (!InFlight() || ++*settled < 20) return false;
-                     scoutNav = EmptyNavPoint();
+                     scoutNav = NavPointToScout(startBase, destination.Base);
+                     if (scoutNav == 0) return false;
                      PlayerMissions[2] = PlayerMissionRecord{};
                      PlayerMissions[2].Kind = ScoutKind;
                      PlayerMissions[2].Deadline = "2671.030.00";
@@ -176,7 +186,20 @@ TEST_F(MissionsInPlayRoad, ADeliveryAndAScoutAreTakenFlownAndCompleted) {
                      return true;
                  },
                  {KeyDownEvent(SDLK_n)}},
-                {"the nav map: its point red; m for the MISSIONS panel",
+                {"the nav map opens: let go of n, Tab to the system's map if the sector's shows",
+                 [] {
+                     if (!ScreenShows(46, "IGNORE NEW CONTACTS")()) return false;
+                     SDL_Event up = KeyUpEvent(SDLK_n);
+                     SDL_PushEvent(&up);
+                     if (NavMapSectorMode) {
+                         SDL_Event down = KeyDownEvent(SDLK_TAB), tabUp = KeyUpEvent(SDLK_TAB);
+                         SDL_PushEvent(&down);
+                         SDL_PushEvent(&tabUp);
+                     }
+                     return true;
+                 },
+                 {}},
+                {"the system's map: its point red; m for the MISSIONS panel",
                  [&] {
                      if (!ScreenShows(3, "Loye System")()) return false;
                      const NavMapEntryRecord& e = NavMapEntries[scoutNav];
@@ -186,14 +209,15 @@ TEST_F(MissionsInPlayRoad, ADeliveryAndAScoutAreTakenFlownAndCompleted) {
                               ScreenBuffer[e.Column - 2][e.Row + 2].Colour == 4 && ScreenBuffer[e.Column][e.Row].Colour == 4;
                      return true;
                  },
-                 {KeyUpEvent(SDLK_n), KeyDownEvent(SDLK_m), KeyUpEvent(SDLK_m)}},
+                 {KeyDownEvent(SDLK_m), KeyUpEvent(SDLK_m)}},
                 TapKey(SDLK_HOME, ScreenShows(3, "MISSION 1/2")),
                 {"the scout's objective: Esc",
                  [&] {
                      if (!ScreenShows(3, "MISSION 2/2")()) return false;
                      std::string go = "Go to Loye, Nav " + std::to_string(scoutNav);
                      int row = RowStarting(4, 22, 51, go);
-                     int pass = RowStarting(4, 22, 51, "Pass through this nav point.");
+                     // "Pass through this nav point." wraps at the panel's 26 columns.
+                     int pass = RowStarting(4, 22, 51, "Pass through this nav");
                      objectiveShown = row > 0 && pass > row && ScreenBuffer[51][row].Colour == 12 &&
                                       ScreenBuffer[51][pass].Colour == 12;
                      return true;
