@@ -5,6 +5,7 @@
 
 #include "dialogue/dialoguebox.h"
 #include "dialogue/missioncontacts.h"
+#include "missions/fixerlines.h"
 #include "missions/lifecycle.h"
 #include "platform/random.h"
 #include "world/characters.h"
@@ -29,10 +30,11 @@ struct Talk {
     void Player(const std::string& line) const { Say(PlayerSpeaks, PlayerSpeechColour, {line}); }
     // Is this the one? The player asks by the name, the person answers warily.
     void Identity(const std::string& nameKey) const {
-        std::string name = NameKeyFullName(nameKey);
-        int n = Random(3);
-        Player(n == 0 ? "You're " + name + ", right?" : n == 1 ? "Is your name " + name + "?" : "I'm looking for " + name + ". Is that you?");
-        Person({OneOf({"Who are you?", "Who's asking?", "Who wants to know?", "Maybe.", "That's right."})});
+        std::string question, answer;
+        PickIdentityQuestionLine(question, nameKey);
+        PickIdentityAnswerLine(answer);
+        Player(question);
+        Person({answer});
     }
 };
 

@@ -186,22 +186,6 @@ int CountSet(const OfferFieldsRecord& f, int first, int last) {
     return n;
 }
 
-std::string SystemNameOf(const OfferFieldsRecord& f, int k) {
-    std::string name;
-    CommonOfferValue("System", k, f, name);
-    return name;
-}
-
-// Params[first..] as system names: those in use (the list stops at the first
-// free one after the first two), the last joined by the word.
-std::string PlaceList(const OfferFieldsRecord& f, int first, const char* word) {
-    std::vector<std::string> names{SystemNameOf(f, first)};
-    for (int p = first + 1; p <= 4 && f.Params[p] != 0; p++) names.push_back(SystemNameOf(f, p));
-    std::string text = names[0];
-    for (size_t i = 1; i < names.size(); i++) text += (i + 1 == names.size() ? word : ", ") + names[i];
-    return text;
-}
-
 bool NamedTarget(const OfferFieldsRecord& f) { return f.Params[7] == 1 || f.Params[7] == 5; }
 
 std::string CapitalClass(uint8_t type) {
@@ -225,9 +209,9 @@ bool CombatValue(const std::string& name, int k, const OfferFieldsRecord& f, std
     else if (name == "Target")
         value = NamedTarget(f) ? Expand("the {Faction7} {FullName1}", f) : "a rogue Grathuun";
     else if (name == "TargetEnd") value = NamedTarget(f) ? Expand("{Faction7} {FullName1}.", f) : "Grathuun.";
-    else if (name == "Places2or") value = PlaceList(f, 2, " or ");
-    else if (name == "Places1or") value = PlaceList(f, 1, " or ");
-    else if (name == "Places1and") value = PlaceList(f, 1, " and ");
+    else if (name == "Places2or") value = OfferPlaceList(f, 2, 4, " or ");
+    else if (name == "Places1or") value = OfferPlaceList(f, 1, 4, " or ");
+    else if (name == "Places1and") value = OfferPlaceList(f, 1, 4, " and ");
     else if (name == "Mercs")
         value = std::to_string(CountSet(f, 7, 8) + (f.Amounts[2] > 0) + (f.Amounts[3] > 0));
     else if (name == "Sweep") value = std::to_string(CountSet(f, 4, 6));

@@ -135,7 +135,6 @@ void EndRendezvous(uint8_t mission, MissionShipRef ship) {
         s.WaypointY = v.Y;
     });
     if (partner.Slot != 0) WithMissionShip(partner, [](auto& s) { s.Order = FreeFlightOrder; });
-    RemoveActiveMission(mission);
 }
 
 }  // namespace
@@ -170,7 +169,6 @@ std::string HandOverMissionCargo(uint8_t kind, uint16_t slot) {
         if (name != m.Name1) break;
         m.StepDone[1] = true;
         CompleteMission(mission);
-        RemoveActiveMission(mission);
         break;
     case EscortToRendezvousKind:
         if (name == m.Name1) EndRendezvous(mission, ship);

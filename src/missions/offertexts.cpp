@@ -80,13 +80,6 @@ std::string TimeLeftWarning(int32_t minutes) {
     return "";
 }
 
-std::string StatusLine(const OfferFieldsRecord& f) {
-    if (f.Failed) return "MISSION FAILED";
-    if (f.Expired) return "MISSION EXPIRED";
-    if (f.Completed) return "MISSION COMPLETED";
-    return "Mission expires on " + f.Deadline;
-}
-
 // The cargo wordings, by kind 1..7 and wording 1..4, as buffer lines.
 using Wording = std::vector<const char*>;
 const Wording CargoWordings[7][4] = {
@@ -207,6 +200,14 @@ bool ReadOfferFields(uint8_t table, int index, OfferFieldsRecord& f) {
     return true;
 }
 
+std::string OfferPlaceList(const OfferFieldsRecord& f, int first, int last, const char* word) {
+    std::vector<std::string> names{SystemName(f.Params[ParamIndex(first)])};
+    for (int p = first + 1; p <= last && p <= 13 && f.Params[p] != 0; p++) names.push_back(SystemName(f.Params[p]));
+    std::string text = names[0];
+    for (size_t i = 1; i < names.size(); i++) text += (i + 1 == names.size() ? word : ", ") + names[i];
+    return text;
+}
+
 bool CommonOfferValue(const std::string& name, int k, const OfferFieldsRecord& f, std::string& value) {
     const uint8_t p = f.Params[ParamIndex(k)];
     const uint8_t next = f.Params[ParamIndex(k + 1)];
@@ -284,13 +285,22 @@ uint8_t WrapOfferText(uint8_t colour, uint8_t x, uint8_t y, uint8_t width) {
     return static_cast<uint8_t>(r);
 }
 
+std::string MissionStatusLine(const OfferFieldsRecord& f) {
+    if (f.Failed) return "MISSION FAILED";
+    if (f.Expired) return "MISSION EXPIRED";
+    if (f.Completed) return "MISSION COMPLETED";
+    return "Mission expires on " + f.Deadline;
+}
+
+void DrawAcceptedMissionText(const std::string& status) {
+    const OfferLayoutRecord l = LayoutOf(PlayerMissionTable);
+    uint8_t r = WrapOfferText(l.Colour, l.X, l.Y, l.Width);
+    if (!status.empty()) WriteText(l.X, r + 2, 2, status);
+}
+
 void DrawOfferWithFrame(const OfferFieldsRecord& f, const std::string& title) {
     const OfferLayoutRecord l = LayoutOf(f.Table);
-    if (f.Table != MercenaryOfferTable && f.Table != MerchantOfferTable) {
-        uint8_t r = WrapOfferText(l.Colour, l.X, l.Y, l.Width);
-        WriteText(l.X, r + 2, 2, StatusLine(f));
-        return;
-    }
+    if (f.Table != MercenaryOfferTable && f.Table != MerchantOfferTable) return DrawAcceptedMissionText(MissionStatusLine(f));
     if (!title.empty()) WriteText(l.X, l.Y - 4, l.Colour, title);
     WriteText(l.X, l.Y - 2, l.Colour, RuleLine);
     uint8_t r = WrapOfferText(l.Colour, l.X, l.Y, l.Width);

@@ -41,9 +41,18 @@ std::string ExpandOfferPiece(const std::string& piece, const OfferFieldsRecord& 
 // Empties the buffer and fills it with the expanded pieces, in order.
 void FillOfferText(const std::vector<const char*>& pieces, const OfferFieldsRecord& f, OfferValueFunction values);
 
+// Params[first..last] as system names: the first always, then those in use up
+// to the first free one, the last name joined by the word ("A, B or C").
+std::string OfferPlaceList(const OfferFieldsRecord& f, int first, int last, const char* word);
+
 // Prints the buffer word-wrapped from (x, y) on every second row, no line
 // wider than the width unless one word is; gives the row below the last line.
 uint8_t WrapOfferText(uint8_t colour, uint8_t x, uint8_t y, uint8_t width);
+// An accepted mission's status: failed, expired, completed, else its deadline.
+std::string MissionStatusLine(const OfferFieldsRecord& f);
+// Prints the buffer at the handheld's mission page place and the status line
+// two rows below it; an empty status writes no line.
+void DrawAcceptedMissionText(const std::string& status);
 // Prints the buffer at its table's place with the table's frame: on a board the
 // title, the rules, the deadline and the time-left warning; on the mission page
 // the status line.

@@ -1,5 +1,6 @@
 // Missions in flight: the nav points they mark, the points the player reaches,
 // the steps that complete them, the ships they lose and the cargo they hand over.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -418,6 +419,7 @@ TEST_F(MissionFlight, EscortsEndWhenTheirShipArrives) {
     PlayerMissions[2].Params[5] = escorted;
     PlayerMissions[2].Params[7] = partner;
     Fighters[partner].Order = HoldAtWaypointOrder;
+    AddActiveMission(2);
     EXPECT_TRUE(IsEscortedMissionShip(0, escorted));
     EXPECT_FALSE(IsEscortedMissionShip(0, partner));
     HandOverMissionCargo(0, escorted);
@@ -426,6 +428,7 @@ TEST_F(MissionFlight, EscortsEndWhenTheirShipArrives) {
     EXPECT_EQ(Fighters[escorted].Order, LandOrder);
     EXPECT_EQ(Fighters[escorted].Target, 2);
     EXPECT_EQ(Fighters[partner].Order, FreeFlightOrder);
+    EXPECT_EQ(std::count(ActiveMissions.begin(), ActiveMissions.end(), 2), 0);
     // A ship of the same name under another mission's tag changes nothing.
     HoldMission(3, EscortKind, {2, 1, 3, 0, 1});
     PlayerMissions[3].Name1 = "HALCYON";
@@ -434,6 +437,13 @@ TEST_F(MissionFlight, EscortsEndWhenTheirShipArrives) {
     HandOverMissionCargo(0, other);
     UpdateMissionsOnShipDestroyed(0, other);
     EXPECT_FALSE(PlayerMissions[3].Completed || PlayerMissions[3].Failed);
+    // Its own ship arriving completes the escort and frees its entry of the active list.
+    AddActiveMission(3);
+    uint16_t own = MissionFighter(3, "HALCYON");
+    HandOverMissionCargo(0, own);
+    EXPECT_TRUE(PlayerMissions[3].Completed && PlayerMissions[3].StepDone[1]);
+    EXPECT_EQ(std::count(ActiveMissions.begin(), ActiveMissions.end(), 3), 0);
+    EXPECT_FALSE(IsEscortedMissionShip(0, own));
 }
 
 TEST_F(MissionFlight, AQuestHearsOfEachNavPointReached) {

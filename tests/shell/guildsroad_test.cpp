@@ -23,20 +23,6 @@ namespace {
 
 using GuildsRoad = ShellScreenTest;
 
-// The box whose first row is `row` holds the text somewhere in its rows.
-std::function<bool()> BoxHolds(int row, const std::string& text) {
-    return [row, text] {
-        std::string shown;
-        for (int r = row; r <= row + 8; r += 2) {
-            std::string line = ScreenRowText(r, 3, 76);
-            line.erase(line.find_last_not_of(' ') + 1);
-            if (!line.empty()) shown += (shown.empty() ? "" : " ") + line;
-        }
-        return shown.find(text) != std::string::npos;
-    };
-}
-const auto PromptShown = [] { return ScreenRowText(43, 37, 42) == "Reject" && ScreenRowText(41, 37, 42) == "Accept"; };
-const auto AcceptChosen = [] { return ScreenBuffer[37][41].Colour == 15; };
 constexpr int StaffRow = 3, PlayerRow = 38;
 
 std::vector<ScriptStepRecord> JoinBy(ConsoleWalk& walk, const std::string& role, const char* pageEnd,

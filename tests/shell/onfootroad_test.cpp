@@ -56,68 +56,6 @@ std::vector<ScriptStepRecord> NewPilot() {
     });
 }
 
-struct ApproachRecord {
-    int X = 0, Y = 0;  // where the player stands
-    SDL_Keycode Key = 0;  // the way into the thing
-};
-
-// A free floor cell straight beside a cell the test picks, and the arrow toward it.
-bool FindApproach(const std::function<bool(int, int)>& wanted, ApproachRecord& a) {
-    struct Way {
-        int dx, dy;
-        SDL_Keycode key;
-    } ways[] = {{0, 1, SDLK_UP}, {0, -1, SDLK_DOWN}, {1, 0, SDLK_LEFT}, {-1, 0, SDLK_RIGHT}};
-    for (int x = 2; x < WalkingMapWidth; x++)
-        for (int y = 2; y < WalkingMapHeight; y++) {
-            if (!wanted(x, y)) continue;
-            for (const Way& w : ways) {
-                int px = x + w.dx, py = y + w.dy;
-                if (TileEnterable(px, py) && WalkingMap[px][py].Kind != 'X') {
-                    a = {px, py, w.key};
-                    return true;
-                }
-            }
-        }
-    return false;
-}
-
-void PutPlayerAt(int x, int y) {
-    if (WalkingMap[PlayerX][PlayerY].Occupant == 0) WalkingMap[PlayerX][PlayerY].Occupant = 255;
-    PlayerX = Characters[0].X = static_cast<uint8_t>(x);
-    PlayerY = Characters[0].Y = static_cast<uint8_t>(y);
-    WalkingMap[x][y].Occupant = 0;
-    ViewOriginX = static_cast<int16_t>(std::clamp(x - 40, -3, 13));
-    ViewOriginY = static_cast<int16_t>(std::clamp(y - 25, -3, 39));
-}
-
-// Once the base shows, the player is put beside the thing and holds the arrow into
-// it; when the question shows on its row he lets go and answers (Enter: Yes).
-std::vector<ScriptStepRecord> WalkInto(const std::string& what, std::function<bool(int, int)> wanted, int row,
-                                       const std::string& question, bool& found, SDL_Keycode answer = SDLK_RETURN) {
-    ScriptStepRecord put{"beside " + what,
-                         [=, &found] {
-                             if (!BaseLoopShows()()) return false;
-                             ApproachRecord a;
-                             found = FindApproach(wanted, a);
-                             if (!found) return true;
-                             PutPlayerAt(a.X, a.Y);
-                             SDL_Event down = KeyDownEvent(a.Key);
-                             SDL_PushEvent(&down);
-                             return true;
-                         },
-                         {}};
-    // The generator is seeded as the answer goes in: what follows comes out alike at every run.
-    ScriptStepRecord asked{"asked at " + what,
-                           [row, question] {
-                               if (!ScreenShows(row, question)()) return false;
-                               SeedRandom(37);
-                               return true;
-                           },
-                           {KeyUpEvent(SDLK_UP), KeyUpEvent(SDLK_DOWN), KeyUpEvent(SDLK_LEFT), KeyUpEvent(SDLK_RIGHT),
-                            KeyDownEvent(answer), KeyUpEvent(answer)}};
-    return {put, asked};
-}
-
 // A free floor cell that PutPlayerAt shows left of the view's middle, under where
 // the new pilot met a panel over the left half of the view: columns 4 to 39 of row 25.
 bool FindCellLeftInTheView(int& x, int& y) {
@@ -286,24 +224,6 @@ TEST_F(OnFootRoad, NothingCoversThePlayerWhereverHeStands) {
     EXPECT_GE(DecodeMovieFrame(f, playback), 0);  // the first frame
     std::fclose(f);
     EXPECT_EQ(7, ScreenBuffer[column][row].Glyph) << ScreenRowText(row);
-}
-
-
-// The text shows on some row of the screen.
-std::function<bool()> ScreenHolds(const std::string& text) {
-    return [text] {
-        for (int row = 0; row < 50; row++)
-            if (ScreenRowText(row).find(text) != std::string::npos) return true;
-        return false;
-    };
-}
-
-// The row shows one of the texts.
-std::function<bool()> AnyOf(int row, std::vector<std::string> texts) {
-    return [row, texts] {
-        std::string shown = ScreenRowText(row);
-        return std::any_of(texts.begin(), texts.end(), [&](const std::string& t) { return shown.find(t) != std::string::npos; });
-    };
 }
 
 // The first person present whose full name (or role) is this, 250 none.

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <queue>
@@ -14,16 +15,19 @@
 #include "platform/movie.h"
 #include "platform/random.h"
 #include "platform/runstate.h"
+#include "platform/screen.h"
 #include "platform/startup.h"
 #include "shell/mainmenu.h"
 #include "space/spacescene.h"
 #include "world/gamestate.h"
 #include "testwindow.h"
 #include "world/bases.h"
+#include "world/characters.h"
 #include "world/geometry.h"
 #include "world/starmap.h"
 #include "world/textlines.h"
 #include "world/walkingmap.h"
+#include "world/walkingrules.h"
 
 void ShellScreenTest::SetUp() {
     CreateUserFolders();
@@ -210,3 +214,98 @@ std::vector<ScriptStepRecord> AnswerYes(ConsoleWalk& walk) {
                  return true;
              }, {KeyDownEvent(SDLK_RETURN), KeyUpEvent(SDLK_RETURN)}}};
 }
+
+bool FindApproach(const std::function<bool(int, int)>& wanted, ApproachRecord& a) {
+    struct Way {
+        int dx, dy;
+        SDL_Keycode key;
+    } ways[] = {{0, 1, SDLK_UP}, {0, -1, SDLK_DOWN}, {1, 0, SDLK_LEFT}, {-1, 0, SDLK_RIGHT}};
+    for (int x = 2; x < WalkingMapWidth; x++)
+        for (int y = 2; y < WalkingMapHeight; y++) {
+            if (!wanted(x, y)) continue;
+            for (const Way& w : ways) {
+                int px = x + w.dx, py = y + w.dy;
+                if (TileEnterable(px, py) && WalkingMap[px][py].Kind != 'X') {
+                    a = {px, py, w.key};
+                    return true;
+                }
+            }
+        }
+    return false;
+}
+
+void PutPlayerAt(int x, int y) {
+    if (WalkingMap[PlayerX][PlayerY].Occupant == 0) WalkingMap[PlayerX][PlayerY].Occupant = 255;
+    PlayerX = Characters[0].X = static_cast<uint8_t>(x);
+    PlayerY = Characters[0].Y = static_cast<uint8_t>(y);
+    WalkingMap[x][y].Occupant = 0;
+    ViewOriginX = static_cast<int16_t>(std::clamp(x - 40, -3, 13));
+    ViewOriginY = static_cast<int16_t>(std::clamp(y - 25, -3, 39));
+}
+
+std::vector<ScriptStepRecord> WalkInto(const std::string& what, std::function<bool(int, int)> wanted, int row,
+                                       const std::string& question, bool& found, SDL_Keycode answer) {
+    ScriptStepRecord put{"beside " + what,
+                         [=, &found] {
+                             if (!BaseLoopShows()()) return false;
+                             ApproachRecord a;
+                             found = FindApproach(wanted, a);
+                             if (!found) return true;
+                             PutPlayerAt(a.X, a.Y);
+                             SDL_Event down = KeyDownEvent(a.Key);
+                             SDL_PushEvent(&down);
+                             return true;
+                         },
+                         {}};
+    // The generator is seeded as the answer goes in: what follows comes out alike at every run.
+    ScriptStepRecord asked{"asked at " + what,
+                           [row, question] {
+                               if (!ScreenShows(row, question)()) return false;
+                               SeedRandom(37);
+                               return true;
+                           },
+                           {KeyUpEvent(SDLK_UP), KeyUpEvent(SDLK_DOWN), KeyUpEvent(SDLK_LEFT), KeyUpEvent(SDLK_RIGHT),
+                            KeyDownEvent(answer), KeyUpEvent(answer)}};
+    return {put, asked};
+}
+
+std::function<bool()> ScreenHolds(const std::string& text) {
+    return [text] {
+        for (int row = 0; row < 50; row++)
+            if (ScreenRowText(row).find(text) != std::string::npos) return true;
+        return false;
+    };
+}
+
+std::function<bool()> AnyOf(int row, std::vector<std::string> texts) {
+    return [row, texts] {
+        std::string shown = ScreenRowText(row);
+        return std::any_of(texts.begin(), texts.end(), [&](const std::string& t) { return shown.find(t) != std::string::npos; });
+    };
+}
+
+namespace {
+
+std::string BoxText(int row) {
+    std::string shown;
+    for (int r = row; r <= row + 8; r += 2) {
+        std::string line = ScreenRowText(r, 3, 76);
+        line.erase(line.find_last_not_of(' ') + 1);
+        if (!line.empty()) shown += (shown.empty() ? "" : " ") + line;
+    }
+    return shown;
+}
+
+}  // namespace
+
+std::function<bool()> BoxHolds(int row, const std::string& text) { return BoxHoldsOneOf(row, {text}); }
+
+std::function<bool()> BoxHoldsOneOf(int row, std::vector<std::string> texts) {
+    return [row, texts] {
+        std::string shown = BoxText(row);
+        return std::any_of(texts.begin(), texts.end(), [&](const std::string& t) { return shown.find(t) != std::string::npos; });
+    };
+}
+
+bool PromptShown() { return ScreenRowText(43, 37, 42) == "Reject" && ScreenRowText(41, 37, 42) == "Accept"; }
+bool AcceptChosen() { return ScreenBuffer[37][41].Colour == 15; }

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "inputscript.h"
 #include "testenv.h"
@@ -63,3 +65,28 @@ ScriptStepRecord BumpTheConsole(ConsoleWalk& walk);
 std::vector<ScriptStepRecord> AnswerYes(ConsoleWalk& walk);
 // Yes to "Talk to <role>?" after bumping a counter.
 std::vector<ScriptStepRecord> AnswerTalkYes(ConsoleWalk& walk, const std::string& role);
+
+// A free floor cell straight beside a cell the test picks, and the arrow toward it.
+struct ApproachRecord {
+    int X = 0, Y = 0;     // where the player stands
+    SDL_Keycode Key = 0;  // the way into the thing
+};
+bool FindApproach(const std::function<bool(int, int)>& wanted, ApproachRecord& a);
+// The player stands on the cell, the view around him.
+void PutPlayerAt(int x, int y);
+// Once the base shows, the player is put beside the thing and holds the arrow into
+// it; when the question shows on its row he lets go and answers (Enter: Yes).
+std::vector<ScriptStepRecord> WalkInto(const std::string& what, std::function<bool(int, int)> wanted, int row,
+                                       const std::string& question, bool& found, SDL_Keycode answer = SDLK_RETURN);
+
+// The text shows on some row of the screen.
+std::function<bool()> ScreenHolds(const std::string& text);
+// The row shows one of the texts.
+std::function<bool()> AnyOf(int row, std::vector<std::string> texts);
+// The talk box whose first row is `row` holds the text (or one of the texts)
+// somewhere in its rows, joined as one line.
+std::function<bool()> BoxHolds(int row, const std::string& text);
+std::function<bool()> BoxHoldsOneOf(int row, std::vector<std::string> texts);
+// The Accept / Reject question of a talk shows; Accept is the one chosen.
+bool PromptShown();
+bool AcceptChosen();
