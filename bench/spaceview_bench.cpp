@@ -1,8 +1,13 @@
 // Drawing the space view must leave the flight frame its time: every layer,
 // with every table of the scene full and in view and the hit flash running,
 // gets an eighth of the shortest frame (8 ms at game speed 9), 1 ms. Populating
-// the busiest system happens once per arrival, but in one frame.
+// the busiest system happens once per arrival, but in one frame: with fifteen
+// missions' groups and thirty quest ships on top of the traffic it must still
+// fit a launch's frame, 8 ms.
 #include <benchmark/benchmark.h>
+
+#include <initializer_list>
+#include <string>
 
 #include "dialogue/messageline.h"
 #include "platform/random.h"
@@ -19,6 +24,8 @@
 #include "testenv.h"
 #include "world/credits.h"
 #include "world/fleetrecords.h"
+#include "world/missionrecords.h"
+#include "world/questrecords.h"
 #include "world/playerstate.h"
 #include "world/spaceobjects.h"
 #include "world/starmap.h"
@@ -168,3 +175,81 @@ static void BM_PopulateNavPointsBusiestSystem(benchmark::State& state) {
     state.counters["ships"] = ships;
 }
 BENCHMARK(BM_PopulateNavPointsBusiestSystem)->Unit(benchmark::kMicrosecond);
+
+namespace {
+
+PlayerMissionRecord Job(uint8_t kind, std::initializer_list<uint16_t> params, std::initializer_list<int32_t> amounts = {}) {
+    PlayerMissionRecord m;
+    m.Kind = kind;
+    int p = 1;
+    for (uint16_t v : params) m.Params[p++] = v;
+    int a = 1;
+    for (int32_t v : amounts) m.Amounts[a++] = v;
+    m.Name1 = "Kestrel Dawn";
+    m.Name2 = "Orsa/Venn/0";
+    m.Id = static_cast<uint16_t>(100 + kind);
+    return m;
+}
+
+// Fifteen running missions with their ships, groups and ambushes spread over
+// Loye's nav points, every group as large as the boards make it.
+void HoldFifteenMissions() {
+    PlayerMissionRecord jobs[MissionSlots] = {
+        Job(7, {2, 1, 0, 0, 2, 0, 81, 0, 82, 0, 83, 0, 1}, {0, 0, 202}),
+        Job(59, {2, 3, 1, 4, 5, 6, 21, 21}, {0, 121, 202}),
+        Job(60, {2, 4, 5, 1, 0, 21, 21, 141, 141, 121, 121, 122, 4}),
+        Job(53, {2, 6, 1, 100}),
+        Job(54, {2, 7, 2, 100}),
+        Job(57, {0, 0, 0, 0, 0, 21, 1, 5}, {1000, 2, 8}),
+        Job(105, {0, 0, 0, 0, 0, 0, 0, 201, 0, 5}, {1000, 2, 1}),
+        Job(56, {2, 2, 3, 0, 0, 202, 0, 83}),
+        Job(3, {2, 1, 0, 0, 0, 82}),
+        Job(5, {2, 3, 0, 0, 0, 0, 0, 0, 202}),
+        Job(102, {0, 0, 2, 5, 0, 83}),
+        Job(113, {0, 0, 2, 6, 7, 0, 0, 82}),
+        Job(55, {2, 0, 8, 0, 141}),
+        Job(51, {2, 5, 1, 2, 3, 4, 5, 6, 7, 8}),
+        Job(52, {2, 8, 2}),
+    };
+    for (int m = 1; m <= MissionSlots; m++) PlayerMissions[m] = jobs[m - 1];
+}
+
+// Thirty quest ships placed in Loye by its nav points, each ordered against a
+// ship no one flies, so that each searches both tables whole.
+void HoldThirtyQuestShips() {
+    for (uint8_t n = 1; n <= QuestShipSlots; n++) {
+        QuestShipRecord q;
+        q.Active = true;
+        q.System = 2;
+        q.NavPoint = static_cast<uint8_t>(1 + n % 8);
+        q.ClassName = n % 5 == 0 ? "TOVALLIS" : "SKERRIT";
+        q.ShipName = "Quest " + std::to_string(n);
+        q.Order = AttackOrder;
+        q.OrderTarget = "NOBODY";
+        QuestShips[n] = q;
+    }
+}
+
+}  // namespace
+
+static void BM_PopulateNavPointsWithMissionsAndQuestShips(benchmark::State& state) {
+    TestFolder folder;
+    for (uint8_t s = 1; s <= SystemCount; s++) ClearSystemControl(s);
+    QuestRunning = false;
+    ForgetNavPointShips();
+    SeedRandom(5);
+    int ships = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        EnterLoye();
+        HoldFifteenMissions();
+        HoldThirtyQuestShips();
+        state.ResumeTiming();
+        PopulateNavPoints(2);
+        ships = FighterCount + CapitalCount - 2;
+    }
+    PlayerMissions.Fill({});
+    QuestShips.Fill({});
+    state.counters["ships"] = ships;
+}
+BENCHMARK(BM_PopulateNavPointsWithMissionsAndQuestShips)->Unit(benchmark::kMicrosecond);

@@ -5,9 +5,6 @@
 bool CasinoShipAfloat = true;
 bool CarriesArmsOnCasino = false;
 
-// interim: the casino ship and its guards are not put into space yet.
-void SpawnCasinoShip() {}
-
 bool IsCasinoShip(const CapitalRecord& c, uint16_t slot) {
     return slot == 1 && c.Name == CasinoShipName && CasinoShipAfloat && CurrentSystem == CasinoSystem;
 }

@@ -13,10 +13,6 @@ extern bool CasinoShipAfloat;  // the casino ship still exists; set at every sta
 // casino's guards keep its doors shut to him. The frame on foot aboard keeps it up to date.
 extern bool CarriesArmsOnCasino;
 
-// Puts the casino ship and its guards into space when the player is in its
-// system and it is still afloat.
-void SpawnCasinoShip();
-
 // True when capital ship `slot` is the casino ship afloat in its own system:
 // slot 1 under the casino's name.
 bool IsCasinoShip(const CapitalRecord& c, uint16_t slot);

@@ -34,6 +34,7 @@
 #include "space/navdistances.h"
 #include "space/systementry.h"
 #include "space/navpopulation.h"
+#include "space/specialships.h"
 #include "space/patrols.h"
 #include "space/proximitygrid.h"
 #include "space/sequences.h"

@@ -11,13 +11,6 @@
 #include "world/starmap.h"
 #include "world/vocabulary.h"
 
-// interim: missions put no pilots into space yet.
-void AddMissionEjectedPilots(uint8_t, uint8_t, uint16_t, uint16_t) {}
-// interim: missions put no cargo into space yet.
-void AddMissionCargoContainers(uint8_t, uint8_t, uint16_t, uint16_t) {}
-// interim: missions put no ships into space yet and keep no traffic away.
-void AddMissionShips(uint8_t, uint8_t, uint16_t, uint16_t) {}
-
 bool IsMissionRunning(uint8_t mission) {
     if (!PlayerMissions.Holds(mission)) return false;
     const PlayerMissionRecord& m = PlayerMissions[mission];

@@ -1,16 +1,11 @@
-// What the player's missions put at a nav point when he arrives in its system:
-// the pilots and cargo to be recovered and the ships to meet, escort or fight;
-// and the ships of a running mission found again by the slots it keeps.
+// The ships of a running mission found again by the slots it keeps, and what
+// they settle when they meet the player (missions/navpointships.h puts them
+// into space).
 #pragma once
 #include <cstdint>
 #include <string>
 
 #include "world/ships.h"
-
-void AddMissionEjectedPilots(uint8_t system, uint8_t navPoint, uint16_t x, uint16_t y);
-void AddMissionCargoContainers(uint8_t system, uint8_t navPoint, uint16_t x, uint16_t y);
-// Also clears the entries of TrafficEnabled that the missions keep away from the nav point.
-void AddMissionShips(uint8_t system, uint8_t navPoint, uint16_t x, uint16_t y);
 
 // The ship (kind 0 fighter, 1 capital ship) is one the player escorts for a
 // running mission: a convoy ship, or the escorted ship of its mission.

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "casino/casinoship.h"
 #include "fleets/fleetsinspace.h"
-#include "missions/missionships.h"
+#include "missions/navpointships.h"
 #include "platform/random.h"
 #include "quests/questengine.h"
-#include "quests/questships.h"
+#include "space/questships.h"
 #include "space/navpointmemory.h"
 #include "space/spacescene.h"
 #include "space/spawners.h"
+#include "space/specialships.h"
 #include "world/baseprofiles.h"
 #include "world/fleetrecords.h"
 #include "world/geometry.h"
@@ -239,6 +239,3 @@ void PopulateNavPoints(uint8_t system) {
         for (uint8_t j = 0; j <= 7; j++) NavPoints[i].EncounterChance[j] = EncounterChanceOf(system, i, j);
     for (uint8_t b = 1; b <= NavPointCount && b <= MaxNavPoints; b++) PopulateNavPoint(system, b, arrival);
 }
-
-// interim: nobody flies with the player yet.
-void SpawnEscorts(uint16_t, uint16_t) {}

@@ -12,8 +12,6 @@ extern bool TrafficEnabled[8];
 // Populates every nav point of the system (CurrentSystem, just entered) at once,
 // with the player's ship already placed. A second call adds a second set.
 void PopulateNavPoints(uint8_t system);
-// Brings in the hired wingman and the escorts that fly with the player.
-void SpawnEscorts(uint16_t x, uint16_t y);
 
 // The percent chance of the faction's (0..7) traffic at nav point nav of the
 // system, drawn afresh from who holds the system, its occupation, the base at

@@ -9,7 +9,7 @@
 #include "quests/questengine.h"
 #include "space/convoys.h"
 #include "space/flightstate.h"
-#include "space/navpopulation.h"
+#include "space/specialships.h"
 #include "space/proximitygrid.h"
 #include "space/shipdeparture.h"
 #include "space/spacescene.h"
