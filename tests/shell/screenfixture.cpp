@@ -21,7 +21,6 @@
 #include "testwindow.h"
 #include "world/bases.h"
 #include "world/geometry.h"
-#include "world/starmap.h"
 #include "world/textlines.h"
 #include "world/walkingmap.h"
 

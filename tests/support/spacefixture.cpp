@@ -9,6 +9,7 @@
 #include "space/spaceframe.h"
 #include "world/gamestate.h"
 #include "world/missionrecords.h"
+#include "world/ships.h"
 #include "world/spaceweapons.h"
 
 #include "dialogue/messageline.h"
