@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "fuzzsupport.h"
 #include "platform/celllines.h"
 #include "platform/folders.h"
 #include "platform/movie.h"
@@ -30,16 +31,6 @@ bool WriteSeed(const std::string& path, const std::string& bytes) {
     return std::fclose(f) == 0 && written;
 }
 
-std::string ReadFile(const std::string& path) {
-    std::string bytes;
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return bytes;
-    char buffer[4096];
-    for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, f)) > 0;) bytes.append(buffer, got);
-    std::fclose(f);
-    return bytes;
-}
-
 bool OptionsSeeds(const std::string& folder) {
     DesktopWidth = 1920;
     DesktopHeight = 1080;
@@ -59,7 +50,7 @@ bool OptionsSeeds(const std::string& folder) {
 bool MapSeeds(const std::string& folder, const std::string& data, bool stored) {
     bool written = true;
     for (int base = 1; base <= BaseNumbers; base++) {
-        std::string map = ReadFile(data + "/" + std::to_string(base) + ".bas");
+        std::string map = ReadFuzzFile(data + "/" + std::to_string(base) + ".bas");
         if (map.empty()) continue;
         std::string seed;
         if (stored) {
@@ -94,7 +85,7 @@ void PaintBasePictures(const std::string& pictures, int first) {
 }
 
 bool PictureSeeds(const std::string& folder, const std::string& data) {
-    std::string pictures = ReadFile(data + "/bases.txt");
+    std::string pictures = ReadFuzzFile(data + "/bases.txt");
     bool written = true;
     for (int first = 0; first < BaseNumbers; first += 4) {
         PaintBasePictures(pictures, first);
@@ -115,7 +106,7 @@ bool PictureSeeds(const std::string& folder, const std::string& data) {
 }
 
 bool MovieSeeds(const std::string& folder, const std::string& data) {
-    std::string pictures = ReadFile(data + "/bases.txt");
+    std::string pictures = ReadFuzzFile(data + "/bases.txt");
     UserFolder = folder + "/";
     std::filesystem::create_directories(UserFolder + "movies");
     ClearScreen();

@@ -1,4 +1,4 @@
-// What the fuzz targets share: a check that stops the run, and a folder of the
+// What the fuzz targets and the seed writer share: a check that stops the run, and a folder of the
 // process's own where a target writes the file the game then reads as its own.
 #pragma once
 #include <cstddef>
