@@ -63,12 +63,19 @@ fuzz-build: deps
 	@test -f $(FUZZ_BUILD)/CMakeCache.txt || CC=clang CXX=clang++ cmake -S fuzz -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	@cmake --build $(FUZZ_BUILD) -j$(JOBS)
 
-# A minute of fuzzing each file reader: the market file's, seeded with a new
-# game's market, and the bartender's texts, seeded with the shipped file.
+# A minute of fuzzing each file the game reads, each seeded from the shipped
+# files (scripts/run-fuzz.sh says how).
 fuzz: fuzz-build
 	@scripts/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) market
 	@scripts/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) bartender
 	@scripts/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) companies
+	@scripts/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) options
+	@scripts/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) namelists
+	@scripts/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) basepictures
+	@scripts/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) basemap
+	@scripts/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) questpicture
+	@scripts/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) movie
+	@scripts/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) scrambled
 
 clean:
 	rm -rf $(BUILD) $(CHECKED) $(FUZZ_BUILD)

@@ -2,17 +2,13 @@
 // their line limits and lines the dialogue box can hold, and a file read whole
 // has every entry.
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 
 #include "dialogue/bartender.h"
 #include "dialogue/dialoguebox.h"
+#include "fuzzsupport.h"
 
 namespace {
-
-void Require(bool holds) {
-    if (!holds) std::abort();
-}
 
 size_t Limit(int entry) {
     if (entry < FirstTopicEntry) return 5;

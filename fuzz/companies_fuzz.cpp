@@ -2,19 +2,11 @@
 // each, and any name, however long or spaced, prints into a board's offer without
 // writing outside the screen.
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 
+#include "fuzzsupport.h"
 #include "missions/offertexts.h"
 #include "world/texthelpers.h"
-
-namespace {
-
-void Require(bool holds) {
-    if (!holds) std::abort();
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     SetCompanyList(std::string(reinterpret_cast<const char*>(data), size));

@@ -6,20 +6,16 @@
 // and daily steps keep its lines sound.
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "fuzzsupport.h"
 #include "market_seed.h"
 #include "platform/random.h"
 #include "trade/marketlines.h"
 
 namespace {
-
-void Require(bool holds) {
-    if (!holds) std::abort();
-}
 
 // The longest numbers the steps write, in place of each line's first field and
 // in front of its history: the lines stay sound.

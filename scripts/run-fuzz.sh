@@ -1,23 +1,40 @@
 #!/usr/bin/env bash
 # Runs a fuzz target for the given seconds: scripts/run-fuzz.sh FUZZ_BUILD_FOLDER
 # SECONDS [TARGET]. TARGET market (the default) is seeded with a new game's
-# market; bartender and companies with the shipped assets/data/bartender.txt and
-# comps.txt.
+# market; the text files read whole (bartender, companies, namelists,
+# basepictures) with the shipped files; the rest with seeds fuzz_seeds makes
+# from the shipped files (fuzz/fuzz_seeds.cpp says which).
 # Exits 77 (a skipped test) when the fuzz targets have not been built.
 set -euo pipefail
 dir=$(cd "$1" 2>/dev/null && pwd) || { echo "No fuzz build in $1: run make fuzz-build"; exit 77; }
 seconds=$2
 target=${3:-market}
 root=$(cd "$(dirname "$0")/.." && pwd)
+data=$root/assets/data
 [ -x "$dir/${target}_fuzz" ] || { echo "No fuzz target ${target}_fuzz in $dir: run make fuzz-build"; exit 77; }
 mkdir -p "$dir/$target-corpus" "$dir/$target-seeds"
+# A whole base map or pictures file is about 30 000 bytes.
+max_len=16384
 case $target in
   market)
     [ -x "$dir/market_seed" ] || { echo "No market_seed in $dir: run make fuzz-build"; exit 77; }
     "$dir/market_seed" "$dir/market-seeds" ;;
-  bartender) cp "$root/assets/data/bartender.txt" "$dir/bartender-seeds/" ;;
-  companies) cp "$root/assets/data/comps.txt" "$dir/companies-seeds/" ;;
+  bartender) cp "$data/bartender.txt" "$dir/bartender-seeds/" ;;
+  companies) cp "$data/comps.txt" "$dir/companies-seeds/" ;;
+  namelists)
+    for list in ame chi ger rus ita fre; do cp "$data/$list"[123].txt "$dir/namelists-seeds/"; done
+    cp "$data/adjects.txt" "$data/animals.txt" "$data/colors.txt" "$data/nouns.txt" "$data/suffix.txt" \
+      "$dir/namelists-seeds/" ;;
+  basepictures)
+    # The first byte names the first of the four bases drawn.
+    printf '\001' | cat - "$data/bases.txt" > "$dir/basepictures-seeds/bases-1"
+    printf '\043' | cat - "$data/bases.txt" > "$dir/basepictures-seeds/bases-35"
+    max_len=32768 ;;
+  *)
+    [ -x "$dir/fuzz_seeds" ] || { echo "No fuzz_seeds in $dir: run make fuzz-build"; exit 77; }
+    "$dir/fuzz_seeds" "$target" "$dir/$target-seeds" "$data"
+    case $target in basemap | scrambled) max_len=32768 ;; esac ;;
 esac
 # The corpus grows from run to run; findings are written into the build folder.
-exec "$dir/${target}_fuzz" -max_total_time="$seconds" -timeout=10 -max_len=16384 -print_final_stats=1 \
+exec "$dir/${target}_fuzz" -max_total_time="$seconds" -timeout=10 -max_len="$max_len" -print_final_stats=1 \
   -artifact_prefix="$dir/$target-" "$dir/$target-corpus" "$dir/$target-seeds"

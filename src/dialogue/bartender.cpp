@@ -8,7 +8,6 @@
 #include "fleets/marketevents.h"
 #include "onfoot/onfootworld.h"
 #include "platform/dialogs.h"
-#include "platform/filehelpers.h"
 #include "platform/folders.h"
 #include "platform/ioresult.h"
 #include "platform/random.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "casino/casinoship.h"
 #include "dialogue/commsengine.h"
 #include "dialogue/dialoguebox.h"
 #include "dialogue/hailreactions.h"

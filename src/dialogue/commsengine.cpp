@@ -10,7 +10,6 @@
 #include "world/missionrecords.h"
 #include "world/playerstate.h"
 #include "world/ships.h"
-#include "world/starmap.h"
 #include "world/vocabulary.h"
 
 namespace {

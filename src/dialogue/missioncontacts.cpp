@@ -6,7 +6,6 @@
 #include "missions/lifecycle.h"
 #include "missions/missionoffers.h"
 #include "quests/questengine.h"
-#include "world/characters.h"
 #include "world/clock.h"
 #include "world/credits.h"
 #include "world/missionrecords.h"

@@ -10,7 +10,6 @@
 #include "world/playerstate.h"
 #include "world/shiporders.h"
 #include "world/ships.h"
-#include "world/texthelpers.h"
 #include "world/vocabulary.h"
 
 namespace {

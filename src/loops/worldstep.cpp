@@ -13,15 +13,12 @@
 #include "onfoot/combat.h"
 #include "onfoot/sleep.h"
 #include "onfoot/ticks.h"
-#include "platform/random.h"
-#include "quests/questclock.h"
 #include "quests/questengine.h"
 #include "trade/baseterminal.h"
 #include "trade/guildscreens.h"
 #include "trade/guildterminal.h"
 #include "trade/market.h"
 #include "world/clock.h"
-#include "world/missionslots.h"
 #include "world/questrecords.h"
 
 namespace {

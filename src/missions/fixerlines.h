@@ -3,7 +3,6 @@
 // offer told in the fixer's words, and its deadline and payment. Each writer
 // fills the text it is given (at most 255 characters).
 #pragma once
-#include <cstdint>
 #include <string>
 
 constexpr size_t FixerLineLength = 255;

@@ -13,6 +13,8 @@
 #include "world/geometry.h"
 #include "world/missionrecords.h"
 #include "world/playerstate.h"
+#include "world/shiporders.h"
+#include "world/ships.h"
 #include "world/starmap.h"
 
 namespace {

@@ -14,6 +14,8 @@
 #include "world/namekeys.h"
 #include "world/onfootobjects.h"
 #include "world/records.h"
+#include "world/shiporders.h"
+#include "world/ships.h"
 #include "world/starmap.h"
 #include "world/texthelpers.h"
 #include "world/vocabulary.h"

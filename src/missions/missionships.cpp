@@ -8,6 +8,7 @@
 #include "world/gamestate.h"
 #include "world/missionrecords.h"
 #include "world/missionslots.h"
+#include "world/shiporders.h"
 #include "world/starmap.h"
 #include "world/vocabulary.h"
 

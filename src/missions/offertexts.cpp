@@ -6,7 +6,6 @@
 #include "missions/fixertexts.h"
 #include "platform/screen.h"
 #include "world/clock.h"
-#include "world/gamestate.h"
 #include "world/playerstate.h"
 #include "world/missionrecords.h"
 #include "world/starmap.h"

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "dialogue/wingmen.h"
 #include "onfoot/characterlinks.h"
 #include "onfoot/onfootworld.h"
 #include "onfoot/placement.h"

@@ -17,6 +17,8 @@
 #include "world/fleetrecords.h"
 #include "world/geometry.h"
 #include "world/playerstate.h"
+#include "world/records.h"
+#include "world/ships.h"
 #include "world/spaceobjects.h"
 #include "world/starmap.h"
 

@@ -17,8 +17,10 @@
 #include "space/spaceframe.h"
 #include "space/spacescene.h"
 #include "world/loophooks.h"
+#include "world/shiporders.h"
 #include "world/ships.h"
 #include "world/spaceobjects.h"
+#include "world/starmap.h"
 
 uint32_t (*AutopilotClock)() = SDL_GetTicks;
 

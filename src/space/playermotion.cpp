@@ -5,7 +5,6 @@
 
 #include "dialogue/messageline.h"
 #include "dialogue/wingmen.h"
-#include "onfoot/onfootworld.h"
 #include "platform/options.h"
 #include "platform/screen.h"
 #include "platform/stars.h"
@@ -15,7 +14,6 @@
 #include "space/proximitygrid.h"
 #include "space/shipmotion.h"
 #include "world/gamestate.h"
-#include "world/spaceobjects.h"
 #include "space/spacescene.h"
 #include "world/bases.h"
 #include "world/fleetrecords.h"
@@ -23,6 +21,8 @@
 #include "world/missionrecords.h"
 #include "world/playerstate.h"
 #include "world/spaceobjects.h"
+#include "world/shiporders.h"
+#include "world/ships.h"
 #include "world/starmap.h"
 
 bool LandingRangeLatch = false;

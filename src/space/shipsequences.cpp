@@ -18,6 +18,7 @@
 #include "world/fleetrecords.h"
 #include "world/geometry.h"
 #include "world/playerstate.h"
+#include "world/shiporders.h"
 #include "world/ships.h"
 #include "world/starmap.h"
 #include "world/texthelpers.h"

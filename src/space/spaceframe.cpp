@@ -56,6 +56,8 @@
 #include "world/gamestate.h"
 #include "world/geometry.h"
 #include "world/playerstate.h"
+#include "world/shiporders.h"
+#include "world/ships.h"
 #include "world/starmap.h"
 
 bool HalfRateToggle = false;

@@ -9,6 +9,7 @@
 #include "trade/autodoc.h"
 #include "trade/terminalhotspots.h"
 #include "trade/terminalscreen.h"
+#include "trade/terminalstate.h"
 #include "world/onfootobjects.h"
 
 namespace {

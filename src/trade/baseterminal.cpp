@@ -1,6 +1,5 @@
 #include "trade/baseterminal.h"
 
-#include <string>
 
 #include "handheld/gamemenu.h"
 #include "handheld/handheld.h"

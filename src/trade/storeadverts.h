@@ -1,7 +1,6 @@
 // The store's advertisement panels: sixteen small posters for the goods, the
 // sector's sights and the peace officers' warnings.
 #pragma once
-#include <cstdint>
 #include <string>
 
 constexpr int AdvertPanelCount = 16;

@@ -1,7 +1,6 @@
 #include "trade/storeterminal.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "onfoot/carrieditems.h"
 #include "onfoot/onfootworld.h"

@@ -4,11 +4,13 @@
 #include <string>
 
 #include "dialogue/messageline.h"
+#include "inputscript.h"
 #include "platform/runstate.h"
 #include "platform/screen.h"
 #include "radiofixture.h"
 #include "space/flightcommands.h"
 #include "space/flightstate.h"
+#include "testenv.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 
 #include "dialogue/bystanders.h"
 #include "dialogue/missioncontacts.h"
+#include "inputscript.h"
 #include "onfoot/landingpassengers.h"
 #include "platform/random.h"
 #include "talkscript.h"

@@ -7,6 +7,7 @@
 #include "casino/casinoship.h"
 #include "dialogue/messageline.h"
 #include "dialogue/wingmen.h"
+#include "inputscript.h"
 #include "platform/random.h"
 #include "platform/runstate.h"
 #include "platform/screen.h"

@@ -7,9 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <vector>
 
-#include "inputscript.h"
 #include "testenv.h"
 
 constexpr uint16_t PlayerCellX = 20000, PlayerCellY = 20000;

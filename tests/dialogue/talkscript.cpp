@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include <algorithm>
 #include <memory>
 
 #include "dialogue/dialoguebox.h"

@@ -7,7 +7,6 @@
 
 #include "dialogue/messageline.h"
 #include "dialogue/shipreactions.h"
-#include "platform/random.h"
 #include "radiofixture.h"
 #include "world/ships.h"
 

@@ -11,7 +11,6 @@
 #include "world/missionrecords.h"
 #include "world/missionslots.h"
 #include "world/onfootobjects.h"
-#include "world/starmap.h"
 
 namespace {
 

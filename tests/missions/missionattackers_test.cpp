@@ -7,12 +7,11 @@
 
 #include "missionfixture.h"
 #include "missions/missionprogress.h"
-#include "space/spacescene.h"
 #include "spacefixture.h"
 #include "world/credits.h"
 #include "world/geometry.h"
 #include "world/missionrecords.h"
-#include "world/playerstate.h"
+#include "world/shiporders.h"
 #include "world/ships.h"
 #include "world/starmap.h"
 #include "world/vocabulary.h"

@@ -8,7 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include "dialogue/messageline.h"
 #include "missionfixture.h"
 #include "missions/missionprogress.h"
 #include "missions/missionships.h"
@@ -23,6 +22,7 @@
 #include "world/onfootobjects.h"
 #include "world/playerstate.h"
 #include "world/records.h"
+#include "world/shiporders.h"
 #include "world/ships.h"
 #include "world/spaceobjects.h"
 #include "world/starmap.h"

@@ -7,6 +7,7 @@
 #include "missionfixture.h"
 #include "missions/missionprogress.h"
 #include "platform/screen.h"
+#include "testenv.h"
 #include "world/missionrecords.h"
 #include "world/questrecords.h"
 

@@ -8,7 +8,6 @@
 #include "platform/screen.h"
 #include "testenv.h"
 #include "world/clock.h"
-#include "world/gamestate.h"
 #include "world/playerstate.h"
 #include "world/missionrecords.h"
 #include "world/texthelpers.h"

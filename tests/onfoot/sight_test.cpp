@@ -3,7 +3,6 @@
 
 #include "casino/casinoship.h"
 #include "mapfixture.h"
-#include "onfoot/basemap.h"
 #include "onfoot/onfootworld.h"
 #include "onfoot/sight.h"
 #include "platform/runstate.h"
@@ -12,6 +11,7 @@
 #include "world/gamestate.h"
 #include "world/onfootobjects.h"
 #include "world/starmap.h"
+#include "world/walkingmap.h"
 
 namespace {
 

@@ -8,11 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "dialogue/dialoguebox.h"
+#include "inputscript.h"
 #include "platform/options.h"
 #include "platform/screen.h"
 #include "screenfixture.h"
 #include "shell/mainmenu.h"
+#include "testenv.h"
 #include "trade/terminalstate.h"
 #include "world/credits.h"
 #include "world/missionrecords.h"

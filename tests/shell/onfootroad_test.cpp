@@ -16,6 +16,7 @@
 
 #include "dialogue/bartender.h"
 #include "dialogue/wingmen.h"
+#include "inputscript.h"
 #include "onfoot/basemap.h"
 #include "onfoot/onfootworld.h"
 #include "onfoot/population.h"
@@ -27,6 +28,7 @@
 #include "platform/video.h"
 #include "screenfixture.h"
 #include "shell/mainmenu.h"
+#include "testenv.h"
 #include "world/characters.h"
 #include "world/clock.h"
 #include "world/credits.h"

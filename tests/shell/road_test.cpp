@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "inputscript.h"
 #include "platform/movie.h"
 #include "platform/options.h"
 #include "platform/scrambler.h"
@@ -13,11 +14,10 @@
 #include "shell/mainmenu.h"
 #include "onfoot/onfootworld.h"
 #include "platform/runstate.h"
+#include "testenv.h"
 #include "world/credits.h"
 #include "world/gamestate.h"
 #include "world/ships.h"
-#include "world/bases.h"
-#include "world/geometry.h"
 #include "world/starmap.h"
 #include "space/spacescene.h"
 

@@ -24,7 +24,6 @@
 #include "world/bases.h"
 #include "world/characters.h"
 #include "world/geometry.h"
-#include "world/starmap.h"
 #include "world/textlines.h"
 #include "world/walkingmap.h"
 #include "world/walkingrules.h"

@@ -6,12 +6,12 @@
 
 #include <string>
 
+#include "inputscript.h"
 #include "platform/options.h"
 #include "platform/screen.h"
 #include "screenfixture.h"
 #include "testenv.h"
 #include "shell/mainmenu.h"
-#include "trade/terminalstate.h"
 #include "world/characters.h"
 #include "world/credits.h"
 #include "world/items.h"

@@ -19,6 +19,7 @@
 #include "testenv.h"
 #include "testwindow.h"
 #include "world/clock.h"
+#include "world/credits.h"
 #include "world/gamestate.h"
 #include "world/geometry.h"
 #include "world/ships.h"
@@ -39,6 +40,12 @@ protected:
         PendingLoadSlot = 0;
         StartGameState();
         InitNewGamePlayer();
+        // The hold is empty, as the new-game screen leaves it: contraband left
+        // aboard by an earlier test would turn the patrols round Basin on him.
+        for (int c = 1; c <= CommodityCount; c++) {
+            CargoUnits[c] = 0;
+            CargoPurchasePrice[c] = 0;
+        }
         CurrentSystem = 2;  // a new game starts at Basin in Loye
         CurrentBase = 4;
         SelectedNavPoint = 7;

@@ -38,6 +38,7 @@
 #include "world/playerstate.h"
 #include "world/records.h"
 #include "world/routing.h"
+#include "world/ships.h"
 #include "world/spaceobjects.h"
 #include "world/starmap.h"
 #include "world/texthelpers.h"

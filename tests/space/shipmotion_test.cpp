@@ -7,6 +7,7 @@
 #include "space/proximitygrid.h"
 #include "space/shipmotion.h"
 #include "spacefixture.h"
+#include "world/ships.h"
 #include "world/spaceobjects.h"
 
 namespace {

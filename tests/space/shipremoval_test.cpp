@@ -24,6 +24,8 @@
 #include "world/onfootobjects.h"
 #include "world/playerstate.h"
 #include "world/questrecords.h"
+#include "world/shiporders.h"
+#include "world/ships.h"
 #include "world/starmap.h"
 
 namespace {

@@ -17,6 +17,8 @@
 #include "testenv.h"
 #include "world/fleetrecords.h"
 #include "world/playerstate.h"
+#include "world/shiporders.h"
+#include "world/ships.h"
 #include "world/starmap.h"
 
 namespace {

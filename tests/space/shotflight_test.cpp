@@ -17,6 +17,8 @@
 #include "spacefixture.h"
 #include "world/missionrecords.h"
 #include "world/playerstate.h"
+#include "world/shiporders.h"
+#include "world/ships.h"
 #include "world/spaceobjects.h"
 #include "world/spaceweapons.h"
 

@@ -23,15 +23,16 @@
 #include "testenv.h"
 #include "testwindow.h"
 #include "missions/lifecycle.h"
-#include "missions/missionboards.h"
 #include "missions/missionresult.h"
 #include "trade/market.h"
 #include "world/clock.h"
 #include "world/credits.h"
 #include "world/gamestate.h"
+#include "world/loophooks.h"
 #include "world/missionrecords.h"
 #include "world/playerstate.h"
 #include "world/questrecords.h"
+#include "world/ships.h"
 #include "world/starmap.h"
 
 namespace {

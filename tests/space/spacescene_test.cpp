@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "dialogue/wingmen.h"
-#include "onfoot/onfootworld.h"
 #include "platform/music.h"
 #include "platform/random.h"
 #include "platform/screen.h"
@@ -20,6 +19,8 @@
 #include "world/gamestate.h"
 #include "world/missionrecords.h"
 #include "world/playerstate.h"
+#include "world/shiporders.h"
+#include "world/ships.h"
 #include "world/spaceobjects.h"
 #include "world/starmap.h"
 #include "world/stars.h"
@@ -28,7 +29,12 @@ namespace {
 
 class SpaceSceneTest : public ::testing::Test {
 protected:
-    void SetUp() override { ResetSpaceScene(1000, 1000); }
+    void SetUp() override {
+        ResetSpaceScene(1000, 1000);
+        // The generator as the program starts it: what a scene draws (a pilot's
+        // wear, a colour) does not hang on what the tests before it drew.
+        RestoreRandomGeneratorState(1);
+    }
 };
 
 void ClearScreenBuffer() {

@@ -8,6 +8,7 @@
 #include "space/spacescenery.h"
 #include "spacefixture.h"
 #include "world/bases.h"
+#include "world/records.h"
 #include "world/starmap.h"
 
 namespace {

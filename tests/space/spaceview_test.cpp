@@ -16,6 +16,7 @@
 #include "spacefixture.h"
 #include "testenv.h"
 #include "world/playerstate.h"
+#include "world/ships.h"
 #include "world/spaceobjects.h"
 #include "world/spaceweapons.h"
 

@@ -8,6 +8,7 @@
 #include "spacefixture.h"
 #include "world/fleetrecords.h"
 #include "world/missionrecords.h"
+#include "world/shiporders.h"
 #include "world/ships.h"
 #include "world/spaceweapons.h"
 #include "world/starmap.h"

@@ -9,6 +9,7 @@
 #include "space/spaceframe.h"
 #include "world/gamestate.h"
 #include "world/missionrecords.h"
+#include "world/ships.h"
 #include "world/spaceweapons.h"
 
 #include "dialogue/messageline.h"
@@ -24,6 +25,7 @@
 #include "space/spacescene.h"
 #include "space/steering.h"
 #include "world/bases.h"
+#include "world/clock.h"
 #include "world/credits.h"
 #include "world/fleetrecords.h"
 #include "world/onfootobjects.h"
@@ -32,6 +34,27 @@
 #include "world/starmap.h"
 
 namespace {
+
+// The game clock and the count of slow blocks as the program starts, before any
+// test has run frames: where the game's minute falls among a scene's frames
+// decides when the world's steps draw from the generator.
+struct SceneClockRecord {
+    uint16_t Year, Day;
+    uint8_t Hour, Minute;
+    uint16_t Ticks, Awake;
+    uint8_t WorldTicks;
+};
+const SceneClockRecord StartClock{GameYear, GameDay, GameHour, GameMinute, GameTicks, MinutesAwake, WorldTickCounter};
+
+void RestoreStartClock() {
+    GameYear = StartClock.Year;
+    GameDay = StartClock.Day;
+    GameHour = StartClock.Hour;
+    GameMinute = StartClock.Minute;
+    GameTicks = StartClock.Ticks;
+    MinutesAwake = StartClock.Awake;
+    WorldTickCounter = StartClock.WorldTicks;
+}
 
 void EmptyObjects() {
     Shots.Fill({});
@@ -126,6 +149,7 @@ void ResetSpaceScene(uint16_t x, uint16_t y) {
     FighterCount = CapitalCount = 1;
     EmptyObjects();
     ResetFlightGlobals();
+    RestoreStartClock();
     // A notice left queued by an earlier scene would stop the frames for an answer.
     MissionResultQueue.Fill({});
     PlayerShipType = 1;

@@ -6,7 +6,8 @@
 #include <vector>
 
 
-// Empties the scene and the flight state; the player flies a class-1 fighter
+// Empties the scene and the flight state, and sets the game clock back to where a
+// program starts it; the player flies a class-1 fighter
 // (PlayerShipType 1) at (x, y) with the view centred on it, registered in the grid.
 void ResetSpaceScene(uint16_t x = 20000, uint16_t y = 20000);
 // Makes the player fly a capital ship of the simple cross shape instead.

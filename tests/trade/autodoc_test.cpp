@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "dealerfixture.h"
 #include "onfoot/statusline.h"
 #include "platform/input.h"
 #include "platform/random.h"
@@ -17,6 +18,7 @@
 #include "trade/terminalstate.h"
 #include "world/characters.h"
 #include "world/credits.h"
+#include "world/onfootobjects.h"
 #include "world/texthelpers.h"
 
 namespace {

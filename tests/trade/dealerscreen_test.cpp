@@ -8,7 +8,6 @@
 #include "testenv.h"
 #include "trade/equipmentlists.h"
 #include "trade/terminaldescriptions.h"
-#include "trade/terminalscreen.h"
 #include "trade/terminalstate.h"
 #include "world/credits.h"
 #include "world/onfootobjects.h"

@@ -16,10 +16,8 @@
 #include "trade/terminalstate.h"
 #include "world/credits.h"
 #include "world/gamestate.h"
-#include "world/onfootobjects.h"
 #include "world/playerstate.h"
 #include "world/ships.h"
-#include "world/starmap.h"
 
 namespace {
 

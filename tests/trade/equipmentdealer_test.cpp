@@ -8,9 +8,7 @@
 #include <functional>
 
 #include "dealerfixture.h"
-#include "platform/input.h"
 #include "quests/questengine.h"
-#include "trade/dealerhotspots.h"
 #include "trade/equipmentdealer.h"
 #include "trade/equipmentlists.h"
 #include "trade/shipdiagrams.h"

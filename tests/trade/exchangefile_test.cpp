@@ -8,9 +8,11 @@
 
 #include "marketfixture.h"
 #include "platform/scrambler.h"
+#include "testenv.h"
 #include "trade/exchange.h"
 #include "trade/exchangefile.h"
 #include "trade/market.h"
+#include "trade/marketlines.h"
 #include "trade/terminalstate.h"
 
 namespace fs = std::filesystem;

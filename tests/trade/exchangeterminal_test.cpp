@@ -8,10 +8,12 @@
 
 #include "marketfixture.h"
 #include "platform/input.h"
+#include "testenv.h"
 #include "trade/exchange.h"
 #include "trade/exchangefile.h"
 #include "trade/exchangeterminal.h"
 #include "trade/terminalhotspots.h"
+#include "trade/terminalstate.h"
 #include "world/credits.h"
 #include "world/onfootobjects.h"
 

@@ -15,6 +15,7 @@
 #include "trade/guildterminal.h"
 #include "trade/terminalhotspots.h"
 #include "trade/terminalscreen.h"
+#include "trade/terminalstate.h"
 #include "world/clock.h"
 #include "world/credits.h"
 #include "world/missionrecords.h"

@@ -14,6 +14,7 @@
 #include "marketfixture.h"
 #include "platform/scrambler.h"
 #include "platform/screen.h"
+#include "testenv.h"
 #include "trade/economy.h"
 #include "trade/market.h"
 #include "trade/marketlines.h"

@@ -1,10 +1,9 @@
 #include "storefixture.h"
 
+#include "dealerfixture.h"
 #include "onfoot/onfootworld.h"
-#include "platform/input.h"
 #include "quests/questengine.h"
 #include "trade/storelists.h"
-#include "trade/storeterminal.h"
 #include "trade/terminalstate.h"
 #include "world/characters.h"
 #include "world/credits.h"

@@ -6,7 +6,6 @@
 
 #include "storefixture.h"
 #include "trade/storelists.h"
-#include "trade/terminalstate.h"
 #include "world/characters.h"
 #include "world/items.h"
 #include "world/onfootobjects.h"

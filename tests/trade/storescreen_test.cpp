@@ -5,19 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "dealerfixture.h"
 #include "onfoot/statusline.h"
 #include "platform/screen.h"
 #include "storefixture.h"
 #include "testenv.h"
-#include "trade/autodoc.h"
 #include "trade/storeadverts.h"
 #include "trade/storelists.h"
-#include "trade/storeterminal.h"
 #include "trade/terminaldescriptions.h"
 #include "trade/terminalhotspots.h"
 #include "trade/terminalscreen.h"
 #include "trade/terminalstate.h"
-#include "world/characters.h"
 #include "world/credits.h"
 #include "world/items.h"
 #include "world/onfootobjects.h"

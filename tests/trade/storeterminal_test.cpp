@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "dealerfixture.h"
 #include "onfoot/onfootworld.h"
 #include "platform/input.h"
 #include "platform/random.h"

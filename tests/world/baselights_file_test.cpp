@@ -6,6 +6,7 @@
 
 #include "testenv.h"
 #include "world/bases.h"
+#include "world/records.h"
 #include "world/starmap.h"
 
 TEST(BasePicturesFile, EveryBlinkingLightSitsOnItsPicture) {

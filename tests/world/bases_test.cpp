@@ -5,6 +5,7 @@
 #include "testenv.h"
 #include "world/bases.h"
 #include "world/fleetrecords.h"
+#include "world/records.h"
 #include "world/starmap.h"
 
 namespace {

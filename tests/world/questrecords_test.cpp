@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "world/characters.h"
 #include "world/questrecords.h"
 
 TEST(QuestRecords, AFreshCharacterIsUnhurtAndWholeWithTheQuestDefaults) {

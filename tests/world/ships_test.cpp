@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "world/credits.h"
+#include "world/shiporders.h"
 #include "world/ships.h"
 
 TEST(ShipTables, HoldSlotZeroAndTheComputerShips) {

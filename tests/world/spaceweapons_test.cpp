@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "world/records.h"
 #include "world/spaceobjects.h"
 #include "world/spaceweapons.h"
 

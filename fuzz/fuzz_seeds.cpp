@@ -1,0 +1,139 @@
+// Writes the seeds of a fuzz target into a folder, made from the game's own
+// files: fuzz_seeds TARGET FOLDER ASSETS_DATA_FOLDER.
+//   options      the options file the game writes: the defaults, and a changed set
+//   basemap      every shipped base map, unscrambled, with its base number
+//   scrambled    every shipped base map as stored, for the base map converter
+//   questpicture the shipped base pictures painted and written as quest pictures
+//   movie        the shipped base pictures recorded as a movie
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "fuzzsupport.h"
+#include "platform/celllines.h"
+#include "platform/folders.h"
+#include "platform/movie.h"
+#include "platform/options.h"
+#include "platform/questpicture.h"
+#include "platform/scrambler.h"
+#include "platform/screen.h"
+#include "platform/video.h"
+
+namespace {
+
+constexpr int BaseNumbers = 46;
+constexpr int PictureLines = 21, PictureWidth = 29;
+
+bool WriteSeed(const std::string& path, const std::string& bytes) {
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return false;
+    bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    return std::fclose(f) == 0 && written;
+}
+
+bool OptionsSeeds(const std::string& folder) {
+    DesktopWidth = 1920;
+    DesktopHeight = 1080;
+    UserFolder = folder + "/";
+    SetDefaultOptions();
+    bool written = WriteOptions() && std::rename((UserFolder + OptionsFileName).c_str(), (UserFolder + "defaults").c_str()) == 0;
+    Fullscreen = true;
+    KeepAspect = false;
+    ViewScrollMarginX = ViewScrollMarginY = 1;
+    WindowWidth = 640;
+    WindowHeight = 400;
+    ResumeSlot = 10;
+    GameSpeed = 9;
+    return written && WriteOptions();
+}
+
+bool MapSeeds(const std::string& folder, const std::string& data, bool stored) {
+    bool written = true;
+    for (int base = 1; base <= BaseNumbers; base++) {
+        std::string map = ReadFuzzFile(data + "/" + std::to_string(base) + ".bas");
+        if (map.empty()) continue;
+        std::string seed;
+        if (stored) {
+            seed = std::string(1, '\1') + map;  // the scrambled target's second converter: base maps
+        } else {
+            seed = {static_cast<char>(base - 1), static_cast<char>(base % 4)};
+            seed += UnscrambleFileText(BaseLayoutKind, map);
+        }
+        written = WriteSeed(folder + "/base-" + std::to_string(base), seed) && written;
+    }
+    return written;
+}
+
+// Paints the pictures of bases first+1..first+4 (the file's blocks first..first+3)
+// into the quest picture's area, two side by side, two rows of them.
+void PaintBasePictures(const std::string& pictures, int first) {
+    ClearScreen();
+    int line = 0;
+    for (size_t start = 0; start < pictures.size(); line++) {
+        size_t end = pictures.find('\n', start);
+        if (end == std::string::npos) end = pictures.size();
+        int base = line / PictureLines, row = line % PictureLines;
+        int slot = base - first;
+        if (slot >= 0 && slot < 4) {
+            std::string text = pictures.substr(start, end - start);
+            for (int x = 0; x < PictureWidth && x < static_cast<int>(text.size()); x++)
+                PutCell(1 + (slot % 2) * 39 + x, 1 + (slot / 2) * 24 + row, static_cast<uint8_t>(7 + slot),
+                        static_cast<uint8_t>(text[static_cast<size_t>(x)]));
+        }
+        start = end + 1;
+    }
+}
+
+bool PictureSeeds(const std::string& folder, const std::string& data) {
+    std::string pictures = ReadFuzzFile(data + "/bases.txt");
+    bool written = true;
+    for (int first = 0; first < BaseNumbers; first += 4) {
+        PaintBasePictures(pictures, first);
+        std::string picture;
+        for (int y = 1; y <= QuestPictureRows; y++)
+            for (int x = 1; x <= QuestPictureColumns;) {
+                const ScreenBufferRecord& cell = ScreenBuffer[x][y];
+                int run = 1;
+                while (x + run <= QuestPictureColumns && ScreenBuffer[x + run][y].Glyph == cell.Glyph &&
+                       ScreenBuffer[x + run][y].Colour == cell.Colour)
+                    run++;
+                picture += CellLineText(run, cell.Colour, cell.Glyph) + "\n";
+                x += run;
+            }
+        written = WriteSeed(folder + "/bases-" + std::to_string(first + 1), picture) && written;
+    }
+    return written;
+}
+
+bool MovieSeeds(const std::string& folder, const std::string& data) {
+    std::string pictures = ReadFuzzFile(data + "/bases.txt");
+    UserFolder = folder + "/";
+    std::filesystem::create_directories(UserFolder + "movies");
+    ClearScreen();
+    if (BeginMovieRecording() != MovieStarted) return false;
+    // Three frames: a movie of every picture would outgrow the fuzzer's inputs.
+    for (int first = 0; first < 12; first += 4) {
+        PaintBasePictures(pictures, first);
+        RecordMovieFrame(40);
+    }
+    StopMovieRecording();
+    return std::rename(MovieFilePath(1).c_str(), (folder + "/bases").c_str()) == 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: fuzz_seeds TARGET FOLDER ASSETS_DATA_FOLDER\n");
+        return 2;
+    }
+    std::string target = argv[1], folder = argv[2], data = argv[3];
+    bool written = false;
+    if (target == "options") written = OptionsSeeds(folder);
+    else if (target == "basemap") written = MapSeeds(folder, data, false);
+    else if (target == "scrambled") written = MapSeeds(folder, data, true);
+    else if (target == "questpicture") written = PictureSeeds(folder, data);
+    else if (target == "movie") written = MovieSeeds(folder, data);
+    else std::fprintf(stderr, "fuzz_seeds: no seeds for %s\n", target.c_str());
+    return written ? 0 : 1;
+}

@@ -1,0 +1,74 @@
+// The stored files kept scrambled (the market, base and ship maps, saves and
+// their headers, the list of finished quests, quests with their scenes and
+// pictures) as the game's converters read and write them: any stored bytes
+// unscramble, through the file converters, into what the plain chunk-by-chunk
+// rule gives (a save's header: its first chunk, cut after its last whole line),
+// and scrambling gives back the stored bytes. An input is the converter (first
+// byte) and the stored file.
+#include <cstdint>
+#include <string>
+
+#include "fuzzsupport.h"
+#include "platform/folders.h"
+#include "platform/ioresult.h"
+#include "platform/scrambler.h"
+
+namespace {
+
+struct ConverterRecord {
+    ScrambledFileKind Kind;
+    const char* Stored;   // the stored file, under the fuzz folder
+    const char* Scratch;  // the plain scratch file it is read into
+    int16_t (*Unscramble)();
+    int16_t (*Scramble)();  // scratch back to stored; null where the game writes no such file
+    bool HeaderOnly;
+};
+
+const ConverterRecord Converters[] = {
+    {MarketFileKind, "quorvanesec.tmp", "temp0001.tmp", UnscrambleMarketFile, ScrambleMarketFile, false},
+    {BaseLayoutKind, "data/7.bas", "temp0001.tmp", [] { return UnscrambleBaseLayout(7); }, nullptr, false},
+    {ShipLayoutKind, "data/201.shp", "temp0001.tmp", [] { return UnscrambleShipLayout(201); }, nullptr, false},
+    {SaveFileKind, "saves/3.sav", "temp0002.tmp", [] { return UnscrambleSaveFile(3); }, [] { return ScrambleSaveFile(3); },
+     false},
+    {SaveFileKind, "saves/3.sav", "temp0002.tmp", [] { return UnscrambleSaveHeader(3); }, nullptr, true},
+    {DoneListKind, "done.tmp", "temp0003.tmp", UnscrambleDoneList, ScrambleDoneList, false},
+    {QuestFileKind, "quests/q.qst", "temp0003.tmp", [] { return UnscrambleQuestFile("q"); }, nullptr, false},
+    {QuestFileKind, "quests/q.scn", "temp0004.tmp", [] { return UnscrambleSceneFile("q"); },
+     [] { return ScrambleSceneFile("q"); }, false},
+    {QuestFileKind, "quests/q.pic", "temp0005.tmp", [] { return UnscramblePictureFile("q"); }, nullptr, false},
+};
+constexpr size_t ConverterCount = sizeof Converters / sizeof Converters[0];
+
+// What the header reader gives: the first chunk, cut after its last line feed
+// when the file goes on past it.
+std::string HeaderOf(const std::string& stored) {
+    std::string plain = UnscrambleFileText(SaveFileKind, stored.substr(0, ScrambleChunkBytes));
+    if (stored.size() > ScrambleChunkBytes) plain.erase(plain.rfind('\n') + 1);
+    return plain;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size < 1) return 0;
+    const ConverterRecord& c = Converters[data[0] % ConverterCount];
+    std::string stored = InputBytes(data + 1, size - 1);
+    std::string folder = FuzzFolder();
+    Require(ScrambleFileText(c.Kind, UnscrambleFileText(c.Kind, stored)) == stored);
+
+    WriteFuzzFile(folder + c.Stored, stored);
+    Require(c.Unscramble() == IoOk);
+    std::string plain = ReadFuzzFile(folder + c.Scratch);
+    Require(plain == (c.HeaderOnly ? HeaderOf(stored) : UnscrambleFileText(c.Kind, stored)));
+    if (c.Kind == MarketFileKind) {
+        std::string text;
+        Require(UnscrambleMarketText(text) == IoOk && text == plain);
+        Require(ScrambleMarketText(plain) == IoOk && ReadFuzzFile(folder + c.Stored) == stored);
+    }
+    if (c.Scramble) {
+        WriteFuzzFile(folder + c.Stored, "");
+        Require(c.Scramble() == IoOk);
+        Require(ReadFuzzFile(folder + c.Stored) == stored);
+    }
+    return 0;
+}
