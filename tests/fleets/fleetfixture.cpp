@@ -45,7 +45,8 @@ uint16_t MakeFleet(uint8_t system, uint8_t faction, uint16_t x, uint16_t y, uint
     Fleets[f].Y = y;
     Fleets[f].Order = order;
     Fleets[f].OrderTarget = 1;
-    for (const TestShip& s : ships) AddShipToFleet(f, s.Class, 0, s.Order, s.Target, "");
+    int n = 0;
+    for (const TestShip& s : ships) AddShipToFleet(f, s.Class, 0, s.Order, s.Target, "Ship " + std::to_string(n++));
     return f;
 }
 

@@ -14,7 +14,8 @@ struct FleetFixture : ::testing::Test {
 };
 
 // A fleet of the faction in the system standing at (x, y) with the given
-// order, its ships (class, order, leader index + 1) added in turn.
+// order, its ships (class, order, leader index + 1) added in turn, named
+// "Ship 0", "Ship 1" ...
 struct TestShip {
     uint8_t Class;
     uint8_t Order;
