@@ -1,5 +1,8 @@
 #include "fleets/fleetmarkers.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "fleets/war.h"
 #include "platform/runstate.h"
 #include "world/fleetrecords.h"
@@ -29,16 +32,20 @@ uint16_t MarkerOf(uint16_t fleet) {
     return NoFleet;
 }
 
+// The walk over the live ships keeps each fleet's marker by fleet index, so a
+// rebuild at every ship lost stays one pass over the tables.
 template <typename Table>
-void MarkLiveShips(Table& table, uint16_t count, bool isFighter) {
+void MarkLiveShips(Table& table, uint16_t count, bool isFighter, std::vector<uint16_t>& markerOf) {
     for (uint16_t s = 1; s < count && table.Holds(s); s++) {
         const auto& live = table[s];
         if (!live.Active || !IsFleetIndex(live.FleetIndex)) continue;
-        uint16_t marker = MarkerOf(live.FleetIndex);
-        if (marker == NoFleet)
+        uint16_t& marker = markerOf[live.FleetIndex];
+        if (marker == NoFleet) {
             MakeFleetMarker(live.FleetIndex, s, isFighter, NoFleet);
-        else if (live.FleetShipIndex == 0)
+            marker = static_cast<uint16_t>(FleetMarkers.size() - 1);
+        } else if (live.FleetShipIndex == 0) {
             MakeFleetMarker(live.FleetIndex, s, isFighter, marker);
+        }
     }
 }
 
@@ -90,8 +97,10 @@ void RebuildFleetMarkers() {
             if (Fleets[fleet].System == CurrentSystem && CurrentSystem != 0) MakeFleetMarker(fleet, NoFleet, false, NoFleet);
         return;
     }
-    MarkLiveShips(Fighters, FighterCount, true);
-    MarkLiveShips(Capitals, CapitalCount, false);
+    static std::vector<uint16_t> markerOf;
+    markerOf.assign(std::min<size_t>(FleetCount, Fleets.size()), NoFleet);
+    MarkLiveShips(Fighters, FighterCount, true, markerOf);
+    MarkLiveShips(Capitals, CapitalCount, false, markerOf);
 }
 
 void RefreshFleetMarkers() {
