@@ -52,8 +52,8 @@ void PushMouseEvent(SDL_Event e) {
     SDL_PushEvent(&e);
 }
 
-// A new game: take off from Basin, n opens the map with the Vessari fleet a blue
-// '*' on row 36 near column 15; the pointer on it shows its details, a click
+// A new game: take off from Basin, n opens the map, whose system map shows the
+// Vessari fleet a blue '*' on row 36 near column 15; the pointer on it shows its details, a click
 // makes it the destination and the readout names it. A wingman of the fleet is
 // destroyed and another hit; after the landing the first stays lost and the
 // second keeps its damage.
@@ -73,7 +73,8 @@ TEST_F(FleetsRoad, ANewPilotSeesTheVessariFleetOfLoyeAndItsLossesStay) {
                    fleet = LoyeFleet();
                    return fleet != NoFleet && LiveFighterOf(fleet, 1) != NoShip;
                }),
-        {"the map shows the fleet: point at it",
+        ClickAt(30, 46, ScreenShows(46, "CURRENT\xDBSYSTEM\xDBMAP")),  // the tab fills its blanks
+        {"the system map shows the fleet: point at it",
          [&] {
              for (const FleetMarkerRecord& m : FleetMarkers)
                  if (m.Fleet == fleet) column = m.Column, row = m.Row;
@@ -87,7 +88,8 @@ TEST_F(FleetsRoad, ANewPilotSeesTheVessariFleetOfLoyeAndItsLossesStay) {
         {"its details: click it",
          [&] {
              if (MouseX != column || MouseY != row) return false;
-             detailed = AnyRowShows("Vessari fleet") && AnyRowShows("Flagship:") && AnyRowShows("Conundrum");
+             // The faction's line is written over the top of the details box.
+             detailed = AnyRowShows("Vessari\xC4" "fleet") && AnyRowShows("Flagship:") && AnyRowShows("Conundrum");
              if (!detailed) return false;
              PushMouseEvent(ButtonEvent(true, column, row));
              PushMouseEvent(ButtonEvent(false, column, row));
@@ -102,13 +104,16 @@ TEST_F(FleetsRoad, ANewPilotSeesTheVessariFleetOfLoyeAndItsLossesStay) {
                }),
         {"the readout names the fleet; a wingman destroyed, another hit: turn for the base",
          [&] {
-             readout = !OnBase && AnyRowShows("VESSARI FLEET");
+             // "VESSARI FLEET" scrolls through the ten cells of the readout's top line.
+             readout = !OnBase && ScreenShows(2, "SARI FLE")();
              if (!readout) return false;
              uint16_t lost = LiveFighterOf(fleet, 1), hurt = LiveFighterOf(fleet, 2);
              if (lost == NoShip || hurt == NoShip) return false;
              for (int i = 0; i < 100 && ApplyHitToFighter(lost, 60000, 1, NoShip, false, false, true, true); i++) {
              }
-             ApplyHitToFighter(hurt, 5, 1, NoShip, false, false, true, true);
+             // Through the shield into the armour, which does not mend by itself.
+             ApplyHitToFighter(hurt, static_cast<uint16_t>(Fighters[hurt].Shield[1] + 10), 1, NoShip, false, false, true,
+                               true);
              hit = !Fleets[fleet].Ships[1].Exists;
              return true;
          },
