@@ -268,3 +268,18 @@ TEST_F(FleetShipsInSpace, AFleetJumpingInWhenThePlayerLeavesHasArrivedAtItsJumpP
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FleetShipsInSpace, AFleetWithNoFreePlaceAroundItPutsItsShipsOnItsOwnPosition) {
+    // Every cell within reach lies outside the world: the search gives up.
+    uint16_t f = MakeFleet(2, 3, 60000, 60000, 1, {{62, 1, 1}});
+    for (bool fighter : {true, false}) {
+        uint16_t x = 0, y = 0;
+        FindFleetShipPlace(f, fighter, x, y);
+        EXPECT_EQ(60000, x);
+        EXPECT_EQ(60000, y);
+    }
+}
+
+}  // namespace
