@@ -66,8 +66,6 @@ const StartingFleet StartingFleets[] = {
 
 bool IsSystemCode(uint8_t system) { return system >= 1 && system <= SystemCount; }
 
-bool IsFleetIndex(uint16_t fleet) { return fleet < FleetCount && fleet < Fleets.size(); }
-
 bool IsBattleIndex(uint16_t battle) { return battle < FleetBattleCount && battle < FleetBattles.size(); }
 
 bool BattleLists(const FleetBattleRecord& battle, uint16_t fleet) {
@@ -77,6 +75,12 @@ bool BattleLists(const FleetBattleRecord& battle, uint16_t fleet) {
 }
 
 }  // namespace
+
+bool IsFleetIndex(uint16_t fleet) { return fleet < FleetCount && fleet < Fleets.size(); }
+
+bool IsFleetOwnBaseKind(uint8_t faction, uint8_t kind) {
+    return (faction == VessariFaction && kind == 6) || (faction == PirateFaction && (kind == 5 || kind == 12));
+}
 
 uint8_t HomeFactionOfSystem(uint8_t system) { return system <= SystemCount ? HomeFactions[system] : NoFaction; }
 

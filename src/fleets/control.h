@@ -10,6 +10,12 @@ uint8_t HomeFactionOfSystem(uint8_t system);
 // Appends to Fleets the fleets that stand in the system at the start of a game.
 void CreateStartingFleets(uint8_t system);
 
+// The index names an entry of Fleets (free or not).
+bool IsFleetIndex(uint16_t fleet);
+// A base of this BaseKind is one of the faction's own, where its fleets repair
+// and rebuild fastest: the Vessari naval bases, the pirates' two kinds.
+bool IsFleetOwnBaseKind(uint8_t faction, uint8_t kind);
+
 // The faction stands in one of the system's three control slots.
 bool FactionHasControlSlot(uint8_t system, uint8_t faction);
 // The faction takes the first empty control slot of the system unless it holds one.

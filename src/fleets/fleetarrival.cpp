@@ -19,8 +19,6 @@ namespace {
 
 constexpr int NameDrawLimit = 1000;  // redraws of a name before the last one is kept
 
-bool IsFleetIndex(uint16_t fleet) { return fleet < FleetCount && fleet < Fleets.size(); }
-
 size_t ShipsOf(const FleetRecord& f) { return std::min<size_t>(f.ShipCount, f.Ships.size()); }
 
 bool NeedsReplacing(const ShipRecord& s) { return !s.Exists || s.Name != s.OriginalName; }
@@ -235,9 +233,7 @@ uint8_t FleetBaseCategory(uint16_t fleet) {
         LookUpUniverse(f.System, n);
         if (AbsDiff(f.X, UniverseNavX) >= 80 || AbsDiff(f.Y, UniverseNavY) >= 80) continue;
         if (UniverseBaseName.empty()) return 1;
-        bool own = (f.Faction == VessariFaction && UniverseBaseKind == 6) ||
-                   (f.Faction == PirateFaction && (UniverseBaseKind == 5 || UniverseBaseKind == 12));
-        return own ? 3 : 2;
+        return IsFleetOwnBaseKind(f.Faction, UniverseBaseKind) ? 3 : 2;
     }
     return 1;
 }

@@ -17,7 +17,6 @@
 
 namespace {
 
-bool IsFleetIndex(uint16_t fleet) { return fleet < FleetCount && fleet < Fleets.size(); }
 bool IsSystemCode(uint8_t system) { return system >= 1 && system <= SystemCount; }
 
 // The faction's word at the start of a sentence.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "fleets/control.h"
 #include "fleets/war.h"
 #include "platform/runstate.h"
 #include "world/fleetrecords.h"
@@ -10,8 +11,6 @@
 #include "world/starmap.h"
 
 namespace {
-
-bool IsFleetIndex(uint16_t fleet) { return fleet < FleetCount && fleet < Fleets.size(); }
 
 // The faction's colour; NoFaction keeps what the marker held.
 bool FactionMarkerColour(uint8_t faction, uint8_t& colour) {

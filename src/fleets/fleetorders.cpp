@@ -15,8 +15,6 @@ namespace {
 
 constexpr uint8_t UnmeasuredSpeed = 250;
 
-bool IsFleetIndex(uint16_t fleet) { return fleet < FleetCount && fleet < Fleets.size(); }
-
 // What the ships that fly no formation slot are told for a fleet order.
 struct ShipCommand {
     uint8_t Order = FreeFlightOrder;
@@ -130,10 +128,6 @@ uint8_t Distance(uint8_t a, uint8_t b) {
     return d != 0 ? d : JumpCount(b, a);
 }
 
-bool IsFleetOwnBase(uint8_t faction, uint8_t kind) {
-    return (faction == VessariFaction && kind == 6) || (faction == PirateFaction && (kind == 5 || kind == 12));
-}
-
 struct BaseChoice {
     uint8_t System = 0;
     uint8_t NavPoint = 0;
@@ -235,7 +229,7 @@ void SendFleetToNearestBase(uint16_t fleet) {
             for (uint8_t n = 1; n <= navCount; n++) {
                 LookUpUniverse(s, n);
                 if (UniverseBaseName.empty()) continue;
-                if (ownKindOnly && !IsFleetOwnBase(faction, UniverseBaseKind)) continue;
+                if (ownKindOnly && !IsFleetOwnBaseKind(faction, UniverseBaseKind)) continue;
                 Consider(choice, from, s, n);
             }
         }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "fleets/fleetevents.h"
+#include "fleets/control.h"
 #include "fleets/fleetorders.h"
 #include "fleets/fleetships.h"
 #include "fleets/war.h"
@@ -16,8 +17,6 @@ namespace {
 constexpr uint8_t JumpInSpawnFrame = 11;
 constexpr uint8_t JumpInEndFrame = 13;
 constexpr uint8_t FreeFlash = 255;
-
-bool IsFleetIndex(uint16_t fleet) { return fleet < FleetCount && fleet < Fleets.size(); }
 
 bool IsStandingInSystem(uint16_t fleet, uint8_t system) { return IsFleetIndex(fleet) && Fleets[fleet].System == system; }
 
