@@ -17,11 +17,7 @@ constexpr uint32_t FleetTableLimit = NoFleet;
 
 // A point on the northern arc of the circle of radius 80 around (navX, navY).
 void PlaceByNavPoint(FleetRecord& fleet, uint16_t navX, uint16_t navY) {
-    int x = navX + 40 - Random(80);
-    int dx = std::abs(x - navX);
-    int y = navY - static_cast<int>(std::sqrt(6400.0 - dx * dx));
-    fleet.X = static_cast<uint16_t>(std::clamp(x, 1, 45999));
-    fleet.Y = static_cast<uint16_t>(std::clamp(y, 1, 45999));
+    NorthernArcPoint(navX, navY, 80, 40 - Random(80), fleet.X, fleet.Y);
 }
 
 }  // namespace

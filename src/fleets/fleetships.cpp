@@ -1,16 +1,118 @@
 #include "fleets/fleetships.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "platform/random.h"
 #include "space/proximitygrid.h"
 #include "space/shipbuilding.h"
+#include "space/spacescene.h"
 #include "world/fleetrecords.h"
+#include "world/geometry.h"
+#include "world/starmap.h"
 #include "world/ships.h"
 #include "world/spaceweapons.h"
 
 namespace {
 
 bool IsFighterShipClass(uint8_t shipClass) { return shipClass <= 200; }
+
+constexpr int PlaceDrawLimit = 1000;    // free-place draws before the fleet's own position is taken
+constexpr int8_t MostHostileSpawn = -19;  // a fleet ship never comes into space hostile
+constexpr size_t LiveNameLength = 30;
+
+// Close slots 7..14 and wide slots 22..29, clockwise from north.
+constexpr FormationOffset CloseOffsets[8] = {{0, -14}, {10, -10}, {14, 0}, {10, 10}, {0, 14}, {-10, 10}, {-14, 0}, {-10, -10}};
+constexpr FormationOffset WideOffsets[8] = {{0, -50}, {35, -35}, {50, 0}, {35, 35}, {0, 50}, {-35, 35}, {-50, 0}, {-35, -35}};
+
+uint16_t ClampToWorld(int v) { return static_cast<uint16_t>(std::clamp(v, 1, static_cast<int>(WorldEdge))); }
+
+bool IsCapitalPlaceFree(int x, int y) {
+    if (!IsInsideWorld(x - 2, y - 2) || !IsInsideWorld(x + 2, y + 2)) return false;
+    CollectShipsAroundCell(static_cast<uint16_t>(x), static_cast<uint16_t>(y));
+    for (int cy = y - 2; cy <= y + 2; cy++)
+        for (int cx = x - 2; cx <= x + 2; cx++)
+            if (!IsCollectedCellFree(static_cast<uint16_t>(cx), static_cast<uint16_t>(cy))) return false;
+    return true;
+}
+
+// The live ship of a leader: the first active slot of its table linked to it.
+struct LiveLeader {
+    bool Found = false;
+    bool IsFighter = false;
+    uint16_t Slot = NoShip;
+    uint16_t X = 0, Y = 0;
+    uint8_t Speed = 0, Heading = 0;
+    int8_t Attitude = 0;
+};
+
+template <typename Table>
+bool FindLinkedSlot(Table& table, uint16_t count, uint16_t fleet, uint16_t ship, uint16_t& slot) {
+    for (uint16_t s = 0; s < count && table.Holds(s); s++)
+        if (table[s].Active && table[s].FleetIndex == fleet && table[s].FleetShipIndex == ship) {
+            slot = s;
+            return true;
+        }
+    return false;
+}
+
+LiveLeader FindLiveLeader(uint16_t fleet, const ShipRecord& follower) {
+    LiveLeader leader;
+    if (!IsFormationOrder(follower.Order) || follower.OrderTarget == 0) return leader;
+    uint16_t index = static_cast<uint16_t>(follower.OrderTarget - 1);
+    const ShipRecord* stored = StoredFleetShip(fleet, index);
+    if (stored == nullptr) return leader;
+    leader.IsFighter = IsFighterShipClass(stored->Class);
+    auto take = [&](const auto& live) {
+        leader.Found = true;
+        leader.X = live.X;
+        leader.Y = live.Y;
+        leader.Speed = live.Speed;
+        leader.Heading = live.Heading;
+        leader.Attitude = live.Attitude;
+    };
+    if (leader.IsFighter ? FindLinkedSlot(Fighters, FighterCount, fleet, index, leader.Slot)
+                         : FindLinkedSlot(Capitals, CapitalCount, fleet, index, leader.Slot)) {
+        if (leader.IsFighter)
+            take(Fighters[leader.Slot]);
+        else
+            take(Capitals[leader.Slot]);
+    }
+    return leader;
+}
+
+template <typename Ship>
+void SetUpSpawnedShip(Ship& live, uint16_t fleet, uint16_t index, const ShipRecord& stored, const LiveLeader& leader,
+                      uint16_t slot) {
+    if (leader.Found) {
+        live.Heading = live.Course = leader.Heading;
+        live.Speed = leader.Speed;
+    }
+    live.TacticalOrder = NoTacticalOrder;
+    live.TacticalTarget = NoShip;
+    live.Order = static_cast<uint8_t>(stored.Order);
+    if (stored.Order == StopOrder) live.Speed = 0;
+    uint8_t order = static_cast<uint8_t>(stored.Order);
+    if ((order >= MoveToOrder && order <= LandOrder) || (order >= MoveToNoEngageOrder && order <= LandNoEngageOrder)) {
+        live.Target = stored.OrderTarget;
+        const FleetRecord& f = Fleets[fleet];
+        LookUpUniverse(f.System, static_cast<uint8_t>(std::min<uint16_t>(stored.OrderTarget, 255)));
+        DrawNavWaypoint(UniverseNavX, UniverseNavY, live.WaypointX, live.WaypointY);
+    } else if (order == AttackFleetOrder) {
+        live.Target = stored.OrderTarget;
+    } else if (IsFormationOrder(order)) {
+        live.Target = leader.Found ? leader.Slot : NoShip;
+    } else {
+        live.Target = NoShip;
+    }
+    live.TargetIsFighter = leader.Found && leader.IsFighter;
+    if (!stored.Name.empty()) live.Name = stored.Name.substr(0, LiveNameLength);
+    SetShipFaction(slot, Fleets[fleet].Faction, IsFighterRecord<Ship>);
+    if (live.Attitude < MostHostileSpawn) live.Attitude = MostHostileSpawn;
+    if (leader.Found && leader.Attitude != 0) live.Attitude = leader.Attitude;
+    live.FleetIndex = fleet;
+    live.FleetShipIndex = index;
+}
 
 // Tenths of the Part's decimal factors, so that the value comes out the same
 // on every machine: a gun gains 0.2 per cooler level and 0.1 per boost level.
@@ -101,6 +203,66 @@ uint16_t CopyCombatValue(uint16_t fleet, uint16_t ship, bool isFighter) {
 }
 
 }  // namespace
+
+FormationOffset FormationSlotOffset(uint8_t order) {
+    if (IsFighterFormationOrder(order)) return CloseOffsets[order - EscortNorthOrder];
+    if (IsWideFormationOrder(order)) return WideOffsets[order - WideEscortNorthOrder];
+    return {};
+}
+
+void NorthernArcPoint(uint16_t cx, uint16_t cy, int radius, int dx, uint16_t& x, uint16_t& y) {
+    dx = std::clamp(dx, -radius, radius);
+    x = ClampToWorld(cx + dx);
+    y = ClampToWorld(cy - static_cast<int>(std::sqrt(static_cast<double>(radius * radius - dx * dx))));
+}
+
+void DrawNavWaypoint(uint16_t navX, uint16_t navY, uint16_t& x, uint16_t& y) {
+    NorthernArcPoint(navX, navY, 60, Random(60) - 30, x, y);
+}
+
+void FindFleetShipPlace(uint16_t fleet, bool isFighter, uint16_t& x, uint16_t& y) {
+    x = y = 0;
+    if (fleet >= FleetCount || fleet >= Fleets.size()) return;
+    const FleetRecord& f = Fleets[fleet];
+    x = f.X;
+    y = f.Y;
+    if (f.Order == FleetStop) return;
+    for (int draw = 0; draw < PlaceDrawLimit; draw++) {
+        int px = f.X + 15 - Random(30), py = f.Y + 15 - Random(30);
+        bool free = isFighter ? IsWorldCellFree(px, py) : IsCapitalPlaceFree(px, py);
+        if (free) {
+            x = static_cast<uint16_t>(px);
+            y = static_cast<uint16_t>(py);
+            return;
+        }
+    }
+}
+
+uint16_t SpawnFleetShip(uint16_t fleet, uint16_t ship, uint16_t x, uint16_t y) {
+    const ShipRecord* found = StoredFleetShip(fleet, ship);
+    if (found == nullptr) return NoShip;
+    const ShipRecord stored = *found;
+    bool isFighter = IsFighterShipClass(stored.Class);
+    LiveLeader leader = FindLiveLeader(fleet, stored);
+    if (x == 0 && y == 0) {
+        if (IsFormationOrder(stored.Order) && leader.Found) {
+            FormationOffset offset = FormationSlotOffset(static_cast<uint8_t>(stored.Order));
+            x = ClampToWorld(leader.X + offset.Dx);
+            y = ClampToWorld(leader.Y + offset.Dy);
+        } else {
+            FindFleetShipPlace(fleet, isFighter, x, y);
+        }
+    }
+    uint16_t slot = isFighter ? AllocFighterSlot() : AllocCapitalSlot();
+    if (isFighter ? !BuildFighter(slot, stored.Class, x, y) : !BuildCapitalShip(slot, stored.Class, x, y)) return NoShip;
+    if (isFighter)
+        SetUpSpawnedShip(Fighters[slot], fleet, ship, stored, leader, slot);
+    else
+        SetUpSpawnedShip(Capitals[slot], fleet, ship, stored, leader, slot);
+    UpgradeFleetShip(isFighter, slot);
+    ApplyFleetShipDamage(isFighter, slot);
+    return slot;
+}
 
 bool MaterialiseFleetShip(uint16_t fleet, uint16_t ship, uint16_t slot, bool applyDamage) {
     const ShipRecord* stored = StoredFleetShip(fleet, ship);

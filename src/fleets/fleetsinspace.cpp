@@ -1,4 +1,187 @@
 #include "fleets/fleetsinspace.h"
 
-// interim: no fleet is put into space yet; the fleets fly with the war simulation.
-void PlaceFleetsInSpace(uint8_t) {}
+#include <algorithm>
+#include <vector>
+
+#include "fleets/fleetevents.h"
+#include "fleets/control.h"
+#include "fleets/fleetorders.h"
+#include "fleets/fleetships.h"
+#include "fleets/war.h"
+#include "world/fleetrecords.h"
+#include "world/ships.h"
+#include "world/starmap.h"
+
+namespace {
+
+constexpr uint8_t JumpInSpawnFrame = 11;
+constexpr uint8_t JumpInEndFrame = 13;
+constexpr uint8_t FreeFlash = 255;
+
+bool IsStandingInSystem(uint16_t fleet, uint8_t system) { return IsFleetIndex(fleet) && Fleets[fleet].System == system; }
+
+// A part of the damage list: appended when the value is worth storing.
+template <typename Ship>
+void StoreDamageOf(const Ship& s, uint16_t fleet, uint16_t index) {
+    for (int side = 1; side <= 4; side++)
+        if (s.Shield[side] < s.MaxShield) AddShipDamage(fleet, index, static_cast<uint16_t>(s.MaxShield - s.Shield[side]), static_cast<uint8_t>(side));
+    for (int side = 1; side <= 4; side++)
+        if (s.Armour[side] < s.MaxArmour[side])
+            AddShipDamage(fleet, index, static_cast<uint16_t>(s.MaxArmour[side] - s.Armour[side]), static_cast<uint8_t>(4 + side));
+    for (int c = 1; c <= 8; c++)
+        if (s.ComponentDamage[c] > 0) AddShipDamage(fleet, index, s.ComponentDamage[c], static_cast<uint8_t>(8 + c));
+    auto weapon = [&](uint8_t type, uint8_t damage, int part) {
+        if ((type != 0 && damage > 0) || damage == 100) AddShipDamage(fleet, index, damage, static_cast<uint8_t>(part));
+    };
+    if constexpr (IsFighterRecord<Ship>) {
+        weapon(s.MissileType, s.LauncherDamage, 17);
+        for (int g = 1; g <= 2; g++) weapon(s.GunType[g], s.GunDamage[g], 18 + g);
+    } else {
+        for (int l = 1; l <= 2; l++) weapon(s.MissileType[l], s.LauncherDamage[l], 16 + l);
+        for (int slot = 1; slot <= 5; slot++)
+            for (int mount = 1; mount <= 4; mount++)
+                weapon(s.GunType[mount][slot], s.GunDamage[mount][slot], 18 + 5 * (mount - 1) + slot);
+    }
+}
+
+// Folds one live ship back: its fleet's position (an average of the ships in
+// motion, or the free ship of a stopped fleet) and its damage.
+template <typename Ship>
+void FoldBack(const Ship& s, uint16_t slot, bool withValues, std::vector<FleetLocationRecord>& places) {
+    uint16_t fleet = s.FleetIndex;
+    FleetRecord& f = Fleets[fleet];
+    if (f.Order != FleetStop || IsFormationOrder(OrderCode(s.Order))) {
+        auto at = std::find_if(places.begin(), places.end(), [&](const FleetLocationRecord& p) { return p.Fleet == fleet; });
+        if (at == places.end()) {
+            places.push_back({fleet, 1, s.X, s.Y});
+        } else {
+            uint32_t n = at->ShipsCounted;
+            at->X = static_cast<uint16_t>((at->X * n + s.X) / (n + 1));
+            at->Y = static_cast<uint16_t>((at->Y * n + s.Y) / (n + 1));
+            at->ShipsCounted++;
+        }
+    } else {
+        f.X = s.X;
+        f.Y = s.Y;
+    }
+    StoreLiveShipDamage(IsFighterRecord<Ship>, slot);
+    if (withValues)
+        if (ShipRecord* stored = StoredFleetShip(fleet, s.FleetShipIndex))
+            stored->CombatValue = FleetShipCombatValue(fleet, s.FleetShipIndex, 0);
+}
+
+template <typename Ship>
+bool IsLiveFleetShipOf(const Ship& s, uint8_t system) {
+    return s.Active && s.FleetIndex < NoShip && IsStandingInSystem(s.FleetIndex, system);
+}
+
+// A live ship whose fleet has moved on and which is on its way out.
+template <typename Ship>
+bool IsJumpingAway(const Ship& s, uint8_t system) {
+    return s.Active && IsFleetIndex(s.FleetIndex) && Fleets[s.FleetIndex].System != system &&
+           (OrderCode(s.Order) == JumpOutOrder || OrderCode(s.TacticalOrder) == JumpOutOrder);
+}
+
+template <typename Table>
+void JoinAtArrival(Table& table, uint16_t count, const JumpingInFlashRecord& flash) {
+    for (uint16_t s = 0; s < count && table.Holds(s); s++) {
+        auto& live = table[s];
+        if (!live.Active || live.FleetIndex != flash.Fleet || live.FleetShipIndex != flash.Ship) continue;
+        live.Order = FreeFlightOrder;
+        DrawNavWaypoint(flash.X, flash.Y, live.WaypointX, live.WaypointY);
+    }
+}
+
+}  // namespace
+
+void PlaceFleetsInSpace(uint8_t system) {
+    for (uint16_t fleet = 0; IsFleetIndex(fleet); fleet++) {
+        const FleetRecord& f = Fleets[fleet];
+        if (f.System != system || f.ShipCount == 0) continue;
+        for (uint16_t j = 0; j < f.ShipCount && j < f.Ships.size(); j++) {
+            const ShipRecord& ship = f.Ships[j];
+            if (!ship.Exists) continue;
+            uint16_t x = 0, y = 0;
+            if (!IsFormationOrder(ship.Order)) FindFleetShipPlace(fleet, ship.Class <= 200, x, y);
+            SpawnFleetShip(fleet, j, x, y);
+        }
+        SetFleetOrder(fleet, f.Order, f.OrderTarget, f.OrderBase, true);
+    }
+}
+
+void AddShipDamage(uint16_t fleet, uint16_t ship, uint16_t value, uint8_t part) {
+    ShipRecord* stored = StoredFleetShip(fleet, ship);
+    if (stored == nullptr || stored->DamageCount == 255) return;
+    stored->Damage.resize(stored->DamageCount);
+    stored->Damage.push_back({part, value});
+    stored->DamageCount++;
+}
+
+void StoreLiveShipDamage(bool isFighter, uint16_t slot) {
+    if (isFighter ? !Fighters.Holds(slot) : !Capitals.Holds(slot)) return;
+    uint16_t fleet = isFighter ? Fighters[slot].FleetIndex : Capitals[slot].FleetIndex;
+    uint16_t index = isFighter ? Fighters[slot].FleetShipIndex : Capitals[slot].FleetShipIndex;
+    ShipRecord* stored = StoredFleetShip(fleet, index);
+    if (stored == nullptr) return;
+    stored->Damage.clear();
+    stored->DamageCount = 0;
+    if (isFighter)
+        StoreDamageOf(Fighters[slot], fleet, index);
+    else
+        StoreDamageOf(Capitals[slot], fleet, index);
+}
+
+void SyncFleetsFromSpace(uint8_t, bool withValues) {
+    std::vector<FleetLocationRecord> places;
+    for (uint16_t s = 1; s < FighterCount && Fighters.Holds(s); s++)
+        if (IsLiveFleetShipOf(Fighters[s], CurrentSystem)) FoldBack(Fighters[s], s, withValues, places);
+    for (uint16_t s = 1; s < CapitalCount && Capitals.Holds(s); s++)
+        if (IsLiveFleetShipOf(Capitals[s], CurrentSystem)) FoldBack(Capitals[s], s, withValues, places);
+    for (const FleetLocationRecord& p : places) {
+        FleetRecord& f = Fleets[p.Fleet];
+        if (f.Order == FleetStop) continue;
+        f.X = p.X;
+        f.Y = p.Y;
+    }
+}
+
+void CompleteFleetJumpsInto(uint8_t system) {
+    auto tell = [&](uint16_t fleet) {
+        ReportFleetEvent(fleet, system, FleetLeavesEvent);
+        ReportFleetEvent(fleet, 0, FleetEntersEvent);
+    };
+    for (uint16_t s = 1; s < FighterCount && Fighters.Holds(s); s++)
+        if (IsJumpingAway(Fighters[s], system)) tell(Fighters[s].FleetIndex);
+    for (uint16_t s = 1; s < CapitalCount && Capitals.Holds(s); s++)
+        if (IsJumpingAway(Capitals[s], system)) tell(Capitals[s].FleetIndex);
+    for (uint16_t j = 0; j < JumpingFleetCount && j < JumpingFleets.size(); j++) {
+        uint16_t fleet = JumpingFleets[j].Fleet;
+        if (!IsFleetIndex(fleet)) continue;
+        ReportFleetEvent(fleet, Fleets[fleet].System, FleetLeavesEvent);
+        Fleets[fleet].System = CurrentSystem;
+        ReportFleetEvent(fleet, 0, FleetEntersEvent);
+        LookUpUniverse(CurrentSystem, JumpingFleets[j].JumpPoint);
+        Fleets[fleet].X = UniverseNavX;
+        Fleets[fleet].Y = UniverseNavY;
+        const FleetRecord& f = Fleets[fleet];
+        SetFleetOrder(fleet, f.Order, f.OrderTarget, f.OrderBase, true);
+        JumpingFleets[j].Fleet = NoFleet;
+    }
+}
+
+void AdvanceJumpInArrivals() {
+    for (uint16_t i = 0; i < JumpInFlashCount && i < JumpInFlashes.size(); i++) {
+        JumpingInFlashRecord& flash = JumpInFlashes[i];
+        if (flash.Counter == FreeFlash) continue;
+        flash.Counter++;
+        if (flash.Counter == JumpInSpawnFrame && flash.Fleet < NoFleet) {
+            const ShipRecord* stored = StoredFleetShip(flash.Fleet, flash.Ship);
+            if (stored != nullptr && SpawnFleetShip(flash.Fleet, flash.Ship, flash.X, flash.Y) != NoShip &&
+                !IsFormationOrder(stored->Order)) {
+                JoinAtArrival(Fighters, FighterCount, flash);
+                JoinAtArrival(Capitals, CapitalCount, flash);
+            }
+        }
+        if (flash.Counter >= JumpInEndFrame) flash.Counter = FreeFlash;
+    }
+}

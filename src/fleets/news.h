@@ -4,27 +4,44 @@
 #include <string>
 #include <vector>
 
+#include "world/indexedarray.h"
+
 constexpr size_t MaxNewsLines = 255;
+constexpr size_t NewsLineWidth = 40;
+constexpr int NewsStoryLineCount = 10;
+constexpr uint8_t GeneralNewsKind = 7;  // market-event stories; war news takes its faction's colour
 
 extern std::vector<std::string> NewsLines;  // index 0 the newest line, at most 40 characters each
 extern std::vector<uint8_t> NewsKinds;      // the kind of each line, parallel to NewsLines
 extern uint16_t NewsLineCount;              // entries of both
 extern uint8_t NewsPageMode;                // the news pages' filter: 1 all, 2 general news only, 3 war news only
+// The copy of the feed the news pages show, as NewsPageMode filters it.
+extern std::vector<std::string> ShownNewsLines;
+extern std::vector<uint8_t> ShownNewsKinds;
+extern uint16_t ShownNewsLineCount;
+
+// The story being written: lines 1..10 joined up to the first empty one with
+// nothing put between them, so a line that goes on with the sentence begins
+// with its blank.
+extern IndexedArray<std::string, 1, NewsStoryLineCount> NewsStoryLines;
+// The lines of the story being posted, wrapped to the feed's width.
+extern IndexedArray<std::string, 1, NewsStoryLineCount> NewsWrapLines;
+
+// Empties NewsStoryLines.
+void ClearNewsStory();
+// Wraps the story of NewsStoryLines at 39 characters, dates it, adds a blank
+// line and puts it on top of the feed with the kind (its colour); an empty first
+// line posts nothing.
+void PostNewsStory(uint8_t kind);
+// Puts NewsWrapLines 1..count on top of the feed, line 1 on top; past 255
+// lines the oldest fall off.
+void InsertNewsLines(uint8_t count, uint8_t kind);
+// Rebuilds the shown copy: the lines NewsPageMode keeps, one blank line between
+// stories and none on top.
+void FilterNewsFeed();
 
 // Empties the news feed and clears the five market event slots.
 void ResetNewsFeed();
 // The hourly news step: ages the market events and starts new stories.
 void UpdateNewsAndMarketEvents();
 
-// What befell a fleet, and what the other argument of its report names.
-enum FleetEvent : uint8_t {
-    FleetEntersEvent = 1,               // it entered its (new) system
-    FleetBattleEvent = 2,               // it attacks the fleet `other`
-    FleetDestroyedEvent = 3,            // it was destroyed
-    FleetLeavesEvent = 4,               // it left the system `other`
-    FleetConstructionStartedEvent = 5,  // its building began at the base of nav point `other`
-    FleetConstructionDoneEvent = 6,     // its building is finished there
-};
-
-// Writes and posts a war-news story about the fleet's event.
-void ReportFleetEvent(uint16_t fleet, uint16_t other, uint8_t event);

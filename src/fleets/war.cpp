@@ -1,8 +1,6 @@
 #include "fleets/war.h"
 
 // interim: no fleet jumps in yet.
-void AdvanceJumpInArrivals() {}
-// interim: see AdvanceJumpInArrivals.
 void AdvanceJumpingFleets() {}
 // interim: fleets keep their speeds until the fleets fly.
 void UpdateFleetSpeeds() {}
@@ -15,11 +13,3 @@ void MoveDistantFleets() {}
 // interim: control of the systems does not change yet.
 void UpdateSystemControl() {}
 
-// interim: no fleet ship flies in the player's scene yet.
-void SyncFleetsFromSpace(uint8_t, bool) {}
-// interim: fleets do not jump yet.
-void CompleteFleetJumpsInto(uint8_t) {}
-// interim: the maps show no fleet markers yet.
-void RebuildFleetMarkers() {}
-// interim: see RebuildFleetMarkers.
-void RefreshFleetMarkers() {}

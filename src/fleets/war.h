@@ -3,14 +3,19 @@
 #pragma once
 #include <cstdint>
 
-// Leaving the player's scene: the live fleet ships of the system folded back into
-// their fleets, and fleets still jumping in arrived at once.
-void SyncFleetsFromSpace(uint8_t system, bool landing);
+// Leaving the player's scene (fleets/fleetsinspace.cpp): the live fleet ships of
+// CurrentSystem folded back into their fleets, their combat values measured anew
+// with values; then fleets still jumping in arrive at once, and live ships of
+// fleets that moved on have their leave and arrival told.
+void SyncFleetsFromSpace(uint8_t system, bool withValues);
 void CompleteFleetJumpsInto(uint8_t system);
-// The fleet markers of the maps, rebuilt from the fleets (on a base) or kept in
-// step with the live ships (in flight).
+// The fleet markers of the maps (fleets/fleetmarkers.cpp), rebuilt from the
+// fleets (on a base) or from the live ships (in flight); the refresh keeps the
+// selection on the same fleet.
 void RebuildFleetMarkers();
 void RefreshFleetMarkers();
+// One space tick of the jump-in flashes: the ship comes into space at the
+// eleventh frame, the entry is free after the thirteenth.
 void AdvanceJumpInArrivals();
 void AdvanceJumpingFleets();
 void UpdateFleetSpeeds();

@@ -1,6 +1,6 @@
 #include "space/acquisition.h"
 
-#include "fleets/news.h"
+#include "fleets/fleetevents.h"
 #include "platform/random.h"
 #include "space/flightstate.h"
 #include "space/proximitygrid.h"

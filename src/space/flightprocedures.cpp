@@ -116,6 +116,8 @@ bool ObjectEligible(const IndexedArray<Object, 1, Slots>& table, uint16_t k) {
 
 }  // namespace
 
+void ShowFlightNotice(const std::string& text) { Say(text); }
+
 void StartPlayerJump(uint16_t jumpX, uint16_t jumpY) {
     JumpFrame = 1;
     PlayerJumpStarted = true;

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+// A notice of the flight controls on the message line: colour 2, no speaker.
+void ShowFlightNotice(const std::string& text);
 // j at the pilot's seat: the refusals, the stranded-jump question, or the jump.
 void CommandJump();
 // Starts the player's jump from the jump point at (x, y): the ship is stopped

@@ -5,7 +5,7 @@
 #include "casino/casinoship.h"
 #include "dialogue/messageline.h"
 #include "fleets/fleetorders.h"
-#include "fleets/news.h"
+#include "fleets/fleetevents.h"
 #include "fleets/war.h"
 #include "missions/missionprogress.h"
 #include "onfoot/combat.h"

@@ -3,7 +3,7 @@
 #include "dialogue/messageline.h"
 #include "dialogue/shipreactions.h"
 #include "fleets/fleetorders.h"
-#include "fleets/news.h"
+#include "fleets/fleetevents.h"
 #include "missions/missionships.h"
 #include "platform/random.h"
 #include "quests/questengine.h"

@@ -47,7 +47,7 @@ struct ShipRecord {
     uint8_t OriginalVariant = 0;
     std::string OriginalName;  // a ship whose Name differs is rebuilt under a successor name
     uint8_t Order = StopOrder;  // ShipOrder copied into the live ship
-    uint8_t OrderTarget = 0;   // leader index + 1, next system, base or fleet
+    uint16_t OrderTarget = 0;  // leader index + 1, nav point, or a fleet (order 30)
     uint16_t Id = 0;           // random 0..65499 drawn at creation
     std::vector<DamageRecord> Damage;
     uint8_t DamageCount = 0;   // entries of Damage
@@ -90,7 +90,7 @@ struct FleetJumpingRecord {
 // A fleet rebuilding a ship.
 struct BuildingFleetRecord {
     uint16_t Fleet = NoFleet;  // 65500 = free entry
-    uint8_t System = 0;        // where the construction takes place
+    uint8_t NavPoint = 0;      // nav point of the base it is built at, in the fleet's system
 };
 
 // An occupation under way in one star system.
@@ -154,7 +154,7 @@ ShipRecord* StoredFleetShip(uint16_t fleet, uint16_t ship);
 
 // Ends a construction entry: the last entry is dropped, any other is freed
 // (its Fleet becomes 65500). An index outside the list changes nothing.
-void RemoveFleetConstruction(uint16_t index);
+void RemoveConstructionEntry(uint16_t index);
 
 // Who holds each star system, as the war simulation leaves it.
 // Per system 1..32 three FactionCode slots (1..3); slot 1 is the controlling

@@ -163,8 +163,10 @@ TEST_F(GameDriver, EveryGameStartsFromTheSameState) {
     EXPECT_TRUE(ChartedCourse.empty());
     EXPECT_TRUE(Passengers.empty() && BoardedShips.empty());
     EXPECT_EQ(0, PassengerListCount);
-    EXPECT_EQ(0, FleetCount + FleetBattleCount + JumpingFleetCount + JumpInFlashCount);
-    EXPECT_TRUE(Fleets.empty() && FleetBattles.empty() && JumpingFleets.empty() && JumpInFlashes.empty());
+    // The seven fleets that stand in their systems when a game starts, and nothing else of the war.
+    EXPECT_EQ(7, FleetCount);
+    EXPECT_EQ(0, FleetBattleCount + JumpingFleetCount + JumpInFlashCount);
+    EXPECT_TRUE(FleetBattles.empty() && JumpingFleets.empty() && JumpInFlashes.empty());
     for (uint8_t s = 1; s <= 32; s++) {
         EXPECT_EQ(HomeFactionOfSystem(s), SystemControl[s][1]);
         EXPECT_EQ(NoFaction, SystemControl[s][2]);

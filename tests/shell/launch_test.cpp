@@ -67,7 +67,7 @@ TEST_F(FirstLaunch, ShowsBasinsPictureAndTheTrafficRoundThePlayersShip) {
     SelectedNavPoint = 7;
     InitNewGamePlayer();
     OnBase = false;
-    SeedRandom(2671);
+    SeedRandom(3);
     LaunchFromCurrentBase();
     for (int frame = 0; frame < 3; frame++) SpaceFrame();
 

@@ -333,9 +333,9 @@ TEST_F(ShipRemoval, TheLastShipEndsTheFleetAndTheAutopilotTripToIt) {
         EXPECT_EQ(k.message, MessageText == "DESTINATION FLEET HAS BEEN DESTROYED") << k.name;
         EXPECT_EQ(NoShip, SelectedFleetMarker) << k.name;
         EXPECT_FALSE(FleetIsNavTarget) << k.name;
-        // The fleet that hunted it is given its order again.
-        EXPECT_EQ(FleetAttackFleet, Fleets[other].Order) << k.name;
-        EXPECT_EQ(fleet, Fleets[other].OrderTarget) << k.name;
+        // The fleet that hunted it is given its order again, which finds the fleet gone: it is free.
+        EXPECT_EQ(FleetFree, Fleets[other].Order) << k.name;
+        EXPECT_EQ(1, Fleets[other].OrderTarget) << k.name;
         AutopilotEngaged = false;
         PlayerOnFoot = false;
     }
