@@ -129,3 +129,49 @@ uint16_t FleetShipCombatValue(uint16_t fleet, uint16_t ship, uint16_t slot) {
     bool isFighter = IsFighterShipClass(stored->Class);
     return slot == 0 ? CopyCombatValue(fleet, ship, isFighter) : LiveCombatValue(isFighter, slot);
 }
+
+namespace {
+
+void AddDamage(ShipRecord& stored, uint8_t part, uint16_t value) {
+    if (value == 0) return;
+    stored.Damage.push_back({part, value});
+}
+
+template <typename Ship>
+void StoreHullDamage(const Ship& live, ShipRecord& stored) {
+    for (int side = 1; side <= 4; side++) {
+        AddDamage(stored, static_cast<uint8_t>(side),
+                  static_cast<uint16_t>(live.MaxShield - std::min(live.Shield[side], live.MaxShield)));
+        uint16_t full = live.MaxArmour[side];
+        AddDamage(stored, static_cast<uint8_t>(side + 4), static_cast<uint16_t>(full - std::min(live.Armour[side], full)));
+    }
+    for (int c = 1; c <= 8; c++) AddDamage(stored, static_cast<uint8_t>(c + 8), live.ComponentDamage[c]);
+}
+
+}  // namespace
+
+// interim: keeps the hull, component, launcher and gun damage percents; a gun or
+// launcher shot away is not stored as lost yet.
+void StoreLiveShipDamage(bool isFighter, uint16_t slot) {
+    if (isFighter ? !Fighters.Holds(slot) : !Capitals.Holds(slot)) return;
+    uint16_t fleet = isFighter ? Fighters[slot].FleetIndex : Capitals[slot].FleetIndex;
+    uint16_t index = isFighter ? Fighters[slot].FleetShipIndex : Capitals[slot].FleetShipIndex;
+    ShipRecord* stored = StoredFleetShip(fleet, index);
+    if (stored == nullptr) return;
+    stored->Damage.clear();
+    if (isFighter) {
+        const FighterRecord& live = Fighters[slot];
+        StoreHullDamage(live, *stored);
+        AddDamage(*stored, 17, live.LauncherDamage);
+        for (int gun = 1; gun <= 2; gun++) AddDamage(*stored, static_cast<uint8_t>(18 + gun), live.GunDamage[gun]);
+    } else {
+        const CapitalRecord& live = Capitals[slot];
+        StoreHullDamage(live, *stored);
+        for (int l = 1; l <= 2; l++) AddDamage(*stored, static_cast<uint8_t>(16 + l), live.LauncherDamage[l]);
+        for (int mount = 1; mount <= 4; mount++)
+            for (int s = 1; s <= 5; s++)
+                AddDamage(*stored, static_cast<uint8_t>(13 + 5 * mount + s), live.GunDamage[mount][s]);
+    }
+    stored->DamageCount = static_cast<uint8_t>(std::min<size_t>(stored->Damage.size(), 255));
+    stored->Damage.resize(stored->DamageCount);
+}

@@ -16,3 +16,7 @@ bool MaterialiseFleetShip(uint16_t fleet, uint16_t ship, uint16_t slot, bool app
 // its count); otherwise the live ship in that slot. 0 when the pair names no
 // stored ship or no slot is left for the copy.
 uint16_t FleetShipCombatValue(uint16_t fleet, uint16_t ship, uint16_t slot);
+
+// Rewrites the damage list of the fleet ship linked to the live ship in `slot`
+// of Fighters (isFighter) or Capitals from what that ship has lost.
+void StoreLiveShipDamage(bool isFighter, uint16_t slot);

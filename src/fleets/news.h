@@ -11,10 +11,12 @@ extern std::vector<uint8_t> NewsKinds;      // the kind of each line, parallel t
 extern uint16_t NewsLineCount;              // entries of both
 extern uint8_t NewsPageMode;                // the news pages' filter: 1 all, 2 general news only, 3 war news only
 
-// Empties the news feed and clears the five market event slots.
+// Empties the news feed, the market event slots and the recent event kinds.
 void ResetNewsFeed();
 // The hourly news step: ages the market events and starts new stories.
 void UpdateNewsAndMarketEvents();
+// Puts the story written in DialogueLines on top of the feed in the colour `kind`.
+void PostNewsStory(uint8_t kind);
 
 // What befell a fleet, and what the other argument of its report names.
 enum FleetEvent : uint8_t {

@@ -42,7 +42,7 @@ ShipRecord* StoredFleetShip(uint16_t fleet, uint16_t ship) {
     return &record.Ships[ship];
 }
 
-void RemoveFleetConstruction(uint16_t index) {
+void RemoveConstructionEntry(uint16_t index) {
     if (index >= FleetConstructionCount || index >= FleetConstructions.size()) return;
     if (index + 1 == FleetConstructionCount) {
         FleetConstructions.pop_back();

@@ -87,10 +87,10 @@ struct FleetJumpingRecord {
     uint8_t JumpPoint = 0;     // nav point of arrival
 };
 
-// A fleet rebuilding a ship.
+// A fleet being built at a base of its system.
 struct BuildingFleetRecord {
     uint16_t Fleet = NoFleet;  // 65500 = free entry
-    uint8_t System = 0;        // where the construction takes place
+    uint8_t NavPoint = 0;      // nav point, in the fleet's system, of the base building it
 };
 
 // An occupation under way in one star system.
@@ -154,7 +154,7 @@ ShipRecord* StoredFleetShip(uint16_t fleet, uint16_t ship);
 
 // Ends a construction entry: the last entry is dropped, any other is freed
 // (its Fleet becomes 65500). An index outside the list changes nothing.
-void RemoveFleetConstruction(uint16_t index);
+void RemoveConstructionEntry(uint16_t index);
 
 // Who holds each star system, as the war simulation leaves it.
 // Per system 1..32 three FactionCode slots (1..3); slot 1 is the controlling

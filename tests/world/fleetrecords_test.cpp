@@ -66,16 +66,16 @@ TEST(StoredFleetShip, AnswersOnlyForIndexesInsideTheTables) {
     EXPECT_EQ(nullptr, StoredFleetShip(2, 0));
 }
 
-TEST(RemoveFleetConstruction, DropsTheLastEntryAndFreesAnyOther) {
+TEST(RemoveConstructionEntry, DropsTheLastEntryAndFreesAnyOther) {
     ClearFleetTables();
     FleetConstructions = {{0, 4}, {1, 9}, {2, 12}};
     FleetConstructionCount = 3;
-    RemoveFleetConstruction(1);
+    RemoveConstructionEntry(1);
     EXPECT_EQ(3, FleetConstructionCount);
     EXPECT_EQ(65500, FleetConstructions[1].Fleet);
-    RemoveFleetConstruction(2);
+    RemoveConstructionEntry(2);
     EXPECT_EQ(2, FleetConstructionCount);
     EXPECT_EQ(2u, FleetConstructions.size());
-    RemoveFleetConstruction(5);
+    RemoveConstructionEntry(5);
     EXPECT_EQ(2, FleetConstructionCount);
 }
