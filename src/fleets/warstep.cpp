@@ -1,8 +1,6 @@
-// The strategic step of the war, every ten game minutes: occupations that have
-// lasted long enough take the system, home factions go to win back what they
-// lost, idle fleets find work, and factions short of a fleet found one.
+#include "fleets/warstep.h"
+
 #include <string>
-#include <vector>
 
 #include "fleets/control.h"
 #include "fleets/fleetcreation.h"
@@ -18,7 +16,6 @@
 
 namespace {
 
-constexpr int FleetFactions = 7;       // factions 1..7 may be short of a fleet
 constexpr size_t MaxNewFleetBases = 9;  // bases that compete to build one
 
 struct FactionNewsRecord {
@@ -51,6 +48,8 @@ void TellCapture(uint8_t system, uint8_t faction) {
     }
 }
 
+}  // namespace
+
 // Step 1: occupations count down while the occupier stands alone in the system.
 void StepOccupations() {
     for (uint8_t s = 1; s <= SystemCount; s++) {
@@ -66,6 +65,8 @@ void StepOccupations() {
         TellCapture(s, o);
     }
 }
+
+namespace {
 
 // The fleets of factions other than `faction` standing in the system.
 std::vector<uint16_t> OtherFleetsIn(uint8_t system, uint8_t faction) {
@@ -93,6 +94,8 @@ bool ReconquestUnderWay(uint8_t s, uint8_t h) {
     return false;
 }
 
+}  // namespace
+
 void Reconquer(uint8_t s, uint8_t h, bool (&needNewFleet)[FleetFactions + 1]) {
     if (ReconquestUnderWay(s, h)) return;
     std::vector<uint16_t> enemies = OtherFleetsIn(s, h);
@@ -110,6 +113,8 @@ void Reconquer(uint8_t s, uint8_t h, bool (&needNewFleet)[FleetFactions + 1]) {
         SetFleetOrder(f, FleetAttackFleet, e, 0, IsFleetLive(f));
 }
 
+namespace {
+
 // Step 3: home factions send fleets to systems they have lost.
 void StepReconquests(bool (&needNewFleet)[FleetFactions + 1]) {
     for (uint8_t s = 1; s <= SystemCount; s++) {
@@ -119,10 +124,7 @@ void StepReconquests(bool (&needNewFleet)[FleetFactions + 1]) {
     }
 }
 
-struct TargetRecord {
-    uint8_t System;
-    uint16_t Enemy;  // NoFleet: the system stands empty of enemies
-};
+}  // namespace
 
 // Whether neighbour n is worth an attack by fleet p, and against whom.
 bool NeighbourTarget(uint16_t p, uint8_t n, TargetRecord& target) {
@@ -145,6 +147,8 @@ bool NeighbourTarget(uint16_t p, uint8_t n, TargetRecord& target) {
     return true;
 }
 
+namespace {
+
 void AttackNeighbour(uint16_t p) {
     uint8_t system = Fleets[p].System;
     LookUpUniverse(system, 0);
@@ -163,6 +167,8 @@ void AttackNeighbour(uint16_t p) {
         SetFleetOrder(p, FleetAttackFleet, pick.Enemy, 0, IsFleetLive(p));
 }
 
+}  // namespace
+
 void GiveIdleFleetWork(uint16_t p) {
     const FleetRecord& fleet = Fleets[p];
     uint16_t e = FindOpposingFleet(fleet.System, fleet.Faction);
@@ -180,6 +186,8 @@ void GiveIdleFleetWork(uint16_t p) {
         AttackNeighbour(p);
     }
 }
+
+namespace {
 
 // Step 4: idle fleets that are not resupplying.
 void StepIdleFleets() {
@@ -216,6 +224,8 @@ bool BuildingAt(uint8_t system, uint8_t navPoint) {
     return false;
 }
 
+}  // namespace
+
 // The bases where the faction could build: its own kind (first pass) or any
 // kind with chance 1 in 2 (second pass), in systems it holds with no
 // occupation running and no fleet already being built there.
@@ -237,6 +247,8 @@ std::vector<uint8_t> NewFleetBases(uint8_t faction, bool anyKind) {
     }
     return bases;
 }
+
+namespace {
 
 // Step 6.
 void FoundNewFleets(const bool (&needNewFleet)[FleetFactions + 1]) {
