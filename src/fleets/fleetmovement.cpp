@@ -4,7 +4,6 @@
 
 #include "fleets/control.h"
 #include "fleets/fleetorders.h"
-#include "fleets/livefleetships.h"
 #include "fleets/news.h"
 #include "fleets/war.h"
 #include "platform/random.h"
@@ -227,10 +226,21 @@ uint8_t LiveSpeed(const Ship& ship) {
     return static_cast<uint8_t>(std::clamp(v, 0, 255));
 }
 
-uint8_t LiveShipSpeed(uint16_t fleet, uint16_t s, bool isFighter) {
-    uint16_t slot = LiveSlotOfFleetShip(fleet, s, isFighter, false);
-    if (slot == NoShip) return 0;
-    return isFighter ? LiveSpeed(Fighters[slot]) : LiveSpeed(Capitals[slot]);
+// Every live ship linked to an existing ship of a live fleet (a fighter class in
+// Fighters, a capital class in Capitals) lowers its fleet's speed: one pass over
+// the table, not a search per stored ship.
+template <typename Ship, int Last>
+void LowerByLiveShips(const IndexedArray<Ship, 0, Last>& table, uint16_t count, bool fighters) {
+    for (uint16_t i = 1; i < count && i <= Last; i++) {
+        const Ship& live = table[i];
+        if (live.FleetIndex >= FleetCount || live.FleetIndex >= Fleets.size() || !IsFleetLive(live.FleetIndex)) continue;
+        FleetRecord& f = Fleets[live.FleetIndex];
+        if (live.FleetShipIndex >= f.ShipCount || live.FleetShipIndex >= f.Ships.size()) continue;
+        const ShipRecord& ship = f.Ships[live.FleetShipIndex];
+        if (!ship.Exists || (ship.Class < FirstCapitalClass) != fighters) continue;
+        uint8_t v = LiveSpeed(live);
+        if (v > 0 && v < f.Speed) f.Speed = v;
+    }
 }
 
 }  // namespace
@@ -306,14 +316,14 @@ void UpdateFleetSpeeds() {
     for (uint16_t i = 0; i < FleetCount && i < Fleets.size(); i++) {
         FleetRecord& f = Fleets[i];
         if (f.System == 0) continue;
-        bool live = IsFleetLive(i);
-        uint8_t speed = TopFleetSpeed;
+        f.Speed = TopFleetSpeed;
+        if (IsFleetLive(i)) continue;  // measured from the live ships below
         for (uint16_t s = 0; s < f.ShipCount && s < f.Ships.size(); s++) {
-            const ShipRecord& ship = f.Ships[s];
-            if (!ship.Exists) continue;
-            uint8_t v = live ? LiveShipSpeed(i, s, ship.Class < FirstCapitalClass) : StoredShipSpeed(ship);
-            if (v > 0 && v < speed) speed = v;
+            if (!f.Ships[s].Exists) continue;
+            uint8_t v = StoredShipSpeed(f.Ships[s]);
+            if (v > 0 && v < f.Speed) f.Speed = v;
         }
-        f.Speed = speed;
     }
+    LowerByLiveShips(Fighters, FighterCount, true);
+    LowerByLiveShips(Capitals, CapitalCount, false);
 }
