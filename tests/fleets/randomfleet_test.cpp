@@ -12,6 +12,7 @@
 #include "platform/random.h"
 #include "platform/runstate.h"
 #include "space/proximitygrid.h"
+#include "testenv.h"
 #include "world/fleetrecords.h"
 #include "world/ships.h"
 #include "world/starmap.h"
@@ -22,6 +23,7 @@ namespace {
 constexpr uint8_t LoyeNavalBase = 1, Munroe = 11;
 
 struct RandomFleet : ::testing::Test {
+    TestFolder Folder;  // the word and name lists of the ships
     void SetUp() override {
         ClearFleetTables();
         Fighters.Fill(FighterRecord{});

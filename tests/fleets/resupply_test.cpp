@@ -46,7 +46,6 @@ struct Resupply : ::testing::Test {
 TEST_F(Resupply, AStoredShipIsRepairedFromItsLastEntryArmourBeforeShields) {
     uint16_t f = RestingFleet(3);
     Damage(f, 1, {{6, 2}, {2, 1}, {10, 1}});
-    Damage(f, 2, {{9, 1}});
     Fleets[f].RepairSlots[1] = 1;
     ResupplyFleet(f);
     // The component entry was used up; the shield entry now last, the armour entry is swapped in.
@@ -57,13 +56,26 @@ TEST_F(Resupply, AStoredShipIsRepairedFromItsLastEntryArmourBeforeShields) {
     ResupplyFleet(f);
     EXPECT_EQ(1, Fleets[f].Ships[1].Damage[1].Value);
     ResupplyFleet(f);
-    // The armour is done; only a shield entry is left, which regenerates in space: the slot empties
-    // and the next damaged ship moves in within the same step.
+    // The armour is done; only a shield entry is left: the slot empties, and the
+    // ship, the only one damaged, is put straight back.
     EXPECT_EQ(1, Fleets[f].Ships[1].DamageCount);
-    EXPECT_EQ(2, Fleets[f].RepairSlots[1]);
+    EXPECT_EQ(1, Fleets[f].RepairSlots[1]);
+    EXPECT_EQ(FleetStop, Fleets[f].Order);
     ResupplyFleet(f);
-    EXPECT_EQ(0, Fleets[f].Ships[2].DamageCount);
-    EXPECT_EQ(1, Fleets[f].RepairSlots[1]) << "the ship with only shield damage left comes back in";
+    EXPECT_EQ(0, Fleets[f].Ships[1].DamageCount);
+    EXPECT_EQ(NoFleet, Fleets[f].RepairSlots[1]);
+    EXPECT_EQ(FleetFree, Fleets[f].Order) << "nothing left to repair or rebuild";
+}
+
+TEST_F(Resupply, TheNextDamagedShipMovesInWithinTheSameStep) {
+    uint16_t f = RestingFleet(3);
+    Damage(f, 1, {{9, 1}});
+    Damage(f, 2, {{5, 3}});
+    Fleets[f].RepairSlots[1] = 1;
+    ResupplyFleet(f);
+    EXPECT_EQ(0, Fleets[f].Ships[1].DamageCount);
+    EXPECT_EQ(2, Fleets[f].RepairSlots[1]);
+    EXPECT_EQ(3, Fleets[f].Ships[2].Damage[0].Value) << "not worked in the step it moved in";
 }
 
 TEST_F(Resupply, AnUndamagedWholeFleetBecomesFree) {
