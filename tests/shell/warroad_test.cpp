@@ -24,6 +24,10 @@ namespace {
 
 using WarRoad = ShellScreenTest;
 
+// Three groups 100 slow ticks apart, a slow tick every 11th frame, and the
+// quarter minute before the fleet first moves.
+constexpr int ArrivalPolls = 6000;
+
 constexpr uint8_t Loye = 2, VortexPrime = 3, LoyeToVortex = 6, VortexToLoye = 7;
 
 // From the base view: Left into the ship beside him, and Yes to boarding it.
@@ -100,7 +104,8 @@ TEST_F(WarRoad, AFleetFromVortexPrimeComesIntoLoyeGroupByGroup) {
              {}},
             {"three groups, then it stands in Loye", [&] { return watch.Arrived(); }, {}}} +
         QuitThroughGameMenu([] { return true; }) +
-        std::vector<ScriptStepRecord>{{"the menu again", ScreenShows(27, "L O A D   G A M E"), {}}});
+        std::vector<ScriptStepRecord>{{"the menu again", ScreenShows(27, "L O A D   G A M E"), {}}},
+        ArrivalPolls);
     while (!InputScriptFinished()) ASSERT_FALSE(MainMenuFrame());
     EXPECT_TRUE(started);
     EXPECT_EQ(100, watch.BrightestFlash);
