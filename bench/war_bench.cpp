@@ -17,6 +17,7 @@
 #include "world/ships.h"
 #include "world/starmap.h"
 #include "spacebench.h"
+#include "testenv.h"
 #include "warbench.h"
 
 namespace {
@@ -26,6 +27,7 @@ constexpr int SleepStepsPerHour = 60 * 6000 / 100;  // a sleep sub-step is 100 t
 double MsPerGameHour = 0;
 
 void RunAYearOfWar() {
+    static TestFolder folder;  // the name lists of new fleets and market events
     StartGameState();
     OnBase = true;
     SeedRandom(2671);

@@ -102,26 +102,34 @@ void FightRound(uint16_t b) {
             HitFleet(b, static_cast<uint16_t>(i), damage[i]);
 }
 
-// A copy of a stored ship for one hit, built past the end of its table.
-uint16_t OpenScratchSlot(uint16_t fleet, uint16_t ship, bool isFighter) {
+// A copy of a stored ship for one hit, built past the end of its table; the
+// table's count is put back afterwards (slot 0 stays the player's even in an
+// empty table).
+struct ScratchSlot {
+    uint16_t Slot = NoShip;
+    uint16_t SavedCount = 0;
+};
+
+ScratchSlot OpenScratchSlot(uint16_t fleet, uint16_t ship, bool isFighter) {
     uint16_t& count = isFighter ? FighterCount : CapitalCount;
+    ScratchSlot scratch{NoShip, count};
     uint16_t slot = count == 0 ? 1 : count;
-    if (isFighter ? !Fighters.Holds(slot) : !Capitals.Holds(slot)) return NoShip;
+    if (isFighter ? !Fighters.Holds(slot) : !Capitals.Holds(slot)) return scratch;
     count = static_cast<uint16_t>(slot + 1);
-    if (!MaterialiseFleetShip(fleet, ship, slot, true)) {
-        count = static_cast<uint16_t>(slot);
-        return NoShip;
-    }
-    return slot;
+    if (MaterialiseFleetShip(fleet, ship, slot, true))
+        scratch.Slot = slot;
+    else
+        count = scratch.SavedCount;
+    return scratch;
 }
 
-void CloseScratchSlot(uint16_t slot, bool isFighter) {
+void CloseScratchSlot(const ScratchSlot& scratch, bool isFighter) {
     if (isFighter) {
-        Fighters[slot] = FighterRecord{};
-        FighterCount = slot;
+        Fighters[scratch.Slot] = FighterRecord{};
+        FighterCount = scratch.SavedCount;
     } else {
-        Capitals[slot] = CapitalRecord{};
-        CapitalCount = slot;
+        Capitals[scratch.Slot] = CapitalRecord{};
+        CapitalCount = scratch.SavedCount;
     }
 }
 
@@ -134,7 +142,9 @@ void ApplyBattleHit(uint16_t fleet, uint16_t ship, uint16_t damage) {
     if (stored == nullptr || !stored->Exists) return;
     bool isFighter = stored->Class < FirstCapitalClass;
     bool live = Fleets[fleet].System == CurrentSystem && AutopilotEngaged;
-    uint16_t slot = live ? LiveSlotOfFleetShip(fleet, ship, isFighter, true) : OpenScratchSlot(fleet, ship, isFighter);
+    ScratchSlot scratch;
+    if (!live) scratch = OpenScratchSlot(fleet, ship, isFighter);
+    uint16_t slot = live ? LiveSlotOfFleetShip(fleet, ship, isFighter, true) : scratch.Slot;
     if (slot == NoShip) return;
     uint8_t side = static_cast<uint8_t>(Random(4) + 1);
     bool survived = isFighter ? ApplyHitToFighter(slot, damage, side, NoShip, true, true, false, live)
@@ -144,7 +154,7 @@ void ApplyBattleHit(uint16_t fleet, uint16_t ship, uint16_t damage) {
         uint16_t value = FleetShipCombatValue(fleet, ship, slot);
         if (ShipRecord* again = StoredFleetShip(fleet, ship)) again->CombatValue = value;
     }
-    if (!live) CloseScratchSlot(slot, isFighter);
+    if (!live) CloseScratchSlot(scratch, isFighter);
 }
 
 void ResolveFleetBattles() {

@@ -165,6 +165,14 @@ TEST_F(FleetBattles_, ShipsDieAndTheRestOfTheDamageGoesToTheOthers) {
     EXPECT_LT(existing, 6);
     EXPECT_EQ(1, FighterCount) << "every copy built for a hit is dropped again";
     EXPECT_EQ(1, CapitalCount);
+    // Also from empty tables: slot 0 is kept, the counts come back to 0.
+    FighterCount = 0;
+    CapitalCount = 0;
+    Fleets[target].Ships[5].Exists = true;
+    ApplyBattleHit(target, 5, 60);
+    ApplyBattleHit(attacker, 0, 60);
+    EXPECT_EQ(0, FighterCount);
+    EXPECT_EQ(0, CapitalCount);
 }
 
 TEST_F(FleetBattles_, TheLiveShipsFightTheBattleOfThePlayersSystem) {
