@@ -134,6 +134,17 @@ TEST_F(MarketEvents, TheOpeningStoryComesByTheTwelfthHourAndTheClosingAtTheEnd) 
     }
 }
 
+TEST_F(MarketEvents, ThreeWeeksOfNewsHoursTellStoriesOfEvents) {
+    int opened = 0;
+    for (int hour = 0; hour < 21 * 24; hour++) {
+        UpdateNewsAndMarketEvents();
+        for (int slot = 1; slot <= MarketEventSlots; slot++) opened += MarketEventKinds[slot] != 0 && MarketEventStages[slot] == 0;
+    }
+    EXPECT_GT(opened, 0);
+    ASSERT_GT(NewsLineCount, 0u);
+    for (uint8_t kind : NewsKinds) EXPECT_EQ(7, kind) << "general news";
+}
+
 // Like the countdowns of the war, an event stored with no hours left ends at
 // the next hour rather than running 255 more.
 TEST_F(MarketEvents, AnEventStoredWithNoHoursLeftEndsNow) {
