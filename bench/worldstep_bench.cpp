@@ -6,6 +6,7 @@
 #include "shell/gamedriver.h"
 #include "loops/worldstep.h"
 #include "world/clock.h"
+#include "warbench.h"
 
 namespace {
 
@@ -38,9 +39,27 @@ void BM_NineSubStepsOverAnHour(benchmark::State& state) {
     NineSubSteps(state, static_cast<WorldStepKind>(state.range(0)), 59, 5995);
 }
 
+// The same a game year into the war: fleets, battles and constructions all over
+// the sector. Across an hour the nine sub-steps must stay under 1 ms, an eighth
+// of the 8 ms frame; plain ticks still under 0.25 ms.
+void NineSubStepsAfterAYear(benchmark::State& state, uint8_t minute, uint16_t tick) {
+    PlayAYearOfWar();
+    WorldStepKind kind = static_cast<WorldStepKind>(state.range(0));
+    for (auto _ : state) {
+        GameHour = 10;
+        GameMinute = minute;
+        GameTicks = tick;
+        for (int i = 0; i < 9; i++) WorldSubStep(kind);
+    }
+}
+void BM_NineSubStepsPlainTicksAfterAYearOfWar(benchmark::State& state) { NineSubStepsAfterAYear(state, 25, 1001); }
+void BM_NineSubStepsOverAnHourAfterAYearOfWar(benchmark::State& state) { NineSubStepsAfterAYear(state, 59, 5995); }
+
 }  // namespace
 
 // Argument: 0 the space frame's kind, 1 walking aboard, 2 on a base.
 BENCHMARK(BM_NineSubStepsPlainTicks)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_NineSubStepsOverAMinute)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_NineSubStepsOverAnHour)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NineSubStepsPlainTicksAfterAYearOfWar)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NineSubStepsOverAnHourAfterAYearOfWar)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);

@@ -22,7 +22,6 @@
 
 IndexedArray<bool, 1, BartenderHints> BartenderHintsTold;
 IndexedArray<bool, 1, BartenderTopics> BartenderTopicsTold;
-IndexedArray<bool, 1, BartenderEventSlots> BartenderEventsTold;
 bool BartenderQuestLineTold = false;
 IndexedArray<std::vector<std::string>, 1, BartenderEntries> BartenderTexts;
 
@@ -51,7 +50,7 @@ bool HintUntold(int h) { return !BartenderHintsTold[h] && Has(FirstHintEntry + h
 // the stories (a saved game's) have none.
 bool EventUntold(int slot) {
     uint8_t kind = MarketEventKinds[slot];
-    return kind >= 1 && kind <= BartenderStoryKinds && !BartenderEventsTold[slot] && MarketEventBases[slot] != CurrentBase &&
+    return kind >= 1 && kind <= BartenderStoryKinds && !MarketEventTold[slot] && MarketEventBases[slot] != CurrentBase &&
            Has(kind);
 }
 
@@ -171,7 +170,7 @@ std::string StoryDetail(uint8_t kind, const std::string& d) {
 }
 
 void TellMarketEvent(uint8_t colour, int slot) {
-    BartenderEventsTold[slot] = true;
+    MarketEventTold[slot] = true;
     std::string base, system;
     for (uint8_t s = 1; s <= 32; s++)
         if (NavPointOfBase(s, MarketEventBases[slot]) != 0) {
@@ -182,7 +181,7 @@ void TellMarketEvent(uint8_t colour, int slot) {
                                            "I've heard this rumor that"};
     DialogueLines[1] = openers[Random(4)];
     uint8_t kind = MarketEventKinds[slot];
-    int next = PutEntry(kind, 2, base, system, StoryDetail(kind, MarketEventDetail[slot]));
+    int next = PutEntry(kind, 2, base, system, StoryDetail(kind, MarketEventSubjects[slot]));
     int closer = Random(4);
     if (next <= DialogueLineCount) {
         static const char* const closers[4] = {" Anyway, it might be worth checking out.", "",
@@ -270,7 +269,7 @@ void LoadBartenderTexts() {
 
 void DealBartenderMemory() {
     for (bool& told : BartenderTopicsTold) told = Random(3) != 0;
-    BartenderEventsTold.Fill(false);
+    MarketEventTold.Fill(false);
     for (bool& told : BartenderHintsTold) told = Random(4) != 0;
     BartenderQuestLineTold = false;
 }

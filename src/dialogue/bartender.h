@@ -14,7 +14,6 @@ constexpr int BartenderStoryKinds = 29;  // market events 1..29 have a story
 // True: told this visit, or not to be told.
 extern IndexedArray<bool, 1, BartenderHints> BartenderHintsTold;
 extern IndexedArray<bool, 1, BartenderTopics> BartenderTopicsTold;  // one flag per topic number at every kind of base
-extern IndexedArray<bool, 1, BartenderEventSlots> BartenderEventsTold;  // per market event slot
 extern bool BartenderQuestLineTold;
 
 // The texts of data/bartender.txt by entry: the stories 1..29, the hints, the

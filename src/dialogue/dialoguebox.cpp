@@ -10,7 +10,6 @@
 #include "platform/timing.h"
 #include "platform/video.h"
 
-IndexedArray<std::string, 1, DialogueLineCount> DialogueLines;
 bool DialogueAborted = false;
 bool DialogueSkipTyping = false;
 
@@ -125,9 +124,6 @@ uint16_t DialogueCharacterDelay(uint8_t speed) {
     return speed >= 1 && speed <= 9 ? Delays[speed] : 0;
 }
 
-void ClearDialogueLines() {
-    for (int l = 1; l <= DialogueLineCount; l++) DialogueLines[l].clear();
-}
 
 std::vector<DialogueRowRecord> WrapDialogueText() {
     std::vector<DialogueRowRecord> rows;

@@ -8,13 +8,8 @@
 #include <vector>
 
 #include "world/indexedarray.h"
+#include "world/textlines.h"
 
-constexpr int DialogueLineCount = 10;
-constexpr size_t DialogueLineLimit = 255;
-
-// One stream of text: lines 1..10 joined up to the first empty one, nothing put
-// between them (a line that goes on with the sentence begins with its space).
-extern IndexedArray<std::string, 1, DialogueLineCount> DialogueLines;
 // Escape in the box or the prompt, or a game loaded from the handheld: typing and
 // waiting do nothing more, and the conversation ends at its next test.
 extern bool DialogueAborted;
@@ -35,7 +30,6 @@ extern void (*DialogueOpenHandheld)();
 // The delay after each typed character at DialogueSpeed 1..9 (60 down to 0 ms); 0 for any other.
 uint16_t DialogueCharacterDelay(uint8_t speed);
 
-void ClearDialogueLines();
 // Types the text of DialogueLines into the speaker's box in the colour, wrapping at
 // words, waiting for a key after each full page and, with wait, after the last row;
 // then empties DialogueLines. Empty text shows nothing and waits for nothing.

@@ -24,3 +24,8 @@ uint16_t CreateFleetAtNavPoint(uint8_t system, uint8_t navPoint, uint8_t faction
 // with nothing added, for an index that names no fleet or a fleet that is full.
 uint16_t AddShipToFleet(uint16_t fleet, uint8_t shipClass, uint8_t variant, uint8_t order, uint8_t orderTarget,
                         const std::string& name);
+
+// Founds a new fleet of the faction at the base (1..46): its wings of ships are
+// listed but not yet built; the first goes into construction, and the news
+// tells of it. NoFleet, with nothing made, for a base that lies at no nav point.
+uint16_t CreateRandomFleet(uint8_t faction, uint8_t base);

@@ -13,6 +13,7 @@
 #include "world/fleetrecords.h"
 #include "world/gamestate.h"
 #include "world/starmap.h"
+#include "world/textlines.h"
 #include "world/vocabulary.h"
 
 namespace {
@@ -80,23 +81,23 @@ bool LeaveBattle(uint16_t fleet) {
 void CloseControlStory(uint8_t system, bool remains, uint8_t& colourFaction) {
     uint8_t first = Slot(system, 1);
     if (Slot(system, 2) != NoFaction) {
-        NewsStoryLines[2] = " However, the system remains disputed.";
+        DialogueLines[2] = " However, the system remains disputed.";
         return;
     }
     if (first == NoFaction) {
-        NewsStoryLines[2] = " The system is not under the control of any faction now.";
+        DialogueLines[2] = " The system is not under the control of any faction now.";
         Occupier(system) = NoFaction;
         return;
     }
     colourFaction = first;
     if (SystemOwner[system] == first) {
-        NewsStoryLines[2] = std::string(remains ? " The system remains under " : " The system is now back under ") +
+        DialogueLines[2] = std::string(remains ? " The system remains under " : " The system is now back under ") +
                             Word(first) + " control.";
         Occupier(system) = NoFaction;
     } else if (Occupier(system) == first) {
-        NewsStoryLines[2] = " The system continues to be occupied by " + Word(first) + " forces.";
+        DialogueLines[2] = " The system continues to be occupied by " + Word(first) + " forces.";
     } else {
-        NewsStoryLines[2] = " The system is now occupied by " + Word(first) + " forces.";
+        DialogueLines[2] = " The system is now occupied by " + Word(first) + " forces.";
         StartOccupation(system, first);
     }
 }
@@ -106,33 +107,33 @@ void Entered(uint16_t fleet) {
     uint8_t s = f.System, faction = f.Faction;
     if (!IsSystemCode(s)) return;
     std::string name = SystemName(s);
-    NewsStoryLines[1] = Word(faction) + " fleet enters";
+    DialogueLines[1] = Word(faction) + " fleet enters";
     if (f.Order == FleetGoToSystem && f.OrderTarget != s) {
-        NewsStoryLines[2] = " the " + name + " system.";
-        NewsStoryLines[3] = " Reports indicate that it is just passing through.";
+        DialogueLines[2] = " the " + name + " system.";
+        DialogueLines[3] = " Reports indicate that it is just passing through.";
         Post(faction);
     } else {
         uint16_t enemy = FindOpposingFleet(s, faction);
         if (enemy != NoFleet && !FactionHasControlSlot(s, faction)) {
             AddFactionToControl(s, faction);
-            NewsStoryLines[2] = Occupier(s) != NoFaction
+            DialogueLines[2] = Occupier(s) != NoFaction
                                     ? Inside(Occupier(s)) + " occupied space in the " + name + " system."
                                     : Inside(Fleets[enemy].Faction) + " controlled space in the " + name + " system.";
-            NewsStoryLines[3] = " The system is now disputed.";
+            DialogueLines[3] = " The system is now disputed.";
             Post(faction);
         } else if (enemy == NoFleet && Slot(s, 1) != faction) {
             uint8_t held = Slot(s, 1);
             if (held == NoFaction) {
-                NewsStoryLines[2] = " the " + name + " system.";
+                DialogueLines[2] = " the " + name + " system.";
                 if (SystemOwner[s] == faction) {
-                    NewsStoryLines[3] = " The system is now back under " + Word(faction) + " control.";
+                    DialogueLines[3] = " The system is now back under " + Word(faction) + " control.";
                 } else {
-                    NewsStoryLines[3] = " The system is now occupied by the " + Word(faction) + " forces.";
+                    DialogueLines[3] = " The system is now occupied by the " + Word(faction) + " forces.";
                     StartOccupation(s, faction);
                 }
             } else {
-                NewsStoryLines[2] = Inside(held) + " controlled space in the " + name + " system.";
-                NewsStoryLines[3] = " Meeting no opposition, the system is now occupied by the " + Word(faction) + " forces.";
+                DialogueLines[2] = Inside(held) + " controlled space in the " + name + " system.";
+                DialogueLines[3] = " Meeting no opposition, the system is now occupied by the " + Word(faction) + " forces.";
                 StartOccupation(s, faction);
             }
             Slot(s, 1) = faction;
@@ -185,9 +186,9 @@ void Attacks(uint16_t a, uint16_t b) {
         battle.System = s;
         battle.Fleets = {a, b};
         battle.FleetCount = 2;
-        NewsStoryLines[1] = Word(Fleets[a].Faction) + " fleet engages";
-        NewsStoryLines[2] = Inside(Fleets[b].Faction) + " fleet in the " + name + " system.";
-        NewsStoryLines[3] = " Many casualties expected on both sides.";
+        DialogueLines[1] = Word(Fleets[a].Faction) + " fleet engages";
+        DialogueLines[2] = Inside(Fleets[b].Faction) + " fleet in the " + name + " system.";
+        DialogueLines[3] = " Many casualties expected on both sides.";
         Post(Fleets[a].Faction);
     } else if (!both) {
         FleetBattleRecord& battle = FleetBattles[joined];
@@ -196,8 +197,8 @@ void Attacks(uint16_t a, uint16_t b) {
         battle.Fleets.push_back(joiner);
         battle.FleetCount++;
         battle.Rounds = 0;
-        NewsStoryLines[1] = Word(Fleets[joiner].Faction) + " fleet gets involved in space battle";
-        NewsStoryLines[2] = " in the " + name + " system.";
+        DialogueLines[1] = Word(Fleets[joiner].Faction) + " fleet gets involved in space battle";
+        DialogueLines[2] = " in the " + name + " system.";
         Post(Fleets[joiner].Faction);
     }
     StopRecovering(a);
@@ -210,20 +211,20 @@ void Destroyed(uint16_t fleet) {
     if (!IsSystemCode(s)) return;
     uint8_t heldBefore = Slot(s, 1);
     bool over = LeaveBattle(fleet);
-    NewsStoryLines[1] = Word(faction) + " fleet";
+    DialogueLines[1] = Word(faction) + " fleet";
     if (f.RebuildShip < NoFleet) {
         f.RebuildShip = NoFleet;
         bool building = false;
         for (uint16_t i = 0; i < FleetConstructionCount && i < FleetConstructions.size(); i++)
             building = building || FleetConstructions[i].Fleet == fleet;
         if (building) {
-            NewsStoryLines[1] += " under construction";
+            DialogueLines[1] += " under construction";
             RemoveFleetConstruction(fleet);
         }
     }
-    NewsStoryLines[1] += " completely destroyed in the " + SystemName(s) + " system.";
+    DialogueLines[1] += " completely destroyed in the " + SystemName(s) + " system.";
     if (!over) {
-        NewsStoryLines[2] = " But the space battle in the system wages on.";
+        DialogueLines[2] = " But the space battle in the system wages on.";
         Post(faction);
         return;
     }
@@ -277,7 +278,7 @@ void Left(uint16_t fleet, uint16_t other) {
         othersStay = othersStay || (g != fleet && Fleets[g].System == s && Fleets[g].Faction == faction);
     bool mixed = Slot(s, 1) != faction || Slot(s, 2) != faction || Slot(s, 3) != faction;
     if (FactionHasControlSlot(s, faction) && !othersStay && (mixed || Occupier(s) == faction)) {
-        NewsStoryLines[1] = Word(faction) + " fleet leaves the " + SystemName(s) + " system.";
+        DialogueLines[1] = Word(faction) + " fleet leaves the " + SystemName(s) + " system.";
         for (int slot = 1; slot <= 3; slot++) Slot(s, slot) = NoFaction;
         for (uint16_t g = 0; IsFleetIndex(g); g++)
             if (g != fleet && Fleets[g].System == s) AddFactionToControl(s, Fleets[g].Faction);
@@ -302,7 +303,7 @@ void ConstructionStarted(uint16_t fleet, uint16_t nav) {
     const FleetRecord& f = Fleets[fleet];
     if (!IsSystemCode(f.System)) return;
     std::string base = BaseName(f.System, nav);
-    NewsStoryLines[1] = Word(f.Faction) + " forces start construction of new fleet at " + base + " in the " +
+    DialogueLines[1] = Word(f.Faction) + " forces start construction of new fleet at " + base + " in the " +
                         SystemName(f.System) + " system.";
     Post(f.Faction);
 }
@@ -311,15 +312,15 @@ void ConstructionDone(uint16_t fleet, uint16_t nav) {
     const FleetRecord& f = Fleets[fleet];
     if (!IsSystemCode(f.System)) return;
     std::string base = BaseName(f.System, nav);
-    NewsStoryLines[1] = "Construction of new";
-    NewsStoryLines[2] = Inside(f.Faction) + " fleet has completed at " + base + " in the " + SystemName(f.System) + " system.";
+    DialogueLines[1] = "Construction of new";
+    DialogueLines[2] = Inside(f.Faction) + " fleet has completed at " + base + " in the " + SystemName(f.System) + " system.";
     Post(f.Faction);
 }
 
 }  // namespace
 
 void ReportFleetEvent(uint16_t fleet, uint16_t other, uint8_t event) {
-    ClearNewsStory();
+    ClearDialogueLines();
     if (!IsFleetIndex(fleet)) return;
     switch (event) {
         case FleetEntersEvent: Entered(fleet); break;

@@ -166,6 +166,11 @@ uint32_t FleetStrength(const FleetRecord& f) {
 
 }  // namespace
 
+uint16_t FleetStrength(uint16_t fleet) {
+    if (!IsFleetIndex(fleet)) return 0;
+    return static_cast<uint16_t>(std::min<uint32_t>(FleetStrength(Fleets[fleet]), 65535));
+}
+
 void SetFleetOrder(uint16_t fleet, uint8_t order, uint16_t target, uint16_t base, bool live) {
     if (!IsFleetIndex(fleet)) return;
     {

@@ -24,3 +24,5 @@ uint16_t FindFleetToSend(uint8_t faction, uint8_t system, uint16_t enemyStrength
 
 // The fleet has reached its destination: it stops, and its repairs or a rebuild start.
 void HandleFleetArrival(uint16_t fleet);
+// The sum of the combat values of the fleet's existing ships, held to 65535.
+uint16_t FleetStrength(uint16_t fleet);

@@ -4,6 +4,7 @@
 
 #include "fleets/marketevents.h"
 #include "world/clock.h"
+#include "world/textlines.h"
 
 std::vector<std::string> NewsLines;
 std::vector<uint8_t> NewsKinds;
@@ -12,7 +13,6 @@ uint8_t NewsPageMode = 1;
 std::vector<std::string> ShownNewsLines;
 std::vector<uint8_t> ShownNewsKinds;
 uint16_t ShownNewsLineCount = 0;
-IndexedArray<std::string, 1, NewsStoryLineCount> NewsStoryLines;
 IndexedArray<std::string, 1, NewsStoryLineCount> NewsWrapLines;
 
 namespace {
@@ -49,15 +49,13 @@ void AddDate(WrapOutput& out, std::string last) {
 
 }  // namespace
 
-void ClearNewsStory() { NewsStoryLines.Fill(std::string()); }
-
 void PostNewsStory(uint8_t kind) {
     NewsWrapLines.Fill(std::string());
-    if (NewsStoryLines[1].empty()) return;
+    if (DialogueLines[1].empty()) return;
     WrapOutput out;
     std::string cur;
-    for (int t = 1; t <= NewsStoryLineCount && !NewsStoryLines[t].empty(); t++) {
-        const std::string& text = NewsStoryLines[t];
+    for (int t = 1; t <= DialogueLineCount && !DialogueLines[t].empty(); t++) {
+        const std::string& text = DialogueLines[t];
         for (size_t i = 0; i < text.size(); i++) {
             if (text[i] == ' ' && 1 + WordLength(text, i + 1) + cur.size() > WrapWidth) {
                 out.Add(cur);
@@ -66,7 +64,7 @@ void PostNewsStory(uint8_t kind) {
                 cur += text[i];
             }
         }
-        if (t == NewsStoryLineCount || NewsStoryLines[t + 1].empty()) {
+        if (t == DialogueLineCount || DialogueLines[t + 1].empty()) {
             AddDate(out, cur);
             out.Add(std::string());
             break;
@@ -116,8 +114,7 @@ void ResetNewsFeed() {
     NewsLines.clear();
     NewsKinds.clear();
     NewsLineCount = 0;
-    for (int slot = 1; slot <= MarketEventSlots; slot++) ClearMarketEvent(slot);
+    ResetMarketEvents();
 }
 
-// interim: no stories are written yet.
-void UpdateNewsAndMarketEvents() {}
+void UpdateNewsAndMarketEvents() { StepMarketEvents(); }

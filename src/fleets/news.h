@@ -20,18 +20,12 @@ extern std::vector<std::string> ShownNewsLines;
 extern std::vector<uint8_t> ShownNewsKinds;
 extern uint16_t ShownNewsLineCount;
 
-// The story being written: lines 1..10 joined up to the first empty one with
-// nothing put between them, so a line that goes on with the sentence begins
-// with its blank.
-extern IndexedArray<std::string, 1, NewsStoryLineCount> NewsStoryLines;
 // The lines of the story being posted, wrapped to the feed's width.
 extern IndexedArray<std::string, 1, NewsStoryLineCount> NewsWrapLines;
 
-// Empties NewsStoryLines.
-void ClearNewsStory();
-// Wraps the story of NewsStoryLines at 39 characters, dates it, adds a blank
-// line and puts it on top of the feed with the kind (its colour); an empty first
-// line posts nothing.
+// Wraps the story written in DialogueLines (world/textlines.h) at 39
+// characters, dates it, adds a blank line and puts it on top of the feed with
+// the kind (its colour); an empty first line posts nothing.
 void PostNewsStory(uint8_t kind);
 // Puts NewsWrapLines 1..count on top of the feed, line 1 on top; past 255
 // lines the oldest fall off.
@@ -40,7 +34,7 @@ void InsertNewsLines(uint8_t count, uint8_t kind);
 // stories and none on top.
 void FilterNewsFeed();
 
-// Empties the news feed and clears the five market event slots.
+// Empties the news feed, the market event slots and the recent event kinds.
 void ResetNewsFeed();
 // The hourly news step: ages the market events and starts new stories.
 void UpdateNewsAndMarketEvents();

@@ -87,7 +87,7 @@ struct FleetJumpingRecord {
     uint8_t JumpPoint = 0;     // nav point of arrival
 };
 
-// A fleet rebuilding a ship.
+// A fleet being built at a base of its system.
 struct BuildingFleetRecord {
     uint16_t Fleet = NoFleet;  // 65500 = free entry
     uint8_t NavPoint = 0;      // nav point of the base it is built at, in the fleet's system

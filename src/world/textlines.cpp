@@ -7,3 +7,9 @@ void ClearListLines() {
     ListLines.Fill("");
     ListLineCodes.Fill(0);
 }
+
+IndexedArray<std::string, 1, DialogueLineCount> DialogueLines;
+
+void ClearDialogueLines() {
+    for (int l = 1; l <= DialogueLineCount; l++) DialogueLines[l].clear();
+}

@@ -120,12 +120,12 @@ TEST(BartenderMemory, EachArrivalDealsAThirdOfTheTopicsAndAQuarterOfTheHintsAnew
     int topicsUntold = 0, hintsUntold = 0;
     constexpr int Arrivals = 6000;
     for (int i = 0; i < Arrivals; i++) {
-        BartenderEventsTold.Fill(true);
+        MarketEventTold.Fill(true);
         BartenderQuestLineTold = true;
         ResetOnFootState();
         for (bool told : BartenderTopicsTold) topicsUntold += !told;
         for (bool told : BartenderHintsTold) hintsUntold += !told;
-        for (bool told : BartenderEventsTold) ASSERT_FALSE(told);
+        for (bool told : MarketEventTold) ASSERT_FALSE(told);
         ASSERT_FALSE(BartenderQuestLineTold);
     }
     EXPECT_NEAR(1.0 / 3, topicsUntold / (6.0 * Arrivals), 0.01);
@@ -176,7 +176,7 @@ struct BartenderTalk : TalkTest {
     static void AllTold() {
         BartenderHintsTold.Fill(true);
         BartenderTopicsTold.Fill(true);
-        BartenderEventsTold.Fill(true);
+        MarketEventTold.Fill(true);
         BartenderQuestLineTold = true;
     }
     void Hear(std::vector<ScriptStepRecord> steps, const std::string& label = "") {
@@ -284,22 +284,22 @@ TEST_F(BartenderTalk, TheQuestsLinesComeFirstThenTheNewsOfOtherBasesOnce) {
     BartenderQuestLineTold = false;
     MarketEventBases[1] = 4;  // here: never told here
     MarketEventKinds[1] = 1;
-    BartenderEventsTold[1] = false;
+    MarketEventTold[1] = false;
     MarketEventBases[3] = 9;
     MarketEventKinds[3] = 1;
-    BartenderEventsTold[3] = false;
+    MarketEventTold[3] = false;
     Hear({HeSays("A stranger asked for you. Tall fellow. Left no name.")}, "quest");
     EXPECT_TRUE(BartenderQuestLineTold);
     Hear({HeSays(BaseName + " in the ")}, "event");
-    EXPECT_TRUE(BartenderEventsTold[3]);
-    EXPECT_FALSE(BartenderEventsTold[1]);
+    EXPECT_TRUE(MarketEventTold[3]);
+    EXPECT_FALSE(MarketEventTold[1]);
     HearBrushOff("all told");
     // An exempted base's bartender keeps the quest's lines, and a kind past the
     // stories (from a saved game) is no news.
     QuestBartenderExemptBase = 4;
     BartenderQuestLineTold = false;
     MarketEventKinds[3] = 30;
-    BartenderEventsTold[3] = false;
+    MarketEventTold[3] = false;
     HearBrushOff("exempt");
 }
 
@@ -318,17 +318,17 @@ TEST_F(BartenderTalk, EveryStoryNamesItsBaseAndTellsItsDetail) {
     for (int kind = 1; kind <= BartenderStoryKinds; kind++) {
         MarketEventBases[2] = 9;
         MarketEventKinds[2] = static_cast<uint8_t>(kind);
-        MarketEventDetail[2] = details.count(kind) ? details[kind].first : "";
-        BartenderEventsTold[2] = false;
+        MarketEventSubjects[2] = details.count(kind) ? details[kind].first : "";
+        MarketEventTold[2] = false;
         std::string expected = details.count(kind) ? details[kind].second : BaseName;
         if (kind == 1 || kind == 8) expected = BaseName + (kind == 8 ? " refinery in the " : " in the ") + systemName + " system";
         Hear({HeSays(expected)}, std::to_string(kind));
-        EXPECT_TRUE(BartenderEventsTold[2]);
+        EXPECT_TRUE(MarketEventTold[2]);
     }
     // A holiday gift of no known variant ends the story after its third line.
     MarketEventKinds[2] = 12;
-    MarketEventDetail[2] = "4";
-    BartenderEventsTold[2] = false;
+    MarketEventSubjects[2] = "4";
+    MarketEventTold[2] = false;
     Hear({TapKey(SDLK_RETURN, [] {
         std::string shown = BoxText(CharacterBoxRow);
         return shown.find("going to be") != std::string::npos && shown.find("Something") == std::string::npos &&

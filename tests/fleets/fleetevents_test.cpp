@@ -13,6 +13,7 @@
 #include "world/fleetrecords.h"
 #include "world/ships.h"
 #include "world/starmap.h"
+#include "world/textlines.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ std::string NameOf(uint8_t system) {
     return UniverseSystemName;
 }
 
-std::string StoryText() { return NewsStoryLines[1] + NewsStoryLines[2] + NewsStoryLines[3]; }
+std::string StoryText() { return DialogueLines[1] + DialogueLines[2] + DialogueLines[3]; }
 
 void Control(uint8_t system, uint8_t a, uint8_t b, uint8_t owner, uint8_t occupier) {
     SystemControl[system] = {NoFaction, a, b, NoFaction};
@@ -162,8 +163,8 @@ TEST_F(FleetEvents, ADestroyedFleetLeavesTheSystemToWhoStandsThere) {
         uint16_t f = MakeFleet(7, 1, 22000, 22000, 1, {});
         if (c.Survivor) MakeFleet(7, c.Survivor, 22000, 22000, 1, {{62, 1, 1}});
         ReportFleetEvent(f, 0, FleetDestroyedEvent);
-        EXPECT_EQ("Pirate fleet completely destroyed in the " + n + " system.", NewsStoryLines[1]) << c.Name;
-        EXPECT_EQ(c.Closing, NewsStoryLines[2]) << c.Name;
+        EXPECT_EQ("Pirate fleet completely destroyed in the " + n + " system.", DialogueLines[1]) << c.Name;
+        EXPECT_EQ(c.Closing, DialogueLines[2]) << c.Name;
         EXPECT_EQ(c.Kind, NewsKinds[0]) << c.Name;
     }
 }
@@ -179,8 +180,8 @@ TEST_F(FleetEvents, ADestroyedFleetInAFightThatGoesOnOrUnderConstruction) {
     FleetBattleCount = 1;
     ReportFleetEvent(f, 0, FleetDestroyedEvent);
     EXPECT_EQ("Pirate fleet under construction completely destroyed in the " + NameOf(7) + " system.",
-              NewsStoryLines[1]);
-    EXPECT_EQ(" But the space battle in the system wages on.", NewsStoryLines[2]);
+              DialogueLines[1]);
+    EXPECT_EQ(" But the space battle in the system wages on.", DialogueLines[2]);
     EXPECT_EQ(NoFleet, FleetConstructions[0].Fleet);
     EXPECT_EQ(7, FleetBattles[0].System);
     EXPECT_EQ(NoFleet, FleetBattles[0].Fleets[0]);
@@ -217,7 +218,7 @@ TEST_F(FleetEvents, ALeavingFleetGivesUpItsSystemAndItsFollowersTakeNewOrders) {
     Fleets[here].OrderTarget = Fleets[away].OrderTarget = f;
     ReportFleetEvent(f, 7, FleetLeavesEvent);
     EXPECT_EQ("Pirate fleet leaves the " + NameOf(7) + " system. The system is now back under Vessari control.",
-              NewsStoryLines[1] + NewsStoryLines[2]);
+              DialogueLines[1] + DialogueLines[2]);
     EXPECT_EQ(9, NewsKinds[0]);
     EXPECT_EQ(3, SystemControl[7][1]);
     EXPECT_EQ(NoFaction, SystemControl[7][2]);

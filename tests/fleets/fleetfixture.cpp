@@ -12,13 +12,14 @@
 #include "world/playerstate.h"
 #include "world/ships.h"
 #include "world/starmap.h"
+#include "world/textlines.h"
 
 void FleetFixture::SetUp() {
     ResetSpaceScene(20000, 20000);
     ClearFleetTables();
     for (uint8_t s = 1; s <= 32; s++) ClearSystemControl(s);
     ResetNewsFeed();
-    ClearNewsStory();
+    ClearDialogueLines();
     FactionStanding.Fill(0);
     CurrentSystem = 2;
     OnBase = false;

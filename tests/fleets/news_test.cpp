@@ -3,6 +3,7 @@
 
 #include "fleetfixture.h"
 #include "fleets/news.h"
+#include "world/textlines.h"
 
 namespace {
 
@@ -11,9 +12,9 @@ using NewsFeed = FleetFixture;
 const std::string Date = "(3042.007.05)";
 
 void Story(std::initializer_list<std::string> lines, uint8_t kind = 9) {
-    ClearNewsStory();
+    ClearDialogueLines();
     int i = 1;
-    for (const std::string& line : lines) NewsStoryLines[i++] = line;
+    for (const std::string& line : lines) DialogueLines[i++] = line;
     PostNewsStory(kind);
 }
 

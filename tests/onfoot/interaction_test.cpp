@@ -12,6 +12,7 @@
 
 #include "dialogue/bartender.h"
 #include "dialogue/dialoguebox.h"
+#include "fleets/marketevents.h"
 #include "inputscript.h"
 #include "mapfixture.h"
 #include "onfoot/arrival.h"
@@ -137,7 +138,7 @@ protected:
         BartenderHintsTold.Fill(true);
         BartenderHintsTold[1] = false;
         BartenderTopicsTold.Fill(true);
-        BartenderEventsTold.Fill(true);
+        MarketEventTold.Fill(true);
         BartenderQuestLineTold = true;
         PlayerMissions.Fill({});
     }

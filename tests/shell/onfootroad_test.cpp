@@ -16,6 +16,7 @@
 
 #include "dialogue/bartender.h"
 #include "dialogue/wingmen.h"
+#include "fleets/marketevents.h"
 #include "inputscript.h"
 #include "onfoot/basemap.h"
 #include "onfoot/onfootworld.h"
@@ -135,7 +136,7 @@ TEST_F(OnFootRoad, ANewPilotLooksAroundUsesAConsoleTalksAtTheBarAndRentsABed) {
               BartenderHintsTold.Fill(true);
               BartenderTopicsTold.Fill(true);
               BartenderTopicsTold[6] = false;
-              BartenderEventsTold.Fill(true);
+              MarketEventTold.Fill(true);
               BartenderQuestLineTold = true;
               return true;
           },
