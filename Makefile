@@ -66,11 +66,13 @@ fuzz-build: deps
 	@cmake --build $(FUZZ_BUILD) -j$(JOBS)
 
 # A minute of fuzzing each file reader: the market file's, seeded with a new
-# game's market, and the bartender's texts, seeded with the shipped file.
+# game's market, the bartender's texts, seeded with the shipped file, and the
+# saved game's, seeded with a new game's save and the tests' fixtures.
 fuzz: fuzz-build
 	@scripts/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) market
 	@scripts/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) bartender
 	@scripts/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) companies
+	@scripts/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) save
 
 clean:
 	rm -rf $(BUILD) $(CHECKED) $(FUZZ_BUILD)
