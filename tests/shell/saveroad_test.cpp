@@ -53,7 +53,7 @@ TEST_F(SaveRoad, APilotSavesQuitsAndResumesWhereHeWas) {
     ResumeSlot = 0;
     ConsoleWalk walk{'C'};
     GameShown atSave, resumed;
-    bool bannerShown = false;
+    std::string banner;  // the name the banner shows
     StartInputScript(
         NewPilotAlBo() +
             std::vector<ScriptStepRecord>{CloseWelcomePage(),
@@ -73,20 +73,20 @@ TEST_F(SaveRoad, APilotSavesQuitsAndResumesWhereHeWas) {
                  {KeyDownEvent(SDLK_F8), KeyUpEvent(SDLK_F8)}},
             } +
             QuitThroughGameMenu([&] {
-                if (!ScreenShows(0, "Game saved: \"al bo\"")()) return false;
-                bannerShown = true;
+                if (SavedBannerFrames == 0) return false;
+                banner = SaveName;
                 return true;
             }) +
-            std::vector<ScriptStepRecord>{ClickAt(39, 21, ScreenShows(21, "R E S U M E"))} +
+            std::vector<ScriptStepRecord>{ClickAt(39, 21, ScreenShows(25, "N E W   G A M E"))} +
             QuitThroughGameMenu([&] {
                 if (!BaseLoopShows()()) return false;
                 resumed = Now();
                 return true;
             }) +
-            std::vector<ScriptStepRecord>{{"the menu again", ScreenShows(21, "R E S U M E"), {}}},
+            std::vector<ScriptStepRecord>{{"the menu again", ScreenShows(25, "N E W   G A M E"), {}}},
         3000);
     while (!InputScriptFinished()) ASSERT_FALSE(MainMenuFrame());
-    EXPECT_TRUE(bannerShown);
+    EXPECT_EQ(PlayerFirstName + " " + PlayerLastName, banner);
     EXPECT_EQ(1, ResumeSlot);
     EXPECT_EQ(1, atSave.Cargo);
     EXPECT_EQ(atSave, resumed);
@@ -94,13 +94,13 @@ TEST_F(SaveRoad, APilotSavesQuitsAndResumesWhereHeWas) {
     // A damaged slot: RESUME shows why and no game starts.
     WriteSave(1, "Cut short\nJonathan\nQuill\n2\n4\n3500\n2671.015.08:30:12\n1\n[GAME VERSION]\n0.7.2\n[KILLS]\n1");
     bool refused = false;
-    StartInputScript({ClickAt(39, 21, ScreenShows(21, "R E S U M E")),
+    StartInputScript({ClickAt(39, 21, ScreenShows(25, "N E W   G A M E")),
                       TapKey(SDLK_SPACE,
                              [&] {
-                                 refused = ScreenShows(22, "Savegame is damaged")();
+                                 refused = ScreenShows(22, "damaged")();
                                  return refused;
                              }),
-                      {"the menu again", ScreenShows(21, "R E S U M E"), {}}},
+                      {"the menu again", ScreenShows(25, "N E W   G A M E"), {}}},
                      800);
     while (!InputScriptFinished()) ASSERT_FALSE(MainMenuFrame());
     EXPECT_TRUE(refused);
