@@ -45,13 +45,15 @@ struct SaveBenchFolder {
 
 void BM_SaveFullestGame(benchmark::State& state) {
     SaveBenchFolder folder;
-    for (auto _ : state) benchmark::DoNotOptimize(SaveGame(1, true));
+    for (auto _ : state)
+        if (!SaveGame(1, true)) state.SkipWithError("the save failed");
 }
 BENCHMARK(BM_SaveFullestGame)->Unit(benchmark::kMillisecond);
 
 void BM_LoadFullestGame(benchmark::State& state) {
     SaveBenchFolder folder;
-    for (auto _ : state) benchmark::DoNotOptimize(LoadGame(1));
+    for (auto _ : state)
+        if (!LoadGame(1)) state.SkipWithError("the load failed");
 }
 BENCHMARK(BM_LoadFullestGame)->Unit(benchmark::kMillisecond);
 

@@ -73,18 +73,8 @@ namespace {
 
 std::string ScratchPath() { return ScratchFolder + SaveScratchFile; }
 
-// The plain text of a slot, through the scratch file, which goes again at once.
-bool ReadSaveText(uint8_t slot, std::string& text) {
-    bool read = UnscrambleSaveFile(slot) == IoOk;  // a failure's box has shown it
-    if (read) {
-        std::ifstream file(ScratchPath(), std::ios::binary);
-        read = static_cast<bool>(file);
-        if (read) text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-        if (!read) ShowIoError(IoResultFromErrno(errno, ScratchPath(), IoReadError), ScratchPath());
-    }
-    DeleteScratchFile(SaveScratchFile);
-    return read;
-}
+// The plain text of a slot, unscrambled in memory: no plain copy is left.
+bool ReadSaveText(uint8_t slot, std::string& text) { return UnscrambleSaveText(slot, text) == IoOk; }
 
 // The plain save is written and flushed to the disk before the scrambler renames
 // its stored copy into place, so that no crash leaves a slot half written.

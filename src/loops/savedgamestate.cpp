@@ -1,8 +1,8 @@
 #include "loops/savedgamestate.h"
 
-#include <cstdio>
 #include <memory>
 #include <type_traits>
+#include <utility>
 
 #include "casino/casinoship.h"
 #include "fleets/war.h"
@@ -284,12 +284,7 @@ void ApplyPlaces(const SavedGameRecord& g, int section) {
 void ApplyMarket(const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& line : lines) text += line + "\n";
-    std::string scratch = ScratchFolder + MarketScratchFile;
-    FILE* out = std::fopen(scratch.c_str(), "wb");
-    bool written = out && std::fwrite(text.data(), 1, text.size(), out) == text.size();
-    if (out && std::fclose(out) != 0) written = false;
-    if (written) ScrambleMarketFile();
-    DeleteScratchFile(MarketScratchFile);
+    ScrambleMarketText(std::move(text));  // no plain copy lies about; a failure has shown its box
     int n = static_cast<int>(lines.size());
     int bases = (n - MarketIndexLines) / MarketLinesPerBase;
     bool whole = n > MarketIndexLines && (n - MarketIndexLines) % MarketLinesPerBase == 0;

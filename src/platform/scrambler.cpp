@@ -331,16 +331,20 @@ static int16_t ConvertQuestFile(const std::string& name, const char* ending, con
     return Unscramble(QuestFileKind, stored, Scratch(scratch));
 }
 
-int16_t UnscrambleMarketText(std::string& plain) {
+// A stored file's plain text in memory; a failure leaves it empty.
+static int16_t UnscrambleIntoText(ScrambledFileKind kind, const std::string& stored, std::string& plain) {
     plain.clear();
-    std::string stored = Scratch(MarketFileName);
     FILE* in = std::fopen(stored.c_str(), "rb");
     if (!in) return Shown(Failure(errno, stored, IoReadError));
     IoFailureRecord failure = ReadAll(in, stored, plain);
     std::fclose(in);
     if (failure.Code != IoOk) plain.clear();
-    ConvertText(plain, ScrambleStartKeys[MarketFileKind], false);
+    ConvertText(plain, ScrambleStartKeys[kind], false);
     return Shown(failure);
+}
+
+int16_t UnscrambleMarketText(std::string& plain) {
+    return UnscrambleIntoText(MarketFileKind, Scratch(MarketFileName), plain);
 }
 
 // Writes `text` over the file's old bytes and cuts it to its new length. Unlike
@@ -380,6 +384,10 @@ int16_t ScrambleSaveFile(int slot) {
     return Scramble(SaveFileKind, Scratch(SaveScratchFile), SaveFilePath(slot), SyncSavedGames);
 }
 int16_t UnscrambleSaveFile(int slot) { return Unscramble(SaveFileKind, SaveFilePath(slot), Scratch(SaveScratchFile)); }
+
+int16_t UnscrambleSaveText(int slot, std::string& plain) {
+    return UnscrambleIntoText(SaveFileKind, SaveFilePath(slot), plain);
+}
 
 int16_t UnscrambleSaveHeader(int slot) {
     return Shown(ConvertFile(SaveFilePath(slot), Scratch(SaveScratchFile), ScrambleStartKeys[SaveFileKind], false, true));

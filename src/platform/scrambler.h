@@ -82,6 +82,9 @@ int16_t UnscrambleShipLayout(int shipType); // data/<shipType>.shp -> temp0001.t
 extern bool SyncSavedGames;
 int16_t ScrambleSaveFile(int slot);    // temp0002.tmp -> saves/<slot>.sav
 int16_t UnscrambleSaveFile(int slot);  // saves/<slot>.sav -> temp0002.tmp
+// The same bytes straight into memory: no plain copy is written. A failure
+// leaves the text empty.
+int16_t UnscrambleSaveText(int slot, std::string& plain);
 // Only the whole lines within the first chunk of saves/<slot>.sav -> temp0002.tmp,
 // or the whole save when it is shorter: a header line cut by the chunk's end is
 // left out, never written in part.
