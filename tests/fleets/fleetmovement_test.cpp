@@ -97,7 +97,9 @@ TEST_F(FleetMovement, FleetsJumpOnlyWithinTheirOrdersRangeOfTheJumpPoint) {
             EXPECT_EQ(VortexPrime, Fleets[f].System) << int(c.Order) << " " << c.Dx << "," << c.Dy;
             EXPECT_EQ(bx, Fleets[f].X);
             EXPECT_EQ(by, Fleets[f].Y);
-            EXPECT_EQ(c.Order, Fleets[f].Order) << "the standing order goes on in the new system";
+            // Reissued in the new system, a go-to-system order is done: the fleet is free.
+            uint8_t reissued = c.Order == FleetGoToSystem ? FleetFree : c.Order;
+            EXPECT_EQ(reissued, Fleets[f].Order) << "the standing order goes on in the new system";
         } else {
             EXPECT_EQ(Loye, Fleets[f].System) << int(c.Order) << " " << c.Dx << "," << c.Dy;
             EXPECT_TRUE(Fleets[f].X != jx + c.Dx || Fleets[f].Y != jy + c.Dy) << "it stepped toward the jump point";

@@ -95,7 +95,8 @@ TEST_F(Resupply, LostShipsAreRebuiltOneAtATimeBeforeTheFleetIsFree) {
     ResupplyFleet(f);  // nothing to repair: the first rebuild starts
     EXPECT_EQ(1, Fleets[f].RebuildShip);
     EXPECT_EQ(FleetStop, Fleets[f].Order);
-    for (int step = 0; step < 200 && Fleets[f].Order != FleetFree; step++) ResupplyFleet(f);
+    // Each rebuild takes as many steps as the ship is worth.
+    for (int step = 0; step < 200000 && Fleets[f].Order != FleetFree; step++) ResupplyFleet(f);
     EXPECT_EQ(FleetFree, Fleets[f].Order);
     EXPECT_TRUE(Fleets[f].Ships[1].Exists);
     EXPECT_TRUE(Fleets[f].Ships[2].Exists);

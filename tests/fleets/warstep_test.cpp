@@ -51,10 +51,12 @@ struct WarStep : ::testing::Test {
         Fleets[f].Ships[s].CombatValue = value;
         return f;
     }
+    // The feed wraps a story at its spaces: the text is looked for in the lines
+    // joined up again, a wrapped line's end followed by a space.
     static bool FeedHolds(const std::string& text) {
-        for (const std::string& line : NewsLines)
-            if (line.find(text) != std::string::npos) return true;
-        return false;
+        std::string joined;
+        for (const std::string& line : NewsLines) joined += line + " ";
+        return joined.find(text) != std::string::npos;
     }
 };
 
@@ -71,8 +73,7 @@ TEST_F(WarStep, AnOccupationWaitsWhileAnEnemyStandsInTheSystemThenTakesIt) {
     EXPECT_EQ(Pirate, SystemControl[Vortex][1]);
     EXPECT_EQ(Pirate, SystemOwner[Vortex]);
     EXPECT_EQ(NoFaction, SystemOccupation[Vortex].Faction);
-    EXPECT_TRUE(FeedHolds("Pirate forces gain control of"));
-    EXPECT_TRUE(FeedHolds(" the Vortex Prime system."));
+    EXPECT_TRUE(FeedHolds("Pirate forces gain control of the Vortex Prime system."));
     ASSERT_FALSE(NewsKinds.empty());
     EXPECT_EQ(4, NewsKinds[0]) << "in the pirates' colour";
 }
