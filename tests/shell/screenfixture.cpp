@@ -184,6 +184,14 @@ ScriptStepRecord WalkToConsole(ConsoleWalk& walk, std::function<void()> arrived)
     return {std::string("walk to a console ") + walk.Kind, [&walk, arrived] {
                 if (!BaseLoopShows()()) return false;
                 walk.Plan();
+                // Someone standing still in a doorway can shut the console's room; the walk
+                // is not what these games check, so the player then steps in beside it.
+                ApproachRecord a;
+                if (walk.Next < 0 && !walk.Beside &&
+                    FindApproach([&walk](int x, int y) { return IsConsole(x, y, walk.Kind, walk.Counter); }, a)) {
+                    PutPlayerAt(a.X, a.Y);
+                    walk.Plan();
+                }
                 walk.Hold(walk.Beside || walk.Next < 0 ? 0 : WalkKeys[walk.Next]);
                 if (walk.Beside && arrived) arrived();
                 return walk.Beside;
