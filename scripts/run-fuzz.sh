@@ -3,7 +3,8 @@
 # SECONDS [TARGET]. TARGET market (the default) is seeded with a new game's
 # market; the text files read whole (bartender, companies, namelists,
 # basepictures) with the shipped files; the rest with seeds fuzz_seeds makes
-# from the shipped files (fuzz/fuzz_seeds.cpp says which).
+# from the shipped files (fuzz/fuzz_seeds.cpp says which); save with a new game's
+# save and the tests' save fixtures.
 # Exits 77 (a skipped test) when the fuzz targets have not been built.
 set -euo pipefail
 dir=$(cd "$1" 2>/dev/null && pwd) || { echo "No fuzz build in $1: run make fuzz-build"; exit 77; }
@@ -19,6 +20,11 @@ case $target in
   market)
     [ -x "$dir/market_seed" ] || { echo "No market_seed in $dir: run make fuzz-build"; exit 77; }
     "$dir/market_seed" "$dir/market-seeds" ;;
+  save)
+    [ -x "$dir/save_seed" ] || { echo "No save_seed in $dir: run make fuzz-build"; exit 77; }
+    "$dir/save_seed" "$dir/save-seeds"
+    # A whole save holds the market's 1880 lines: its inputs may be long.
+    max_len=262144 ;;
   bartender) cp "$data/bartender.txt" "$dir/bartender-seeds/" ;;
   companies) cp "$data/comps.txt" "$dir/companies-seeds/" ;;
   namelists)

@@ -1,19 +1,37 @@
 #include "handheld/savegame.h"
 
-#include <algorithm>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <vector>
 
-#include "onfoot/arrival.h"
+#include "fleets/war.h"
+#include "handheld/savefile.h"
+#include "handheld/saveslots.h"
+#include "platform/dialogs.h"
 #include "platform/folders.h"
+#include "platform/input.h"
 #include "platform/ioresult.h"
+#include "platform/movie.h"
+#include "platform/options.h"
+#include "platform/runstate.h"
 #include "platform/scrambler.h"
+#include "platform/screen.h"
+#include "platform/timing.h"
 #include "platform/video.h"
-#include "world/clock.h"
 #include "world/credits.h"
 #include "world/gamestate.h"
-#include "world/starmap.h"
+#include "world/loophooks.h"
+#include "world/playerstate.h"
+#include "world/textlines.h"
 #include "world/texthelpers.h"
+
+uint8_t AddedBaseCount = 0;
+bool UniverseUpgradePending = false;
 
 bool ReadSaveHeaderFile(const std::string& path, SaveHeaderRecord& header) {
     header = {};
@@ -53,47 +71,137 @@ bool VersionAtLeast(const std::string& v, const std::string& r) {
 
 namespace {
 
-// A field of the date text (1-based first character, length) as a number.
-int DateTimeField(const std::string& text, size_t first, size_t length) {
-    if (text.size() < first - 1 + length) return 0;
-    return static_cast<int>(TextToWholeNumber(text.substr(first - 1, length)));
+std::string ScratchPath() { return ScratchFolder + SaveScratchFile; }
+
+// The plain text of a slot, unscrambled in memory: no plain copy is left.
+bool ReadSaveText(uint8_t slot, std::string& text) { return UnscrambleSaveText(slot, text) == IoOk; }
+
+// The plain save is written and flushed to the disk before the scrambler renames
+// its stored copy into place, so that no crash leaves a slot half written.
+int16_t WriteSaveScratch(const std::string& text) {
+    std::string path = ScratchPath();
+    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0) return IoResultFromErrno(errno, path, IoWriteError);
+    int16_t code = IoOk;
+    for (std::size_t done = 0; done < text.size() && code == IoOk;) {
+        ssize_t wrote = write(fd, text.data() + done, text.size() - done);
+        if (wrote < 0 && errno == EINTR) continue;
+        if (wrote <= 0) code = IoResultFromErrno(errno, path, IoWriteError);
+        if (wrote > 0) done += static_cast<std::size_t>(wrote);
+    }
+    if (code == IoOk && SyncSavedGames && fsync(fd) != 0) code = IoResultFromErrno(errno, path, IoWriteError);
+    if (close(fd) != 0 && code == IoOk) code = IoResultFromErrno(errno, path, IoWriteError);
+    return code;
 }
 
-void TakeHeaderClock(const std::string& text) {
-    GameYear = static_cast<uint16_t>(DateTimeField(text, 1, 4));
-    GameDay = static_cast<uint16_t>(std::clamp(DateTimeField(text, 6, 3), 1, 365));
-    GameHour = static_cast<uint8_t>(std::clamp(DateTimeField(text, 10, 2), 0, 23));
-    GameMinute = static_cast<uint8_t>(std::clamp(DateTimeField(text, 13, 2), 0, 59));
-    GameTicks = static_cast<uint16_t>(std::clamp(DateTimeField(text, 16, 2), 0, 59) * 100);
+// The save page's name entry on the slot's row; false when Esc cancelled it.
+bool EnterSaveName(uint8_t slot, std::string& name) {
+    int column = HasPallix5000 ? 8 : 13;
+    int row = 3 * slot + 9;
+    const std::string& caption = ListLines[slot];
+    name = caption == EmptySlotTitle ? "" : caption.substr(0, caption.find_last_not_of(' ') + 1);
+    if (name.empty()) WriteTextOpaque(column, row, 0, std::string(SaveTitleLength, ' '));
+    name = name.substr(0, SaveNameLongest);
+    ClearKeys();
+    uint8_t blink = 0;
+    bool cursorOn = true;
+    for (;;) {
+        PollInput();
+        EditTextLine(name, SaveNameLongest);
+        WriteTextOpaque(column, row, 10, std::string(SaveTitleLength + 1, ' '));
+        WriteTextOpaque(column, row, 10, name);
+        if (++blink > 10) {
+            blink = 0;
+            cursorOn = !cursorOn;
+        }
+        PutCell(column + static_cast<int>(name.size()), row, cursorOn ? 10 : 0, cursorOn ? 219 : ' ');
+        if ((KeyHeld[KeyEnter] || KeyHeld[KeyKeypadEnter]) && !name.empty()) return true;
+        if (KeyHeld[KeyEsc] || QuitRequested) return false;
+        PresentScreen();
+        DelayMs(25);
+        RecordMovieFrame(35);
+    }
+}
+
+// The new save is on the disk: the game now counts it as made.
+void TakeSaveAsMade(uint8_t slot, const std::string& name, bool quick) {
+    ResumeSlot = slot;
+    CurrentSaveSlot = slot;
+    SaveName = name;
+    SavedBannerFrames = quick ? 250 : 0;
+    ListLines[slot] = name;
+}
+
+// The folder of the slots holds the rename once this returns.
+void SyncSaveFolder() {
+    if (!SyncSavedGames) return;
+    std::string folder = UserFolder + "saves";
+    int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return;
+    fsync(fd);
+    close(fd);
 }
 
 }  // namespace
 
-uint8_t AddedBaseCount = 0;
+bool ReadSavedGame(uint8_t slot, SavedGameRecord& game, bool& damaged) {
+    damaged = false;
+    std::string text;
+    if (slot < 1 || slot > SaveSlotCount || !ReadSaveText(slot, text)) return false;
+    damaged = !ParseSavedGame(text, game);
+    return !damaged;
+}
 
-// interim: nothing is written yet; the writer comes with the saved games.
-void SaveGame(uint8_t, bool) {}
-
-// interim: takes only the save's header (name, pilot, place, credits, clock and
-// quadrant) and builds the base's walking map anew with the player beside his
-// ship on strip 3; the sections after it (ship, cargo, missions, fleets, the market, the
-// walking map, quests ...) come with the saved-game reader.
 bool LoadGame(uint8_t slot) {
-    SaveHeaderRecord header;
-    bool read = UnscrambleSaveFile(slot) == IoOk && ReadSaveHeaderFile(ScratchFolder + SaveScratchFile, header);
-    DeleteScratchFile(SaveScratchFile);
-    if (!read || header.LineCount < SaveHeaderLines) return false;
-    SaveName = header.Lines[HeaderSaveName].substr(0, 32);
-    PlayerFirstName = header.Lines[HeaderFirstName].substr(0, 15);
-    PlayerLastName = header.Lines[HeaderLastName].substr(0, 15);
-    CurrentSystem = static_cast<uint8_t>(TextToWholeNumber(header.Lines[HeaderSystem]));
-    CurrentBase = static_cast<uint8_t>(TextToWholeNumber(header.Lines[HeaderBase]));
-    PlayerCredits = std::clamp(TextToAmount(header.Lines[HeaderCredits]), 0.0, MaxCredits);
-    TakeHeaderClock(header.Lines[HeaderTime]);
-    CurrentQuadrant = static_cast<uint8_t>(TextToWholeNumber(header.Lines[HeaderQuadrant]));
+    SavedGameRecord game;
+    bool damaged = false;
+    if (!ReadSavedGame(slot, game, damaged)) {
+        SaveSlotRecord refused;
+        refused.Status = SlotDamaged;
+        if (damaged) ShowSaveRefusal(slot, refused);
+        return false;
+    }
+    if (LoopHooks.ApplySavedGame) LoopHooks.ApplySavedGame(game);
+    SaveName = game.Header.SaveName;
     CurrentSaveSlot = slot;
     SavedBannerFrames = 0;
-    LoadBaseMap();
-    PlacePlayerBesideShip(true);
     return true;
+}
+
+bool SaveGame(uint8_t slot, bool quick) {
+    if (slot < 1 || slot > SaveSlotCount) return false;
+    RefreshFleetMarkers();
+    std::string name = SaveName.substr(0, SaveNameLongest + 1);
+    bool accepted = quick || EnterSaveName(slot, name);
+    ClearKeys();
+    std::error_code ec;
+    std::filesystem::create_directories(UserFolder + "saves", ec);
+    if (!accepted) return false;
+    SavedGameRecord game;
+    if (LoopHooks.CaptureSavedGame) LoopHooks.CaptureSavedGame(game);
+    game.Header.SaveName = name;
+    int16_t code = WriteSaveScratch(SavedGameText(game));
+    if (code != IoOk) ShowIoError(code, ScratchPath());
+    if (code == IoOk) code = ScrambleSaveFile(slot);  // shows its own box
+    DeleteScratchFile(SaveScratchFile);
+    if (code != IoOk) return false;
+    SyncSaveFolder();
+    TakeSaveAsMade(slot, name, quick);
+    return true;
+}
+
+void QuickSave() {
+    if (CurrentSaveSlot > 0) {
+        SaveGame(CurrentSaveSlot, true);
+        return;
+    }
+    // interim: until the handheld's save page comes, a game never saved goes to the
+    // first free slot under the pilot's name.
+    for (uint8_t slot = 1; slot <= SaveSlotCount; slot++) {
+        std::error_code ec;
+        if (std::filesystem::exists(SaveSlotFilePath(slot), ec)) continue;
+        SaveName = PlayerFirstName + " " + PlayerLastName;
+        SaveGame(slot, true);
+        return;
+    }
 }

@@ -1,9 +1,10 @@
-// Saved games: the save header, the version check and the loader.
+// Saved games: the save header, the version check, the writer and the loader.
 #pragma once
 #include <cstdint>
 #include <string>
 
 #include "world/indexedarray.h"
+#include "world/savedgame.h"
 
 // The first ten lines of a save's plain text, one value a line: the save name,
 // the first and last name, the system and base numbers, the credits, the date
@@ -28,11 +29,24 @@ bool ReadSaveHeaderFile(const std::string& path, SaveHeaderRecord& header);
 // some, v is older.
 bool VersionAtLeast(const std::string& v, const std::string& r);
 
-// Loads the game saved in slot 1..10; false, with the error shown, when the save
-// cannot be read.
+constexpr int SaveNameLongest = 31;  // a typed save name
+
+// Reads and checks the whole save of slot 1..10 without touching the game. False
+// when it cannot be read (the error box has said why; `damaged` false) or is
+// damaged (`damaged` true, nothing shown).
+bool ReadSavedGame(uint8_t slot, SavedGameRecord& game, bool& damaged);
+// Loads the game saved in slot 1..10. A save that cannot be read, or is damaged
+// ("Savegame is damaged"), is refused with its box and changes nothing: false.
 bool LoadGame(uint8_t slot);
-// Saves the game into slot 1..10; quick saves (F8) into the slot last used.
-void SaveGame(uint8_t slot, bool quick);
+// Saves the game into slot 1..10: with quick under the current save's name,
+// else under a name the player types on the slot's row of the save page. True
+// once the slot file is in place; false when the player cancelled or the write
+// failed (its box shown, the old save whole).
+bool SaveGame(uint8_t slot, bool quick);
+// F8 on a base: saves again to the slot last used; a game never saved goes to
+// the first free slot under the pilot's name.
+void QuickSave();
 // Set by LoadGame for a save made when the universe had fewer bases: how many
-// bases came since (46 minus the save's).
+// bases came since (46 minus the save's), and that the base loop must build them.
 extern uint8_t AddedBaseCount;
+extern bool UniverseUpgradePending;

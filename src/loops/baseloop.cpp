@@ -62,7 +62,6 @@
 #include "world/walkingmap.h"
 
 bool FirstBaseLoop = true;
-bool UniverseUpgradePending = false;
 
 // Starting fleets for the systems of the bases added since the save, each system
 // once, and only where the save held none of its bases, so no system gets its
@@ -367,7 +366,7 @@ void WalkOnBase() {
     if (!EndBaseLoop && !ScreenJustClosed) StatusLine();
     ActOnWalkScreenCommands(BaseWalkScreens);
     CountDownQuestDone();
-    if (KeyHeld[KeyF1 + 7] && CurrentSaveSlot > 0 && !CombatMode) SaveGame(CurrentSaveSlot, true);
+    if (KeyFreshPress(KeyF1 + 7) && !CombatMode) QuickSave();
     for (int i = 0; i < 9; i++) WorldSubStep(BaseStep);
     // On a base the market keeps time with the clock.
     if (MarketHoursPending > 0) CatchUpMarket();

@@ -2,8 +2,9 @@
 // alternates (the other is the flight loop): the player on foot on a base.
 #pragma once
 
-extern bool FirstBaseLoop;           // the first load of the game shows the opening wipe
-extern bool UniverseUpgradePending;  // a change of the star map waits to be taken into the running game
+#include "handheld/savegame.h"  // UniverseUpgradePending: a load from a smaller universe waits to be built
+
+extern bool FirstBaseLoop;  // the first load of the game shows the opening wipe
 
 // The on-base loop: loads the save in PendingLoadSlot when there is one, shows the
 // welcome page in a new game, else lands at CurrentBase; returns at take-off

@@ -5,6 +5,7 @@
 #include "dialogue/wingmen.h"
 #include "fleets/news.h"
 #include "fleets/war.h"
+#include "loops/savedgamestate.h"
 #include "missions/missionboards.h"
 #include "missions/lifecycle.h"
 #include "missions/missionoffers.h"
@@ -160,6 +161,8 @@ void WorldSubStep(WorldStepKind kind) {
 
 void InstallLoopHooks() {
     LoopHooks.WorldSubStep = WorldSubStep;
+    LoopHooks.CaptureSavedGame = CaptureSavedGame;
+    LoopHooks.ApplySavedGame = ApplySavedGame;
     TerminalRefreshGuildBoards = RefreshGuildBoards;
     GuildAcceptMissionOffer = AcceptMissionOffer;
     GuildDrawMissionOffer = DrawMissionOffer;

@@ -261,8 +261,10 @@ static IoFailureRecord ConvertChunks(FILE* in, const std::string& input, FILE* o
 // place only when complete, so that no failure harms the old output. A failed
 // unscramble empties its scratch file instead, so that the caller cannot parse
 // an earlier conversion's text as this file's.
+bool SyncSavedGames = true;
+
 static IoFailureRecord ConvertFile(const std::string& input, const std::string& output, uint16_t key,
-                                   bool scrambling, bool headerOnly = false) {
+                                   bool scrambling, bool headerOnly = false, bool durable = false) {
     std::string partial = output + PartialFileEnding;
     IoFailureRecord failure;
     FILE* out = nullptr;
@@ -271,6 +273,9 @@ static IoFailureRecord ConvertFile(const std::string& input, const std::string& 
     if (in && !(out = std::fopen(partial.c_str(), "wb"))) failure = Failure(errno, output, IoWriteError);
     if (in && out) failure = ConvertChunks(in, input, out, output, key, scrambling, headerOnly);
     if (in) std::fclose(in);
+    errno = 0;
+    if (out && durable && failure.Code == IoOk && (std::fflush(out) != 0 || fsync(fileno(out)) != 0))
+        failure = Failure(errno, output, IoWriteError);
     errno = 0;
     if (out && std::fclose(out) != 0 && failure.Code == IoOk) failure = Failure(errno, output, IoWriteError);
     if (failure.Code == IoOk && std::rename(partial.c_str(), output.c_str()) != 0)
@@ -288,8 +293,9 @@ static int16_t Shown(const IoFailureRecord& failure) {
 
 // The plain file is the scratch file of the stored one: once that is in place it
 // has done its work. After a failure it is the only copy until the run ends.
-static int16_t Scramble(ScrambledFileKind kind, const std::string& plain, const std::string& stored) {
-    IoFailureRecord failure = ConvertFile(plain, stored, ScrambleStartKeys[kind], true);
+static int16_t Scramble(ScrambledFileKind kind, const std::string& plain, const std::string& stored,
+                        bool durable = false) {
+    IoFailureRecord failure = ConvertFile(plain, stored, ScrambleStartKeys[kind], true, false, durable);
     if (failure.Code == IoOk) std::remove(plain.c_str());
     return Shown(failure);
 }
@@ -325,16 +331,20 @@ static int16_t ConvertQuestFile(const std::string& name, const char* ending, con
     return Unscramble(QuestFileKind, stored, Scratch(scratch));
 }
 
-int16_t UnscrambleMarketText(std::string& plain) {
+// A stored file's plain text in memory; a failure leaves it empty.
+static int16_t UnscrambleIntoText(ScrambledFileKind kind, const std::string& stored, std::string& plain) {
     plain.clear();
-    std::string stored = Scratch(MarketFileName);
     FILE* in = std::fopen(stored.c_str(), "rb");
     if (!in) return Shown(Failure(errno, stored, IoReadError));
     IoFailureRecord failure = ReadAll(in, stored, plain);
     std::fclose(in);
     if (failure.Code != IoOk) plain.clear();
-    ConvertText(plain, ScrambleStartKeys[MarketFileKind], false);
+    ConvertText(plain, ScrambleStartKeys[kind], false);
     return Shown(failure);
+}
+
+int16_t UnscrambleMarketText(std::string& plain) {
+    return UnscrambleIntoText(MarketFileKind, Scratch(MarketFileName), plain);
 }
 
 // Writes `text` over the file's old bytes and cuts it to its new length. Unlike
@@ -370,8 +380,14 @@ int16_t UnscrambleShipLayout(int shipType) {
     return Unscramble(ShipLayoutKind, ShipLayoutName(shipType), Scratch(MarketScratchFile));
 }
 
-int16_t ScrambleSaveFile(int slot) { return Scramble(SaveFileKind, Scratch(SaveScratchFile), SaveFilePath(slot)); }
+int16_t ScrambleSaveFile(int slot) {
+    return Scramble(SaveFileKind, Scratch(SaveScratchFile), SaveFilePath(slot), SyncSavedGames);
+}
 int16_t UnscrambleSaveFile(int slot) { return Unscramble(SaveFileKind, SaveFilePath(slot), Scratch(SaveScratchFile)); }
+
+int16_t UnscrambleSaveText(int slot, std::string& plain) {
+    return UnscrambleIntoText(SaveFileKind, SaveFilePath(slot), plain);
+}
 
 int16_t UnscrambleSaveHeader(int slot) {
     return Shown(ConvertFile(SaveFilePath(slot), Scratch(SaveScratchFile), ScrambleStartKeys[SaveFileKind], false, true));

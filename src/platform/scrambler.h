@@ -76,8 +76,15 @@ int16_t UnscrambleMarketText(std::string& plain);  // quorvanesec.tmp -> plain
 int16_t ScrambleMarketText(std::string plain);     // plain -> quorvanesec.tmp
 int16_t UnscrambleBaseLayout(int layout);   // data/<layout>.bas -> temp0001.tmp
 int16_t UnscrambleShipLayout(int shipType); // data/<shipType>.shp -> temp0001.tmp
+// A saved game is flushed to the disk before it is renamed into place, and its
+// folder after, so that a crash leaves the old save or the new one, never a torn
+// one. Benchmarks clear SyncSavedGames to time the game's own work.
+extern bool SyncSavedGames;
 int16_t ScrambleSaveFile(int slot);    // temp0002.tmp -> saves/<slot>.sav
 int16_t UnscrambleSaveFile(int slot);  // saves/<slot>.sav -> temp0002.tmp
+// The same bytes straight into memory: no plain copy is written. A failure
+// leaves the text empty.
+int16_t UnscrambleSaveText(int slot, std::string& plain);
 // Only the whole lines within the first chunk of saves/<slot>.sav -> temp0002.tmp,
 // or the whole save when it is shorter: a header line cut by the chunk's end is
 // left out, never written in part.

@@ -18,7 +18,7 @@
 #include "platform/video.h"
 #include "quests/questengine.h"
 #include "shell/gametables.h"
-#include "shell/saveslots.h"
+#include "handheld/saveslots.h"
 #include "world/gamestate.h"
 #include "loops/baseloop.h"
 #include "loops/flightloops.h"
@@ -101,7 +101,7 @@ void ResetPlayerEffects() {
 // A save that cannot be loaded must cost the player nothing: the game state is
 // left as it is, and the reason is shown.
 bool PendingSaveLoadable() {
-    SaveSlotRecord slot = ReadSaveSlot(PendingLoadSlot);
+    SaveSlotRecord slot = CheckSaveSlot(PendingLoadSlot);
     if (slot.Status == SlotLoadable) return true;
     ShowSaveRefusal(PendingLoadSlot, slot);
     return false;

@@ -18,7 +18,7 @@
 #include "shell/gamedriver.h"
 #include "shell/mainmenu.h"
 #include "shell/newpilot.h"
-#include "shell/saveslots.h"
+#include "handheld/saveslots.h"
 #include "space/flightstate.h"
 #include "trade/market.h"
 #include "world/clock.h"

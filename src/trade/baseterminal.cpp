@@ -27,7 +27,7 @@
 #include "world/starmap.h"
 
 void (*TerminalOpenHandheld)() = OpenHandheld;
-void (*TerminalSaveGame)(uint8_t slot, bool quick) = SaveGame;
+bool (*TerminalSaveGame)(uint8_t slot, bool quick) = SaveGame;
 void (*TerminalRefreshGuildBoards)() = nullptr;
 
 namespace {

@@ -14,7 +14,7 @@ void RunBaseTerminal(TerminalKind kind);
 // The handheld and the quick save as the terminal calls them; the game's own,
 // stand-ins in tests.
 extern void (*TerminalOpenHandheld)();
-extern void (*TerminalSaveGame)(uint8_t slot, bool quick);
+extern bool (*TerminalSaveGame)(uint8_t slot, bool quick);
 // A guild terminal opens on boards brought up to date with the half hours they
 // owe. The missions make the offers from the market's prices, so the exchange
 // does not call them itself: the game hands their refresh in at start-up

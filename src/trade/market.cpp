@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "fleets/control.h"
+#include "platform/folders.h"
 #include "platform/ioresult.h"
 #include "platform/log.h"
 #include "platform/progress.h"
@@ -104,6 +106,15 @@ void MoveBaseStocks(MarketLinesRecord& market, int base) {
 
 bool OpenMarket(MarketLinesRecord& market) {
     std::string text;
+    // A market file lost during play would fail every operation after it: the
+    // game goes on with a new game's market.
+    std::error_code ec;
+    if (!std::filesystem::exists(ScratchFolder + MarketFileName, ec) && !ec) {
+        ReadMarketText("", market);
+        AppendLog("Error: the commodity market file was lost: a new market was made");
+        StoreMarket(market);
+        return true;
+    }
     if (UnscrambleMarketText(text) != IoOk) return false;
     LogMarketDamage(ReadMarketText(text, market));
     return true;

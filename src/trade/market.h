@@ -50,7 +50,8 @@ bool BaseIsFree(int base);
 
 // The reading and writing protocol of every market operation. OpenMarket
 // unscrambles the stored market and reads it, damaged lines made anew (and
-// logged); false, after one error box, when it cannot. StoreMarket writes the
+// logged); a market file that is gone is made anew as a new game's (logged, no
+// box); false, after one error box, when it cannot be read. StoreMarket writes the
 // lines and scrambles them into place. Both leave no plain scratch file behind.
 bool OpenMarket(MarketLinesRecord& market);
 bool StoreMarket(const MarketLinesRecord& market);

@@ -6,6 +6,8 @@
 #pragma once
 #include <cstdint>
 
+struct SavedGameRecord;
+
 // The world sub-step comes in a variant for each loop that advances time.
 enum WorldStepKind : uint8_t {
     SpaceFrameStep,  // the space frame's: no grenades, smoke or blood drops
@@ -19,6 +21,10 @@ enum WorldStepKind : uint8_t {
 struct LoopHookRecord {
     // One tick of the game clock and everything that hangs off it.
     void (*WorldSubStep)(WorldStepKind kind) = nullptr;
+    // The saved game's sections from the running game, and back into it: every
+    // subsystem's values, which only the loops may gather.
+    void (*CaptureSavedGame)(SavedGameRecord& game) = nullptr;
+    void (*ApplySavedGame)(const SavedGameRecord& game) = nullptr;
 };
 extern LoopHookRecord LoopHooks;
 

@@ -1,6 +1,294 @@
+// Saving and loading whole games through the slot files.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "handheld/savegame.h"
+#include "handheld/savefile.h"
+#include "handheld/saveslots.h"
+#include "loops/savedgamestate.h"
+#include "platform/dialogs.h"
+#include "platform/folders.h"
+#include "platform/options.h"
+#include "platform/random.h"
+#include "platform/scrambler.h"
+#include "platform/timing.h"
+#include "platform/video.h"
+#include "savefixtures.h"
+#include "savetextfixtures.h"
+#include "inputscript.h"
+#include "testenv.h"
+#include "testwindow.h"
+#include "trade/market.h"
+#include "world/characters.h"
+#include "world/clock.h"
+#include "world/credits.h"
+#include "world/gamestate.h"
+#include "world/playerstate.h"
+#include "world/routing.h"
+#include "world/ships.h"
+#include "world/starmap.h"
+#include "world/textlines.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct SavedGames : ::testing::Test {
+    TestFolder Folder;
+    void SetUp() override {
+        CreateUserFolders();
+        SeedRandom(2671);
+        MarketBuildPause = [](int16_t) {};
+        BuildCommodityMarket(true);
+        ResetCharactersToPlayer();
+        PendingLoadSlot = 0;
+        CurrentSaveSlot = 0;
+        ResumeSlot = 0;
+        SavedBannerFrames = 0;
+    }
+    void TearDown() override {
+        MarketBuildPause = DelayMs;
+        SavedBannerFrames = 0;
+    }
+};
+
+std::vector<std::string> LinesOfText(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (;;) {
+        std::size_t end = text.find('\n', start);
+        lines.push_back(text.substr(start, end - start));
+        if (end == std::string::npos) return lines;
+        start = end + 1;
+    }
+}
+
+// The first value that differs, named by its section and line.
+std::string FirstDifference(const SavedGameRecord& want, const SavedGameRecord& have) {
+    std::vector<std::string> a = LinesOfText(SavedGameText(want)), b = LinesOfText(SavedGameText(have));
+    std::string section = "header";
+    int line = 0;
+    for (std::size_t n = 0; n < std::max(a.size(), b.size()); n++, line++) {
+        std::string x = n < a.size() ? a[n] : "<none>", y = n < b.size() ? b[n] : "<none>";
+        if (SaveSectionOfLine(x) != 0) {
+            section = x;
+            line = -1;
+        }
+        if (x != y) return section + " line " + std::to_string(line + 1) + ": \"" + x + "\" became \"" + y + "\"";
+    }
+    return "";
+}
+
+std::function<bool()> AfterPollCount(int polls) {
+    auto start = std::make_shared<int>(-1);
+    return [=] {
+        if (*start < 0) *start = InputScriptPolls();
+        return InputScriptPolls() - *start >= polls;
+    };
+}
+
+SavedGameRecord GameNow() {
+    SavedGameRecord game;
+    CaptureSavedGame(game);
+    return game;
+}
+
+// A capital ship the file keeps whole: no afterburner on a 202, the shields its
+// class and generator give.
+SavedGameRecord KnownCapitalGame() {
+    SavedGameRecord g = KnownSavedGame();
+    g.Ship.Type = 202;
+    CapitalRecord& c = g.Ship.Capital;
+    c.ShipClass = 202;
+    c.LargeHull = false;
+    c.Attitude = -20;
+    c.Faction = 7;
+    c.EcmLevel = 3;
+    c.MaxShield = 600;
+    c.Shield.Fill(600);
+    c.GunType[2][5] = 6;
+    c.MissileType[2] = 3;
+    c.LauncherReload[1] = 250;
+    c.Order = 12;
+    c.TacticalOrder = 4;
+    c.Name = "Long Haul";
+    c.TurretFacing = {{15, 8, 22}};
+    c.AiStyle = 1;
+    g.Fittings.ComponentFitted[AfterburnerComponent] = false;
+    return g;
+}
+
+TEST_F(SavedGames, EveryCarriedValueComesBackAndSavesToTheSameBytes) {
+    for (const SavedGameRecord& known : {KnownSavedGame(), KnownCapitalGame()}) {
+        ApplySavedGame(known);
+        SavedGameRecord before = GameNow();
+        before.Header.SaveName = "Before the big run";
+        SaveName = "Before the big run";
+        ASSERT_TRUE(SaveGame(2, true));
+        std::string first = ReadWholeFile("saves/2.sav");
+        ApplySavedGame(NewGameSavedGame());  // another game in between
+        ASSERT_TRUE(LoadGame(2));
+        SavedGameRecord after = GameNow();
+        after.Header.SaveName = SaveName;
+        EXPECT_EQ("", FirstDifference(before, after)) << "ship type " << int(known.Ship.Type);
+        EXPECT_EQ(known.Ship.Type, PlayerShipType);
+        ASSERT_TRUE(SaveGame(2, true));
+        EXPECT_EQ(first, ReadWholeFile("saves/2.sav")) << "saved again, the same bytes";
+    }
+    // A few values read straight from the game's own tables.
+    EXPECT_EQ(12345.5, PlayerCredits);
+    EXPECT_EQ(11, GameDay);
+    EXPECT_EQ(3700, GameTicks);
+    EXPECT_EQ(30, BannedFromBase[12]);
+    EXPECT_EQ(14, PlayerWounds[1].Severity);
+    EXPECT_EQ(30, PlayerWounds[2].Severity);
+    EXPECT_EQ((std::vector<uint16_t>{2, 7, 12}), ChartedCourse);
+    EXPECT_EQ("Long Haul", Capitals[0].Name);
+    EXPECT_EQ(7500, EnergyCapacity);  // engine level 4
+    EXPECT_EQ(2, CurrentSaveSlot);
+    EXPECT_FALSE(fs::exists(SaveScratchFile));
+    EXPECT_FALSE(fs::exists(MarketScratchFile));
+}
+
+TEST_F(SavedGames, WoundsMoveToTheFrontAndTheGeneratorSetsTheShields) {
+    SavedGameRecord known = KnownSavedGame();
+    ApplySavedGame(known);
+    PlayerWounds.Fill({});
+    PlayerWounds[5] = {false, '!', 9, 1, 2, 3};
+    PlayerWounds[17] = {true, '#', 20, 4, 5, 6};
+    SaveName = "Wounded";
+    ASSERT_TRUE(SaveGame(1, true));
+    Fighters[0].MaxShield = 1;
+    ASSERT_TRUE(LoadGame(1));
+    EXPECT_EQ(9, PlayerWounds[1].Severity);
+    EXPECT_EQ('#', PlayerWounds[2].Glyph);
+    EXPECT_EQ(0, PlayerWounds[5].Severity);
+    // Type 3 with a generator of level 2: 400 + 100 on every side.
+    EXPECT_EQ(500, Fighters[0].MaxShield);
+    for (int side = 1; side <= 4; side++) EXPECT_EQ(500, Fighters[0].Shield[side]);
+}
+
+TEST_F(SavedGames, AQuickSaveTakesTheSlotOnceItIsOnTheDisk) {
+    ApplySavedGame(KnownSavedGame());
+    SaveName = "Ann Lee";
+    ASSERT_TRUE(SaveGame(4, true));
+    EXPECT_EQ(4, ResumeSlot);
+    EXPECT_EQ(4, CurrentSaveSlot);
+    EXPECT_EQ(250, SavedBannerFrames);
+    EXPECT_EQ("Ann Lee", SaveName);
+    SavedGameRecord game;
+    bool damaged = true;
+    ASSERT_TRUE(ReadSavedGame(4, game, damaged));
+    EXPECT_EQ("Ann Lee", game.Header.SaveName);
+    EXPECT_FALSE(fs::exists(SaveScratchFile));
+}
+
+// A folder where the plain save or the new slot file must go: the box, the old
+// save byte for byte, no banner and the slot not taken.
+TEST_F(SavedGames, AFailedWriteLeavesTheOldSaveWhole) {
+    ApplySavedGame(KnownSavedGame());
+    SaveName = "Old";
+    ASSERT_TRUE(SaveGame(3, true));
+    std::string old = ReadWholeFile("saves/3.sav");
+    for (const std::string& inTheWay : {SaveScratchFile, std::string("saves/3.sav") + PartialFileEnding}) {
+        fs::create_directory(inTheWay);
+        ResumeSlot = 0;
+        CurrentSaveSlot = 0;
+        SavedBannerFrames = 0;
+        SaveName = "New";
+        PlayerCredits = 1;
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(SaveGame(3, true)) << inTheWay;
+        EXPECT_NE("", testing::internal::GetCapturedStderr()) << "the error box";
+        EXPECT_EQ(old, ReadWholeFile("saves/3.sav")) << inTheWay;
+        EXPECT_EQ(0, ResumeSlot) << inTheWay;
+        EXPECT_EQ(0, CurrentSaveSlot) << inTheWay;
+        EXPECT_EQ(0, SavedBannerFrames) << inTheWay;
+        fs::remove(inTheWay);
+    }
+    EXPECT_FALSE(fs::exists(SaveScratchFile + PartialFileEnding));
+}
+
+// A damaged save changes nothing of the game.
+TEST_F(SavedGames, ADamagedSaveIsRefusedAndChangesNothing) {
+    for (const DamagedCaseRecord& c : DamagedSaveTexts()) {
+        ApplySavedGame(KnownSavedGame());
+        CurrentSaveSlot = 1;
+        SaveName = "Kept";
+        SavedGameRecord before = GameNow();
+        std::string marketBefore = ReadWholeFile(MarketFileName);
+        WriteSave(5, c.Text);
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(LoadGame(5)) << c.Name;
+        std::string box = testing::internal::GetCapturedStderr();
+        if (!c.Text.empty()) {
+            EXPECT_NE(std::string::npos, box.find("Savegame is damaged")) << c.Name;
+        }
+        EXPECT_EQ("", FirstDifference(before, GameNow())) << c.Name;
+        EXPECT_EQ(marketBefore, ReadWholeFile(MarketFileName)) << c.Name;
+        EXPECT_EQ(1, CurrentSaveSlot) << c.Name;
+        EXPECT_EQ("Kept", SaveName) << c.Name;
+    }
+}
+
+TEST_F(SavedGames, ShuffledSectionsLoadAsWritten) {
+    SavedGameRecord known = KnownSavedGame();
+    known.Header.SaveName = "Shuffled";
+    std::string text = SavedGameText(known);
+    WriteSave(6, ShuffledSections(text, 11));
+    ASSERT_TRUE(LoadGame(6));
+    SavedGameRecord after = GameNow();
+    after.Header.SaveName = SaveName;
+    EXPECT_EQ("", FirstDifference(known, after));
+}
+
+TEST_F(SavedGames, TheQuickSaveKeyOfAGameNeverSavedTakesTheFirstFreeSlot) {
+    ApplySavedGame(KnownSavedGame());
+    WriteSave(1, SaveText("Taken", "0.7.2"));
+    CurrentSaveSlot = 0;
+    QuickSave();
+    EXPECT_EQ(2, CurrentSaveSlot);
+    EXPECT_EQ("Ann Lee", SaveName);
+    EXPECT_EQ(250, SavedBannerFrames);
+    EXPECT_TRUE(fs::exists("saves/2.sav"));
+}
+
+// The save page's name entry, typed as a player types: at most 31 characters,
+// Enter with no name does nothing, Backspace takes the last one, Esc cancels
+// and leaves the slot, its caption and the resume slot as they were.
+TEST_F(SavedGames, TheNameIsTypedOnTheSlotsRow) {
+    ASSERT_TRUE(OpenOffscreenTestWindow()) << SDL_GetError();
+    ApplySavedGame(KnownSavedGame());
+    HasPallix5000 = true;
+    ListLines[3] = EmptySlotTitle;
+    auto row = [](const std::string& text) { return ScreenShows(18, text); };
+    std::vector<ScriptStepRecord> steps = {TapKey(SDLK_RETURN), TapKey(SDLK_b, AfterPollCount(3))};
+    for (int k = 0; k < 31; k++) steps.push_back(TapKey(SDLK_a));
+    steps.push_back(TapKey(SDLK_BACKSPACE, row("b" + std::string(31, 'a').substr(0, 30))));
+    steps.push_back(TapKey(SDLK_RETURN, row("b" + std::string(29, 'a'))));
+    StartInputScript(steps);
+    ASSERT_TRUE(SaveGame(3, false));
+    ASSERT_TRUE(InputScriptFinished());
+    EXPECT_EQ("b" + std::string(29, 'a'), SaveName);
+    EXPECT_EQ(SaveName, ListLines[3]);
+    EXPECT_EQ(3, ResumeSlot);
+    EXPECT_EQ(0, SavedBannerFrames);  // no banner for a save from the page
+
+    std::string saved = ReadWholeFile("saves/3.sav");
+    StartInputScript({TapKey(SDLK_c), TapKey(SDLK_ESCAPE, row("b" + std::string(29, 'a') + "c"))});
+    ResumeSlot = 9;
+    EXPECT_FALSE(SaveGame(3, false));
+    ASSERT_TRUE(InputScriptFinished());
+    EXPECT_EQ(saved, ReadWholeFile("saves/3.sav"));
+    EXPECT_EQ(SaveName, ListLines[3]);
+    EXPECT_EQ(9, ResumeSlot);
+    CloseOffscreenTestWindow();
+}
 
 TEST(SaveVersions, NewerPartsWinFromTheLeftAsNumbers) {
     struct {
@@ -14,3 +302,5 @@ TEST(SaveVersions, NewerPartsWinFromTheLeftAsNumbers) {
     };
     for (const auto& c : cases) EXPECT_EQ(c.AtLeast, VersionAtLeast(c.Have, c.Need)) << c.Have << " vs " << c.Need;
 }
+
+}  // namespace

@@ -89,7 +89,11 @@ TEST(BaseLoop, AGameSavedInASmallerUniverseIsMadeAnewWhenLoaded) {
     ASSERT_TRUE(OpenOffscreenTestWindow()) << SDL_GetError();
     CreateUserFolders();
     MarketBuildPause = [](int16_t) {};
-    WriteSave(3, SaveText("Before the new bases", "0.7.2", "2", "4"));
+    // The save's market covers 40 bases.
+    std::string save = SaveText("Before the new bases", "0.7.2", "2", "4");
+    std::string smallerMarket = "[COMMODITIES]\n";
+    for (int n = 0; n < 40 + 40 * 40; n++) smallerMarket += "0\n";
+    WriteSave(3, save.insert(save.find("[OTHER STUFF]"), smallerMarket));
     // What the game running before the load left.
     ClearFleetTables();
     Characters.resize(1);
@@ -103,9 +107,6 @@ TEST(BaseLoop, AGameSavedInASmallerUniverseIsMadeAnewWhenLoaded) {
     MerchantOffers[1].Amounts[1] = 123456789;  // no offer of the new boards pays that
     ChairCount = 0;
     BuildCommodityMarket(true);
-    for (int c = 1; c <= 40; c++) SetBaseStock(4, c, 0);
-    AddedBaseCount = 6;
-    UniverseUpgradePending = true;
     FirstBaseLoop = false;
     PendingLoadSlot = 3;
     WelcomePending = false;
@@ -115,6 +116,7 @@ TEST(BaseLoop, AGameSavedInASmallerUniverseIsMadeAnewWhenLoaded) {
 
     EXPECT_TRUE(GameRunning);
     EXPECT_FALSE(UniverseUpgradePending);
+    EXPECT_EQ(6, AddedBaseCount) << "told by the size of the saved market";
     EXPECT_EQ(4, CurrentBase);
     MarketLinesRecord market;
     ASSERT_TRUE(OpenMarket(market));

@@ -10,7 +10,7 @@ std::string SaveText(const std::string& name, const std::string& version, const 
     // A body longer than one chunk, as every real save has.
     std::string body = "[PLAYER VALUES]\n";
     for (int i = 0; i < 60; i++) body += std::to_string(i) + "\n";
-    return header + body;
+    return header + body + "[OTHER STUFF]\n0\nF\n0\nF";
 }
 
 void WriteSave(int slot, const std::string& plainText) {

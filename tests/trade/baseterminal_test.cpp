@@ -53,9 +53,10 @@ void HandheldThatLoadsAGame() {
 }
 
 // A save uses the snapshot's scratch file for its own lines.
-void SaveThatUsesTheScratchFiles(uint8_t, bool) {
+bool SaveThatUsesTheScratchFiles(uint8_t, bool) {
     SavesMade++;
     WriteWholeFile(ExchangeSnapshotFile, "[GAME VERSION]\n0.7.2\n");
+    return true;
 }
 
 struct BaseTerminal : ::testing::Test {

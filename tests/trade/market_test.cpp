@@ -403,20 +403,25 @@ TEST_F(Market, TheDailyStepComesWithTheHourThatEndsAtNoon) {
     }
 }
 
-TEST_F(Market, AMissingMarketShowsOneBoxAndTheHoursAreDone) {
+// A market file lost during play is made anew as a new game's: no box, one
+// line in the log, and the operation goes on with it.
+TEST_F(Market, ALostMarketIsMadeAnewWithoutABox) {
+    WriteWholeFile("log.txt", "");
     MarketHoursPending = 240;
     testing::internal::CaptureStderr();
     CatchUpMarket();
-    std::string told = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(1, ErrorLines(told)) << told;
-    EXPECT_NE(std::string::npos, told.find("quorvanesec.tmp")) << told;
+    EXPECT_EQ("", testing::internal::GetCapturedStderr());
     EXPECT_EQ(0, MarketHoursPending);
-    EXPECT_TRUE(FolderFiles().empty());
+    EXPECT_EQ(1, ErrorLines(ReadWholeFile("log.txt")));
+    EXPECT_EQ((std::vector<std::string>{"log.txt", "quorvanesec.tmp"}), FolderFiles());
+    EXPECT_EQ(MarketLineCount, static_cast<int>(StoredMarketLines().size()));
 
+    fs::remove(MarketFileName);
     testing::internal::CaptureStderr();
     SetBaseStock(1, 1, 5);
-    EXPECT_EQ(1, ErrorLines(testing::internal::GetCapturedStderr()));
-    EXPECT_TRUE(FolderFiles().empty());
+    EXPECT_EQ("", testing::internal::GetCapturedStderr());
+    EXPECT_EQ(5, MarketLineStock(StoredMarketLines()[BaseLineNumber(1, 1) - 1]));
+    EXPECT_EQ(2, ErrorLines(ReadWholeFile("log.txt")));
 }
 
 // A damaged stored market: the next operation makes the damaged lines anew,

@@ -1,4 +1,4 @@
-#include "shell/saveslots.h"
+#include "handheld/saveslots.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -72,6 +72,15 @@ SaveSlotRecord ReadSaveSlot(int slot) {
     if (!read) return record;
     if (header.LineCount > 0) TakeHeader(header, record);
     record.Status = StatusOf(header, record);
+    return record;
+}
+
+SaveSlotRecord CheckSaveSlot(int slot) {
+    SaveSlotRecord record = ReadSaveSlot(slot);
+    if (record.Status != SlotLoadable) return record;
+    SavedGameRecord game;
+    bool damaged = false;
+    if (!ReadSavedGame(static_cast<uint8_t>(slot), game, damaged)) record.Status = damaged ? SlotDamaged : SlotUnreadable;
     return record;
 }
 

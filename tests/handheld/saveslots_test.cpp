@@ -9,7 +9,7 @@
 #include "platform/scrambler.h"
 #include "savefixtures.h"
 #include "platform/folders.h"
-#include "shell/saveslots.h"
+#include "handheld/saveslots.h"
 #include "testenv.h"
 
 namespace fs = std::filesystem;

@@ -34,6 +34,10 @@ std::string SaveSlotFilePath(int slot);
 // Reads the header of slot 1..10 through the scratch file "temp0002.tmp", which
 // it deletes again. Errors of reading are shown and leave the slot unreadable.
 SaveSlotRecord ReadSaveSlot(int slot);
+// ReadSaveSlot, and for a slot that looks loadable the whole save read and
+// checked as a load would: a save that a load would refuse is damaged. The game
+// is not touched.
+SaveSlotRecord CheckSaveSlot(int slot);
 // A slot with a save in it, loadable or not, shows its title and can be pointed at.
 bool SlotShowsSave(const SaveSlotRecord& slot);
 // Tells the player why the save of a slot that is not loadable cannot be played,

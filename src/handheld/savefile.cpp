@@ -1,0 +1,541 @@
+#include "handheld/savefile.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <type_traits>
+
+#include "handheld/savegame.h"
+#include "platform/folders.h"
+#include "world/bases.h"
+#include "world/credits.h"
+#include "world/starmap.h"
+#include "world/texthelpers.h"
+
+namespace {
+
+const std::array<std::string, SaveSectionCount + 1> Headers = {
+    "",
+    "[GAME VERSION]", "[PLAYER VALUES]", "[WALKING ON SHIP]", "[PLAYER WOUNDS]", "[PLAYER PROFICIENCIES]",
+    "[PLAYER SHIP]", "[OTHER PLAYER SHIP VALUES]", "[CHARTED COURSE]", "[FACTION STANDINGS]", "[KILLS]",
+    "[CHARACTER KILLS]", "[CRIMINAL OFFENCES]", "[OUTSTANDING FINES]", "[BANNED]", "[BASE VISITED]",
+    "[REPUTATION]", "[PASSENGERS]", "[CARGO]", "[PLAYER MISSIONS]", "[ACTIVE MISSIONS]",
+    "[MERCENARIES' GUILD MISSIONS]", "[MERCHANTS' GUILD MISSIONS]", "[FIXER MISSIONS]", "[WINGMEN FOR HIRE]",
+    "[WINGMAN]", "[BACKPACK]", "[LOCKER]", "[PLAYER'S CHARACTERS]", "[CHARACTERS]", "[BOARDED SHIPS]",
+    "[SYSTEM CONTROL]", "[FLEETS]", "[FLEET BATTLES]", "[FLEET CONSTRUCTIONS]", "[LOCATION]",
+    "[LANDING STRIPS]", "[OBJECTS ON THE GROUND]", "[BLOOD ON BASE]", "[SMOKE]", "[BARTENDER SAID]",
+    "[COMMODITIES]", "[QUEST CHARACTERS]", "[QUEST CHARACTER DIALOGUES]",
+    "[QUEST CHARACTER DIALOGUE REPLIES SELECTED]", "[QUEST BARTENDER]", "[QUEST MISSIONS]", "[QUEST SHIPS]",
+    "[QUEST SHIP DIALOGUES]", "[QUEST VARIABLES]", "[QUEST TRIGGERS]", "[QUEST TIMERS]", "[QUEST ITEMS]",
+    "[QUEST CLEARNAVS]", "[QUEST NAV MARKERS]", "[QUEST INFORMATION]", "[COMPLETED QUESTS]",
+    "[COMMODITY EVENTS]", "[NEWSFEED]", "[ACHIEVEMENTS]", "[OTHER STUFF]",
+};
+
+constexpr int HeaderLineCount = 8;
+constexpr std::size_t SaveNameLength = 32;
+constexpr std::size_t PilotNameLength = 255;
+constexpr std::size_t GuildNumberLength = 17;
+constexpr std::size_t ShipNameLength = 30;
+
+// An unsigned or signed value of type T; anything that is not a number of its
+// field, too large ones included, reads 0.
+template <typename T>
+T NumberOfLine(std::string_view line) {
+    int64_t value = 0;
+    const char* end = line.data() + line.size();
+    auto [stop, error] = std::from_chars(line.data(), end, value);
+    bool whole = error == std::errc() && stop == end && !line.empty();
+    if (!whole || value < std::numeric_limits<T>::min() || value > std::numeric_limits<T>::max()) return 0;
+    return static_cast<T>(value);
+}
+
+// The text side: every value a line, ended by a line feed (the caller drops the
+// last one). A text keeps no line break of its own, so it stays one line.
+class SaveTextWriter {
+public:
+    std::string Out;
+    void Line(std::string_view text) {
+        Out += text;
+        Out += '\n';
+    }
+    void Bool(const bool& value) { Line(value ? "T" : "F"); }
+    template <typename T>
+    void Number(const T& value) {
+        Line(std::to_string(+value));
+    }
+    void Glyph(const uint8_t& value) { Line(std::string(1, static_cast<char>(value))); }
+    void Text(const std::string& value, std::size_t) {
+        std::string line = value;
+        std::erase_if(line, [](char c) { return c == '\n' || c == '\r'; });
+        Line(line);
+    }
+    // Line k of n is "T" for the value k; a value outside 1..n writes n "F".
+    void Level(const uint8_t& value, int n) {
+        for (int k = 1; k <= n; k++) Line(value == k ? "T" : "F");
+    }
+    bool Addition(const uint8_t&) { return true; }
+    bool AdditionToEnd(const uint8_t&) { return true; }
+};
+
+// The reading side walks the same routines as the writer. A value asked for at
+// the end of the text or on a header line means the section was cut short: the
+// file is damaged.
+class SaveTextReader {
+public:
+    explicit SaveTextReader(std::string_view text) {
+        std::size_t start = 0;
+        while (start < text.size()) {
+            std::size_t end = text.find('\n', start);
+            if (end == std::string_view::npos) end = text.size();
+            std::string_view line = text.substr(start, end - start);
+            if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+            Lines.push_back(line);
+            start = end + 1;
+        }
+    }
+    std::vector<std::string_view> Lines;
+    std::size_t At = 0;
+    bool Damaged = false;
+
+    bool Ended() const { return At >= Lines.size(); }
+    bool AtHeader() const { return !Ended() && SaveSectionOfLine(Lines[At]) != 0; }
+    std::string_view Take() {
+        if (Ended() || AtHeader()) {
+            Damaged = true;
+            return {};
+        }
+        return Lines[At++];
+    }
+    void Bool(bool& value) { value = Take() == "T"; }
+    template <typename T>
+    void Number(T& value) {
+        value = NumberOfLine<T>(Take());
+    }
+    void Glyph(uint8_t& value) {
+        std::string_view line = Take();
+        value = line.empty() ? 0 : static_cast<uint8_t>(line[0]);
+    }
+    void Text(std::string& value, std::size_t longest) { value = std::string(Take().substr(0, longest)); }
+    void Level(uint8_t& value, int n) {
+        value = 0;
+        for (int k = 1; k <= n; k++)
+            if (Take() == "T") value = static_cast<uint8_t>(k);
+    }
+    // A later addition is there while the section goes on.
+    bool Addition(uint8_t& count) { return !Ended() && !AtHeader() && ++count; }
+    // In "[OTHER STUFF]" the additions run to the end of the file.
+    bool AdditionToEnd(uint8_t& count) { return !Ended() && ++count; }
+};
+
+template <typename V>
+constexpr bool Reading = std::is_same_v<V, SaveTextReader>;
+
+// One field of a ship record: a flag, a number, or every element of a table.
+template <typename V, typename T>
+void Field(V& v, T& value) {
+    if constexpr (std::is_same_v<T, bool>)
+        v.Bool(value);
+    else if constexpr (std::is_arithmetic_v<T>)
+        v.Number(value);
+    else
+        for (auto& element : value) Field(v, element);
+}
+
+// The lines fighters and capital ships share after their first differing ones.
+template <typename V, typename R>
+void HullLines(V& v, R& r) {
+    Field(v, r.SequenceFrame);
+    Field(v, r.Armour);
+    Field(v, r.Shield);
+    Field(v, r.ComponentDamage);
+    Field(v, r.Heading);
+    Field(v, r.StepPhase);
+    Field(v, r.Transferring);
+    v.Level(r.EcmLevel, 3);
+    Field(v, r.ExplosionStage);
+    v.Level(r.Faction, 7);
+    for (int f = 1; f <= 7; f++) Field(v, r.PeacefulTo[f]);
+    Field(v, r.GunBoost);
+    Field(v, r.GunCooler);
+    Field(v, r.GunCharge);
+    Field(v, r.GunDamage);
+    Field(v, r.GunType);
+    for (bool* flag : {&r.Scanned, &r.InRadarRange, &r.JumpingOut, &r.Landing}) Field(v, *flag);
+    Field(v, r.MissileType);
+    Field(v, r.LauncherDamage);
+    Field(v, r.TurnDelay);
+    Field(v, r.TurnCounter);
+    Field(v, r.MaxArmour);
+    Field(v, r.MaxShield);
+    Field(v, r.MaxSpeed);
+    Field(v, r.TauntedOnHit);
+    Field(v, r.TauntedOnKill);
+    Field(v, r.LockProgress);
+    Field(v, r.MissileLocked);
+    Field(v, r.MissileCount);
+    Field(v, r.LauncherReload);
+    Field(v, r.MissionTag);
+    v.Text(r.Name, ShipNameLength);
+    Field(v, r.Order);  // a word in a fighter, a byte in a capital ship
+    Field(v, r.TacticalOrder);
+    Field(v, r.WaypointX);
+    Field(v, r.WaypointY);
+    Field(v, r.GuardRadius);
+    Field(v, r.HailCountdown);
+    Field(v, r.WillHail);
+    Field(v, r.MissionContacted);
+    Field(v, r.SetSpeed);
+    Field(v, r.ShieldRegenCounter);
+    Field(v, r.Speed);
+    Field(v, r.MoveCounter);
+    Field(v, r.Spin);
+    Field(v, r.SpinStep);
+    Field(v, r.Target);
+    Field(v, r.TacticalTarget);
+    Field(v, r.TargetIsFighter);
+    Field(v, r.TacticalTargetIsFighter);
+    Field(v, r.TurretFacing);
+    Field(v, r.X);
+    Field(v, r.Y);
+    v.Level(r.AiLevel, 3);
+    v.Level(r.AiStyle, 3);
+}
+
+template <typename V, typename R>
+void MotionLines(V& v, R& r) {
+    Field(v, r.HostilityPassedOn);
+    Field(v, r.AccelerationDelay);
+    Field(v, r.AccelerationCounter);
+    Field(v, r.Active);
+    Field(v, r.Course);
+    Field(v, r.DriftCounter);
+    Field(v, r.AfterburnerSpeed);
+    Field(v, r.Attitude);
+}
+
+// The 107 lines of a fighter.
+template <typename V>
+void FighterLines(V& v, FighterRecord& f) {
+    MotionLines(v, f);
+    v.Glyph(f.Glyph);
+    Field(v, f.Colour);
+    HullLines(v, f);
+}
+
+// The 203 lines of a capital ship.
+template <typename V>
+void CapitalLines(V& v, CapitalRecord& c) {
+    MotionLines(v, c);
+    Field(v, c.LargeHull);
+    Field(v, c.ShipClass);
+    Field(v, c.Colour);
+    HullLines(v, c);
+}
+
+// Entries written one after another until the next header; the reader keeps at
+// most `most` of them and passes over the rest.
+template <typename V, typename T, typename F>
+void RunOfEntries(V& v, std::vector<T>& entries, std::size_t most, F entry) {
+    if constexpr (Reading<V>) {
+        entries.clear();
+        while (!v.Ended() && !v.AtHeader() && !v.Damaged) {
+            T value{};
+            entry(v, value);
+            if (entries.size() < most) entries.push_back(value);
+        }
+    } else {
+        for (T value : entries) entry(v, value);
+    }
+}
+
+template <typename V>
+void PlayerValuesLines(V& v, SavedPlayerValuesRecord& p) {
+    Field(v, p.MinutesAwake);
+    Field(v, p.MerchantsGuildMember);
+    Field(v, p.MercenariesGuildMember);
+    v.Text(p.GuildMembershipNumber, GuildNumberLength);
+    Field(v, p.Male);
+    if (!v.Addition(p.Additions)) return;
+    Field(v, p.HasPallix5000);
+    if (!v.Addition(p.Additions)) return;
+    Field(v, p.Quickness);
+    if (!v.Addition(p.Additions)) return;
+    Field(v, p.ZephraneLevel);
+}
+
+template <typename V>
+void WalkingLines(V& v, SavedWalkingRecord& w, bool before07) {
+    Field(v, w.OnFoot);
+    Field(v, w.WalkedShip);
+    Field(v, w.DockedShip);
+    Field(v, w.ArriveAtShipHatch);
+    if (!Reading<V>) return;
+    // Older programs wrote 250 and 251 for no ship.
+    for (uint16_t* ship : {&w.WalkedShip, &w.DockedShip})
+        if (before07 && (*ship == 250 || *ship == 251)) *ship = NoWalkedShip;
+}
+
+template <typename V>
+void WoundLines(V& v, WoundRecord& w) {
+    Field(v, w.Bleeding);
+    v.Glyph(w.Glyph);
+    Field(v, w.Severity);
+    Field(v, w.X);
+    Field(v, w.Y);
+    Field(v, w.Region);
+}
+
+template <typename V>
+void ShipLines(V& v, SavedShipRecord& s) {
+    Field(v, s.Type);
+    if (s.Type <= 200)
+        FighterLines(v, s.Fighter);
+    else
+        CapitalLines(v, s.Capital);
+}
+
+template <typename V>
+void FittingsLines(V& v, SavedFittingsRecord& f, bool allMissiles) {
+    Field(v, f.ArmourMaterial);
+    Field(v, f.EngineLevel);
+    Field(v, f.HiddenCompartmentCapacity);
+    for (int m = 1; m <= (allMissiles ? 6 : 4); m++) Field(v, f.Missiles[m]);
+    Field(v, f.ComponentFitted);
+    Field(v, f.CargoExpansion);
+    Field(v, f.RepairDroidFitted);
+    Field(v, f.RadarModel);
+    Field(v, f.ShieldGeneratorLevel);
+    Field(v, f.TurretMounted);
+    if (!v.Addition(f.Additions)) return;
+    Field(v, f.TurretAiFitted);
+    Field(v, f.TurretAiOn);
+    Field(v, f.TurretCapacitor);
+    if (!v.Addition(f.Additions)) return;
+    Field(v, f.RepairNanobots);
+    if (!v.Addition(f.Additions)) return;
+    Field(v, f.IgnoreNewContacts);
+}
+
+template <typename V>
+void CourseLines(V& v, SavedCourseRecord& c, bool before07) {
+    if constexpr (Reading<V>) {
+        Field(v, c.FleetIsNavTarget);
+        // Older programs wrote a line here that nothing reads.
+        if (before07) c.FleetIsNavTarget = false;
+    } else {
+        Field(v, c.FleetIsNavTarget);
+    }
+    RunOfEntries(v, c.Systems, SIZE_MAX, [](V& r, uint16_t& system) { Field(r, system); });
+    // A course through a system that is not on the map is no course.
+    if (std::any_of(c.Systems.begin(), c.Systems.end(), [](uint16_t s) { return s < 1 || s > SystemCount; }))
+        c.Systems.clear();
+}
+
+template <typename V>
+void OffenceLines(V& v, SavedRecordsRecord& r) {
+    for (int k = 1; k <= 6; k++) Field(v, r.Offences[k]);
+    if (!v.Addition(r.OffenceAdditions)) return;
+    for (int k = 7; k <= 10; k++) Field(v, r.Offences[k]);
+    for (int k = 11; k <= 13; k++) {
+        if (!v.Addition(r.OffenceAdditions)) return;
+        Field(v, r.Offences[k]);
+    }
+}
+
+// "12-30": base 12 banned for 30 more days.
+template <typename V>
+void BanLine(V& v, SavedBanRecord& ban) {
+    if constexpr (Reading<V>) {
+        std::string_view line = v.Take();
+        std::size_t dash = line.find('-');
+        ban.Base = NumberOfLine<uint8_t>(line.substr(0, dash));
+        ban.Days = dash == std::string_view::npos ? 0 : NumberOfLine<uint8_t>(line.substr(dash + 1));
+    } else {
+        v.Line(std::to_string(ban.Base) + "-" + std::to_string(ban.Days));
+    }
+}
+
+template <typename V>
+void OtherStuffLines(V& v, SavedOtherStuffRecord& o) {
+    Field(v, o.MarketHoursPending);
+    Field(v, o.MarketHourLatch);
+    Field(v, o.BoardRefreshPending);
+    Field(v, o.BoardRefreshLatch);
+    if (!v.AdditionToEnd(o.Additions)) return;
+    Field(v, o.CasinoShipAfloat);
+    if (!v.AdditionToEnd(o.Additions)) return;
+    Field(v, o.CasinoBanDays);
+    if (!v.AdditionToEnd(o.Additions)) return;
+    Field(v, o.SelectedNavPoint);
+    if (!v.AdditionToEnd(o.Additions)) return;
+    Field(v, o.SelectedFleetMarker);
+    if (!v.AdditionToEnd(o.Additions)) return;
+    Field(v, o.ClerkCounter);
+    Field(v, o.SecondClerkCounter);
+    Field(v, o.FineClerkCounter);
+    if (!v.AdditionToEnd(o.Additions)) return;
+    Field(v, o.MissionCharacterHintShown);
+}
+
+// The version flags of a load: what the program that wrote the file knew.
+struct SavedVersionRecord {
+    bool Before07 = false;
+    bool Before0542 = false;
+};
+
+// One section, written or read; sections not carried here have no lines.
+template <typename V>
+void SectionLines(V& v, int section, SavedGameRecord& g, const SavedVersionRecord& version) {
+    switch (section) {
+        case GameVersionSection: v.Text(g.Version, 255); break;
+        case PlayerValuesSection: PlayerValuesLines(v, g.PlayerValues); break;
+        case WalkingOnShipSection: WalkingLines(v, g.Walking, version.Before07); break;
+        case PlayerWoundsSection: RunOfEntries(v, g.Wounds, MaxPlayerWounds, WoundLines<V>); break;
+        case PlayerProficienciesSection:
+            RunOfEntries(v, g.Skills, SavedSkillCount, [](V& r, int16_t& skill) { Field(r, skill); });
+            break;
+        case PlayerShipSection: ShipLines(v, g.Ship); break;
+        case OtherPlayerShipValuesSection: FittingsLines(v, g.Fittings, !version.Before0542); break;
+        case ChartedCourseSection: CourseLines(v, g.Course, version.Before07); break;
+        case FactionStandingsSection: Field(v, g.Records.Standings); break;
+        case KillsSection: Field(v, g.Records.Kills); break;
+        case CharacterKillsSection: Field(v, g.Records.CharacterKills); break;
+        case CriminalOffencesSection: OffenceLines(v, g.Records); break;
+        case OutstandingFinesSection: Field(v, g.Records.OutstandingFines); break;
+        case BannedSection:
+            RunOfEntries(v, g.Bans, SIZE_MAX, BanLine<V>);
+            std::erase_if(g.Bans, [](const SavedBanRecord& ban) { return ban.Base < 1 || ban.Base > SavedBaseCount; });
+            break;
+        case BaseVisitedSection:
+            RunOfEntries(v, g.BasesVisited, SavedBaseCount, [](V& r, bool& visited) { Field(r, visited); });
+            break;
+        case ReputationSection:
+            Field(v, g.Reputation.Mercenary);
+            Field(v, g.Reputation.Merchant);
+            Field(v, g.Reputation.Fixer);
+            break;
+        case CommoditiesSection:
+            RunOfEntries(v, g.MarketLines, SIZE_MAX, [](V& r, std::string& line) { r.Text(line, 255); });
+            break;
+        case OtherStuffSection: OtherStuffLines(v, g.OtherStuff); break;
+        default:
+            // interim: the sections of cargo, missions, wingmen, characters, fleets, the
+            // place, quests and news are not carried yet; a reader passes over their lines.
+            if constexpr (Reading<V>)
+                while (!v.Ended() && !v.AtHeader()) v.Take();
+            break;
+    }
+}
+
+// interim: the sections of cargo, missions, wingmen, characters, fleets, the
+// place, quests and news (17 to 40, 42 to 59) are left out of the file; a load
+// keeps the reset's values for them, so these saves load the same once they come.
+bool SectionCarried(int section) {
+    return section <= ReputationSection || section == CommoditiesSection || section == OtherStuffSection;
+}
+
+bool HeaderSound(const SavedHeaderRecord& h) {
+    return h.System >= 1 && h.System <= SystemCount && h.Base >= 1 && h.Base <= SavedBaseCount &&
+           SystemOfBase(h.Base) == h.System;
+}
+
+// A field of the clock (first character 1-based, length) as a number.
+int ClockField(std::string_view text, std::size_t first, std::size_t length) {
+    if (text.size() < first - 1 + length) return 0;
+    return NumberOfLine<int>(text.substr(first - 1, length));
+}
+
+void ReadHeader(const std::vector<std::string_view>& lines, SavedHeaderRecord& h) {
+    h.SaveName = std::string(lines[0].substr(0, SaveNameLength));
+    h.FirstName = std::string(lines[1].substr(0, PilotNameLength));
+    h.LastName = std::string(lines[2].substr(0, PilotNameLength));
+    h.System = NumberOfLine<uint8_t>(lines[3]);
+    h.Base = NumberOfLine<uint8_t>(lines[4]);
+    double credits = TextToAmount(std::string(lines[5]));
+    h.Credits = std::clamp(std::isfinite(credits) ? credits : 0.0, 0.0, MaxCredits);
+    std::string_view clock = lines[6];
+    h.Year = static_cast<uint16_t>(ClockField(clock, 1, 4));
+    h.Day = static_cast<uint16_t>(std::clamp(ClockField(clock, 6, 3), 1, 365));
+    h.Hour = static_cast<uint8_t>(std::clamp(ClockField(clock, 10, 2), 0, 23));
+    h.Minute = static_cast<uint8_t>(std::clamp(ClockField(clock, 13, 2), 0, 59));
+    h.Ticks = static_cast<uint16_t>(std::clamp(ClockField(clock, 16, 2), 0, 59) * 100);
+    h.Quadrant = NumberOfLine<uint8_t>(lines[7]);
+    if (h.Quadrant < 1 || h.Quadrant > 4) h.Quadrant = 1;
+}
+
+SavedVersionRecord VersionFlags(const std::string& version) {
+    return {!VersionAtLeast(version, "0.7"), !VersionAtLeast(version, "0.5.4.2")};
+}
+
+}  // namespace
+
+int SaveSectionOfLine(std::string_view line) {
+    if (line.empty() || line[0] != '[') return 0;
+    for (int s = 1; s <= SaveSectionCount; s++)
+        if (line == Headers[s]) return s;
+    return 0;
+}
+
+const std::string& SaveSectionHeader(int section) {
+    return Headers[section >= 1 && section <= SaveSectionCount ? section : 0];
+}
+
+std::vector<uint8_t> WrittenSaveSections() {
+    std::vector<uint8_t> sections;
+    for (int s = 1; s <= SaveSectionCount; s++)
+        if (SectionCarried(s)) sections.push_back(static_cast<uint8_t>(s));
+    return sections;
+}
+
+std::string SavedClockText(const SavedHeaderRecord& h) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%d.%03d.%02d:%02d:%02d", h.Year, h.Day, h.Hour, h.Minute, h.Ticks / 100);
+    return text;
+}
+
+bool ParseSavedGame(std::string_view text, SavedGameRecord& game) {
+    game = {};
+    SaveTextReader reader(text);
+    const std::vector<std::string_view>& lines = reader.Lines;
+    if (lines.size() < HeaderLineCount + 2 || lines[HeaderLineCount] != Headers[GameVersionSection]) return false;
+    ReadHeader(lines, game.Header);
+    if (!HeaderSound(game.Header)) return false;
+    reader.At = HeaderLineCount;
+    SavedVersionRecord version;
+    while (!reader.Ended()) {
+        int section = SaveSectionOfLine(reader.Lines[reader.At++]);
+        if (section == 0) continue;  // a line between sections that is no header
+        game.SectionsRead.push_back(static_cast<uint8_t>(section));
+        SectionLines(reader, section, game, version);
+        if (reader.Damaged) return false;
+        if (section == GameVersionSection) {
+            if (!VersionAtLeast(VersionText, game.Version)) return false;
+            version = VersionFlags(game.Version);
+        }
+        if (section == PlayerShipSection && !SavedShipTypeKnown(game.Ship.Type)) return false;
+        if (section == OtherStuffSection) return true;
+    }
+    return false;
+}
+
+std::string SavedGameText(const SavedGameRecord& game) {
+    SavedGameRecord g = game;
+    SaveTextWriter writer;
+    const SavedHeaderRecord& h = g.Header;
+    for (const std::string& line : {h.SaveName, h.FirstName, h.LastName}) writer.Text(line, 0);
+    writer.Number(h.System);
+    writer.Number(h.Base);
+    writer.Line(FormatTwoDecimals(h.Credits));
+    writer.Line(SavedClockText(h));
+    writer.Number(h.Quadrant);
+    for (int s = 1; s <= SaveSectionCount; s++) {
+        if (!SectionCarried(s)) continue;
+        writer.Line(Headers[s]);
+        SectionLines(writer, s, g, {});
+    }
+    writer.Out.pop_back();  // the last value has no line end
+    return writer.Out;
+}

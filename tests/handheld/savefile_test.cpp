@@ -1,0 +1,300 @@
+// The saved game's text: value forms, the sections of the pilot and his ship, and
+// the files the reader refuses as damaged.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "handheld/savefile.h"
+#include "savetextfixtures.h"
+
+namespace {
+
+std::vector<std::string> LinesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (;;) {
+        std::size_t end = text.find('\n', start);
+        lines.push_back(text.substr(start, end - start));
+        if (end == std::string::npos) return lines;
+        start = end + 1;
+    }
+}
+
+// The lines of one section of a text, without its header.
+std::vector<std::string> SectionOf(const std::string& text, const std::string& header) {
+    std::vector<std::string> lines = LinesOf(text), section;
+    bool in = false;
+    for (std::size_t n = 8; n < lines.size(); n++) {
+        if (SaveSectionOfLine(lines[n]) != 0) {
+            if (in) break;
+            in = lines[n] == header;
+            continue;
+        }
+        if (in) section.push_back(lines[n]);
+    }
+    return section;
+}
+
+SavedGameRecord Parsed(const std::string& text) {
+    SavedGameRecord game;
+    EXPECT_TRUE(ParseSavedGame(text, game)) << text.substr(0, 400);
+    return game;
+}
+
+TEST(SaveFileText, AKnownGameIsWrittenLineForLine) {
+    SavedGameRecord game = KnownSavedGame();
+    std::string text = SavedGameText(game);
+    std::vector<std::string> lines = LinesOf(text);
+    std::vector<std::string> header(lines.begin(), lines.begin() + 10);
+    EXPECT_EQ((std::vector<std::string>{"Before the big run", "Ann", "Lee", "2", "4", "12345.50", "2671.011.10:25:37",
+                                        "1", "[GAME VERSION]", "0.7.2"}),
+              header);
+    // The carried sections, in the writer's order.
+    std::vector<int> order;
+    for (const std::string& line : lines)
+        if (int s = SaveSectionOfLine(line)) order.push_back(s);
+    std::vector<int> expected;
+    for (int s = 1; s <= 16; s++) expected.push_back(s);
+    expected.push_back(CommoditiesSection);
+    expected.push_back(OtherStuffSection);
+    EXPECT_EQ(expected, order);
+    EXPECT_NE('\n', text.back());  // the last value has no line end
+    EXPECT_EQ("T", lines.back());
+    EXPECT_EQ((std::vector<std::string>{"12-30", "40-1"}), SectionOf(text, "[BANNED]"));
+    // Only wounds that hurt, in slot order.
+    EXPECT_EQ((std::vector<std::string>{"T", "*", "14", "3", "4", "2", "F", "+", "30", "5", "6", "6"}),
+              SectionOf(text, "[PLAYER WOUNDS]"));
+    EXPECT_EQ(108u, SectionOf(text, "[PLAYER SHIP]").size());  // the type and 107 lines
+    EXPECT_EQ(1880u, SectionOf(text, "[COMMODITIES]").size());
+}
+
+TEST(SaveFileText, ShipLinesOfAFighterAndACapitalShip) {
+    SavedGameRecord game = KnownSavedGame();
+    std::vector<std::string> fighter = SectionOf(SavedGameText(game), "[PLAYER SHIP]");
+    ASSERT_EQ(108u, fighter.size());
+    EXPECT_EQ("3", fighter[0]);
+    EXPECT_EQ("-50", fighter[8]);    // Attitude, signed
+    EXPECT_EQ("A", fighter[9]);      // the glyph
+    // Level rows: ECM level 0 writes three "F", faction 3 the third of seven.
+    EXPECT_EQ((std::vector<std::string>(fighter.begin() + 31, fighter.begin() + 34)),
+              (std::vector<std::string>{"F", "F", "F"}));
+    EXPECT_EQ((std::vector<std::string>(fighter.begin() + 35, fighter.begin() + 42)),
+              (std::vector<std::string>{"F", "F", "T", "F", "F", "F", "F"}));
+    EXPECT_EQ("Starfall", fighter[80]);
+    EXPECT_EQ("-7", fighter[93]);    // Spin
+
+    game.Ship.Type = 202;
+    game.Ship.Capital.Order = 77;
+    game.Ship.Capital.Name = "Long Haul";
+    game.Ship.Capital.TurretFacing[3] = 22;
+    std::vector<std::string> capital = SectionOf(SavedGameText(game), "[PLAYER SHIP]");
+    ASSERT_EQ(204u, capital.size());
+    EXPECT_EQ("202", capital[0]);
+    EXPECT_EQ("Long Haul", capital[174]);
+    EXPECT_EQ("77", capital[175]);
+    EXPECT_EQ("22", capital[195]);
+    SavedGameRecord back = Parsed(SavedGameText(game));
+    EXPECT_EQ(77, back.Ship.Capital.Order);
+    EXPECT_EQ(22, back.Ship.Capital.TurretFacing[3]);
+}
+
+// A line of a section changed in the text of the known game.
+std::string WithLine(const std::string& header, std::size_t line, const std::string& value) {
+    std::vector<std::string> lines = LinesOf(SavedGameText(KnownSavedGame()));
+    for (std::size_t n = 0; n < lines.size(); n++)
+        if (lines[n] == header) lines[n + line] = value;
+    std::string text;
+    for (const std::string& l : lines) text += l + "\n";
+    text.pop_back();
+    return text;
+}
+
+TEST(SaveFileText, ValueFormsReadAsTheirFieldsAllow) {
+    struct Case {
+        const char* header;
+        std::size_t line;
+        const char* value;
+        int expected;
+        int (*field)(const SavedGameRecord&);
+    };
+    auto minutes = [](const SavedGameRecord& g) { return int{g.PlayerValues.MinutesAwake}; };
+    auto attitude = [](const SavedGameRecord& g) { return int{g.Ship.Fighter.Attitude}; };
+    auto armour = [](const SavedGameRecord& g) { return int{g.Fittings.ArmourMaterial[1]}; };
+    auto standing = [](const SavedGameRecord& g) { return int{g.Records.Standings[1]}; };
+    auto fines = [](const SavedGameRecord& g) { return g.Records.OutstandingFines; };
+    auto merchants = [](const SavedGameRecord& g) { return int{g.PlayerValues.MerchantsGuildMember}; };
+    auto ecm = [](const SavedGameRecord& g) { return int{g.Ship.Fighter.EcmLevel}; };
+    const Case cases[] = {
+        {"[PLAYER VALUES]", 1, "65535", 65535, minutes},
+        {"[PLAYER VALUES]", 1, "65536", 0, minutes},      // beyond a word
+        {"[PLAYER VALUES]", 1, "12x", 0, minutes},        // malformed
+        {"[PLAYER VALUES]", 1, "-1", 0, minutes},         // no sign on a word
+        {"[PLAYER VALUES]", 1, "99999999999999999999", 0, minutes},
+        {"[PLAYER VALUES]", 2, "T", 1, merchants},
+        {"[PLAYER VALUES]", 2, "t", 0, merchants},        // only an exact T
+        {"[PLAYER VALUES]", 2, "TRUE", 0, merchants},
+        {"[PLAYER SHIP]", 9, "-128", -128, attitude},
+        {"[PLAYER SHIP]", 9, "-129", 0, attitude},        // beyond a shortint
+        {"[OTHER PLAYER SHIP VALUES]", 1, "256", 0, armour},
+        {"[FACTION STANDINGS]", 1, "-100", -100, standing},
+        {"[OUTSTANDING FINES]", 1, "-2147483648", INT32_MIN, fines},
+        {"[OUTSTANDING FINES]", 1, "2147483648", 0, fines},
+        {"[PLAYER SHIP]", 33, "T", 2, ecm},
+    };
+    for (const Case& c : cases) {
+        std::string text = WithLine(c.header, c.line, c.value);
+        SavedGameRecord game;
+        ASSERT_TRUE(ParseSavedGame(text, game)) << c.header << " " << c.value;
+        EXPECT_EQ(c.expected, c.field(game)) << c.header << " line " << c.line << " \"" << c.value << "\"";
+    }
+}
+
+TEST(SaveFileText, TheClockIsTakenByItsPositions) {
+    struct Case {
+        const char* clock;
+        int year, day, hour, minute, ticks;
+    };
+    const Case cases[] = {
+        {"2671.011.10:25:37", 2671, 11, 10, 25, 3700},
+        {"2671.365.23:59:59", 2671, 365, 23, 59, 5900},
+        {"2671.400.99:99:99", 2671, 365, 23, 59, 5900},  // kept within the clock
+        {"junk", 0, 1, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> lines = LinesOf(SavedGameText(KnownSavedGame()));
+        lines[6] = c.clock;
+        std::string text;
+        for (const std::string& l : lines) text += l + "\n";
+        text.pop_back();
+        SavedHeaderRecord h = Parsed(text).Header;
+        EXPECT_EQ(c.year, h.Year) << c.clock;
+        EXPECT_EQ(c.day, h.Day) << c.clock;
+        EXPECT_EQ(c.hour, h.Hour) << c.clock;
+        EXPECT_EQ(c.minute, h.Minute) << c.clock;
+        EXPECT_EQ(c.ticks, h.Ticks) << c.clock;
+    }
+}
+
+TEST(SaveFileText, TheWrittenTextReadsBackToTheSameRecordAndBytes) {
+    SavedGameRecord game = KnownSavedGame();
+    std::string text = SavedGameText(game);
+    SavedGameRecord back = Parsed(text);
+    EXPECT_EQ(text, SavedGameText(back));
+    EXPECT_EQ(game.Header.Ticks, back.Header.Ticks);
+    EXPECT_EQ(game.Wounds.size(), back.Wounds.size());
+    EXPECT_EQ(game.Course.Systems, back.Course.Systems);
+    EXPECT_EQ(3, back.PlayerValues.Additions);
+    EXPECT_EQ(3, back.Fittings.Additions);
+    EXPECT_EQ(6, back.OtherStuff.Additions);
+    // Carriage returns before the line feeds change nothing.
+    std::string dos;
+    for (char c : text) dos += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    EXPECT_EQ(text, SavedGameText(Parsed(dos)));
+}
+
+void CheckOldLayout(const OldLayoutRecord& layout, const SavedGameRecord& g) {
+    const std::string& n = layout.Name;
+    SCOPED_TRACE(n + " " + layout.Version);
+    if (n == "five player values") {
+        EXPECT_EQ(0, g.PlayerValues.Additions);
+        EXPECT_EQ(0, g.PlayerValues.Quickness);
+        EXPECT_EQ(0, g.PlayerValues.ZephraneLevel);
+        EXPECT_EQ(412, g.PlayerValues.MinutesAwake);
+    }
+    if (n == "four missiles") {
+        EXPECT_EQ(1, g.Fittings.Missiles[4]);
+        EXPECT_EQ(0, g.Fittings.Missiles[5]);
+        EXPECT_EQ(0, g.Fittings.Missiles[6]);
+        EXPECT_TRUE(g.Fittings.CargoExpansion);  // the lines after them still in step
+        EXPECT_EQ(35, g.Fittings.RepairNanobots);
+    }
+    if (n == "six offences") {
+        EXPECT_EQ(0, g.Records.OffenceAdditions);
+        EXPECT_EQ(7, g.Records.Offences[6]);
+    }
+    if (n == "ten offences") {
+        EXPECT_EQ(1, g.Records.OffenceAdditions);
+        EXPECT_EQ(11, g.Records.Offences[10]);
+    }
+    if (n == "turrets without additions") {
+        EXPECT_EQ(0, g.Fittings.Additions);
+        EXPECT_TRUE(g.Fittings.TurretMounted[3]);
+    }
+    if (n == "walking ship 250") {
+        bool old = layout.Version == "0.6.5";
+        EXPECT_EQ(old ? NoWalkedShip : 250, g.Walking.WalkedShip);
+        EXPECT_EQ(old ? NoWalkedShip : 251, g.Walking.DockedShip);
+    }
+    if (n == "four other values") {
+        EXPECT_EQ(0, g.OtherStuff.Additions);
+        EXPECT_EQ(5, g.OtherStuff.MarketHoursPending);
+        EXPECT_TRUE(g.OtherStuff.CasinoShipAfloat);
+        EXPECT_EQ(65500, g.OtherStuff.SelectedFleetMarker);
+    }
+    if (n == "course before 0.7") {
+        EXPECT_FALSE(g.Course.FleetIsNavTarget);
+        EXPECT_EQ((std::vector<uint16_t>{2, 7}), g.Course.Systems);
+    }
+}
+
+TEST(SaveFileText, OldLayoutsLeaveTheLaterLinesToTheirDefaults) {
+    for (const OldLayoutRecord& layout : OldLayouts()) {
+        SavedGameRecord game;
+        ASSERT_TRUE(ParseSavedGame(OldLayoutText(layout), game)) << layout.Name << " " << layout.Version;
+        CheckOldLayout(layout, game);
+    }
+}
+
+TEST(SaveFileText, RunsAreCutToTheirTablesAndIndexesThatNameNothingAreNone) {
+    std::string text = SavedGameText(KnownSavedGame());
+    std::string wounds, skills, visited, bans = "0-5\n47-3\n12-300\n3-9\n";
+    for (int w = 0; w < 25; w++) wounds += "F\n*\n5\n1\n1\n1\n";
+    for (int k = 0; k < 8; k++) skills += std::to_string(k - 3) + "\n";
+    for (int b = 0; b < 50; b++) visited += "T\n";
+    text = ReplaceSection(text, "[PLAYER WOUNDS]", wounds);
+    text = ReplaceSection(text, "[PLAYER PROFICIENCIES]", skills);
+    text = ReplaceSection(text, "[BASE VISITED]", visited);
+    text = ReplaceSection(text, "[BANNED]", bans);
+    text = ReplaceSection(text, "[CHARTED COURSE]", "T\n3\n33\n5\n");
+    SavedGameRecord game = Parsed(text);
+    EXPECT_EQ(20u, game.Wounds.size());
+    EXPECT_EQ((std::vector<int16_t>{-3, -2, -1, 0, 1}), game.Skills);
+    EXPECT_EQ(46u, game.BasesVisited.size());
+    ASSERT_EQ(2u, game.Bans.size());  // bases 0 and 47 dropped; 300 days read 0
+    EXPECT_EQ(12, game.Bans[0].Base);
+    EXPECT_EQ(0, game.Bans[0].Days);
+    EXPECT_EQ(3, game.Bans[1].Base);
+    EXPECT_TRUE(game.Course.Systems.empty());  // system 33 is not on the map
+    EXPECT_TRUE(game.Course.FleetIsNavTarget);
+}
+
+TEST(SaveFileText, SectionsInAnyOrderAndStrangeBracketLinesAreRead) {
+    std::string text = SavedGameText(KnownSavedGame());
+    std::string shuffled = ShuffledSections(text, 7);
+    SavedGameRecord game = Parsed(shuffled);
+    EXPECT_EQ(text, SavedGameText(game));
+}
+
+TEST(SaveFileText, EveryDamagedFileIsRefused) {
+    for (const DamagedCaseRecord& c : DamagedSaveTexts()) {
+        SavedGameRecord game;
+        EXPECT_FALSE(ParseSavedGame(c.Text, game)) << c.Name;
+    }
+}
+
+TEST(SaveFileText, TheMarketSizeTellsOfASmallerUniverse) {
+    struct Case {
+        int lines;
+        bool fromSmaller;
+    };
+    for (const Case c : {Case{1640, true}, Case{1880, false}, Case{80, true}, Case{79, false}, Case{0, false},
+                         Case{1920, false}}) {
+        std::string market;
+        for (int n = 0; n < c.lines; n++) market += "1\n";
+        SavedGameRecord game = Parsed(ReplaceSection(SavedGameText(KnownSavedGame()), "[COMMODITIES]", market));
+        EXPECT_EQ(static_cast<std::size_t>(c.lines), game.MarketLines.size()) << c.lines;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,108 @@
+// A new pilot buys grain at the exchange of base 4, saves with F8, quits and
+// resumes: the same credits, clock and stock. A damaged slot is then refused.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/options.h"
+#include "platform/runstate.h"
+#include "platform/scrambler.h"
+#include "platform/video.h"
+#include "savefixtures.h"
+#include "screenfixture.h"
+#include "shell/mainmenu.h"
+#include "trade/market.h"
+#include "trade/marketlines.h"
+#include "world/clock.h"
+#include "world/credits.h"
+#include "world/gamestate.h"
+
+namespace {
+
+using SaveRoad = ShellScreenTest;
+
+int StoredGrain() {
+    std::string text;
+    if (UnscrambleMarketText(text) != 0) return -1;
+    std::vector<std::string> lines = SplitMarketText(text);
+    std::size_t n = static_cast<std::size_t>(BaseLineNumber(4, 1));
+    return n <= lines.size() ? std::stoi(std::string(MarketField(lines[n - 1], 1))) : -1;
+}
+
+// What the player sees of his game: credits, the clock to the second, his grain
+// and the base's stock.
+struct GameShown {
+    double Credits = -1;
+    std::string Clock;
+    int Cargo = -1;
+    int Stock = -1;
+    bool operator==(const GameShown&) const = default;
+};
+
+GameShown Now() { return {PlayerCredits, FormatDateTimeSeconds(), CargoUnits[1], StoredGrain()}; }
+
+std::ostream& operator<<(std::ostream& out, const GameShown& g) {
+    return out << g.Credits << " credits, " << g.Clock << ", " << g.Cargo << " grain held, " << g.Stock << " in stock";
+}
+
+}  // namespace
+
+TEST_F(SaveRoad, APilotSavesQuitsAndResumesWhereHeWas) {
+    ResumeSlot = 0;
+    ConsoleWalk walk{'C'};
+    GameShown atSave, resumed;
+    std::string banner;  // the name the banner shows
+    StartInputScript(
+        NewPilotAlBo() +
+            std::vector<ScriptStepRecord>{CloseWelcomePage(),
+                                          WalkToConsole(walk, [] { SetBaseStock(4, 1, 500); }),
+                                          BumpTheConsole(walk)} +
+            AnswerYes(walk) +
+            std::vector<ScriptStepRecord>{
+                ClickAt(38, 30, ScreenShows(8, "PLACE PALM ON")),
+                TapKey(SDLK_1, ScreenShows(8, "COMMODITY            AMOUNT")),
+                TapKey(SDLK_ESCAPE, [] { return CargoUnits[1] == 1; }),
+                {"F8 on the base",
+                 [&] {
+                     if (!BaseLoopShows()()) return false;
+                     atSave = Now();
+                     return true;
+                 },
+                 {KeyDownEvent(SDLK_F8), KeyUpEvent(SDLK_F8)}},
+            } +
+            QuitThroughGameMenu([&] {
+                if (SavedBannerFrames == 0) return false;
+                banner = SaveName;
+                return true;
+            }) +
+            std::vector<ScriptStepRecord>{ClickAt(39, 21, ScreenShows(25, "N E W   G A M E"))} +
+            QuitThroughGameMenu([&] {
+                if (!BaseLoopShows()()) return false;
+                resumed = Now();
+                return true;
+            }) +
+            std::vector<ScriptStepRecord>{{"the menu again", ScreenShows(25, "N E W   G A M E"), {}}},
+        3000);
+    while (!InputScriptFinished()) ASSERT_FALSE(MainMenuFrame());
+    EXPECT_EQ(PlayerFirstName + " " + PlayerLastName, banner);
+    EXPECT_EQ(1, ResumeSlot);
+    EXPECT_EQ(1, atSave.Cargo);
+    EXPECT_EQ(atSave, resumed);
+
+    // A damaged slot: RESUME shows why and no game starts.
+    WriteSave(1, "Cut short\nJonathan\nQuill\n2\n4\n3500\n2671.015.08:30:12\n1\n[GAME VERSION]\n0.7.2\n[KILLS]\n1");
+    bool refused = false;
+    StartInputScript({ClickAt(39, 21, ScreenShows(25, "N E W   G A M E")),
+                      TapKey(SDLK_SPACE,
+                             [&] {
+                                 refused = ScreenShows(22, "damaged")();
+                                 return refused;
+                             }),
+                      {"the menu again", ScreenShows(25, "N E W   G A M E"), {}}},
+                     800);
+    while (!InputScriptFinished()) ASSERT_FALSE(MainMenuFrame());
+    EXPECT_TRUE(refused);
+    EXPECT_FALSE(GameRunning);
+}
