@@ -102,7 +102,9 @@ TEST_F(MissionsRoad, AMissionRunsOutInFlightAndItsNoticeWaitsForThePilot) {
              [] {
                  if (OnBase || !GameRunning || !SpaceViewActive || !Fighters[0].Active) return false;
                  SeedRandom(38);
-                 PlayerMissions[1] = {.Deadline = "2671.011.11", .Kind = 52};
+                 PlayerMissions[1] = PlayerMissionRecord{};
+                 PlayerMissions[1].Deadline = "2671.011.11";
+                 PlayerMissions[1].Kind = 52;
                  PlayerMissions[1].Params[1] = 5;
                  GameHour = 10;
                  GameMinute = 59;
