@@ -130,7 +130,8 @@ TEST_F(CasinoLoop, BlackjackDealStandAndEsc) {
 
 TEST_F(CasinoLoop, BlackjackTypedBetThatIsTooLarge) {
     StartInputScript({
-        ClickAt(24, 46, RowShows(20, "BLACKJACK PAYS")),  // BET
+        ClickAt(24, 46, RowShows(20, "BLACKJACK PAYS")),  // BET: the text "5" to edit
+        TapKey(SDLK_BACKSPACE),
         TapKey(SDLK_2),
         TapKey(SDLK_0),
         TapKey(SDLK_0),
