@@ -8,6 +8,7 @@
 #include "dialogue/wingmen.h"
 #include "fleets/control.h"
 #include "handheld/savegame.h"
+#include "handheld/universerebuild.h"
 #include "loops/baseloop.h"
 #include "platform/folders.h"
 #include "platform/random.h"
