@@ -1,6 +1,376 @@
+// The handheld computer: its opening, its device and button panel, the page
+// machine behind the buttons and the wheel, and the loop of its frames.
 #include "handheld/handheld.h"
 
-bool HandheldGameLoaded = false;
+#include <algorithm>
+#include <initializer_list>
 
-// interim: the handheld is not built yet; it opens nothing.
-void OpenHandheld() {}
+#include "casino/casinoship.h"
+#include "fleets/news.h"
+#include "fleets/war.h"
+#include "handheld/gamemenu.h"
+#include "handheld/handheldpages.h"
+#include "handheld/savepages.h"
+#include "onfoot/basemusic.h"
+#include "platform/dialogs.h"
+#include "platform/input.h"
+#include "platform/movie.h"
+#include "platform/options.h"
+#include "platform/runstate.h"
+#include "platform/screen.h"
+#include "platform/timing.h"
+#include "platform/video.h"
+#include "world/clock.h"
+#include "world/records.h"
+
+bool HandheldGameLoaded = false;
+HandheldHookRecord HandheldHooks;
+
+namespace {
+
+bool InRange(uint8_t v, uint8_t low, uint8_t high) { return v >= low && v <= high; }
+bool OnMapPage(uint8_t page) { return page == PageSectorMap || page == PageSystemMap; }
+bool InStatsGroup(uint8_t page) { return page == GroupStats || InRange(page, PageKills, PageAchievements); }
+bool InSectorGroup(uint8_t page) { return InRange(page, GroupSector, PageSystemMap); }
+
+// One hit rectangle of the panel and the pages on which it answers.
+struct HitRectRecord {
+    uint8_t Code;
+    uint8_t Left, Right, Top, Bottom;
+    bool (*AnswersOn)(uint8_t page);
+};
+
+bool Always(uint8_t) { return true; }
+bool OnHome(uint8_t page) { return page == PageHome; }
+bool OnMissionsOrManifest(uint8_t page) { return page == PageMissions || page == PageManifest; }
+bool OnMissions(uint8_t page) { return page == PageMissions; }
+bool OnTrade(uint8_t page) { return page == PageTrade; }
+bool OnKillsOrAchievements(uint8_t page) { return page == PageKills || page == PageAchievements; }
+
+// In no page do two of these overlap, so the first that holds the pointer answers.
+constexpr HitRectRecord HitRects[] = {
+    {1, 51, 62, 5, 8, Always},
+    {2, 63, 74, 5, 8, Always},
+    {3, 51, 62, 10, 12, Always},
+    {4, 63, 74, 10, 12, Always},
+    {5, 51, 62, 14, 17, Always},
+    {6, 63, 74, 14, 17, Always},
+    {7, 51, 62, 19, 23, InSectorGroup},
+    {8, 63, 74, 19, 23, InSectorGroup},
+    {9, 51, 62, 25, 29, OnMapPage},
+    {10, 63, 74, 25, 29, OnMapPage},
+    {11, 51, 62, 19, 22, InStatsGroup},
+    {12, 63, 74, 19, 22, InStatsGroup},
+    {13, 51, 74, 24, 26, InStatsGroup},
+    {14, 51, 74, 28, 30, InStatsGroup},
+    {15, 51, 74, 32, 34, InStatsGroup},
+    {16, 51, 74, 36, 38, InStatsGroup},
+    {PreviousButton, 51, 62, 19, 22, OnMissionsOrManifest},
+    {NextButton, 63, 74, 19, 22, OnMissionsOrManifest},
+    {PreviousButton, 51, 62, 25, 29, OnTrade},
+    {NextButton, 63, 74, 25, 29, OnTrade},
+    {PreviousButton, 51, 62, 40, 42, OnKillsOrAchievements},
+    {NextButton, 63, 74, 40, 42, OnKillsOrAchievements},
+    {DeleteButton, 57, 68, 24, 27, OnMissions},
+    {NewsUpButton, 49, 53, 35, 39, OnHome},
+    {NewsDownButton, 49, 53, 40, 44, OnHome},
+    {WarNewsButton, 65, 76, 33, 35, OnHome},
+    {TradeNewsButton, 63, 76, 37, 39, OnHome},
+    {AllNewsButton, 65, 76, 41, 43, OnHome},
+    {PowerButton, 61, 67, 45, 49, Always},
+    {CloseBoxButton, 76, 79, 0, 3, Always},
+};
+
+uint16_t AchievementPageCount() {
+    size_t pages = (AchievementList.size() + AchievementLinesPerPage - 1) / AchievementLinesPerPage;
+    return static_cast<uint16_t>(std::clamp<size_t>(pages, 1, UINT16_MAX));
+}
+
+// Sub-pages turn round: past the last comes the first.
+void TurnSubPage(HandheldStateRecord& s, bool forward) {
+    if (s.PageCount < 1) s.PageCount = 1;
+    if (forward)
+        s.PageIndex = s.PageIndex >= s.PageCount ? 1 : static_cast<uint16_t>(s.PageIndex + 1);
+    else
+        s.PageIndex = s.PageIndex <= 1 ? s.PageCount : static_cast<uint16_t>(s.PageIndex - 1);
+}
+
+bool PageTurns(uint8_t page) {
+    return page == PageManifest || page == PageTrade || page == PageKills || page == PageAchievements;
+}
+
+void OpenMaps(HandheldStateRecord& s) {
+    s.Page = PageSectorMap;
+    s.SystemColourSlot.Fill(1);
+    s.MapBlinkCounter = 0;
+}
+
+void OpenPageWithCount(HandheldStateRecord& s, uint8_t page, uint16_t count) {
+    s.Page = page;
+    s.PageIndex = 1;
+    s.PageCount = std::max<uint16_t>(count, 1);
+}
+
+// A top button: a second click on the group shown goes home, else its first page.
+void PressTopButton(HandheldStateRecord& s, uint8_t code) {
+    switch (code) {
+        case 1:
+            s.PageIndex = 1;
+            s.SaveDone = false;
+            if (s.Page == PageSave) {
+                s.Page = PageHome;
+            } else {
+                s.Page = PageSave;
+                BuildSaveSlotList(s);
+            }
+            return;
+        case 2:
+            s.PageIndex = 1;
+            if (s.Page == PageLoad) {
+                s.Page = PageHome;
+            } else {
+                s.Page = PageLoad;
+                BuildSaveSlotList(s);
+            }
+            return;
+        case 3:
+            s.PageIndex = 1;
+            if (s.Page == PageMissions)
+                s.Page = PageHome;
+            else
+                OpenPageWithCount(s, PageMissions, CountHandheldMissions(s));
+            return;
+        case 4:
+            if (s.Page == PageManifest)
+                s.Page = PageHome;
+            else
+                OpenPageWithCount(s, PageManifest, CountManifestPages());
+            return;
+        case 5:
+            s.PageIndex = 1;
+            if (InStatsGroup(s.Page))
+                s.Page = PageHome;
+            else
+                OpenPageWithCount(s, PageKills, 2);
+            return;
+        case 6:
+            s.PageIndex = 1;
+            if (InSectorGroup(s.Page))
+                s.Page = PageHome;
+            else
+                OpenMaps(s);
+            return;
+        default: return;
+    }
+}
+
+}  // namespace
+
+uint8_t HandheldHitTest(uint8_t page) {
+    if (MouseX < 0 || MouseY < 0 || MouseX > 255 || MouseY > 255) return NoHandheldButton;
+    uint8_t x = static_cast<uint8_t>(MouseX), y = static_cast<uint8_t>(MouseY);
+    for (const HitRectRecord& r : HitRects)
+        if (InRange(x, r.Left, r.Right) && InRange(y, r.Top, r.Bottom) && r.AnswersOn(page)) return r.Code;
+    return NoHandheldButton;
+}
+
+void PressHandheldButton(HandheldStateRecord& s, uint8_t code) {
+    if (code >= 1 && code <= 6) {
+        PressTopButton(s, code);
+        return;
+    }
+    switch (code) {
+        case 7: OpenPageWithCount(s, PageTrade, CountTradePages()); break;
+        case 8:
+        case 9: OpenMaps(s); break;
+        case 10: s.Page = PageSystemMap; break;
+        case 11: OpenPageWithCount(s, PageKills, 2); break;
+        case 12:
+        case 13:
+        case 14:
+        case 15: s.Page = code; break;
+        case 16: OpenPageWithCount(s, PageAchievements, AchievementPageCount()); break;
+        case PreviousButton:
+        case NextButton:
+            if (s.Page == PageMissions || PageTurns(s.Page)) TurnSubPage(s, code == NextButton);
+            break;
+        case DeleteButton:
+            if (s.Page == PageMissions && s.MissionDeletable) DeleteHandheldMission(s);
+            break;
+        case NewsUpButton:
+            if (s.NewsScrollOffset > 0) s.NewsScrollOffset--;
+            break;
+        case NewsDownButton:
+            if (s.NewsScrollOffset + NewsLinesShown < ShownNewsLineCount) s.NewsScrollOffset++;
+            break;
+        case AllNewsButton:
+        case TradeNewsButton:
+        case WarNewsButton: ChooseNewsFilter(s, static_cast<uint8_t>(code - AllNewsButton + 1)); break;
+        case CloseBoxButton:
+        case PowerButton: s.Done = true; break;
+        default: break;
+    }
+}
+
+void TurnHandheldWheel(HandheldStateRecord& s, bool up) {
+    if (s.Page == PageHome) {
+        PressHandheldButton(s, up ? NewsUpButton : NewsDownButton);
+    } else if (s.Page == PageMissions || PageTurns(s.Page)) {
+        TurnSubPage(s, !up);
+    }
+}
+
+namespace {
+
+// The player's place on the system map: the border cells when he is past it.
+uint8_t MapCell(uint16_t position, uint16_t origin, uint16_t low, uint16_t high, uint8_t last) {
+    if (position < low) return 2;
+    if (position > high) return last;
+    return static_cast<uint8_t>((position - origin) / 100 + 1);
+}
+
+uint8_t NavCell(uint16_t position, uint16_t origin) {
+    int cell = (static_cast<int>(position) - origin) / 100 + 1;
+    return static_cast<uint8_t>(std::clamp(cell, 0, 255));
+}
+
+std::string BaseKindLabel(uint8_t kind) {
+    switch (kind) {
+        case 1: return "(Mining)";
+        case 2: return "(Agricultural)";
+        case 3: return "(Refinery)";
+        case 4: return "(Pleasure)";
+        case 5:
+        case 12: return "(Pirate Base)";
+        case 9: return "(Prison Base)";
+        case 10: return "(Refuelling Depot)";
+        case 11: return "(Research Facility)";
+        case 14: return "(Kelvite Base)";
+        case 15: return "(Grathuun Base)";
+        case 16: return "(Capital Planet)";
+        default: return "";
+    }
+}
+
+// The nav points of the current system for the system map; while landed the
+// player stands at his base's nav point, which becomes the destination when none is.
+void ListNavPoints(HandheldStateRecord& s, uint16_t& playerX, uint16_t& playerY, uint8_t& selected) {
+    LookUpUniverse(CurrentSystem, 0);
+    uint8_t count = std::min<uint8_t>(UniverseNavCount, MaxNavPoints);
+    s.NavDisplayCount = count;
+    for (uint8_t n = 1; n <= count; n++) {
+        LookUpUniverse(CurrentSystem, n);
+        NavDisplayRecord& entry = s.NavDisplay[n];
+        entry = {};
+        entry.Column = NavCell(UniverseNavX, 20950);
+        entry.Row = NavCell(UniverseNavY, 20850);
+        if (!UniverseBaseName.empty()) {
+            entry.Glyph = 15;
+            entry.Name = UniverseBaseName;
+            entry.KindLabel = BaseKindLabel(UniverseBaseKind);
+            if (OnBase && UniverseBaseNumber == CurrentBase) {
+                playerX = UniverseNavX;
+                playerY = UniverseNavY;
+                if (selected == 0) selected = n;
+            }
+        } else if (UniverseJumpTarget != 0) {
+            entry.Glyph = 21;
+            LookUpUniverse(UniverseJumpTarget, 0);
+            entry.Name = "Jump to " + UniverseSystemName;
+        } else if (CurrentSystem == 24 && n == 2 && CasinoShipAfloat) {
+            entry.Name = CasinoShipName;
+            entry.KindLabel = "(Casino Ship)";
+        }
+    }
+}
+
+// The sector map opens scrolled to the current system.
+void ScrollSectorMapToSystem(HandheldStateRecord& s) {
+    LookUpUniverse(CurrentSystem, 0);
+    int column = UniverseMapColumn + 1, row = UniverseMapRow + 2;
+    if (UniverseQuadrant == 1 || UniverseQuadrant == 4) row += 43;
+    if (UniverseQuadrant == 3 || UniverseQuadrant == 4) column += 45;
+    s.SectorMapOffsetX = static_cast<uint8_t>(std::clamp(column - 24, 0, 44));
+    s.SectorMapOffsetY = static_cast<uint8_t>(std::clamp(row - 24, 0, 42));
+}
+
+}  // namespace
+
+void OpenHandheldState(HandheldStateRecord& s) {
+    s = {};
+    ClearKeys();
+    FilterNewsFeed();
+    s.ReferencePrices.Fill(0);
+    if (HandheldHooks.ReadIndexPrices && !HandheldHooks.ReadIndexPrices(s.ReferencePrices)) s.ReferencePrices.Fill(0);
+    if (OnBase && HandheldHooks.EnterLandedSystem) HandheldHooks.EnterLandedSystem();
+    RefreshFleetMarkers();
+    s.SystemColourSlot.Fill(1);
+    uint16_t playerX = 0, playerY = 0;
+    uint8_t selected = 0;
+    if (HandheldHooks.ReadFlightPlace) HandheldHooks.ReadFlightPlace(playerX, playerY, selected);
+    ListNavPoints(s, playerX, playerY, selected);
+    if (HandheldHooks.WriteFlightPlace) HandheldHooks.WriteFlightPlace(playerX, playerY, selected);
+    ScrollSectorMapToSystem(s);
+    s.PlayerMapColumn = MapCell(playerX, 20950, 21050, 25250, 44);
+    s.PlayerMapRow = MapCell(playerY, 20850, 20950, 24950, 42);
+    SetMouseBounds(0, 0, 79, 49);
+}
+
+namespace {
+
+// Keys that act on a fresh press and then with the auto-repeat.
+bool ActivationHeld() {
+    for (int key : {static_cast<int>(KeyEnter), static_cast<int>(KeyKeypadEnter), static_cast<int>(KeySpace),
+                    static_cast<int>(KeyAnyMouseButton)})
+        if (KeyHeld[key] && (KeyRepeat[key] == 0 || KeyRepeat[key] == 25)) return true;
+    return false;
+}
+
+void HandheldKeys(HandheldStateRecord& s) {
+    if (KeyHeld[KeyEsc]) s.Done = true;
+    if (KeyHeld[KeyLetterP]) PauseGame();
+    if (ShiftHeld() && LetterHeld('o')) {
+        RunOptionsScreen();
+        ClearKeys();
+    }
+    if (ShiftHeld() && LetterHeld('q')) {
+        if (ConfirmQuitGame()) QuitRequested = true;
+        ClearKeys();
+    }
+}
+
+}  // namespace
+
+void HandheldFrame(HandheldStateRecord& s) {
+    PollInput();
+    ClearScreen();
+    ChooseBaseMusic();
+    s.Hovered = HandheldHitTest(s.Page);
+    DrawHandheld(s);
+    if (KeyFreshPress(KeyF1 + 5)) ToggleMovieRecording();
+    if (KeyHeld[KeyWheelUp] || KeyHeld[KeyWheelDown]) TurnHandheldWheel(s, KeyHeld[KeyWheelUp]);
+    KeyHeld[KeyWheelUp] = KeyHeld[KeyWheelDown] = false;
+    if (ActivationHeld()) {
+        PressHandheldButton(s, s.Hovered);
+        if (s.Page == PageSave) ClickSaveSlot(s);
+        if (s.Page == PageLoad) ClickLoadSlot(s);
+    }
+    ReadMouse();
+    DrawMouseCursor(1);
+    MoveMouseByKeys(true);
+    s.DragColumn = s.DragRow = 0;  // interim: the maps are not built yet, so nothing drags
+    HandheldKeys(s);
+    PresentScreen();
+    if (QuitRequested) s.Done = true;
+    if (!QuitRequested) DelayMs(25);
+    RecordMovieFrame(25);
+}
+
+void RunHandheldScreen() {
+    HandheldStateRecord state;
+    OpenHandheldState(state);
+    while (!state.Done) HandheldFrame(state);
+    ClearKeys();
+}
+
+void OpenHandheld() { RunHandheldScreen(); }

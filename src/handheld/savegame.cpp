@@ -191,17 +191,5 @@ bool SaveGame(uint8_t slot, bool quick) {
 }
 
 void QuickSave() {
-    if (CurrentSaveSlot > 0) {
-        SaveGame(CurrentSaveSlot, true);
-        return;
-    }
-    // interim: until the handheld's save page comes, a game never saved goes to the
-    // first free slot under the pilot's name.
-    for (uint8_t slot = 1; slot <= SaveSlotCount; slot++) {
-        std::error_code ec;
-        if (std::filesystem::exists(SaveSlotFilePath(slot), ec)) continue;
-        SaveName = PlayerFirstName + " " + PlayerLastName;
-        SaveGame(slot, true);
-        return;
-    }
+    if (CurrentSaveSlot > 0) SaveGame(CurrentSaveSlot, true);
 }

@@ -43,8 +43,8 @@ bool LoadGame(uint8_t slot);
 // once the slot file is in place; false when the player cancelled or the write
 // failed (its box shown, the old save whole).
 bool SaveGame(uint8_t slot, bool quick);
-// F8 on a base: saves again to the slot last used; a game never saved goes to
-// the first free slot under the pilot's name.
+// F8 on a base: saves again to the slot last used; a game never saved has no
+// slot to save to, and the key does nothing.
 void QuickSave();
 // Set by LoadGame for a save made when the universe had fewer bases: how many
 // bases came since (46 minus the save's), and that the base loop must build them.

@@ -7,6 +7,8 @@ constexpr int SaveSlotCount = 10;
 constexpr int SaveTitleLength = 32;
 constexpr int SaveSlotTextLength = 43;
 inline const std::string EmptySlotTitle(SaveTitleLength, '-');
+// Where a save of a newer version sends the player for that version.
+inline const std::string DownloadAddress = "quorvanesector.org";
 
 // What can be done with a slot.
 enum SaveSlotStatus : uint8_t {

@@ -11,7 +11,9 @@
 #include "dialogue/wingmen.h"
 #include "fleets/control.h"
 #include "fleets/war.h"
+#include "handheld/handheld.h"
 #include "handheld/savegame.h"
+#include "handheld/universerebuild.h"
 #include "missions/missionboards.h"
 #include "onfoot/arrival.h"
 #include "onfoot/basemap.h"
@@ -63,22 +65,6 @@
 
 bool FirstBaseLoop = true;
 
-// Starting fleets for the systems of the bases added since the save, each system
-// once, and only where the save held none of its bases, so no system gets its
-// fleets twice.
-void CreateFleetsOfAddedBases() {
-    uint8_t firstAdded = static_cast<uint8_t>(46 - AddedBaseCount + 1);
-    uint8_t previous = 0;
-    for (int b = firstAdded; b <= 46; b++) {
-        uint8_t s = SystemOfBase(static_cast<uint8_t>(b));
-        if (s == previous) continue;
-        previous = s;
-        bool heldOldBase = false;
-        for (int old = 1; old < firstAdded; old++) heldOldBase = heldOldBase || SystemOfBase(static_cast<uint8_t>(old)) == s;
-        if (!heldOldBase) CreateStartingFleets(s);
-    }
-}
-
 // The hired wingman whose contract ran out leaves at the landing.
 void EndWingmanContract() {
     if (!WingmanHired || HiredWingmanMinutes != 0 || WingmanContractState == 0) return;
@@ -125,55 +111,12 @@ void WaitForContinueKey() {
     ClearKeys();
 }
 
-// The chair list of a loaded walking map: the brown seats of the rooms.
-void RebuildChairList() {
-    ChairCount = 0;
-    for (ChairRecord& chair : Chairs) chair.Taken = true;
-    for (int x = 1; x <= WalkingMapWidth; x++)
-        for (int y = 1; y <= WalkingMapHeight && ChairCount < MaxChairs; y++) {
-            const BaseFieldRecord& cell = WalkingMap[x][y];
-            bool seat = cell.Glyph == '-' || cell.Glyph == '|';
-            if (!seat || (cell.Kind != 'D' && cell.Kind != 'G') || cell.Colour != 6) continue;
-            Chairs[++ChairCount] = {false, static_cast<uint8_t>(x), static_cast<uint8_t>(y)};
-        }
-}
-
-// A save made when the universe had fewer bases: the market, the missions, the
-// wingmen, the new systems' fleets and the people of the base made anew.
-void RebuildUniverse() {
-    bool onFoot = PlayerOnFoot;
-    PlayerOnFoot = false;
-    ScatterStars();
-    PlayerOnFoot = onFoot;
-    ClearScreen();
-    DrawMenuStars();
-    WriteTextOpaque(8, 23, 15, "New bases and systems have been added since this game was saved!");
-    WriteTextOpaque(12, 25, 15, "Please wait while the game universe is re-initialized...");
-    PresentScreen();
-    DrawBox(18, 11, 61, 17, 15);
-    BuildCommodityMarket(false);
-    DrawBox(18, 31, 61, 37, 15);
-    ResetAllMissions();
-    GenerateWingmenForHire(CurrentSystem);
-    CreateFleetsOfAddedBases();
-    Characters.resize(1);
-    CharacterCount = 1;
-    Passengers.clear();
-    PassengerListCount = 0;
-    RebuildChairList();
-    LoadBaseProfile(CurrentBase);
-    PopulateBase();
-    RebuildWalkFlags();
-    PlaceCharactersOnGrid();
-    UniverseUpgradePending = false;
-}
-
 void EnterFromSave() {
     // A save that cannot be read ends the game rather than play on a half-made world.
     if (!LoadGame(PendingLoadSlot)) GameRunning = false;
     PendingLoadSlot = 0;
     if (BaseVisited.Holds(CurrentBase)) BaseVisited[CurrentBase] = true;
-    if (UniverseUpgradePending) RebuildUniverse();
+    if (UniverseUpgradePending) RebuildUniverseAfterLoad();
     if (PlayerOnFoot) BuildScene(0, NoShip, 0, 0, 1);
     StatusLine();
     PlayerMarkerShown = true;
@@ -343,6 +286,7 @@ void EndGameFromMenu() {
 }
 
 void RepaintAfterHandheld() {
+    if (HandheldGameLoaded) return;  // the stay ends with this frame
     FindCurrentBaseName();
     DrawWalkingView(false);
     StatusLine();
@@ -425,6 +369,8 @@ void BaseFrame() {
         EndBaseLoop = true;
         GameRunning = false;
     }
+    // A game picked on the handheld, from any screen of the frame: the next entry loads it.
+    if (PendingLoadSlot > 0) EndBaseLoop = true;
 }
 
 void LeaveBase() {
@@ -432,6 +378,7 @@ void LeaveBase() {
         DieOnBase();
         return;
     }
+    if (PendingLoadSlot > 0) return;  // the stay ends on the base, into the saved game
     if (MarketHoursPending > 0) CatchUpMarket();
     if (WalkCommands[WalkCmdExitGame])
         GameRunning = false;

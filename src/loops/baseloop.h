@@ -8,7 +8,8 @@ extern bool FirstBaseLoop;  // the first load of the game shows the opening wipe
 
 // The on-base loop: loads the save in PendingLoadSlot when there is one, shows the
 // welcome page in a new game, else lands at CurrentBase; returns at take-off
-// (OnBase cleared) or when the game ends (GameRunning cleared).
+// (OnBase cleared), when the game ends (GameRunning cleared), or when a game was
+// picked on the handheld (OnBase and PendingLoadSlot kept: the next entry loads it).
 void RunBaseLoop();
 
 // The steps of the loop, apart for the tests.
@@ -18,8 +19,5 @@ void EnterBase();
 void BaseFrame();
 // After the last frame: the player takes off, or the game ends.
 void LeaveBase();
-// The landing's steps: the hired wingman whose contract ran out leaves; a save made
-// when the universe had fewer bases gets the starting fleets of the systems it held
-// none of the bases of.
+// The landing's step: the hired wingman whose contract ran out leaves.
 void EndWingmanContract();
-void CreateFleetsOfAddedBases();

@@ -42,7 +42,7 @@ void ActOnWalkScreenCommands(const WalkScreenHooksRecord& hooks) {
     if (TakeCommand(WalkCmdCombatMode)) CombatMode = true;
     if (WalkCommands[WalkCmdGameMenu]) {
         MarkPlayer(hooks);
-        if (ShowGameMenu()) hooks.GameMenuQuit();
+        if (ShowGameMenu(1)) hooks.GameMenuQuit();
         WalkCommands[WalkCmdGameMenu] = false;
     }
     OptionsAndQuitKeys();

@@ -1,10 +1,13 @@
 #include "loops/worldstep.h"
 
+#include "loops/handheldhooks.h"
+
 #include <string>
 
 #include "dialogue/wingmen.h"
 #include "fleets/news.h"
 #include "fleets/war.h"
+#include "loops/handheldhooks.h"
 #include "loops/savedgamestate.h"
 #include "missions/missionboards.h"
 #include "missions/lifecycle.h"
@@ -166,4 +169,5 @@ void InstallLoopHooks() {
     TerminalRefreshGuildBoards = RefreshGuildBoards;
     GuildAcceptMissionOffer = AcceptMissionOffer;
     GuildDrawMissionOffer = DrawMissionOffer;
+    InstallHandheldHooks();
 }

@@ -40,17 +40,6 @@ constexpr uint8_t NewGameStrip = 3;
 
 bool IsChairGlyph(uint8_t g) { return g == '-' || g == '|'; }
 
-void ListChairs() {
-    ChairCount = 0;
-    for (ChairRecord& chair : Chairs) chair.Taken = true;
-    for (int x = 1; x <= WalkingMapWidth; x++)
-        for (int y = 1; y <= WalkingMapHeight && ChairCount < MaxChairs; y++) {
-            const BaseFieldRecord& c = WalkingMap[x][y];
-            if (!IsChairGlyph(c.Glyph) || (c.Kind != 'D' && c.Kind != 'G') || c.Colour != 6) continue;
-            ChairRecord& chair = Chairs[++ChairCount];
-            chair = {false, static_cast<uint8_t>(x), static_cast<uint8_t>(y)};
-        }
-}
 
 // More than ten doors do not fit the list; the ones past ten are ignored.
 void ListHotelRoomDoors() {
@@ -177,6 +166,18 @@ void EnterPlayerOnGrid() {
 }
 
 }  // namespace
+
+void ListChairs() {
+    ChairCount = 0;
+    for (ChairRecord& chair : Chairs) chair.Taken = true;
+    for (int x = 1; x <= WalkingMapWidth; x++)
+        for (int y = 1; y <= WalkingMapHeight && ChairCount < MaxChairs; y++) {
+            const BaseFieldRecord& c = WalkingMap[x][y];
+            if (!IsChairGlyph(c.Glyph) || (c.Kind != 'D' && c.Kind != 'G') || c.Colour != 6) continue;
+            ChairRecord& chair = Chairs[++ChairCount];
+            chair = {false, static_cast<uint8_t>(x), static_cast<uint8_t>(y)};
+        }
+}
 
 void (*AnimationWait)(uint16_t ms) = WaitAndRecord;
 

@@ -25,6 +25,9 @@ uint16_t LandingStepDelay();
 // ship, drawn at random; strip 1 when none fits) and the ships parked on the other
 // strips, the view origin and the flags. Nobody stands on it yet.
 void LoadBaseMap();
+// The seats of the walking map: the brown "-" and "|" of the rooms, column by
+// column, at most MaxChairs of them, each free.
+void ListChairs();
 // The landing: the player's ship flies in along its strip (Escape skips the rest),
 // is stamped on its pad in green and the player stands beside it.
 void PlacePlayerAtEntrance();

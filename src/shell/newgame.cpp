@@ -220,7 +220,7 @@ void DrawSlotPanel(const SaveSlotRecord& slot) {
         WriteText(45, 22, 12, "This savegame requires v" + slot.RequiredVersion);
         WriteText(45, 24, 12, "or later. Please download the");
         WriteText(45, 26, 12, "latest version at:");
-        WriteText(45, 28, 12, "quorvanesector.org");
+        WriteText(45, 28, 12, DownloadAddress);
         return;
     }
     if (slot.Status == SlotDamaged) {

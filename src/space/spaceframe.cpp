@@ -424,7 +424,7 @@ void OpenRequestedScreens() {
     DockingChecks();
     if (FlightCommands[CmdOpenGameMenu]) {
         StopFlightSounds();
-        if (ShowGameMenu()) {
+        if (ShowGameMenu(PlayerSeat)) {
             EndSpaceLoop = true;
             GameRunning = false;
             GameOver = true;

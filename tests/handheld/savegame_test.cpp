@@ -247,15 +247,15 @@ TEST_F(SavedGames, ShuffledSectionsLoadAsWritten) {
     EXPECT_EQ("", FirstDifference(known, after));
 }
 
-TEST_F(SavedGames, TheQuickSaveKeyOfAGameNeverSavedTakesTheFirstFreeSlot) {
+// A game never saved has no slot for F8: the slots are chosen on the handheld.
+TEST_F(SavedGames, TheQuickSaveKeyOfAGameNeverSavedSavesNothing) {
     ApplySavedGame(KnownSavedGame());
     WriteSave(1, SaveText("Taken", "0.7.2"));
     CurrentSaveSlot = 0;
     QuickSave();
-    EXPECT_EQ(2, CurrentSaveSlot);
-    EXPECT_EQ("Ann Lee", SaveName);
-    EXPECT_EQ(250, SavedBannerFrames);
-    EXPECT_TRUE(fs::exists("saves/2.sav"));
+    EXPECT_EQ(0, CurrentSaveSlot);
+    EXPECT_EQ(0, SavedBannerFrames);
+    for (int slot = 2; slot <= 10; slot++) EXPECT_FALSE(fs::exists("saves/" + std::to_string(slot) + ".sav")) << slot;
 }
 
 // The save page's name entry, typed as a player types: at most 31 characters,

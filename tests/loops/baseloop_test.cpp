@@ -7,15 +7,19 @@
 
 #include "dialogue/wingmen.h"
 #include "fleets/control.h"
+#include "handheld/handheld.h"
 #include "handheld/savegame.h"
+#include "handheld/universerebuild.h"
 #include "loops/baseloop.h"
 #include "platform/folders.h"
 #include "platform/random.h"
 #include "platform/runstate.h"
 #include "space/flightstate.h"
+#include "platform/screen.h"
 #include "platform/timing.h"
 #include "savefixtures.h"
 #include "testenv.h"
+#include "trade/marketlines.h"
 #include "testwindow.h"
 #include "trade/market.h"
 #include "world/bases.h"
@@ -111,8 +115,22 @@ TEST(BaseLoop, AGameSavedInASmallerUniverseIsMadeAnewWhenLoaded) {
     PendingLoadSlot = 3;
     WelcomePending = false;
     GameRunning = OnBase = true;
+    // The notice stands on the screen, with the market's box, while the market is built.
+    static std::string noticeRow, pleaseRow;
+    static uint8_t boxCorner;
+    noticeRow.clear();
+    HandheldHooks.BuildCommodityMarket = [](bool fresh) {
+        noticeRow = ScreenRowText(23);
+        pleaseRow = ScreenRowText(25);
+        boxCorner = ScreenBuffer[18][11].Glyph;
+        BuildCommodityMarket(fresh);
+    };
 
     EnterBase();
+    HandheldHooks.BuildCommodityMarket = BuildCommodityMarket;
+    EXPECT_NE(std::string::npos, noticeRow.find("New bases and systems have been added since this game was saved!"));
+    EXPECT_NE(std::string::npos, pleaseRow.find("Please wait while the game universe is re-initialized..."));
+    EXPECT_EQ(0xDA, boxCorner);
 
     EXPECT_TRUE(GameRunning);
     EXPECT_FALSE(UniverseUpgradePending);
@@ -123,6 +141,8 @@ TEST(BaseLoop, AGameSavedInASmallerUniverseIsMadeAnewWhenLoaded) {
     int stock = 0;
     for (int c = 1; c <= 40; c++) stock += MarketLineStock(market.Lines[BaseLineNumber(4, c)]);
     EXPECT_GT(stock, 0) << "the market is made anew";
+    for (int line = 1; line <= MarketLineCount; line++)
+        EXPECT_TRUE(MarketLineIsSound(line, market.Lines[line])) << "line " << line;
     EXPECT_NE(123456789, MerchantOffers[1].Amounts[1]) << "the boards start afresh";
     EXPECT_NE(NoMissionKind, MerchantOffers[1].Kind) << "and are filled again";
     EXPECT_TRUE(Passengers.empty());

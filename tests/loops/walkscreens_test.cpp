@@ -75,7 +75,7 @@ TEST_F(WalkScreens, EachKeyOpensItsScreenOnceAndIsForgotten) {
          {KeyWhenShown(SDLK_UP, 21, "Really quit game?"), TapKey(SDLK_RETURN)}, 0, 0, true, false},
         {"Shift+Q answered no", {KeyRightShift, LetterKey('q')}, -1,
          {KeyWhenShown(SDLK_RETURN, 21, "Really quit game?")}, 0, 0, false, false},
-        {"c: the handheld", {}, WalkCmdHandheld, {}, 0, 1, false, false},
+        {"c: the handheld", {}, WalkCmdHandheld, {KeyWhenShown(SDLK_ESCAPE, 47, "PWR")}, 0, 1, false, false},
         {"p: the pause", {}, WalkCmdPause, {KeyWhenShown(SDLK_p, 23, "PAUSED")}, 1, 0, false, false},
         {"F6: the movie", {KeyF1 + 5}, -1, {}, 1, 0, false, true},
     };

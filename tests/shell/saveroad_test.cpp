@@ -1,4 +1,4 @@
-// A new pilot buys grain at the exchange of base 4, saves with F8, quits and
+// A new pilot buys grain at the exchange of base 4, saves on the handheld, quits and
 // resumes: the same credits, clock and stock. A damaged slot is then refused.
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -53,7 +53,7 @@ TEST_F(SaveRoad, APilotSavesQuitsAndResumesWhereHeWas) {
     ResumeSlot = 0;
     ConsoleWalk walk{'C'};
     GameShown atSave, resumed;
-    std::string banner;  // the name the banner shows
+    std::string banner;  // the save's name
     StartInputScript(
         NewPilotAlBo() +
             std::vector<ScriptStepRecord>{CloseWelcomePage(),
@@ -64,16 +64,24 @@ TEST_F(SaveRoad, APilotSavesQuitsAndResumesWhereHeWas) {
                 ClickAt(38, 30, ScreenShows(8, "PLACE PALM ON")),
                 TapKey(SDLK_1, ScreenShows(8, "COMMODITY            AMOUNT")),
                 TapKey(SDLK_ESCAPE, [] { return CargoUnits[1] == 1; }),
-                {"F8 on the base",
+                {"c on the base",
                  [&] {
                      if (!BaseLoopShows()()) return false;
                      atSave = Now();
                      return true;
                  },
-                 {KeyDownEvent(SDLK_F8), KeyUpEvent(SDLK_F8)}},
+                 {KeyDownEvent(SDLK_c)}},
+                {"c let go", ScreenShows(47, "PWR"), {KeyUpEvent(SDLK_c)}},
+                ClickAt(56, 7),
+                ClickAt(20, 12, ScreenShows(8, "SELECT A SAVED GAME SLOT")),
+            } +
+            TypeLetters("grain", AfterPolls(3)) +
+            std::vector<ScriptStepRecord>{
+                TapKey(SDLK_RETURN, ScreenShows(12, "grain")),
+                TapKey(SDLK_ESCAPE, ScreenShows(8, "GAME SAVED")),
             } +
             QuitThroughGameMenu([&] {
-                if (SavedBannerFrames == 0) return false;
+                if (!BaseLoopShows()()) return false;
                 banner = SaveName;
                 return true;
             }) +
@@ -86,7 +94,7 @@ TEST_F(SaveRoad, APilotSavesQuitsAndResumesWhereHeWas) {
             std::vector<ScriptStepRecord>{{"the menu again", ScreenShows(25, "N E W   G A M E"), {}}},
         3000);
     while (!InputScriptFinished()) ASSERT_FALSE(MainMenuFrame());
-    EXPECT_EQ(PlayerFirstName + " " + PlayerLastName, banner);
+    EXPECT_EQ("grain", banner);
     EXPECT_EQ(1, ResumeSlot);
     EXPECT_EQ(1, atSave.Cargo);
     EXPECT_EQ(atSave, resumed);

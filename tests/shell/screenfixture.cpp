@@ -79,9 +79,21 @@ std::function<bool()> BaseLoopShows() {
 // The page is a filled box, so its texts show the fill between their words.
 std::function<bool()> WelcomePageShows() { return Both(ScreenShows(4, "QUORVANE"), ScreenShows(46, "continue...")); }
 
+// The game menu's frame around an item: its words between "─┤ " and " ├─".
+std::function<bool()> GameMenuChose(const std::string& words) {
+    return ScreenShows(words == "Continue Game" ? 22 : words == "Options" ? 24 : 26, "\xC4\xB4 " + words + " \xC3\xC4");
+}
+
 std::vector<ScriptStepRecord> QuitThroughGameMenu(std::function<bool()> ready) {
-    return {TapKey(SDLK_ESCAPE, std::move(ready)), TapKey(SDLK_UP, ScreenShows(21, "Quit game?")),
-            TapKey(SDLK_RETURN, AfterPolls(1))};
+    // Flying, the menu opens on leaving the controls, on foot on Continue Game:
+    // up to the top, then down to Quit Game.
+    return {TapKey(SDLK_ESCAPE, std::move(ready)),
+            TapKey(SDLK_UP, ScreenShows(26, "Quit Game")),
+            TapKey(SDLK_UP),
+            TapKey(SDLK_UP),
+            TapKey(SDLK_DOWN, GameMenuChose("Continue Game")),
+            TapKey(SDLK_DOWN, GameMenuChose("Options")),
+            TapKey(SDLK_RETURN, GameMenuChose("Quit Game"))};
 }
 
 std::vector<ScriptStepRecord> NewPilotAlBo() {

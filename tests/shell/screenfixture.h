@@ -28,7 +28,7 @@ std::function<bool()> AfterPolls(int polls);
 std::function<bool()> BaseLoopShows();
 // The welcome page a new game opens with.
 std::function<bool()> WelcomePageShows();
-// Leaves a running game through the game menu: Esc once ready, then Yes to its question.
+// Leaves a running game through the game menu: Esc once ready, then Quit Game.
 std::vector<ScriptStepRecord> QuitThroughGameMenu(std::function<bool()> ready);
 // NEW GAME from the main menu for the pilot "al bo", up to the answer of the gender question.
 std::vector<ScriptStepRecord> NewPilotAlBo();
