@@ -9,6 +9,8 @@
 #include <type_traits>
 
 #include "handheld/savegame.h"
+#include "handheld/savelines.h"
+#include "handheld/saveworldsections.h"
 #include "platform/folders.h"
 #include "world/bases.h"
 #include "world/credits.h"
@@ -39,110 +41,6 @@ constexpr std::size_t SaveNameLength = 32;
 constexpr std::size_t PilotNameLength = 255;
 constexpr std::size_t GuildNumberLength = 17;
 constexpr std::size_t ShipNameLength = 30;
-
-// An unsigned or signed value of type T; anything that is not a number of its
-// field, too large ones included, reads 0.
-template <typename T>
-T NumberOfLine(std::string_view line) {
-    int64_t value = 0;
-    const char* end = line.data() + line.size();
-    auto [stop, error] = std::from_chars(line.data(), end, value);
-    bool whole = error == std::errc() && stop == end && !line.empty();
-    if (!whole || value < std::numeric_limits<T>::min() || value > std::numeric_limits<T>::max()) return 0;
-    return static_cast<T>(value);
-}
-
-// The text side: every value a line, ended by a line feed (the caller drops the
-// last one). A text keeps no line break of its own, so it stays one line.
-class SaveTextWriter {
-public:
-    std::string Out;
-    void Line(std::string_view text) {
-        Out += text;
-        Out += '\n';
-    }
-    void Bool(const bool& value) { Line(value ? "T" : "F"); }
-    template <typename T>
-    void Number(const T& value) {
-        Line(std::to_string(+value));
-    }
-    void Glyph(const uint8_t& value) { Line(std::string(1, static_cast<char>(value))); }
-    void Text(const std::string& value, std::size_t) {
-        std::string line = value;
-        std::erase_if(line, [](char c) { return c == '\n' || c == '\r'; });
-        Line(line);
-    }
-    // Line k of n is "T" for the value k; a value outside 1..n writes n "F".
-    void Level(const uint8_t& value, int n) {
-        for (int k = 1; k <= n; k++) Line(value == k ? "T" : "F");
-    }
-    bool Addition(const uint8_t&) { return true; }
-    bool AdditionToEnd(const uint8_t&) { return true; }
-};
-
-// The reading side walks the same routines as the writer. A value asked for at
-// the end of the text or on a header line means the section was cut short: the
-// file is damaged.
-class SaveTextReader {
-public:
-    explicit SaveTextReader(std::string_view text) {
-        std::size_t start = 0;
-        while (start < text.size()) {
-            std::size_t end = text.find('\n', start);
-            if (end == std::string_view::npos) end = text.size();
-            std::string_view line = text.substr(start, end - start);
-            if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-            Lines.push_back(line);
-            start = end + 1;
-        }
-    }
-    std::vector<std::string_view> Lines;
-    std::size_t At = 0;
-    bool Damaged = false;
-
-    bool Ended() const { return At >= Lines.size(); }
-    bool AtHeader() const { return !Ended() && SaveSectionOfLine(Lines[At]) != 0; }
-    std::string_view Take() {
-        if (Ended() || AtHeader()) {
-            Damaged = true;
-            return {};
-        }
-        return Lines[At++];
-    }
-    void Bool(bool& value) { value = Take() == "T"; }
-    template <typename T>
-    void Number(T& value) {
-        value = NumberOfLine<T>(Take());
-    }
-    void Glyph(uint8_t& value) {
-        std::string_view line = Take();
-        value = line.empty() ? 0 : static_cast<uint8_t>(line[0]);
-    }
-    void Text(std::string& value, std::size_t longest) { value = std::string(Take().substr(0, longest)); }
-    void Level(uint8_t& value, int n) {
-        value = 0;
-        for (int k = 1; k <= n; k++)
-            if (Take() == "T") value = static_cast<uint8_t>(k);
-    }
-    // A later addition is there while the section goes on.
-    bool Addition(uint8_t& count) { return !Ended() && !AtHeader() && ++count; }
-    // In "[OTHER STUFF]" the additions run to the end of the file.
-    bool AdditionToEnd(uint8_t& count) { return !Ended() && ++count; }
-};
-
-template <typename V>
-constexpr bool Reading = std::is_same_v<V, SaveTextReader>;
-
-// One field of a ship record: a flag, a number, or every element of a table.
-template <typename V, typename T>
-void Field(V& v, T& value) {
-    if constexpr (std::is_same_v<T, bool>)
-        v.Bool(value);
-    else if constexpr (std::is_arithmetic_v<T>)
-        v.Number(value);
-    else
-        for (auto& element : value) Field(v, element);
-}
 
 // The lines fighters and capital ships share after their first differing ones.
 template <typename V, typename R>
@@ -233,22 +131,6 @@ void CapitalLines(V& v, CapitalRecord& c) {
     Field(v, c.ShipClass);
     Field(v, c.Colour);
     HullLines(v, c);
-}
-
-// Entries written one after another until the next header; the reader keeps at
-// most `most` of them and passes over the rest.
-template <typename V, typename T, typename F>
-void RunOfEntries(V& v, std::vector<T>& entries, std::size_t most, F entry) {
-    if constexpr (Reading<V>) {
-        entries.clear();
-        while (!v.Ended() && !v.AtHeader() && !v.Damaged) {
-            T value{};
-            entry(v, value);
-            if (entries.size() < most) entries.push_back(value);
-        }
-    } else {
-        for (T value : entries) entry(v, value);
-    }
 }
 
 template <typename V>
@@ -380,12 +262,6 @@ void OtherStuffLines(V& v, SavedOtherStuffRecord& o) {
     Field(v, o.MissionCharacterHintShown);
 }
 
-// The version flags of a load: what the program that wrote the file knew.
-struct SavedVersionRecord {
-    bool Before07 = false;
-    bool Before0542 = false;
-};
-
 // One section, written or read; sections not carried here have no lines.
 template <typename V>
 void SectionLines(V& v, int section, SavedGameRecord& g, const SavedVersionRecord& version) {
@@ -422,6 +298,10 @@ void SectionLines(V& v, int section, SavedGameRecord& g, const SavedVersionRecor
             break;
         case OtherStuffSection: OtherStuffLines(v, g.OtherStuff); break;
         default:
+            if (WorldSectionCarried(section)) {
+                WorldSectionLines(v, section, g, version);
+                break;
+            }
             // interim: the sections of cargo, missions, wingmen, characters, fleets, the
             // place, quests and news are not carried yet; a reader passes over their lines.
             if constexpr (Reading<V>)
@@ -434,7 +314,8 @@ void SectionLines(V& v, int section, SavedGameRecord& g, const SavedVersionRecor
 // place, quests and news (17 to 40, 42 to 59) are left out of the file; a load
 // keeps the reset's values for them, so these saves load the same once they come.
 bool SectionCarried(int section) {
-    return section <= ReputationSection || section == CommoditiesSection || section == OtherStuffSection;
+    return section <= ReputationSection || WorldSectionCarried(section) || section == CommoditiesSection ||
+           section == OtherStuffSection;
 }
 
 bool HeaderSound(const SavedHeaderRecord& h) {
@@ -467,7 +348,14 @@ void ReadHeader(const std::vector<std::string_view>& lines, SavedHeaderRecord& h
 }
 
 SavedVersionRecord VersionFlags(const std::string& version) {
-    return {!VersionAtLeast(version, "0.7"), !VersionAtLeast(version, "0.5.4.2")};
+    SavedVersionRecord flags;
+    flags.Before07 = !VersionAtLeast(version, "0.7");
+    flags.Before0542 = !VersionAtLeast(version, "0.5.4.2");
+    flags.Before05 = !VersionAtLeast(version, "0.5");
+    flags.Before053 = !VersionAtLeast(version, "0.5.3");
+    flags.Before054 = !VersionAtLeast(version, "0.5.4");
+    flags.Before064 = !VersionAtLeast(version, "0.6.4");
+    return flags;
 }
 
 }  // namespace

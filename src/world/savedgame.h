@@ -11,6 +11,7 @@
 #include "world/indexedarray.h"
 #include "world/onfootobjects.h"
 #include "world/playerstate.h"
+#include "world/savedworld.h"
 #include "world/ships.h"
 
 constexpr int SaveSectionCount = 60;
@@ -19,7 +20,12 @@ enum SaveSection : uint8_t {
     GameVersionSection = 1, PlayerValuesSection, WalkingOnShipSection, PlayerWoundsSection,
     PlayerProficienciesSection, PlayerShipSection, OtherPlayerShipValuesSection, ChartedCourseSection,
     FactionStandingsSection, KillsSection, CharacterKillsSection, CriminalOffencesSection,
-    OutstandingFinesSection, BannedSection, BaseVisitedSection, ReputationSection,
+    OutstandingFinesSection, BannedSection, BaseVisitedSection, ReputationSection, PassengersSection,
+    CargoSection, PlayerMissionsSection, ActiveMissionsSection, MercenaryMissionsSection,
+    MerchantMissionsSection, FixerMissionsSection, WingmenForHireSection, WingmanSection, BackpackSection,
+    LockerSection, PlayersCharactersSection, CharactersSection, BoardedShipsSection, SystemControlSection,
+    FleetsSection, FleetBattlesSection, FleetConstructionsSection, LocationSection, LandingStripsSection,
+    ObjectsOnTheGroundSection, BloodOnBaseSection, SmokeSection, BartenderSaidSection,
     CommoditiesSection = 41,
     OtherStuffSection = 60,
 };
@@ -156,6 +162,7 @@ struct SavedGameRecord {
     std::vector<SavedBanRecord> Bans;   // bases 1..46
     std::vector<bool> BasesVisited;     // at most SavedBaseCount
     SavedReputationRecord Reputation;
+    SavedWorldRecord World;             // sections 17 to 40
     std::vector<std::string> MarketLines;  // the plain market file, line by line
     SavedOtherStuffRecord OtherStuff;
 };
