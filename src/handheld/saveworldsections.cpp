@@ -222,6 +222,7 @@ void OfferLines(V& v, Offer& o, bool withId) {
 // A board: only the offers in use are written; read, they fill the slots from 1.
 template <typename V, typename Offer>
 void BoardLines(V& v, std::vector<Offer>& board, std::size_t slots, bool withId) {
+    if constexpr (!Reading<V>) std::erase_if(board, [](const Offer& o) { return o.Kind == 0; });
     RunOfEntries(v, board, slots, [withId](V& r, Offer& offer) { OfferLines(r, offer, withId); });
 }
 

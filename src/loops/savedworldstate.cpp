@@ -265,9 +265,9 @@ void RelocateFromWall(CharacterRecord& c) {
     FindCell(FitsCharacter, c.X, c.Y);
 }
 
+// The reset has left the player alone; the people read before him (from a file
+// in another order) stay.
 void ApplyPlayerCharacter(const SavedCharacterRecord& saved) {
-    Characters.resize(1);
-    CharacterCount = 1;
     CharacterRecord& c = Characters[0];
     TakeNameAndCell(c, saved.Person);
     TakeBody(c, saved.Person);
