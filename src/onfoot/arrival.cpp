@@ -39,6 +39,8 @@ void WaitAndRecord(uint16_t ms) {
 constexpr uint8_t ParkedColour = 7;
 constexpr uint8_t NewGameStrip = 3;
 
+constexpr uint8_t AutomaticDoorColour = 15;
+
 bool IsChairGlyph(uint8_t g) { return g == '-' || g == '|'; }
 
 uint8_t ParkedShipType(bool capitalStrip) {
@@ -204,6 +206,7 @@ bool OpenHotelRoomDoor(uint8_t room) {
     cell.Walkable = true;
     cell.IsDoor = true;
     cell.Glyph = vertical ? '|' : '-';
+    cell.Colour = AutomaticDoorColour;  // so that a rebuild of the flags keeps it a door
     return true;
 }
 
