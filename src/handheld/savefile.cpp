@@ -10,6 +10,7 @@
 
 #include "handheld/savegame.h"
 #include "handheld/savelines.h"
+#include "handheld/savequestsections.h"
 #include "handheld/saveworldsections.h"
 #include "platform/folders.h"
 #include "world/bases.h"
@@ -35,103 +36,6 @@ const std::array<std::string, SaveSectionCount + 1> Headers = {
     "[QUEST CLEARNAVS]", "[QUEST NAV MARKERS]", "[QUEST INFORMATION]", "[COMPLETED QUESTS]",
     "[COMMODITY EVENTS]", "[NEWSFEED]", "[ACHIEVEMENTS]", "[OTHER STUFF]",
 };
-
-constexpr int HeaderLineCount = 8;
-constexpr std::size_t SaveNameLength = 32;
-constexpr std::size_t PilotNameLength = 255;
-constexpr std::size_t GuildNumberLength = 17;
-constexpr std::size_t ShipNameLength = 30;
-
-// The lines fighters and capital ships share after their first differing ones.
-template <typename V, typename R>
-void HullLines(V& v, R& r) {
-    Field(v, r.SequenceFrame);
-    Field(v, r.Armour);
-    Field(v, r.Shield);
-    Field(v, r.ComponentDamage);
-    Field(v, r.Heading);
-    Field(v, r.StepPhase);
-    Field(v, r.Transferring);
-    v.Level(r.EcmLevel, 3);
-    Field(v, r.ExplosionStage);
-    v.Level(r.Faction, 7);
-    for (int f = 1; f <= 7; f++) Field(v, r.PeacefulTo[f]);
-    Field(v, r.GunBoost);
-    Field(v, r.GunCooler);
-    Field(v, r.GunCharge);
-    Field(v, r.GunDamage);
-    Field(v, r.GunType);
-    for (bool* flag : {&r.Scanned, &r.InRadarRange, &r.JumpingOut, &r.Landing}) Field(v, *flag);
-    Field(v, r.MissileType);
-    Field(v, r.LauncherDamage);
-    Field(v, r.TurnDelay);
-    Field(v, r.TurnCounter);
-    Field(v, r.MaxArmour);
-    Field(v, r.MaxShield);
-    Field(v, r.MaxSpeed);
-    Field(v, r.TauntedOnHit);
-    Field(v, r.TauntedOnKill);
-    Field(v, r.LockProgress);
-    Field(v, r.MissileLocked);
-    Field(v, r.MissileCount);
-    Field(v, r.LauncherReload);
-    Field(v, r.MissionTag);
-    v.Text(r.Name, ShipNameLength);
-    Field(v, r.Order);  // a word in a fighter, a byte in a capital ship
-    Field(v, r.TacticalOrder);
-    Field(v, r.WaypointX);
-    Field(v, r.WaypointY);
-    Field(v, r.GuardRadius);
-    Field(v, r.HailCountdown);
-    Field(v, r.WillHail);
-    Field(v, r.MissionContacted);
-    Field(v, r.SetSpeed);
-    Field(v, r.ShieldRegenCounter);
-    Field(v, r.Speed);
-    Field(v, r.MoveCounter);
-    Field(v, r.Spin);
-    Field(v, r.SpinStep);
-    Field(v, r.Target);
-    Field(v, r.TacticalTarget);
-    Field(v, r.TargetIsFighter);
-    Field(v, r.TacticalTargetIsFighter);
-    Field(v, r.TurretFacing);
-    Field(v, r.X);
-    Field(v, r.Y);
-    v.Level(r.AiLevel, 3);
-    v.Level(r.AiStyle, 3);
-}
-
-template <typename V, typename R>
-void MotionLines(V& v, R& r) {
-    Field(v, r.HostilityPassedOn);
-    Field(v, r.AccelerationDelay);
-    Field(v, r.AccelerationCounter);
-    Field(v, r.Active);
-    Field(v, r.Course);
-    Field(v, r.DriftCounter);
-    Field(v, r.AfterburnerSpeed);
-    Field(v, r.Attitude);
-}
-
-// The 107 lines of a fighter.
-template <typename V>
-void FighterLines(V& v, FighterRecord& f) {
-    MotionLines(v, f);
-    v.Glyph(f.Glyph);
-    Field(v, f.Colour);
-    HullLines(v, f);
-}
-
-// The 203 lines of a capital ship.
-template <typename V>
-void CapitalLines(V& v, CapitalRecord& c) {
-    MotionLines(v, c);
-    Field(v, c.LargeHull);
-    Field(v, c.ShipClass);
-    Field(v, c.Colour);
-    HullLines(v, c);
-}
 
 template <typename V>
 void PlayerValuesLines(V& v, SavedPlayerValuesRecord& p) {
@@ -298,24 +202,15 @@ void SectionLines(V& v, int section, SavedGameRecord& g, const SavedVersionRecor
             break;
         case OtherStuffSection: OtherStuffLines(v, g.OtherStuff); break;
         default:
-            if (WorldSectionCarried(section)) {
-                WorldSectionLines(v, section, g, version);
-                break;
-            }
-            // interim: the sections of cargo, missions, wingmen, characters, fleets, the
-            // place, quests and news are not carried yet; a reader passes over their lines.
-            if constexpr (Reading<V>)
-                while (!v.Ended() && !v.AtHeader()) v.Take();
+            if (IsWorldSection(section)) WorldSectionLines(v, section, g, version);
+            if (IsQuestSection(section)) QuestSectionLines(v, section, g, version);
             break;
     }
 }
 
-// interim: the sections of cargo, missions, wingmen, characters, fleets, the
-// place, quests and news (17 to 40, 42 to 59) are left out of the file; a load
-// keeps the reset's values for them, so these saves load the same once they come.
 bool SectionCarried(int section) {
-    return section <= ReputationSection || WorldSectionCarried(section) || section == CommoditiesSection ||
-           section == OtherStuffSection;
+    return section <= ReputationSection || section == CommoditiesSection || section == OtherStuffSection ||
+           WorldSectionCarried(section) || QuestSectionCarried(section);
 }
 
 bool HeaderSound(const SavedHeaderRecord& h) {

@@ -1,6 +1,6 @@
-// The line machinery of the saved game's text, shared by the units of its
-// sections: one routine per section walks the same lines for the writer and
-// for the reader, so the two cannot drift apart.
+// The line machinery of the saved game's text, shared by the units that write
+// and read its sections: one routine per section serves both ways, walked by
+// a SaveTextWriter to write and by a SaveTextReader to read.
 #pragma once
 #include <charconv>
 #include <cstdint>
@@ -11,6 +11,12 @@
 #include <vector>
 
 #include "handheld/savefile.h"
+
+constexpr int HeaderLineCount = 8;
+constexpr std::size_t SaveNameLength = 32;
+constexpr std::size_t PilotNameLength = 255;
+constexpr std::size_t GuildNumberLength = 17;
+constexpr std::size_t ShipNameLength = 30;
 
 // An unsigned or signed value of type T; anything that is not a number of its
 // field, too large ones included, reads 0.
@@ -114,6 +120,97 @@ void Field(V& v, T& value) {
         v.Number(value);
     else
         for (auto& element : value) Field(v, element);
+}
+
+// The lines fighters and capital ships share after their first differing ones.
+template <typename V, typename R>
+void HullLines(V& v, R& r) {
+    Field(v, r.SequenceFrame);
+    Field(v, r.Armour);
+    Field(v, r.Shield);
+    Field(v, r.ComponentDamage);
+    Field(v, r.Heading);
+    Field(v, r.StepPhase);
+    Field(v, r.Transferring);
+    v.Level(r.EcmLevel, 3);
+    Field(v, r.ExplosionStage);
+    v.Level(r.Faction, 7);
+    for (int f = 1; f <= 7; f++) Field(v, r.PeacefulTo[f]);
+    Field(v, r.GunBoost);
+    Field(v, r.GunCooler);
+    Field(v, r.GunCharge);
+    Field(v, r.GunDamage);
+    Field(v, r.GunType);
+    for (bool* flag : {&r.Scanned, &r.InRadarRange, &r.JumpingOut, &r.Landing}) Field(v, *flag);
+    Field(v, r.MissileType);
+    Field(v, r.LauncherDamage);
+    Field(v, r.TurnDelay);
+    Field(v, r.TurnCounter);
+    Field(v, r.MaxArmour);
+    Field(v, r.MaxShield);
+    Field(v, r.MaxSpeed);
+    Field(v, r.TauntedOnHit);
+    Field(v, r.TauntedOnKill);
+    Field(v, r.LockProgress);
+    Field(v, r.MissileLocked);
+    Field(v, r.MissileCount);
+    Field(v, r.LauncherReload);
+    Field(v, r.MissionTag);
+    v.Text(r.Name, ShipNameLength);
+    Field(v, r.Order);  // a word in a fighter, a byte in a capital ship
+    Field(v, r.TacticalOrder);
+    Field(v, r.WaypointX);
+    Field(v, r.WaypointY);
+    Field(v, r.GuardRadius);
+    Field(v, r.HailCountdown);
+    Field(v, r.WillHail);
+    Field(v, r.MissionContacted);
+    Field(v, r.SetSpeed);
+    Field(v, r.ShieldRegenCounter);
+    Field(v, r.Speed);
+    Field(v, r.MoveCounter);
+    Field(v, r.Spin);
+    Field(v, r.SpinStep);
+    Field(v, r.Target);
+    Field(v, r.TacticalTarget);
+    Field(v, r.TargetIsFighter);
+    Field(v, r.TacticalTargetIsFighter);
+    Field(v, r.TurretFacing);
+    Field(v, r.X);
+    Field(v, r.Y);
+    v.Level(r.AiLevel, 3);
+    v.Level(r.AiStyle, 3);
+}
+
+template <typename V, typename R>
+void MotionLines(V& v, R& r) {
+    Field(v, r.HostilityPassedOn);
+    Field(v, r.AccelerationDelay);
+    Field(v, r.AccelerationCounter);
+    Field(v, r.Active);
+    Field(v, r.Course);
+    Field(v, r.DriftCounter);
+    Field(v, r.AfterburnerSpeed);
+    Field(v, r.Attitude);
+}
+
+// The 107 lines of a fighter.
+template <typename V>
+void FighterLines(V& v, FighterRecord& f) {
+    MotionLines(v, f);
+    v.Glyph(f.Glyph);
+    Field(v, f.Colour);
+    HullLines(v, f);
+}
+
+// The 203 lines of a capital ship.
+template <typename V>
+void CapitalLines(V& v, CapitalRecord& c) {
+    MotionLines(v, c);
+    Field(v, c.LargeHull);
+    Field(v, c.ShipClass);
+    Field(v, c.Colour);
+    HullLines(v, c);
 }
 
 // Entries written one after another until the next header; the reader keeps at

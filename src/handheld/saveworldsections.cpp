@@ -6,7 +6,6 @@
 #include <variant>
 #include <vector>
 
-#include "handheld/savelines.h"
 #include "world/texthelpers.h"
 
 namespace {
@@ -644,12 +643,14 @@ void WorldLines(V& v, int section, SavedGameRecord& g, const SavedVersionRecord&
 
 }  // namespace
 
-bool WorldSectionCarried(int section) { return section >= PassengersSection && section <= BartenderSaidSection; }
+bool IsWorldSection(int section) { return section > ReputationSection && section < CommoditiesSection; }
 
-void WorldSectionLines(SaveTextWriter& v, int section, SavedGameRecord& g, const SavedVersionRecord& version) {
+bool WorldSectionCarried(int section) { return IsWorldSection(section); }
+
+template <typename V>
+void WorldSectionLines(V& v, int section, SavedGameRecord& g, const SavedVersionRecord& version) {
     WorldLines(v, section, g, version);
 }
 
-void WorldSectionLines(SaveTextReader& v, int section, SavedGameRecord& g, const SavedVersionRecord& version) {
-    WorldLines(v, section, g, version);
-}
+template void WorldSectionLines(SaveTextReader&, int, SavedGameRecord&, const SavedVersionRecord&);
+template void WorldSectionLines(SaveTextWriter&, int, SavedGameRecord&, const SavedVersionRecord&);

@@ -1,14 +1,15 @@
-// The sections of the world around the pilot in a saved game's text: his hold,
-// passengers and missions, the boards, the wingmen, backpack and locker, the
-// people of the place, boarded ships, the war and the place he stands on.
+// The sections of the saved game that hold the world around the pilot: his
+// passengers, hold and missions, the wingmen, backpack and locker, the people,
+// the ships he boarded, the war and the place he stands in.
 #pragma once
-#include "world/savedgame.h"
+#include "handheld/savelines.h"
 
-class SaveTextWriter;
-class SaveTextReader;
-struct SavedVersionRecord;
+// Sections 17 to 40: everything between "[REPUTATION]" and "[COMMODITIES]".
+bool IsWorldSection(int section);
 
-// The sections "[PASSENGERS]" to "[BARTENDER SAID]".
+// Whether the writer writes the section.
 bool WorldSectionCarried(int section);
-void WorldSectionLines(SaveTextWriter& v, int section, SavedGameRecord& g, const SavedVersionRecord& version);
-void WorldSectionLines(SaveTextReader& v, int section, SavedGameRecord& g, const SavedVersionRecord& version);
+
+// One section of the world, written or read (V is SaveTextWriter or SaveTextReader).
+template <typename V>
+void WorldSectionLines(V& v, int section, SavedGameRecord& game, const SavedVersionRecord& version);
