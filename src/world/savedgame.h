@@ -20,12 +20,7 @@ enum SaveSection : uint8_t {
     GameVersionSection = 1, PlayerValuesSection, WalkingOnShipSection, PlayerWoundsSection,
     PlayerProficienciesSection, PlayerShipSection, OtherPlayerShipValuesSection, ChartedCourseSection,
     FactionStandingsSection, KillsSection, CharacterKillsSection, CriminalOffencesSection,
-    OutstandingFinesSection, BannedSection, BaseVisitedSection, ReputationSection, PassengersSection,
-    CargoSection, PlayerMissionsSection, ActiveMissionsSection, MercenaryMissionsSection,
-    MerchantMissionsSection, FixerMissionsSection, WingmenForHireSection, WingmanSection, BackpackSection,
-    LockerSection, PlayersCharactersSection, CharactersSection, BoardedShipsSection, SystemControlSection,
-    FleetsSection, FleetBattlesSection, FleetConstructionsSection, LocationSection, LandingStripsSection,
-    ObjectsOnTheGroundSection, BloodOnBaseSection, SmokeSection, BartenderSaidSection,
+    OutstandingFinesSection, BannedSection, BaseVisitedSection, ReputationSection,
     CommoditiesSection = 41,
     OtherStuffSection = 60,
 };

@@ -16,6 +16,16 @@
 #include "world/onfootobjects.h"
 #include "world/wingmanrecords.h"
 
+// The sections of the world, 17 to 40 in the writer's order.
+enum WorldSaveSection : uint8_t {
+    PassengersSection = 17, CargoSection, PlayerMissionsSection, ActiveMissionsSection,
+    MercenaryMissionsSection, MerchantMissionsSection, FixerMissionsSection, WingmenForHireSection,
+    WingmanSection, BackpackSection, LockerSection, PlayersCharactersSection, CharactersSection,
+    BoardedShipsSection, SystemControlSection, FleetsSection, FleetBattlesSection, FleetConstructionsSection,
+    LocationSection, LandingStripsSection, ObjectsOnTheGroundSection, BloodOnBaseSection, SmokeSection,
+    BartenderSaidSection,
+};
+
 constexpr int SavedSystemCount = 32;
 constexpr int BartenderRumourCount = 9;
 constexpr int BartenderLocalTipCount = 6;
