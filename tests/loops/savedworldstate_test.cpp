@@ -18,7 +18,9 @@
 #include "platform/random.h"
 #include "savetextfixtures.h"
 #include "testenv.h"
+#include "world/baseprofiles.h"
 #include "world/characters.h"
+#include "world/bases.h"
 #include "world/fleetrecords.h"
 #include "world/gamestate.h"
 #include "world/missionrecords.h"
@@ -260,6 +262,30 @@ TEST_F(SavedPlace, WhatLiesOffTheMapAndIndexesThatNameNothingAreDropped) {
     EXPECT_EQ((std::vector<uint16_t>{0, NoFleet}), FleetBattles[0].Fleets);
     EXPECT_EQ(2, FleetConstructions[0].Fleet);  // fleets 0..2 are loaded
     EXPECT_EQ(NoFleet, FleetConstructions[1].Fleet);
+}
+
+TEST_F(SavedPlace, TheLandmarkOfAMiningBaseStaysWhereItStood) {
+    uint8_t mining = 0;
+    for (uint8_t b = 1; b <= SavedBaseCount && mining == 0; b++) {
+        LoadBaseProfile(b);
+        if (BaseClass == 1) mining = b;
+    }
+    ASSERT_NE(0, mining);
+    MapFixture ground = HotelField();
+    ground.Fill(20, 60, 40, 75, 250, 'e', 'Z');  // open rock floor for the landmark
+    StoreMap(mining, ground);
+    SavedGameRecord g = Game();
+    g.Header.Base = mining;
+    g.Header.System = SystemOfBase(mining);
+    g.World.Location.SurfaceFeatureX = 30;
+    g.World.Location.SurfaceFeatureY = 65;
+    ApplySavedGame(g);
+    EXPECT_EQ(30, SurfaceFeatureX);
+    EXPECT_EQ(65, SurfaceFeatureY);
+    bool drawn = false;
+    for (int x = 30; x < 34; x++)
+        for (int y = 65; y < 70; y++) drawn |= WalkingMap[x][y].Colour == 7;
+    EXPECT_TRUE(drawn);
 }
 
 TEST_F(SavedPlace, BoardsAndTheRosterFillFromTheirFirstSlots) {

@@ -241,5 +241,7 @@ std::vector<DamagedCaseRecord> DamagedSaveTexts() {
         {"other stuff cut", good.substr(0, other) + "[OTHER STUFF]\n5\nT"},
         {"no other stuff", good.substr(0, other)},
         {"other stuff renamed", good.substr(0, other) + "[OTHER STUF]" + good.substr(other + 13)},
+        {"fleets past the lines", ReplaceSection(good, "[FLEETS]", "65000\n0\n")},
+        {"a battle's fleets past the lines", ReplaceSection(good, "[FLEET BATTLES]", "1\n5\n3\n40000\n0\n")},
     };
 }
