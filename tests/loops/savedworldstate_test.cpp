@@ -12,6 +12,7 @@
 #include "loops/savedgamestate.h"
 #include "mapfixture.h"
 #include "onfoot/arrival.h"
+#include "onfoot/landmark.h"
 #include "onfoot/onfootworld.h"
 #include "onfoot/walkstep.h"
 #include "platform/folders.h"
