@@ -376,8 +376,7 @@ void ApplySavedGame(const SavedGameRecord& g) {
     BuildBaseWalkingMap();
     RebuildWalkFlags();
     for (uint8_t section : g.SectionsRead) ApplySection(g, section);
-    FinishSavedWorld(g);
-    RebuildWalkFlags();
+    FinishSavedWorld(g);  // the cell flags rebuilt with the place
     PlaceCharactersOnGrid();
     CarriedWeight = static_cast<int32_t>(ComputeCarriedWeight());
     RebuildFleetMarkers();

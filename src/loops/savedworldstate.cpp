@@ -526,4 +526,11 @@ void FinishSavedWorld(const SavedGameRecord& g) {
     RebuildStrips(g.World.Strips);
     ListSeatsTaken();
     DropLostIndexes();
+    RebuildWalkFlags();
+    // The flags of the map's own cells would shut the rented room's door again.
+    if (RentedRoom > 0 && RentedRoom <= HotelRoomDoorCount) {
+        BaseFieldRecord& door = WalkingMap[HotelRoomDoors[RentedRoom].X][HotelRoomDoors[RentedRoom].Y];
+        door.Walkable = true;
+        door.IsDoor = true;
+    }
 }

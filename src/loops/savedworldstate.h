@@ -15,5 +15,5 @@ void ApplySavedWorldSection(const SavedGameRecord& game, int section);
 // Once every section is in: the place rebuilt around the loaded values (strip
 // markings, landmark, hotel doors and the rented one, doors, seats, the parked
 // ships and the player's own), the player moved off a cell he cannot stand on,
-// and indexes that name nothing made none.
+// indexes that name nothing made none, and the cell flags derived again.
 void FinishSavedWorld(const SavedGameRecord& game);
