@@ -49,13 +49,15 @@ std::string StaffAtPosts() {
     return staff;
 }
 
-// The rented room's door: its cell, glyph and whether it lets him through.
+// The rented room's door: its room, glyph and whether it is one of the doors
+// that open as he comes (opened or shut as people pass).
 std::string RoomDoor() {
     if (RentedRoom == 0 || RentedRoom > HotelRoomDoorCount) return "no room";
     XYRecord door = HotelRoomDoors[RentedRoom];
-    const BaseFieldRecord& cell = WalkingMap[door.X][door.Y];
-    return std::to_string(RentedRoom) + " " + RentedRoomArea + " " + std::to_string(cell.Glyph) +
-           (cell.Walkable && cell.IsDoor ? " open" : " shut");
+    bool automatic = false;
+    for (const AutomaticDoorRecord& d : AutomaticDoors) automatic |= d.X == door.X && d.Y == door.Y;
+    return std::to_string(RentedRoom) + " " + RentedRoomArea + " " + std::to_string(WalkingMap[door.X][door.Y].Glyph) +
+           (automatic && WalkingMap[door.X][door.Y].IsDoor ? " a door" : " a wall");
 }
 
 // What the player sees of his game: credits, the clock to the second, his grain
