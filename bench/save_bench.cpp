@@ -1,7 +1,9 @@
-// Saving and loading the fullest game the carried sections hold (twenty wounds,
-// a course through every system, every base banned and visited, a capital ship
-// and the whole market), without the disk's sync: each should stay under 25 ms,
-// short enough to pass unnoticed on a key press.
+// Saving and loading the fullest game the sections hold (twenty wounds, a course
+// through every system, every base banned and visited, a capital ship, the whole
+// market, and a full world: every fleet of a new game's war twice over, 249
+// people, a thousand objects, 250 stains, the boards and roster full), without
+// the disk's sync: each should stay under 50 ms, short enough to pass unnoticed
+// on a key press.
 #include <benchmark/benchmark.h>
 
 #include "handheld/savegame.h"
@@ -12,9 +14,48 @@
 #include "platform/video.h"
 #include "savetextfixtures.h"
 #include "testenv.h"
+#include "fleets/control.h"
 #include "world/characters.h"
+#include "world/fleetrecords.h"
 
 namespace {
+
+// The war of a new game, twice over, with every ship damaged.
+std::vector<FleetRecord> FullWar() {
+    ClearFleetTables();
+    RebuildWarSituation();
+    std::vector<FleetRecord> fleets = Fleets;
+    fleets.insert(fleets.end(), Fleets.begin(), Fleets.end());
+    for (FleetRecord& f : fleets)
+        for (ShipRecord& s : f.Ships) {
+            s.Damage = {{1, 20}, {5, 30}, {19, 100}};
+            s.DamageCount = 3;
+        }
+    return fleets;
+}
+
+void FillFullWorld(SavedWorldRecord& w) {
+    SavedCharacterRecord person = w.Characters[0];
+    w.Characters.clear();
+    for (int k = 0; k < MaxCharacters - 1; k++) {
+        person.Person.X = static_cast<uint8_t>(70 + k % 18);
+        person.Person.Y = static_cast<uint8_t>(50 + k / 18);
+        w.Characters.push_back(person);
+    }
+    w.Objects.assign(1000, {52, 6, 75, 60, 65500, 250, true});
+    w.Blood.assign(MaxBloodStains, {75, 61, 65500, 250, true});
+    w.Smoke.assign(200, {76, 62, 7, 150, 65500, 250, true});
+    w.Passengers.assign(30, {true, 3, std::string(40, 'P')});
+    w.MercenaryOffers.assign(GuildOfferSlots, w.MercenaryOffers[0]);
+    w.MerchantOffers.assign(GuildOfferSlots, w.MerchantOffers[0]);
+    w.FixerOffers.assign(FixerOfferSlots, w.FixerOffers[0]);
+    w.WingmenForHire.assign(WingmanSlots, w.WingmenForHire[0]);
+    w.BoardedShips.assign(50, w.BoardedShips[0]);
+    w.Backpack.assign(60, w.Backpack[1]);
+    w.Fleets = FullWar();
+    w.Battles.assign(20, {5, {0, 1, 2, 3}, 4, 9});
+    w.Constructions.assign(20, {2, 4});
+}
 
 SavedGameRecord FullestGame() {
     SavedGameRecord g = KnownSavedGame();
@@ -26,6 +67,7 @@ SavedGameRecord FullestGame() {
     g.Bans.clear();
     for (uint8_t b = 1; b <= SavedBaseCount; b++) g.Bans.push_back({b, 255});
     g.BasesVisited.assign(SavedBaseCount, true);
+    FillFullWorld(g.World);
     return g;
 }
 

@@ -17,6 +17,22 @@ void Require(bool holds) {
     if (!holds) std::abort();
 }
 
+// The world's lists keep to their tables, and every nested count is its list's.
+void RequireWorldInRange(const SavedWorldRecord& w) {
+    Require(w.MercenaryOffers.size() <= GuildOfferSlots && w.MerchantOffers.size() <= GuildOfferSlots);
+    Require(w.FixerOffers.size() <= FixerOfferSlots && w.WingmenForHire.size() <= WingmanSlots);
+    Require(w.Characters.size() < MaxCharacters && w.Systems.size() <= SavedSystemCount);
+    Require(w.Strips.Parked.size() <= MaxLandingStrips && w.Blood.size() <= MaxBloodStains);
+    for (const PassengerRecord& p : w.Passengers) Require(p.Active && p.Name.size() <= 40);
+    for (const SavedCharacterRecord& c : w.Characters)
+        Require(c.Person.FirstName.size() <= 20 && c.Person.LastName.size() <= 20 && c.Person.DefaultState <= 9);
+    for (const FleetRecord& f : w.Fleets) {
+        Require(f.Ships.size() == f.ShipCount);
+        for (const ShipRecord& s : f.Ships) Require(s.Damage.size() == s.DamageCount);
+    }
+    for (const FleetBattleRecord& b : w.Battles) Require(b.Fleets.size() == b.FleetCount);
+}
+
 void RequireInRange(const SavedGameRecord& g) {
     const SavedHeaderRecord& h = g.Header;
     Require(h.System >= 1 && h.System <= SystemCount && h.Base >= 1 && h.Base <= SavedBaseCount);
@@ -38,6 +54,7 @@ void RequireInRange(const SavedGameRecord& g) {
     Require(g.Ship.Fighter.Name.size() <= 30 && g.Ship.Capital.Name.size() <= 30);
     Require(g.PlayerValues.GuildMembershipNumber.size() <= 17);
     Require(!g.SectionsRead.empty() && g.SectionsRead.back() == OtherStuffSection);
+    RequireWorldInRange(g.World);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@ data=$root/assets/data
 mkdir -p "$dir/$target-corpus" "$dir/$target-seeds"
 # A whole base map or pictures file is about 30 000 bytes.
 max_len=16384
+options=()
 case $target in
   market)
     [ -x "$dir/market_seed" ] || { echo "No market_seed in $dir: run make fuzz-build"; exit 77; }
@@ -24,7 +25,8 @@ case $target in
     [ -x "$dir/save_seed" ] || { echo "No save_seed in $dir: run make fuzz-build"; exit 77; }
     "$dir/save_seed" "$dir/save-seeds"
     # A whole save holds the market's 1880 lines: its inputs may be long.
-    max_len=262144 ;;
+    max_len=262144
+    options+=(-dict="$root/fuzz/save.dict") ;;
   bartender) cp "$data/bartender.txt" "$dir/bartender-seeds/" ;;
   companies) cp "$data/comps.txt" "$dir/companies-seeds/" ;;
   namelists)
@@ -42,5 +44,5 @@ case $target in
     case $target in basemap | scrambled) max_len=32768 ;; esac ;;
 esac
 # The corpus grows from run to run; findings are written into the build folder.
-exec "$dir/${target}_fuzz" -max_total_time="$seconds" -timeout=10 -max_len="$max_len" -print_final_stats=1 \
+exec "$dir/${target}_fuzz" -max_total_time="$seconds" -timeout=10 -max_len="$max_len" -print_final_stats=1 "${options[@]}" \
   -artifact_prefix="$dir/$target-" "$dir/$target-corpus" "$dir/$target-seeds"

@@ -73,29 +73,7 @@ std::string CounterText(uint8_t counter) {
 
 bool OpenRentedRoom() {
     if (HotelRoomDoorCount == 0 || HotelRoomDoorCount > MaxHotelRoomDoors) return false;
-    uint8_t room = static_cast<uint8_t>(Random(HotelRoomDoorCount) + 1);
-    XYRecord door = HotelRoomDoors[room];
-    int x = door.X, y = door.Y;
-    if (!IsOnWalkingMap(x, y)) return false;
-    RentedRoom = room;
-    // The inside is the first neighbour that is neither the lobby nor a wall; the
-    // left one is taken untested.
-    const int dx[3] = {0, 1, 0}, dy[3] = {-1, 0, 1};
-    int ix = x - 1, iy = y;
-    for (int i = 0; i < 3; i++) {
-        char kind = IsOnWalkingMap(x + dx[i], y + dy[i]) ? WalkingMap[x + dx[i]][y + dy[i]].Kind : 'Y';
-        if (kind != 'G' && kind != 'Y') {
-            ix = x + dx[i];
-            iy = y + dy[i];
-            break;
-        }
-    }
-    RentedRoomArea = IsOnWalkingMap(ix, iy) ? WalkingMap[ix][iy].Kind : 'X';
-    // The map's own doors leave room for this one in the list.
-    AutomaticDoors.push_back({door.X, door.Y, iy == y});
-    WalkingMap[x][y].Walkable = true;
-    WalkingMap[x][y].IsDoor = true;
-    return true;
+    return OpenHotelRoomDoor(static_cast<uint8_t>(Random(HotelRoomDoorCount) + 1));
 }
 
 void TalkToGuildMaster(uint8_t colour) {

@@ -84,6 +84,17 @@ bool IsFleetOwnBaseKind(uint8_t faction, uint8_t kind) {
 
 uint8_t HomeFactionOfSystem(uint8_t system) { return system <= SystemCount ? HomeFactions[system] : NoFaction; }
 
+void RebuildWarSituation() {
+    for (uint8_t s = 1; s <= SystemCount; s++) {
+        ClearSystemControl(s);
+        uint8_t home = HomeFactionOfSystem(s);
+        SystemControl[s][1] = home;
+        SystemOwner[s] = home;
+        CreateStartingFleets(s);
+        SystemOccupation[s].Faction = NoFaction;
+    }
+}
+
 void CreateStartingFleets(uint8_t system) {
     for (const StartingFleet& start : StartingFleets) {
         if (start.System != system) continue;

@@ -9,6 +9,10 @@
 uint8_t HomeFactionOfSystem(uint8_t system);
 // Appends to Fleets the fleets that stand in the system at the start of a game.
 void CreateStartingFleets(uint8_t system);
+// The war as a game starts: every system held by its home faction (control slot
+// 1 and owner), no occupier, with the fleets that stand there at the start
+// appended to Fleets.
+void RebuildWarSituation();
 
 // The index names an entry of Fleets (free or not).
 bool IsFleetIndex(uint16_t fleet);

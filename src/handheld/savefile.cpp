@@ -243,7 +243,14 @@ void ReadHeader(const std::vector<std::string_view>& lines, SavedHeaderRecord& h
 }
 
 SavedVersionRecord VersionFlags(const std::string& version) {
-    return {!VersionAtLeast(version, "0.7"), !VersionAtLeast(version, "0.5.4.2")};
+    SavedVersionRecord flags;
+    flags.Before07 = !VersionAtLeast(version, "0.7");
+    flags.Before0542 = !VersionAtLeast(version, "0.5.4.2");
+    flags.Before05 = !VersionAtLeast(version, "0.5");
+    flags.Before053 = !VersionAtLeast(version, "0.5.3");
+    flags.Before054 = !VersionAtLeast(version, "0.5.4");
+    flags.Before064 = !VersionAtLeast(version, "0.6.4");
+    return flags;
 }
 
 }  // namespace

@@ -233,5 +233,9 @@ void RunOfEntries(V& v, std::vector<T>& entries, std::size_t most, F entry) {
 struct SavedVersionRecord {
     bool Before07 = false;
     bool Before0542 = false;
+    bool Before05 = false;
+    bool Before053 = false;
+    bool Before054 = false;
+    bool Before064 = false;
 };
 

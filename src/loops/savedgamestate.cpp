@@ -9,6 +9,7 @@
 #include "handheld/savefile.h"
 #include "handheld/savegame.h"
 #include "loops/baseloop.h"
+#include "loops/savedworldstate.h"
 #include "missions/missionboards.h"
 #include "onfoot/arrival.h"
 #include "onfoot/basemap.h"
@@ -143,8 +144,7 @@ void ResetSavedValues() {
     OnBase = true;
     UniverseUpgradePending = false;
     AddedBaseCount = 0;
-    // interim: the cargo, missions, wingmen, characters, war, place, quest and news
-    // tables are reset by the start of the game alone until their sections come.
+    ResetSavedWorld();
 }
 
 void ApplyHeader(const SavedHeaderRecord& h) {
@@ -341,6 +341,7 @@ void ApplySection(const SavedGameRecord& g, int section) {
         default:
             ApplyRecords(g, section);
             ApplyPlaces(g, section);
+            ApplySavedWorldSection(g, section);
             break;
     }
 }
@@ -363,6 +364,7 @@ void CaptureSavedGame(SavedGameRecord& g) {
     CapturePilot(g);
     CaptureShip(g);
     CaptureRecords(g);
+    CaptureSavedWorld(g.World);
     CaptureMarket(g);
     CaptureOtherStuff(g.OtherStuff);
 }
@@ -371,14 +373,10 @@ void ApplySavedGame(const SavedGameRecord& g) {
     ResetSavedValues();
     ApplyHeader(g.Header);
     FindCurrentBaseName();
-    LoadBaseMap();
-    for (uint8_t section : g.SectionsRead) ApplySection(g, section);
-    // interim: the player stands beside his ship on strip 3 and the base is peopled
-    // anew, until the place and character sections are carried.
-    PlacePlayerBesideShip(true);
-    ResetCharactersToPlayer();
-    PopulateBase();
+    BuildBaseWalkingMap();
     RebuildWalkFlags();
+    for (uint8_t section : g.SectionsRead) ApplySection(g, section);
+    FinishSavedWorld(g);  // the cell flags rebuilt with the place
     PlaceCharactersOnGrid();
     CarriedWeight = static_cast<int32_t>(ComputeCarriedWeight());
     RebuildFleetMarkers();

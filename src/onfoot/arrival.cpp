@@ -23,6 +23,7 @@
 #include "world/onfootobjects.h"
 #include "world/starmap.h"
 #include "world/vocabulary.h"
+#include "world/walkingrules.h"
 
 char PlayerArea = 'A';
 uint8_t ClerkCounter = 0, SecondClerkCounter = 0, FineClerkCounter = 0, TalkingClerkCounter = 0;
@@ -38,37 +39,9 @@ void WaitAndRecord(uint16_t ms) {
 constexpr uint8_t ParkedColour = 7;
 constexpr uint8_t NewGameStrip = 3;
 
+constexpr uint8_t AutomaticDoorColour = 15;
+
 bool IsChairGlyph(uint8_t g) { return g == '-' || g == '|'; }
-
-
-// More than ten doors do not fit the list; the ones past ten are ignored.
-void ListHotelRoomDoors() {
-    HotelRoomDoorCount = 0;
-    for (int x = 1; x <= WalkingMapWidth; x++)
-        for (int y = 1; y <= WalkingMapHeight; y++) {
-            if (WalkingMap[x][y].Glyph != '+') continue;
-            bool besideLobby = WalkingMap[x + 1][y].Kind == 'G' || WalkingMap[x - 1][y].Kind == 'G' ||
-                               WalkingMap[x][y + 1].Kind == 'G' || WalkingMap[x][y - 1].Kind == 'G';
-            if (!besideLobby || HotelRoomDoorCount >= MaxHotelRoomDoors) continue;
-            HotelRoomDoors[++HotelRoomDoorCount] = {static_cast<uint8_t>(x), static_cast<uint8_t>(y)};
-        }
-}
-
-int StripsInUse() {
-    int n = 0;
-    while (n < MaxLandingStrips && LandingStrips[n + 1].Direction != 0) n++;
-    return n;
-}
-
-// One draw among the strips that fit the player's ship, so that a base without
-// one never stalls the landing: then strip 1.
-void ChoosePlayerStrip(int n) {
-    bool capital = PlayerShipType > 200;
-    std::vector<uint8_t> fitting;
-    for (int s = 1; s <= n; s++)
-        if (LandingStrips[s].ForCapitalShip == capital) fitting.push_back(static_cast<uint8_t>(s));
-    PlayerLandingStrip = fitting.empty() ? 1 : fitting[static_cast<size_t>(Random(static_cast<int32_t>(fitting.size())))];
-}
 
 uint8_t ParkedShipType(bool capitalStrip) {
     switch (BaseSecurity) {
@@ -165,6 +138,18 @@ void EnterPlayerOnGrid() {
     PlaceCharactersOnGrid();
 }
 
+// The inside of a hotel room is the first neighbour of its door that is neither
+// the lobby nor a wall, looked for above, right and below; else the left one.
+XYRecord RoomSideOfDoor(int x, int y) {
+    const int dx[3] = {0, 1, 0}, dy[3] = {-1, 0, 1};
+    for (int i = 0; i < 3; i++) {
+        char kind = IsOnWalkingMap(x + dx[i], y + dy[i]) ? WalkingMap[x + dx[i]][y + dy[i]].Kind : 'Y';
+        if (kind != 'G' && kind != 'Y') return {static_cast<uint8_t>(x + dx[i]), static_cast<uint8_t>(y + dy[i])};
+    }
+    return {static_cast<uint8_t>(x - 1), static_cast<uint8_t>(y)};
+}
+
+
 }  // namespace
 
 void ListChairs() {
@@ -179,6 +164,52 @@ void ListChairs() {
         }
 }
 
+void ListHotelRoomDoors() {
+    HotelRoomDoorCount = 0;
+    for (int x = 1; x <= WalkingMapWidth; x++)
+        for (int y = 1; y <= WalkingMapHeight; y++) {
+            if (WalkingMap[x][y].Glyph != '+') continue;
+            bool besideLobby = WalkingMap[x + 1][y].Kind == 'G' || WalkingMap[x - 1][y].Kind == 'G' ||
+                               WalkingMap[x][y + 1].Kind == 'G' || WalkingMap[x][y - 1].Kind == 'G';
+            if (!besideLobby || HotelRoomDoorCount >= MaxHotelRoomDoors) continue;
+            HotelRoomDoors[++HotelRoomDoorCount] = {static_cast<uint8_t>(x), static_cast<uint8_t>(y)};
+        }
+}
+
+int StripsInUse() {
+    int n = 0;
+    while (n < MaxLandingStrips && LandingStrips[n + 1].Direction != 0) n++;
+    return n;
+}
+
+void ChoosePlayerStrip() {
+    int n = StripsInUse();
+    bool capital = PlayerShipType > 200;
+    std::vector<uint8_t> fitting;
+    for (int s = 1; s <= n; s++)
+        if (LandingStrips[s].ForCapitalShip == capital) fitting.push_back(static_cast<uint8_t>(s));
+    PlayerLandingStrip = fitting.empty() ? 1 : fitting[static_cast<size_t>(Random(static_cast<int32_t>(fitting.size())))];
+}
+
+bool OpenHotelRoomDoor(uint8_t room) {
+    if (room < 1 || room > HotelRoomDoorCount || !HotelRoomDoors.Holds(room)) return false;
+    XYRecord door = HotelRoomDoors[room];
+    int x = door.X, y = door.Y;
+    if (!IsOnWalkingMap(x, y)) return false;
+    XYRecord inside = RoomSideOfDoor(x, y);
+    RentedRoom = room;
+    RentedRoomArea = IsOnWalkingMap(inside.X, inside.Y) ? WalkingMap[inside.X][inside.Y].Kind : 'X';
+    bool vertical = inside.Y == y;
+    // The map's own doors leave room for this one in the list.
+    AutomaticDoors.push_back({door.X, door.Y, vertical});
+    BaseFieldRecord& cell = WalkingMap[x][y];
+    cell.Walkable = true;
+    cell.IsDoor = true;
+    cell.Glyph = vertical ? '|' : '-';
+    cell.Colour = AutomaticDoorColour;  // so that a rebuild of the flags keeps it a door
+    return true;
+}
+
 void (*AnimationWait)(uint16_t ms) = WaitAndRecord;
 
 uint16_t LandingStepDelay() {
@@ -188,7 +219,7 @@ uint16_t LandingStepDelay() {
 
 // A base whose map file is missing stays all outside, without the error box a
 // damaged map shows.
-void LoadBaseMap() {
+void BuildBaseWalkingMap() {
     std::string stored = DataFolder + "data/" + std::to_string(CurrentBase) + ".bas";
     if (std::filesystem::exists(stored)) {
         LoadWalkingMap(CurrentBase);
@@ -197,15 +228,18 @@ void LoadBaseMap() {
         ReadWalkingMapText({}, reserved);
     }
     LoadBaseProfile(CurrentBase);
+}
+
+void LoadBaseMap() {
+    BuildBaseWalkingMap();
     DrawBaseMarkings();
     if (BaseClass == 1) PlaceSurfaceFeature();
     ListChairs();
     ListHotelRoomDoors();
     BuildDoorList();
     PlayerArea = 'A';
-    int n = StripsInUse();
-    ChoosePlayerStrip(n);
-    ParkShips(n);
+    ChoosePlayerStrip();
+    ParkShips(StripsInUse());
     SetBaseViewOrigin();
     RebuildWalkFlags();
     ClerkCounter = 0;

@@ -20,6 +20,26 @@ extern void (*AnimationWait)(uint16_t ms);
 // 1..9 (140 down to 70); 0 at any other speed.
 uint16_t LandingStepDelay();
 
+// The walking map of CurrentBase from its interior map, and the base's profile;
+// nothing drawn on it, nobody on it. A base whose map file is missing stays all
+// outside, without the error box a damaged map shows.
+void BuildBaseWalkingMap();
+// The seats of the bar and the hotel lobby (glyph '-' or '|' of kind 'D' or 'G' in
+// colour 6, column by column, at most 40), every one free.
+void ListChairs();
+// The doors of the hotel's rooms: the '+' cells beside a lobby cell (kind 'G'),
+// column by column; doors past ten are ignored.
+void ListHotelRoomDoors();
+// The strips entered in LandingStrips, counted from slot 1 up to the first empty one.
+int StripsInUse();
+// The player's strip: one drawn among those that fit his ship, so that a base
+// without one never stalls a landing: then strip 1.
+void ChoosePlayerStrip();
+// Opens the door of hotel room 1..HotelRoomDoorCount as the player's rented room:
+// RentedRoom and RentedRoomArea (the room's side of the door) are set, the door
+// becomes an automatic one, '|' when the room lies left or right of it, else '-'.
+// False, changing nothing, for a room that names no door.
+bool OpenHotelRoomDoor(uint8_t room);
 // Builds the walking map of CurrentBase: its map, profile, strip markings, landmark,
 // chairs, hotel room doors, automatic doors, the player's strip (one that fits his
 // ship, drawn at random; strip 1 when none fits) and the ships parked on the other

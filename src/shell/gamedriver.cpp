@@ -53,18 +53,6 @@ void ResetLoopFlags() {
     SavedBannerFrames = 0;
 }
 
-// Every system is held by its home faction, with the fleets that stand there at the start.
-void RebuildWarSituation() {
-    for (uint8_t s = 1; s <= SystemCount; s++) {
-        ClearSystemControl(s);
-        uint8_t home = HomeFactionOfSystem(s);
-        SystemControl[s][1] = home;
-        SystemOwner[s] = home;
-        CreateStartingFleets(s);
-        SystemOccupation[s].Faction = NoFaction;
-    }
-}
-
 void ResetPlayerRecords() {
     PlayerProficiencies.Fill(0);
     for (WoundRecord& wound : PlayerWounds) wound.Severity = 0;

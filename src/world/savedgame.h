@@ -11,6 +11,7 @@
 #include "world/indexedarray.h"
 #include "world/onfootobjects.h"
 #include "world/playerstate.h"
+#include "world/savedworld.h"
 #include "world/ships.h"
 
 constexpr int SaveSectionCount = 60;
@@ -156,6 +157,7 @@ struct SavedGameRecord {
     std::vector<SavedBanRecord> Bans;   // bases 1..46
     std::vector<bool> BasesVisited;     // at most SavedBaseCount
     SavedReputationRecord Reputation;
+    SavedWorldRecord World;             // sections 17 to 40
     std::vector<std::string> MarketLines;  // the plain market file, line by line
     SavedOtherStuffRecord OtherStuff;
 };

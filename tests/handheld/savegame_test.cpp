@@ -240,11 +240,17 @@ TEST_F(SavedGames, ShuffledSectionsLoadAsWritten) {
     SavedGameRecord known = KnownSavedGame();
     known.Header.SaveName = "Shuffled";
     std::string text = SavedGameText(known);
+    // The people and the place are settled on the base's map as they load, so
+    // the game the text makes in its own order is the measure.
+    WriteSave(6, text);
+    SeedRandom(2671);
+    ASSERT_TRUE(LoadGame(6));
+    SavedGameRecord inOrder = GameNow();
     WriteSave(6, ShuffledSections(text, 11));
+    SeedRandom(2671);
     ASSERT_TRUE(LoadGame(6));
     SavedGameRecord after = GameNow();
-    after.Header.SaveName = SaveName;
-    EXPECT_EQ("", FirstDifference(known, after));
+    EXPECT_EQ("", FirstDifference(inOrder, after));
 }
 
 // A game never saved has no slot for F8: the slots are chosen on the handheld.

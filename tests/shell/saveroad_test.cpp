@@ -1,5 +1,6 @@
-// A new pilot buys grain at the exchange of base 4, saves on the handheld, quits and
-// resumes: the same credits, clock and stock. A damaged slot is then refused.
+// A new pilot buys grain at the exchange of base 4, rents a room, saves on the
+// handheld, quits and resumes: the same credits, clock, stock, cell, hold, open
+// room door and staff at their posts. A damaged slot is then refused.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -17,7 +18,13 @@
 #include "trade/marketlines.h"
 #include "world/clock.h"
 #include "world/credits.h"
+#include "dialogue/basestaff.h"
+#include "onfoot/onfootworld.h"
+#include "world/characters.h"
 #include "world/gamestate.h"
+#include "world/onfootobjects.h"
+#include "world/walkingmap.h"
+#include "world/walkingrules.h"
 
 namespace {
 
@@ -31,20 +38,49 @@ int StoredGrain() {
     return n <= lines.size() ? std::stoi(std::string(MarketField(lines[n - 1], 1))) : -1;
 }
 
+// The staff at their posts: who stands where, in what colour.
+std::string StaffAtPosts() {
+    std::string staff;
+    for (std::size_t i = 1; i < Characters.size(); i++) {
+        const CharacterRecord& c = Characters[i];
+        if (!c.Present || c.Stance != PostStance) continue;
+        staff += c.FirstName + "@" + std::to_string(c.X) + "," + std::to_string(c.Y) + "/" + std::to_string(c.Colour) + " ";
+    }
+    return staff;
+}
+
+// The rented room's door: its room, glyph and whether it is one of the doors
+// that open as he comes (opened or shut as people pass).
+std::string RoomDoor() {
+    if (RentedRoom == 0 || RentedRoom > HotelRoomDoorCount) return "no room";
+    XYRecord door = HotelRoomDoors[RentedRoom];
+    bool automatic = false;
+    for (const AutomaticDoorRecord& d : AutomaticDoors) automatic |= d.X == door.X && d.Y == door.Y;
+    return std::to_string(RentedRoom) + " " + RentedRoomArea + " " + std::to_string(WalkingMap[door.X][door.Y].Glyph) +
+           (automatic && WalkingMap[door.X][door.Y].IsDoor ? " a door" : " a wall");
+}
+
 // What the player sees of his game: credits, the clock to the second, his grain
-// and the base's stock.
+// and the base's stock, his cell, his room's door and the staff.
 struct GameShown {
     double Credits = -1;
     std::string Clock;
     int Cargo = -1;
     int Stock = -1;
+    int X = -1, Y = -1;
+    std::string Door;
+    std::string Staff;
     bool operator==(const GameShown&) const = default;
 };
 
-GameShown Now() { return {PlayerCredits, FormatDateTimeSeconds(), CargoUnits[1], StoredGrain()}; }
+GameShown Now() {
+    return {PlayerCredits, FormatDateTimeSeconds(), CargoUnits[1], StoredGrain(), PlayerX, PlayerY, RoomDoor(),
+            StaffAtPosts()};
+}
 
 std::ostream& operator<<(std::ostream& out, const GameShown& g) {
-    return out << g.Credits << " credits, " << g.Clock << ", " << g.Cargo << " grain held, " << g.Stock << " in stock";
+    return out << g.Credits << " credits, " << g.Clock << ", " << g.Cargo << " grain held, " << g.Stock
+               << " in stock, at " << g.X << "," << g.Y << ", room " << g.Door << ", staff " << g.Staff;
 }
 
 }  // namespace
@@ -67,6 +103,8 @@ TEST_F(SaveRoad, APilotSavesQuitsAndResumesWhereHeWas) {
                 {"c on the base",
                  [&] {
                      if (!BaseLoopShows()()) return false;
+                     // The concierge's draw of a room, as a rent at his counter makes it.
+                     if (RentedRoom == 0 && !OpenRentedRoom()) return false;
                      atSave = Now();
                      return true;
                  },
@@ -97,6 +135,8 @@ TEST_F(SaveRoad, APilotSavesQuitsAndResumesWhereHeWas) {
     EXPECT_EQ("grain", banner);
     EXPECT_EQ(1, ResumeSlot);
     EXPECT_EQ(1, atSave.Cargo);
+    EXPECT_NE("no room", atSave.Door);
+    EXPECT_NE("", atSave.Staff);
     EXPECT_EQ(atSave, resumed);
 
     // A damaged slot: RESUME shows why and no game starts.

@@ -6,6 +6,7 @@
 
 #include "handheld/savefile.h"
 #include "platform/random.h"
+#include "savedworldfixtures.h"
 #include "trade/marketlines.h"
 
 namespace {
@@ -132,6 +133,7 @@ SavedGameRecord KnownSavedGame() {
     for (int b = 0; b < SavedBaseCount; b++) g.BasesVisited[b] = b % 3 == 0;
     g.Reputation = {50, 60, 70};
     g.OtherStuff = {5, true, 2, false, false, 3, 4, 65500, 2, 9, 14, true, 6};
+    FillKnownWorld(g.World);
     return g;
 }
 
@@ -180,6 +182,8 @@ std::vector<OldLayoutRecord> OldLayouts() {
 std::string OldLayoutText(const OldLayoutRecord& layout) {
     std::string text = SavedGameText(KnownSavedGame());
     text = ReplaceSection(text, "[GAME VERSION]", layout.Version + "\n");
+    // The people of the known game are written with the line that came in 0.6.4.
+    if (layout.Version < std::string("0.6.4")) text = ReplaceSection(text, "[CHARACTERS]", "");
     const std::string& n = layout.Name;
     if (n == "five player values") text = ReplaceSection(text, "[PLAYER VALUES]", "412\nT\nF\n12345 67890 13579\nF\n");
     if (n == "four missiles" || n == "turrets without additions") {
@@ -237,5 +241,7 @@ std::vector<DamagedCaseRecord> DamagedSaveTexts() {
         {"other stuff cut", good.substr(0, other) + "[OTHER STUFF]\n5\nT"},
         {"no other stuff", good.substr(0, other)},
         {"other stuff renamed", good.substr(0, other) + "[OTHER STUF]" + good.substr(other + 13)},
+        {"fleets past the lines", ReplaceSection(good, "[FLEETS]", "65000\n0\n")},
+        {"a battle's fleets past the lines", ReplaceSection(good, "[FLEET BATTLES]", "1\n5\n3\n40000\n0\n")},
     };
 }
