@@ -272,12 +272,19 @@ void ApplyInteriorLayoutLines(const std::vector<std::string>& lines, int height,
 
 void StampInteriorLayout(uint8_t shipType, uint16_t boarded, int left, int top, bool own) {
     uint8_t type = shipType == 0 ? PlayerShipType : shipType;
+    std::string text;
+    bool read = UnscrambleShipLayout(type) == IoOk && ReadLayoutScratch(text);
+    DeleteScratchFile(MarketScratchFile);
+    StampInteriorLayoutLines(read ? SplitMapLines(text) : std::vector<std::string>{}, shipType, boarded, left, top,
+                             own);
+}
+
+void StampInteriorLayoutLines(const std::vector<std::string>& lines, uint8_t shipType, uint16_t boarded, int left,
+                              int top, bool own) {
+    uint8_t type = shipType == 0 ? PlayerShipType : shipType;
     ShipFittings f = shipType == 0 ? OwnShipFittings() : BoardedShipFittings(boarded);
     LayoutFrame m{left, top};
-    std::string text;
-    if (UnscrambleShipLayout(type) == IoOk && ReadLayoutScratch(text))
-        ApplyInteriorLayoutLines(SplitMapLines(text), LayoutHeight, left, top);
-    DeleteScratchFile(MarketScratchFile);
+    ApplyInteriorLayoutLines(lines, LayoutHeight, left, top);
     if (type != 210) {
         if (f.Expansion && CargoExpansionFits(type)) ExpandHold(type, m);
         StackCargoBoxes(type, f.CargoUnits, m);

@@ -22,6 +22,10 @@ bool AddCrewCharacter(uint8_t pilot, uint8_t entry);
 // type with the fittings of BoardedShips entry `boarded`. `own` adds the locker
 // console. SetShipInteriorGeometry must have run for the same type and expansion.
 void StampInteriorLayout(uint8_t shipType, uint16_t boarded, int left, int top, bool own);
+// StampInteriorLayout from a layout's plain lines in place of its stored file; a
+// failed read stamps from no lines at all.
+void StampInteriorLayoutLines(const std::vector<std::string>& lines, uint8_t shipType, uint16_t boarded, int left,
+                              int top, bool own);
 // The three layers of a layout's plain lines (`height` lines each) onto the map at
 // the origin: a space keeps a cell's glyph or colour, every kind letter is taken;
 // only cells of the map (1..88 x 1..84) are written.
