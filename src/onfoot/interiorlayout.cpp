@@ -273,8 +273,9 @@ void ApplyInteriorLayoutLines(const std::vector<std::string>& lines, int height,
 void StampInteriorLayout(uint8_t shipType, uint16_t boarded, int left, int top, bool own) {
     uint8_t type = shipType == 0 ? PlayerShipType : shipType;
     std::string text;
-    bool read = UnscrambleShipLayout(type) == IoOk && ReadLayoutScratch(text);
-    DeleteScratchFile(MarketScratchFile);
+    // A type without a geometry has no layout to read (nor a file to miss).
+    bool read = LayoutHeight > 0 && UnscrambleShipLayout(type) == IoOk && ReadLayoutScratch(text);
+    if (LayoutHeight > 0) DeleteScratchFile(MarketScratchFile);
     StampInteriorLayoutLines(read ? SplitMapLines(text) : std::vector<std::string>{}, shipType, boarded, left, top,
                              own);
 }

@@ -231,7 +231,8 @@ void BuildOwnShipAlone(bool keepPositions) {
 
 }  // namespace
 
-bool SteppedOffShip = false;
+// One state with the saved game's: a new game starts beside the ship.
+bool& SteppedOffShip = ArriveAtShipHatch;
 
 void OwnShipAloneOrigin(int& x0, int& y0) {
     SetShipInteriorGeometry(PlayerShipType, CargoExpansion);

@@ -7,7 +7,7 @@
 extern bool PilotAtFirstConsole;
 // The player stands on the base beside his landed ship, having walked out of it;
 // the next BuildScene takes him in through the airlock on his side.
-extern bool SteppedOffShip;
+extern bool& SteppedOffShip;
 
 // The player sits down at the controls (PlayerSeat). A passenger of his who must
 // fly along and is not aboard stops him with a box. Everything aboard goes back
