@@ -3,6 +3,7 @@
 //   options      the options file the game writes: the defaults, and a changed set
 //   basemap      every shipped base map, unscrambled, with its base number
 //   scrambled    every shipped base map as stored, for the base map converter
+//   shiplayout   every shipped ship interior layout, unscrambled, with its type
 //   questpicture the shipped base pictures painted and written as quest pictures
 //   movie        the shipped base pictures recorded as a movie
 #include <cstdio>
@@ -60,6 +61,19 @@ bool MapSeeds(const std::string& folder, const std::string& data, bool stored) {
             seed += UnscrambleFileText(BaseLayoutKind, map);
         }
         written = WriteSeed(folder + "/base-" + std::to_string(base), seed) && written;
+    }
+    return written;
+}
+
+bool ShipLayoutSeeds(const std::string& folder, const std::string& data) {
+    static constexpr int types[] = {1, 2, 3, 4, 5, 6, 201, 202, 205};
+    bool written = true;
+    for (int i = 0; i < 9; i++) {
+        std::string layout = ReadFuzzFile(data + "/" + std::to_string(types[i]) + ".shp");
+        if (layout.empty()) continue;
+        std::string seed = {static_cast<char>(i), static_cast<char>(i * 29 + 33)};
+        seed += UnscrambleFileText(ShipLayoutKind, layout);
+        written = WriteSeed(folder + "/ship-" + std::to_string(types[i]), seed) && written;
     }
     return written;
 }
@@ -132,6 +146,7 @@ int main(int argc, char** argv) {
     if (target == "options") written = OptionsSeeds(folder);
     else if (target == "basemap") written = MapSeeds(folder, data, false);
     else if (target == "scrambled") written = MapSeeds(folder, data, true);
+    else if (target == "shiplayout") written = ShipLayoutSeeds(folder, data);
     else if (target == "questpicture") written = PictureSeeds(folder, data);
     else if (target == "movie") written = MovieSeeds(folder, data);
     else std::fprintf(stderr, "fuzz_seeds: no seeds for %s\n", target.c_str());

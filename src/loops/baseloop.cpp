@@ -45,6 +45,7 @@
 #include "loops/flightloops.h"
 #include "loops/worldstep.h"
 #include "space/flightstate.h"
+#include "onfoot/takeoff.h"
 #include "space/spacescenery.h"
 #include "onfoot/walkkeys.h"
 #include "loops/walkscreens.h"
@@ -175,6 +176,8 @@ void EnterFromLanding() {
     PopulateBase();
     CheckMissionsOnLanding();
     EndWingmanContract();
+    // Landed, he stands up from the pilot's seat inside his ship.
+    SteppedOffShip = false;
     BuildScene(0, NoShip, 0, 0, 0);
     CombatOnArrival = false;
 }

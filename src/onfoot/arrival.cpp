@@ -245,6 +245,32 @@ void LoadBaseMap() {
     ClerkCounter = 0;
 }
 
+void RebuildBaseAroundShip() {
+    std::string stored = DataFolder + "data/" + std::to_string(CurrentBase) + ".bas";
+    if (std::filesystem::exists(stored)) {
+        LoadWalkingMap(CurrentBase);
+    } else {
+        std::vector<XYRecord> reserved;
+        ReadWalkingMapText({}, reserved);
+    }
+    for (LandingStripRecord& strip : LandingStrips) strip.Direction = 0;
+    LoadBaseProfile(CurrentBase);
+    DrawBaseMarkings();
+    if (BaseClass == 1) PlaceSurfaceFeature();
+    ListChairs();
+    ListHotelRoomDoors();
+    for (int s = 1; s <= MaxLandingStrips; s++) {
+        const LandingStripRecord& strip = LandingStrips[s];
+        if (strip.Direction != 0 && strip.ParkedClass != 0 && s != PlayerLandingStrip)
+            DrawParkedShip(true, strip.X, strip.Y, ParkedColour, strip.ParkedClass);
+    }
+    if (LandingStrips.Holds(PlayerLandingStrip)) {
+        const LandingStripRecord& own = LandingStrips[PlayerLandingStrip];
+        DrawParkedShip(true, own.X, own.Y, PlayerShipColour, PlayerShipType);
+    }
+    SetBaseViewOrigin();
+}
+
 void PlacePlayerAtEntrance() {
     ClearKeys();
     if (!LandingStrips.Holds(PlayerLandingStrip)) PlayerLandingStrip = 1;

@@ -45,9 +45,11 @@ bool OpenHotelRoomDoor(uint8_t room);
 // ship, drawn at random; strip 1 when none fits) and the ships parked on the other
 // strips, the view origin and the flags. Nobody stands on it yet.
 void LoadBaseMap();
-// The seats of the walking map: the brown "-" and "|" of the rooms, column by
-// column, at most MaxChairs of them, each free.
-void ListChairs();
+// The base map rebuilt around the landed ship as the player steps out or takes
+// off: map, strip markings, landmark, chairs and hotel room doors, the ships
+// parked on the strips and his own on its pad, the view origin. The strips and
+// their parked ships stay as the landing chose them.
+void RebuildBaseAroundShip();
 // The landing: the player's ship flies in along its strip (Escape skips the rest),
 // is stamped on its pad in green and the player stands beside it.
 void PlacePlayerAtEntrance();

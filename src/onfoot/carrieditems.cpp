@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "world/items.h"
@@ -57,6 +58,10 @@ void RemoveFrom(std::vector<BackpackItemRecord>& list, uint16_t& count, uint16_t
     count = static_cast<uint16_t>(list.size());
 }
 
+void SwapIn(std::vector<BackpackItemRecord>& list, uint16_t a, uint16_t b) {
+    if (a < list.size() && b < list.size()) std::swap(list[a], list[b]);
+}
+
 }  // namespace
 
 uint8_t ItemGroup(uint8_t code) {
@@ -78,3 +83,5 @@ void AddToBackpack(uint8_t code, uint8_t load) { AddTo(Backpack, BackpackCount, 
 void AddToLocker(uint8_t code, uint8_t load) { AddTo(Locker, LockerCount, code, load); }
 void RemoveBackpackEntry(uint16_t entry) { RemoveFrom(Backpack, BackpackCount, entry); }
 void RemoveLockerEntry(uint16_t entry) { RemoveFrom(Locker, LockerCount, entry); }
+void SwapBackpackEntries(uint16_t a, uint16_t b) { SwapIn(Backpack, a, b); }
+void SwapLockerEntries(uint16_t a, uint16_t b) { SwapIn(Locker, a, b); }

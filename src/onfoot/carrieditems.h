@@ -18,3 +18,6 @@ void AddToLocker(uint8_t code, uint8_t load);
 // changes nothing. A caller taking one item of a stack lowers its Count instead.
 void RemoveBackpackEntry(uint16_t entry);
 void RemoveLockerEntry(uint16_t entry);
+// Exchanges two entries (from 0); an entry past the list changes nothing.
+void SwapBackpackEntries(uint16_t a, uint16_t b);
+void SwapLockerEntries(uint16_t a, uint16_t b);

@@ -18,6 +18,7 @@
 #include "onfoot/onfootview.h"
 #include "onfoot/onfootworld.h"
 #include "onfoot/place.h"
+#include "onfoot/shipscene.h"
 #include "onfoot/sight.h"
 #include "onfoot/sleep.h"
 #include "onfoot/statusline.h"
@@ -135,8 +136,7 @@ bool IsOwnParkedShip(int x, int y) {
 
 void EnterOwnShip() {
     if (!Ask(PromptEnterShip)) return;
-    // Until the ship's interior is built, going aboard is sitting down at the controls.
-    InteractionHooks.Controls();
+    BuildScene(0, OwnShipAlone, 0, 0, 0);
     ClearWalkSteps();
 }
 

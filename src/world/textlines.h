@@ -12,6 +12,9 @@ constexpr size_t ListLineLength = 43;
 
 extern IndexedArray<std::string, 1, ListLineCapacity> ListLines;
 extern IndexedArray<uint16_t, 1, ListLineCapacity> ListLineCodes;
+extern uint8_t ListLineCount;         // lines in use
+extern uint8_t ListTopLine;           // the first line a list screen shows
+extern uint16_t ListedGroundObjects;  // lines that stand for ground objects
 
 // Empties all 90 lines and their codes.
 void ClearListLines();

@@ -204,9 +204,10 @@ TEST_F(Interaction, TheBumpsOnTheBaseMap) {
         };
     };
     std::vector<BumpCase> cases = {
-        {"own ship: Yes", ownShip(false), {Answer(SDLK_RETURN, "Enter your ship?")}, {"Controls"}},
+        // Yes builds the ship's interior around the player (the ship scene's own tests).
+        {"own ship: Yes", ownShip(false), {Answer(SDLK_RETURN, "Enter your ship?")}, {}},
         {"own ship: No", ownShip(false), {TapKey(SDLK_DOWN, ScreenShows(21, "Enter your ship?")), TapKey(SDLK_RETURN)}, {}},
-        {"own capital ship, a cell off its centre", ownShip(true), {Answer(SDLK_RETURN, "Enter your ship?")}, {"Controls"}},
+        {"own capital ship, a cell off its centre", ownShip(true), {Answer(SDLK_RETURN, "Enter your ship?")}, {}},
         {"a stray green ship cell off the pad is no way aboard",
          [] {
              PlayerLandingStrip = 3;

@@ -67,6 +67,7 @@ TEST_F(FleetsRoad, ANewPilotSeesTheVessariFleetOfLoyeAndItsLossesStay) {
         {"hold Left into the ship", BaseLoopShows(), {KeyDownEvent(SDLK_LEFT)}},
         {"Yes, take off", ScreenShows(21, "Enter your ship?"),
          {KeyUpEvent(SDLK_LEFT), KeyDownEvent(SDLK_RETURN), KeyUpEvent(SDLK_RETURN)}},
+        TakeTheControlsAboard(),
         TapKey(SDLK_n,
                [&] {
                    if (OnBase || !GameRunning || !Fighters[0].Active) return false;

@@ -30,6 +30,7 @@ TEST_F(FlightCockpit, TheFlightKeysChangeWhatTheCockpitShows) {
         {"walk into the ship", BaseLoopShows(), {KeyDownEvent(SDLK_LEFT)}},
         {"the ship asks: let Left go, Yes", ScreenShows(21, "Enter your ship?"),
          {KeyUpEvent(SDLK_LEFT), KeyDownEvent(SDLK_RETURN), KeyUpEvent(SDLK_RETURN)}},
+        TakeTheControlsAboard(),
         {"flying: r",
          [&] { return flying = CockpitShown(); },
          {KeyDownEvent(SDLK_r)}},

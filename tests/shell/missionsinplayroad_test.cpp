@@ -171,6 +171,7 @@ TEST_F(MissionsInPlayRoad, ADeliveryAndAScoutAreTakenFlownAndCompleted) {
                      },
                      21, "Enter your ship?", found) +
             std::vector<ScriptStepRecord>{
+                TakeTheControlsAboard(),
                 // Launched: a scouting job for an empty nav point of Loye; n held until the map opens.
                 {"in flight: a scout, n",
                  [&, settled] {

@@ -98,6 +98,7 @@ TEST_F(MissionsRoad, AMissionRunsOutInFlightAndItsNoticeWaitsForThePilot) {
             {"hold Left to walk into the ship", BaseLoopShows(), {KeyDownEvent(SDLK_LEFT)}},
             {"the ship asks: Yes", ScreenShows(21, "Enter your ship?"),
              {KeyUpEvent(SDLK_LEFT), KeyDownEvent(SDLK_RETURN), KeyUpEvent(SDLK_RETURN)}},
+            TakeTheControlsAboard(),
             {"launched: a mission due at the next hour",
              [] {
                  if (OnBase || !GameRunning || !SpaceViewActive || !Fighters[0].Active) return false;

@@ -60,7 +60,8 @@ std::vector<ScriptStepRecord> PrepareAndLaunch(std::function<void()> onBase) {
              },
              {KeyDownEvent(SDLK_LEFT)}},
             {"the ship asks: Yes", ScreenShows(21, "Enter your ship?"),
-             {KeyUpEvent(SDLK_LEFT), KeyDownEvent(SDLK_RETURN), KeyUpEvent(SDLK_RETURN)}}};
+             {KeyUpEvent(SDLK_LEFT), KeyDownEvent(SDLK_RETURN), KeyUpEvent(SDLK_RETURN)}},
+            TakeTheControlsAboard()};
 }
 
 bool InFlight() { return !OnBase && GameRunning && Fighters[0].Active && SpaceViewActive; }

@@ -36,6 +36,7 @@ std::vector<ScriptStepRecord> BoardAndLaunch(bool& launched) {
     return {{"hold Left into the ship", BaseLoopShows(), {KeyDownEvent(SDLK_LEFT)}},
             {"the ship asks: Yes", ScreenShows(21, "Enter your ship?"),
              {KeyUpEvent(SDLK_LEFT), KeyDownEvent(SDLK_RETURN), KeyUpEvent(SDLK_RETURN)}},
+            TakeTheControlsAboard(),
             {"launched",
              [&launched] {
                  launched = !OnBase && GameRunning && Fighters[0].Active;

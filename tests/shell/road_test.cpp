@@ -110,6 +110,7 @@ TEST_F(MainMenuRoad, ANewPilotWalksTakesOffFliesLandsAndQuits) {
           {KeyDownEvent(SDLK_LEFT)}},
          {"asked again: Yes", ScreenShows(21, "Enter your ship?"),
           {KeyUpEvent(SDLK_LEFT), KeyDownEvent(SDLK_RETURN), KeyUpEvent(SDLK_RETURN)}},
+         TakeTheControlsAboard(),
          {"launched: turn toward the base",
           [&] {
               if (OnBase || !GameRunning || !Fighters[0].Active) return false;
@@ -126,9 +127,10 @@ TEST_F(MainMenuRoad, ANewPilotWalksTakesOffFliesLandsAndQuits) {
         RequestLandingOverTheRadio({}),
         {{"landed", [] { return OnBase; }, {}}},
         QuitThroughGameMenu([&] {
-            // Flown in onto one of the two fighter strips, the view back at the base's own.
-            landed = BaseLoopShows()() && CurrentBase == 4 &&
-                     (PlayerX == 81 || PlayerX == 77) && PlayerY == 76 && markerAt(PlayerX - 10, 40) &&
+            // Flown in onto a fighter strip, he stands in his ship on the pilot's chair,
+            // below the first console of the layout centred on the map.
+            landed = BaseLoopShows()() && CurrentBase == 4 && PlayerOnFoot && PlayerX == 36 + 6 &&
+                     PlayerY == 30 + 5 && markerAt(PlayerX - ViewOriginX, PlayerY - ViewOriginY) &&
                      (PlayerSpaceX != launchX || PlayerSpaceY != launchY);
             return landed;
         }),

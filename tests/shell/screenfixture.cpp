@@ -234,6 +234,30 @@ std::vector<ScriptStepRecord> AnswerYes(ConsoleWalk& walk) {
              }, {KeyDownEvent(SDLK_RETURN), KeyUpEvent(SDLK_RETURN)}}};
 }
 
+ScriptStepRecord TakeTheControlsAboard() {
+    static ConsoleWalk walk{'B'};
+    return {"aboard: walk to the pilot's console and take the controls", [] {
+                if (!PlayerOnFoot || !OnBase) {
+                    walk = ConsoleWalk{'B'};
+                    return false;
+                }
+                if (ScreenShows(21, "Use ship controls?")()) {
+                    walk.Hold(0);
+                    return true;
+                }
+                if (!BaseLoopShows()()) return false;
+                walk.Plan();
+                ApproachRecord a;
+                if (walk.Next < 0 && !walk.Beside &&
+                    FindApproach([](int x, int y) { return IsConsole(x, y, 'B', false); }, a)) {
+                    PutPlayerAt(a.X, a.Y);
+                    walk.Plan();
+                }
+                walk.Hold(walk.Beside ? WalkKeys[walk.Bump] : walk.Next < 0 ? 0 : WalkKeys[walk.Next]);
+                return false;
+            }, {KeyDownEvent(SDLK_RETURN), KeyUpEvent(SDLK_RETURN)}};
+}
+
 bool FindApproach(const std::function<bool(int, int)>& wanted, ApproachRecord& a) {
     struct Way {
         int dx, dy;

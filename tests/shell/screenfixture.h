@@ -66,6 +66,10 @@ std::vector<ScriptStepRecord> AnswerYes(ConsoleWalk& walk);
 // Yes to "Talk to <role>?" after bumping a counter.
 std::vector<ScriptStepRecord> AnswerTalkYes(ConsoleWalk& walk, const std::string& role);
 
+// Aboard his landed ship (after Yes to "Enter your ship?"): the player walks to a
+// pilot console, bumps it and answers Yes to "Use ship controls?": the take-off.
+ScriptStepRecord TakeTheControlsAboard();
+
 // A free floor cell straight beside a cell the test picks, and the arrow toward it.
 struct ApproachRecord {
     int X = 0, Y = 0;     // where the player stands

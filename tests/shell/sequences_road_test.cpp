@@ -93,6 +93,7 @@ TEST_F(SequencesRoad, ANewPilotJumpsToRegulusAndDiesThere) {
         {"hold Left to walk into the ship", BaseLoopShows(), {KeyDownEvent(SDLK_LEFT)}},
         {"the ship asks: Yes", ScreenShows(21, "Enter your ship?"),
          {KeyUpEvent(SDLK_LEFT), KeyDownEvent(SDLK_RETURN), KeyUpEvent(SDLK_RETURN)}},
+        TakeTheControlsAboard(),
         {"launched: to the jump point",
          [&] {
              // Inside a space frame: the flight has been launched.

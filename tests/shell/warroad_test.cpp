@@ -35,6 +35,7 @@ std::vector<ScriptStepRecord> Launch() {
     return {{"hold Left into the ship", BaseLoopShows(), {KeyDownEvent(SDLK_LEFT)}},
             {"the ship asks: Yes", ScreenShows(21, "Enter your ship?"),
              {KeyUpEvent(SDLK_LEFT), KeyDownEvent(SDLK_RETURN), KeyUpEvent(SDLK_RETURN)}},
+            TakeTheControlsAboard(),
             {"launched", [] { return !OnBase && GameRunning && Fighters[0].Active; }, {}}};
 }
 

@@ -6,6 +6,7 @@
 //   basemaps unpack <n> <n.bas> <source.txt>
 //   basemaps check <n> <n.bas>
 //   basemaps compose <n> <source.txt>        a regular map composed from the base's tables
+//   basemaps ship pack|unpack|check <t> ...  the interior layouts of ship type t (data/<t>.shp)
 //
 // The source form is described in README.md.
 #include <cstdio>
@@ -20,8 +21,10 @@
 #include "cp437.h"
 #include "onfoot/basemap.h"
 #include "onfoot/basemapcheck.h"
+#include "onfoot/shiplayoutcheck.h"
 #include "platform/scrambler.h"
 #include "utf8.h"
+#include "world/shiptypes.h"
 
 namespace {
 
@@ -72,7 +75,8 @@ bool ReadLegend(const std::string& line, const std::string& where, int number, S
     return true;
 }
 
-bool SplitSource(const std::string& text, const std::string& where, SourceRecord& src) {
+bool SplitSource(const std::string& text, const std::string& where, SourceRecord& src, int layers = 4,
+                 int layerLines = MapLayerLines) {
     std::istringstream in(text);
     std::string line;
     int number = 0, layer = -1;
@@ -80,7 +84,7 @@ bool SplitSource(const std::string& text, const std::string& where, SourceRecord
     while (std::getline(in, line)) {
         number++;
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (layer >= 0 && src.Layers[layer].size() < static_cast<size_t>(MapLayerLines)) {
+        if (layer >= 0 && src.Layers[layer].size() < static_cast<size_t>(layerLines)) {
             src.Layers[layer].push_back(line);
             continue;
         }
@@ -89,16 +93,16 @@ bool SplitSource(const std::string& text, const std::string& where, SourceRecord
             if (!ReadLegend(line, where, number, src)) return false;
             continue;
         }
-        if (layer + 1 < 4 && line == LayerNames[layer + 1]) {
+        if (layer + 1 < layers && line == LayerNames[layer + 1]) {
             layer++;
             src.FirstLine[layer] = number + 1;
             continue;
         }
-        return Fail(where, number, "expected " + std::string(layer + 1 < 4 ? LayerNames[layer + 1] : "the end"));
+        return Fail(where, number, "expected " + std::string(layer + 1 < layers ? LayerNames[layer + 1] : "the end"));
     }
-    for (int k = 0; k < 4; k++)
-        if (src.Layers[k].size() != static_cast<size_t>(MapLayerLines))
-            return Fail(where, number, std::string(LayerNames[k]) + " needs " + std::to_string(MapLayerLines) + " lines");
+    for (int k = 0; k < layers; k++)
+        if (src.Layers[k].size() != static_cast<size_t>(layerLines))
+            return Fail(where, number, std::string(LayerNames[k]) + " needs " + std::to_string(layerLines) + " lines");
     return true;
 }
 
@@ -243,10 +247,102 @@ int Check(int base, const std::string& stored) {
     return ReportFaults(base, stored, lines) ? 0 : 1;
 }
 
+// Ship interior layouts: three layers of LayoutHeight lines, at most LayoutWidth
+// wide. A space in the glyph or colour layer keeps what lies under the ship (the
+// landing field, the stars); kind rows run to the layout's width, 'X' outside.
+std::string TrimRight(std::string line) {
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    return line;
+}
+
+bool ConvertShipSource(const std::string& text, const std::string& where, int type, std::vector<std::string>& lines) {
+    SetShipInteriorGeometry(static_cast<uint8_t>(type), false);
+    int h = LayoutHeight, w = LayoutWidth;
+    SourceRecord src;
+    if (!SplitSource(text, where, src, 3, h)) return false;
+    for (int y = 0; y < h; y++) {
+        std::vector<char32_t> chars;
+        int number = src.FirstLine[0] + y;
+        if (!DecodeUtf8(src.Layers[0][y], chars)) return Fail(where, number, "not valid UTF-8");
+        std::string row;
+        for (char32_t ch : chars) {
+            int code = UnicodeToCp437(ch);
+            if (code < 0) return Fail(where, number, "a character without a code-page-437 glyph");
+            row += static_cast<char>(code);
+        }
+        if (row.size() > static_cast<size_t>(w)) return Fail(where, number, "wider than the layout");
+        lines.push_back(TrimRight(row));
+    }
+    for (int y = 0; y < h; y++) {
+        std::string row = TrimRight(src.Layers[1][y]);
+        if (row.size() > static_cast<size_t>(w)) return Fail(where, src.FirstLine[1] + y, "wider than the layout");
+        lines.push_back(row);
+    }
+    for (int y = 0; y < h; y++) {
+        std::string row = src.Layers[2][y];
+        if (row.size() > static_cast<size_t>(w)) return Fail(where, src.FirstLine[2] + y, "wider than the layout");
+        row.resize(static_cast<size_t>(w), 'X');
+        lines.push_back(row);
+    }
+    return true;
+}
+
+bool ReportShipFaults(int type, const std::string& where, const std::vector<std::string>& lines) {
+    auto faults = CheckShipLayout(static_cast<uint8_t>(type), lines);
+    constexpr size_t shown = 60;
+    for (size_t i = 0; i < faults.size() && i < shown; i++) std::cerr << where << ": " << DescribeFault(faults[i]) << "\n";
+    if (faults.size() > shown) std::cerr << where << ": and " << faults.size() - shown << " more faults\n";
+    return faults.empty();
+}
+
+bool ReadStoredShip(const std::string& stored, std::vector<std::string>& lines) {
+    std::string text;
+    if (!ReadFile(stored, text)) return Fail(stored, 0, "cannot be read");
+    lines = SplitMapLines(UnscrambleFileText(ShipLayoutKind, text));
+    return true;
+}
+
+int ShipCommand(const std::vector<std::string>& args) {
+    int type = std::atoi(args[2].c_str());
+    if (args[1] == "pack" && args.size() == 5) {
+        std::string text;
+        std::vector<std::string> lines;
+        if (!ReadFile(args[3], text)) return Fail(args[3], 0, "cannot be read"), 1;
+        if (!ConvertShipSource(text, args[3], type, lines)) return 1;
+        if (!ReportShipFaults(type, args[3], lines)) return std::cerr << args[3] << ": not packed\n", 1;
+        if (!WriteFile(args[4], ScrambleFileText(ShipLayoutKind, JoinLines(lines)))) return Fail(args[4], 0, "cannot be written"), 1;
+        return 0;
+    }
+    std::vector<std::string> lines;
+    if (args[1] == "check" && args.size() == 4) return ReadStoredShip(args[3], lines) && ReportShipFaults(type, args[3], lines) ? 0 : 1;
+    if (args[1] == "unpack" && args.size() == 5) {
+        if (!ReadStoredShip(args[3], lines)) return 1;
+        SetShipInteriorGeometry(static_cast<uint8_t>(type), false);
+        if (LayoutHeight == 0 || lines.size() != static_cast<size_t>(3 * LayoutHeight))
+            return Fail(args[3], 0, "is not a layout of type " + args[2]), 1;
+        std::string out = "# Interior of ship type " + args[2] + ", unpacked from " + args[3] + "\n";
+        for (int k = 0; k < 3; k++) {
+            out += std::string(LayerNames[k]) + "\n";
+            for (int y = 0; y < LayoutHeight; y++) {
+                const std::string& line = lines[static_cast<size_t>(k * LayoutHeight + y)];
+                if (k == 0)
+                    for (char c : line) AppendUtf8(out, Cp437ToUnicode[static_cast<uint8_t>(c)]);
+                else
+                    out += line;
+                out += "\n";
+            }
+        }
+        return WriteFile(args[4], out) ? 0 : (Fail(args[4], 0, "cannot be written"), 1);
+    }
+    std::cerr << "usage: basemaps ship pack <t> <source.txt> <t.shp> | unpack <t> <t.shp> <source.txt> | check <t> <t.shp>\n";
+    return 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.size() >= 3 && args[0] == "ship") return ShipCommand(args);
     int base = args.size() >= 2 ? std::atoi(args[1].c_str()) : 0;
     if (base < 1 || base > 46 || args.size() < 3) {
         std::cerr << "usage: basemaps pack <n> <source.txt> <n.bas> | unpack <n> <n.bas> <source.txt> | check <n> <n.bas>\n";
