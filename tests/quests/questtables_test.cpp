@@ -20,9 +20,12 @@ constexpr uint8_t Idol = 251, Map = 252, Key = 254;
 // three items) and the locker.
 void BuildWorldWithQuestItems() {
     ClearQuestTables();
-    QuestItems[1] = {"Golden Idol", 2000};
-    QuestItems[2] = {"Star Map", 300};
-    QuestItems[4] = {"Key", 50};
+    QuestItems[1].Name = "Golden Idol";
+    QuestItems[1].Weight = 2000;
+    QuestItems[2].Name = "Star Map";
+    QuestItems[2].Weight = 300;
+    QuestItems[4].Name = "Key";
+    QuestItems[4].Weight = 50;
     Characters.assign(3, {});
     CharacterCount = 3;
     Characters[0].Present = Characters[1].Present = true;

@@ -20,6 +20,7 @@
 #include "world/questrecords.h"
 #include "world/records.h"
 #include "world/starmap.h"
+#include "world/texthelpers.h"
 #include "inputscript.h"
 #include "platform/input.h"
 #include "testenv.h"
@@ -103,7 +104,8 @@ TEST_F(SceneTest, ShipKeysAreStoredAsTheirTableSays) {
         {"ORDER : WANDER", [](const QuestShipRecord& s) { return s.Order; }, 1},
         {"SYSTEM : " + SystemName(5), [](const QuestShipRecord& s) { return s.System; }, 5},
         {"SYSTEM : Nowhere", [](const QuestShipRecord& s) { return s.System; }, 1},
-        {"SPAWNCHARACTERS 4", [](const QuestShipRecord& s) { return s.SpawnCharacters; }, 4},
+        // Without its ':' the character after the key is taken for one.
+        {"SPAWNCHARACTERS 45", [](const QuestShipRecord& s) { return s.SpawnCharacters; }, 5},
         {"COLOUR : 4", attitude, 255},
     };
     for (const auto& c : cases) {
@@ -332,6 +334,9 @@ TEST_F(SceneTest, TriggerLinesAreCodedIntoNumbers) {
         {"RESULT : PLACEITEM : Idol : Raven : 5 : 7", {25, "IDOL", "RAVEN", 10507}},
         {"RESULT : PLACEITEM : Idol : Raven : 23 : 45", {25, "IDOL", "RAVEN", 12345}},
         {"RESULT : PLACEITEM : Idol : Raven : 0", {25, "IDOL", "RAVEN", 0}},
+        {"RESULT : PLACEITEM : Idol : Raven : 100 : 5", {25, "IDOL", "RAVEN", 0}},
+        {"RESULT : PLACEITEM : Idol : Raven : 5 : 0", {25, "IDOL", "RAVEN", 0}},
+        {"RESULT : PLACEITEM : Idol : Raven : 5 : 100", {25, "IDOL", "RAVEN", 0}},
         {"RESULT : PLACEITEM : Idol : Raven : backpack", {25, "IDOL", "RAVEN", 9}},
         {"RESULT : PLACEITEM : Idol : Raven", {25, "IDOL", "RAVEN", 0}},
         {"RESULT : PLACEITEMONBASE : Idol : " + baseName + " : 12 : 3", {16, "IDOL", "", 11203}},
