@@ -7,6 +7,7 @@
 #include "platform/ioresult.h"
 #include "platform/questpicture.h"
 #include "platform/scrambler.h"
+#include "quests/dialoguesteps.h"
 #include "quests/questclock.h"
 #include "quests/questtables.h"
 #include "quests/sceneblocks.h"
@@ -164,6 +165,7 @@ bool ReadOpenScene(bool start) {
     whole = whole && !QuestErrorFound;
     QuestLineErrorsShown = true;
     CloseQuestSource();
+    IndexDialogueSteps();
     return whole;
 }
 
