@@ -30,3 +30,18 @@ void BM_LoadFullScene(benchmark::State& state) {
 BENCHMARK(BM_LoadFullScene)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+namespace {
+
+// The same scene read from memory: what the reading costs without the files.
+void BM_ReadFullSceneText(benchmark::State& state) {
+    std::string scene = FullSceneText();
+    QuestRunning = true;
+    for (auto _ : state) LoadSceneText(false, scene);
+    QuestRunning = false;
+    ClearSceneTables();
+    ClearQuestTables();
+}
+BENCHMARK(BM_ReadFullSceneText)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,5 +1,6 @@
 #include "quests/sceneblocks.h"
 
+#include <string_view>
 #include <utility>
 
 #include "world/questrecords.h"
@@ -131,6 +132,19 @@ uint8_t QuestBaseNumberByName(const std::string& name) {
         }
     }
     return 0;
+}
+
+QuestComparisonRecord ReadQuestComparison(const char* operators) {
+    std::string word = ReadWord();
+    std::string_view ops(operators);
+    QuestComparisonRecord c{operators[2], 0};
+    std::string amount = word;
+    if (!word.empty() && ops.find(word[0]) != std::string_view::npos) {
+        c.Operator = word[0];
+        amount = word.size() == 1 ? ReadRestOfLine() : word.substr(1);
+    }
+    c.Amount = QuestNumber(amount);
+    return c;
 }
 
 std::string CutQuestText(const std::string& text, size_t length) { return text.substr(0, length); }

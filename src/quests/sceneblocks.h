@@ -32,5 +32,13 @@ int QuestShipOrderCode(const std::string& word);
 // The number of the first base named so (upper case), systems and nav points
 // in order; 0 when none is.
 uint8_t QuestBaseNumberByName(const std::string& name);
+// An operator and an amount: a word that is an operator alone (the amount is
+// then the rest of the line), an operator before the amount, or the amount alone
+// with the last of the three `operators` ("><=" compare, "+-=" change).
+struct QuestComparisonRecord {
+    char Operator = '=';
+    int32_t Amount = 0;
+};
+QuestComparisonRecord ReadQuestComparison(const char* operators);
 // The text cut to at most `length` characters.
 std::string CutQuestText(const std::string& text, size_t length);

@@ -17,17 +17,18 @@
 
 namespace {
 
-// ONLOAD TIMER and VARIABLE: the operator and the amount of a change.
-void ReadChange(uint8_t& op, int32_t& amount) {
-    std::string word = ReadWord();
-    op = QuestSet;
-    std::string text = word;
-    if (!word.empty() && (word[0] == '+' || word[0] == '-' || word[0] == '=')) {
-        op = word[0] == '+' ? QuestAdd : word[0] == '-' ? QuestSubtract : QuestSet;
-        text = word.size() == 1 ? ReadRestOfLine() : word.substr(1);
-    }
-    // Read in 32 bits, as trigger results are: a 16-bit amount would wrap.
-    amount = QuestNumber(text);
+struct ChangeRecord {
+    uint8_t Operator = QuestSet;
+    int32_t Amount = 0;
+};
+
+// ONLOAD TIMER and VARIABLE, after the separator before them: the operator and
+// the amount of a change, read in 32 bits as trigger results are (a 16-bit
+// amount would wrap).
+ChangeRecord ReadChange() {
+    SkipToSeparator();
+    QuestComparisonRecord c = ReadQuestComparison("+-=");
+    return {c.Operator == '+' ? QuestAdd : c.Operator == '-' ? QuestSubtract : QuestSet, c.Amount};
 }
 
 void RemoveMissionAtLoad() {
@@ -48,11 +49,8 @@ void TimerAtLoad() {
         QuestTimers[timer].Running = command == "START";
         return;
     }
-    SkipToSeparator();
-    uint8_t op = QuestSet;
-    int32_t amount = 0;
-    ReadChange(op, amount);
-    ChangeQuestTimerAtLoad(timer, op, amount);
+    ChangeRecord change = ReadChange();
+    ChangeQuestTimerAtLoad(timer, change.Operator, change.Amount);
 }
 
 void VariableAtLoad() {
@@ -62,11 +60,8 @@ void VariableAtLoad() {
     for (int v = 1; v <= QuestVariableSlots && variable == 0; v++)
         if (!QuestVariables[v].Name.empty() && UpperCaseLetters(QuestVariables[v].Name) == name) variable = v;
     if (variable == 0) return;
-    SkipToSeparator();
-    uint8_t op = QuestSet;
-    int32_t amount = 0;
-    ReadChange(op, amount);
-    ChangeQuestVariableAtLoad(variable, op, amount);
+    ChangeRecord change = ReadChange();
+    ChangeQuestVariableAtLoad(variable, change.Operator, change.Amount);
 }
 
 void MarkNavPointAtLoad() {

@@ -1,7 +1,5 @@
 // TRIGGER blocks: each EVENT and RESULT line coded into numbers and short texts
 // at load, so that the trigger engine never reads text while the game runs.
-#include <string_view>
-
 #include "quests/questengine.h"
 #include "quests/sceneblocks.h"
 #include "world/questrecords.h"
@@ -24,31 +22,13 @@ std::string Lower(std::string text) {
     return CutQuestText(text, TriggerTextLength);
 }
 
-struct Comparison {
-    char Operator = '=';
-    int32_t Amount = 0;
-    uint8_t OperatorNumber() const { return Operator == '>' || Operator == '+' ? 1 : Operator == '<' || Operator == '-' ? 2 : 0; }
-};
+using Comparison = QuestComparisonRecord;
 
-// A word: an operator alone (the amount is the rest of the line), an operator
-// before the amount, or the amount alone (the last of `operators`).
-Comparison ReadComparisonWord(const char* operators) {
-    std::string word = ReadWord();
-    std::string_view ops(operators);
-    Comparison c;
-    c.Operator = operators[2];
-    std::string amount = word;
-    if (!word.empty() && ops.find(word[0]) != std::string_view::npos) {
-        c.Operator = word[0];
-        amount = word.size() == 1 ? ReadRestOfLine() : word.substr(1);
-    }
-    c.Amount = QuestNumber(amount);
-    return c;
-}
+uint8_t OperatorNumber(const Comparison& c) { return c.Operator == '>' ? 1 : c.Operator == '<' ? 2 : 0; }
 
 Comparison ReadComparison(const char* operators) {
     SkipToSeparator();
-    return ReadComparisonWord(operators);
+    return ReadQuestComparison(operators);
 }
 
 // A map cell as one number: 10000 + 100 x + y for a column and a row of 1..99,
@@ -140,7 +120,7 @@ QuestTriggerEventRecord ReadEvent(const std::string& word) {
         SkipToSeparator();
         e.Name = AsWritten(ReadWord());
         Comparison c = ReadComparison(Comparisons);
-        e.Number = c.OperatorNumber();
+        e.Number = OperatorNumber(c);
         e.Value = c.Amount;
         break;
     }
@@ -220,7 +200,7 @@ void ReadTimerResult(QuestTriggerResultRecord& r) {
     r.Kind = command == "START" ? ActionTimerStart : command == "STOP" ? ActionTimerStop
            : command == "SET"   ? ActionTimerSet   : 0;
     if (!SkipToSeparator()) return;
-    Comparison c = ReadComparisonWord(Changes);
+    Comparison c = ReadQuestComparison(Changes);
     r.Name = std::string(1, c.Operator);
     r.Value = c.Amount;
 }
