@@ -23,6 +23,7 @@ std::string FirstLine(const std::string& text, bool sourceReader = true) {
 struct LexerTest : ::testing::Test {
     void SetUp() override {
         QuestLineErrorsShown = true;
+        QuestErrorFound = false;
         ClearScreen();
     }
     void TearDown() override { CloseQuestSource(); }
