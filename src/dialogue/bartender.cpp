@@ -22,7 +22,6 @@
 
 IndexedArray<bool, 1, BartenderHints> BartenderHintsTold;
 IndexedArray<bool, 1, BartenderTopics> BartenderTopicsTold;
-bool BartenderQuestLineTold = false;
 IndexedArray<std::vector<std::string>, 1, BartenderEntries> BartenderTexts;
 
 namespace {

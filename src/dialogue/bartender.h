@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "world/indexedarray.h"
+#include "world/questrecords.h"  // BartenderQuestLineTold
 
 constexpr int BartenderHints = 9, BartenderTopics = 6, BartenderEventSlots = 5;
 constexpr int BartenderStoryKinds = 29;  // market events 1..29 have a story
@@ -14,7 +15,6 @@ constexpr int BartenderStoryKinds = 29;  // market events 1..29 have a story
 // True: told this visit, or not to be told.
 extern IndexedArray<bool, 1, BartenderHints> BartenderHintsTold;
 extern IndexedArray<bool, 1, BartenderTopics> BartenderTopicsTold;  // one flag per topic number at every kind of base
-extern bool BartenderQuestLineTold;
 
 // The texts of data/bartender.txt by entry: the stories 1..29, the hints, the
 // topics of base kinds 1..5, the rum brush-off and the closer about the player's

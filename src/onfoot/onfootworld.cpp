@@ -18,7 +18,6 @@ bool WalkedShipIsFighter = false;
 uint16_t DockedShip = NoDockedShip;
 bool ArriveAtShipHatch = true;
 uint8_t PlayerQuickness = 0, ZephraneLevel = 0;
-int32_t CarriedWeight = 0;
 uint8_t PlayerX = 0, PlayerY = 0;
 uint8_t PlayerLandingStrip = 0;
 

@@ -2,6 +2,8 @@
 #pragma once
 #include <cstdint>
 
+#include "world/onfootobjects.h"  // CarriedWeight
+
 // The walking-map cell at the corner of the on-foot view: screen cell (c, r) shows
 // map cell (ViewOriginX + c, ViewOriginY + r).
 extern int16_t ViewOriginX, ViewOriginY;
@@ -16,7 +18,6 @@ extern uint16_t DockedShip;
 extern bool ArriveAtShipHatch;
 // The decaying levels of the two drugs the player may take; both lower once a game minute.
 extern uint8_t PlayerQuickness, ZephraneLevel;
-extern int32_t CarriedWeight;  // grams the player carries: equipment and backpack
 extern uint8_t PlayerX, PlayerY;  // the player's walking-map cell
 // The landing strip 1..7 of the current base on which the player's ship stands; 0 none yet.
 extern uint8_t PlayerLandingStrip;

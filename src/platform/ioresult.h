@@ -13,6 +13,7 @@ constexpr int16_t IoReadError = 100;
 constexpr int16_t IoWriteError = 101;
 constexpr int16_t IoWriteProtected = 150;
 constexpr int16_t IoDriveNotReady = 152;
+constexpr int16_t IoCrcError = 154;  // "CRC error in data": a file cut short or damaged
 constexpr int16_t IoSeekError = 156;
 
 // The result code of a failed operation on `path` from the errno it left.

@@ -1,8 +1,10 @@
 // The countdown to the end of a finished quest.
 #pragma once
 #include <cstdint>
+#include <string>
 
 extern uint16_t QuestDoneCountdown;  // frames until the finished quest ends; 0 none
+extern std::string AchievementText;  // the achievement of the quest being finished, at most 255 characters
 
 // Ends the running quest once its countdown has run down.
 void FinishQuest();

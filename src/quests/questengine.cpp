@@ -21,30 +21,6 @@ bool QuestCharacterBearsName(const std::string& fullName) {
     return false;
 }
 
-// interim: the scene's done countdown, achievement text and bartender state
-// come with the quest system.
-void ClearSceneTables() {
-    for (int i = 1; i <= QuestCharacterStaging; i++) QuestCharacters[i].Active = false;
-    QuestCharacterDialogues.Fill({});
-    QuestBartenderLines.Fill({});
-    QuestClearNavs.clear();
-    QuestNavMarkers.clear();
-    QuestShips.Fill({});
-    QuestShipDialogues.Fill({});
-    QuestTriggers.Fill({});
-}
-
-// interim: the quest items (251..254) are not yet taken from the ground, the
-// characters' equipment, the backpack and the locker; that comes with the quest
-// system. An item keeps its weight, which that removal reads.
-void ClearQuestTables() {
-    QuestVariables.Fill({});
-    for (QuestItemRecord& item : QuestItems) item.Name.clear();
-    QuestTimers.Fill({});
-    QuestMissions.Fill({});
-    for (int i = 1; i <= QuestCharacterSlots; i++) QuestCharacters[i] = {};
-}
-
 // interim: no trigger is matched yet; the event is kept in LastQuestEvent so the
 // events raised around the game can be checked until the trigger engine exists.
 bool RaiseQuestEvent(uint8_t event, uint16_t number, const std::string& name, int64_t value) {
@@ -55,6 +31,11 @@ bool RaiseQuestEvent(uint8_t event, uint16_t number, const std::string& name, in
     LastQuestEvent = {event, number, name, value};
     QuestEventsOffered++;
     return false;
+}
+
+// interim: no trigger is matched yet, as in RaiseQuestEvent.
+bool RaiseQuestEventOnLoad(uint8_t event, uint16_t number, const std::string& name, int64_t value) {
+    return RaiseQuestEvent(event, number, name, value);
 }
 
 void RaiseCreditsEvent(double before) {

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "quests/questtables.h"  // ClearSceneTables and ClearQuestTables, which a quest's end calls
+
 extern bool QuestRunning;             // a quest is loaded and running
 extern std::string CurrentQuestName;  // base name of its compiled file, at most 8 characters
 
@@ -57,16 +59,12 @@ extern uint32_t QuestEventsOffered;
 // or the first name alone); never while no quest runs. New people are named apart
 // from them.
 bool QuestCharacterBearsName(const std::string& fullName);
-// Clears the state of the running quest scene: the quest characters no longer
-// active, the dialogues, bartender lines, cleared nav points, nav-point
-// markers and triggers emptied, every quest ship back to its defaults.
-void ClearSceneTables();
-// Clears the quest-wide state (variables, items, timers, missions and every
-// quest character at its defaults) and removes the quest items from the world.
-void ClearQuestTables();
 // Offers a game event to the running quest's triggers; nothing happens unless
 // QuestRunning. True when a trigger fired.
 bool RaiseQuestEvent(uint8_t event, uint16_t number, const std::string& name, int64_t value);
+// The same for the events the quest raises itself while a scene loads (its
+// ONLOAD changes of timers and variables): offered to the triggers loaded so far.
+bool RaiseQuestEventOnLoad(uint8_t event, uint16_t number, const std::string& name, int64_t value);
 // The CREDITS event of a change of the player's credits: the balance before
 // it, truncated to whole credits.
 void RaiseCreditsEvent(double before);

@@ -13,6 +13,7 @@ std::vector<BackpackItemRecord> Backpack;
 uint16_t BackpackCount = 0;
 std::vector<BackpackItemRecord> Locker;
 uint16_t LockerCount = 0;
+int32_t CarriedWeight = 0;
 IndexedArray<WoundRecord, 1, MaxPlayerWounds> PlayerWounds;
 std::vector<BloodRecord> Blood;
 uint8_t BloodCount = 0;

@@ -45,6 +45,8 @@ extern std::vector<BackpackItemRecord> Backpack;
 extern uint16_t BackpackCount;
 extern std::vector<BackpackItemRecord> Locker;
 extern uint16_t LockerCount;
+// Grams the player carries: his equipment and the backpack (ComputeCarriedWeight).
+extern int32_t CarriedWeight;
 
 // One wound on the player's body figure; a slot with Severity 0 holds none.
 // Other characters keep only their condition values.

@@ -11,6 +11,7 @@ IndexedArray<QuestVariableRecord, 1, QuestVariableSlots> QuestVariables;
 IndexedArray<QuestTimerRecord, 1, QuestTimerSlots> QuestTimers;
 IndexedArray<std::string, 1, QuestBartenderLineSlots> QuestBartenderLines;
 uint8_t QuestBartenderExemptBase = 0;
+bool BartenderQuestLineTold = false;
 std::vector<ClearNavRecord> QuestClearNavs;
 
 namespace {

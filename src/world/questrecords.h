@@ -214,6 +214,7 @@ extern IndexedArray<QuestVariableRecord, 1, QuestVariableSlots> QuestVariables;
 extern IndexedArray<QuestTimerRecord, 1, QuestTimerSlots> QuestTimers;
 extern IndexedArray<std::string, 1, QuestBartenderLineSlots> QuestBartenderLines;  // at most 255 characters
 extern uint8_t QuestBartenderExemptBase;  // the base whose bartender keeps the lines to himself; 0 none
+extern bool BartenderQuestLineTold;      // a bartender has said the lines this stay or scene
 extern std::vector<ClearNavRecord> QuestClearNavs;  // from 0
 
 // The first free entry of a table (1-based), 0 when every entry is taken.

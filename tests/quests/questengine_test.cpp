@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/questpicture.h"
+#include "quests/questclock.h"
 #include "quests/questengine.h"
 #include "world/questrecords.h"
 #include "world/records.h"
@@ -45,6 +46,10 @@ void FillQuestTables() {
     for (auto& l : QuestBartenderLines) l = "Heard of her?";
     QuestClearNavs = {{3, 4}, {5, 1}};
     QuestNavMarkers = {{3, 4}};
+    QuestBartenderExemptBase = 12;
+    BartenderQuestLineTold = true;
+    QuestDoneCountdown = 80;
+    AchievementText = "Found her.";
 }
 
 }  // namespace
@@ -86,6 +91,10 @@ TEST(ClearSceneTables, EmptiesTheSceneAndSetsTheShipDefaults) {
         for (const auto& r : t.Results) EXPECT_TRUE(r.Kind == 0 && r.Name.empty() && r.Text.empty() && r.Value == 0);
     }
     for (const auto& l : QuestBartenderLines) EXPECT_TRUE(l.empty());
+    EXPECT_EQ(0, QuestBartenderExemptBase);
+    EXPECT_FALSE(BartenderQuestLineTold);
+    EXPECT_EQ(0, QuestDoneCountdown);
+    EXPECT_TRUE(AchievementText.empty());
     EXPECT_TRUE(QuestClearNavs.empty());
     EXPECT_TRUE(QuestNavMarkers.empty());
     // The quest-wide tables are left alone.

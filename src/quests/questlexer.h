@@ -1,0 +1,61 @@
+// The quest text lexer: every reader of quest text (the check, the compiler, the
+// scene loader, the dialogue scripts) reads one line at a time into QuestLine and
+// takes its words and values from there. Also the one number grammar of quest
+// texts.
+#pragma once
+#include <cstdint>
+#include <string>
+
+constexpr int MaxQuestLineLength = 254;  // characters from the first non-blank one
+
+extern std::string QuestLine;      // the current line
+extern int QuestLinePos;           // read position in QuestLine, 1 up to length + 1
+extern int16_t QuestLineNumber;    // lines read from the current source, the end included
+extern bool QuestErrorFound;       // while set the line readers deliver empty lines
+extern bool QuestCheckPassed;      // cleared by ShowQuestError
+// Whether a line over MaxQuestLineLength is reported through ShowQuestError (the
+// check); the scene loader clears it and looks at QuestErrorFound instead, so that
+// nothing is written over the game's screen.
+extern bool QuestLineErrorsShown;
+
+// The source both line readers read: a file read whole, or a text in memory.
+// False when the file cannot be opened (the source is then empty).
+bool OpenQuestSourceFile(const std::string& path);
+void OpenQuestSourceText(const std::string& text);
+void CloseQuestSource();
+// True when every physical line of the source has been read.
+bool QuestSourceAtEnd();
+
+// The next physical line as quest text: blanks and tabs at both ends and the
+// comment removed. False at the end of the source, where QuestLine is empty; the
+// line number grows either way.
+bool ReadQuestSourceLine();
+// The same, but only tabs count as blanks at the ends (picture lines keep their
+// spaces).
+bool ReadQuestFileLine();
+// Sets QuestLine to a stored script line and its position to 1.
+void SetQuestLine(const std::string& line);
+
+// The next word: ends before a blank or ':' (left unread); empty when ':' or the
+// end comes first.
+std::string ReadWord();
+// Skips blanks and consumes the next character: true when it was ':'. False at
+// the end of the line, where nothing is consumed.
+bool SkipToSeparator();
+// The text up to the next ':' (left unread) or the end, without blanks around it.
+std::string ReadValueText();
+// The rest of the line after the blanks at its start.
+std::string ReadRestOfLine();
+
+// "Error on line <n>: <message>" at column 5, row 41 in colour 4; clears
+// QuestCheckPassed and sets QuestErrorFound.
+void ShowQuestError(const std::string& message);
+
+// A quest number: an optional sign, then decimal digits, or "$" or "0x" and hex
+// digits, "%" and binary digits, "&" and octal digits, within 32-bit signed.
+// False when the whole text is not one.
+bool ConvertQuestNumber(const std::string& text, int32_t& value);
+// The number of a text, 0 when it is none.
+int32_t QuestNumber(const std::string& text);
+// An unsigned byte: 0 for a text with a minus sign or no number, else the low 8 bits.
+uint8_t QuestUnsignedByte(const std::string& text);
