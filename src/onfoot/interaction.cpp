@@ -122,6 +122,8 @@ void OwnShipOrigin(int& ox, int& oy) {
     }
 }
 
+}  // namespace
+
 // The player's own parked ship: on the base map its cells are 'Z' in green on the
 // pad of his strip (a fighter's centre, a capital ship's 5 x 5).
 bool IsOwnParkedShip(int x, int y) {
@@ -133,11 +135,19 @@ bool IsOwnParkedShip(int x, int y) {
     return x >= strip.X - reach && x <= strip.X + reach && y >= strip.Y - reach && y <= strip.Y + reach;
 }
 
-void EnterOwnShip() {
-    if (!Ask(PromptEnterShip)) return;
+void GoAboardOwnShip() {
     // Until the ship's interior is built, going aboard is sitting down at the controls.
     InteractionHooks.Controls();
     ClearWalkSteps();
+}
+
+bool AskEnterShip() { return Ask(PromptEnterShip); }
+bool AskLeaveShip() { return Ask(PromptLeaveShip); }
+
+namespace {
+
+void EnterOwnShip() {
+    if (AskEnterShip()) GoAboardOwnShip();
 }
 
 void BumpCharacter(uint8_t k) {
