@@ -2,6 +2,8 @@
 // the player's steps and their costs, and the hands ready to attack with.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,8 @@
 #include "platform/options.h"
 #include "platform/runstate.h"
 #include "quests/questengine.h"
+#include "space/flightstate.h"
+#include "spacefixture.h"
 #include "world/characters.h"
 #include "world/clock.h"
 #include "world/gamestate.h"
@@ -25,6 +29,13 @@
 #include "world/onfootobjects.h"
 #include "world/pathing.h"
 #include "world/walkingmap.h"
+#include "world/items.h"
+#include "inputscript.h"
+#include "testenv.h"
+#include "testwindow.h"
+#include "platform/screen.h"
+#include "platform/runstate.h"
+#include <SDL.h>
 
 namespace {
 
@@ -138,6 +149,37 @@ TEST_F(CombatModeTest, ThePlayersDeathStopsThePayout) {
     EXPECT_TRUE(PayOutTimeUsed());
     EXPECT_EQ(Slices.size(), 1u) << "the first slice ends it";
     EXPECT_EQ(TimeUsed, 0);
+}
+
+TEST_F(CombatModeTest, AboardInFlightEachFullSliceRunsASpaceFrame) {
+    StartFramesInScene(5);
+    SpaceTraceHook = RecordStep;
+    GameSpeed = 9;
+    OnBase = false;
+    PlayerOnFoot = true;
+    TimeUsed = 12;
+    EXPECT_FALSE(PayOutTimeUsed());
+    std::vector<std::string> expected = {"SpaceFrame"};
+    for (int k = 0; k < 9; k++) expected.push_back("CombatSubStep");
+    expected.push_back("SpaceFrame");
+    for (int k = 0; k < 9; k++) expected.push_back("CombatSubStep");
+    EXPECT_EQ(Trace, expected) << "no space frame for the rest of 2";
+    EXPECT_EQ(Slices, (std::vector<int>{5, 5, 2}));
+
+    // The ship's death sequence takes him out of the interior and ends the mode.
+    Trace.clear();
+    Slices.clear();
+    DeathFrame = 1;
+    CombatMode = true;
+    TimeUsed = 12;
+    EXPECT_TRUE(PayOutTimeUsed());
+    EXPECT_EQ(Trace, std::vector<std::string>{"SpaceFrame"});
+    EXPECT_FALSE(PlayerOnFoot);
+    EXPECT_FALSE(CombatMode);
+    EXPECT_EQ(TimeUsed, 0);
+    EXPECT_EQ(DockedShip, NoDockedShip);
+    ResetSpaceScene();
+    WalkedShip = 0;
 }
 
 TEST_F(CombatModeTest, TheLeavingRule) {
@@ -281,6 +323,82 @@ TEST_F(CombatModeTest, FrameDelaysByGameSpeed) {
     EXPECT_EQ(CombatHitFlashMs(9), 1);
     EXPECT_EQ(CombatIdleFrameMs(0), 0);
     EXPECT_EQ(CombatSliceMs(10), 0);
+}
+
+// True from the n-th poll on.
+std::function<bool()> FromPoll(int n) {
+    auto count = std::make_shared<int>(0);
+    return [n, count] { return ++*count >= n; };
+}
+
+// Whole runs of combat mode in a window, driven by scripted keys.
+struct CombatModeRun : CombatModeTest {
+    TestFolder Folder;
+    void SetUp() override {
+        ASSERT_TRUE(OpenOffscreenTestWindow()) << SDL_GetError();
+        CombatModeTest::SetUp();
+        SpaceTraceHook = nullptr;
+        GameRunning = true;
+        ViewOriginX = ViewOriginY = 0;
+    }
+    void TearDown() override {
+        StopInputScript();
+        GameRunning = false;
+        CombatModeTest::TearDown();
+        CloseOffscreenTestWindow();
+    }
+};
+
+TEST_F(CombatModeRun, AStunnedPlayerSeesTheWorldRunOnByItself) {
+    Characters[0].Stunned = 95;
+    uint16_t ticks = GameTicks;
+    bool ran = false;
+    StartInputScript({{"three frames of five units",
+                       [&] {
+                           ran = GameTicks >= ticks + 27;
+                           return ran;
+                       },
+                       {KeyDownEvent(SDLK_ESCAPE)}}});
+    RunCombatMode();
+    EXPECT_TRUE(ran);
+    EXPECT_EQ((GameTicks - ticks) % 9, 0) << "whole slices of five only";
+    EXPECT_EQ(PlayerX, 20);
+    EXPECT_FALSE(WalkCommands[WalkCmdGameMenu]) << "every request is cleared on the way out";
+}
+
+TEST_F(CombatModeRun, BothHandsReadyAskWhichAndEscSpendsNothing) {
+    Characters[0].Equipment[LeftHandSlot] = {99, 0};
+    Characters[0].Equipment[RightHandSlot] = {201, 3};
+    std::string left = EquippedItemLabel(false, LeftHandSlot, 0, false);
+    std::string right = EquippedItemLabel(false, RightHandSlot, 0, false);
+    bool asked = false;
+    StartInputScript({{"act", FromPoll(2), {KeyDownEvent(SDLK_RETURN)}},
+                      {"both labels shown: Esc",
+                       [&] {
+                           asked = ScreenShows(1, left)() && ScreenShows(1, right)() &&
+                                   ScreenBuffer[79 - right.size()][1].Glyph == static_cast<uint8_t>(right[0]);
+                           return asked;
+                       },
+                       {KeyDownEvent(SDLK_ESCAPE), KeyUpEvent(SDLK_ESCAPE)}},
+                      {"leave", FromPoll(3), {KeyDownEvent(SDLK_ESCAPE)}}});
+    RunCombatMode();
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(TimeUsed, 0);
+}
+
+TEST_F(CombatModeRun, ThePlayersDeathOrTheBaseLoopsEndEndsIt) {
+    for (bool* flag : {&GameOver, &EndBaseLoop}) {
+        int polls = 0;
+        StartInputScript({{"the end",
+                           [&] {
+                               *flag = ++polls >= 3;
+                               return *flag;
+                           },
+                           {}}});
+        RunCombatMode();
+        EXPECT_TRUE(InputScriptFinished());
+        GameOver = EndBaseLoop = false;
+    }
 }
 
 }  // namespace
