@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "mapfixture.h"
+#include "onfoot/behaviour.h"
 #include "onfoot/combat.h"
 #include "onfoot/arrival.h"
 #include "onfoot/combatmode.h"
+#include "onfoot/walkstep.h"
 #include "onfoot/interaction.h"
 #include "onfoot/lines.h"
 #include "onfoot/onfootworld.h"
@@ -295,9 +297,19 @@ TEST_F(CombatModeTest, AreasAndTheirQuestEvent) {
     map.Load();
     Place(20, 20);
     PlayerArea = 'A';
+    QuestRunning = true;
+    uint32_t offered = QuestEventsOffered;
     WalkCommands[WalkCmdRight] = true;
     MovePlayerInCombat();
     EXPECT_EQ(PlayerArea, 'B');
+    EXPECT_EQ(PreviousPlayerArea, 'A');
+    EXPECT_EQ(QuestEventsOffered, offered + 1);
+    EXPECT_EQ(LastQuestEvent.Kind, QuestEventAreaEntered);
+    // Within the area no event.
+    WalkCommands[WalkCmdRight] = true;
+    MovePlayerInCombat();
+    EXPECT_EQ(QuestEventsOffered, offered + 1);
+    QuestRunning = false;
 }
 
 TEST_F(CombatModeTest, AHandIsReadyWithALoadedGunALaserOrAGrenade) {
@@ -353,15 +365,20 @@ TEST_F(CombatModeRun, AStunnedPlayerSeesTheWorldRunOnByItself) {
     Characters[0].Stunned = 95;
     uint16_t ticks = GameTicks;
     bool ran = false;
-    StartInputScript({{"three frames of five units",
+    uint16_t after = 0;
+    StartInputScript({{"three frames of five units: he comes round",
                        [&] {
                            ran = GameTicks >= ticks + 27;
+                           if (ran) Characters[0].Stunned = 0;
+                           after = GameTicks;
                            return ran;
                        },
-                       {KeyDownEvent(SDLK_ESCAPE)}}});
+                       {}},
+                      {"leave", FromPoll(3), {KeyDownEvent(SDLK_ESCAPE)}}});
     RunCombatMode();
     EXPECT_TRUE(ran);
-    EXPECT_EQ((GameTicks - ticks) % 9, 0) << "whole slices of five only";
+    EXPECT_EQ((after - ticks) % 9, 0) << "whole slices of five only";
+    EXPECT_EQ(GameTicks, after) << "once he can act the world waits for him";
     EXPECT_EQ(PlayerX, 20);
     EXPECT_FALSE(WalkCommands[WalkCmdGameMenu]) << "every request is cleared on the way out";
 }
@@ -384,6 +401,51 @@ TEST_F(CombatModeRun, BothHandsReadyAskWhichAndEscSpendsNothing) {
     RunCombatMode();
     EXPECT_TRUE(asked);
     EXPECT_EQ(TimeUsed, 0);
+}
+
+int ControlsTaken = 0;
+void TakeControls() { ControlsTaken++; }
+
+TEST_F(CombatModeRun, GoingAboardUnderFireLeavesAFightPending) {
+    LandingStrips[1] = LandingStripRecord{1, false, 30, 45, 0};
+    PlayerLandingStrip = 1;
+    WalkingMap[30][45].Kind = 'Z';
+    WalkingMap[30][45].Colour = 2;
+    WalkingMap[30][45].Walkable = false;
+    Place(30, 44);
+    auto controls = InteractionHooks.Controls;
+    InteractionHooks.Controls = TakeControls;
+    for (bool underFire : {true, false}) {
+        ControlsTaken = 0;
+        uint8_t guard = Attacker(10, 10);
+        if (!underFire) Characters[guard].InCombat = false;
+        StartInputScript({{"the question: Yes", ScreenShows(21, "Enter your ship?"), {KeyDownEvent(SDLK_RETURN), KeyUpEvent(SDLK_RETURN)}}});
+        ActOnCell(30, 45);
+        EXPECT_EQ(ControlsTaken, 1);
+        EXPECT_EQ(FightLeftOnBase, underFire);
+        RemoveCharacter(guard);
+    }
+    // Blind, the ship is not found.
+    Characters[0].Blinded = 95;
+    ControlsTaken = 0;
+    ActOnCell(30, 45);
+    EXPECT_EQ(ControlsTaken, 0);
+    InteractionHooks.Controls = controls;
+    PlayerLandingStrip = 0;
+}
+
+TEST_F(CombatModeTest, TalkOrdersTellTheQuestWhenTheyEnd) {
+    QuestRunning = true;
+    uint8_t gone = Add(30, 10, WalkingStance);
+    Characters[gone].Dead = true;
+    uint8_t talker = Add(10, 10, WalkingStance);
+    Characters[talker].FirstName = "Ann";
+    Characters[talker].State = 19;
+    Characters[talker].Target = gone;
+    RunCharacterBehaviour(talker, 3);
+    EXPECT_EQ(LastQuestEvent.Kind, QuestEventCharacterOrderCompleted);
+    EXPECT_EQ(LastQuestEvent.Name, "ANN");
+    QuestRunning = false;
 }
 
 TEST_F(CombatModeRun, ThePlayersDeathOrTheBaseLoopsEndEndsIt) {
