@@ -107,8 +107,9 @@ bool IsCrossingCell(int x, int y) {
 // own side of a docking. Gives up after a hundred tries on a map with none.
 void ChooseWanderDestination(CharacterRecord& c) {
     for (int tries = 0; tries < DestinationSearchTries; tries++) {
+        // Only a scene of two ships keeps him to his own craft.
         int x;
-        if (OnBase || DockedShip != 0)
+        if (OnBase || WalkedShip == 0)
             x = 1 + Random(88);
         else
             x = c.X < 43 ? 1 + Random(43) : 44 + Random(45);

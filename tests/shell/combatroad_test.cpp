@@ -15,6 +15,7 @@
 #include "onfoot/lines.h"
 #include "onfoot/onfootworld.h"
 #include "onfoot/place.h"
+#include "platform/options.h"
 #include "platform/screen.h"
 #include "screenfixture.h"
 #include "shell/mainmenu.h"
@@ -140,8 +141,8 @@ TEST_F(CombatRoad, EnterPaysStepsAndWaitsToTheClockAndEscLeavesUnlessAttacked) {
          },
          {KeyDownEvent(SDLK_RETURN), KeyUpEvent(SDLK_RETURN)}},
         {"still in combat mode: he gives up, Esc",
-         [&] {
-             if (!Settled(CombatFrameShows(0))() || !CombatMode) return false;
+         [&, settled = Settled(CombatFrameShows(0))] {
+             if (!settled() || !CombatMode) return false;
              if (CharacterRecord* c = CharacterAt(attacker)) c->State = 0, c->InCombat = false;
              return true;
          },
