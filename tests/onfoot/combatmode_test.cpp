@@ -434,6 +434,25 @@ TEST_F(CombatModeRun, GoingAboardUnderFireLeavesAFightPending) {
     PlayerLandingStrip = 0;
 }
 
+TEST_F(CombatModeRun, AHelplessPersonIsAttackedOrManaged) {
+    bool asked = false;
+    uint8_t captive = Add(21, 20, CaptiveStance);
+    // Esc: neither, and no time.
+    StartInputScript({{"the question: Esc",
+                       [&] {
+                           asked = ScreenShows(21, "Attack or manage this character?")() && ScreenShows(25, "Attack")() &&
+                                   ScreenShows(27, "Manage")();
+                           return asked;
+                       },
+                       {KeyDownEvent(SDLK_ESCAPE), KeyUpEvent(SDLK_ESCAPE)}}});
+    WalkCommands[WalkCmdRight] = true;
+    MovePlayerInCombat();
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(TimeUsed, 0);
+    EXPECT_EQ(PlayerX, 20);
+    EXPECT_EQ(Characters[captive].X, 21);
+}
+
 TEST_F(CombatModeTest, TalkOrdersTellTheQuestWhenTheyEnd) {
     QuestRunning = true;
     uint8_t gone = Add(30, 10, WalkingStance);
