@@ -5,9 +5,10 @@
 
 #include <algorithm>
 
-#include "casino/casinoship.h"
 #include "fleets/war.h"
+#include "onfoot/behaviour.h"
 #include "onfoot/combat.h"
+#include "onfoot/combatmode.h"
 #include "onfoot/onfootview.h"
 #include "onfoot/onfootworld.h"
 #include "onfoot/place.h"
@@ -195,18 +196,6 @@ void ChooseWeapons() {
 
 bool PlayerShipActive() { return PlayerShipIsFighter() ? Fighters[0].Active : Capitals[0].Active; }
 
-bool ArmedItem(uint8_t item) { return (item >= 1 && item <= 20) || (item >= 51 && item <= 150) || item == 201 || item == 202; }
-
-// The casino's guards let nobody in who carries a weapon or armour: the doors and
-// the guard's words read CarriesArmsOnCasino.
-void CheckArmedOnCasinoShip() {
-    if (WalkedShip != 1 || WalkedShipIsFighter || CurrentSystem != CasinoSystem) return;
-    bool armed = false;
-    for (const EquipRecord& e : Characters[0].Equipment) armed = armed || ArmedItem(e.Item);
-    for (const BackpackItemRecord& b : Backpack) armed = armed || ArmedItem(b.Item);
-    CarriesArmsOnCasino = armed;
-}
-
 void StatusLine() {
     if (GameOver)
         DrawScreenBorder();
@@ -268,7 +257,7 @@ void OnFootMusic(bool wasOnFoot) {
 // One frame of walking inside the flying ship, after the (half-rate) space frame.
 void OnFootFrameAboard() {
     uint32_t start = SDL_GetTicks();
-    CheckArmedOnCasinoShip();
+    UpdateCarriesArmsOnCasino();
     UpdateSightAndDoors();
     ScrollViewByKeys();
     if (!ScreenJustClosed) PlayerDot();

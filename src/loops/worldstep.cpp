@@ -127,10 +127,31 @@ void SleepSubStep() {
     RaiseHourlyCounters();
 }
 
+// Combat mode's tick: the player's body first, then what was thrown, then the
+// clock's moments.
+void CombatSubStep() {
+    TraceSpaceStep("CombatSubStep");
+    AdvanceClock();
+    BleedPlayer(1);
+    TickPlayerEffects();
+    TickPlayerTimers();
+    TickCharacterTimers();
+    TickBaseAlerts();
+    TickGrenades();
+    TickSmoke();
+    MinuteSteps(true);
+    FleetSteps(true);
+    BloodStep();
+    SecondSteps(true);
+    SystemControlStep();
+    RaiseHourlyCounters();
+}
+
 }  // namespace
 
 void WorldSubStep(WorldStepKind kind) {
     if (kind == SleepStep) return SleepSubStep();
+    if (kind == CombatStep) return CombatSubStep();
     bool flying = kind == SpaceFrameStep || kind == AutopilotStep;
     AdvanceClock();
     BleedPlayer(flying ? 0 : 1);

@@ -2,8 +2,6 @@
 
 #include "world/characters.h"
 
-// interim: only the state the rest of the game reads and resets; the combat mode
-// itself comes with on-foot combat.
 bool CombatMode = false;
 bool FightLeftOnBase = false, FightLeftAboard = false;
 uint8_t CombatCursorX = 60, CombatCursorY = 32;
@@ -16,12 +14,24 @@ void TickGrenades() {}
 void TickSmoke() {}
 bool CombatOnArrival = false;
 
-// interim: nobody acts yet.
-void RunCharacterBehaviour(uint8_t, uint16_t) {}
+// interim: nobody fights, flees, loots or evicts yet; the hostile states leave the step alone.
+void RunHostileBehaviour(uint8_t, uint8_t, uint16_t, uint8_t&, HostileStepRecord&) {}
+// interim: a lost target is kept and no weapon is sought.
+void SettleHostileStep(uint8_t, const HostileStepRecord&) {}
+// interim: the character goes idle; nobody turns on an attacker yet.
+void DropTarget(uint8_t character) {
+    if (CharacterRecord* c = CharacterAt(character)) c->State = 0;
+}
+// interim: nobody witnesses a killing or an assault, and nobody hears a cry for help.
+void WitnessMurder(uint8_t, uint8_t, bool) {}
+void WitnessAssault(uint8_t, uint8_t, bool) {}
+void CryForHelp(uint8_t) {}
+// interim: the close-combat screen is not built; no blow is struck.
+bool RunCloseCombatScreen(uint8_t, uint8_t) { return false; }
+// interim: aiming is not built; nothing is fired and no time is spent.
+void PlayerAttackAtCursor(uint8_t) {}
 // interim: the inventory is not shown yet.
 void RunInventoryScreen(uint8_t, uint8_t, uint8_t) {}
-// interim: the combat mode ends at once.
-void RunCombatMode() {}
 
 // interim: the person is gone; the kill count, the quest events, the dropped
 // equipment and the corpse come with on-foot combat.

@@ -19,12 +19,32 @@ constexpr uint16_t MaxKills = 65500;  // a count of CharacterKills stops here
 
 extern bool CombatOnArrival;  // combat mode starts as soon as the player steps onto the base
 
-// Character i acts for the time units given.
-void RunCharacterBehaviour(uint8_t character, uint16_t units);
 // The inventory and status screen of a character: mode 1 inventory, 2 the backpack.
 void RunInventoryScreen(uint8_t character, uint8_t mode, uint8_t other);
-// The time-unit combat mode, until the player leaves it.
-void RunCombatMode();
+// What a hostile behaviour of a character leaves for the end of its step: the
+// step to take, and whether its target was lost or a weapon must be sought.
+struct HostileStepRecord {
+    bool TargetLost = false;
+    bool SeekWeapon = false;
+};
+// The fights, flight, looting, eviction and hand switches of a character
+// (states 10..13, 15..18, 21..23); may set the direction of its step.
+void RunHostileBehaviour(uint8_t character, uint8_t state, uint16_t units, uint8_t& dir, HostileStepRecord& step);
+// After the behaviour: a lost target is dropped, a weapon sought.
+void SettleHostileStep(uint8_t character, const HostileStepRecord& step);
+// The character gives up its target: back to what it did before, or to a fight
+// against whoever attacks it.
+void DropTarget(uint8_t character);
+
+// The witnesses of a killing or an assault by `attacker`, and the victim's cry
+// for help; inCombatBefore is the victim's InCombat before the blow.
+void WitnessMurder(uint8_t victim, uint8_t attacker, bool inCombatBefore);
+void WitnessAssault(uint8_t victim, uint8_t attacker, bool inCombatBefore);
+void CryForHelp(uint8_t victim);
+// The player's close attack on a character; true when a blow was struck.
+bool RunCloseCombatScreen(uint8_t character, uint8_t attacker);
+// The player aims and fires or throws with the hand in equipment slot 7 or 8.
+void PlayerAttackAtCursor(uint8_t handSlot);
 
 // Every tick of the clock on foot: the fuses of thrown grenades burn down and
 // smoke thins out.

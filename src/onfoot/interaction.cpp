@@ -123,6 +123,8 @@ void OwnShipOrigin(int& ox, int& oy) {
     }
 }
 
+}  // namespace
+
 // The player's own parked ship: on the base map its cells are 'Z' in green on the
 // pad of his strip (a fighter's centre, a capital ship's 5 x 5).
 bool IsOwnParkedShip(int x, int y) {
@@ -134,10 +136,18 @@ bool IsOwnParkedShip(int x, int y) {
     return x >= strip.X - reach && x <= strip.X + reach && y >= strip.Y - reach && y <= strip.Y + reach;
 }
 
-void EnterOwnShip() {
-    if (!Ask(PromptEnterShip)) return;
+void GoAboardOwnShip() {
     BuildScene(0, OwnShipAlone, 0, 0, 0);
     ClearWalkSteps();
+}
+
+bool AskEnterShip() { return Ask(PromptEnterShip); }
+bool AskLeaveShip() { return Ask(PromptLeaveShip); }
+
+namespace {
+
+void EnterOwnShip() {
+    if (AskEnterShip()) GoAboardOwnShip();
 }
 
 void BumpCharacter(uint8_t k) {

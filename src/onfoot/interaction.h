@@ -24,6 +24,13 @@ void InteractWithCell(int x, int y);
 // The conversation with character k, picked by his role or by what ties him to the
 // player; with ask the player is first asked "Talk to <name>?".
 void TalkToCharacter(uint8_t k, bool ask);
+// The player's own ship parked on his strip covers the base-map cell (x, y).
+bool IsOwnParkedShip(int x, int y);
+// The yes/no boxes of going aboard the own ship and of stepping off it; true on yes.
+bool AskEnterShip();
+bool AskLeaveShip();
+// The yes of "Enter your ship?": the player goes aboard.
+void GoAboardOwnShip();
 // The ship dealers of the shipyard offer the ship type on display.
 void AskAboutNewShip(uint8_t shipType);
 // Whether character k stands behind the government counter (x, y) of base 46; the

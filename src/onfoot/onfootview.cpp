@@ -3,14 +3,19 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "onfoot/combat.h"
 #include "onfoot/onfootworld.h"
+#include "onfoot/sight.h"
+#include "onfoot/statusline.h"
 #include "platform/input.h"
 #include "platform/movie.h"
 #include "platform/screen.h"
 #include "platform/timing.h"
 #include "platform/random.h"
+#include "platform/runstate.h"
 #include "platform/video.h"
 #include "world/characters.h"
+#include "world/gamestate.h"
 #include "world/geometry.h"
 #include "world/walkingmap.h"
 
@@ -124,6 +129,22 @@ void DrawDarkness() {
             cell.Dark = true;
         }
     SeedRandomFromClock();
+}
+
+void RedrawOnFootView() {
+    UpdateSightAndDoors();
+    DrawWalkingMap();
+    if (PlayerOnFoot && !OnBase) DrawStarsOnWalkingMap();
+    DrawBlood();
+    DrawGroundObjects();
+    DrawCharacters(CombatMode);
+    DrawSmoke();
+    if (IsCellOnScreen(PlayerX, PlayerY)) PutCell(PlayerX - ViewOriginX, PlayerY - ViewOriginY, 2, GameOver ? '%' : 7);
+    DrawDarkness();
+    if (GameOver)
+        DrawScreenBorder();
+    else
+        DrawStatusLine();
 }
 
 void RingWipeOpen(int x, int y) {

@@ -1,5 +1,5 @@
-// Effects of the on-foot view: the darkness a blinded player sees through and
-// the ring wipes that open and close a scene.
+// The on-foot view as a whole, and its effects: the darkness a blinded player
+// sees through and the ring wipes that open and close a scene.
 #pragma once
 #include <cstdint>
 
@@ -13,6 +13,13 @@ extern uint16_t DarknessSeed;
 // cleared. The fringe of the lit area is the same from frame to frame. With
 // Blinded 0 nothing is drawn and no cell stays Dark.
 void DrawDarkness();
+
+// The whole on-foot view into the screen buffer, after anything visible changed:
+// sight and doors, the map (and the stars behind the hull in flight), blood,
+// ground objects, the people (in combat colours in combat mode), smoke, the
+// player ('%' once dead), the darkness and the status line (the plain border
+// once dead). Never presents, waits or reads input.
+void RedrawOnFootView();
 
 // Opens a scene from ShadowScreen in growing rings around the player's screen
 // cell (x, y), after a short pause on an empty frame; Esc ends it early.

@@ -42,9 +42,10 @@ bool IsHostileState(uint8_t state) { return state == 11 || state == 12 || state 
 bool Out(const CharacterRecord& c) { return c.Stunned >= 91 || c.Unconscious >= 51 || c.Blinded >= 91; }
 
 // Whether the player changes places with character k instead of bumping into him.
-bool MayPushPast(uint8_t k) {
+// Walking he passes a walker without a word; in combat mode only with 's' held.
+bool MayPushPast(uint8_t k, bool combat) {
     const CharacterRecord& c = Characters[k];
-    if (!LetterHeld('s') && (c.Stance != 6 || HasBusinessWithPlayer(k))) return false;
+    if (!LetterHeld('s') && (combat || c.Stance != 6 || HasBusinessWithPlayer(k))) return false;
     switch (c.Stance) {
         case 2: case 4: case 6: case 8: case 9: case 10: case 20: break;
         default: return false;
@@ -85,8 +86,9 @@ void RaiseBoardedWhenLeavingTube() {
     RaiseQuestEvent(QuestEventBoarded, 0, UpperCaseLetters(ShipDisplayName(WalkedShipIsFighter, WalkedShip)), 0);
 }
 
-// One direction's step; true when the player moved.
-bool StepInDirection(int d) {
+}  // namespace
+
+bool StepPlayerInDirection(int d, bool combat, void (*bump)(int x, int y)) {
     WalkingMap[PlayerX][PlayerY].Occupant = NoOccupant;
     WalkingMap[PlayerX][PlayerY].Walkable = true;
     int dx, dy;
@@ -101,19 +103,21 @@ bool StepInDirection(int d) {
             PlayerY = static_cast<uint8_t>(ty);
             FollowVertically(dy);
             moved = true;
-        } else if (k != 0 && IsCharacterIndex(k) && MayPushPast(k)) {
+        } else if (k != 0 && IsCharacterIndex(k) && MayPushPast(k, combat)) {
             SwapCharacterPositions(0, k);
             FollowHorizontally(dx);
             FollowVertically(dy);
             moved = true;
         } else {
-            BumpIntoCell(tx, ty);
+            bump(tx, ty);
         }
         if (moved && d == WalkCmdLeft) RaiseBoardedWhenLeavingTube();
     }
     WalkingMap[PlayerX][PlayerY].Occupant = 0;
     return moved;
 }
+
+namespace {
 
 // Stepping off the docking tube into a ship whose crew is set on the player starts the fight.
 void StartCombatOnHostileBoarding() {
@@ -143,7 +147,9 @@ void FindNeighbourArea() {
         }
 }
 
-void AfterMove(bool startedInTube) {
+}  // namespace
+
+void AfterPlayerMoved(bool startedInTube) {
     for (int d = WalkCmdUp; d <= WalkCmdDownLeft; d++) WalkCommandDelay[d] = 0;
     // A doorway is never remembered as the area the player came from.
     if (PlayerArea != 'Y') PreviousPlayerArea = PlayerArea;
@@ -153,16 +159,14 @@ void AfterMove(bool startedInTube) {
     FindNeighbourArea();
 }
 
-}  // namespace
-
 void WalkStep() {
     if (IsOnWalkingMap(PlayerX, PlayerY)) {
         bool startedInTube = PlayerOnFoot && KindAt(PlayerX, PlayerY) == 'Z';
         bool moved = false;
         for (int d = WalkCmdUp; d <= WalkCmdDownLeft; d++)
             if (WalkCommands[d] && !WalkCommands[OppositeDirection(static_cast<uint8_t>(d))])
-                moved = StepInDirection(d) || moved;
-        if (moved) AfterMove(startedInTube);
+                moved = StepPlayerInDirection(d, false, BumpIntoCell) || moved;
+        if (moved) AfterPlayerMoved(startedInTube);
     }
     for (int d = WalkCmdUp; d <= WalkCmdDownLeft; d++) WalkCommands[d] = false;
     Characters[0].X = PlayerX;

@@ -16,6 +16,14 @@ extern void (*BumpIntoCell)(int x, int y);
 // One walking step from WalkCommands 1..8; clears them all. Called once a frame
 // while the player can walk.
 void WalkStep();
+// The player's step in direction d (a walk command 1..8); true when he moved.
+// A person in the way is passed (the two change places) when he lets the player
+// by: walking, a walker always, in combat mode only with 's' held. Anything
+// else in the way is bumped into with `bump`.
+bool StepPlayerInDirection(int d, bool combat, void (*bump)(int x, int y));
+// After the steps of a frame: the walk counters restart, the areas he left and
+// borders are noted, the quest hears of a new area.
+void AfterPlayerMoved(bool startedInTube);
 // True when the player should not simply push past character i: a captive, a
 // stunned person, and whoever a mission, a wingman's offer or a quest dialogue
 // ties to the player, unless hostile to him.

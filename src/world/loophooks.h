@@ -16,6 +16,7 @@ enum WorldStepKind : uint8_t {
     AutopilotStep,   // under the autopilot: as the space frame's, but control before the
                      // fleets and the mission notices kept for normal flight
     SleepStep,       // asleep in the hotel: a hundred ticks at once, the people wander
+    CombatStep,      // combat mode's payout, on a base or aboard: everything, bleeding shown
 };
 
 struct LoopHookRecord {

@@ -1,0 +1,89 @@
+// The people of a full base on foot: 249 of them on the maze of rooms (wanderers,
+// seated patrons, staff at their posts and 20 bodyguards). A walking frame (the
+// threat grid and 249 behaviour steps of 3 units) and a combat-mode payout slice
+// (nine world sub-steps, the grid and 249 steps of 5 units) must each stay under
+// 2 ms, a third of the 6 ms on-foot frame at game speed 9.
+#include <benchmark/benchmark.h>
+
+#include "onfoot/behaviour.h"
+#include "onfoot/onfootworld.h"
+#include "onfoot/pathfinding.h"
+#include "onfootmaze.h"
+#include "platform/random.h"
+#include "platform/runstate.h"
+#include "world/characters.h"
+#include "world/gamestate.h"
+#include "world/loophooks.h"
+#include "world/pathing.h"
+#include "world/walkingmap.h"
+
+namespace {
+
+void PeopleTheMaze() {
+    ResetCharactersToPlayer();
+    Characters[0] = CharacterRecord{};
+    Characters[0].Present = true;
+    int x = 3, y = 3;
+    auto nextCell = [&] {
+        do {
+            x += 5;
+            if (x > 86) x = 2 + (x % 3), y += 2;
+            if (y > 80) y = 2;
+        } while (!FreeFloor(x, y));
+    };
+    nextCell();
+    Characters[0].X = PlayerX = static_cast<uint8_t>(x);
+    Characters[0].Y = PlayerY = static_cast<uint8_t>(y);
+    WalkingMap[x][y].Occupant = 0;
+    while (CharacterCount < MaxCharacters) {
+        nextCell();
+        uint8_t i = AllocCharacter();
+        CharacterRecord& c = Characters[i];
+        c.X = static_cast<uint8_t>(x);
+        c.Y = static_cast<uint8_t>(y);
+        c.ShipIndex = OnTheBase;
+        WalkingMap[x][y].Occupant = i;
+        // One in five sits, one in five keeps a post, 20 guard the one before them.
+        if (i % 5 == 1) c.Stance = SeatedStance;
+        if (i % 5 == 2) c.Stance = PostStance;
+        if (i > 200 && i <= 220) c.GuardedCharacter = static_cast<uint8_t>(i - 1);
+    }
+}
+
+void SetUpBase() {
+    BuildBenchMap(true);
+    OnBase = true;
+    PlayerOnFoot = false;
+    SeedRandom(12345);
+    PeopleTheMaze();
+    PathingDirections.clear();
+}
+
+void StepEveryone(uint16_t units) {
+    BuildWalkCostGrid();
+    PathSearchesThisFrame = 0;
+    for (uint8_t i = 1; i < CharacterCount; i++) RunCharacterBehaviour(i, units);
+}
+
+void BM_WalkingFrameOfBehaviour(benchmark::State& state) {
+    SetUpBase();
+    for (auto _ : state) StepEveryone(3);
+    state.counters["people"] = CharacterCount - 1;
+    ResetCharactersToPlayer();
+    PathingDirections.clear();
+}
+BENCHMARK(BM_WalkingFrameOfBehaviour)->Unit(benchmark::kMicrosecond);
+
+void BM_CombatPayoutSlice(benchmark::State& state) {
+    SetUpBase();
+    for (auto _ : state) {
+        for (int k = 0; k < 9; k++) RunWorldSubStep(CombatStep);
+        StepEveryone(5);
+    }
+    state.counters["people"] = CharacterCount - 1;
+    ResetCharactersToPlayer();
+    PathingDirections.clear();
+}
+BENCHMARK(BM_CombatPayoutSlice)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
