@@ -9,6 +9,7 @@
 #include "handheld/savefile.h"
 #include "handheld/savegame.h"
 #include "loops/baseloop.h"
+#include "loops/savedqueststate.h"
 #include "missions/missionboards.h"
 #include "onfoot/arrival.h"
 #include "onfoot/basemap.h"
@@ -143,8 +144,9 @@ void ResetSavedValues() {
     OnBase = true;
     UniverseUpgradePending = false;
     AddedBaseCount = 0;
-    // interim: the cargo, missions, wingmen, characters, war, place, quest and news
-    // tables are reset by the start of the game alone until their sections come.
+    ResetSavedQuestValues();
+    // interim: the cargo, missions, wingmen, characters, war and place tables are
+    // reset by the start of the game alone until their sections come.
 }
 
 void ApplyHeader(const SavedHeaderRecord& h) {
@@ -341,6 +343,7 @@ void ApplySection(const SavedGameRecord& g, int section) {
         default:
             ApplyRecords(g, section);
             ApplyPlaces(g, section);
+            ApplySavedQuestSection(g, section);
             break;
     }
 }
@@ -364,6 +367,7 @@ void CaptureSavedGame(SavedGameRecord& g) {
     CaptureShip(g);
     CaptureRecords(g);
     CaptureMarket(g);
+    CaptureSavedQuest(g.Quest);
     CaptureOtherStuff(g.OtherStuff);
 }
 
@@ -373,6 +377,7 @@ void ApplySavedGame(const SavedGameRecord& g) {
     FindCurrentBaseName();
     LoadBaseMap();
     for (uint8_t section : g.SectionsRead) ApplySection(g, section);
+    FinishSavedQuestLoad(g);
     // interim: the player stands beside his ship on strip 3 and the base is peopled
     // anew, until the place and character sections are carried.
     PlacePlayerBesideShip(true);

@@ -11,6 +11,7 @@
 #include "world/indexedarray.h"
 #include "world/onfootobjects.h"
 #include "world/playerstate.h"
+#include "world/savedquest.h"
 #include "world/ships.h"
 
 constexpr int SaveSectionCount = 60;
@@ -20,7 +21,10 @@ enum SaveSection : uint8_t {
     PlayerProficienciesSection, PlayerShipSection, OtherPlayerShipValuesSection, ChartedCourseSection,
     FactionStandingsSection, KillsSection, CharacterKillsSection, CriminalOffencesSection,
     OutstandingFinesSection, BannedSection, BaseVisitedSection, ReputationSection,
-    CommoditiesSection = 41,
+    CommoditiesSection = 41, QuestCharactersSection, QuestCharacterDialoguesSection, QuestDialogueRepliesSection,
+    QuestBartenderSection, QuestMissionsSection, QuestShipsSection, QuestShipDialoguesSection, QuestVariablesSection,
+    QuestTriggersSection, QuestTimersSection, QuestItemsSection, QuestClearNavsSection, QuestNavMarkersSection,
+    QuestInformationSection, CompletedQuestsSection, CommodityEventsSection, NewsfeedSection, AchievementsSection,
     OtherStuffSection = 60,
 };
 
@@ -157,6 +161,7 @@ struct SavedGameRecord {
     std::vector<bool> BasesVisited;     // at most SavedBaseCount
     SavedReputationRecord Reputation;
     std::vector<std::string> MarketLines;  // the plain market file, line by line
+    SavedQuestRecord Quest;                // "[QUEST CHARACTERS]" to "[ACHIEVEMENTS]"
     SavedOtherStuffRecord OtherStuff;
 };
 

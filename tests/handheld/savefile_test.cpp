@@ -56,8 +56,7 @@ TEST(SaveFileText, AKnownGameIsWrittenLineForLine) {
         if (int s = SaveSectionOfLine(line)) order.push_back(s);
     std::vector<int> expected;
     for (int s = 1; s <= 16; s++) expected.push_back(s);
-    expected.push_back(CommoditiesSection);
-    expected.push_back(OtherStuffSection);
+    for (int s = CommoditiesSection; s <= OtherStuffSection; s++) expected.push_back(s);
     EXPECT_EQ(expected, order);
     EXPECT_NE('\n', text.back());  // the last value has no line end
     EXPECT_EQ("T", lines.back());

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "handheld/savefile.h"
+#include "savedquestfixtures.h"
 #include "platform/random.h"
 #include "trade/marketlines.h"
 
@@ -132,6 +133,7 @@ SavedGameRecord KnownSavedGame() {
     for (int b = 0; b < SavedBaseCount; b++) g.BasesVisited[b] = b % 3 == 0;
     g.Reputation = {50, 60, 70};
     g.OtherStuff = {5, true, 2, false, false, 3, 4, 65500, 2, 9, 14, true, 6};
+    FillKnownQuest(g.Quest);
     return g;
 }
 
