@@ -1,7 +1,8 @@
 // Saving and loading the fullest game the carried sections hold (twenty wounds,
-// a course through every system, every base banned and visited, a capital ship
-// and the whole market), without the disk's sync: each should stay under 25 ms,
-// short enough to pass unnoticed on a key press.
+// a course through every system, every base banned and visited, a capital ship,
+// the whole market, a long quest running with its quest file at hand and 255
+// news lines), without the disk's sync: each should stay under 25 ms, short
+// enough to pass unnoticed on a key press.
 #include <benchmark/benchmark.h>
 
 #include "handheld/savegame.h"
@@ -10,6 +11,7 @@
 #include "platform/random.h"
 #include "platform/scrambler.h"
 #include "platform/video.h"
+#include "savedquestfixtures.h"
 #include "savetextfixtures.h"
 #include "testenv.h"
 #include "world/characters.h"
@@ -26,6 +28,7 @@ SavedGameRecord FullestGame() {
     g.Bans.clear();
     for (uint8_t b = 1; b <= SavedBaseCount; b++) g.Bans.push_back({b, 255});
     g.BasesVisited.assign(SavedBaseCount, true);
+    FillFullestQuest(g.Quest);
     return g;
 }
 
@@ -33,6 +36,7 @@ struct SaveBenchFolder {
     TestFolder Folder;
     SaveBenchFolder() {
         CreateUserFolders();
+        WriteWholeFile("quests/KNOWN.qst", "QUEST\n");
         SeedRandom(2671);
         SyncSavedGames = false;
         ResetCharactersToPlayer();

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cctype>
 
+#include "fleets/marketevents.h"
+#include "fleets/news.h"
 #include "handheld/savegame.h"
 #include "quests/dialoguesteps.h"
+#include "world/starmap.h"
 
 namespace {
 
@@ -18,14 +21,8 @@ constexpr std::size_t MissionNameLongest = 40;
 constexpr std::size_t DeadlineLongest = 11;
 constexpr std::size_t ObjectiveLongest = 100;
 constexpr std::size_t ItemNameLongest = 28;
-constexpr std::size_t SubjectLongest = 60;
-constexpr std::size_t FeedLineLongest = 40;  // news and achievement lines
-constexpr std::size_t WordCountMost = 65535;
-constexpr std::size_t ByteCountMost = 255;
-constexpr std::size_t AchievementsMost = 50000;
-constexpr uint8_t LastBase = 46;
-constexpr uint8_t LastMarketEventKind = 29;
-constexpr uint8_t LastSystem = 32;
+constexpr std::size_t WordCountMost = 65535;  // lists counted by a word: script lines, steps, clear-navs
+constexpr std::size_t ReplyCountMost = 255;   // a step counts its replies in a byte
 
 // What the program that wrote the file knew of the quest tables.
 struct QuestVersionRecord {
@@ -60,14 +57,12 @@ std::size_t CountLine(V& v, std::size_t count, std::size_t most, std::size_t lin
 }
 
 // A list written as its count and its entries; the reader sizes it to the count.
+// The writer writes no more than the reader takes.
 template <typename V, typename T, typename F>
 void CountedList(V& v, std::vector<T>& list, std::size_t most, std::size_t linesEach, F entry) {
-    std::size_t count = CountLine(v, list.size(), most, linesEach);
-    if constexpr (Reading<V>) {
-        if (v.Damaged) return;
-        list.assign(count, T{});
-    }
-    for (T& item : list) entry(v, item);
+    std::size_t count = CountLine(v, std::min(list.size(), most), most, linesEach);
+    if constexpr (Reading<V>) list.assign(count, T{});
+    for (std::size_t k = 0; k < count; k++) entry(v, list[k]);
 }
 
 template <typename V>
@@ -140,7 +135,7 @@ void NumberSavedSteps(QuestCharacterDialogueRecord& d) {
 // The replies chosen of one step, after their count.
 template <typename V>
 void StepLines(V& v, StepRecord& step) {
-    std::size_t count = CountLine(v, step.RepliesChosen.size(), ByteCountMost, 1);
+    std::size_t count = CountLine(v, std::min(step.RepliesChosen.size(), ReplyCountMost), ReplyCountMost, 1);
     if constexpr (Reading<V>) step.RepliesChosen.assign(count, false);
     for (std::size_t k = 0; k < count; k++) {
         bool chosen = step.RepliesChosen[k];
@@ -272,24 +267,24 @@ void MarketEventLines(V& v, SavedNewsRecord& n) {
         Field(v, e.Hours);
         Field(v, e.Stage);
         Field(v, e.Kind);
-        v.Text(e.Subject, SubjectLongest);
+        v.Text(e.Subject, MarketEventSubjectLimit);
         Field(v, e.Told);
         // An event at no base or of no kind is a free slot.
         if constexpr (Reading<V>)
-            if (e.Base < 1 || e.Base > LastBase || e.Kind < 1 || e.Kind > LastMarketEventKind) e = {};
+            if (e.Base < 1 || e.Base > SavedBaseCount || e.Kind < 1 || e.Kind > MarketEventKindCount) e = {};
     }
     Field(v, n.RecentKinds);
 }
 
 template <typename V>
 void FeedLines(V& v, SavedNewsRecord& n) {
-    std::size_t count = CountLine(v, std::min(n.Lines.size(), n.Kinds.size()), ByteCountMost, 2);
+    std::size_t count = CountLine(v, std::min({n.Lines.size(), n.Kinds.size(), MaxNewsLines}), MaxNewsLines, 2);
     if constexpr (Reading<V>) {
         n.Lines.assign(count, "");
         n.Kinds.assign(count, 0);
     }
     for (std::size_t k = 0; k < count; k++) {
-        v.Text(n.Lines[k], FeedLineLongest);
+        v.Text(n.Lines[k], NewsLineWidth);
         Field(v, n.Kinds[k]);
     }
     if (!v.Addition(n.Additions)) return;
@@ -303,12 +298,12 @@ template <typename V>
 void MarkerLines(V& v, NavMarkerRecord& marker) {
     NavLines(v, marker);
     if constexpr (Reading<V>)
-        if (marker.System < 1 || marker.System > LastSystem) marker = {0, 0};
+        if (marker.System < 1 || marker.System > SystemCount) marker = {0, 0};
 }
 
 template <typename V>
-void FeedTextLine(V& v, std::string& line) {
-    v.Text(line, FeedLineLongest);
+void AchievementLine(V& v, std::string& line) {
+    v.Text(line, AchievementLineLength);
 }
 
 template <typename V>
@@ -371,7 +366,7 @@ void QuestSections(V& v, int section, SavedGameRecord& g) {
         case CompletedQuestsSection: RunOfEntries(v, g.Quest.DoneList, SIZE_MAX, QuestTextLine<V>); break;
         case CommodityEventsSection: MarketEventLines(v, n); break;
         case NewsfeedSection: FeedLines(v, n); break;
-        case AchievementsSection: CountedList(v, n.Achievements, AchievementsMost, 1, FeedTextLine<V>); break;
+        case AchievementsSection: CountedList(v, n.Achievements, MaxAchievements, 1, AchievementLine<V>); break;
         default: break;
     }
 }

@@ -44,12 +44,6 @@ std::string Joined(const std::vector<std::string>& lines) {
     return text;
 }
 
-std::string Many(const std::string& lines, int times) {
-    std::string text;
-    for (int n = 0; n < times; n++) text += lines;
-    return text;
-}
-
 std::string KnownText() { return SavedGameText(KnownSavedGame()); }
 
 SavedGameRecord Parsed(const std::string& text) {
@@ -217,27 +211,9 @@ TEST(SaveQuestText, StepNumbersComeFromTheScriptAndTheRepliesAsSaved) {
 // Counts above their tables or above the lines left damage the file: nothing is
 // sized by them.
 TEST(SaveQuestText, CountsPastTheirTablesOrTheLinesLeftAreDamage) {
-    std::string text = KnownText();
-    std::string steps = "65535\n";
-    for (int d = 2; d <= 10; d++) steps += "0\n";
-    struct Case {
-        const char* name;
-        const char* header;
-        std::string lines;
-    };
-    const Case cases[] = {
-        {"a dialogue of 65535 lines", "[QUEST CHARACTER DIALOGUES]", "First1 Last1\n65535\nSTEP 1\n"},
-        {"steps past the lines", "[QUEST CHARACTER DIALOGUE REPLIES SELECTED]", steps},
-        {"256 replies", "[QUEST CHARACTER DIALOGUE REPLIES SELECTED]", "1\n256\n" + Many("T\n", 600)},
-        {"clear-navs past the lines", "[QUEST CLEARNAVS]", "4\n1\n1\n"},
-        {"256 nav markers", "[QUEST NAV MARKERS]", "256\n" + Many("1\n", 512)},
-        {"256 news lines", "[NEWSFEED]", "256\n" + Many("Extra!\n7\n", 256)},
-        {"50001 achievements", "[ACHIEVEMENTS]", "50001\n"},
-        {"achievements past the lines", "[ACHIEVEMENTS]", "4\na\nb\nc\n"},
-    };
-    for (const Case& c : cases) {
+    for (const DamagedCaseRecord& c : QuestDamagedSaveTexts()) {
         SavedGameRecord g;
-        EXPECT_FALSE(ParseSavedGame(ReplaceSection(text, c.header, c.lines), g)) << c.name;
+        EXPECT_FALSE(ParseSavedGame(c.Text, g)) << c.Name;
     }
 }
 

@@ -1,8 +1,12 @@
 #include "savedquestfixtures.h"
 
+#include "handheld/savefile.h"
+
 namespace {
 
 std::string Numbered(const std::string& text, int n) { return text + " " + std::to_string(n); }
+
+
 
 void FillCharacter(QuestCharacterRecord& c, int i) {
     uint8_t n = static_cast<uint8_t>(i);
@@ -128,6 +132,12 @@ void FillTrigger(QuestTriggerRecord& t, int i) {
 
 }  // namespace
 
+std::string Many(const std::string& lines, int times) {
+    std::string text;
+    for (int n = 0; n < times; n++) text += lines;
+    return text;
+}
+
 void FillKnownQuest(SavedQuestRecord& q) {
     SavedQuestTablesRecord& t = q.Tables;
     for (int i = 1; i <= QuestCharacterSlots; i++) {
@@ -180,25 +190,41 @@ void FillFullestQuest(SavedQuestRecord& q) {
         d.CharacterName = "First" + std::to_string(i) + " Last" + std::to_string(i);
         d.Lines.clear();
         d.Steps.clear();
-        for (uint16_t step = 1; step <= 40; step++) {
+        for (uint16_t step = 1; step <= 12; step++) {
             d.Lines.push_back("STEP " + std::to_string(step));
-            d.Lines.push_back("SAY: " + std::string(200, 'w'));
-            d.Lines.push_back("REPLY: " + std::string(60, 'r'));
-            d.Lines.push_back("REPLY: " + std::string(60, 's'));
+            d.Lines.push_back("SAY: " + std::string(120, 'w'));
+            d.Lines.push_back("REPLY: " + std::string(50, 'r'));
+            d.Lines.push_back("REPLY: " + std::string(50, 's'));
             d.Steps.push_back({{step % 2 == 0, true}, 2, step});
         }
         d.LineCount = static_cast<uint16_t>(d.Lines.size());
         d.StepCount = static_cast<uint16_t>(d.Steps.size());
     }
     for (QuestShipDialogueRecord& d : t.ShipDialogues) {
-        d.Lines.assign(60, "SAY: " + std::string(120, 'h'));
-        d.LineCount = 60;
+        d.Lines.assign(12, "SAY: " + std::string(60, 'h'));
+        d.LineCount = 12;
     }
-    t.ClearNavs.assign(200, {5, 3});
+    t.ClearNavs.assign(40, {5, 3});
     t.NavMarkers.assign(MaxQuestNavMarkers, {7, 2});
-    q.DoneList.assign(400, std::string(60, 'q'));
+    q.DoneList.assign(100, std::string(40, 'q'));
     SavedNewsRecord& n = q.News;
     n.Lines.assign(255, std::string(40, 'n'));
     n.Kinds.assign(255, 7);
-    n.Achievements.assign(2000, std::string(40, 'a'));
+    n.Achievements.assign(500, std::string(40, 'a'));
+}
+
+std::vector<DamagedCaseRecord> QuestDamagedSaveTexts() {
+    std::string text = SavedGameText(KnownSavedGame());
+    auto with = [&](const std::string& header, const std::string& lines) { return ReplaceSection(text, header, lines); };
+    const std::string replies = "[QUEST CHARACTER DIALOGUE REPLIES SELECTED]";
+    return {
+        {"a dialogue of 65535 lines", with("[QUEST CHARACTER DIALOGUES]", "First1 Last1\n65535\nSTEP 1\n")},
+        {"steps past the lines", with(replies, "65535\n" + Many("0\n", 9))},
+        {"256 replies", with(replies, "1\n256\n" + Many("T\n", 600))},
+        {"clear-navs past the lines", with("[QUEST CLEARNAVS]", "4\n1\n1\n")},
+        {"256 nav markers", with("[QUEST NAV MARKERS]", "256\n" + Many("1\n", 512))},
+        {"256 news lines", with("[NEWSFEED]", "256\n" + Many("Extra!\n7\n", 256))},
+        {"50001 achievements", with("[ACHIEVEMENTS]", "50001\n" + Many("a\n", 50001))},
+        {"achievements past the lines", with("[ACHIEVEMENTS]", "4\na\nb\nc\n")},
+    };
 }

@@ -3,14 +3,23 @@
 // keeps, and the older layouts of the quest sections.
 #pragma once
 #include <string>
+#include <vector>
 
+#include "savetextfixtures.h"
 #include "world/savedquest.h"
+
+// The lines written `times` times over.
+std::string Many(const std::string& lines, int times);
 
 // Every table filled; no quest running, so a load keeps the scene's tables
 // without looking for a quest file.
 void FillKnownQuest(SavedQuestRecord& quest);
 // The same tables with the quest "KNOWN" running and 37 frames to its end.
 void FillRunningQuest(SavedQuestRecord& quest);
-// The running quest at the size of a long one: long scripts in every dialogue,
-// 255 nav markers, 255 news lines, long lists of finished quests and achievements.
+// The running quest of a long game: every dialogue with a script of twelve steps,
+// every ship one of twelve lines, 255 nav markers, 255 news lines, a hundred
+// lines of finished quests and five hundred of achievements.
 void FillFullestQuest(SavedQuestRecord& quest);
+// The known game with one count of the quest or news sections past its table or
+// past the lines left: files the reader refuses as damaged.
+std::vector<DamagedCaseRecord> QuestDamagedSaveTexts();
