@@ -12,32 +12,6 @@
 
 namespace {
 
-std::vector<std::string> LinesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (;;) {
-        std::size_t end = text.find('\n', start);
-        lines.push_back(text.substr(start, end - start));
-        if (end == std::string::npos) return lines;
-        start = end + 1;
-    }
-}
-
-// The lines of one section of a text, without its header.
-std::vector<std::string> SectionOf(const std::string& text, const std::string& header) {
-    std::vector<std::string> lines = LinesOf(text), section;
-    bool in = false;
-    for (std::size_t n = 8; n < lines.size(); n++) {
-        if (SaveSectionOfLine(lines[n]) != 0) {
-            if (in) break;
-            in = lines[n] == header;
-            continue;
-        }
-        if (in) section.push_back(lines[n]);
-    }
-    return section;
-}
-
 std::string Joined(const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& line : lines) text += line + "\n";
@@ -60,7 +34,7 @@ std::string WithSection(const std::string& version, const std::string& header, c
 
 // Every entry of a section cut to its first `keep` lines of `each`.
 std::string EntriesCut(const std::string& header, std::size_t each, std::size_t keep) {
-    std::vector<std::string> lines = SectionOf(KnownText(), header), cut;
+    std::vector<std::string> lines = SectionLinesOf(KnownText(), header), cut;
     for (std::size_t n = 0; n < lines.size(); n++)
         if (n % each < keep) cut.push_back(lines[n]);
     return Joined(cut);
@@ -101,7 +75,7 @@ TEST(SaveQuestText, EverySectionIsWrittenWithItsFullNumberOfLines) {
     };
     std::string text = KnownText();
     for (const Case& c : cases) {
-        std::vector<std::string> lines = SectionOf(text, c.header);
+        std::vector<std::string> lines = SectionLinesOf(text, c.header);
         ASSERT_EQ(c.lines, lines.size()) << c.header;
         for (auto [line, value] : c.values) EXPECT_EQ(value, lines[line]) << c.header << " line " << line;
     }
@@ -159,7 +133,7 @@ TEST(SaveQuestText, OlderLayoutsReadTheLinesTheirVersionWrote) {
 // Later lines that an older save lacks: the news filter and the countdown of a
 // quest just finished keep their defaults when the next header follows.
 TEST(SaveQuestText, AdditionsMissingFromASectionKeepTheirDefaults) {
-    std::vector<std::string> news = SectionOf(KnownText(), "[NEWSFEED]");
+    std::vector<std::string> news = SectionLinesOf(KnownText(), "[NEWSFEED]");
     news.pop_back();
     SavedGameRecord g = Parsed(ReplaceSection(KnownText(), "[NEWSFEED]", Joined(news)));
     EXPECT_EQ(1, g.Quest.News.PageMode);
@@ -171,7 +145,7 @@ TEST(SaveQuestText, AdditionsMissingFromASectionKeepTheirDefaults) {
     SavedGameRecord running = KnownSavedGame();
     FillRunningQuest(running.Quest);
     std::string text = SavedGameText(running);
-    EXPECT_EQ((std::vector<std::string>{"T", "KNOWN", "37"}), SectionOf(text, "[QUEST INFORMATION]"));
+    EXPECT_EQ((std::vector<std::string>{"T", "KNOWN", "37"}), SectionLinesOf(text, "[QUEST INFORMATION]"));
     EXPECT_EQ(37, Parsed(text).Quest.Tables.DoneCountdown);
     g = Parsed(ReplaceSection(text, "[QUEST INFORMATION]", "T\nKNOWN\n"));
     EXPECT_TRUE(g.Quest.Tables.Running);
@@ -271,7 +245,7 @@ TEST(SaveQuestText, TheFinishedQuestsEndOnlyAtAHeader) {
               g.Quest.DoneList);
     EXPECT_EQ(12, g.Quest.News.Events[1].Base);  // the next section read in step
     std::string text = ReplaceSection(KnownText(), "[COMPLETED QUESTS]", "");
-    std::vector<std::string> lines = LinesOf(text);
+    std::vector<std::string> lines = TextLinesOf(text);
     auto at = std::find(lines.begin(), lines.end(), "[COMPLETED QUESTS]");
     ASSERT_NE(lines.end(), at);
     EXPECT_EQ("[COMMODITY EVENTS]", *(at + 1));
@@ -309,7 +283,7 @@ TEST(SaveQuestText, TextsAreCutToTheirFields) {
     std::string longText;
     for (int n = 0; longText.size() < 300; n++) longText += std::to_string(n % 10);
     for (const Case& c : cases) {
-        std::vector<std::string> lines = SectionOf(text, c.header);
+        std::vector<std::string> lines = SectionLinesOf(text, c.header);
         lines[c.line] = longText;
         SavedGameRecord g = Parsed(ReplaceSection(text, c.header, Joined(lines)));
         EXPECT_EQ(longText.substr(0, c.longest), c.field(g)) << c.header << " line " << c.line;
