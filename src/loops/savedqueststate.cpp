@@ -18,25 +18,13 @@
 #include "quests/questclock.h"
 #include "quests/questengine.h"
 #include "quests/questload.h"
+#include "trade/marketlines.h"
 #include "world/questrecords.h"
 #include "world/records.h"
 
 static_assert(SavedMarketEventSlots == MarketEventSlots);
 
 namespace {
-
-// The lines of a plain text; a last line without its line end counts.
-std::vector<std::string> LinesOfText(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        lines.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return lines;
-}
 
 std::string DoneListPath() { return ScratchFolder + DoneListFileName; }
 
@@ -51,7 +39,7 @@ std::vector<std::string> CaptureDoneList() {
         ShowIoError(IoResultFromErrno(errno, DoneListPath(), IoReadError), DoneListPath());
         return {};
     }
-    return LinesOfText(UnscrambleFileText(DoneListKind, scrambled));
+    return SplitMarketText(UnscrambleFileText(DoneListKind, scrambled));  // a plain file's lines, as the market's
 }
 
 // The list of finished quests becomes these lines, through the plain scratch file
