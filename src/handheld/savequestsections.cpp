@@ -110,10 +110,15 @@ void QuestCharacterLines(V& v, QuestCharacterRecord& c, const QuestVersionRecord
     Field(v, c.Faction);
 }
 
+template <typename V>
+void QuestTextLine(V& v, std::string& line) {
+    v.Text(line, QuestTextLongest);
+}
+
 // A script's lines after their count.
 template <typename V>
 void ScriptLines(V& v, std::vector<std::string>& lines, uint16_t& count) {
-    CountedList(v, lines, WordCountMost, 1, [](V& r, std::string& line) { r.Text(line, QuestTextLongest); });
+    CountedList(v, lines, WordCountMost, 1, QuestTextLine<V>);
     count = static_cast<uint16_t>(lines.size());
 }
 
@@ -304,11 +309,6 @@ void MarkerLines(V& v, NavMarkerRecord& marker) {
 template <typename V>
 void AchievementLine(V& v, std::string& line) {
     v.Text(line, AchievementLineLength);
-}
-
-template <typename V>
-void QuestTextLine(V& v, std::string& line) {
-    v.Text(line, QuestTextLongest);
 }
 
 // One section of the quest or the news; the writer writes every line whatever
