@@ -1,9 +1,9 @@
 // Saving and loading the fullest game the sections hold (twenty wounds, a course
 // through every system, every base banned and visited, a capital ship, the whole
-// market, and a full world: every fleet of a new game's war twice over, 249
-// people, a thousand objects, 250 stains, the boards and roster full), without
-// the disk's sync: each should stay under 50 ms, short enough to pass unnoticed
-// on a key press.
+// market, a full world: every fleet of a new game's war twice over, 249 people, a
+// thousand objects, 250 stains, the boards and roster full; a long quest running
+// with its quest file at hand and 255 news lines), without the disk's sync: each
+// should stay under 50 ms, short enough to pass unnoticed on a key press.
 #include <benchmark/benchmark.h>
 
 #include "handheld/savegame.h"
@@ -12,6 +12,7 @@
 #include "platform/random.h"
 #include "platform/scrambler.h"
 #include "platform/video.h"
+#include "savedquestfixtures.h"
 #include "savetextfixtures.h"
 #include "testenv.h"
 #include "fleets/control.h"
@@ -68,6 +69,7 @@ SavedGameRecord FullestGame() {
     for (uint8_t b = 1; b <= SavedBaseCount; b++) g.Bans.push_back({b, 255});
     g.BasesVisited.assign(SavedBaseCount, true);
     FillFullWorld(g.World);
+    FillFullestQuest(g.Quest);
     return g;
 }
 
@@ -75,6 +77,7 @@ struct SaveBenchFolder {
     TestFolder Folder;
     SaveBenchFolder() {
         CreateUserFolders();
+        WriteWholeFile("quests/KNOWN.qst", "QUEST\n");
         SeedRandom(2671);
         SyncSavedGames = false;
         ResetCharactersToPlayer();

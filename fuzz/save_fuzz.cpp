@@ -1,6 +1,7 @@
 // Any text read as a saved game is checked before a load: the reader never
 // crashes or hangs, every value it accepts is one the game can hold, and what it
 // accepts writes out as a text it accepts again.
+#include <cctype>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -33,6 +34,36 @@ void RequireWorldInRange(const SavedWorldRecord& w) {
     for (const FleetBattleRecord& b : w.Battles) Require(b.Fleets.size() == b.FleetCount);
 }
 
+bool TextWithin(const std::string& text, std::size_t longest) { return text.size() <= longest; }
+
+// The quest and the news: lists within their tables and counts, names that open
+// a quest file, market events at a base or free.
+void RequireQuestInRange(const SavedQuestRecord& q) {
+    const SavedQuestTablesRecord& t = q.Tables;
+    for (const QuestCharacterDialogueRecord& d : t.Dialogues) {
+        Require(d.Lines.size() == d.LineCount && d.Steps.size() == d.StepCount && TextWithin(d.CharacterName, 41));
+        for (const StepRecord& step : d.Steps) Require(step.RepliesChosen.size() == step.ReplyCount);
+    }
+    for (const QuestShipDialogueRecord& d : t.ShipDialogues) Require(d.Lines.size() == d.LineCount);
+    for (const QuestCharacterRecord& c : t.Characters) Require(TextWithin(c.FirstName, 20) && TextWithin(c.HomeName, 30));
+    for (const QuestShipRecord& s : t.Ships) Require(TextWithin(s.ClassName, 10) && TextWithin(s.ShipName, 30));
+    for (const QuestItemRecord& item : t.Items) Require(TextWithin(item.Name, 28));
+    Require(t.ClearNavs.size() <= 65535 && t.NavMarkers.size() <= MaxQuestNavMarkers);
+    for (const NavMarkerRecord& m : t.NavMarkers) Require(m.System <= SystemCount && (m.System > 0 || m.NavPoint == 0));
+    Require(t.Running ? !t.Name.empty() && t.Name.size() <= QuestNameLongest : t.Name.empty());
+    for (char c : t.Name) Require(std::isalnum(static_cast<unsigned char>(c)));
+    for (const std::string& line : q.DoneList) Require(TextWithin(line, 255));
+    const SavedNewsRecord& n = q.News;
+    for (const SavedMarketEventRecord& e : n.Events) {
+        bool free = e.Base == 0 && e.Kind == 0 && e.Hours == 0 && e.Stage == 0 && e.Subject.empty() && !e.Told;
+        Require(free || (e.Base >= 1 && e.Base <= SavedBaseCount && e.Kind >= 1 && e.Kind <= 29 && TextWithin(e.Subject, 60)));
+    }
+    Require(n.Lines.size() <= 255 && n.Kinds.size() == n.Lines.size() && n.PageMode >= 1 && n.PageMode <= 3);
+    for (const std::string& line : n.Lines) Require(TextWithin(line, 40));
+    Require(n.Achievements.size() <= MaxAchievements);
+    for (const std::string& line : n.Achievements) Require(TextWithin(line, 40));
+}
+
 void RequireInRange(const SavedGameRecord& g) {
     const SavedHeaderRecord& h = g.Header;
     Require(h.System >= 1 && h.System <= SystemCount && h.Base >= 1 && h.Base <= SavedBaseCount);
@@ -55,6 +86,7 @@ void RequireInRange(const SavedGameRecord& g) {
     Require(g.PlayerValues.GuildMembershipNumber.size() <= 17);
     Require(!g.SectionsRead.empty() && g.SectionsRead.back() == OtherStuffSection);
     RequireWorldInRange(g.World);
+    RequireQuestInRange(g.Quest);
 }
 
 }  // namespace

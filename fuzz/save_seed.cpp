@@ -1,10 +1,12 @@
 // Writes the seeds of the saved-game fuzzing into a folder: a new game's save,
-// a known game with every carried section filled, its older layouts and the
-// damaged files the reader refuses.
+// a known game with every carried section filled, one with its quest running,
+// its older layouts and the damaged files the reader refuses.
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "handheld/savefile.h"
+#include "savedquestfixtures.h"
 #include "savetextfixtures.h"
 
 namespace {
@@ -29,9 +31,14 @@ int main(int argc, char** argv) {
     std::string folder = argv[1];
     bool written = WriteSeed(folder, "new-game", SavedGameText(NewGameSavedGame())) &&
                    WriteSeed(folder, "known-game", SavedGameText(KnownSavedGame()));
+    SavedGameRecord running = KnownSavedGame();
+    FillRunningQuest(running.Quest);
+    written = written && WriteSeed(folder, "running-quest", SavedGameText(running));
     for (const OldLayoutRecord& layout : OldLayouts())
         written = written && WriteSeed(folder, "old-" + layout.Name + "-" + layout.Version, OldLayoutText(layout));
-    for (const DamagedCaseRecord& damaged : DamagedSaveTexts())
+    std::vector<DamagedCaseRecord> damagedTexts = DamagedSaveTexts();
+    for (const DamagedCaseRecord& damaged : QuestDamagedSaveTexts()) damagedTexts.push_back(damaged);
+    for (const DamagedCaseRecord& damaged : damagedTexts)
         written = written && WriteSeed(folder, "damaged-" + damaged.Name, damaged.Text);
     return written ? 0 : 1;
 }

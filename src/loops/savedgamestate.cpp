@@ -10,6 +10,7 @@
 #include "handheld/savegame.h"
 #include "loops/baseloop.h"
 #include "loops/savedworldstate.h"
+#include "loops/savedqueststate.h"
 #include "missions/missionboards.h"
 #include "onfoot/arrival.h"
 #include "onfoot/basemap.h"
@@ -145,6 +146,7 @@ void ResetSavedValues() {
     UniverseUpgradePending = false;
     AddedBaseCount = 0;
     ResetSavedWorld();
+    ResetSavedQuestValues();
 }
 
 void ApplyHeader(const SavedHeaderRecord& h) {
@@ -342,6 +344,7 @@ void ApplySection(const SavedGameRecord& g, int section) {
             ApplyRecords(g, section);
             ApplyPlaces(g, section);
             ApplySavedWorldSection(g, section);
+            ApplySavedQuestSection(g, section);
             break;
     }
 }
@@ -366,6 +369,7 @@ void CaptureSavedGame(SavedGameRecord& g) {
     CaptureRecords(g);
     CaptureSavedWorld(g.World);
     CaptureMarket(g);
+    CaptureSavedQuest(g.Quest);
     CaptureOtherStuff(g.OtherStuff);
 }
 
@@ -377,6 +381,7 @@ void ApplySavedGame(const SavedGameRecord& g) {
     RebuildWalkFlags();
     for (uint8_t section : g.SectionsRead) ApplySection(g, section);
     FinishSavedWorld(g);  // the cell flags rebuilt with the place
+    FinishSavedQuestLoad(g);
     PlaceCharactersOnGrid();
     CarriedWeight = static_cast<int32_t>(ComputeCarriedWeight());
     RebuildFleetMarkers();

@@ -30,7 +30,9 @@ uint16_t StepNumberOf(const std::string& rest) {
     return value > 65535 ? 0 : static_cast<uint16_t>(value);
 }
 
-void IndexOneDialogue(QuestCharacterDialogueRecord& dialogue) {
+}  // namespace
+
+void IndexDialogueStepsOf(QuestCharacterDialogueRecord& dialogue) {
     dialogue.Steps.clear();
     if (!dialogue.CharacterName.empty()) {
         std::size_t count = std::min<std::size_t>(dialogue.LineCount, dialogue.Lines.size());
@@ -54,8 +56,6 @@ void IndexOneDialogue(QuestCharacterDialogueRecord& dialogue) {
     dialogue.StepCount = static_cast<uint16_t>(dialogue.Steps.size());
 }
 
-}  // namespace
-
 void IndexDialogueSteps() {
-    for (int d = 1; d <= QuestCharacterSlots; d++) IndexOneDialogue(QuestCharacterDialogues[d]);
+    for (int d = 1; d <= QuestCharacterSlots; d++) IndexDialogueStepsOf(QuestCharacterDialogues[d]);
 }

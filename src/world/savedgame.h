@@ -12,6 +12,7 @@
 #include "world/onfootobjects.h"
 #include "world/playerstate.h"
 #include "world/savedworld.h"
+#include "world/savedquest.h"
 #include "world/ships.h"
 
 constexpr int SaveSectionCount = 60;
@@ -21,7 +22,10 @@ enum SaveSection : uint8_t {
     PlayerProficienciesSection, PlayerShipSection, OtherPlayerShipValuesSection, ChartedCourseSection,
     FactionStandingsSection, KillsSection, CharacterKillsSection, CriminalOffencesSection,
     OutstandingFinesSection, BannedSection, BaseVisitedSection, ReputationSection,
-    CommoditiesSection = 41,
+    CommoditiesSection = 41, QuestCharactersSection, QuestCharacterDialoguesSection, QuestDialogueRepliesSection,
+    QuestBartenderSection, QuestMissionsSection, QuestShipsSection, QuestShipDialoguesSection, QuestVariablesSection,
+    QuestTriggersSection, QuestTimersSection, QuestItemsSection, QuestClearNavsSection, QuestNavMarkersSection,
+    QuestInformationSection, CompletedQuestsSection, CommodityEventsSection, NewsfeedSection, AchievementsSection,
     OtherStuffSection = 60,
 };
 
@@ -159,6 +163,7 @@ struct SavedGameRecord {
     SavedReputationRecord Reputation;
     SavedWorldRecord World;             // sections 17 to 40
     std::vector<std::string> MarketLines;  // the plain market file, line by line
+    SavedQuestRecord Quest;                // "[QUEST CHARACTERS]" to "[ACHIEVEMENTS]"
     SavedOtherStuffRecord OtherStuff;
 };
 

@@ -55,8 +55,7 @@ TEST(SaveFileText, AKnownGameIsWrittenLineForLine) {
     for (const std::string& line : lines)
         if (int s = SaveSectionOfLine(line)) order.push_back(s);
     std::vector<int> expected;
-    for (int s = 1; s <= CommoditiesSection; s++) expected.push_back(s);
-    expected.push_back(OtherStuffSection);
+    for (int s = 1; s <= OtherStuffSection; s++) expected.push_back(s);
     EXPECT_EQ(expected, order);
     EXPECT_NE('\n', text.back());  // the last value has no line end
     EXPECT_EQ("T", lines.back());

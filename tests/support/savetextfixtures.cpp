@@ -6,6 +6,7 @@
 
 #include "handheld/savefile.h"
 #include "platform/random.h"
+#include "savedquestfixtures.h"
 #include "savedworldfixtures.h"
 #include "trade/marketlines.h"
 
@@ -134,6 +135,7 @@ SavedGameRecord KnownSavedGame() {
     g.Reputation = {50, 60, 70};
     g.OtherStuff = {5, true, 2, false, false, 3, 4, 65500, 2, 9, 14, true, 6};
     FillKnownWorld(g.World);
+    FillKnownQuest(g.Quest);
     return g;
 }
 

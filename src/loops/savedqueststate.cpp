@@ -1,0 +1,201 @@
+#include "loops/savedqueststate.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "dialogue/bartender.h"
+#include "fleets/marketevents.h"
+#include "fleets/news.h"
+#include "platform/dialogs.h"
+#include "platform/filehelpers.h"
+#include "platform/folders.h"
+#include "platform/ioresult.h"
+#include "platform/scrambler.h"
+#include "quests/dialoguesteps.h"
+#include "quests/questclock.h"
+#include "quests/questengine.h"
+#include "quests/questload.h"
+#include "trade/marketlines.h"
+#include "world/questrecords.h"
+#include "world/records.h"
+
+static_assert(SavedMarketEventSlots == MarketEventSlots);
+
+namespace {
+
+std::string DoneListPath() { return ScratchFolder + DoneListFileName; }
+
+// The finished quests' lines from "done.tmp", unscrambled in memory; none when
+// there is no list. A list that cannot be read shows its box and saves as none.
+std::vector<std::string> CaptureDoneList() {
+    std::error_code ec;
+    if (!std::filesystem::exists(DoneListPath(), ec)) return {};
+    std::ifstream file(DoneListPath(), std::ios::binary);
+    std::string scrambled((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    if (!file && !file.eof()) {
+        ShowIoError(IoResultFromErrno(errno, DoneListPath(), IoReadError), DoneListPath());
+        return {};
+    }
+    return SplitMarketText(UnscrambleFileText(DoneListKind, scrambled));  // a plain file's lines, as the market's
+}
+
+// The list of finished quests becomes these lines, through the plain scratch file
+// and the scrambler's rename, so a failure leaves the list as it was.
+void WriteDoneList(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    std::string plain = ScratchFolder + QuestScratchFile;
+    std::ofstream file(plain, std::ios::binary | std::ios::trunc);
+    file << text;
+    file.close();
+    if (!file) {
+        ShowIoError(IoResultFromErrno(errno, plain, IoWriteError), plain);
+        DeleteScratchFile(QuestScratchFile);
+        return;
+    }
+    ScrambleDoneList();  // shows its own box
+    DeleteScratchFile(QuestScratchFile);
+}
+
+void CaptureQuestTables(SavedQuestTablesRecord& t) {
+    for (int i = 1; i <= QuestCharacterSlots; i++) t.Characters[i] = QuestCharacters[i];
+    t.Dialogues = QuestCharacterDialogues;
+    t.BartenderExemptBase = QuestBartenderExemptBase;
+    t.BartenderTold = BartenderQuestLineTold;
+    t.BartenderLines = QuestBartenderLines;
+    t.Missions = QuestMissions;
+    t.Ships = QuestShips;
+    t.ShipDialogues = QuestShipDialogues;
+    t.Variables = QuestVariables;
+    t.Triggers = QuestTriggers;
+    t.Timers = QuestTimers;
+    t.Items = QuestItems;
+    t.ClearNavs = QuestClearNavs;
+    t.NavMarkers = QuestNavMarkers;
+    t.Running = QuestRunning;
+    t.Name = QuestRunning ? CurrentQuestName : "";
+    t.DoneCountdown = QuestDoneCountdown;
+    t.InformationAdditions = 1;
+}
+
+void CaptureNews(SavedNewsRecord& n) {
+    for (int i = 1; i <= MarketEventSlots; i++)
+        n.Events[i] = {MarketEventBases[i], MarketEventHours[i], MarketEventStages[i], MarketEventKinds[i],
+                       MarketEventSubjects[i], MarketEventTold[i]};
+    n.RecentKinds = RecentMarketEventKinds;
+    std::size_t count = std::min<std::size_t>({NewsLineCount, NewsLines.size(), NewsKinds.size()});
+    n.Lines.assign(NewsLines.begin(), NewsLines.begin() + static_cast<std::ptrdiff_t>(count));
+    n.Kinds.assign(NewsKinds.begin(), NewsKinds.begin() + static_cast<std::ptrdiff_t>(count));
+    n.PageMode = NewsPageMode;
+    n.Additions = 1;
+    n.Achievements = AchievementList;
+}
+
+// The scene files a quest extracted belong to the game that ran it.
+void DeleteExtractedScenes() {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(UserFolder + "quests", ec))
+        if (entry.path().extension() == ".scn") std::filesystem::remove(entry.path(), ec);
+}
+
+// The quest goes on from its saved tables: its quest file gives the scene's
+// files again; without the file the scene is gone and only the quest-wide state
+// stays.
+void ResumeSavedQuest() {
+    std::error_code ec;
+    if (std::filesystem::exists(UserFolder + "quests/" + CurrentQuestName + ".qst", ec))
+        LoadQuest(false, CurrentQuestName);
+    else
+        ClearSceneTables();
+}
+
+void ApplyInformation(const SavedQuestTablesRecord& t) {
+    QuestRunning = t.Running;
+    CurrentQuestName = t.Name;
+    if (QuestRunning) ResumeSavedQuest();
+    // After the scene's reset, so that a quest finished just before the save ends.
+    QuestDoneCountdown = t.DoneCountdown;
+}
+
+void ApplyNews(const SavedNewsRecord& n, int section) {
+    if (section == CommodityEventsSection) {
+        for (int i = 1; i <= MarketEventSlots; i++) {
+            const SavedMarketEventRecord& e = n.Events[i];
+            MarketEventBases[i] = e.Base;
+            MarketEventHours[i] = e.Hours;
+            MarketEventStages[i] = e.Stage;
+            MarketEventKinds[i] = e.Kind;
+            MarketEventSubjects[i] = e.Subject;
+            MarketEventTold[i] = e.Told;
+        }
+        RecentMarketEventKinds = n.RecentKinds;
+    }
+    if (section == NewsfeedSection) {
+        NewsLines = n.Lines;
+        NewsKinds = n.Kinds;
+        NewsLineCount = static_cast<uint16_t>(NewsLines.size());
+        NewsPageMode = n.PageMode;
+    }
+    if (section == AchievementsSection) AchievementList = n.Achievements;
+}
+
+}  // namespace
+
+void CaptureSavedQuest(SavedQuestRecord& q) {
+    CaptureQuestTables(q.Tables);
+    q.DoneList = CaptureDoneList();
+    CaptureNews(q.News);
+}
+
+void ResetSavedQuestValues() {
+    ClearSceneTables();
+    ClearQuestTables();
+    QuestRunning = false;
+    CurrentQuestName.clear();
+    QuestDoneCountdown = 0;
+    CreateEmptyFile(DoneListPath());  // no quest finished yet; a failure has shown its box
+    DeleteExtractedScenes();
+    ResetNewsFeed();
+    NewsPageMode = 1;
+    AchievementList.clear();
+    QuestNavMarkers.clear();
+}
+
+void ApplySavedQuestSection(const SavedGameRecord& g, int section) {
+    const SavedQuestTablesRecord& t = g.Quest.Tables;
+    switch (section) {
+        case QuestCharactersSection:
+            for (int i = 1; i <= QuestCharacterSlots; i++) QuestCharacters[i] = t.Characters[i];
+            break;
+        case QuestCharacterDialoguesSection:
+        case QuestDialogueRepliesSection: QuestCharacterDialogues = t.Dialogues; break;
+        case QuestBartenderSection:
+            QuestBartenderExemptBase = t.BartenderExemptBase;
+            BartenderQuestLineTold = t.BartenderTold;
+            QuestBartenderLines = t.BartenderLines;
+            break;
+        case QuestMissionsSection: QuestMissions = t.Missions; break;
+        case QuestShipsSection: QuestShips = t.Ships; break;
+        case QuestShipDialoguesSection: QuestShipDialogues = t.ShipDialogues; break;
+        case QuestVariablesSection: QuestVariables = t.Variables; break;
+        case QuestTriggersSection: QuestTriggers = t.Triggers; break;
+        case QuestTimersSection: QuestTimers = t.Timers; break;
+        case QuestItemsSection: QuestItems = t.Items; break;
+        case QuestClearNavsSection: QuestClearNavs = t.ClearNavs; break;
+        case QuestNavMarkersSection: QuestNavMarkers = t.NavMarkers; break;
+        case QuestInformationSection: ApplyInformation(t); break;
+        case CompletedQuestsSection:
+            if (!g.Quest.DoneList.empty()) WriteDoneList(g.Quest.DoneList);
+            break;
+        default: ApplyNews(g.Quest.News, section); break;
+    }
+}
+
+void FinishSavedQuestLoad(const SavedGameRecord& g) {
+    bool repliesRead = std::find(g.SectionsRead.begin(), g.SectionsRead.end(), QuestDialogueRepliesSection) !=
+                       g.SectionsRead.end();
+    if (QuestRunning && !repliesRead) IndexDialogueSteps();
+}

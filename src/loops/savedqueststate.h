@@ -1,0 +1,17 @@
+// The running quest, the list of finished quests, the market events, the news
+// and the achievements between the game and a saved game's record.
+#pragma once
+#include "world/savedgame.h"
+
+// The quest's tables, the finished quests' list and the news as they stand.
+void CaptureSavedQuest(SavedQuestRecord& quest);
+// What a load resets before the sections come: the quest's tables, no quest
+// running, an empty list of finished quests and no extracted scene, an empty
+// news feed with free market events, no achievements.
+void ResetSavedQuestValues();
+// Puts one section of the quest or the news into play, in the file's order; the
+// quest information resumes a running quest from its file.
+void ApplySavedQuestSection(const SavedGameRecord& game, int section);
+// After the last section: a running quest of a save that lacks the replies chosen
+// gets its dialogue steps indexed from the scripts.
+void FinishSavedQuestLoad(const SavedGameRecord& game);

@@ -1,0 +1,209 @@
+// A saved game's quest and news put back into play: the whole round trip with
+// every quest table filled, the quest file that lets the scene go on, the list of
+// finished quests and its failures, and the step lists an older save lacks.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "dialogue/bartender.h"
+#include "fleets/marketevents.h"
+#include "fleets/news.h"
+#include "handheld/savefile.h"
+#include "handheld/savegame.h"
+#include "loops/savedgamestate.h"
+#include "platform/folders.h"
+#include "platform/random.h"
+#include "platform/scrambler.h"
+#include "platform/timing.h"
+#include "platform/video.h"
+#include "platform/options.h"
+#include "quests/questclock.h"
+#include "quests/questengine.h"
+#include "savedquestfixtures.h"
+#include "savefixtures.h"
+#include "savetextfixtures.h"
+#include "testenv.h"
+#include "trade/market.h"
+#include "world/characters.h"
+#include "world/gamestate.h"
+#include "world/questrecords.h"
+#include "world/records.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct SavedQuests : ::testing::Test {
+    TestFolder Folder;
+    void SetUp() override {
+        CreateUserFolders();
+        SeedRandom(2671);
+        MarketBuildPause = [](int16_t) {};
+        BuildCommodityMarket(true);
+        ResetCharactersToPlayer();
+        CurrentSaveSlot = 0;
+        SavedBannerFrames = 0;
+    }
+    void TearDown() override {
+        MarketBuildPause = DelayMs;
+        SavedBannerFrames = 0;
+        QuestRunning = false;
+    }
+};
+
+SavedGameRecord RunningQuestGame() {
+    SavedGameRecord g = KnownSavedGame();
+    FillRunningQuest(g.Quest);
+    g.Header.SaveName = "Quest";
+    return g;
+}
+
+// The game's text as a save would write it now, under the record's name.
+std::string TextNow(const std::string& name) {
+    SavedGameRecord now;
+    CaptureSavedGame(now);
+    now.Header.SaveName = name;
+    return SavedGameText(now);
+}
+
+std::string DoneListNow() { return UnscrambleFileText(DoneListKind, ReadWholeFile(ScratchFolder + DoneListFileName)); }
+
+void WriteQuestFile(const std::string& name) { WriteWholeFile("quests/" + name + ".qst", "QUEST\n0.7.2\n1\n"); }
+
+// The sections of the quest and the news, "[QUEST CHARACTERS]" to "[ACHIEVEMENTS]".
+std::string QuestPart(const std::string& text) {
+    std::size_t from = text.find("[QUEST CHARACTERS]");
+    return text.substr(from, text.find("[OTHER STUFF]") - from);
+}
+
+TEST_F(SavedQuests, ARunningQuestComesBackWholeAndSavesToTheSameBytes) {
+    WriteQuestFile("KNOWN");
+    SavedGameRecord known = RunningQuestGame();
+    ApplySavedGame(known);
+    std::string before = TextNow("Quest");
+    EXPECT_EQ(QuestPart(SavedGameText(known)), QuestPart(before));
+    SaveName = "Quest";
+    ASSERT_TRUE(SaveGame(2, true));
+    std::string first = ReadWholeFile("saves/2.sav");
+    ApplySavedGame(NewGameSavedGame());  // another game in between
+    EXPECT_FALSE(QuestRunning);
+    ASSERT_TRUE(LoadGame(2));
+    std::string after = TextNow("Quest");
+    EXPECT_EQ(before, after);
+    ASSERT_TRUE(SaveGame(2, true));
+    EXPECT_EQ(first, ReadWholeFile("saves/2.sav")) << "saved again, the same bytes";
+
+    // Read from the game's own tables, the step numbers the file does not hold among them.
+    EXPECT_TRUE(QuestRunning);
+    EXPECT_EQ("KNOWN", CurrentQuestName);
+    EXPECT_EQ(37, QuestDoneCountdown);
+    EXPECT_EQ(8, QuestCharacterDialogues[1].Steps[1].StepNumber);
+    EXPECT_EQ(3, QuestCharacterDialogues[1].Steps[0].StepNumber);
+    EXPECT_EQ((std::vector<bool>{false, true}), QuestCharacterDialogues[1].Steps[0].RepliesChosen);
+    EXPECT_EQ("Last4", QuestCharacters[4].LastName);
+    EXPECT_EQ(12, QuestBartenderExemptBase);
+    EXPECT_TRUE(BartenderQuestLineTold);
+    EXPECT_EQ(-1, QuestTriggers[2].Repeats);
+    EXPECT_EQ(3u, QuestClearNavs.size());
+    ASSERT_EQ(3u, QuestNavMarkers.size());
+    EXPECT_EQ(32, QuestNavMarkers[2].System);
+    EXPECT_EQ("female-2-17", MarketEventSubjects[1]);
+    EXPECT_EQ(13, RecentMarketEventKinds[1]);
+    EXPECT_EQ(3, NewsLineCount);
+    EXPECT_EQ(3, NewsPageMode);
+    EXPECT_EQ("You found the lost ship.", AchievementList[2]);
+    EXPECT_EQ("The Long Night\nMara Quell\n[Bracketed] title\n[M. Quell]\n\n", DoneListNow());
+    EXPECT_FALSE(fs::exists(ScratchFolder + QuestScratchFile));
+}
+
+// Without its quest file the scene cannot go on: its tables are emptied, and
+// what belongs to the quest as a whole stays.
+TEST_F(SavedQuests, WithoutTheQuestFileTheSceneIsEmptiedAndTheRestKept) {
+    fs::create_directories("quests");
+    WriteWholeFile("quests/KNOWN.scn", "left by another game");
+    WriteSave(1, SavedGameText(RunningQuestGame()));
+    ASSERT_TRUE(LoadGame(1));
+    EXPECT_FALSE(fs::exists("quests/KNOWN.scn"));
+    EXPECT_TRUE(QuestRunning);
+    EXPECT_EQ(37, QuestDoneCountdown);  // a quest just finished still ends
+    EXPECT_TRUE(QuestShips[1].ShipName.empty());
+    EXPECT_EQ(0, QuestTriggers[1].Repeats);
+    EXPECT_TRUE(QuestCharacterDialogues[1].Lines.empty());
+    EXPECT_TRUE(QuestBartenderLines[1].empty());
+    EXPECT_TRUE(QuestClearNavs.empty());
+    EXPECT_TRUE(QuestNavMarkers.empty());
+    EXPECT_FALSE(QuestCharacters[1].Active);
+    EXPECT_EQ("First1", QuestCharacters[1].FirstName);
+    EXPECT_EQ("VAR 3", QuestVariables[3].Name);
+    EXPECT_EQ(1502, QuestItems[2].Weight);
+    EXPECT_TRUE(QuestTimers[2].Running);
+    EXPECT_EQ("Crates 5", QuestMissions[5].Name);
+    EXPECT_EQ(3, NewsLineCount);
+}
+
+// A save of a quest that was finished in its last 80 frames: the quest still
+// ends once its countdown has run out.
+TEST_F(SavedQuests, AQuestJustFinishedStillEnds) {
+    WriteQuestFile("KNOWN");
+    SavedGameRecord g = RunningQuestGame();
+    g.Quest.Tables.DoneCountdown = 80;
+    WriteSave(1, SavedGameText(g));
+    ASSERT_TRUE(LoadGame(1));
+    EXPECT_TRUE(QuestRunning);
+    EXPECT_EQ(80, QuestDoneCountdown);
+}
+
+// With no list of finished quests the section has no lines, and the load leaves
+// an empty list; a list that cannot be written back shows its box once and
+// leaves the empty one.
+TEST_F(SavedQuests, TheListOfFinishedQuestsAndItsFailures) {
+    ApplySavedGame(RunningQuestGame());
+    fs::remove(ScratchFolder + DoneListFileName);
+    SaveName = "No list";
+    ASSERT_TRUE(SaveGame(3, true));
+    SavedGameRecord g;
+    bool damaged = false;
+    ASSERT_TRUE(ReadSavedGame(3, g, damaged));
+    EXPECT_TRUE(g.Quest.DoneList.empty());
+    std::string text = SavedGameText(g);
+    EXPECT_NE(std::string::npos, text.find("[COMPLETED QUESTS]\n[COMMODITY EVENTS]\n"));
+    ApplySavedGame(RunningQuestGame());
+    ASSERT_TRUE(LoadGame(3));
+    EXPECT_TRUE(fs::exists(ScratchFolder + DoneListFileName));
+    EXPECT_EQ("", DoneListNow());
+
+    WriteSave(4, SavedGameText(RunningQuestGame()));
+    fs::create_directory(ScratchFolder + DoneListFileName + PartialFileEnding);
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(LoadGame(4));
+    std::string boxes = testing::internal::GetCapturedStderr();
+    std::size_t shown = 0;
+    for (std::size_t at = 0; (at = boxes.find("Error: ", at)) != std::string::npos; at++) shown++;
+    EXPECT_EQ(1u, shown) << boxes;
+    EXPECT_NE(std::string::npos, boxes.find(DoneListFileName)) << boxes;
+    EXPECT_EQ("", DoneListNow());
+    EXPECT_FALSE(fs::exists(ScratchFolder + QuestScratchFile));
+    fs::remove(ScratchFolder + DoneListFileName + PartialFileEnding);
+}
+
+// A save without the replies chosen: the running quest's steps are indexed anew
+// from its scripts, every reply unchosen.
+TEST_F(SavedQuests, StepsMissingFromTheSaveAreIndexedFromTheScripts) {
+    WriteQuestFile("KNOWN");
+    std::string text = SavedGameText(RunningQuestGame());
+    std::size_t from = text.find("[QUEST CHARACTER DIALOGUE REPLIES SELECTED]");
+    std::size_t to = text.find("[QUEST BARTENDER]");
+    WriteSave(1, text.substr(0, from) + text.substr(to));
+    ASSERT_TRUE(LoadGame(1));
+    const QuestCharacterDialogueRecord& d = QuestCharacterDialogues[2];
+    ASSERT_EQ(2u, d.Steps.size());
+    EXPECT_EQ(3, d.Steps[0].StepNumber);
+    EXPECT_EQ(9, d.Steps[1].StepNumber);
+    EXPECT_EQ((std::vector<bool>{false, false}), d.Steps[0].RepliesChosen);
+    EXPECT_EQ((std::vector<bool>{false}), d.Steps[1].RepliesChosen);
+    EXPECT_TRUE(QuestCharacterDialogues[10].Steps.empty());
+}
+
+}  // namespace
