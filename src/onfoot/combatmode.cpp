@@ -289,7 +289,7 @@ bool PayOutSlice() {
     }
     PollInput();
     HandleMovieKey();
-    if (KeyHeld[KeyEsc] && ShowGameMenu()) QuitRequested = true;
+    if (KeyHeld[KeyEsc] && ShowGameMenu(1)) QuitRequested = true;
     if (QuitRequested) {
         ending = true;
         TimeUsed = 0;

@@ -6,6 +6,7 @@
 #include "inputscript.h"
 #include "onfoot/onfootworld.h"
 #include "onfoot/takeoff.h"
+#include "platform/options.h"
 #include "platform/runstate.h"
 #include "screenfixture.h"
 #include "shell/mainmenu.h"
@@ -13,6 +14,7 @@
 #include "world/gamestate.h"
 #include "world/onfootobjects.h"
 #include "world/ships.h"
+#include "world/starmap.h"
 #include "world/walkingmap.h"
 
 namespace {
