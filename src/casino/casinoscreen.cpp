@@ -1,8 +1,6 @@
 #include "casino/casinoscreen.h"
 
 #include "casino/casinotext.h"
-#include "handheld/gamemenu.h"
-#include "handheld/handheld.h"
 #include "platform/dialogs.h"
 #include "platform/input.h"
 #include "platform/movie.h"
@@ -14,9 +12,10 @@
 #include "platform/video.h"
 #include "world/credits.h"
 #include "world/gamestate.h"
+#include "world/loophooks.h"
 #include "world/texthelpers.h"
 
-void (*CasinoOpenHandheld)() = OpenHandheld;
+void (*CasinoOpenHandheld)() = OpenHandheldScreen;
 void (*CasinoPause)(int16_t ms) = DelayMs;
 
 PlayingCardRecord CardOfIndex(int index) {
@@ -299,7 +298,7 @@ bool CasinoGlobalKeys(void (*escRule)(void* game), void* game, bool keepKeysOnEs
         ClearKeys();
     }
     if (ShiftHeld() && LetterHeld('q')) {
-        if (ConfirmQuitGame()) QuitRequested = true;
+        if (ConfirmQuitGameBox()) QuitRequested = true;
         ClearKeys();
         if (QuitRequested) return true;
     }

@@ -23,7 +23,6 @@
 #include "world/clock.h"
 #include "world/records.h"
 
-bool HandheldGameLoaded = false;
 HandheldHookRecord HandheldHooks;
 
 namespace {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "handheld/saveslots.h"
+#include "world/gamestate.h"
 #include "world/indexedarray.h"
 #include "world/starmap.h"
 
@@ -80,10 +81,6 @@ struct HandheldHookRecord {
     void (*GenerateWingmenForHire)(uint8_t system) = nullptr;
 };
 extern HandheldHookRecord HandheldHooks;
-
-// Set by the handheld when it has scheduled a saved game to load: a screen that
-// opens the handheld clears it first, and closes when it is set afterwards.
-extern bool HandheldGameLoaded;
 
 // The screen until the player closes it, quits, or picks a game to load.
 void OpenHandheld();

@@ -7,6 +7,8 @@
 #include "dialogue/wingmen.h"
 #include "fleets/news.h"
 #include "fleets/war.h"
+#include "handheld/gamemenu.h"
+#include "handheld/handheld.h"
 #include "loops/handheldhooks.h"
 #include "loops/savedgamestate.h"
 #include "missions/missionboards.h"
@@ -187,6 +189,10 @@ void InstallLoopHooks() {
     LoopHooks.WorldSubStep = WorldSubStep;
     LoopHooks.CaptureSavedGame = CaptureSavedGame;
     LoopHooks.ApplySavedGame = ApplySavedGame;
+    LoopHooks.OpenHandheld = OpenHandheld;
+    LoopHooks.ShowGameMenu = ShowGameMenu;
+    LoopHooks.ConfirmQuitGame = ConfirmQuitGame;
+    LoopHooks.OptionsAndQuitKeys = OptionsAndQuitKeys;
     TerminalRefreshGuildBoards = RefreshGuildBoards;
     GuildAcceptMissionOffer = AcceptMissionOffer;
     GuildDrawMissionOffer = DrawMissionOffer;

@@ -4,8 +4,6 @@
 
 #include "casino/casinoship.h"
 #include "dialogue/messageline.h"
-#include "handheld/gamemenu.h"
-#include "handheld/handheld.h"
 #include "onfoot/basemusic.h"
 #include "onfoot/behaviour.h"
 #include "onfoot/combat.h"
@@ -166,7 +164,7 @@ void Attack() {
 // The handheld; true when a game was loaded from it.
 bool UseHandheld() {
     HandheldGameLoaded = false;
-    OpenHandheld();
+    OpenHandheldScreen();
     WalkCommandDelay[WalkCmdHandheld] = 0;
     bool loaded = HandheldGameLoaded;
     if (PendingLoadSlot > 0) {
@@ -203,7 +201,7 @@ bool OpenRequestedScreens() {
         WalkCommandDelay[WalkCmdPartyList] = 0;
     }
     if (Take(WalkCmdGameMenu)) ending = TryToLeave() || ending;
-    if (OptionsAndQuitKeys()) SetMouseBounds(1, 1, 78, 48);
+    if (AnswerOptionsAndQuitKeys()) SetMouseBounds(1, 1, 78, 48);
     if (LetterHeld('p')) PauseGame();
     return ending;
 }
@@ -289,7 +287,7 @@ bool PayOutSlice() {
     }
     PollInput();
     HandleMovieKey();
-    if (KeyHeld[KeyEsc] && ShowGameMenu(1)) QuitRequested = true;
+    if (KeyHeld[KeyEsc] && ShowGameMenuBox(1)) QuitRequested = true;
     if (QuitRequested) {
         ending = true;
         TimeUsed = 0;

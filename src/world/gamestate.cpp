@@ -9,3 +9,4 @@ int32_t CarryThreshold = 20000;
 bool ScreenJustClosed = false;
 bool EndBaseLoop = false;
 bool PlayerOnFoot = false;
+bool HandheldGameLoaded = false;

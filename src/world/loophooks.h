@@ -26,12 +26,28 @@ struct LoopHookRecord {
     // subsystem's values, which only the loops may gather.
     void (*CaptureSavedGame)(SavedGameRecord& game) = nullptr;
     void (*ApplySavedGame)(const SavedGameRecord& game) = nullptr;
+    // The handheld computer, the in-game menu and the quit question, opened from
+    // the screens that run frames of their own (combat mode, the casino's tables).
+    void (*OpenHandheld)() = nullptr;
+    bool (*ShowGameMenu)(uint8_t seat) = nullptr;
+    bool (*ConfirmQuitGame)() = nullptr;
+    bool (*OptionsAndQuitKeys)() = nullptr;
 };
 extern LoopHookRecord LoopHooks;
 
 inline void RunWorldSubStep(WorldStepKind kind) {
     if (LoopHooks.WorldSubStep) LoopHooks.WorldSubStep(kind);
 }
+
+inline void OpenHandheldScreen() {
+    if (LoopHooks.OpenHandheld) LoopHooks.OpenHandheld();
+}
+// True when Quit Game was chosen.
+inline bool ShowGameMenuBox(uint8_t seat) { return LoopHooks.ShowGameMenu && LoopHooks.ShowGameMenu(seat); }
+// True when the player confirmed that he quits.
+inline bool ConfirmQuitGameBox() { return LoopHooks.ConfirmQuitGame && LoopHooks.ConfirmQuitGame(); }
+// Shift+O and Shift+Q as every screen answers them; true when the options screen was shown.
+inline bool AnswerOptionsAndQuitKeys() { return LoopHooks.OptionsAndQuitKeys && LoopHooks.OptionsAndQuitKeys(); }
 
 // Tests follow the schedule of the frame and of the sub-steps through this hook:
 // it hears the name of each scheduled routine (and a value, such as a frame time)

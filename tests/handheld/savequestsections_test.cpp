@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "handheld/savefile.h"
+#include "handheld/saveworldsections.h"
 #include "savedquestfixtures.h"
 #include "savetextfixtures.h"
 
@@ -26,9 +27,12 @@ SavedGameRecord Parsed(const std::string& text) {
     return game;
 }
 
-// The known text with the version and one section replaced.
+// The known text with the version and one section replaced. The world's sections
+// are left out: an older program wrote them in layouts of their own.
 std::string WithSection(const std::string& version, const std::string& header, const std::string& lines) {
     std::string text = ReplaceSection(KnownText(), "[GAME VERSION]", version + "\n");
+    for (int s = PlayerValuesSection; s <= OtherStuffSection; s++)
+        if (IsWorldSection(s)) text = WithoutSection(text, SaveSectionHeader(s));
     return ReplaceSection(text, header, lines);
 }
 

@@ -403,34 +403,32 @@ TEST_F(CombatModeRun, BothHandsReadyAskWhichAndEscSpendsNothing) {
     EXPECT_EQ(TimeUsed, 0);
 }
 
-int ControlsTaken = 0;
-void TakeControls() { ControlsTaken++; }
-
 TEST_F(CombatModeRun, GoingAboardUnderFireLeavesAFightPending) {
-    LandingStrips[1] = LandingStripRecord{1, false, 30, 45, 0};
-    PlayerLandingStrip = 1;
-    WalkingMap[30][45].Kind = 'Z';
-    WalkingMap[30][45].Colour = 2;
-    WalkingMap[30][45].Walkable = false;
-    Place(30, 44);
-    auto controls = InteractionHooks.Controls;
-    InteractionHooks.Controls = TakeControls;
+    // The player's ship parked on strip 1 below him; he stands on the base.
+    auto parkShipBelowPlayer = [this] {
+        LandingStrips[1] = LandingStripRecord{1, false, 30, 45, 0};
+        PlayerLandingStrip = 1;
+        WalkingMap[30][45].Kind = 'Z';
+        WalkingMap[30][45].Colour = 2;
+        WalkingMap[30][45].Walkable = false;
+        PlayerOnFoot = false;
+        Place(30, 44);
+    };
     for (bool underFire : {true, false}) {
-        ControlsTaken = 0;
+        parkShipBelowPlayer();
         uint8_t guard = Attacker(10, 10);
         if (!underFire) Characters[guard].InCombat = false;
         StartInputScript({{"the question: Yes", ScreenShows(21, "Enter your ship?"), {KeyDownEvent(SDLK_RETURN), KeyUpEvent(SDLK_RETURN)}}});
         ActOnCell(30, 45);
-        EXPECT_EQ(ControlsTaken, 1);
+        EXPECT_TRUE(PlayerOnFoot) << "aboard his ship";
         EXPECT_EQ(FightLeftOnBase, underFire);
         RemoveCharacter(guard);
     }
     // Blind, the ship is not found.
+    parkShipBelowPlayer();
     Characters[0].Blinded = 95;
-    ControlsTaken = 0;
     ActOnCell(30, 45);
-    EXPECT_EQ(ControlsTaken, 0);
-    InteractionHooks.Controls = controls;
+    EXPECT_FALSE(PlayerOnFoot);
     PlayerLandingStrip = 0;
 }
 

@@ -139,6 +139,17 @@ SavedGameRecord KnownSavedGame() {
     return g;
 }
 
+std::string WithoutSection(const std::string& text, const std::string& header) {
+    std::vector<std::string> all = LinesOf(text), out;
+    std::size_t n = 0;
+    for (; n < all.size() && all[n] != header; n++) out.push_back(all[n]);
+    if (n == all.size()) return text;
+    for (n++; n < all.size() && SaveSectionOfLine(all[n]) == 0; n++) {
+    }
+    for (; n < all.size(); n++) out.push_back(all[n]);
+    return Joined(out);
+}
+
 std::string ReplaceSection(const std::string& text, const std::string& header, const std::string& lines) {
     std::vector<std::string> all = LinesOf(text), out;
     std::size_t n = 0;

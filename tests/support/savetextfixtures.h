@@ -13,6 +13,8 @@ SavedGameRecord KnownSavedGame();
 SavedGameRecord NewGameSavedGame();
 
 // The text with the lines of one section (after its header, up to the next) replaced.
+// The text without a section: its header and its lines.
+std::string WithoutSection(const std::string& text, const std::string& header);
 std::string ReplaceSection(const std::string& text, const std::string& header, const std::string& lines);
 // The sections of a written text in another order ("[OTHER STUFF]" stays last),
 // with a line "[FOO]" and a value of no section between two of them.
