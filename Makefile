@@ -74,6 +74,8 @@ fuzz: fuzz-build
 	@scripts/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) namelists
 	@scripts/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) basepictures
 	@scripts/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) basemap
+	@scripts/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) shiplayout
+	@scripts/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) scene
 	@scripts/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) questpicture
 	@scripts/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) movie
 	@scripts/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) scrambled
