@@ -128,9 +128,9 @@ TEST_F(MainMenuRoad, ANewPilotWalksTakesOffFliesLandsAndQuits) {
         {{"landed", [] { return OnBase; }, {}}},
         QuitThroughGameMenu([&] {
             // Flown in onto a fighter strip, he stands in his ship on the pilot's chair,
-            // below the first console of the layout centred on the map.
-            landed = BaseLoopShows()() && CurrentBase == 4 && PlayerOnFoot && PlayerX == 36 + 6 &&
-                     PlayerY == 30 + 5 && markerAt(PlayerX - ViewOriginX, PlayerY - ViewOriginY) &&
+            // below the console he flew from, in the layout centred on the map.
+            landed = BaseLoopShows()() && CurrentBase == 4 && PlayerOnFoot && OnThePilotsChair(36, 30) &&
+                     markerAt(PlayerX - ViewOriginX, PlayerY - ViewOriginY) &&
                      (PlayerSpaceX != launchX || PlayerSpaceY != launchY);
             return landed;
         }),

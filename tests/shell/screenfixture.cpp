@@ -10,6 +10,7 @@
 #include "dialogue/comms.h"
 #include "onfoot/basemap.h"
 #include "onfoot/onfootworld.h"
+#include "onfoot/takeoff.h"
 #include "platform/folders.h"
 #include "platform/input.h"
 #include "platform/movie.h"
@@ -24,6 +25,7 @@
 #include "world/bases.h"
 #include "world/characters.h"
 #include "world/geometry.h"
+#include "world/shiptypes.h"
 #include "world/textlines.h"
 #include "world/walkingmap.h"
 #include "world/walkingrules.h"
@@ -256,6 +258,12 @@ ScriptStepRecord TakeTheControlsAboard() {
                 walk.Hold(walk.Beside ? WalkKeys[walk.Bump] : walk.Next < 0 ? 0 : WalkKeys[walk.Next]);
                 return false;
             }, {KeyDownEvent(SDLK_RETURN), KeyUpEvent(SDLK_RETURN)}};
+}
+
+bool OnThePilotsChair(int x0, int y0) {
+    int x = x0 + (PilotAtFirstConsole ? PilotConsoleX : SecondPilotConsoleX);
+    int y = y0 + (PilotAtFirstConsole ? PilotConsoleY : SecondPilotConsoleY) + 1;
+    return PlayerX == x && PlayerY == y;
 }
 
 bool FindApproach(const std::function<bool(int, int)>& wanted, ApproachRecord& a) {

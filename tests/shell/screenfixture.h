@@ -69,6 +69,9 @@ std::vector<ScriptStepRecord> AnswerTalkYes(ConsoleWalk& walk, const std::string
 // Aboard his landed ship (after Yes to "Enter your ship?"): the player walks to a
 // pilot console, bumps it and answers Yes to "Use ship controls?": the take-off.
 ScriptStepRecord TakeTheControlsAboard();
+// The player stands on the chair below the pilot console he flew from, aboard his
+// ship whose layout starts at map cell (x0, y0).
+bool OnThePilotsChair(int x0, int y0);
 
 // A free floor cell straight beside a cell the test picks, and the arrow toward it.
 struct ApproachRecord {

@@ -14,7 +14,6 @@
 #include "world/gamestate.h"
 #include "world/onfootobjects.h"
 #include "world/ships.h"
-#include "world/shiptypes.h"
 #include "world/starmap.h"
 #include "world/walkingmap.h"
 
@@ -79,10 +78,7 @@ TEST_F(ShipWalkRoad, InOutInTakeOffAndLandOnThePilotsChair) {
         RequestLandingOverTheRadio({}) +
         QuitThroughGameMenu([&] {
             if (!OnBase || !PlayerOnFoot || !BaseLoopShows()()) return false;
-            // The chair below the pilot console he took the controls at.
-            int chairX = X0 + (PilotAtFirstConsole ? PilotConsoleX : SecondPilotConsoleX);
-            int chairY = Y0 + (PilotAtFirstConsole ? PilotConsoleY : SecondPilotConsoleY) + 1;
-            onChair = CurrentBase == 4 && PlayerX == chairX && PlayerY == chairY && ViewOriginX == 5 &&
+            onChair = CurrentBase == 4 && OnThePilotsChair(X0, Y0) && ViewOriginX == 5 &&
                       ViewOriginY == 18;
             return true;
         }) +
