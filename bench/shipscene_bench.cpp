@@ -44,7 +44,7 @@ void FillShip() {
     PlayerSeat = 1;
 }
 
-void BuildTheLargestShip(benchmark::State& state) {
+void BM_BuildTheLargestShip(benchmark::State& state) {
     TestFolder folder;
     FillShip();
     for (auto _ : state) {
@@ -55,9 +55,9 @@ void BuildTheLargestShip(benchmark::State& state) {
     }
     PlayerOnFoot = false;
 }
-BENCHMARK(BuildTheLargestShip)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildTheLargestShip)->Unit(benchmark::kMillisecond);
 
-void TakeTheControlsInFlight(benchmark::State& state) {
+void BM_TakeTheControlsInFlight(benchmark::State& state) {
     TestFolder folder;
     FillShip();
     for (auto _ : state) {
@@ -68,6 +68,6 @@ void TakeTheControlsInFlight(benchmark::State& state) {
     }
     PlayerOnFoot = false;
 }
-BENCHMARK(TakeTheControlsInFlight)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TakeTheControlsInFlight)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -10,32 +10,6 @@
 
 namespace {
 
-std::vector<std::string> LinesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (;;) {
-        std::size_t end = text.find('\n', start);
-        lines.push_back(text.substr(start, end - start));
-        if (end == std::string::npos) return lines;
-        start = end + 1;
-    }
-}
-
-// The lines of one section of a text, without its header.
-std::vector<std::string> SectionOf(const std::string& text, const std::string& header) {
-    std::vector<std::string> lines = LinesOf(text), section;
-    bool in = false;
-    for (std::size_t n = 8; n < lines.size(); n++) {
-        if (SaveSectionOfLine(lines[n]) != 0) {
-            if (in) break;
-            in = lines[n] == header;
-            continue;
-        }
-        if (in) section.push_back(lines[n]);
-    }
-    return section;
-}
-
 SavedGameRecord Parsed(const std::string& text) {
     SavedGameRecord game;
     EXPECT_TRUE(ParseSavedGame(text, game)) << text.substr(0, 400);
@@ -59,17 +33,17 @@ TEST(SaveFileText, AKnownGameIsWrittenLineForLine) {
     EXPECT_EQ(expected, order);
     EXPECT_NE('\n', text.back());  // the last value has no line end
     EXPECT_EQ("T", lines.back());
-    EXPECT_EQ((std::vector<std::string>{"12-30", "40-1"}), SectionOf(text, "[BANNED]"));
+    EXPECT_EQ((std::vector<std::string>{"12-30", "40-1"}), SectionLinesOf(text, "[BANNED]"));
     // Only wounds that hurt, in slot order.
     EXPECT_EQ((std::vector<std::string>{"T", "*", "14", "3", "4", "2", "F", "+", "30", "5", "6", "6"}),
-              SectionOf(text, "[PLAYER WOUNDS]"));
-    EXPECT_EQ(108u, SectionOf(text, "[PLAYER SHIP]").size());  // the type and 107 lines
-    EXPECT_EQ(1880u, SectionOf(text, "[COMMODITIES]").size());
+              SectionLinesOf(text, "[PLAYER WOUNDS]"));
+    EXPECT_EQ(108u, SectionLinesOf(text, "[PLAYER SHIP]").size());  // the type and 107 lines
+    EXPECT_EQ(1880u, SectionLinesOf(text, "[COMMODITIES]").size());
 }
 
 TEST(SaveFileText, ShipLinesOfAFighterAndACapitalShip) {
     SavedGameRecord game = KnownSavedGame();
-    std::vector<std::string> fighter = SectionOf(SavedGameText(game), "[PLAYER SHIP]");
+    std::vector<std::string> fighter = SectionLinesOf(SavedGameText(game), "[PLAYER SHIP]");
     ASSERT_EQ(108u, fighter.size());
     EXPECT_EQ("3", fighter[0]);
     EXPECT_EQ("-50", fighter[8]);    // Attitude, signed
@@ -86,7 +60,7 @@ TEST(SaveFileText, ShipLinesOfAFighterAndACapitalShip) {
     game.Ship.Capital.Order = 77;
     game.Ship.Capital.Name = "Long Haul";
     game.Ship.Capital.TurretFacing[3] = 22;
-    std::vector<std::string> capital = SectionOf(SavedGameText(game), "[PLAYER SHIP]");
+    std::vector<std::string> capital = SectionLinesOf(SavedGameText(game), "[PLAYER SHIP]");
     ASSERT_EQ(204u, capital.size());
     EXPECT_EQ("202", capital[0]);
     EXPECT_EQ("Long Haul", capital[174]);

@@ -57,20 +57,9 @@ struct SavedGames : ::testing::Test {
     }
 };
 
-std::vector<std::string> LinesOfText(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (;;) {
-        std::size_t end = text.find('\n', start);
-        lines.push_back(text.substr(start, end - start));
-        if (end == std::string::npos) return lines;
-        start = end + 1;
-    }
-}
-
 // The first value that differs, named by its section and line.
 std::string FirstDifference(const SavedGameRecord& want, const SavedGameRecord& have) {
-    std::vector<std::string> a = LinesOfText(SavedGameText(want)), b = LinesOfText(SavedGameText(have));
+    std::vector<std::string> a = LinesOf(SavedGameText(want)), b = LinesOf(SavedGameText(have));
     std::string section = "header";
     int line = 0;
     for (std::size_t n = 0; n < std::max(a.size(), b.size()); n++, line++) {

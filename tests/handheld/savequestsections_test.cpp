@@ -13,12 +13,6 @@
 
 namespace {
 
-std::string Joined(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines) text += line + "\n";
-    return text;
-}
-
 std::string KnownText() { return SavedGameText(KnownSavedGame()); }
 
 SavedGameRecord Parsed(const std::string& text) {
@@ -41,7 +35,7 @@ std::string EntriesCut(const std::string& header, std::size_t each, std::size_t 
     std::vector<std::string> lines = SectionLinesOf(KnownText(), header), cut;
     for (std::size_t n = 0; n < lines.size(); n++)
         if (n % each < keep) cut.push_back(lines[n]);
-    return Joined(cut);
+    return JoinedLines(cut);
 }
 
 TEST(SaveQuestText, EverySectionIsWrittenWithItsFullNumberOfLines) {
@@ -139,7 +133,7 @@ TEST(SaveQuestText, OlderLayoutsReadTheLinesTheirVersionWrote) {
 TEST(SaveQuestText, AdditionsMissingFromASectionKeepTheirDefaults) {
     std::vector<std::string> news = SectionLinesOf(KnownText(), "[NEWSFEED]");
     news.pop_back();
-    SavedGameRecord g = Parsed(ReplaceSection(KnownText(), "[NEWSFEED]", Joined(news)));
+    SavedGameRecord g = Parsed(ReplaceSection(KnownText(), "[NEWSFEED]", JoinedLines(news)));
     EXPECT_EQ(1, g.Quest.News.PageMode);
     EXPECT_EQ(3u, g.Quest.News.Lines.size());
     g = Parsed(ReplaceSection(KnownText(), "[NEWSFEED]", "0\n"));
@@ -249,7 +243,7 @@ TEST(SaveQuestText, TheFinishedQuestsEndOnlyAtAHeader) {
               g.Quest.DoneList);
     EXPECT_EQ(12, g.Quest.News.Events[1].Base);  // the next section read in step
     std::string text = ReplaceSection(KnownText(), "[COMPLETED QUESTS]", "");
-    std::vector<std::string> lines = TextLinesOf(text);
+    std::vector<std::string> lines = LinesOf(text);
     auto at = std::find(lines.begin(), lines.end(), "[COMPLETED QUESTS]");
     ASSERT_NE(lines.end(), at);
     EXPECT_EQ("[COMMODITY EVENTS]", *(at + 1));
@@ -289,7 +283,7 @@ TEST(SaveQuestText, TextsAreCutToTheirFields) {
     for (const Case& c : cases) {
         std::vector<std::string> lines = SectionLinesOf(text, c.header);
         lines[c.line] = longText;
-        SavedGameRecord g = Parsed(ReplaceSection(text, c.header, Joined(lines)));
+        SavedGameRecord g = Parsed(ReplaceSection(text, c.header, JoinedLines(lines)));
         EXPECT_EQ(longText.substr(0, c.longest), c.field(g)) << c.header << " line " << c.line;
     }
 }

@@ -10,37 +10,6 @@
 
 namespace {
 
-std::vector<std::string> LinesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (;;) {
-        std::size_t end = text.find('\n', start);
-        lines.push_back(text.substr(start, end - start));
-        if (end == std::string::npos) return lines;
-        start = end + 1;
-    }
-}
-
-std::vector<std::string> SectionOf(const std::string& text, const std::string& header) {
-    std::vector<std::string> lines = LinesOf(text), section;
-    bool in = false;
-    for (std::size_t n = 8; n < lines.size(); n++) {
-        if (SaveSectionOfLine(lines[n]) != 0) {
-            if (in) break;
-            in = lines[n] == header;
-            continue;
-        }
-        if (in) section.push_back(lines[n]);
-    }
-    return section;
-}
-
-std::string Joined(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines) text += line + "\n";
-    return text;
-}
-
 SavedGameRecord Parsed(const std::string& text) {
     SavedGameRecord game;
     EXPECT_TRUE(ParseSavedGame(text, game));
@@ -101,7 +70,7 @@ TEST(SaveWorldText, EverySectionIsWrittenInItsLayout) {
         {"[BARTENDER SAID]", 15, {{1, "T"}, {8, "T"}, {9, "F"}, {14, "T"}}},
     };
     for (const Case& c : cases) {
-        std::vector<std::string> section = SectionOf(text, c.header);
+        std::vector<std::string> section = SectionLinesOf(text, c.header);
         ASSERT_EQ(c.lines, section.size()) << c.header;
         for (const auto& [at, value] : c.values) EXPECT_EQ(value, section[at]) << c.header << " line " << at + 1;
     }
@@ -170,19 +139,19 @@ std::vector<std::string> OldPersonLines(bool affiliation, const std::string& pre
 
 TEST(SaveWorldText, OlderLayoutsReadAsTheirProgramsWroteThem) {
     // A 0.4.7 mission has no identification line: 36 lines a slot, 24 an offer.
-    std::vector<std::string> missions = SectionOf(SavedGameText(KnownSavedGame()), "[PLAYER MISSIONS]");
+    std::vector<std::string> missions = SectionLinesOf(SavedGameText(KnownSavedGame()), "[PLAYER MISSIONS]");
     std::vector<std::string> old;
     for (std::size_t n = 0; n < missions.size(); n++)
         if (n % 37 != 36) old.push_back(missions[n]);
-    std::vector<std::string> offer = SectionOf(SavedGameText(KnownSavedGame()), "[FIXER MISSIONS]");
+    std::vector<std::string> offer = SectionLinesOf(SavedGameText(KnownSavedGame()), "[FIXER MISSIONS]");
     offer.pop_back();
-    std::string text = KnownText("0.4.7", "[PLAYER MISSIONS]", Joined(old));
-    text = ReplaceSection(text, "[FIXER MISSIONS]", Joined(offer));
+    std::string text = KnownText("0.4.7", "[PLAYER MISSIONS]", JoinedLines(old));
+    text = ReplaceSection(text, "[FIXER MISSIONS]", JoinedLines(offer));
     text = ReplaceSection(text, "[MERCENARIES' GUILD MISSIONS]", "");
     text = ReplaceSection(text, "[MERCHANTS' GUILD MISSIONS]", "");
     text = ReplaceSection(text, "[WINGMEN FOR HIRE]", "");
-    text = ReplaceSection(text, "[WINGMAN]", "30\nT\nCato Reyne\n" + Joined(std::vector<std::string>(20, "F")));
-    text = ReplaceSection(text, "[CHARACTERS]", Joined(OldPersonLines(false, "T", false)));
+    text = ReplaceSection(text, "[WINGMAN]", "30\nT\nCato Reyne\n" + JoinedLines(std::vector<std::string>(20, "F")));
+    text = ReplaceSection(text, "[CHARACTERS]", JoinedLines(OldPersonLines(false, "T", false)));
     text = ReplaceSection(text, "[LOCATION]", "20\n20\n0\nX\n0\n0\n-3\n4\nB\n");
     text = ReplaceSection(text, "[BLOOD ON BASE]", "20\n21\n3\n3\n");
     text = ReplaceSection(text, "[SMOKE]", "150\n7\n24\n25\n");
@@ -224,11 +193,11 @@ TEST(SaveWorldText, WingmenAndPeopleOfTheMiddleVersions) {
     for (const Case& k : std::vector<Case>{{"0.5.2", 28, false, false, 10, false},
                                            {"0.5.3", 28, true, false, 10, false},
                                            {"0.5.4", 29, true, true, 7, true}}) {
-        std::vector<std::string> roster = SectionOf(SavedGameText(KnownSavedGame()), "[WINGMEN FOR HIRE]");
+        std::vector<std::string> roster = SectionLinesOf(SavedGameText(KnownSavedGame()), "[WINGMEN FOR HIRE]");
         std::vector<std::string> entry(roster.begin(), roster.begin() + static_cast<long>(k.wingmanLines));
-        std::string text = KnownText(k.version, "[WINGMEN FOR HIRE]", Joined(entry));
+        std::string text = KnownText(k.version, "[WINGMEN FOR HIRE]", JoinedLines(entry));
         std::vector<std::string> person = OldPersonLines(false, k.presenceTwoLetters ? "FT" : "F", k.destination);
-        text = ReplaceSection(text, "[CHARACTERS]", Joined(person));
+        text = ReplaceSection(text, "[CHARACTERS]", JoinedLines(person));
         SavedWorldRecord w = Parsed(text).World;
         ASSERT_EQ(1u, w.WingmenForHire.size()) << k.version;
         EXPECT_EQ(k.hours, w.WingmenForHire[0].Hours) << k.version;
@@ -252,7 +221,7 @@ TEST(SaveWorldText, PeopleLinesReadAsTheyCome) {
     for (int k = 0; k < 19; k++) empty.push_back(k == 5 ? "[not a header]" : "x");
     std::vector<std::string> both = person;
     both.insert(both.end(), empty.begin(), empty.end());
-    std::string text = KnownText("0.7.2", "[CHARACTERS]", Joined(both));
+    std::string text = KnownText("0.7.2", "[CHARACTERS]", JoinedLines(both));
     SavedWorldRecord w = Parsed(text).World;
     ASSERT_EQ(2u, w.Characters.size());
     const CharacterRecord& c = w.Characters[0].Person;
@@ -271,7 +240,7 @@ TEST(SaveWorldText, PeopleLinesReadAsTheyCome) {
     std::vector<std::string> bare = OldPersonLines(true, "", false);
     bare[5] = "9";
     for (std::size_t n = 23; n < 30; n++) bare[n] = "";
-    SavedWorldRecord b = Parsed(KnownText("0.7.2", "[CHARACTERS]", Joined(bare))).World;
+    SavedWorldRecord b = Parsed(KnownText("0.7.2", "[CHARACTERS]", JoinedLines(bare))).World;
     const CharacterRecord& d = b.Characters[0].Person;
     EXPECT_EQ(9, d.DefaultState);
     EXPECT_TRUE(d.IsMale);
@@ -305,8 +274,8 @@ TEST(SaveWorldText, PlacesOfOldSavesAndEmptyLines) {
 TEST(SaveWorldText, ListsEndOnlyAtAHeaderAndKeepToTheirTables) {
     // A passenger whose name begins with "[" is one of the list (mended), and a
     // name too long for its field is cut to 40.
-    std::string passengers = "[Kess] Arno\n3\n" + Joined(std::vector<std::string>(20, "")) +
-                             std::string(45, 'n') + "\n4\n" + Joined(std::vector<std::string>(20, ""));
+    std::string passengers = "[Kess] Arno\n3\n" + JoinedLines(std::vector<std::string>(20, "")) +
+                             std::string(45, 'n') + "\n4\n" + JoinedLines(std::vector<std::string>(20, ""));
     SavedWorldRecord w = Parsed(KnownText("0.7.2", "[PASSENGERS]", passengers)).World;
     ASSERT_EQ(2u, w.Passengers.size());
     EXPECT_EQ("[Kess] Arno", w.Passengers[0].Name);
@@ -314,24 +283,24 @@ TEST(SaveWorldText, ListsEndOnlyAtAHeaderAndKeepToTheirTables) {
 
     // Fifteen active missions and no counters: the next header follows.
     SavedWorldRecord a =
-        Parsed(KnownText("0.7.2", "[ACTIVE MISSIONS]", Joined(std::vector<std::string>(15, "1")))).World;
+        Parsed(KnownText("0.7.2", "[ACTIVE MISSIONS]", JoinedLines(std::vector<std::string>(15, "1")))).World;
     EXPECT_FALSE(a.Active.CountersRead);
     EXPECT_EQ(1u, a.MercenaryOffers.size());
 
     // Surplus entries are dropped: 17 merchant offers, 13 wingmen, 8 strips, 33 systems.
     std::string text = SavedGameText(KnownSavedGame());
-    std::vector<std::string> offer = SectionOf(text, "[MERCHANTS' GUILD MISSIONS]");
+    std::vector<std::string> offer = SectionLinesOf(text, "[MERCHANTS' GUILD MISSIONS]");
     offer.resize(25);
-    std::vector<std::string> roster = SectionOf(text, "[WINGMEN FOR HIRE]");
+    std::vector<std::string> roster = SectionLinesOf(text, "[WINGMEN FOR HIRE]");
     roster.resize(29);
-    std::vector<std::string> system = SectionOf(text, "[SYSTEM CONTROL]");
+    std::vector<std::string> system = SectionLinesOf(text, "[SYSTEM CONTROL]");
     system.resize(6);
     std::string many;
-    for (int k = 0; k < 17; k++) many += Joined(offer);
+    for (int k = 0; k < 17; k++) many += JoinedLines(offer);
     std::string wingmen;
-    for (int k = 0; k < 13; k++) wingmen += Joined(roster);
+    for (int k = 0; k < 13; k++) wingmen += JoinedLines(roster);
     std::string systems;
-    for (int k = 0; k < 33; k++) systems += Joined(system);
+    for (int k = 0; k < 33; k++) systems += JoinedLines(system);
     text = ReplaceSection(text, "[MERCHANTS' GUILD MISSIONS]", many);
     text = ReplaceSection(text, "[WINGMEN FOR HIRE]", wingmen);
     text = ReplaceSection(text, "[SYSTEM CONTROL]", systems);
@@ -345,7 +314,7 @@ TEST(SaveWorldText, ListsEndOnlyAtAHeaderAndKeepToTheirTables) {
 
 TEST(SaveWorldText, CountsPastTheLinesLeftAreDamaged) {
     std::string good = SavedGameText(KnownSavedGame());
-    std::vector<std::string> fleets = SectionOf(good, "[FLEETS]");
+    std::vector<std::string> fleets = SectionLinesOf(good, "[FLEETS]");
     std::vector<std::string> manyShips = fleets;
     manyShips[15] = "70000";  // no word holds it: read as 0, the fleet has no ships
     std::vector<std::string> shipsPastLines = fleets;
@@ -357,9 +326,9 @@ TEST(SaveWorldText, CountsPastTheLinesLeftAreDamaged) {
         std::string text;
     };
     for (const Case& c : std::vector<Case>{
-             {"fleets past the lines", ReplaceSection(good, "[FLEETS]", "65000\n" + Joined(std::vector<std::string>(fleets.begin() + 1, fleets.end())))},
-             {"ships past the lines", ReplaceSection(good, "[FLEETS]", Joined(shipsPastLines))},
-             {"damage past the lines", ReplaceSection(good, "[FLEETS]", Joined(damagePastLines))},
+             {"fleets past the lines", ReplaceSection(good, "[FLEETS]", "65000\n" + JoinedLines(std::vector<std::string>(fleets.begin() + 1, fleets.end())))},
+             {"ships past the lines", ReplaceSection(good, "[FLEETS]", JoinedLines(shipsPastLines))},
+             {"damage past the lines", ReplaceSection(good, "[FLEETS]", JoinedLines(damagePastLines))},
              {"a battle past the lines", ReplaceSection(good, "[FLEET BATTLES]", "1\n5\n3\n40000\n0\n")},
              {"constructions past the lines", ReplaceSection(good, "[FLEET CONSTRUCTIONS]", "9\n2\n4\n")},
              {"a fleet cut by a header", ReplaceSection(good, "[FLEETS]", "1\n5\n4000\n")},
@@ -371,7 +340,7 @@ TEST(SaveWorldText, CountsPastTheLinesLeftAreDamaged) {
     // 70000 is no word: the count reads 0 and sizes nothing; whatever the lines
     // after it make of the fleets, none has a ship it did not read.
     SavedGameRecord game;
-    if (ParseSavedGame(ReplaceSection(good, "[FLEETS]", Joined(manyShips)), game)) {
+    if (ParseSavedGame(ReplaceSection(good, "[FLEETS]", JoinedLines(manyShips)), game)) {
         EXPECT_TRUE(game.World.Fleets[0].Ships.empty());
     }
 }

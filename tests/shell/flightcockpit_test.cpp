@@ -20,7 +20,7 @@ bool CellIs(int column, int row, uint8_t glyph) { return ScreenBuffer[column][ro
 // readout's box.
 bool CockpitShown() {
     return !OnBase && GameRunning && Fighters[0].Active && ScreenShows(47, "SET")() && ScreenShows(47, "KPS")() &&
-           CellIs(70, 38, '-') && CellIs(69, 39, '|') && CellIs(68, 5, 179) && CellIs(5, 5, 219);
+           CellIs(68, 38, 179) && CellIs(68, 47, 179) && CellIs(68, 5, 179) && CellIs(5, 5, 219);
 }
 
 TEST_F(FlightCockpit, TheFlightKeysChangeWhatTheCockpitShows) {

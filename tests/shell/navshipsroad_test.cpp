@@ -115,7 +115,9 @@ TEST_F(NavShipsRoad, AFixersShipWaitsAtItsNavPointUnderTheJobsName) {
              {}},
             {"scanned: its name on the readout", [&] { return named = ScreenRowText(1).find("CORVIN") != std::string::npos; }, {}},
         } +
-        QuitToTheMenu());
+        QuitToTheMenu(),
+        // The radar names a target by a draw every 25 frames: give it time.
+        3000);
     while (!InputScriptFinished()) ASSERT_FALSE(MainMenuFrame());
     EXPECT_TRUE(taken);
     EXPECT_TRUE(atItsPoint);

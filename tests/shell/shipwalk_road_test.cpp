@@ -1,6 +1,8 @@
 // A new pilot on Basin walks into his ship through its airlock, out again beside
 // its pad and in once more, takes the controls at the pilot's console, flies off
 // and asks the base for a landing: landed, he stands in his ship on the pilot's chair.
+// He takes off again and leaves the controls from the game menu: he walks his
+// decks among the stars.
 #include <gtest/gtest.h>
 
 #include "inputscript.h"
@@ -25,9 +27,9 @@ using ShipWalkRoad = ShellScreenTest;
 // is map cell (36 + c, 30 + r).
 constexpr int X0 = 36, Y0 = 30;
 
-TEST_F(ShipWalkRoad, InOutInTakeOffAndLandOnThePilotsChair) {
+TEST_F(ShipWalkRoad, InOutInTakeOffLandOnThePilotsChairAndWalkInFlight) {
     ResumeSlot = 0;
-    bool inside = false, outside = false, insideAgain = false, launched = false, onChair = false;
+    bool inside = false, outside = false, insideAgain = false, launched = false, onChair = false, amongStars = false;
     uint8_t padX = 0, padY = 0;
     StartInputScript(
         NewPilotAlBo() +
@@ -76,10 +78,22 @@ TEST_F(ShipWalkRoad, InOutInTakeOffAndLandOnThePilotsChair) {
              {KeyUpEvent(SDLK_RIGHT), KeyDownEvent(SDLK_UP)}},
             {"near the base: let go", [] { return NearbyBase() != 0; }, {KeyUpEvent(SDLK_UP)}}} +
         RequestLandingOverTheRadio({}) +
+        std::vector<ScriptStepRecord>{
+            {"landed: on the pilot's chair",
+             [&] {
+                 if (!OnBase || !PlayerOnFoot || !BaseLoopShows()()) return false;
+                 onChair = CurrentBase == 4 && OnThePilotsChair(X0, Y0) && ViewOriginX == 5 && ViewOriginY == 18;
+                 return true;
+             },
+             {}},
+            TakeTheControlsAboard(),
+            {"flying again: Esc", [] { return !OnBase && GameRunning && Fighters[0].Active && !PlayerOnFoot; },
+             {KeyDownEvent(SDLK_ESCAPE), KeyUpEvent(SDLK_ESCAPE)}},
+            {"Leave Ship Controls, chosen first", ScreenShows(28, "Leave Ship Controls"),
+             {KeyDownEvent(SDLK_RETURN), KeyUpEvent(SDLK_RETURN)}}} +
         QuitThroughGameMenu([&] {
-            if (!OnBase || !PlayerOnFoot || !BaseLoopShows()()) return false;
-            onChair = CurrentBase == 4 && OnThePilotsChair(X0, Y0) && ViewOriginX == 5 &&
-                      ViewOriginY == 18;
+            if (OnBase || !PlayerOnFoot || !GameRunning) return false;
+            amongStars = Fighters[0].Active;
             return true;
         }) +
         std::vector<ScriptStepRecord>{{"the menu again", ScreenShows(27, "L O A D   G A M E"), {}}});
@@ -89,6 +103,7 @@ TEST_F(ShipWalkRoad, InOutInTakeOffAndLandOnThePilotsChair) {
     EXPECT_TRUE(insideAgain);
     EXPECT_TRUE(launched);
     EXPECT_TRUE(onChair);
+    EXPECT_TRUE(amongStars);
     EXPECT_FALSE(GameRunning);
 }
 

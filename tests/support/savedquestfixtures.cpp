@@ -132,31 +132,6 @@ void FillTrigger(QuestTriggerRecord& t, int i) {
 
 }  // namespace
 
-std::vector<std::string> TextLinesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (;;) {
-        std::size_t end = text.find('\n', start);
-        lines.push_back(text.substr(start, end - start));
-        if (end == std::string::npos) return lines;
-        start = end + 1;
-    }
-}
-
-std::vector<std::string> SectionLinesOf(const std::string& text, const std::string& header) {
-    std::vector<std::string> lines = TextLinesOf(text), section;
-    bool in = false;
-    for (std::size_t n = 8; n < lines.size(); n++) {
-        if (SaveSectionOfLine(lines[n]) != 0) {
-            if (in) break;
-            in = lines[n] == header;
-            continue;
-        }
-        if (in) section.push_back(lines[n]);
-    }
-    return section;
-}
-
 std::string Many(const std::string& lines, int times) {
     std::string text;
     for (int n = 0; n < times; n++) text += lines;

@@ -8,9 +8,6 @@
 #include "savetextfixtures.h"
 #include "world/savedquest.h"
 
-// The lines of a save's text, and those of one section without its header.
-std::vector<std::string> TextLinesOf(const std::string& text);
-std::vector<std::string> SectionLinesOf(const std::string& text, const std::string& header);
 // The lines written `times` times over.
 std::string Many(const std::string& lines, int times);
 

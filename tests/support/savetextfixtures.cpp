@@ -12,17 +12,6 @@
 
 namespace {
 
-std::vector<std::string> LinesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (;;) {
-        std::size_t end = text.find('\n', start);
-        lines.push_back(text.substr(start, end - start));
-        if (end == std::string::npos) return lines;
-        start = end + 1;
-    }
-}
-
 std::string Joined(const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& line : lines) text += line + "\n";
@@ -137,6 +126,37 @@ SavedGameRecord KnownSavedGame() {
     FillKnownWorld(g.World);
     FillKnownQuest(g.Quest);
     return g;
+}
+
+std::vector<std::string> LinesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (;;) {
+        std::size_t end = text.find('\n', start);
+        lines.push_back(text.substr(start, end - start));
+        if (end == std::string::npos) return lines;
+        start = end + 1;
+    }
+}
+
+std::vector<std::string> SectionLinesOf(const std::string& text, const std::string& header) {
+    std::vector<std::string> lines = LinesOf(text), section;
+    bool in = false;
+    for (std::size_t n = 8; n < lines.size(); n++) {
+        if (SaveSectionOfLine(lines[n]) != 0) {
+            if (in) break;
+            in = lines[n] == header;
+            continue;
+        }
+        if (in) section.push_back(lines[n]);
+    }
+    return section;
+}
+
+std::string JoinedLines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    return text;
 }
 
 std::string WithoutSection(const std::string& text, const std::string& header) {

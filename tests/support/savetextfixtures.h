@@ -13,6 +13,12 @@ SavedGameRecord KnownSavedGame();
 SavedGameRecord NewGameSavedGame();
 
 // The text with the lines of one section (after its header, up to the next) replaced.
+// The lines of a text, split at its line feeds.
+std::vector<std::string> LinesOf(const std::string& text);
+// The lines of one section of a save's text, without its header.
+std::vector<std::string> SectionLinesOf(const std::string& text, const std::string& header);
+// Lines as a text, each ended by a line feed.
+std::string JoinedLines(const std::vector<std::string>& lines);
 // The text without a section: its header and its lines.
 std::string WithoutSection(const std::string& text, const std::string& header);
 std::string ReplaceSection(const std::string& text, const std::string& header, const std::string& lines);
