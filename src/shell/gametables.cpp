@@ -7,7 +7,7 @@
 #include "world/records.h"
 #include "world/routing.h"
 
-// interim: the line lists of the quest dialogues are emptied here as they arrive.
+// The quest's tables are emptied by ClearSceneTables, which the game's start calls after this.
 void ClearDynamicTables() {
     ResetCharactersToPlayer();
     ClearCourse();
