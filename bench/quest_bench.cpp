@@ -6,10 +6,12 @@
 
 #include "platform/folders.h"
 #include "platform/scrambler.h"
+#include "quests/questclock.h"
 #include "quests/questengine.h"
 #include "quests/sceneloader.h"
 #include "scenefixtures.h"
 #include "testenv.h"
+#include "world/records.h"
 
 namespace {
 
@@ -43,5 +45,36 @@ void BM_ReadFullSceneText(benchmark::State& state) {
     ClearQuestTables();
 }
 BENCHMARK(BM_ReadFullSceneText)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// A completion inside a frame: the quest's header read, the list of finished
+// quests read and, on a first completion, written back, the achievement put in
+// the log. The list holds a thousand quests and the log a long career.
+void BM_MarkQuestDone(benchmark::State& state) {
+    TestFolder folder(false);
+    CreateUserFolders();
+    std::string header = "QUEST\n0.7.2\n1\nAUTHOR : Bench\nTITLE : The Bench\n";
+    for (int v = 1; v <= 10; v++) header += "V" + std::to_string(v) + " : 1\n";
+    header += "ACHIEVEMENT : Finished the bench quest after a long day of waiting in the hangar\nSCENE 1\n/SCENE\n";
+    WriteWholeFile("quests/bench.qst", ScrambleFileText(QuestFileKind, header));
+    std::string done;
+    for (int q = 1; q <= 1000; q++) done += "Quest " + std::to_string(q) + "\nAuthor " + std::to_string(q) + "\n";
+    std::string storedDone = ScrambleFileText(DoneListKind, done);
+    AchievementList.assign(5000, "An older achievement of the career");
+    CurrentQuestName = "bench";
+    for (auto _ : state) {
+        state.PauseTiming();
+        WriteWholeFile(ScratchFolder + DoneListFileName, storedDone);
+        state.ResumeTiming();
+        MarkQuestDone(0);
+    }
+    QuestDoneCountdown = 0;
+    CurrentQuestName.clear();
+    AchievementList.clear();
+}
+BENCHMARK(BM_MarkQuestDone)->Unit(benchmark::kMillisecond);
 
 }  // namespace

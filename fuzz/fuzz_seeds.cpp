@@ -6,6 +6,7 @@
 //   shiplayout   every shipped ship interior layout, unscrambled, with its type
 //   questpicture the shipped base pictures painted and written as quest pictures
 //   movie        the shipped base pictures recorded as a movie
+//   questfile    the tests' trial quest (tests/quests/data/trial.qst), unscrambled
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -134,6 +135,13 @@ bool MovieSeeds(const std::string& folder, const std::string& data) {
     return std::rename(MovieFilePath(1).c_str(), (folder + "/bases").c_str()) == 0;
 }
 
+// The trial quest's plain text, and its first thousand bytes as the QUESTS
+// screen reads them.
+bool QuestFileSeeds(const std::string& folder, const std::string& data) {
+    std::string plain = UnscrambleFileText(QuestFileKind, ReadFuzzFile(data + "/../../tests/quests/data/trial.qst"));
+    return !plain.empty() && WriteSeed(folder + "/trial", plain) && WriteSeed(folder + "/preview", plain.substr(0, 1000));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -149,6 +157,7 @@ int main(int argc, char** argv) {
     else if (target == "shiplayout") written = ShipLayoutSeeds(folder, data);
     else if (target == "questpicture") written = PictureSeeds(folder, data);
     else if (target == "movie") written = MovieSeeds(folder, data);
+    else if (target == "questfile") written = QuestFileSeeds(folder, data);
     else std::fprintf(stderr, "fuzz_seeds: no seeds for %s\n", target.c_str());
     return written ? 0 : 1;
 }

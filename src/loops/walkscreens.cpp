@@ -10,6 +10,7 @@
 #include "platform/input.h"
 #include "platform/movie.h"
 #include "quests/questclock.h"
+#include "quests/questscreen.h"
 #include "onfoot/walkkeys.h"
 
 namespace {

@@ -106,6 +106,34 @@ bool QuestSourceAtEnd() { return SourceOffset >= Source.size(); }
 bool ReadQuestSourceLine() { return ReadLine(true); }
 bool ReadQuestFileLine() { return ReadLine(false); }
 
+bool ReadQuestRawLine() {
+    QuestLinePos = 1;
+    QuestLineNumber++;
+    QuestLine.clear();
+    if (QuestSourceAtEnd()) return false;
+    size_t end = Source.find('\n', SourceOffset);
+    if (end == std::string::npos) end = Source.size();
+    size_t stop = end;
+    if (stop > SourceOffset && Source[stop - 1] == '\r') stop--;
+    QuestLine = Source.substr(SourceOffset, stop - SourceOffset);
+    SourceOffset = end < Source.size() ? end + 1 : end;
+    return true;
+}
+
+QuestLexerStateRecord SaveQuestLexer() {
+    return {QuestLine, Source, QuestLinePos, SourceOffset, QuestLineNumber, QuestErrorFound, QuestLineErrorsShown};
+}
+
+void RestoreQuestLexer(const QuestLexerStateRecord& state) {
+    QuestLine = state.Line;
+    Source = state.Source;
+    QuestLinePos = state.LinePos;
+    SourceOffset = state.Offset;
+    QuestLineNumber = state.LineNumber;
+    QuestErrorFound = state.ErrorFound;
+    QuestLineErrorsShown = state.ErrorsShown;
+}
+
 void SetQuestLine(const std::string& line) {
     QuestLine = line;
     QuestLinePos = 1;

@@ -3,6 +3,7 @@
 // takes its words and values from there. Also the one number grammar of quest
 // texts.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -33,8 +34,24 @@ bool ReadQuestSourceLine();
 // The same, but only tabs count as blanks at the ends (picture lines keep their
 // spaces).
 bool ReadQuestFileLine();
+// The next physical line byte for byte, only its line break (and a CR before
+// it) removed: picture lines, whose last glyph may be a blank or a tab. No
+// length limit. False at the end of the source.
+bool ReadQuestRawLine();
 // Sets QuestLine to a stored script line and its position to 1.
 void SetQuestLine(const std::string& line);
+
+// The whole state of the lexer: a reader that runs in the middle of another
+// (a quest's completion inside a script line) puts it back when it is done.
+struct QuestLexerStateRecord {
+    std::string Line, Source;
+    int LinePos = 1;
+    size_t Offset = 0;
+    int16_t LineNumber = 0;
+    bool ErrorFound = false, ErrorsShown = true;
+};
+QuestLexerStateRecord SaveQuestLexer();
+void RestoreQuestLexer(const QuestLexerStateRecord& state);
 
 // The next word: ends before a blank or ':' (left unread); empty when ':' or the
 // end comes first.

@@ -2,8 +2,33 @@
 // extracts into quests/.
 #pragma once
 #include <string>
+#include <vector>
 
-// Loads quests/<name>.qst: with `start` the quest begins at its first scene;
-// without it a saved quest goes on from the tables a load has put back, and only
-// its files are extracted again. Sets QuestRunning and CurrentQuestName.
-void LoadQuest(bool start, const std::string& name);
+// One file the split of a compiled quest extracts: "quests/<Name>.scn" or ".pic".
+struct ExtractedQuestFileRecord {
+    bool Picture = false;
+    std::string Name;  // the scene's or picture's number
+    std::string Text;  // its plain lines
+};
+
+// A compiled quest's plain text taken apart: the header lines between its
+// first three lines and its first SCENE line, and the files to extract.
+struct QuestSplitRecord {
+    std::vector<std::string> HeaderLines;
+    std::vector<ExtractedQuestFileRecord> Files;
+};
+
+// Splits a compiled quest's plain text; false when it is damaged: no "QUEST"
+// first, a header or block cut by the end, a line too long outside the
+// pictures, or a scene or picture name that is not the decimal number of one
+// (scenes 1 to the count of line 3, pictures 1 to 65535), since the names
+// become file names.
+bool SplitCompiledQuest(const std::string& plain, QuestSplitRecord& split);
+
+// Loads quests/<name>.qst: with `start` the quest's variables are declared and
+// it begins at its first scene; without it (a saved quest) only its files are
+// extracted again, the tables coming from the save. Sets QuestRunning and
+// CurrentQuestName. A missing quest clears the scene tables and shows "File not
+// found"; a damaged one shows one box, leaves no extracted file and starts
+// nothing. False when nothing was loaded.
+bool LoadQuest(bool start, const std::string& name);

@@ -11,6 +11,11 @@
 void ReadShipBlock();
 void ReadCharacterBlock();
 void ReadTriggerBlock();
+void ReadBartenderBlock();
+void ReadClearNavBlock();
+void ReadMissionBlock();
+void ReadShipDialogueBlock();
+void ReadCharacterDialogueBlock();
 
 // Hands the upper-cased first word of each line after the opening one to
 // `onLine`, with the rest of the line left to read, until the line whose first

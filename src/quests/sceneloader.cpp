@@ -109,27 +109,17 @@ void ReadOnLoadBlock(bool start) {
     });
 }
 
-// interim: the BARTENDER, CLEARNAV and MISSION blocks are read to their closing
-// line and store nothing yet.
-void SkipBlock(const std::string& closing) {
-    ReadBlockLines(closing, [](const std::string&) {});
-}
-
-// interim: the ship and character dialogues are read to their closing line (the
-// whole line, as written) and store nothing yet.
-void SkipDialogueBlock(const std::string& closing) {
-    while (ReadQuestSourceLine())
-        if (QuestLine == closing) return;
-}
-
 // Reads the block the word opens; false when it opens none.
 bool ReadBlock(const std::string& word, bool start) {
     if (word == "ONLOAD") ReadOnLoadBlock(start);
     else if (word == "SHIP") ReadShipBlock();
     else if (word == "CHARACTER") ReadCharacterBlock();
     else if (word == "TRIGGER") ReadTriggerBlock();
-    else if (word == "BARTENDER" || word == "CLEARNAV" || word == "MISSION") SkipBlock("/" + word);
-    else if (word == "SHIPDIALOGUE" || word == "CHARACTERDIALOGUE") SkipDialogueBlock("/" + word);
+    else if (word == "BARTENDER") ReadBartenderBlock();
+    else if (word == "CLEARNAV") ReadClearNavBlock();
+    else if (word == "MISSION") ReadMissionBlock();
+    else if (word == "SHIPDIALOGUE") ReadShipDialogueBlock();
+    else if (word == "CHARACTERDIALOGUE") ReadCharacterDialogueBlock();
     else return false;
     return true;
 }

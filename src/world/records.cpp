@@ -23,7 +23,7 @@ size_t AddQuestNavMarker(uint8_t system, uint8_t navPoint) {
 namespace {
 
 // The text's words broken into lines: a word goes on the current line while the
-// line with a blank and the word stays within the width.
+// line with a blank and the word stays within the wrap width.
 std::vector<std::string> WrapAchievement(const std::string& text) {
     std::vector<std::string> lines;
     std::string line;
@@ -40,7 +40,7 @@ std::vector<std::string> WrapAchievement(const std::string& text) {
             word.erase(0, AchievementLineLength);
         }
         if (word.empty()) continue;
-        if (!line.empty() && line.size() + 1 + word.size() > AchievementLineLength) {
+        if (!line.empty() && line.size() + 1 + word.size() > AchievementWrapWidth) {
             lines.push_back(line);
             line.clear();
         }

@@ -44,6 +44,7 @@ struct NavMarkerRecord {
 constexpr size_t MaxQuestNavMarkers = 255;  // the count is a byte
 constexpr size_t MaxAchievements = 50000;
 constexpr size_t AchievementLineLength = 40;
+constexpr size_t AchievementWrapWidth = 39;  // words join on a line up to this width
 constexpr size_t MaxAchievementLines = 10;  // lines of one achievement
 
 extern std::vector<NavMarkerRecord> QuestNavMarkers;  // emptied at every scene change
@@ -55,9 +56,9 @@ extern std::vector<std::string> AchievementList;
 // room. Returns the 1-based entry, or 0 when the list is full.
 size_t AddQuestNavMarker(uint8_t system, uint8_t navPoint);
 // Adds a finished quest's achievement at the front of AchievementList: the text
-// word-wrapped at blanks into at most 10 lines of at most 40 characters (a word
-// longer than a line is broken), in reading order, followed by an empty line when
-// older achievements follow. A blank text adds nothing; a full list loses its
+// word-wrapped at blanks into at most 10 lines in reading order (words join on
+// a line up to 39 characters, a word of 40 stands alone, a longer one is broken
+// at 40), followed by an empty line when older achievements follow. A blank text adds nothing; a full list loses its
 // last lines.
 void AddAchievementToLog(const std::string& text);
 // Puts lines at the front of AchievementList in their order; the list keeps at

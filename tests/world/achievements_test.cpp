@@ -15,20 +15,26 @@ struct Achievements : ::testing::Test {
     void TearDown() override { AchievementList.clear(); }
 };
 
-TEST_F(Achievements, TextsAreWrappedAtBlanksIntoLinesOfAtMostForty) {
+TEST_F(Achievements, WordsJoinUpToThirtyNineCharactersAndOnlyLongerWordsBreak) {
     std::string forty(40, 'w');
+    std::string nine(9, 'n');
+    std::string tenWords = nine;
+    for (int i = 1; i < 10; i++) tenWords += " " + nine;
+    std::string fourWords = nine + " " + nine + " " + nine + " " + nine;
     struct {
         std::string Text;
         Lines Expected;
     } cases[] = {
         {"Saved the miners of Loye", {"Saved the miners of Loye"}},
-        // 40 characters exactly stay on one line; one more moves the last word down.
-        {"Rescued the envoy from the prison ship X", {"Rescued the envoy from the prison ship X"}},
-        {"Rescued the envoy from the prison ship XY", {"Rescued the envoy from the prison ship", "XY"}},
+        // 39 characters stay on one line; at 40 the last word moves down.
+        {"Rescued the envoy from the prison ship.", {"Rescued the envoy from the prison ship."}},
+        {"Rescued the envoy from the prison ship X", {"Rescued the envoy from the prison ship", "X"}},
+        {tenWords, {fourWords, fourWords, nine + " " + nine}},
         {"  Blanks   between words  are  dropped ", {"Blanks between words are dropped"}},
-        {"a " + forty + "x b", {"a", forty, "x b"}},  // a word wider than a line is broken
-        {std::string(30, 'a') + " " + std::string(9, 'b') + " c",
-         {std::string(30, 'a') + " " + std::string(9, 'b'), "c"}},
+        {"a " + forty + " b", {"a", forty, "b"}},    // a word of forty stands alone, whole
+        {"a " + forty + "x b", {"a", forty, "x b"}},  // a wider word is broken
+        {std::string(30, 'a') + " " + std::string(8, 'b') + " c",
+         {std::string(30, 'a') + " " + std::string(8, 'b'), "c"}},
     };
     for (const auto& c : cases) {
         AchievementList.clear();
@@ -40,7 +46,7 @@ TEST_F(Achievements, TextsAreWrappedAtBlanksIntoLinesOfAtMostForty) {
 TEST_F(Achievements, NewestComeFirstSetApartFromTheOlderByAnEmptyLine) {
     AddAchievementToLog("Won the first race");
     AddAchievementToLog("Found the lost freighter and brought her crew home to their families");
-    Lines expected = {"Found the lost freighter and brought her", "crew home to their families", "",
+    Lines expected = {"Found the lost freighter and brought", "her crew home to their families", "",
                       "Won the first race"};
     EXPECT_EQ(expected, AchievementList);
     AddAchievementToLog("");

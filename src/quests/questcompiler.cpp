@@ -1,0 +1,135 @@
+#include "quests/questcompiler.h"
+
+#include <cerrno>
+#include <cstdio>
+
+#include "platform/dialogs.h"
+#include "platform/folders.h"
+#include "platform/ioresult.h"
+#include "platform/scrambler.h"
+#include "quests/questlexer.h"
+#include "quests/questplace.h"
+#include "world/texthelpers.h"
+
+std::vector<SceneRecord> QuestSceneList;
+std::vector<SceneRecord> QuestImageList;
+
+namespace {
+
+// The number of a scene or picture name, 0 when the list has none of it.
+int NumberOf(const std::vector<SceneRecord>& list, const std::string& name, bool scenes) {
+    std::string wanted = UpperCaseLetters(name);
+    for (size_t i = 0; i < list.size(); i++)
+        if (UpperCaseLetters(list[i].Name) == wanted) return scenes ? list[i].Number : static_cast<int>(i + 1);
+    return 0;
+}
+
+// From the separator after the keyword (CHANGESCENE or SHOWIMAGE) on, the name
+// becomes its number; the rest of the line (a picture's display time) follows.
+// The line stays as it was when it has no separator or names nothing known.
+void RenameFromSeparator(const std::string& keyword) {
+    if (!SkipToSeparator()) return;
+    std::string before = QuestLine.substr(0, static_cast<size_t>(QuestLinePos) - 2);
+    if (keyword == "CHANGESCENE") {
+        int scene = NumberOf(QuestSceneList, ReadRestOfLine(), true);
+        if (scene > 0) QuestLine = before + ": " + std::to_string(scene);
+        return;
+    }
+    int picture = NumberOf(QuestImageList, ReadValueText(), false);
+    std::string rest = ReadRestOfLine();
+    if (picture > 0) QuestLine = before + ": " + std::to_string(picture) + " " + rest;
+}
+
+// The current line with its scene and picture names numbered.
+void RenameLine(QuestLinePlace place) {
+    std::string keyword = UpperCaseLetters(ReadWord());
+    if (place == LineOpensScene) {
+        int scene = NumberOf(QuestSceneList, ReadRestOfLine(), true);
+        if (scene > 0) QuestLine = QuestLine.substr(0, 6) + std::to_string(scene);
+    } else if (keyword == "CHANGESCENE" || keyword == "SHOWIMAGE") {
+        RenameFromSeparator(keyword);
+    } else if (keyword == "RESULT" && SkipToSeparator()) {
+        std::string action = UpperCaseLetters(ReadWord());
+        if (action == "CHANGESCENE" || action == "SHOWIMAGE") RenameFromSeparator(action);
+    }
+}
+
+bool ReadWholeFile(const std::string& path, std::string& text) {
+    text.clear();
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) {
+        ShowIoError(IoResultFromErrno(errno, path, IoReadError), path);
+        return false;
+    }
+    char chunk[4096];
+    for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, file)) > 0;) text.append(chunk, n);
+    bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    if (failed) ShowIoError(IoReadError, path);
+    return !failed;
+}
+
+// Every picture as an IMAGE block: its lines byte for byte, only their line
+// breaks made plain, so a last glyph that is a blank or a tab survives.
+bool AppendPictures(std::string& plain) {
+    for (size_t k = 1; k <= QuestImageList.size(); k++) {
+        std::string picture;
+        if (!ReadWholeFile(UserFolder + "quests/" + QuestImageList[k - 1].Name + ".img", picture)) return false;
+        plain += "IMAGE " + std::to_string(k) + "\n";
+        OpenQuestSourceText(picture);
+        while (ReadQuestRawLine()) plain += QuestLine + "\n";
+        plain += "/IMAGE\n";
+    }
+    CloseQuestSource();
+    return true;
+}
+
+bool WriteScrambled(const std::string& base, const std::string& plain) {
+    std::string partial = base + ".tmp", stored = base + ".qst";
+    std::string bytes = ScrambleFileText(QuestFileKind, plain);
+    errno = 0;
+    std::FILE* file = std::fopen(partial.c_str(), "wb");
+    bool written = file && std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    int err = errno;
+    if (file && std::fclose(file) != 0 && written) {
+        written = false;
+        err = errno;
+    }
+    if (written && std::rename(partial.c_str(), stored.c_str()) == 0) return true;
+    if (written) err = errno;
+    std::remove(partial.c_str());
+    ShowIoError(IoResultFromErrno(err, stored, IoWriteError), stored);
+    return false;
+}
+
+}  // namespace
+
+bool CompileQuestText(std::string& plain) {
+    plain = "QUEST\n" + VersionText + "\n" + std::to_string(QuestSceneList.size()) + "\n";
+    QuestErrorFound = false;
+    QuestLineNumber = 0;
+    QuestPlaceRecord walk;
+    while (ReadQuestSourceLine()) {
+        if (QuestLine.empty()) continue;
+        RenameLine(PlaceQuestLine(walk, QuestLine));
+        if (QuestLine.size() > MaxQuestLineLength) {
+            ShowQuestError("Line too long");
+            return false;
+        }
+        plain += QuestLine + "\n";
+    }
+    return !QuestErrorFound;
+}
+
+bool CompileQuest(const std::string& base) {
+    std::string plain, source;
+    bool done = ReadWholeFile(base + ".txt", source);
+    if (done) {
+        OpenQuestSourceText(source);
+        done = CompileQuestText(plain) && AppendPictures(plain) && WriteScrambled(base, plain);
+    }
+    CloseQuestSource();
+    QuestSceneList.clear();
+    QuestImageList.clear();
+    return done;
+}

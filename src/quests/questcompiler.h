@@ -1,0 +1,32 @@
+// The quest compiler: a checked source "quests/<name>.txt" becomes one
+// scrambled file "quests/<name>.qst" that players hand on. Scene names become
+// the scenes' numbers and picture names the pictures' numbers, and the
+// pictures the quest shows travel inside it.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// A scene (its name upper-cased, its number in source order) or a picture (its
+// name as the source first writes it; its number is its place in the list).
+struct SceneRecord {
+    std::string Name;
+    int16_t Number = 0;
+};
+
+// Filled by the check of a source, read by the compile that follows it and
+// emptied by that compile: one entry per SCENE line between scenes, and one per
+// picture the source names, in order of first mention.
+extern std::vector<SceneRecord> QuestSceneList;
+extern std::vector<SceneRecord> QuestImageList;
+
+// Compiles base + ".txt" (base: UserFolder + "quests/" + the source's name) into
+// base + ".qst". The file is written as base + ".tmp" and renamed into place, so
+// a failure keeps an older compiled quest whole and leaves no ".tmp". A file that
+// cannot be read or written shows the error box with its path; a line that its
+// new names make longer than a quest line may be shows "Line too long" at its
+// source line. False on any failure. Empties both lists either way.
+bool CompileQuest(const std::string& base);
+// The compiled quest's plain text from an open source, as CompileQuest writes it
+// before scrambling; false (after the error) when a line grows too long.
+bool CompileQuestText(std::string& plain);

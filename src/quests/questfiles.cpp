@@ -1,0 +1,99 @@
+#include "quests/questfiles.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "platform/dialogs.h"
+#include "platform/folders.h"
+#include "platform/ioresult.h"
+#include "platform/scrambler.h"
+#include "world/texthelpers.h"
+
+std::string UnscrambleQuestHead(const std::string& fileName, size_t limit) {
+    std::string path = UserFolder + "quests/" + fileName;
+    // The name may come from a saved game: it names a file in quests/ or none.
+    if (fileName.find_first_of(std::string("/\0", 2)) != std::string::npos) {
+        ShowIoError(IoAccessDenied, path);
+        return "";
+    }
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) {
+        ShowIoError(IoResultFromErrno(errno, path, IoReadError), path);
+        return "";
+    }
+    std::string bytes(limit, '\0');
+    bytes.resize(std::fread(bytes.data(), 1, limit, file));
+    bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    if (failed) {
+        ShowIoError(IoReadError, path);
+        return "";
+    }
+    return UnscrambleFileText(QuestFileKind, bytes);
+}
+
+std::vector<std::string> SplitQuestTextLines(const std::string& text) {
+    std::vector<std::string> lines;
+    for (size_t start = 0; start < text.size();) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        size_t stop = end > start && text[end - 1] == '\r' ? end - 1 : end;
+        lines.push_back(text.substr(start, stop - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+bool ReadDoneList(std::vector<std::string>& lines) {
+    lines.clear();
+    if (UnscrambleDoneList() != IoOk) {
+        DeleteScratchFile(QuestScratchFile);
+        return false;
+    }
+    std::ifstream file(ScratchFolder + QuestScratchFile, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    file.close();
+    DeleteScratchFile(QuestScratchFile);
+    lines = SplitQuestTextLines(text);
+    return true;
+}
+
+bool DoneListHolds(const std::vector<std::string>& lines, const std::string& title, const std::string& author,
+                   bool anyCase) {
+    auto same = [anyCase](const std::string& a, const std::string& b) {
+        return anyCase ? UpperCaseLetters(a) == UpperCaseLetters(b) : a == b;
+    };
+    for (size_t i = 0; i + 1 < lines.size(); i += 2)
+        if (same(lines[i], title) && same(lines[i + 1], author)) return true;
+    return false;
+}
+
+void AppendDoneList(const std::string& title, const std::string& author) {
+    // A missing list has shown its box and left the scratch file empty: the pair
+    // starts a new list. One that is there but cannot be read is never replaced.
+    std::error_code ec;
+    if (UnscrambleDoneList() != IoOk && std::filesystem::exists(ScratchFolder + DoneListFileName, ec)) {
+        DeleteScratchFile(QuestScratchFile);
+        return;
+    }
+    std::string plain = ScratchFolder + QuestScratchFile;
+    std::ofstream file(plain, std::ios::binary | std::ios::app);
+    file << title << "\n" << author << "\n";
+    file.close();
+    if (!file)
+        ShowIoError(IoResultFromErrno(errno, plain, IoWriteError), plain);
+    else
+        ScrambleDoneList();  // shows its own box
+    DeleteScratchFile(QuestScratchFile);
+}
+
+void DeleteExtractedQuestFiles() {
+    std::error_code ec;
+    std::vector<std::filesystem::path> extracted;
+    for (const auto& entry : std::filesystem::directory_iterator(UserFolder + "quests", ec))
+        if (entry.path().extension() == ".scn" || entry.path().extension() == ".pic") extracted.push_back(entry.path());
+    for (const std::filesystem::path& path : extracted) std::filesystem::remove(path, ec);
+}

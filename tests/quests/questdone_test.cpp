@@ -1,0 +1,141 @@
+// The end of a quest: the achievement its completion chooses, the list of
+// finished quests, the log, and the countdown that clears the quest away.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "loops/walkscreens.h"
+#include "platform/folders.h"
+#include "platform/scrambler.h"
+#include "quests/questclock.h"
+#include "quests/questengine.h"
+#include "quests/questfiles.h"
+#include "world/questrecords.h"
+#include "world/records.h"
+#include "testenv.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Lines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    return text;
+}
+
+std::string Compiled(const std::vector<std::string>& header) {
+    std::vector<std::string> lines = {"QUEST", "0.7.2", "1"};
+    lines.insert(lines.end(), header.begin(), header.end());
+    lines.insert(lines.end(), {"SCENE 1", "ACHIEVEMENT : after the header", "/SCENE"});
+    return Lines(lines);
+}
+
+void StoreQuest(const std::string& name, const std::vector<std::string>& header) {
+    WriteWholeFile(fs::path("quests") / (name + ".qst"), ScrambleFileText(QuestFileKind, Compiled(header)));
+}
+
+std::vector<std::string> DoneList() {
+    return SplitQuestTextLines(UnscrambleFileText(DoneListKind, ReadWholeFile(ScratchFolder + DoneListFileName)));
+}
+
+struct QuestDoneTest : ::testing::Test {
+    TestFolder Folder{false};
+    void SetUp() override {
+        CreateUserFolders();
+        WriteWholeFile(ScratchFolder + DoneListFileName, "");
+        AchievementList.clear();
+        QuestRunning = true;
+        QuestDoneCountdown = 0;
+    }
+    void TearDown() override {
+        QuestRunning = false;
+        CurrentQuestName.clear();
+        AchievementList.clear();
+        QuestDoneCountdown = 0;
+    }
+};
+
+}  // namespace
+
+TEST_F(QuestDoneTest, TheCompletionsNumberChoosesTheAchievement) {
+    std::string far;
+    for (int v = 0; v < 700; v++) far += "VARIABLE" + std::to_string(v) + " : 12345\n";  // past 10000 bytes
+    struct {
+        std::vector<std::string> Header;
+        uint16_t Number;
+        std::string Expected;
+    } cases[] = {
+        {{"ACHIEVEMENT : 2 : The hard way", "ACHIEVEMENT : The plain way : ", "ACHIEVEMENT : Plain"}, 0, "Plain"},
+        {{"ACHIEVEMENT : 2 : The hard way", "ACHIEVEMENT : Plain"}, 2, "The hard way"},
+        {{"ACHIEVEMENT : 02 : Leading zero", "ACHIEVEMENT : 2 : Two"}, 2, "Leading zero"},
+        {{"ACHIEVEMENT : 2"}, 2, ""},
+        {{"ACHIEVEMENT : 2 : Two", "ACHIEVEMENT : Plain"}, 3, ""},
+        {{"ACHIEVEMENT : 1 : One", "ACHIEVEMENT : 2 : Two"}, 0, ""},  // none unnumbered: no log entry
+        {{"TITLE : T"}, 0, ""},
+        {{far, "ACHIEVEMENT : Too far"}, 0, ""},
+    };
+    for (const auto& c : cases) {
+        if (c.Header.front() != far) {  // the text itself holds it; the quest's first 10000 bytes do not
+            EXPECT_EQ(c.Expected, ReadQuestCompletion(Compiled(c.Header), c.Number).Achievement)
+                << c.Header.front().substr(0, 40) << " with " << c.Number;
+        }
+        StoreQuest("q", c.Header);
+        CurrentQuestName = "q";
+        WriteWholeFile(ScratchFolder + DoneListFileName, "");
+        AchievementList.clear();
+        MarkQuestDone(c.Number);
+        EXPECT_EQ(c.Expected, AchievementText);
+        EXPECT_EQ(c.Expected.empty() ? 0u : 1u, AchievementList.size());
+        EXPECT_EQ(80, QuestDoneCountdown);
+    }
+}
+
+TEST_F(QuestDoneTest, AQuestIsRecordedOnceWhateverTheCaseOfItsTitleAndAuthor) {
+    StoreQuest("first", {"TITLE : The Trial", "AUTHOR : Dana Reyes", "ACHIEVEMENT : Passed"});
+    StoreQuest("again", {"AUTHOR : DANA reyes", "TITLE : the TRIAL", "ACHIEVEMENT : Passed again"});
+    CurrentQuestName = "first";
+    MarkQuestDone(0);
+    EXPECT_EQ((std::vector<std::string>{"The Trial", "Dana Reyes"}), DoneList());
+    EXPECT_EQ((std::vector<std::string>{"Passed"}), AchievementList);
+    CurrentQuestName = "again";
+    QuestDoneCountdown = 0;
+    MarkQuestDone(0);
+    EXPECT_EQ((std::vector<std::string>{"The Trial", "Dana Reyes"}), DoneList());
+    EXPECT_EQ((std::vector<std::string>{"Passed"}), AchievementList);
+    EXPECT_EQ(80, QuestDoneCountdown) << "it ends all the same";
+    EXPECT_FALSE(fs::exists(ScratchFolder + QuestScratchFile));
+}
+
+TEST_F(QuestDoneTest, AnUnreadableQuestIsRecordedUnnamedAndStillEnds) {
+    CurrentQuestName = "gone";
+    testing::internal::CaptureStderr();
+    MarkQuestDone(0);
+    EXPECT_NE(std::string::npos, testing::internal::GetCapturedStderr().find("quests/gone.qst"));
+    EXPECT_EQ((std::vector<std::string>{"", ""}), DoneList());
+    EXPECT_TRUE(AchievementList.empty());
+    EXPECT_EQ(80, QuestDoneCountdown);
+}
+
+TEST_F(QuestDoneTest, TheQuestEnds79FramesAfterItsCompletionWithItsFilesGone) {
+    StoreQuest("trial", {"TITLE : The Trial", "AUTHOR : Dana", "GOLD : 3"});
+    for (const char* file : {"1.scn", "2.scn", "1.pic", "7.scn", "9.pic"}) WriteWholeFile(fs::path("quests") / file, "x");
+    CurrentQuestName = "trial";
+    QuestVariables[1] = {"GOLD", 3};
+    QuestBartenderLines[1] = "A line";
+    MarkQuestDone(0);
+    for (int frame = 1; frame < 79; frame++) CountDownQuestDone();
+    EXPECT_TRUE(QuestRunning) << "78 frames on";
+    EXPECT_EQ(2, QuestDoneCountdown);
+    CountDownQuestDone();
+    EXPECT_FALSE(QuestRunning);
+    EXPECT_EQ("", CurrentQuestName);
+    EXPECT_EQ(0, QuestDoneCountdown);
+    EXPECT_EQ("", QuestVariables[1].Name);
+    EXPECT_EQ("", QuestBartenderLines[1]);
+    for (const auto& entry : fs::directory_iterator("quests"))
+        EXPECT_TRUE(entry.path().extension() == ".qst") << entry.path();
+    EXPECT_TRUE(fs::exists("quests/trial.qst"));
+}

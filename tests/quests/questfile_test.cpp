@@ -1,0 +1,268 @@
+// The compiled quest file: the compiler's renaming and embedding, and the
+// loader's split of a compiled quest into scene and picture files, damaged
+// quests refused whole.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/folders.h"
+#include "platform/scrambler.h"
+#include "quests/questcompiler.h"
+#include "quests/questengine.h"
+#include "quests/questlexer.h"
+#include "quests/questload.h"
+#include "world/questrecords.h"
+#include "world/texthelpers.h"
+#include "testenv.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path QuestData = fs::path(QV_ASSETS_DIR) / ".." / "tests" / "quests" / "data";
+
+std::string Lines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    return text;
+}
+
+// The lists as the check leaves them for the trial quest.
+void ListTrialNames() {
+    QuestSceneList = {{"HARBOUR", 1}, {"MARKET", 2}};
+    QuestImageList = {{"harbour", 0}};
+}
+
+std::vector<std::string> ExtractedFiles() {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator("quests"))
+        if (entry.path().extension() == ".scn" || entry.path().extension() == ".pic")
+            names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A stored file of quests/ in plain text.
+std::string Unscrambled(const std::string& name) {
+    return UnscrambleFileText(QuestFileKind, ReadWholeFile(fs::path("quests") / name));
+}
+
+void StoreCompiled(const std::string& name, const std::string& plain) {
+    WriteWholeFile(fs::path("quests") / (name + ".qst"), ScrambleFileText(QuestFileKind, plain));
+}
+
+struct QuestFileTest : ::testing::Test {
+    TestFolder Folder{false};
+    void SetUp() override {
+        CreateUserFolders();
+        QuestRunning = false;
+        CurrentQuestName.clear();
+        ClearSceneTables();
+        ClearQuestTables();
+        for (const char* file : {"trial.txt", "harbour.img"}) fs::copy_file(QuestData / file, fs::path("quests") / file);
+    }
+    void TearDown() override {
+        QuestRunning = false;
+        QuestSceneList.clear();
+        QuestImageList.clear();
+        ClearSceneTables();
+        ClearQuestTables();
+    }
+};
+
+const std::string TrialPicture = ReadWholeFile(QuestData / "harbour.img");
+
+}  // namespace
+
+TEST_F(QuestFileTest, TheTrialQuestCompilesToItsCommittedFile) {
+    ListTrialNames();
+    ASSERT_TRUE(CompileQuest("quests/trial"));
+    EXPECT_TRUE(QuestSceneList.empty() && QuestImageList.empty());
+    EXPECT_FALSE(fs::exists("quests/trial.tmp"));
+    std::string stored = ReadWholeFile("quests/trial.qst");
+    EXPECT_EQ(ReadWholeFile(QuestData / "trial.qst"), stored) << "tests/quests/data/trial.qst is out of date";
+    std::string plain = UnscrambleFileText(QuestFileKind, stored);
+    EXPECT_EQ(plain.size(), stored.size());
+    std::string expectedStart = Lines({"QUEST", VersionText, "2", "AUTHOR : Dana Reyes", "TITLE : The Trial",
+                                       "ACHIEVEMENT : Passed the trial of the harbour",
+                                       "ACHIEVEMENT : 2 : Passed the trial the hard way", "GOLD : 5", "CRATES : 2",
+                                       "SCENE 1", "ONLOAD", "SHOWIMAGE : 1 : 10"});
+    EXPECT_EQ(expectedStart, plain.substr(0, expectedStart.size()));
+    for (const char* line : {"RESULT : CHANGESCENE : 2\n", "RESULT : SHOWIMAGE : 1 : 50\n",
+                                    "Scene of the crime is the old dock, +FIRSTNAME+.\n",
+                                    "/scene is what they called it\n", "scene 2\n", "SHOWIMAGE: 1 :10\n"})
+        EXPECT_NE(std::string::npos, plain.find(line)) << line;
+    std::string pictures = "IMAGE 1\n" + TrialPicture + "/IMAGE\n";
+    EXPECT_EQ(pictures, plain.substr(plain.size() - pictures.size())) << "the picture travels byte for byte";
+}
+
+TEST_F(QuestFileTest, NamesBecomeNumbersWhereTheyStand) {
+    struct {
+        std::vector<std::string> Source;
+        std::vector<std::string> Compiled;  // after the first three lines
+    } cases[] = {
+        {{"SCENE Harbour", "/SCENE", "SCENE market", "ONLOAD", "CHANGESCENE:Harbour", "/ONLOAD", "/SCENE"},
+         {"SCENE 1", "/SCENE", "SCENE 2", "ONLOAD", "CHANGESCENE: 1", "/ONLOAD", "/SCENE"}},
+        // A bartender's line may begin with SCENE; a dialogue may say "/scene".
+        {{"SCENE Harbour", "BARTENDER", "Scene of the crime", "/BARTENDER", "SHIPDIALOGUE Hawk", "/scene",
+          "/SHIPDIALOGUE", "/SCENE"},
+         {"SCENE 1", "BARTENDER", "Scene of the crime", "/BARTENDER", "SHIPDIALOGUE Hawk", "/scene",
+          "/SHIPDIALOGUE", "/SCENE"}},
+        // A picture named twice in other case is one picture; names nobody knows stay.
+        {{"SCENE Harbour", "TRIGGER", "RESULT : SHOWIMAGE : MAP : 5", "RESULT : showimage:map:7",
+          "RESULT : CHANGESCENE : Nowhere", "RESULT : ADDCREDITS : 100", "/TRIGGER", "/SCENE"},
+         {"SCENE 1", "TRIGGER", "RESULT : SHOWIMAGE : 1 : 5", "RESULT : showimage: 1 :7",
+          "RESULT : CHANGESCENE : Nowhere", "RESULT : ADDCREDITS : 100", "/TRIGGER", "/SCENE"}},
+    };
+    for (const auto& c : cases) {
+        QuestSceneList = {{"HARBOUR", 1}, {"MARKET", 2}};
+        QuestImageList = {{"Map", 0}};
+        OpenQuestSourceText(Lines(c.Source));
+        std::string plain;
+        ASSERT_TRUE(CompileQuestText(plain)) << c.Source[1];
+        std::string body = plain.substr(plain.find('\n', plain.find('\n', plain.find('\n') + 1) + 1) + 1);
+        EXPECT_EQ(Lines(c.Compiled), body) << c.Source[1];
+    }
+}
+
+TEST_F(QuestFileTest, AFailedCompileKeepsTheOlderQuestWholeAndLeavesNoWorkFile) {
+    ListTrialNames();
+    ASSERT_TRUE(CompileQuest("quests/trial"));
+    std::string older = ReadWholeFile("quests/trial.qst");
+    // A line renumbered past the longest a quest line may be: 254 characters
+    // in the source, 256 once the picture's name is its number.
+    WriteWholeFile("quests/long.txt", Lines({"TITLE : Long", "SCENE A", "ONLOAD",
+                                             "SHOWIMAGE:a:" + std::string(242, '5'), "/ONLOAD", "/SCENE"}));
+    QuestSceneList = {{"A", 1}};
+    QuestImageList = {{"a", 0}};
+    fs::copy_file("quests/harbour.img", "quests/a.img");
+    QuestCheckPassed = true;
+    EXPECT_FALSE(CompileQuest("quests/long"));
+    EXPECT_FALSE(QuestCheckPassed);
+    EXPECT_EQ(4, QuestLineNumber) << "the error stands at its source line";
+    EXPECT_FALSE(fs::exists("quests/long.qst"));
+
+    struct {
+        const char* Why;
+        std::function<void()> Spoil;
+    } failures[] = {
+        {"a picture gone", [] { fs::remove("quests/harbour.img"); }},
+        {"the work file cannot be written", [] { fs::create_directory("quests/trial.tmp/"); }},
+        {"the source gone", [] { fs::remove("quests/trial.txt"); }},
+    };
+    for (const auto& f : failures) {
+        f.Spoil();
+        ListTrialNames();
+        EXPECT_FALSE(CompileQuest("quests/trial")) << f.Why;
+        EXPECT_TRUE(QuestSceneList.empty() && QuestImageList.empty()) << f.Why;
+        EXPECT_EQ(older, ReadWholeFile("quests/trial.qst")) << f.Why;
+        EXPECT_FALSE(fs::is_regular_file("quests/trial.tmp")) << f.Why;
+    }
+}
+
+TEST_F(QuestFileTest, AStartedQuestExtractsItsFilesDeclaresItsVariablesAndLoadsSceneOne) {
+    ListTrialNames();
+    ASSERT_TRUE(CompileQuest("quests/trial"));
+    ASSERT_TRUE(LoadQuest(true, "trial"));
+    EXPECT_TRUE(QuestRunning);
+    EXPECT_EQ("trial", CurrentQuestName);
+    EXPECT_EQ((std::vector<std::string>{"1.pic", "1.scn", "2.scn"}), ExtractedFiles());
+    EXPECT_EQ(TrialPicture, Unscrambled("1.pic"));
+    EXPECT_EQ(Lines({"scene 2", "ONLOAD", "SHOWIMAGE: 1 :10", "/ONLOAD", "/scene"}), Unscrambled("2.scn"));
+    EXPECT_EQ("GOLD", QuestVariables[1].Name);
+    EXPECT_EQ(8, QuestVariables[1].Value) << "5, and 3 more as the first scene loads";
+    EXPECT_EQ("CRATES", QuestVariables[2].Name);
+    EXPECT_EQ("", QuestVariables[3].Name);
+    EXPECT_EQ("BLACK WIDOW", QuestShipDialogues[1].ShipName) << "scene 1 is loaded";
+    EXPECT_FALSE(fs::exists(ScratchFolder + QuestScratchFile));
+    EXPECT_FALSE(fs::exists(ScratchFolder + SceneScratchFile));
+}
+
+TEST_F(QuestFileTest, HeaderLinesInAnyOrderLeaveTheirOwnWordsOutOfTheVariables) {
+    std::vector<std::string> quest = {"QUEST", "0.7.2", "1", "ACHIEVEMENT : First", "OFFICIALQUEST",
+                                      "TITLE : Order", "REQUIRED : Old : Me", "AUTHOR : Me"};
+    for (int v = 1; v <= 11; v++) quest.push_back("V" + std::to_string(v) + " : " + std::to_string(v * 10));
+    quest.insert(quest.end(), {"SCENE 1", "/SCENE"});
+    StoreCompiled("order", Lines(quest));
+    ASSERT_TRUE(LoadQuest(true, "order"));
+    for (int v = 1; v <= 10; v++) {
+        EXPECT_EQ("V" + std::to_string(v), QuestVariables[v].Name);
+        EXPECT_EQ(v * 10, QuestVariables[v].Value);
+    }
+}
+
+TEST_F(QuestFileTest, ARestoredQuestOnlyGetsItsFilesBack) {
+    ListTrialNames();
+    ASSERT_TRUE(CompileQuest("quests/trial"));
+    QuestVariables[1] = {"SAVED", 77};
+    QuestBartenderLines[1] = "from the save";
+    ASSERT_TRUE(LoadQuest(false, "trial"));
+    EXPECT_TRUE(QuestRunning);
+    EXPECT_EQ((std::vector<std::string>{"1.pic", "1.scn", "2.scn"}), ExtractedFiles());
+    EXPECT_EQ("SAVED", QuestVariables[1].Name);
+    EXPECT_EQ(77, QuestVariables[1].Value);
+    EXPECT_EQ("from the save", QuestBartenderLines[1]);
+}
+
+TEST_F(QuestFileTest, AMissingQuestClearsTheSceneAndStartsNothing) {
+    QuestRunning = true;
+    QuestBartenderLines[1] = "scene line";
+    QuestVariables[1] = {"KEPT", 3};
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(LoadQuest(true, "gone"));
+    std::string boxes = testing::internal::GetCapturedStderr();
+    EXPECT_NE(std::string::npos, boxes.find("quests/gone.qst")) << boxes;
+    EXPECT_NE(std::string::npos, boxes.find("(2)")) << boxes;
+    EXPECT_TRUE(QuestRunning);
+    EXPECT_EQ("", QuestBartenderLines[1]);
+    EXPECT_EQ("KEPT", QuestVariables[1].Name);
+}
+
+TEST_F(QuestFileTest, ADamagedQuestShowsOneBoxAndLeavesNoFile) {
+    auto quest = [](std::vector<std::string> body) {
+        std::vector<std::string> lines = {"QUEST", "0.7.2", "2", "TITLE : Bad", "GOLD : 1"};
+        lines.insert(lines.end(), body.begin(), body.end());
+        return Lines(lines);
+    };
+    const std::vector<std::string> good = {"SCENE 1", "/SCENE", "IMAGE 1", "15 ", "/IMAGE"};
+    struct {
+        const char* Why;
+        std::string Plain;
+    } cases[] = {
+        {"no QUEST first", "QUESTS\n0.7.2\n1\nSCENE 1\n/SCENE\n"},
+        {"scene 0", quest({"SCENE 0", "/SCENE"})},
+        {"a scene past the count", quest({"SCENE 1", "/SCENE", "SCENE 3", "/SCENE"})},
+        {"a scene name of a path", quest({"SCENE ../../x", "/SCENE"})},
+        {"a scene number with a leading zero", quest({"SCENE 01", "/SCENE"})},
+        {"a picture past 65535", quest({"SCENE 1", "/SCENE", "IMAGE 65536", "15 ", "/IMAGE"})},
+        {"a picture without a number", quest({"SCENE 1", "/SCENE", "IMAGE map", "15 ", "/IMAGE"})},
+        {"a header cut by the end", quest({})},
+        {"a scene cut by the end", quest({"SCENE 1", "BARTENDER", "/SCENE", "/BARTENDER"})},
+        {"a picture cut by the end", quest({"SCENE 1", "/SCENE", "IMAGE 1", "15 "})},
+        {"a line too long in a scene", quest({"SCENE 1", "BARTENDER", std::string(255, 'w'), "/BARTENDER", "/SCENE"})},
+        {"a line too long in the header", quest({"X" + std::string(255, 'x'), "SCENE 1", "/SCENE"})},
+    };
+    for (const auto& c : cases) {
+        StoreCompiled("good", quest(good));
+        ASSERT_TRUE(LoadQuest(false, "good")) << "a scene and a picture to be deleted";
+        QuestRunning = false;
+        StoreCompiled("bad", c.Plain);
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(LoadQuest(true, "bad")) << c.Why;
+        std::string boxes = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(1u, std::count(boxes.begin(), boxes.end(), '\n')) << c.Why << ": " << boxes;
+        EXPECT_NE(std::string::npos, boxes.find("quests/bad.qst")) << c.Why;
+        EXPECT_NE(std::string::npos, boxes.find("(154)")) << c.Why;
+        EXPECT_TRUE(ExtractedFiles().empty()) << c.Why;
+        EXPECT_FALSE(QuestRunning) << c.Why;
+        EXPECT_EQ("", QuestVariables[1].Name) << c.Why;
+        EXPECT_FALSE(fs::exists("x.scn")) << c.Why;
+    }
+    // A picture line is a picture's, however long.
+    StoreCompiled("wide", quest({"SCENE 1", "/SCENE", "IMAGE 1", "x3744c1" + std::string(300, ' '), "/IMAGE"}));
+    EXPECT_TRUE(LoadQuest(false, "wide"));
+}
