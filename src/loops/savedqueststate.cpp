@@ -102,14 +102,12 @@ void DeleteExtractedScenes() {
 }
 
 // The quest goes on from its saved tables: its quest file gives the scene's
-// files again; without the file the scene is gone and only the quest-wide state
-// stays.
+// files again; without the file, or from a damaged one, the scene is gone and
+// only the quest-wide state stays.
 void ResumeSavedQuest() {
     std::error_code ec;
-    if (std::filesystem::exists(UserFolder + "quests/" + CurrentQuestName + ".qst", ec))
-        LoadQuest(false, CurrentQuestName);
-    else
-        ClearSceneTables();
+    bool there = std::filesystem::exists(UserFolder + "quests/" + CurrentQuestName + ".qst", ec);
+    if (!there || !LoadQuest(false, CurrentQuestName)) ClearSceneTables();
 }
 
 void ApplyInformation(const SavedQuestTablesRecord& t) {

@@ -70,7 +70,10 @@ std::string TextNow(const std::string& name) {
 
 std::string DoneListNow() { return UnscrambleFileText(DoneListKind, ReadWholeFile(ScratchFolder + DoneListFileName)); }
 
-void WriteQuestFile(const std::string& name) { WriteWholeFile("quests/" + name + ".qst", "QUEST\n0.7.2\n1\n"); }
+// A compiled quest of one empty scene, scrambled as the compiler stores it.
+void WriteQuestFile(const std::string& name) {
+    WriteWholeFile("quests/" + name + ".qst", ScrambleFileText(QuestFileKind, "QUEST\n0.7.2\n1\nSCENE 1\n/SCENE\n"));
+}
 
 // The sections of the quest and the news, "[QUEST CHARACTERS]" to "[ACHIEVEMENTS]".
 std::string QuestPart(const std::string& text) {

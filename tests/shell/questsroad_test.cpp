@@ -58,7 +58,7 @@ TEST_F(QuestsRoad, ListRefuseStartAndAbandonAQuestOnBase4) {
         TapKey(SDLK_q, BaseLoopShows()),
         ClickAt(50, 14, ScreenShows(16, "Newer Times")),
         ClickAt(8, 16, [&] {
-            return byAuthor = ScreenShows(16, "The Sequel")() && ScreenShows(18, "The Trial")() &&
+            return byAuthor = ScreenShows(16, "Abe")() && ScreenShows(18, "The Trial")() &&
                               ScreenShows(20, "Newer Times")();
         }),
         TapKey(SDLK_SPACE, [&] { return sequel = ScreenShows(21, "You must have completed")(); }),
@@ -73,7 +73,7 @@ TEST_F(QuestsRoad, ListRefuseStartAndAbandonAQuestOnBase4) {
         TapKey(SDLK_q, BaseLoopShows()),
         TapKey(SDLK_UP, ScreenShows(28, "Abandon current quest?")),
         TapKey(SDLK_RETURN, [] { return ScreenBuffer[39][31].Colour == 15; }),
-        TapKey(SDLK_ESCAPE, Both(ScreenShows(18, "The Trial"), [] { return !QuestRunning; })),
+        TapKey(SDLK_ESCAPE, Both(ScreenShows(20, "The Trial"), [] { return !QuestRunning; })),
     } + QuitThroughGameMenu(BaseLoopShows()) +
         std::vector<ScriptStepRecord>{{"the menu again", ScreenShows(27, "L O A D   G A M E"), {}}});
     while (!InputScriptFinished()) ASSERT_FALSE(MainMenuFrame());
