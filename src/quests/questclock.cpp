@@ -8,3 +8,7 @@ void FinishQuest() {}
 
 // interim: no quest can be chosen yet.
 void RunQuestSelectionScreen() {}
+
+// interim: the quest is not recorded as done and no achievement is logged; only
+// the countdown to its end starts.
+void MarkQuestDone(uint16_t) { QuestDoneCountdown = 80; }

@@ -10,3 +10,6 @@ extern std::string AchievementText;  // the achievement of the quest being finis
 void FinishQuest();
 // The list of quests the player may start on this base (q on foot).
 void RunQuestSelectionScreen();
+// Finishes the running quest with achievement number `achievement` (0 the
+// unnumbered one): it ends when QuestDoneCountdown runs out.
+void MarkQuestDone(uint16_t achievement);
