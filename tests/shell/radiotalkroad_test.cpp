@@ -12,6 +12,7 @@
 #include "dialogue/comms.h"
 #include "dialogue/messageline.h"
 #include "inputscript.h"
+#include "platform/options.h"
 #include "platform/random.h"
 #include "platform/runstate.h"
 #include "screenfixture.h"
@@ -112,7 +113,7 @@ TEST_F(RadioTalkRoad, ANeutralPirateToldNoHasslesAnswersAndMayGrowFriendlier) {
 TEST_F(RadioTalkRoad, BasinBanningHimForTwoDaysRefusesHisLandingOnRow49) {
     ResumeSlot = 0;
     bool launched = false, refused = false;
-    int requestedAt = 0, refusedAt = 0;
+    int countdown = 0;
     StartInputScript(
         NewPilotAlBo() + std::vector<ScriptStepRecord>{CloseWelcomePage()} + BoardAndLaunch(launched) +
         std::vector<ScriptStepRecord>{
@@ -128,14 +129,15 @@ TEST_F(RadioTalkRoad, BasinBanningHimForTwoDaysRefusesHisLandingOnRow49) {
              {KeyUpEvent(SDLK_UP)}}} +
         RequestLandingOverTheRadio({}) +
         std::vector<ScriptStepRecord>{
-            {"requested", [&] {
-                 requestedAt = InputScriptPolls();
+            {"requested: the refusal's delay set",
+             [&] {
+                 countdown = LandingDenialCountdown;
                  return LandingDenialCountdown < LandingDenialIdle;
-             }, {}},
+             },
+             {}},
             {"the refusal on row 49",
              [&] {
                  if (MessageText != "Landing request denied. You're banned for 2 days.") return false;
-                 refusedAt = InputScriptPolls();
                  refused = ScreenRowText(MessageLineRow).rfind(" BASIN: \"", 0) == 0;
                  return refused;
              },
@@ -146,8 +148,10 @@ TEST_F(RadioTalkRoad, BasinBanningHimForTwoDaysRefusesHisLandingOnRow49) {
     EXPECT_TRUE(launched);
     EXPECT_TRUE(refused);
     EXPECT_FALSE(OnBase);
-    EXPECT_LE(refusedAt - requestedAt, 152) << "polls from the request to the refusal";
-    EXPECT_GE(refusedAt - requestedAt, 99);
+    // Counted down one a frame from 100..149 (the first poll after the request
+    // may come a frame late).
+    EXPECT_LE(countdown, 149);
+    EXPECT_GE(countdown, 99);
 }
 
 }  // namespace
