@@ -6,6 +6,7 @@
 #include "dialogue/commsengine.h"
 #include "dialogue/dialoguebox.h"
 #include "dialogue/hailreactions.h"
+#include "dialogue/questshipradio.h"
 #include "dialogue/shipreplies.h"
 #include "dialogue/wingmen.h"
 #include "platform/input.h"
@@ -229,8 +230,9 @@ bool IsHiredWingmansShip(bool isCapital, uint16_t slot) {
 // The sentences for a ship, before "Never mind.": the first kind that fits.
 Menu ShipMenu(uint16_t slot, bool isCapital, const std::string& name, uint8_t faction) {
     if (IsMissionContact(isCapital, slot, name)) return MissionMenu(isCapital, slot);
-    // A quest ship waiting for the player's words will offer its script's lines
-    // here once the scripts run; until then it is offered what its kind is.
+    // A quest ship's script goes by the ship's own name, whatever the list shows.
+    std::string ownName = WithShip(isCapital, slot, [](const auto& s) { return s.Name; });
+    if (PlayerMaySpeakToShip(isCapital, slot, ownName)) return QuestShipMenu(ownName);
     if (IsHiredWingmansShip(isCapital, slot)) return WingmanMenu();
     if (IsCasinoShipSlot(isCapital, slot, name)) return CasinoMenu();
     return FactionMenu(isCapital, slot, name, faction);

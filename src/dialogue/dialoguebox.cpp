@@ -35,22 +35,6 @@ void BlankBox(uint8_t speaker) {
     else DrawBox(2, 2, 77, 12, 0);
 }
 
-// The handheld opened from the box. False when the player loaded a game from it:
-// the conversation is over and the screen is not put back.
-bool OpenHandheldFromBox() {
-    SaveScreen();
-    HandheldGameLoaded = false;
-    DialogueOpenHandheld();
-    if (HandheldGameLoaded) {
-        DialogueAborted = true;
-        return false;
-    }
-    RestoreScreen();
-    PresentScreen();
-    ClearKeys();
-    return true;
-}
-
 void AppendToRow(std::string& row, char ch) {
     if (row.size() < DialogueLineLimit) row += ch;
 }
@@ -115,6 +99,20 @@ void DrawAcceptOrReject(bool accept) {
 }
 
 }  // namespace
+
+bool OpenHandheldFromBox() {
+    SaveScreen();
+    HandheldGameLoaded = false;
+    DialogueOpenHandheld();
+    if (HandheldGameLoaded) {
+        DialogueAborted = true;
+        return false;
+    }
+    RestoreScreen();
+    PresentScreen();
+    ClearKeys();
+    return true;
+}
 
 void (*DialogueTypingWait)(uint16_t ms) = WaitAndRecord;
 void (*DialogueOpenHandheld)() = OpenHandheld;

@@ -40,6 +40,10 @@ void Say(uint8_t speaker, uint8_t colour, std::initializer_list<std::string> lin
 // The two-way prompt in the player's box; true for Accept. Escape answers Reject
 // and sets DialogueAborted. Empties DialogueLines.
 bool AskAcceptOrReject();
+// The handheld opened over a conversation (c). False when the player loaded a
+// game from it (DialogueAborted is then set): the conversation is over and the
+// screen is not put back.
+bool OpenHandheldFromBox();
 // A player banned from the base hears one of seven rebuffs, in the colour.
 void SayBannedRebuff(uint8_t colour);
 

@@ -5,8 +5,10 @@
 #include <string>
 
 // Each call of the communications engine, first: counts the refusal's delay
-// (LandingDenialCountdown) down and speaks it when it is due.
+// (LandingDenialCountdown) down and speaks it, in the base's name, when it is
+// due and the message line is free. The ban is read as it is spoken.
 void LandingRefusalStep();
 // The hired wingman's line when his turn comes while his contract is ending
-// (WingmanContractState 1..99); empty when he says nothing.
+// (WingmanContractState 1..99), with the contract's next state: his question,
+// his thanks for the fee, or his goodbye; empty while he waits for the answer.
 std::string ContractAnswer();

@@ -203,8 +203,8 @@ void QuestShipLines(V& v, QuestShipRecord& s, const QuestVersionRecord& version)
 template <typename V>
 void ShipDialogueLines(V& v, QuestShipDialogueRecord& d) {
     v.Text(d.ShipName, QuestShipNameLongest);
-    Field(v, d.CurrentLine);
-    Field(v, d.Started);
+    Field(v, d.Step);
+    Field(v, d.Line);
     ScriptLines(v, d.Lines, d.LineCount);
 }
 

@@ -6,6 +6,7 @@
 #include "quests/questclock.h"
 #include "quests/questengine.h"
 #include "world/characters.h"
+#include "world/credits.h"
 #include "world/items.h"
 #include "world/onfootobjects.h"
 #include "world/questrecords.h"
@@ -111,6 +112,42 @@ void ChangeQuestTimerAtLoad(int timer, uint8_t op, int32_t amount) {
     if (timer < 1 || timer > QuestTimerSlots) return;
     QuestTimers[timer].Value = ChangedValue(QuestTimers[timer].Value, op, amount);
     RaiseQuestEventOnLoad(QuestEventTimer, static_cast<uint16_t>(timer), "", 0);
+}
+
+bool QuestSceneChanged = false;
+
+void ChangeQuestVariable(int variable, uint8_t op, int32_t amount) {
+    if (variable < 1 || variable > QuestVariableSlots) return;
+    QuestVariables[variable].Value = ChangedValue(QuestVariables[variable].Value, op, amount);
+    RaiseQuestEvent(QuestEventVariable, static_cast<uint16_t>(variable), "", 0);
+}
+
+void ChangeQuestTimer(int timer, uint8_t op, int32_t amount) {
+    if (timer < 1 || timer > QuestTimerSlots) return;
+    QuestTimers[timer].Value = ChangedValue(QuestTimers[timer].Value, op, amount);
+    RaiseQuestEvent(QuestEventTimer, static_cast<uint16_t>(timer), "", 0);
+}
+
+namespace {
+
+bool Holds(double a, uint8_t op, double b) {
+    if (op == QuestGreater) return a > b;
+    if (op == QuestLess) return a < b;
+    return a == b;
+}
+
+}  // namespace
+
+bool CompareQuestVariable(int variable, uint8_t op, int32_t value) {
+    return variable >= 1 && variable <= QuestVariableSlots && Holds(QuestVariables[variable].Value, op, value);
+}
+
+bool CompareQuestTimer(int timer, uint8_t op, int32_t value) {
+    return timer >= 1 && timer <= QuestTimerSlots && Holds(QuestTimers[timer].Value, op, value);
+}
+
+bool CompareCredits(uint8_t op, int64_t value) {
+    return Holds(PlayerCredits, op, static_cast<double>(value));
 }
 
 uint8_t QuestItemCode(const std::string& name) {

@@ -23,6 +23,22 @@ enum QuestChangeOperator : uint8_t { QuestSet = 0, QuestAdd = 1, QuestSubtract =
 void ChangeQuestVariableAtLoad(int variable, uint8_t op, int32_t amount);
 void ChangeQuestTimerAtLoad(int timer, uint8_t op, int32_t amount);
 
+// Set when a trigger's result has loaded another scene: a script that changes
+// a timer or a variable clears it first and stops when it is set afterwards,
+// since its tables now belong to the new scene.
+extern bool QuestSceneChanged;
+// A script's change of variable 1..10 or timer 1..5 in play: as at load, then
+// the VARIABLE or TIMER event goes to every trigger of the scene.
+void ChangeQuestVariable(int variable, uint8_t op, int32_t amount);
+void ChangeQuestTimer(int timer, uint8_t op, int32_t amount);
+
+enum QuestCompareOperator : uint8_t { QuestEqual = 0, QuestGreater = 1, QuestLess = 2 };
+// Whether variable 1..10, timer 1..5 or the player's credits stand in that
+// relation to the value; false for a number outside the table.
+bool CompareQuestVariable(int variable, uint8_t op, int32_t value);
+bool CompareQuestTimer(int timer, uint8_t op, int32_t value);
+bool CompareCredits(uint8_t op, int64_t value);
+
 // The item code of an upper-case item name: the fixed items first, then the
 // names of the quest's own items (251..254); 0 when none has it.
 uint8_t QuestItemCode(const std::string& name);

@@ -137,8 +137,8 @@ struct QuestShipDialogueRecord {
     std::string ShipName;  // at most 30 characters; empty = free
     std::vector<std::string> Lines;
     uint16_t LineCount = 0;
-    uint16_t CurrentLine = 0;  // 0 before it begins, 65000 once it has ended
-    uint16_t Started = 0;      // non-zero once the ship has begun to speak
+    uint16_t Step = 0;  // the step it stands at: 0 before any, 65000 once it has ended
+    uint16_t Line = 0;  // index in Lines of the line the ship says next; 0 before it begins
 };
 
 // Location of a quest item: 0 not yet placed, 1 with the player, 2 with a

@@ -83,7 +83,7 @@ TEST(ClearSceneTables, EmptiesTheSceneAndSetsTheShipDefaults) {
     EXPECT_EQ(1, FreeQuestShip());
     for (const auto& d : QuestShipDialogues) {
         EXPECT_TRUE(d.ShipName.empty() && d.Lines.empty());
-        EXPECT_EQ(0, d.LineCount + d.CurrentLine + d.Started);
+        EXPECT_EQ(0, d.LineCount + d.Step + d.Line);
     }
     for (const auto& t : QuestTriggers) {
         EXPECT_EQ(0, t.Repeats);

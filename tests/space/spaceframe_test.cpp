@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogue/hailreactions.h"
 #include "dialogue/messageline.h"
 #include "dialogue/wingmen.h"
 #include "heldkeys.h"
@@ -262,6 +263,102 @@ TEST_F(SpaceFrameTest, TheWingmanLeavesOnceInViewWhenHisContractEnds) {
     LookUpUniverse(CurrentSystem, static_cast<uint8_t>(w.Target));
     EXPECT_EQ(UniverseNavX, w.WaypointX);
     WingmanContractState = 0;
+}
+
+// The hired wingman's words as the frames run, until `text` is said or
+// `limit` frames pass; true when it was said.
+bool FramesUntilSaid(const std::string& text, int limit) {
+    for (int i = 0; i < limit; i++) {
+        CurrentFrame++;
+        SpaceFrame();
+        if (MessageText == text && MessageSpeaker == "RICK DALTON") return true;
+    }
+    return false;
+}
+
+struct WingmanContract : SpaceFrameTest {
+    uint16_t W = 0;
+    void SetUp() override {
+        SpaceFrameTest::SetUp();
+        CurrentSystem = 2;
+        EnterSystem(2);
+        ForgetMessageLine();
+        WingmanHired = true;
+        WingmanContractState = 0;
+        HiredWingmanHours = 6;
+        HiredWingmanFee = 500;
+        HiredWingmanMinutes = 0;
+        PlayerCredits = 1000;
+        W = AddFighter(20010, 20005);
+        Fighters[W].Name = "Rick Dalton";
+        WingmanShip = W;
+    }
+    void TearDown() override {
+        WingmanHired = false;
+        WingmanContractState = 0;
+        HiredWingmanHours = 0;
+        HiredWingmanFee = HiredWingmanMinutes = 0;
+        PlayerCredits = 0;
+        SpaceFrameTest::TearDown();
+    }
+    void Answer(uint8_t choice) { ReactToHail(W, false, choice, "Rick Dalton"); }
+};
+
+TEST_F(WingmanContract, SixHoursRenewedOnceThenHeTakesHisLeave) {
+    ASSERT_TRUE(FramesUntilSaid("Time's up. Want to hire me for another 6 hours?", 40));
+    EXPECT_EQ(2, WingmanContractState);
+    EXPECT_EQ(5, HiredWingmanMinutes);
+    Answer(1);
+    EXPECT_EQ(3, WingmanContractState);
+    ASSERT_TRUE(FramesUntilSaid("Excellent!", 400));
+    EXPECT_EQ(360, HiredWingmanMinutes);
+    EXPECT_EQ(0, WingmanContractState);
+    EXPECT_DOUBLE_EQ(500, PlayerCredits);
+    HiredWingmanMinutes = 0;  // the six hours have passed
+    ASSERT_TRUE(FramesUntilSaid("Time's up. Good luck!", 400));
+    EXPECT_EQ(100, WingmanContractState);
+    Frames(2);
+    EXPECT_FALSE(WingmanHired);
+    EXPECT_DOUBLE_EQ(500, PlayerCredits);
+}
+
+TEST_F(WingmanContract, TooFewCreditsOrADeclineEndTheContract) {
+    struct Case {
+        uint8_t choice;
+        double credits;
+        const char* line;
+    } cases[] = {{1, 499, "You haven't got enough credits."}, {2, 1000, "All right. Good luck!"}};
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        PlayerCredits = c.credits;
+        ASSERT_TRUE(FramesUntilSaid("Time's up. Want to hire me for another 6 hours?", 40)) << c.line;
+        Answer(c.choice);
+        ASSERT_TRUE(FramesUntilSaid(c.line, 400)) << c.line;
+        EXPECT_EQ(100, WingmanContractState);
+        EXPECT_EQ(0, HiredWingmanMinutes);
+        EXPECT_DOUBLE_EQ(c.credits, PlayerCredits);
+        Frames(2);
+        EXPECT_FALSE(WingmanHired) << c.line;
+    }
+}
+
+TEST_F(WingmanContract, UnansweredHeLeavesAfterTheGraceWithoutAWord) {
+    ASSERT_TRUE(FramesUntilSaid("Time's up. Want to hire me for another 6 hours?", 40));
+    Frames(30);
+    EXPECT_TRUE(WingmanHired);  // the five minutes of grace still run
+    ForgetMessageLine();
+    HiredWingmanMinutes = 0;
+    Frames(2);
+    EXPECT_FALSE(WingmanHired);
+    EXPECT_TRUE(MessageText.empty());
+}
+
+TEST_F(WingmanContract, AHostileWingmanNeverBeginsTheEndOfHisContract) {
+    Fighters[W].Attitude = -20;
+    EXPECT_FALSE(FramesUntilSaid("Time's up. Want to hire me for another 6 hours?", 300));
+    EXPECT_EQ(0, WingmanContractState);
+    EXPECT_TRUE(WingmanHired);
 }
 
 TEST_F(SpaceFrameTest, TheSubStepsOfAGameHourRunTheirHooks) {

@@ -116,8 +116,8 @@ void FillShipDialogue(QuestShipDialogueRecord& d, int i) {
     d.ShipName = Numbered("Dawn Runner", i);
     d.Lines = {"SAY: Hold your fire.", "WAIT 20", "SAY: We surrender."};
     d.LineCount = 3;
-    d.CurrentLine = i == 1 ? 65000 : static_cast<uint16_t>(i % 3);
-    d.Started = static_cast<uint16_t>(i % 2);
+    d.Step = i == 1 ? 65000 : static_cast<uint16_t>(i % 3);
+    d.Line = static_cast<uint16_t>(i % 2);
 }
 
 void FillTrigger(QuestTriggerRecord& t, int i) {
