@@ -296,6 +296,8 @@ void BuildDockedScene(uint16_t craft, bool isFighter) {
     PreviousPlayerArea = 'X';
     NeighbourArea = 'Y';
     DrawDockingTube(tubeStands, tubeLeft, tubeRight, 42);
+    // A standing tube is drawn without touching the doors, but this map is new.
+    if (tubeStands) BuildDoorList();
 }
 
 }  // namespace
