@@ -98,6 +98,7 @@ struct Boarding : ::testing::Test {
         FightLeftAboard = CombatMode = false;
         DockedBesideShip = 0;
         DockedShip = NoDockedShip;
+        WingmanShip = 0;  // no craft flies as the hired wingman, whose seed would fix its crew
         CurrentSystem = 2;
         Fighters[Craft] = FighterRecord{};
         Capitals[Craft] = CapitalRecord{};
@@ -386,13 +387,24 @@ TEST_F(Boarding, QuestShipsCrewWeaponsAndBlood) {
     EXPECT_GE(CountOnCraft(false), 2);
     TakeShipControls();
     // Vessari weapons lie about on the airlock room; a pirate's floor has at most four stains.
+    // The crew is made again on the docked map, seeded, as a mission craft's is.
     int weapons = 0, stains = 0;
     for (uint32_t s = 1; s <= 30; s++) {
         ResetCharactersToPlayer();
         ClearOnFootLists();
-        SeedRandom(s);
         Fighter(63, s % 2 ? 3 : 1);
         Dock(Craft, true);
+        GroundObjects.clear();
+        Blood.clear();
+        BoardedCraftRecord craft = ReadBoardedCraft(Craft, true);
+        SetShipInteriorGeometry(63, false);
+        craft.X1 = 43 - LayoutWidth;
+        craft.Y1 = 42 - (LayoutEntranceY + 1);
+        craft.Width = LayoutWidth;
+        craft.Height = LayoutHeight;
+        craft.PilotX = PilotConsoleX;
+        craft.PilotY = PilotConsoleY;
+        PutCrewAboard(craft, static_cast<uint16_t>(s));
         for (const ObjectRecord& o : GroundObjects) {
             if (o.Item == 0) continue;
             weapons++;
