@@ -2,10 +2,20 @@
 // controls): the largest ship expanded, its hold full, three pods, a full crew,
 // every stain and a thousand things aboard, the layout unscrambled from its file
 // each time. It must stay under 4 ms, half the 8 ms flight frame; taking the
-// controls again in flight under 0.5 ms.
+// controls again in flight under 0.5 ms. The first boarding of a craft (the casino
+// ship with its 53 people, a freighter of type 203 with eleven crew) builds the two
+// ships, the tube and the people in under 4 ms too, the tube standing; a pilot taken
+// aboard while the player is at the controls under 2 ms, a quarter of the frame.
 #include <benchmark/benchmark.h>
 
+#include "casino/casinoship.h"
+#include "onfoot/arrival.h"
 #include "onfoot/shipscene.h"
+#include "platform/random.h"
+#include "world/questrecords.h"
+#include "world/ships.h"
+#include "world/spaceobjects.h"
+#include "world/starmap.h"
 #include "onfoot/takeoff.h"
 #include "platform/runstate.h"
 #include "space/flightstate.h"
@@ -69,5 +79,68 @@ void BM_TakeTheControlsInFlight(benchmark::State& state) {
     PlayerOnFoot = false;
 }
 BENCHMARK(BM_TakeTheControlsInFlight)->Unit(benchmark::kMillisecond);
+
+// A stay's first boarding, again and again: every round empties what the last
+// one made. The tube stands (DockedBesideShip set), so no frame is shown.
+void FirstBoardings(benchmark::State& state, uint16_t slot, uint8_t shipClass, const char* name) {
+    TestFolder folder;
+    PlayerShipType = 1;
+    CargoExpansion = false;
+    OnBase = false;
+    CurrentSystem = CasinoSystem;
+    CasinoShipAfloat = true;
+    uint8_t tag = Capitals[slot].MissionTag;
+    Capitals[slot] = CapitalRecord{};
+    Capitals[slot].MissionTag = tag;
+    Capitals[slot].Active = true;
+    Capitals[slot].ShipClass = shipClass;
+    Capitals[slot].Faction = 4;
+    Capitals[slot].Name = name;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ResetCharactersToPlayer();
+        Characters[0].Present = true;
+        ClearOnFootLists();
+        PlayerSeat = 1;
+        DockedBesideShip = slot;
+        DockedBesideShipKind = 0;
+        SeedRandom(5);
+        state.ResumeTiming();
+        BuildScene(slot, 0, 0, 0, 0);
+    }
+    PlayerOnFoot = false;
+    DockedBesideShip = 0;
+    CasinoShipAfloat = false;
+}
+
+void BM_FirstBoardingOfTheCasino(benchmark::State& state) { FirstBoardings(state, 1, 202, CasinoShipName); }
+BENCHMARK(BM_FirstBoardingOfTheCasino)->Unit(benchmark::kMillisecond);
+
+void BM_FirstBoardingOfAFreighter(benchmark::State& state) {
+    // Eleven crew, fixed as a quest ship's: the freighter's ten and the one in six.
+    QuestShips[1].SpawnCharacters = 11;
+    Capitals[7].MissionTag = 201;
+    FirstBoardings(state, 7, 203, "Dray Endurance");
+    QuestShips[1].SpawnCharacters = QuestValueNotGiven;
+}
+BENCHMARK(BM_FirstBoardingOfAFreighter)->Unit(benchmark::kMillisecond);
+
+void BM_APilotTakenAboardAtTheControls(benchmark::State& state) {
+    TestFolder folder;
+    FillShip();
+    Characters.resize(200);
+    CharacterCount = 200;
+    EjectedPilots[1] = EjectedPilotRecord{};
+    EjectedPilots[1].Id = 321;
+    Passengers.assign(1, PassengerRecord{true, 204, "Ilse/Varro/1/3/3"});
+    PlayerOnFoot = false;
+    for (auto _ : state) {
+        AddCrewCharacter(1, 0);
+        state.PauseTiming();
+        Characters[CharacterCount - 1].Present = false;
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_APilotTakenAboardAtTheControls)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -9,6 +9,7 @@
 //   questfile    the tests' trial quest (tests/quests/data/trial.qst), unscrambled
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
 #include <string>
 
 #include "fuzzsupport.h"
@@ -67,9 +68,10 @@ bool MapSeeds(const std::string& folder, const std::string& data, bool stored) {
 }
 
 bool ShipLayoutSeeds(const std::string& folder, const std::string& data) {
-    static constexpr int types[] = {1, 2, 3, 4, 5, 6, 201, 202, 205};
+    // In the fuzz target's order: the player's own types, then the boarded craft's.
+    static constexpr int types[] = {1, 2, 3, 4, 5, 6, 201, 202, 205, 21, 41, 42, 61, 62, 63, 101, 203, 204, 210};
     bool written = true;
-    for (int i = 0; i < 9; i++) {
+    for (int i = 0; i < static_cast<int>(std::size(types)); i++) {
         std::string layout = ReadFuzzFile(data + "/" + std::to_string(types[i]) + ".shp");
         if (layout.empty()) continue;
         std::string seed = {static_cast<char>(i), static_cast<char>(i * 29 + 33)};

@@ -13,6 +13,7 @@
 #include "onfoot/shipscene.h"
 #include "platform/random.h"
 #include "world/credits.h"
+#include "world/onfootobjects.h"
 #include "world/playerstate.h"
 #include "world/shiptypes.h"
 #include "world/walkingmap.h"
@@ -38,7 +39,10 @@ bool BorderKept() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 2) return 0;
-    uint8_t type = OwnShipLayoutTypes[data[0] % std::size(OwnShipLayoutTypes)];
+    // The player's own types and the boarded craft's, the casino ship's among them.
+    constexpr size_t own = std::size(OwnShipLayoutTypes), boarded = std::size(BoardedShipLayoutTypes);
+    size_t pick = data[0] % (own + boarded);
+    uint8_t type = pick < own ? OwnShipLayoutTypes[pick] : BoardedShipLayoutTypes[pick - own];
     uint8_t fit = data[1];
     std::vector<std::string> lines = SplitMapLines(InputBytes(data + 2, size - 2));
     SeedRandom(static_cast<uint32_t>(size));
@@ -50,7 +54,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     MarkBorder();
     // Origins from the centre to beyond the map's edges.
     int x0 = (fit & 64) ? 80 : (WalkingMapWidth - LayoutWidth) / 2, y0 = (fit & 128) ? -10 : 0;
-    StampInteriorLayoutLines(lines, 0, 0, x0, y0, (fit & 32) != 0);
+    if (pick < own) {
+        StampInteriorLayoutLines(lines, 0, 0, x0, y0, (fit & 32) != 0);
+    } else {
+        BoardedShips.assign(1, BoardedShipRecord{});
+        BoardedShips[0].CargoExpansion = CargoExpansion;
+        BoardedShips[0].Cargo[1] = CargoUnits[1];
+        for (int q = 2; q <= 4; q++) BoardedShips[0].TurretFitted[q] = TurretMounted[q];
+        StampInteriorLayoutLines(lines, type, 0, x0, y0, false);
+    }
     Require(BorderKept());
     RebuildWalkFlags();
     CheckShipLayout(type, lines);

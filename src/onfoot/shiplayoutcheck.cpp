@@ -6,6 +6,7 @@
 
 #include "onfoot/basemap.h"
 #include "onfoot/shipscene.h"
+#include "onfoot/shipscenepeople.h"
 #include "world/credits.h"
 #include "world/playerstate.h"
 #include "world/ships.h"
@@ -38,6 +39,12 @@ struct Checker {
         Faults->push_back({static_cast<uint8_t>(rule), c, r, text + " (" + F.Name() + ")"});
     }
 };
+
+bool IsOwnType(uint8_t type) {
+    for (uint8_t t : OwnShipLayoutTypes)
+        if (t == type) return true;
+    return false;
+}
 
 bool IsDoubleLine(uint8_t g) { return g >= 185 && g <= 188 ? true : g >= 200 && g <= 206; }
 
@@ -106,12 +113,13 @@ void CheckConsoles(Checker& k) {
             if (cell.Glyph == BoxGlyph && cell.Kind != 'C') k.Fault(2, c, r, "a cargo box off the hold's floor");
             if (cell.Glyph != ConsoleGlyph) continue;
             if (cell.Kind == 'B') k.Fault(2, c, r, "a console of kind B not a pilot's");
-            else if (cell.Kind != 'C' && cell.Kind != 'D' && !IsPodConsole(c, r)) k.Fault(2, c, r, "a console of no use");
+            else if (cell.Kind != 'C' && cell.Kind != 'D' && !IsPodConsole(c, r) && !(k.Type == 210 && cell.Kind == 'E'))
+                k.Fault(2, c, r, "a console of no use");
         }
 }
 
 void CheckPods(Checker& k) {
-    if (!k.F.Pods) return;
+    if (!k.F.Pods || k.Type == 210) return;  // the casino ship shows no pods
     for (int q = 2; q <= 4; q++) {
         int len = TurretPodLength[q];
         if (len == 0 || (k.Type <= 200 && q != 2)) continue;
@@ -172,7 +180,10 @@ void CheckReach(Checker& k) {
             const BaseFieldRecord& cell = k.At(c, r);
             if (cell.Walkable && cell.Kind != 'X' && !reached[id(c, r)]) k.Fault(4, c, r, "a walkable cell not reached");
             bool lock = r == LayoutEntranceY + 1 && (c == LayoutEntranceX + 1 || c == w - LayoutEntranceX);
-            if ((cell.Glyph == ConsoleGlyph || lock) && !besideReached(c, r)) k.Fault(4, c, r, "no reached cell beside it");
+            // A boarded craft's full hold may box in its cargo console; it is never the way out.
+            bool boxedIn = k.F.FullHold && !IsOwnType(k.Type) && cell.Kind == 'C';
+            if ((cell.Glyph == ConsoleGlyph || lock) && !boxedIn && !besideReached(c, r))
+                k.Fault(4, c, r, "no reached cell beside it");
         }
 }
 
@@ -197,6 +208,115 @@ void CheckRooms(Checker& k) {
         if (s.Type == k.Type && (k.At(s.C, s.R).Glyph != FloorGlyph || !k.At(s.C, s.R).Walkable))
             k.Fault(5, s.C, s.R, "the cell stray things go to is floor");
     if (!k.F.FullHold && free < 2 * PlayerPassengerCapacity()) k.Fault(5, 0, 0, "too little free floor for the cabins");
+}
+
+// A boarded craft as a docked scene stamps it: its right edge at map column 43,
+// its airlocks on row 42, with the hold, pods and load of the form.
+void StampBoardedForm(uint8_t type, const Form& f, const std::vector<std::string>& lines, Checker& k) {
+    BoardedShipRecord entry{};
+    entry.CargoExpansion = f.Expansion;
+    for (int q = 2; q <= 4; q++) entry.TurretFitted[q] = f.Pods;
+    uint32_t capacity = ShipTypeCargoCapacity(type);
+    if (f.Expansion) capacity += capacity / 2;
+    if (f.FullHold) entry.Cargo[1] = static_cast<uint16_t>(capacity);
+    std::vector<BoardedShipRecord> kept;
+    kept.swap(BoardedShips);
+    BoardedShips.push_back(entry);
+    for (auto& column : WalkingMap)
+        for (BaseFieldRecord& cell : column) cell = BaseFieldRecord{'X', ' ', 0};
+    SetShipInteriorGeometry(type, f.Expansion);
+    k.X0 = 43 - LayoutWidth;
+    k.Y0 = 42 - (LayoutEntranceY + 1);
+    StampInteriorLayoutLines(lines, type, 0, k.X0, k.Y0, false);
+    RebuildWalkFlags();
+    BoardedShips.swap(kept);
+}
+
+bool IsCrewFloor(const BaseFieldRecord& cell) {
+    bool glyph = cell.Glyph == '-' || cell.Glyph == '|' || cell.Glyph == FloorGlyph;
+    return glyph && ((cell.Kind >= 'A' && cell.Kind <= 'V') || cell.Kind == 'Y');
+}
+
+void CheckCrewRoom(Checker& k) {
+    int floor = 0;
+    bool anchorSeen = false;
+    for (int c = 1; c <= LayoutWidth; c++)
+        for (int r = 1; r <= LayoutHeight; r++) {
+            const BaseFieldRecord& cell = k.At(c, r);
+            if (IsCrewFloor(cell)) floor++;
+            if (cell.Kind != 'D' || anchorSeen) continue;
+            anchorSeen = true;
+            if (cell.Glyph != FloorGlyph || !cell.Walkable) k.Fault(5, c, r, "the weapons' anchor (the first D cell) is floor");
+        }
+    if (!anchorSeen) k.Fault(5, 0, 0, "no cell of kind D for the weapons lying about");
+    if (floor < LargestCrew(k.Type) + 10) k.Fault(5, 0, 0, "too little floor for the crew");
+}
+
+struct MapCell {
+    int X, Y;
+};
+
+// The casino's fixed cells are map cells of the docked scene (its origin at (4, 4)).
+void CheckCasino(Checker& k) {
+    auto at = [&](MapCell m) -> const BaseFieldRecord& { return WalkingMap[m.X][m.Y]; };
+    auto fault = [&](MapCell m, const std::string& text) { k.Fault(5, m.X - k.X0, m.Y - k.Y0, text); };
+    static constexpr MapCell posts[] = {{33, 44}, {33, 40}, {15, 44}, {15, 40}, {24, 54}, {22, 63}, {34, 34}, {17, 34},
+                                        {24, 38}, {24, 44}, {17, 49}, {17, 53}, {17, 57}, {31, 49}, {31, 53}, {31, 57},
+                                        {28, 21}, {32, 23}};
+    for (MapCell m : posts)
+        if (at(m).Glyph != FloorGlyph || !at(m).Walkable) fault(m, "a casino staff post is floor");
+    for (int row : {39, 45, 49, 53, 57}) {
+        bool table = false;
+        for (int x = 1; x <= 44; x++) table |= WalkingMap[x][row].Glyph == 'O' && WalkingMap[x][row].Colour == 2 && WalkingMap[x][row].Kind == 'E';
+        if (!table) fault({k.X0 + 1, row}, "a green table of kind E on the row");
+    }
+    for (int column : {10, 38}) {
+        bool machine = false;
+        for (int y = 1; y <= WalkingMapHeight; y++)
+            machine |= WalkingMap[column][y].Glyph == ConsoleGlyph && WalkingMap[column][y].Kind == 'E';
+        if (!machine) fault({column, k.Y0 + 1}, "a machine (console of kind E) in the column");
+    }
+    const BaseFieldRecord& counter = WalkingMap[27][21];
+    if (!IsDoubleLine(counter.Glyph) || counter.Kind != 'E' || counter.Colour == 15) fault({27, 21}, "the bar's counter beside the bartender");
+    for (MapCell m : {MapCell{20, 19}, MapCell{16, 41}, MapCell{16, 42}, MapCell{16, 43}, MapCell{32, 41}, MapCell{32, 42},
+                      MapCell{32, 43}})
+        if (!at(m).IsDoor) fault(m, "a white door");
+    for (MapCell m : {MapCell{10, 42}, MapCell{38, 42}})
+        if (at(m).Kind != 'Q') fault(m, "the hall inside the airlock is of kind Q");
+    int chairs = 0, guests = 0;
+    for (int x = 1; x <= 44; x++)
+        for (int y = 1; y <= WalkingMapHeight; y++) {
+            const BaseFieldRecord& cell = WalkingMap[x][y];
+            bool seat = (cell.Glyph == '-' || cell.Glyph == '|') && cell.Kind == 'E' && cell.Colour == 6;
+            chairs += seat ? 1 : 0;
+            bool bar = (y == 20 && x >= 28 && x <= 29) || (y >= 21 && y <= 23 && x >= 28 && x <= 34);
+            if (cell.Kind == 'E' && cell.Walkable && !seat && cell.Glyph == FloorGlyph && !bar) guests++;
+        }
+    if (chairs == 0 || chairs > MaxChairs) k.Fault(5, 0, 0, "1 to 40 brown chairs of kind E");
+    if (guests < 35 + 100) k.Fault(5, 0, 0, "too little floor for the guests");
+}
+
+std::vector<BaseMapFaultRecord> CheckBoardedLayout(uint8_t type, const std::vector<std::string>& lines) {
+    std::vector<BaseMapFaultRecord> faults;
+    Checker k{type, 0, 0, {}, &faults, {}};
+    for (bool expansion : {false, true}) {
+        if (expansion && !CargoExpansionFits(type)) continue;
+        for (bool full : {false, true})
+            for (bool pods : {false, true}) {
+                k.F = {expansion, full, pods};
+                StampBoardedForm(type, k.F, lines, k);
+                CheckAirlocks(k);
+                CheckConsoles(k);
+                CheckPods(k);
+                CheckAreas(k);
+                CheckReach(k);
+                if (type == 210)
+                    CheckCasino(k);
+                else
+                    CheckCrewRoom(k);
+            }
+    }
+    return faults;
 }
 
 void StampForm(uint8_t type, const Form& f, const std::vector<std::string>& lines, Checker& k) {
@@ -228,6 +348,7 @@ std::vector<BaseMapFaultRecord> CheckShipLayout(uint8_t type, const std::vector<
     }
     CheckShape(type, lines, faults);
     if (!faults.empty()) return faults;
+    if (!IsOwnType(type)) return CheckBoardedLayout(type, lines);
     Checker k{type, 0, 0, {}, &faults, {}};
     for (bool expansion : {false, true}) {
         if (expansion && !CargoExpansionFits(type)) continue;
@@ -245,3 +366,5 @@ std::vector<BaseMapFaultRecord> CheckShipLayout(uint8_t type, const std::vector<
     }
     return faults;
 }
+
+uint8_t LargestCrew(uint8_t type) { return static_cast<uint8_t>(CrewOfLayoutType(type) + 1); }

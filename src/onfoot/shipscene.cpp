@@ -1,15 +1,26 @@
 #include "onfoot/shipscene.h"
 
+#include <algorithm>
+
 #include "onfoot/arrival.h"
 #include "onfoot/basemap.h"
 #include "onfoot/combat.h"
+#include "onfoot/onfootview.h"
 #include "onfoot/onfootworld.h"
+#include "onfoot/shipsceneboard.h"
+#include "onfoot/statusline.h"
 #include "onfoot/sight.h"
 #include "onfoot/takeoff.h"
 #include "onfoot/walkstep.h"
 #include "platform/music.h"
 #include "platform/random.h"
+#include "platform/input.h"
+#include "platform/movie.h"
 #include "platform/runstate.h"
+#include "platform/screen.h"
+#include "platform/timing.h"
+#include "platform/video.h"
+#include "quests/questengine.h"
 #include "space/flightstate.h"
 #include "world/characters.h"
 #include "world/credits.h"
@@ -18,6 +29,7 @@
 #include "world/ships.h"
 #include "world/shiptypes.h"
 #include "world/starmap.h"
+#include "world/texthelpers.h"
 #include "world/stars.h"
 #include "world/walkingmap.h"
 #include "world/walkingrules.h"
@@ -229,6 +241,65 @@ void BuildOwnShipAlone(bool keepPositions) {
     NeighbourArea = 'Y';
 }
 
+// One frame of the tube's growth: the scene as it stands, the player on his cell.
+void ShowTubeFrame() {
+    DrawWalkingMap();
+    DrawStarsOnWalkingMap();
+    DrawBlood();
+    DrawGroundObjects();
+    DrawCharacters(false);
+    DrawSmoke();
+    DrawDarkness();
+    if (IsCellOnScreen(PlayerX, PlayerY)) PutCell(PlayerX - ViewOriginX, PlayerY - ViewOriginY, 7, 2);
+    DrawScreenBorder();
+    PresentScreen();
+    AnimationWait(100);
+    PumpEvents();
+}
+
+// The player's ship docked with another craft: his ship right of column 43, the
+// craft left of it, both airlocks on row 42, the tube between them.
+void BuildDockedScene(uint16_t craft, bool isFighter) {
+    bool tubeStands = DockedBesideShip != 0;
+    WalkedShip = craft;
+    WalkedShipIsFighter = isFighter;
+    DockedShip = 0;
+    Characters[0].ShipIndex = 0;
+    DockedBesideShip = craft;
+    DockedBesideShipKind = isFighter ? 1 : 0;
+    SetShipInteriorGeometry(PlayerShipType, CargoExpansion);
+    int x0 = 43, y0 = 42 - (LayoutEntranceY + 1);
+    int tubeRight = 43 + LayoutEntranceX;
+    StampInteriorLayout(0, 0, x0, y0, true);
+    RebuildWalkFlags();
+    ViewOriginY = static_cast<int16_t>(
+        std::clamp(LayoutHeight < 48 ? y0 - (48 - LayoutHeight) / 2 : y0 - 3, 0, 36));
+    ViewOriginX = 10;
+    ClearMissileLock();
+    int x, y;
+    SeatChairCell(x0, y0, x, y);
+    PlayerSeat = 1;
+    PlayerX = ToByte(x);
+    PlayerY = ToByte(y);
+    Characters[0].X = PlayerX;
+    Characters[0].Y = PlayerY;
+    if (IsOnWalkingMap(PlayerX, PlayerY)) WalkingMap[PlayerX][PlayerY].Occupant = 0;
+    MoveOwnShipRecords(x0 + 1, y0 + 1);
+    for (size_t i = 1; i < CharacterCount && i < Characters.size(); i++) {
+        const CharacterRecord& c = Characters[i];
+        if (OwnCharacter(i) && IsOnWalkingMap(c.X, c.Y) && WalkingMap[c.X][c.Y].Occupant == NoOccupant)
+            WalkingMap[c.X][c.Y].Occupant = static_cast<uint8_t>(i);
+    }
+    PlaceMisplacedCharacters();
+    int tubeLeft = AddBoardedCraft(craft, isFighter);
+    PlayerArea = IsOnWalkingMap(PlayerX, PlayerY) ? WalkingMap[PlayerX][PlayerY].Kind : 'X';
+    PreviousPlayerArea = 'X';
+    NeighbourArea = 'Y';
+    DrawDockingTube(tubeStands, tubeLeft, tubeRight, 42);
+    // A standing tube is drawn without touching the doors, but this map is new.
+    if (tubeStands) BuildDoorList();
+}
+
 }  // namespace
 
 // One state with the saved game's: a new game starts beside the ship.
@@ -276,13 +347,7 @@ bool FindRingCell(int x, int y, bool (*accept)(int, int), int& foundX, int& foun
     return false;
 }
 
-void BuildScene(uint16_t, uint16_t mode, uint8_t, uint8_t, uint8_t keepPositions) {
-    // interim: the scene of the player's ship docked with another craft is built by
-    // the boarding of other ships; till then he stays at the controls.
-    if (mode != OwnShipAlone) {
-        PlayerOnFoot = false;
-        return;
-    }
+void BuildScene(uint16_t craft, uint16_t mode, uint8_t isFighter, uint8_t, uint8_t keepPositions) {
     PlayerOnFoot = true;
     ClearSceneMap();
     if (!OnBase) {
@@ -293,23 +358,38 @@ void BuildScene(uint16_t, uint16_t mode, uint8_t, uint8_t, uint8_t keepPositions
     }
     BaseMusicState[OnShipMusicFlag] = false;
     BaseMusicState[BaseTrackFlag] = false;
-    BuildOwnShipAlone(keepPositions != 0);
-    BuildDoorList();
+    bool docked = mode != OwnShipAlone;
+    if (docked) {
+        BuildDockedScene(craft, isFighter != 0);
+    } else {
+        BuildOwnShipAlone(keepPositions != 0);
+        BuildDoorList();
+    }
     SteppedOffShip = false;
     PlayerMarkerShown = true;
     if (FightLeftAboard) CombatMode = true;
     for (int panel : {3, 4, 8, 9}) CockpitPanelShown[panel] = true;
     RebuildWalkFlags();
     PlaceCharactersOnGrid();
+    if (docked && QuestRunning) {
+        RaiseQuestEvent(QuestEventDocked, 0, UpperCaseText(ReadBoardedCraft(WalkedShip, WalkedShipIsFighter).Name), 0);
+    }
 }
 
-// interim: the person only takes a cabin; no character is made or placed
-// aboard until pilots taken aboard are built.
-bool AddCrewCharacter(uint8_t, uint8_t) {
-    int aboard = 0;
-    for (const PassengerRecord& p : Passengers) aboard += p.Active ? 1 : 0;
-    return aboard <= PlayerPassengerCapacity();
+void DrawDockingTube(bool instant, int left, int right, int row) {
+    PutMapTile(left - 1, row, 15, 'Y', '|');
+    PutMapTile(right + 1, row, 15, 'Y', '|');
+    if (!instant) {
+        BuildDoorList();
+        UpdateSightAndDoors();
+        ShowTubeFrame();
+    }
+    for (int x = right; x >= left; x--) {
+        PutMapTile(x, row - 1, 7, 'Y', '-');
+        PutMapTile(x, row + 1, 7, 'Y', '-');
+        PutMapTile(x, row, 8, 'Z', FloorGlyph);
+        if (instant) continue;
+        ShowTubeFrame();
+        ChooseFlightMusic();
+    }
 }
-
-// interim: the docking tube is drawn by the boarding of other ships; nothing yet.
-void DrawDockingTube(uint8_t, uint8_t, int, int, int) {}

@@ -34,8 +34,10 @@ void ApplyInteriorLayoutLines(const std::vector<std::string>& lines, int height,
 // right, 4 to the left (any other nothing), `length` cells from the hull, its
 // barrel only when `gun`.
 void DrawTurretPod(uint8_t x, uint8_t y, uint8_t direction, uint8_t length, bool gun);
-// The tube between two docked ships' airlocks on row `row`, from column `from` to `to`.
-void DrawDockingTube(uint8_t kind, uint8_t style, int from, int to, int row);
+// The tube between two docked ships' airlocks on row `row`, from column `left` to
+// `right`, with a white door beyond each end. Unless `instant` it grows from the
+// player's airlock leftward, a column every 100 ms.
+void DrawDockingTube(bool instant, int left, int right, int row);
 
 // The origin (X0, Y0) of the player's ship alone on the map, centred: its layout
 // cell (c, r) lies on map cell (X0 + c, Y0 + r). Publishes its geometry.

@@ -13,6 +13,7 @@
 #include "onfoot/shipscene.h"
 #include "onfoot/sight.h"
 #include "onfoot/statusline.h"
+#include "onfoot/walkedship.h"
 #include "platform/input.h"
 #include "platform/movie.h"
 #include "platform/music.h"
@@ -20,14 +21,19 @@
 #include "platform/screen.h"
 #include "platform/timing.h"
 #include "platform/video.h"
+#include "space/flightstate.h"
 #include "quests/questengine.h"
 #include "world/characters.h"
 #include "world/credits.h"
 #include "world/gamestate.h"
 #include "world/missionrecords.h"
+#include "world/missionslots.h"
 #include "world/namekeys.h"
 #include "world/onfootobjects.h"
 #include "world/playerstate.h"
+#include "world/ships.h"
+#include "world/shiptypes.h"
+#include "world/vocabulary.h"
 #include "world/starmap.h"
 #include "world/stars.h"
 #include "world/texthelpers.h"
@@ -79,6 +85,145 @@ void ShowPassengerMissing(const PassengerRecord& p) {
         RecordMovieFrame(35);
     } while (!KeyHeld[KeyEnter] && !KeyHeld[KeySpace] && !KeyHeld[KeyEsc] && !QuitRequested);
     ClearKeys();
+}
+
+// The two ships of a docked scene and the tube between them, as the records
+// aboard are filed back into each ship's own coordinates.
+struct DockedFiling {
+    uint16_t Craft = 0;
+    bool IsFighter = false;
+    uint8_t Tag = 0;
+    uint8_t Faction = 0;
+    int OwnEntranceY = 0;
+    int CraftWidth = 0, CraftEntranceY = 0;
+    bool OwnSideCrew = false;    // a man of the craft's own faction stays aboard it
+    uint8_t OtherAffiliation = 0;  // the last other kind of person who does, 0 none
+    bool PilotAboard = false;
+
+    bool InScene(uint16_t shipIndex, bool inFighterTable, uint8_t tag) const {
+        return shipIndex == 0 || (shipIndex == Craft && inFighterTable == IsFighter && tag == Tag);
+    }
+};
+
+bool IsTube(int x, int y) { return IsOnWalkingMap(x, y) && WalkingMap[x][y].Kind == 'Z'; }
+
+// Rule 4 (the player's side, columns above 43) or rule 5 (the craft's side):
+// the place fields and the ship's own coordinates.
+template <typename Record>
+void FileBySide(Record& r, const DockedFiling& f) {
+    if (r.X > 43) {
+        r.ShipIndex = 0;
+        r.ShipTag = 251;
+        r.X = static_cast<uint8_t>(r.X - 44);
+        r.Y = static_cast<uint8_t>(r.Y - 42 + f.OwnEntranceY);
+        return;
+    }
+    r.ShipIndex = f.Craft;
+    r.ShipInFighterTable = f.IsFighter;
+    r.ShipTag = f.Tag;
+    r.X = static_cast<uint8_t>(r.X - 44 + f.CraftWidth);
+    r.Y = static_cast<uint8_t>(r.Y - 42 + f.CraftEntranceY);
+}
+
+void CountAsCrew(const CharacterRecord& c, DockedFiling& f) {
+    if (c.Dead || c.Stance == CaptiveStance) return;
+    if (c.Affiliation == f.Faction)
+        f.OwnSideCrew = true;
+    else if (c.Affiliation < 8)
+        f.OtherAffiliation = c.Affiliation;
+    else
+        return;
+    f.PilotAboard = true;
+}
+
+void FileDockedCharacter(uint8_t i, DockedFiling& f) {
+    CharacterRecord& c = Characters[i];
+    if (IsTube(c.X, c.Y)) {
+        RemovePassenger(CharacterNameKey(i), c.MissionSlot);
+        c.Present = false;
+        return;
+    }
+    // One who stands in a tube door steps off it into the ship behind; then he is filed like the rest.
+    if (IsTube(c.X - 1, c.Y)) {
+        c.X++;
+    } else if (IsTube(c.X + 1, c.Y)) {
+        c.X--;
+    }
+    if (c.X <= 43) {
+        RemovePassenger(CharacterNameKey(i), c.MissionSlot);
+        CountAsCrew(c, f);
+    }
+    FileBySide(c, f);
+}
+
+DockedFiling ReadDockedFiling() {
+    DockedFiling f;
+    f.Craft = WalkedShip;
+    f.IsFighter = WalkedShipIsFighter;
+    SetShipInteriorGeometry(PlayerShipType, CargoExpansion);
+    f.OwnEntranceY = LayoutEntranceY;
+    bool held = f.IsFighter ? Fighters.Holds(f.Craft) : Capitals.Holds(f.Craft);
+    if (held) {
+        f.Tag = f.IsFighter ? Fighters[f.Craft].MissionTag : Capitals[f.Craft].MissionTag;
+        f.Faction = f.IsFighter ? Fighters[f.Craft].Faction : Capitals[f.Craft].Faction;
+    }
+    bool expansion = false;
+    for (const BoardedShipRecord& e : BoardedShips)
+        if (e.ShipIndex == f.Craft && e.ShipInFighterTable == f.IsFighter && e.ShipTag == f.Tag) {
+            expansion = e.CargoExpansion;
+            break;
+        }
+    SetShipInteriorGeometry(WalkedShipLayoutType(), expansion);
+    f.CraftWidth = LayoutWidth;
+    f.CraftEntranceY = LayoutEntranceY;
+    return f;
+}
+
+// Everybody and everything of a docked scene goes back into its ship's own
+// coordinates; who stands in the tube is gone, and a craft left to the
+// player's men of another faction changes to theirs.
+void FileDockedScene() {
+    DockedBesideShip = 0;
+    DockedFiling f = ReadDockedFiling();
+    for (size_t i = 1; i < CharacterCount && i < Characters.size(); i++) {
+        const CharacterRecord& c = Characters[i];
+        if (c.Present && f.InScene(c.ShipIndex, c.ShipInFighterTable, c.ShipTag))
+            FileDockedCharacter(static_cast<uint8_t>(i), f);
+    }
+    auto fileStain = [&](auto& r) {
+        if (IsTube(r.X, r.Y) || IsTube(r.X - 1, r.Y) || IsTube(r.X + 1, r.Y))
+            r.X = 0;
+        else
+            FileBySide(r, f);
+    };
+    for (BloodRecord& b : Blood)
+        if (b.X != 0 && f.InScene(b.ShipIndex, b.ShipInFighterTable, b.ShipTag)) fileStain(b);
+    for (SmokeRecord& s : Smoke)
+        if (s.X != 0 && f.InScene(s.ShipIndex, s.ShipInFighterTable, s.ShipTag)) fileStain(s);
+    for (ObjectRecord& o : GroundObjects) {
+        if (o.Item == 0 || !f.InScene(o.ShipIndex, o.ShipInFighterTable, o.ShipTag)) continue;
+        if (IsTube(o.X, o.Y)) {
+            o = ObjectRecord{};
+            continue;
+        }
+        if (IsTube(o.X - 1, o.Y))
+            o.X++;
+        else if (IsTube(o.X + 1, o.Y))
+            o.X--;
+        FileBySide(o, f);
+    }
+    if (!(f.IsFighter ? Fighters.Holds(f.Craft) : Capitals.Holds(f.Craft))) return;
+    auto settle = [&](auto& ship) {
+        ship.PilotAboard = f.PilotAboard;
+        if (f.PilotAboard && !f.OwnSideCrew && f.OtherAffiliation != 0) {
+            ship.Faction = f.OtherAffiliation;
+            ship.Colour = FactionColour(f.OtherAffiliation);
+        }
+    };
+    if (f.IsFighter)
+        settle(Fighters[f.Craft]);
+    else
+        settle(Capitals[f.Craft]);
 }
 
 void FileOwnShipRecords() {
@@ -196,6 +341,11 @@ void AddRentedRoomDoor() {
 
 }  // namespace
 
+void RebuildBaseDoors() {
+    BuildDoorList();
+    if (RentedRoom != 0) AddRentedRoomDoor();
+}
+
 void TakeShipControls() {
     ClearKeys();
     if (OnBase) {
@@ -204,9 +354,10 @@ void TakeShipControls() {
             return;
         }
     }
-    // interim: a scene docked with another craft files nothing back; it is built
-    // by the boarding of other ships, and till then the player never walks it.
-    if (DockedShip == NoDockedShip) FileOwnShipRecords();
+    if (DockedShip == NoDockedShip)
+        FileOwnShipRecords();
+    else
+        FileDockedScene();
     PlayerOnFoot = false;
     WalkedShip = DockedShip = NoDockedShip;
     Characters[0].ShipIndex = OnTheBase;
@@ -235,8 +386,7 @@ void StepShipToBase(uint8_t x, uint8_t y) {
     Characters[0].X = PlayerX;
     Characters[0].Y = PlayerY;
     RebuildBaseAroundShip();
-    BuildDoorList();
-    if (RentedRoom != 0) AddRentedRoomDoor();
+    RebuildBaseDoors();
     RebuildWalkFlags();
     MoveBlockedPeople();
     SteppedOffShip = true;

@@ -17,3 +17,6 @@ void TakeShipControls();
 // The player walks out of his landed ship's airlock (x, y) onto the base, beside
 // the pad on the side the airlock opens to.
 void StepShipToBase(uint8_t x, uint8_t y);
+// The automatic doors of the base map just rebuilt, the rented hotel room's
+// door among them again.
+void RebuildBaseDoors();

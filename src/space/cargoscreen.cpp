@@ -352,7 +352,7 @@ void RebuildWalkingMap() {
     SetShipInteriorGeometry(type, walked && walked->CargoExpansion);
     int left = 43 - LayoutWidth;
     StampInteriorLayout(type, CargoScreen.BoardedShip, left, 41 - LayoutEntranceY, false);
-    DrawDockingTube(1, 1, left + LayoutWidth + 1 - LayoutEntranceX, tube, 42);
+    DrawDockingTube(true, left + LayoutWidth + 1 - LayoutEntranceX, tube, 42);
 }
 
 void OpenCargoScreen() {

@@ -87,10 +87,8 @@ void GoAboard(const DockingRecord& d) {
     PlayerOnFoot = true;
     for (int i = CmdExitGame + 1; i < FlightCommandCount; i++) FlightCommands[i] = false;
     ClearKeys();
-    // Kept while the ship stays put, so leaving the controls again walks back aboard.
-    DockedBesideShip = d.Slot;
-    DockedBesideShipKind = d.IsFighter ? 1 : 0;
-    BuildScene(DockedBesideShip, 0, DockedBesideShipKind, 0, 0);
+    // The scene notes the craft (DockedBesideShip) itself; unset till then, the tube grows.
+    BuildScene(d.Slot, 0, d.IsFighter ? 1 : 0, 0, 0);
 }
 
 }  // namespace

@@ -439,13 +439,15 @@ TEST_F(Interaction, AShipForSaleIsOfferedByEveryDealerInTheShipyard) {
     Characters[Add(31, 30, "Ship Dealer")].Stunned = 95;  // out of service
     Add(32, 30, "Ship Dealer");
     Add(33, 30, "Ship Dealer");  // not in the shipyard
-    std::string greeting = "Take a look at my ships";
+    PlayerShipType = 2;  // he flies the Vorkal on display: the dealer's short reply
+    std::string greeting = "You're already flying a Vorkal.";
     StartInputScript({Answer(SDLK_RETURN, "Enquire about new ship?"), Hear(greeting), Answer(SDLK_DOWN, "Enquire about new ship?"),
                       TapKey(SDLK_RETURN)});
     InteractWithCell(21, 20);
     EXPECT_TRUE(InputScriptFinished());
     // The dealer speaks in yellow whatever his own colour.
     EXPECT_EQ(14, ScreenBuffer[3][3].Colour);
+    PlayerShipType = 1;
 }
 
 TEST_F(Interaction, PromptsAndPanelsStandWhereTheyShould) {

@@ -14,7 +14,10 @@
 #include "space/flightstate.h"
 #include "space/shipmotion.h"
 #include "spacefixture.h"
+#include "testenv.h"
+#include "world/characters.h"
 #include "world/credits.h"
+#include "world/gamestate.h"
 #include "world/missionrecords.h"
 #include "world/onfootobjects.h"
 #include "world/playerstate.h"
@@ -264,7 +267,21 @@ void FillHold(int freeTenths) {
 
 }  // namespace
 
-class Scooping : public Collisions {};
+// A pilot scooped up walks the ship's decks: its layouts come from the data folder,
+// and nobody else is aboard.
+class Scooping : public Collisions {
+protected:
+    TestFolder Folder;
+    void SetUp() override {
+        Collisions::SetUp();
+        ResetCharactersToPlayer();
+        PlayerOnFoot = false;
+    }
+    void TearDown() override {
+        ResetCharactersToPlayer();
+        Collisions::TearDown();
+    }
+};
 
 TEST_F(Scooping, OnlyASlowStraightApproachScoops) {
     struct Case { uint8_t course, heading, speed; bool scooped; } cases[] = {
@@ -451,6 +468,9 @@ TEST_F(Scooping, PilotsComeAboardWhileThereIsRoom) {
 TEST_F(Scooping, WithNoRoomAboardThePilotFloatsOnAndTheListKeepsItsLength) {
     Approach(1, 1, 0);
     for (int i = 0; i < PlayerPassengerCapacity(); i++) Passengers.push_back({true, 4, "Crew/Man/0/1/1"});
+    // No room: every character entry in use.
+    while (AllocCharacter() != NoCharacter) {
+    }
     size_t length = Passengers.size();
     PlayerMissions[3].Kind = 110;
     uint8_t p = AddPilot(20000, 19999, 4, 3);
