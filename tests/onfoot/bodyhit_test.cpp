@@ -44,6 +44,7 @@ struct BodyHitTest : ::testing::Test {
         HitOutcome = HitOutcomeRecord{};
     }
     void TearDown() override {
+        CarriedWeight = 0;
         ResetCharactersToPlayer();
         Characters[0] = CharacterRecord{};
         PlayerWounds.Fill(WoundRecord{});

@@ -65,6 +65,7 @@ struct CloseBlowTest : ::testing::Test {
         PlayerOnFoot = false;
     }
     void TearDown() override {
+        CarriedWeight = 0;
         ResultBoxWait = WaitFrames;
         SoundTraceHook = nullptr;
         ResetCharactersToPlayer();
@@ -395,25 +396,37 @@ TEST_F(StrikeTest, APoliceOfficerReportsTheAssaultOnTheBase) {
         {"no witness", "Dockhand", false, false, 0, 0},
         {"aboard a ship", "Police Officer", false, true, 0, 0},
     };
-    // A base whose ban an assault lengthens.
+    // A base whose ban an assault (kind 4) and an armed one (5) lengthen: their
+    // days are drawn, so each is tried ten times.
+    auto banned = [](uint8_t kind) {
+        for (int n = 0; n < 10 && BannedFromBase[CurrentBase] == 0; n++) AddBanDays(kind);
+        return BannedFromBase[CurrentBase] > 0;
+    };
     uint8_t base = 1;
     for (; base < 46; base++) {
         CurrentBase = base;
         BannedFromBase.Fill(0);
-        AddBanDays(4);
-        if (BannedFromBase[base] > 0) break;
+        bool assault = banned(4);
+        BannedFromBase.Fill(0);
+        if (assault && banned(5)) break;
     }
     for (const Case& k : cases) {
         SetUp();
         CharacterRecord& v = Characters[Victim];
         v.FirstName = k.firstName;
         v.Hostile = k.hostile;
-        v.Speed = v.Strength = 0;
         PlayerOnFoot = k.aboard;
         if (k.weapon) Hold(0, RightHandBlow, k.weapon);
         CurrentBase = base;
         BannedFromBase.Fill(0);
-        StrikeCloseBlow(Victim, RightHandBlow, TorsoZone);
+        for (int n = 0; n < 10; n++) {
+            v = CharacterRecord{};
+            v.Present = true;
+            v.FirstName = k.firstName;
+            v.Speed = v.Strength = 0;
+            v.Hostile = k.hostile;
+            StrikeCloseBlow(Victim, RightHandBlow, TorsoZone);
+        }
         EXPECT_EQ(BannedFromBase[base] > 0, k.banDays > 0) << k.name << " on base " << int(base);
     }
     PlayerOnFoot = false;

@@ -67,6 +67,7 @@ struct DeathTest : ::testing::Test {
         ViewOriginX = ViewOriginY = 0;
     }
     void TearDown() override {
+        CarriedWeight = 0;
         SoundTraceHook = nullptr;
         WaitAnnouncement = WaitAnnouncementCycles;
         ResetCharactersToPlayer();

@@ -41,6 +41,7 @@ struct ResultBoxTest : ::testing::Test {
         CarriedWeight = 50000;
     }
     void TearDown() override {
+        CarriedWeight = 0;
         ResultBoxWait = WaitFrames;
         ResetCharactersToPlayer();
         Characters[0] = CharacterRecord{};
