@@ -5,6 +5,7 @@
 
 #include "shell/gamedriver.h"
 #include "loops/worldstep.h"
+#include "world/characters.h"
 #include "world/clock.h"
 #include "warbench.h"
 
@@ -55,8 +56,30 @@ void NineSubStepsAfterAYear(benchmark::State& state, uint8_t minute, uint16_t ti
 void BM_NineSubStepsPlainTicksAfterAYearOfWar(benchmark::State& state) { NineSubStepsAfterAYear(state, 25, 1001); }
 void BM_NineSubStepsOverAnHourAfterAYearOfWar(benchmark::State& state) { NineSubStepsAfterAYear(state, 59, 5995); }
 
+// A base full of the wounded: 249 people bleeding, each losing a point of Health
+// as the minute turns. The nine sub-steps from the minute's first tick must still
+// stay under 0.25 ms.
+void BM_NineSubStepsWith249Bleeding(benchmark::State& state) {
+    StartBenchGame();
+    ResetCharactersToPlayer();
+    while (AllocCharacter() != NoCharacter) {
+    }
+    for (auto _ : state) {
+        for (size_t i = 1; i < Characters.size(); i++) {
+            Characters[i].Bleeding = 1 + static_cast<uint8_t>(i % 3);
+            Characters[i].Health = UnhurtHealth;
+        }
+        GameHour = 10;
+        GameMinute = 24;
+        GameTicks = 5999;
+        for (int i = 0; i < 9; i++) WorldSubStep(static_cast<WorldStepKind>(state.range(0)));
+    }
+    ResetCharactersToPlayer();
+}
+
 }  // namespace
 
+BENCHMARK(BM_NineSubStepsWith249Bleeding)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 // Argument: 0 the space frame's kind, 1 walking aboard, 2 on a base.
 BENCHMARK(BM_NineSubStepsPlainTicks)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_NineSubStepsOverAMinute)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);

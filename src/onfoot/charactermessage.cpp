@@ -149,14 +149,16 @@ void ShowCharacterMessage(uint8_t character) {
     }
 }
 
-void WaitAnnouncementCycles(uint16_t cycles) {
-    for (uint16_t i = 0; i < cycles; i++) {
-        DelayMs(CycleMs);
-        RecordMovieFrame(CycleMs);
+void WaitFrames(uint16_t frames, uint16_t ms) {
+    for (uint16_t i = 0; i < frames; i++) {
+        DelayMs(static_cast<int16_t>(ms));
+        RecordMovieFrame(ms);
         PumpEvents();
         ChooseBaseMusic();
     }
 }
+
+void WaitAnnouncementCycles(uint16_t cycles) { WaitFrames(cycles, CycleMs); }
 
 bool IsCharacterSeen(uint8_t character) {
     const CharacterRecord* c = CharacterAt(character);

@@ -30,6 +30,8 @@ void SetMessageBoxLines(const std::string& first, const std::string& second, con
 // Tests put a counter in its place so that nothing waits.
 extern void (*WaitAnnouncement)(uint16_t cycles);
 void WaitAnnouncementCycles(uint16_t cycles);
+// `frames` waits of `ms` milliseconds each, the window, music and recorder running.
+void WaitFrames(uint16_t frames, uint16_t ms);
 
 // A person may be told about when his cell is on the view, revealed and not dark.
 bool IsCharacterSeen(uint8_t character);

@@ -1,5 +1,6 @@
 #include "onfoot/combat.h"
 
+#include "onfoot/closeblow.h"
 #include "world/characters.h"
 
 bool CombatMode = false;
@@ -26,15 +27,24 @@ void DropTarget(uint8_t character) {
 void WitnessMurder(uint8_t, uint8_t, bool) {}
 void WitnessAssault(uint8_t, uint8_t, bool) {}
 void CryForHelp(uint8_t) {}
-// interim: the close-combat screen is not built; no blow is struck.
-bool RunCloseCombatScreen(uint8_t, uint8_t) { return false; }
+// interim: the close-combat screen is not built: the blow is struck at once at the
+// torso, with the right hand, else the left, else a kick; with no limb to strike
+// with, none.
+bool RunCloseCombatScreen(uint8_t character, uint8_t) {
+    const CharacterRecord& p = Characters[0];
+    uint8_t action = 0;
+    if (p.LeftLeg > 0 && p.RightLeg > 0) action = RightKick;
+    if (p.LeftArm > 0) action = LeftHandBlow;
+    if (p.RightArm > 0) action = RightHandBlow;
+    if (action == 0 || !CharacterAt(character)) return false;
+    return StrikeCloseBlow(character, action, TorsoZone);
+}
+// interim: nobody takes up a fight for the victim yet.
+void SpreadHostility(uint8_t, uint8_t) {}
+// interim: no witness rallies nor reports an attack yet.
+uint8_t RallyBystanders(uint8_t, uint8_t, bool) { return 0; }
 // interim: aiming is not built; nothing is fired and no time is spent.
 void PlayerAttackAtCursor(uint8_t) {}
 // interim: the inventory is not shown yet.
 void RunInventoryScreen(uint8_t, uint8_t, uint8_t) {}
 
-// interim: the person is gone; the kill count, the quest events, the dropped
-// equipment and the corpse come with on-foot combat.
-void KillCharacter(uint8_t character, uint8_t) {
-    if (CharacterRecord* c = CharacterAt(character)) c->Present = false;
-}

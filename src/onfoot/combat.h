@@ -43,6 +43,11 @@ void WitnessAssault(uint8_t victim, uint8_t attacker, bool inCombatBefore);
 void CryForHelp(uint8_t victim);
 // The player's close attack on a character; true when a blow was struck.
 bool RunCloseCombatScreen(uint8_t character, uint8_t attacker);
+// The victim's friends and guards take up the fight against `attacker`.
+void SpreadHostility(uint8_t attacker, uint8_t victim);
+// The witnesses of an attack on `victim` rally; returns the one who reports it to
+// the base, 0 none.
+uint8_t RallyBystanders(uint8_t victim, uint8_t attacker, bool fightGoingOn);
 // The player aims and fires or throws with the hand in equipment slot 7 or 8.
 void PlayerAttackAtCursor(uint8_t handSlot);
 
@@ -50,5 +55,3 @@ void PlayerAttackAtCursor(uint8_t handSlot);
 // smoke thins out.
 void TickGrenades();
 void TickSmoke();
-// Ends a character whose Health has reached 0; killer 0 the player, 250 none.
-void KillCharacter(uint8_t character, uint8_t killer);

@@ -44,6 +44,8 @@ uint8_t WalkedCraftTag() {
     return tag >= 1 && tag <= 15 ? tag : 0;
 }
 
+}  // namespace
+
 void PlaceDroppedObject(ObjectRecord& o, const CharacterRecord& c) {
     o.X = c.X;
     o.Y = c.Y;
@@ -60,6 +62,8 @@ void PlaceDroppedObject(ObjectRecord& o, const CharacterRecord& c) {
         o.ShipTag = WalkedCraftTag();
     }
 }
+
+namespace {
 
 bool SawTheTheft(size_t c, uint8_t victim) {
     const CharacterRecord& w = Characters[c];

@@ -11,6 +11,12 @@ constexpr uint16_t CharacterLineCode = 65100;
 // Fills ListLines, ListLineCodes and ListLineCount (at most 90 lines) with the
 // other characters, living or dead, and the ground objects on character i's cell.
 void ListThingsUnderCharacter(uint8_t i);
+struct ObjectRecord;
+struct CharacterRecord;
+// The place of a thing character c puts down at his feet: on the base, aboard the
+// player's own ship, or aboard the other ship of two docked ones by the side of
+// the seam it lies on.
+void PlaceDroppedObject(ObjectRecord& o, const CharacterRecord& c);
 // The first empty equipment slot of character i in the order 8, 7, 6, 5, 4, 3
 // (hands, then belt and shoulders); 0 when all six hold something.
 uint8_t FreeEquipmentSlot(uint8_t i);

@@ -2,7 +2,13 @@
 
 #include <algorithm>
 
+#include "onfoot/bodyhit.h"
+#include "onfoot/charactermessage.h"
+#include "onfoot/death.h"
 #include "onfoot/onfootworld.h"
+#include "onfoot/place.h"
+#include "onfoot/shipscene.h"
+#include "space/flightstate.h"
 #include "platform/runstate.h"
 #include "world/characters.h"
 #include "world/clock.h"
@@ -30,17 +36,6 @@ void RecoverStunAndBlindness(CharacterRecord& c) {
 
 void Fade(uint8_t& level) { level = level >= 2 ? static_cast<uint8_t>(level - 2) : 0; }
 
-uint8_t& PartOfRegion(CharacterRecord& p, uint8_t region) {
-    switch (region) {
-        case 1: return p.Head;
-        case 2: return p.Torso;
-        case 3: return p.LeftArm;
-        case 4: return p.RightArm;
-        case 5: return p.LeftLeg;
-        default: return p.RightLeg;
-    }
-}
-
 void GainHealth(CharacterRecord& p) {
     if (p.Health < UnhurtHealth) p.Health++;
 }
@@ -63,14 +58,14 @@ void HealPlayer() {
         if (healingMinute && !marked[region]) {
             wound.Severity--;
             GainHealth(p);
-            GainPart(PartOfRegion(p, region));
+            GainPart(*PartOfRegion(p, region));
         }
         marked[region] = true;
     }
     bool anyMarked = std::any_of(marked + 1, marked + 7, [](bool m) { return m; });
     for (uint8_t region = 1; region <= 6; region++) {
         if (marked[region]) continue;
-        uint8_t& part = PartOfRegion(p, region);
+        uint8_t& part = *PartOfRegion(p, region);
         if (part < PartLimit) {
             part++;
             GainHealth(p);
@@ -90,8 +85,58 @@ void CleanOneStainAboard() {
 
 }  // namespace
 
-// interim: wounds do not bleed yet; bleeding comes with the on-foot combat.
-void BleedPlayer(uint8_t) {}
+namespace {
+
+constexpr uint16_t BledToDeathCycles = 50;
+
+bool IsDown(const CharacterRecord& p) { return p.Health == 0 || p.Head == 0 || p.Torso == 0; }
+
+// Every ten game minutes each bleeding wound of the player costs a point of
+// Health and of its part; a wound that ends him ends the round.
+void BleedPlayerWounds() {
+    if (GameMinute % 10 != 0 || GameTicks != 0 || GameOver) return;
+    CharacterRecord& p = Characters[0];
+    for (WoundRecord& wound : PlayerWounds) {
+        if (IsDown(p)) return;
+        if (wound.Severity == 0 || !wound.Bleeding) continue;
+        if (p.Health > 0) p.Health--;
+        if (wound.Region >= 1 && wound.Region <= 6) Lower(*PartOfRegion(p, wound.Region));
+        // Dying at the controls, he is found on the floor of his own ship.
+        if (IsDown(p) && !OnBase && !PlayerOnFoot) {
+            AutopilotEngaged = false;
+            BuildScene(0, OwnShipAlone, 0, 0, 0);
+        }
+        KillCharacter(0, NoKiller);
+    }
+}
+
+void TellBledToDeath(uint8_t i, bool show) {
+    if (!show || !IsCharacterHere(i) || !IsCharacterSeen(i)) return;
+    SetMessageBoxLines(CharacterDisplayName(i), "has bled to death", "");
+    AnnounceOverCharacter(i, BledToDeathCycles);
+}
+
+// Every game minute each other person loses a point of Health per bleeding wound.
+void BleedCharacters(bool show) {
+    if (GameTicks != 0) return;
+    for (size_t n = 1; n < CharacterCount && n < Characters.size(); n++) {
+        CharacterRecord& c = Characters[n];
+        if (!c.Present || c.Dead || c.Bleeding == 0) continue;
+        auto i = static_cast<uint8_t>(n);
+        for (int k = 0; k < c.Bleeding && !c.Dead; k++) {
+            // One already at 0 (a save, a quest) is ended, never lowered past it.
+            if (c.Health > 0 && --c.Health == 0) TellBledToDeath(i, show);
+            KillCharacter(i, NoKiller);
+        }
+    }
+}
+
+}  // namespace
+
+void BleedPlayer(uint8_t show) {
+    BleedPlayerWounds();
+    BleedCharacters(show != 0);
+}
 
 void TickPlayerEffects() {
     if (!AtMinuteStart()) return;

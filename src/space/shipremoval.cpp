@@ -8,7 +8,7 @@
 #include "fleets/fleetevents.h"
 #include "fleets/war.h"
 #include "missions/missionprogress.h"
-#include "onfoot/combat.h"
+#include "onfoot/death.h"
 #include "onfoot/onfootworld.h"
 #include "platform/runstate.h"
 #include "platform/sound.h"

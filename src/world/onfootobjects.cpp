@@ -48,14 +48,14 @@ void CompactGroundObjects() {
     GroundObjectCount = static_cast<uint16_t>(GroundObjects.size());
 }
 
-namespace {
-
 bool StainedAt(uint8_t x, uint8_t y, uint16_t shipIndex, uint8_t shipTag, bool inFighterTable) {
     return std::any_of(Blood.begin(), Blood.end(), [&](const BloodRecord& stain) {
         return stain.X == x && stain.Y == y && stain.ShipIndex == shipIndex && stain.ShipTag == shipTag &&
                stain.ShipInFighterTable == inFighterTable;
     });
 }
+
+namespace {
 
 bool IsMapCell(int x, int y) { return x >= 1 && x <= WalkingMapWidth && y >= 1 && y <= WalkingMapHeight; }
 

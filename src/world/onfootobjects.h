@@ -185,6 +185,8 @@ uint16_t AllocGroundObject();
 // Moves the used entries down over the free ones and shortens the table.
 void CompactGroundObjects();
 
+// Whether a stain of that place lies on the cell.
+bool StainedAt(uint8_t x, uint8_t y, uint16_t shipIndex, uint8_t shipTag, bool inFighterTable);
 // A stain at the cell of a bleeding character, in its place; when that cell is
 // stained already, on a random unstained floor cell (glyph 250) next to it.
 // False, with nothing added, when 250 stains exist or no cell is left.

@@ -11,7 +11,9 @@
 #include "onfoot/behaviour.h"
 #include "onfoot/combat.h"
 #include "onfoot/arrival.h"
+#include "onfoot/charactermessage.h"
 #include "onfoot/combatmode.h"
+#include "onfoot/resultboxes.h"
 #include "onfoot/walkstep.h"
 #include "onfoot/interaction.h"
 #include "onfoot/lines.h"
@@ -56,6 +58,9 @@ MapFixture Hall() {
     return map;
 }
 
+// The result box of a blow shows without waiting.
+void NoResultBoxWait(uint16_t, uint16_t) {}
+
 struct CombatModeTest : ::testing::Test {
     void SetUp() override {
         Hall().Load();
@@ -78,9 +83,11 @@ struct CombatModeTest : ::testing::Test {
         Trace.clear();
         Slices.clear();
         SpaceTraceHook = RecordStep;
+        ResultBoxWait = NoResultBoxWait;
     }
     void TearDown() override {
         SpaceTraceHook = nullptr;
+        ResultBoxWait = WaitFrames;
         CombatMode = false;
         OnBase = false;
         GameOver = false;
@@ -286,7 +293,8 @@ TEST_F(CombatModeTest, ChangingPlacesNeedsSAndAWillingWalker) {
         WalkCommands[WalkCmdRight] = true;
         MovePlayerInCombat();
         EXPECT_EQ(PlayerX == 21 && Characters[o].X == 20, k.swaps) << k.name;
-        EXPECT_EQ(TimeUsed, k.swaps ? 50 : 0) << k.name << ": a bump costs nothing here";
+        // A bump that does not change places strikes at once: a punch.
+        EXPECT_EQ(TimeUsed, k.swaps ? 50 : ActionTime(200, Characters[0].Speed, 0)) << k.name;
         KeyHeld[LetterKey('s')] = false;
     }
 }

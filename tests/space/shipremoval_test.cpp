@@ -187,7 +187,7 @@ TEST_F(ShipRemoval, PeopleAndThingsAboardGoWithTheShip) {
     hold.ShipInFighterTable = true;
     BoardedShips = {hold, hold};
     RemoveShip(0, f);
-    EXPECT_FALSE(Characters[1].Present);
+    EXPECT_TRUE(Characters[1].Dead) << "his corpse stays in the table";
     EXPECT_EQ(0, Characters[1].Health);
     EXPECT_TRUE(Characters[2].Present);
     EXPECT_EQ(0, Blood[0].X);

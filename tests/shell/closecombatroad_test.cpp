@@ -1,0 +1,179 @@
+// A new pilot on base 4 fights a patron by hand: in combat mode a step into him
+// strikes at once, the result box shows the patron's figure with the blow framed
+// beside his torso, and the red frame's time counter runs down to 0. A stunned
+// patron at Health 1 is struck through "Attack or manage this character?" and falls
+// as a '%' with his knife on the floor.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "inputscript.h"
+#include "onfoot/charactermessage.h"
+#include "onfoot/combat.h"
+#include "onfoot/lines.h"
+#include "onfoot/onfootworld.h"
+#include "onfoot/place.h"
+#include "onfoot/resultboxes.h"
+#include "platform/screen.h"
+#include "platform/options.h"
+#include "screenfixture.h"
+#include "shell/mainmenu.h"
+#include "testenv.h"
+#include "world/characters.h"
+#include "world/items.h"
+#include "world/onfootobjects.h"
+#include "world/walkingmap.h"
+#include "world/walkingrules.h"
+
+namespace {
+
+using CloseCombatRoad = ShellScreenTest;
+
+// What the result box showed while it waited: the torso's label, or a box.
+bool TorsoLabelSeen = false, FigureSeen = false;
+void WatchResultBox(uint16_t frames, uint16_t ms) {
+    const ScreenBufferRecord& near = ScreenBuffer[32][13];
+    if (near.Glyph == 195 && near.Colour == 4) TorsoLabelSeen = true;
+    if (ScreenBuffer[39][9].Glyph == '-' && ScreenBuffer[0][20].Glyph == 179) FigureSeen = true;
+    WaitFrames(frames, ms);
+}
+
+std::function<bool()> CombatFrameShows(int used) {
+    return [used] {
+        return ScreenShows(1, "TIME USED " + std::to_string(used))() && ScreenBuffer[0][20].Glyph == 186;
+    };
+}
+
+// Holds once the condition held at the start of two polls in a row.
+std::function<bool()> Settled(std::function<bool()> condition) {
+    auto held = std::make_shared<int>(0);
+    return [condition, held] {
+        *held = condition() ? *held + 1 : 0;
+        return *held >= 2;
+    };
+}
+
+// The red frame's counter shows units still to be paid out.
+bool CounterAboveZero() {
+    std::string row;
+    for (int x = 0; x < 80; x++) row += static_cast<char>(ScreenBuffer[x][1].Glyph);
+    size_t at = row.find("TIME USED ");
+    return at != std::string::npos && row[at + 10] >= '1' && row[at + 10] <= '9';
+}
+
+bool Hold(SDL_Keycode key) {
+    SDL_Event down = KeyDownEvent(key);
+    SDL_PushEvent(&down);
+    return true;
+}
+
+// A floor cell with a free one to its right, away from walls.
+bool FindOpenPair(int& x, int& y) {
+    for (x = 12; x <= 76; x++)
+        for (y = 12; y <= 72; y++) {
+            bool open = true;
+            for (int dx = -1; dx <= 2 && open; dx++)
+                for (int dy = -1; dy <= 1 && open; dy++)
+                    open = TileEnterable(x + dx, y + dy) && WalkingMap[x + dx][y + dy].Kind != 'X' &&
+                           WalkingMap[x + dx][y + dy].Occupant == NoOccupant;
+            if (open) return true;
+        }
+    return false;
+}
+
+uint8_t FindPatron() {
+    for (uint8_t i = 1; i < CharacterCount; i++) {
+        const CharacterRecord& c = Characters[i];
+        if (c.Present && !c.Dead && IsCharacterHere(i) && c.Stance != CaptiveStance) return i;
+    }
+    return NoCharacter;
+}
+
+// The patron stands right of the player, who holds the right arrow into him.
+void SetBeside(uint8_t patron) {
+    CharacterRecord& c = Characters[patron];
+    if (IsOnWalkingMap(c.X, c.Y) && WalkingMap[c.X][c.Y].Occupant == patron) WalkingMap[c.X][c.Y].Occupant = NoOccupant;
+    c.X = static_cast<uint8_t>(PlayerX + 1);
+    c.Y = PlayerY;
+    WalkingMap[c.X][c.Y].Occupant = patron;
+    c.State = c.State2 = 0;
+    c.Speed = c.Strength = 0;  // he neither dodges nor blocks
+}
+
+TEST_F(CloseCombatRoad, AStepIntoAPatronStrikesAndAStunnedOneFalls) {
+    ResumeSlot = 0;
+    ResultBoxWait = WatchResultBox;
+    TorsoLabelSeen = FigureSeen = false;
+    uint8_t patron = NoCharacter;
+    bool counterRan = false, prompted = false, fell = false;
+    StartInputScript(NewPilotAlBo() + std::vector<ScriptStepRecord>{
+        CloseWelcomePage(),
+        {"into the open, Enter",
+         [&] {
+             if (!BaseLoopShows()()) return false;
+             int x = 0, y = 0;
+             if (!FindOpenPair(x, y)) return false;
+             PutPlayerAt(x, y);
+             patron = FindPatron();
+             return patron != NoCharacter;
+         },
+         {KeyDownEvent(SDLK_RETURN), KeyUpEvent(SDLK_RETURN)}},
+        {"a step into the patron",
+         [&, settled = Settled(CombatFrameShows(0))] {
+             if (!settled()) return false;
+             SetBeside(patron);
+             return Hold(SDLK_RIGHT);
+         },
+         {}},
+        {"the time of the blow paid out",
+         [&] {
+             counterRan = counterRan || CounterAboveZero();
+             return counterRan;
+         },
+         {KeyUpEvent(SDLK_RIGHT)}},
+        {"stunned at Health 1 with a knife, a step into him",
+         [&, settled = Settled(CombatFrameShows(0))] {
+             if (!settled()) return false;
+             SetBeside(patron);
+             CharacterRecord& c = Characters[patron];
+             c.Stunned = 95;
+             c.Health = 1;
+             c.Equipment[LeftHandSlot] = EquipRecord{Knife, 0};
+             return Hold(SDLK_RIGHT);
+         },
+         {}},
+        {"Attack",
+         [&] {
+             prompted = ScreenShows(21, "Attack or manage this character?")();
+             return prompted;
+         },
+         {KeyUpEvent(SDLK_RIGHT), KeyDownEvent(SDLK_RETURN), KeyUpEvent(SDLK_RETURN)}},
+        {"he lies where he fell, Esc",
+         [&, settled = Settled(CombatFrameShows(0))] {
+             if (!settled()) return false;
+             const CharacterRecord& c = Characters[patron];
+             int sx = c.X - ViewOriginX, sy = c.Y - ViewOriginY;
+             bool knifeDown = false;
+             for (const ObjectRecord& o : GroundObjects)
+                 knifeDown = knifeDown || (o.Item == Knife && o.X == c.X && o.Y == c.Y);
+             fell = c.Dead && ScreenBuffer[sx][sy].Glyph == '%' && knifeDown;
+             return fell;
+         },
+         {KeyDownEvent(SDLK_ESCAPE)}},
+    } + QuitThroughGameMenu(Both(BaseLoopShows(), [] { return !CombatMode; })) +
+                     std::vector<ScriptStepRecord>{{"the menu again", ScreenShows(27, "L O A D   G A M E"), {}}});
+    while (!InputScriptFinished()) ASSERT_FALSE(MainMenuFrame());
+    ResultBoxWait = WaitFrames;
+    EXPECT_TRUE(FigureSeen) << "the patron's figure in the framed result screen";
+    EXPECT_TRUE(TorsoLabelSeen) << "the blow framed beside the torso";
+    EXPECT_TRUE(counterRan);
+    EXPECT_TRUE(prompted);
+    EXPECT_TRUE(fell);
+}
+
+}  // namespace
