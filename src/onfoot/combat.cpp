@@ -30,8 +30,6 @@ void CryForHelp(uint8_t) {}
 bool RunCloseCombatScreen(uint8_t, uint8_t) { return false; }
 // interim: aiming is not built; nothing is fired and no time is spent.
 void PlayerAttackAtCursor(uint8_t) {}
-// interim: the inventory is not shown yet.
-void RunInventoryScreen(uint8_t, uint8_t, uint8_t) {}
 
 // interim: the person is gone; the kill count, the quest events, the dropped
 // equipment and the corpse come with on-foot combat.
