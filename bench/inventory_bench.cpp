@@ -9,6 +9,7 @@
 #include "onfoot/inventoryscreen.h"
 #include "onfoot/onfootworld.h"
 #include "platform/input.h"
+#include "platform/runstate.h"
 #include "world/characters.h"
 #include "world/gamestate.h"
 #include "world/items.h"
