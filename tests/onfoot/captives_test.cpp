@@ -64,7 +64,14 @@ protected:
         WalkingMap[c.X][c.Y].Occupant = Him;
         CarriedWeight = 0;
     }
-    void TearDown() override { ClearOnFootLists(); }
+    void TearDown() override {
+        ClearOnFootLists();
+        ResetCharactersToPlayer();
+        PlayerOnFoot = false;
+        OnBase = false;
+        WalkedShip = 0;
+        DockedShip = NoDockedShip;
+    }
 
     InventoryScreenRecord Screen(int16_t freeUnits = 5) {
         InventoryScreenRecord s = OpenInventoryScreen(Him, 1, false);

@@ -33,7 +33,13 @@ protected:
         ZephraneLevel = 0;
         TimeUsed = 0;
     }
-    void TearDown() override { ClearOnFootLists(); }
+    void TearDown() override {
+        ClearOnFootLists();
+        ResetCharactersToPlayer();
+        OnBase = false;
+        PlayerQuickness = ZephraneLevel = 0;
+        TimeUsed = 0;
+    }
 
     // The carried slot clicked onto the action button (or the 'u' key).
     InventoryScreenRecord Use(uint8_t slot, bool unloadKey = false, int32_t* preview = nullptr) {

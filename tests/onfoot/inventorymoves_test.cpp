@@ -104,6 +104,10 @@ protected:
         QuestRunning = false;
         InventoryAskQuantity = AskQuantityDefault;
         ClearOnFootLists();
+        ResetCharactersToPlayer();
+        PlayerOnFoot = false;
+        OnBase = false;
+        TimeUsed = 0;
     }
     static inline uint16_t (*AskQuantityDefault)(uint16_t) = InventoryAskQuantity;
 };

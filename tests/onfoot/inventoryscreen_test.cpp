@@ -48,6 +48,13 @@ void ResetScene() {
     CarriedWeight = 0;
 }
 
+// What the tests leave behind: no scene, no stores.
+void LeaveScene() {
+    ResetScene();
+    OnBase = false;
+    ResetCharactersToPlayer();
+}
+
 void AddGround(uint8_t item, uint8_t load) {
     GroundObjects.push_back({item, load, Cell, Cell, OnTheBase, NoShipTag, false});
     GroundObjectCount = static_cast<uint16_t>(GroundObjects.size());
@@ -113,7 +120,7 @@ TEST(InventoryHover, EveryZoneByPage) {
     Characters[other].Y = Cell;
     InventoryScreenRecord s = OpenInventoryScreen(other, 1, false);
     EXPECT_EQ(0, HoverAt(s, 78, 22));
-    ResetScene();
+    LeaveScene();
 }
 
 TEST(InventoryTexts, InjuryLinesAndTheHoursLeft) {
@@ -144,7 +151,7 @@ TEST(InventoryTexts, InjuryLinesAndTheHoursLeft) {
         EXPECT_EQ(row.B, s.InjuryLines[1]) << row.Name;
         EXPECT_EQ(row.C, s.InjuryLines[2]) << row.Name;
     }
-    ResetScene();
+    LeaveScene();
 }
 
 TEST(InventoryTexts, WeightLineAndItsColour) {
@@ -209,7 +216,7 @@ TEST(InventoryTexts, LongGroundLinesAreCut) {
     EXPECT_NE(std::string::npos, ScreenRowText(43).find("Corpse of"));
     EXPECT_EQ(std::string::npos, ScreenRowText(40).find("TAKE ALL"));
     EXPECT_EQ(9, HoverAt(s, 6, 43));
-    ResetScene();
+    LeaveScene();
 }
 
 TEST(InventoryTexts, CarriedLabelAndTimePreviewPlacements) {
@@ -261,7 +268,7 @@ TEST(InventoryTexts, PagesDrawWhatTheyHold) {
     TimeUsed = -35;
     DrawInventoryPage(s);
     EXPECT_NE(std::string::npos, ScreenRowText(1).find("TIME USED -35"));
-    ResetScene();
+    LeaveScene();
 }
 
 TEST(InventoryTexts, FourteenEntriesScrollByOneAndThreeHundredStop) {
@@ -284,7 +291,7 @@ TEST(InventoryTexts, FourteenEntriesScrollByOneAndThreeHundredStop) {
     BackpackCount = 300;
     for (int i = 0; i < 400; i++) HandleInventoryClick(s, false, false);
     EXPECT_EQ(288, BackpackListTop);
-    ResetScene();
+    LeaveScene();
 }
 
 // The screen in a window, driven by the mouse and the keys.
@@ -300,7 +307,7 @@ protected:
     void TearDown() override {
         StopInputScript();
         GameRunning = false;
-        ResetScene();
+        LeaveScene();
         CloseOffscreenTestWindow();
     }
 };
@@ -368,7 +375,7 @@ TEST(InventoryOpening, NoScreenForTheDeadTheGoneAndThoseElsewhere) {
         PollInputHook = nullptr;
         EXPECT_EQ(Pistol, Characters[c].Equipment[8].Item) << row.Name;
     }
-    ResetScene();
+    LeaveScene();
 }
 
 }  // namespace
