@@ -271,75 +271,41 @@ void DropOnGroundBox(InventoryScreenRecord& s, const CarriedRecord& c, MoveConte
     RelistAfterPutDown(s);
 }
 
-// Into the backpack (BACKPACK tab, or the backpack box of page 2); false while
-// the item stays carried (a quantity of 0 on page 1).
-bool DropIntoBackpack(InventoryScreenRecord& s, const CarriedRecord& c, MoveContext& m) {
-    switch (c.From) {
-        case CarriedFrom::Ground:
-            ChargeTime(m, 200);
-            if (!m.Apply) return true;
-            AddToBackpack(c.Item, c.Load);
+// Into the backpack or the locker (their tabs, or the backpack box of page 2);
+// false while the item stays carried (a quantity of 0).
+bool DropIntoStore(InventoryScreenRecord& s, const CarriedRecord& c, bool locker, MoveContext& m) {
+    ItemEnd end = locker ? ItemEnd::Locker : ItemEnd::Carried;
+    if (c.From == CarriedFrom::Ground || c.From == CarriedFrom::Slot) {
+        ChargeTime(m, c.From == CarriedFrom::Ground ? 200 : BySlot(c.Slot, 400, 750, 100));
+        if (!m.Apply) return true;
+        AddToStore(locker, c.Item, c.Load);
+        NoteQuestItemEnd(c.Item, end);
+        if (c.From == CarriedFrom::Slot) {
+            Player().Equipment[c.Slot] = {};
+            return true;
+        }
+        // Of the locker's tabs only the first page's tells the quest.
+        if (!locker || s.Page == EquippedPage) RaiseItemAcquired(c.Item);
+        TakeObject(s, c.Object);
+        return true;
+    }
+    CarriedFrom from = locker ? CarriedFrom::Backpack : CarriedFrom::Locker;
+    if (c.From != from) return true;
+    uint16_t q = Quantity(m, c.Count);
+    if (q == 0) return false;
+    // Between backpack and locker a stack moves free of time on the first page.
+    if (s.Page != EquippedPage) ChargeTime(m, 200);
+    if (!m.Apply) return true;
+    for (uint16_t i = 0; i < q; i++) {
+        AddToStore(locker, c.Item, c.Load);
+        if (locker)
+            RaiseItemLost(c.Item);
+        else
             RaiseItemAcquired(c.Item);
-            NoteQuestItemEnd(c.Item, ItemEnd::Carried);
-            TakeObject(s, c.Object);
-            return true;
-        case CarriedFrom::Slot:
-            ChargeTime(m, BySlot(c.Slot, 400, 750, 100));
-            if (!m.Apply) return true;
-            AddToBackpack(c.Item, c.Load);
-            Player().Equipment[c.Slot] = {};
-            NoteQuestItemEnd(c.Item, ItemEnd::Carried);
-            return true;
-        case CarriedFrom::Locker: {
-            uint16_t q = Quantity(m, c.Count);
-            if (q == 0) return false;
-            if (s.Page == LockerPage) ChargeTime(m, 200);
-            if (!m.Apply) return true;
-            for (uint16_t i = 0; i < q; i++) {
-                AddToBackpack(c.Item, c.Load);
-                RaiseItemAcquired(c.Item);
-            }
-            NoteQuestItemEnd(c.Item, ItemEnd::Carried);
-            TakeFromStack(CarriedFrom::Locker, c.Entry, q);
-            return true;
-        }
-        default: return true;
     }
-}
-
-bool DropIntoLocker(InventoryScreenRecord& s, const CarriedRecord& c, MoveContext& m) {
-    switch (c.From) {
-        case CarriedFrom::Ground:
-            ChargeTime(m, 200);
-            if (!m.Apply) return true;
-            AddToLocker(c.Item, c.Load);
-            // Only the tab of the first page tells the quest.
-            if (s.Page == EquippedPage) RaiseItemAcquired(c.Item);
-            NoteQuestItemEnd(c.Item, ItemEnd::Locker);
-            TakeObject(s, c.Object);
-            return true;
-        case CarriedFrom::Slot:
-            ChargeTime(m, BySlot(c.Slot, 400, 750, 100));
-            if (!m.Apply) return true;
-            AddToLocker(c.Item, c.Load);
-            Player().Equipment[c.Slot] = {};
-            NoteQuestItemEnd(c.Item, ItemEnd::Locker);
-            return true;
-        case CarriedFrom::Backpack: {
-            uint16_t q = Quantity(m, c.Count);
-            if (q == 0) return s.Page != EquippedPage;
-            if (s.Page == BackpackPage) ChargeTime(m, 200);
-            if (!m.Apply) return true;
-            for (uint16_t i = 0; i < q; i++) {
-                AddToLocker(c.Item, c.Load);
-                RaiseItemLost(c.Item);
-            }
-            NoteQuestItemEnd(c.Item, ItemEnd::Locker);
-            TakeFromStack(CarriedFrom::Backpack, c.Entry, q);
-            return true;
-        }
-        default: return true;
-    }
+    NoteQuestItemEnd(c.Item, end);
+    TakeFromStack(from, c.Entry, q);
+    return true;
 }
 
 bool InsideBackpackBox() { return MouseX >= 5 && MouseX <= 74 && MouseY >= 6 && MouseY <= 36; }
@@ -367,8 +333,8 @@ bool DropOnEquippedPage(InventoryScreenRecord& s, const CarriedRecord& c, uint8_
         if (c.From == CarriedFrom::Slot) UseCarriedSlot(s, c.Slot, m);
         return true;
     }
-    if (hover == 102) return c.From == CarriedFrom::Backpack || DropIntoBackpack(s, c, m);
-    if (hover == 103 && s.LockerAvailable) return c.From == CarriedFrom::Locker || DropIntoLocker(s, c, m);
+    if (hover == 102) return DropIntoStore(s, c, false, m);
+    if (hover == 103 && s.LockerAvailable) return DropIntoStore(s, c, true, m);
     return false;
 }
 
@@ -488,16 +454,16 @@ bool DropCarriedThing(InventoryScreenRecord& s, uint8_t hover, bool shift, MoveC
                 return true;
             }
             if (InsideBackpackBox()) {
-                if (c.From == CarriedFrom::Ground) DropIntoBackpack(s, c, m);
+                if (c.From == CarriedFrom::Ground) DropIntoStore(s, c, false, m);
                 return true;
             }
             if (hover == 103 && s.LockerAvailable) {
-                if (c.From != CarriedFrom::Locker) DropIntoLocker(s, c, m);
+                DropIntoStore(s, c, true, m);
                 return true;
             }
             return false;
         default:
-            if (hover == 102 && c.From == CarriedFrom::Locker) DropIntoBackpack(s, c, m);
+            if (hover == 102) DropIntoStore(s, c, false, m);
             return true;
     }
 }

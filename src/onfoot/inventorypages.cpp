@@ -10,6 +10,7 @@
 #include "onfoot/statusline.h"
 #include "platform/input.h"
 #include "platform/screen.h"
+#include "trade/baseterminal.h"
 #include "world/characters.h"
 #include "world/gamestate.h"
 #include "world/items.h"
@@ -64,17 +65,6 @@ std::string Padded(std::string text, const std::string& field, size_t end) {
 
 // The share of a value that a load is of the full load; a full load of 0 counts nothing.
 int32_t Share(int32_t value, uint8_t load, uint8_t full) { return full == 0 ? 0 : value * load / full; }
-
-void DrawFrame() {
-    for (int x = 1; x <= 78; x++) {
-        PutCell(x, 0, 15, 196);
-        PutCell(x, 49, 15, 196);
-    }
-    for (int y = 1; y <= 48; y++) {
-        PutCell(0, y, 15, 179);
-        PutCell(79, y, 15, 179);
-    }
-}
 
 void DrawCloseBoxCorner(bool hot) {
     PutCell(77, 0, 15, 194);
@@ -372,7 +362,7 @@ bool SlotTakesCarried(const InventoryScreenRecord& s, uint8_t slot, bool) {
 }
 
 void DrawInventoryPage(const InventoryScreenRecord& s) {
-    DrawFrame();
+    DrawTerminalBorder(false);  // the same frame as the terminals'
     ClearPlayArea();
     DrawCloseBoxCorner(s.Hover == 200);
     if (IsPlayerScreen(s)) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "inputscript.h"
+#include "inventoryfixture.h"
 #include "onfoot/captives.h"
 #include "onfoot/inventoryscreen.h"
 #include "onfoot/lines.h"
@@ -36,19 +37,8 @@ class Captives : public ::testing::Test {
 protected:
     uint8_t Him = 0;
     void SetUp() override {
-        ClearOnFootLists();
-        ResetCharactersToPlayer();
-        Characters[0] = CharacterRecord{};
-        Characters[0].Present = true;
-        PlayerX = Characters[0].X = Cell;
-        PlayerY = Characters[0].Y = Cell;
-        PlayerOnFoot = false;
-        OnBase = true;
-        WalkedShip = 0;
+        PutPlayerAloneOnBase(Cell, Cell);
         WalkedShipIsFighter = true;
-        DockedShip = NoDockedShip;
-        PlayerQuickness = 0;
-        TimeUsed = 0;
         PlayerMissions.Fill(PlayerMissionRecord{});
         for (uint16_t& units : CargoUnits) units = 0;
         for (int x = 0; x < WalkingMapWidth + 2; x++)
@@ -62,16 +52,8 @@ protected:
         c.Stunned = 95;
         c.ShipIndex = OnTheBase;
         WalkingMap[c.X][c.Y].Occupant = Him;
-        CarriedWeight = 0;
     }
-    void TearDown() override {
-        ClearOnFootLists();
-        ResetCharactersToPlayer();
-        PlayerOnFoot = false;
-        OnBase = false;
-        WalkedShip = 0;
-        DockedShip = NoDockedShip;
-    }
+    void TearDown() override { LeaveInventoryScene(); }
 
     InventoryScreenRecord Screen(int16_t freeUnits = 5) {
         InventoryScreenRecord s = OpenInventoryScreen(Him, 1, false);

@@ -2,6 +2,7 @@
 // drugs with their losses, their levels and an overdose.
 #include <gtest/gtest.h>
 
+#include "inventoryfixture.h"
 #include "onfoot/combat.h"
 #include "onfoot/drugs.h"
 #include "onfoot/inventoryscreen.h"
@@ -21,25 +22,9 @@ namespace {
 class Drugs : public ::testing::Test {
 protected:
     void SetUp() override {
-        ClearOnFootLists();
-        ResetCharactersToPlayer();
-        Characters[0] = CharacterRecord{};
-        Characters[0].Present = true;
-        PlayerX = Characters[0].X = 10;
-        PlayerY = Characters[0].Y = 10;
-        PlayerOnFoot = false;
-        OnBase = true;
-        PlayerQuickness = 0;
-        ZephraneLevel = 0;
-        TimeUsed = 0;
+        PutPlayerAloneOnBase(10, 10);
     }
-    void TearDown() override {
-        ClearOnFootLists();
-        ResetCharactersToPlayer();
-        OnBase = false;
-        PlayerQuickness = ZephraneLevel = 0;
-        TimeUsed = 0;
-    }
+    void TearDown() override { LeaveInventoryScene(); }
 
     // The carried slot clicked onto the action button (or the 'u' key).
     InventoryScreenRecord Use(uint8_t slot, bool unloadKey = false, int32_t* preview = nullptr) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "inventoryfixture.h"
 #include "onfoot/carrieditems.h"
 #include "onfoot/combat.h"
 #include "onfoot/groundobjects.h"
@@ -29,9 +30,9 @@
 namespace {
 
 struct StoresRecord {
-    std::vector<std::pair<uint8_t, EquipRecord>> Slots;
-    std::vector<BackpackItemRecord> Pack, Lock;
-    std::vector<EquipRecord> Ground;  // at the player's cell, in record order
+    std::vector<std::pair<uint8_t, EquipRecord>> Slots = {};
+    std::vector<BackpackItemRecord> Pack = {}, Lock = {};
+    std::vector<EquipRecord> Ground = {};  // at the player's cell, in record order
 };
 
 constexpr uint8_t Cell = 10;
@@ -79,19 +80,7 @@ std::string Shown() {
 class InventoryMoves : public ::testing::Test {
 protected:
     void SetUp() override {
-        ClearOnFootLists();
-        ResetCharactersToPlayer();
-        Characters[0] = CharacterRecord{};
-        Characters[0].Present = true;
-        PlayerX = Characters[0].X = Cell;
-        PlayerY = Characters[0].Y = Cell;
-        PlayerOnFoot = false;
-        OnBase = true;
-        WalkedShip = 0;
-        DockedShip = NoDockedShip;
-        PlayerQuickness = 0;
-        TimeUsed = 0;
-        CombatMode = false;
+        PutPlayerAloneOnBase(Cell, Cell);
         QuestRunning = true;
         QuestEventsOffered = 0;
         QuestItems.Fill(QuestItemRecord{});
@@ -103,11 +92,7 @@ protected:
     void TearDown() override {
         QuestRunning = false;
         InventoryAskQuantity = AskQuantityDefault;
-        ClearOnFootLists();
-        ResetCharactersToPlayer();
-        PlayerOnFoot = false;
-        OnBase = false;
-        TimeUsed = 0;
+        LeaveInventoryScene();
     }
     static inline uint16_t (*AskQuantityDefault)(uint16_t) = InventoryAskQuantity;
 };
@@ -270,7 +255,9 @@ TEST_F(InventoryMoves, EveryDropByPageTargetAndSource) {
         // The preview prices a stack as if all of it moved; a "How many?" answered 0 charges nothing.
         bool cancelled = row.Source != Slot && row.Quantity == 0 && row.Before.Pack.size() + row.Before.Lock.size() > 0 &&
                          (row.Source == Pack ? row.Before.Pack : row.Before.Lock)[row.Selection - 1].Count > 1;
-        if (!cancelled) EXPECT_EQ(TimeUsed, preview) << row.Name << ": the preview differs from the charge";
+        if (!cancelled) {
+            EXPECT_EQ(TimeUsed, preview) << row.Name << ": the preview differs from the charge";
+        }
         EXPECT_EQ(row.Events, QuestEventsOffered) << row.Name;
         EXPECT_EQ(row.StillCarried, s.Selection != 0) << row.Name;
         EXPECT_EQ(static_cast<int32_t>(ComputeCarriedWeight()), CarriedWeight) << row.Name;

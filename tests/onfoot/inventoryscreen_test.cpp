@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "inputscript.h"
+#include "inventoryfixture.h"
 #include "onfoot/combat.h"
 #include "onfoot/groundobjects.h"
 #include "onfoot/inventorypages.h"
@@ -31,28 +32,14 @@ namespace {
 constexpr uint8_t Cell = 10;
 
 void ResetScene() {
-    ClearOnFootLists();
-    ResetCharactersToPlayer();
-    Characters[0] = CharacterRecord{};
-    Characters[0].Present = true;
-    PlayerX = Characters[0].X = Cell;
-    PlayerY = Characters[0].Y = Cell;
-    PlayerOnFoot = false;
-    OnBase = true;
-    WalkedShip = 0;
-    DockedShip = NoDockedShip;
-    PlayerQuickness = 0;
-    TimeUsed = 0;
-    CombatMode = false;
+    PutPlayerAloneOnBase(Cell, Cell);
     PlayerWounds.Fill(WoundRecord{});
-    CarriedWeight = 0;
 }
 
 // What the tests leave behind: no scene, no stores.
 void LeaveScene() {
-    ResetScene();
-    OnBase = false;
-    ResetCharactersToPlayer();
+    PlayerWounds.Fill(WoundRecord{});
+    LeaveInventoryScene();
 }
 
 void AddGround(uint8_t item, uint8_t load) {
