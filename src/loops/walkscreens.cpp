@@ -4,6 +4,7 @@
 #include "handheld/gamemenu.h"
 #include "handheld/handheld.h"
 #include "onfoot/combat.h"
+#include "onfoot/inventoryscreen.h"
 #include "onfoot/lookmode.h"
 #include "onfoot/sight.h"
 #include "platform/dialogs.h"

@@ -45,6 +45,4 @@ void SpreadHostility(uint8_t, uint8_t) {}
 uint8_t RallyBystanders(uint8_t, uint8_t, bool) { return 0; }
 // interim: aiming is not built; nothing is fired and no time is spent.
 void PlayerAttackAtCursor(uint8_t) {}
-// interim: the inventory is not shown yet.
-void RunInventoryScreen(uint8_t, uint8_t, uint8_t) {}
 

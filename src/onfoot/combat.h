@@ -19,8 +19,6 @@ constexpr uint16_t MaxKills = 65500;  // a count of CharacterKills stops here
 
 extern bool CombatOnArrival;  // combat mode starts as soon as the player steps onto the base
 
-// The inventory and status screen of a character: mode 1 inventory, 2 the backpack.
-void RunInventoryScreen(uint8_t character, uint8_t mode, uint8_t other);
 // What a hostile behaviour of a character leaves for the end of its step: the
 // step to take, and whether its target was lost or a weapon must be sought.
 struct HostileStepRecord {

@@ -7,6 +7,7 @@
 #include "onfoot/basemusic.h"
 #include "onfoot/behaviour.h"
 #include "onfoot/combat.h"
+#include "onfoot/inventoryscreen.h"
 #include "onfoot/lines.h"
 #include "onfoot/lookmode.h"
 #include "onfoot/onfootview.h"

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "onfoot/combat.h"
+#include "onfoot/inventoryscreen.h"
 #include "onfoot/combatmode.h"
 #include "onfoot/interaction.h"
 #include "onfoot/lines.h"

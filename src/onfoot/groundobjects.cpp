@@ -44,27 +44,6 @@ uint8_t WalkedCraftTag() {
     return tag >= 1 && tag <= 15 ? tag : 0;
 }
 
-}  // namespace
-
-void PlaceDroppedObject(ObjectRecord& o, const CharacterRecord& c) {
-    o.X = c.X;
-    o.Y = c.Y;
-    o.ShipInFighterTable = false;
-    if (!PlayerOnFoot) {
-        o.ShipIndex = OnTheBase;
-        o.ShipTag = NoShipTag;
-    } else if (DockedShip == NoDockedShip || c.X > 43) {
-        o.ShipIndex = 0;
-        o.ShipTag = NoShipTag;
-    } else {
-        o.ShipIndex = WalkedShip;
-        o.ShipInFighterTable = WalkedShipIsFighter;
-        o.ShipTag = WalkedCraftTag();
-    }
-}
-
-namespace {
-
 bool SawTheTheft(size_t c, uint8_t victim) {
     const CharacterRecord& w = Characters[c];
     if (c == victim || !w.Present || w.Dead || !IsCharacterHere(static_cast<uint8_t>(c))) return false;
@@ -101,6 +80,23 @@ uint8_t BanDays(uint8_t kind) {
 }
 
 }  // namespace
+
+void PlaceDroppedObject(ObjectRecord& o, const CharacterRecord& c) {
+    o.X = c.X;
+    o.Y = c.Y;
+    o.ShipInFighterTable = false;
+    if (!PlayerOnFoot) {
+        o.ShipIndex = OnTheBase;
+        o.ShipTag = NoShipTag;
+    } else if (DockedShip == NoDockedShip || c.X > 43) {
+        o.ShipIndex = 0;
+        o.ShipTag = NoShipTag;
+    } else {
+        o.ShipIndex = WalkedShip;
+        o.ShipInFighterTable = WalkedShipIsFighter;
+        o.ShipTag = WalkedCraftTag();
+    }
+}
 
 void ListThingsUnderCharacter(uint8_t i) {
     ListedGroundObjects = 0;

@@ -4,6 +4,9 @@
 #pragma once
 #include <cstdint>
 
+struct CharacterRecord;
+struct ObjectRecord;
+
 // The line code of a character in the list of things on a cell; a ground object's
 // line carries its record number (1..65000).
 constexpr uint16_t CharacterLineCode = 65100;
@@ -11,11 +14,9 @@ constexpr uint16_t CharacterLineCode = 65100;
 // Fills ListLines, ListLineCodes and ListLineCount (at most 90 lines) with the
 // other characters, living or dead, and the ground objects on character i's cell.
 void ListThingsUnderCharacter(uint8_t i);
-struct ObjectRecord;
-struct CharacterRecord;
-// The place of a thing character c puts down at his feet: on the base, aboard the
-// player's own ship, or aboard the other ship of two docked ones by the side of
-// the seam it lies on.
+// Puts an object down at character c's cell and gives it the place c stands in:
+// the base, the player's own ship, or (columns up to 43 of a two-ship scene) the
+// other craft.
 void PlaceDroppedObject(ObjectRecord& o, const CharacterRecord& c);
 // The first empty equipment slot of character i in the order 8, 7, 6, 5, 4, 3
 // (hands, then belt and shoulders); 0 when all six hold something.

@@ -15,6 +15,7 @@
 #include "onfoot/basemap.h"
 #include "onfoot/characterlinks.h"
 #include "onfoot/combat.h"
+#include "onfoot/inventoryscreen.h"
 #include "onfoot/onfootview.h"
 #include "onfoot/onfootworld.h"
 #include "onfoot/place.h"
@@ -265,7 +266,7 @@ void BumpConsole(int x, int y) {
     } else if (PlayerOnFoot && !OnBase && kind != 'C' && kind != 'D' && OnOwnShip(x)) {
         SitAtTurret(x, y);
     } else if (PlayerOnFoot && kind == 'D' && OnOwnShip(x)) {
-        if (Ask(PromptLocker)) InteractionHooks.Inventory(0, 3, 0);
+        if (Ask(PromptLocker)) InteractionHooks.Inventory(0, 3, 1);
     } else if ((PlayerOnFoot && kind == 'C') || !PlayerOnFoot) {
         if (Ask(PromptTerminal)) OpenConsole(static_cast<uint8_t>(x), static_cast<uint8_t>(y));
     }

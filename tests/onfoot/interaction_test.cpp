@@ -39,7 +39,9 @@
 namespace {
 
 std::vector<std::string> Calls;
-void RecordInventory(uint8_t k, uint8_t mode, uint8_t) { Calls.push_back("Inventory " + std::to_string(k) + " " + std::to_string(mode)); }
+void RecordInventory(uint8_t k, uint8_t mode, uint8_t locker) {
+    Calls.push_back("Inventory " + std::to_string(k) + " " + std::to_string(mode) + " " + std::to_string(locker));
+}
 void RecordTerminal(uint8_t kind) { Calls.push_back("Terminal " + std::to_string(kind)); }
 void RecordCargo() { Calls.push_back("Cargo"); }
 void RecordControls() { Calls.push_back("Controls"); }
@@ -230,11 +232,11 @@ TEST_F(Interaction, TheBumpsOnTheBaseMap) {
          },
          {},
          {}},
-        {"a stunned character is managed at once", [] { Characters[Add(21, 20, "Ann", "Lee")].Stunned = 91; }, {}, {"Inventory 1 1"}},
+        {"a stunned character is managed at once", [] { Characters[Add(21, 20, "Ann", "Lee")].Stunned = 91; }, {}, {"Inventory 1 1 0"}},
         {"a captive: Manage",
          [] { Characters[Add(21, 20, "Ann", "Lee")].Stance = CaptiveStance; },
          {TapKey(SDLK_DOWN, ScreenShows(21, "Talk to or manage this character?")), TapKey(SDLK_RETURN)},
-         {"Inventory 1 1"}},
+         {"Inventory 1 1 0"}},
         {"a captive: Escape",
          [] { Characters[Add(21, 20, "Ann", "Lee")].Stance = CaptiveStance; },
          {Answer(SDLK_ESCAPE, "Talk to or manage this character?")},
@@ -336,7 +338,7 @@ TEST_F(Interaction, TheBumpsAboardTheShip) {
              aboard(false);
              SetCell(21, 20, 22, 7, 'D');
          },
-         {Answer(SDLK_RETURN, "Access your locker?")}, {"Inventory 0 3"}},
+         {Answer(SDLK_RETURN, "Access your locker?")}, {"Inventory 0 3 1"}},
         {"the cargo console", [&] {
              aboard(false);
              SetCell(21, 20, 22, 7, 'C');

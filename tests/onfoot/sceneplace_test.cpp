@@ -69,6 +69,7 @@ TEST_F(ScenePlaceTest, CharactersAndSmokeFollowOnePlaceRule) {
 
 TEST_F(ScenePlaceTest, IndexesPastTheTablesAreNobodyAndNoSmoke) {
     ResetCharactersToPlayer();
+    Characters[0].ShipIndex = OnTheBase;  // an earlier test may have left him aboard
     EXPECT_TRUE(IsCharacterInScene(0));
     for (int index : {1, 249, 250, 255, -1}) EXPECT_FALSE(IsCharacterInScene(index)) << index;
     Smoke.assign(1, SmokeRecord{5, 6, 7, 150, 65500, 250, true});
