@@ -81,7 +81,7 @@ TEST_F(HandheldPagesRoad, APilotReadsEveryPageAndChartsACourseByHand) {
                 ClickAt(68, 21, ScreenShows(6, "2/4")),
                 ClickAt(68, 27, ScreenHolds("(*)")),
                 ClickAt(56, 27, ScreenShows(5, "Loye System")),
-                ClickAt(vx, vy, ScreenHolds("Vortex Prime")),
+                ClickAt(vx, vy, ScreenHolds("Vortex")),
                 {"Esc once charted",
                  [&] {
                      charted = !ChartedCourse.empty() && ChartedCourse.front() == loye &&
@@ -96,8 +96,10 @@ TEST_F(HandheldPagesRoad, APilotReadsEveryPageAndChartsACourseByHand) {
             } +
             QuitThroughGameMenu([&] {
                 if (!inFlight()) return false;
-                if (!ScreenShows(1, "JUMP TO")() || !ScreenHolds("Vortex Prime")()) return false;
-                aimed = true;
+                // The readout scrolls the name past, upper-cased.
+                if (!ScreenShows(1, "JUMP TO")() || !ScreenShows(2, "VORTEX")()) return false;
+                aimed = SelectedNavPoint >= 1 && SelectedNavPoint <= NavPointCount &&
+                        NavPoints[SelectedNavPoint].IsJumpPoint && NavPoints[SelectedNavPoint].Target == vortex;
                 return true;
             }) +
             std::vector<ScriptStepRecord>{{"the menu again", ScreenShows(27, "L O A D   G A M E"), {}}},
