@@ -283,6 +283,8 @@ TEST_F(PagesFixture, TheManifestPagesTenLinesAndCountsTheRoomLeft) {
 }
 
 TEST_F(PagesFixture, CargoSpaceAndCabins) {
+    PlayerShipType = 1;
+    CargoExpansion = false;
     int capacity = PlayerCargoCapacity();
     ASSERT_GT(capacity, 45);
     CargoUnits[1] = 40;
@@ -416,6 +418,27 @@ TEST_F(PagesFixture, APointedBaseShowsItsTradeAndWhereItIs) {
     HandheldHooks.TargetStock = stock;
     HandheldHooks.StockRate = rate;
     BaseVisited.Fill(false);
+}
+
+TEST_F(PagesFixture, BasinsListsComeFromTheLiveMarket) {
+    ASSERT_NE(nullptr, HandheldHooks.TargetStock) << "the loops fill the market hooks";
+    S.ReferencePrices.Fill(0);
+    WorkOutTradeLists(S, 4);
+    ASSERT_NE(0, S.TopImports[1]);
+    ASSERT_NE(0, S.TopExports[1]);
+    auto score = [](uint8_t c, int sign) {
+        return HandheldHooks.StockRate(4, c) + sign * (HandheldHooks.TargetStock(4, c) / 100);
+    };
+    for (int k = 1; k <= TradeListSize; k++) {
+        if (uint8_t c = S.TopImports[k]) {
+            EXPECT_LE(HandheldHooks.StockRate(4, c), -5) << int(c);
+            if (k > 1) EXPECT_LE(score(S.TopImports[k - 1], -1), score(c, -1)) << k;
+        }
+        if (uint8_t c = S.TopExports[k]) {
+            EXPECT_GE(HandheldHooks.StockRate(4, c), 5) << int(c);
+            if (k > 1) EXPECT_GE(score(S.TopExports[k - 1], 1), score(c, 1)) << k;
+        }
+    }
 }
 
 // ---- statistics ----
