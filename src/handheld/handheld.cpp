@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "casino/casinoship.h"
 #include "fleets/news.h"
 #include "fleets/war.h"
 #include "handheld/gamemenu.h"
@@ -100,8 +99,7 @@ bool PageTurns(uint8_t page) {
 
 void OpenMaps(HandheldStateRecord& s) {
     s.Page = PageSectorMap;
-    s.SystemColourSlot.Fill(1);
-    s.MapBlinkCounter = 0;
+    if (HandheldHooks.ChooseSectorMap) HandheldHooks.ChooseSectorMap();
 }
 
 void OpenPageWithCount(HandheldStateRecord& s, uint8_t page, uint16_t count) {
@@ -134,16 +132,18 @@ void PressTopButton(HandheldStateRecord& s, uint8_t code) {
             return;
         case 3:
             s.PageIndex = 1;
-            if (s.Page == PageMissions)
+            if (s.Page == PageMissions) {
                 s.Page = PageHome;
-            else
-                OpenPageWithCount(s, PageMissions, CountHandheldMissions(s));
+            } else {
+                s.Page = PageMissions;
+                EnterMissionsPage(s);
+            }
             return;
         case 4:
             if (s.Page == PageManifest)
                 s.Page = PageHome;
             else
-                OpenPageWithCount(s, PageManifest, CountManifestPages());
+                OpenPageWithCount(s, PageManifest, CountManifestPages(s));
             return;
         case 5:
             s.PageIndex = 1;
@@ -179,7 +179,7 @@ void PressHandheldButton(HandheldStateRecord& s, uint8_t code) {
         return;
     }
     switch (code) {
-        case 7: OpenPageWithCount(s, PageTrade, CountTradePages()); break;
+        case 7: OpenPageWithCount(s, PageTrade, BuildTradeList(s)); break;
         case 8:
         case 9: OpenMaps(s); break;
         case 10: s.Page = PageSystemMap; break;
@@ -191,7 +191,10 @@ void PressHandheldButton(HandheldStateRecord& s, uint8_t code) {
         case 16: OpenPageWithCount(s, PageAchievements, AchievementPageCount()); break;
         case PreviousButton:
         case NextButton:
-            if (s.Page == PageMissions || PageTurns(s.Page)) TurnSubPage(s, code == NextButton);
+            if (s.Page == PageMissions)
+                StepHandheldMission(s, code == NextButton);
+            else if (PageTurns(s.Page))
+                TurnSubPage(s, code == NextButton);
             break;
         case DeleteButton:
             if (s.Page == PageMissions && s.MissionDeletable) DeleteHandheldMission(s);
@@ -214,83 +217,28 @@ void PressHandheldButton(HandheldStateRecord& s, uint8_t code) {
 void TurnHandheldWheel(HandheldStateRecord& s, bool up) {
     if (s.Page == PageHome) {
         PressHandheldButton(s, up ? NewsUpButton : NewsDownButton);
-    } else if (s.Page == PageMissions || PageTurns(s.Page)) {
+    } else if (s.Page == PageMissions) {
+        StepHandheldMission(s, !up);
+    } else if (PageTurns(s.Page)) {
         TurnSubPage(s, !up);
     }
 }
 
 namespace {
 
-// The player's place on the system map: the border cells when he is past it.
-uint8_t MapCell(uint16_t position, uint16_t origin, uint16_t low, uint16_t high, uint8_t last) {
-    if (position < low) return 2;
-    if (position > high) return last;
-    return static_cast<uint8_t>((position - origin) / 100 + 1);
-}
-
-uint8_t NavCell(uint16_t position, uint16_t origin) {
-    int cell = (static_cast<int>(position) - origin) / 100 + 1;
-    return static_cast<uint8_t>(std::clamp(cell, 0, 255));
-}
-
-std::string BaseKindLabel(uint8_t kind) {
-    switch (kind) {
-        case 1: return "(Mining)";
-        case 2: return "(Agricultural)";
-        case 3: return "(Refinery)";
-        case 4: return "(Pleasure)";
-        case 5:
-        case 12: return "(Pirate Base)";
-        case 9: return "(Prison Base)";
-        case 10: return "(Refuelling Depot)";
-        case 11: return "(Research Facility)";
-        case 14: return "(Kelvite Base)";
-        case 15: return "(Grathuun Base)";
-        case 16: return "(Capital Planet)";
-        default: return "";
-    }
-}
-
-// The nav points of the current system for the system map; while landed the
-// player stands at his base's nav point, which becomes the destination when none is.
-void ListNavPoints(HandheldStateRecord& s, uint16_t& playerX, uint16_t& playerY, uint8_t& selected) {
+// While landed the player stands at his base's nav point, which becomes the
+// destination when none is.
+void PlaceLandedPlayer(uint16_t& playerX, uint16_t& playerY, uint8_t& selected) {
+    if (!OnBase) return;
     LookUpUniverse(CurrentSystem, 0);
     uint8_t count = std::min<uint8_t>(UniverseNavCount, MaxNavPoints);
-    s.NavDisplayCount = count;
     for (uint8_t n = 1; n <= count; n++) {
         LookUpUniverse(CurrentSystem, n);
-        NavDisplayRecord& entry = s.NavDisplay[n];
-        entry = {};
-        entry.Column = NavCell(UniverseNavX, 20950);
-        entry.Row = NavCell(UniverseNavY, 20850);
-        if (!UniverseBaseName.empty()) {
-            entry.Glyph = 15;
-            entry.Name = UniverseBaseName;
-            entry.KindLabel = BaseKindLabel(UniverseBaseKind);
-            if (OnBase && UniverseBaseNumber == CurrentBase) {
-                playerX = UniverseNavX;
-                playerY = UniverseNavY;
-                if (selected == 0) selected = n;
-            }
-        } else if (UniverseJumpTarget != 0) {
-            entry.Glyph = 21;
-            LookUpUniverse(UniverseJumpTarget, 0);
-            entry.Name = "Jump to " + UniverseSystemName;
-        } else if (CurrentSystem == 24 && n == 2 && CasinoShipAfloat) {
-            entry.Name = CasinoShipName;
-            entry.KindLabel = "(Casino Ship)";
-        }
+        if (UniverseBaseName.empty() || UniverseBaseNumber != CurrentBase) continue;
+        playerX = UniverseNavX;
+        playerY = UniverseNavY;
+        if (selected == 0) selected = n;
     }
-}
-
-// The sector map opens scrolled to the current system.
-void ScrollSectorMapToSystem(HandheldStateRecord& s) {
-    LookUpUniverse(CurrentSystem, 0);
-    int column = UniverseMapColumn + 1, row = UniverseMapRow + 2;
-    if (UniverseQuadrant == 1 || UniverseQuadrant == 4) row += 43;
-    if (UniverseQuadrant == 3 || UniverseQuadrant == 4) column += 45;
-    s.SectorMapOffsetX = static_cast<uint8_t>(std::clamp(column - 24, 0, 44));
-    s.SectorMapOffsetY = static_cast<uint8_t>(std::clamp(row - 24, 0, 42));
 }
 
 }  // namespace
@@ -303,15 +251,12 @@ void OpenHandheldState(HandheldStateRecord& s) {
     if (HandheldHooks.ReadIndexPrices && !HandheldHooks.ReadIndexPrices(s.ReferencePrices)) s.ReferencePrices.Fill(0);
     if (OnBase && HandheldHooks.EnterLandedSystem) HandheldHooks.EnterLandedSystem();
     RefreshFleetMarkers();
-    s.SystemColourSlot.Fill(1);
     uint16_t playerX = 0, playerY = 0;
     uint8_t selected = 0;
     if (HandheldHooks.ReadFlightPlace) HandheldHooks.ReadFlightPlace(playerX, playerY, selected);
-    ListNavPoints(s, playerX, playerY, selected);
+    PlaceLandedPlayer(playerX, playerY, selected);
     if (HandheldHooks.WriteFlightPlace) HandheldHooks.WriteFlightPlace(playerX, playerY, selected);
-    ScrollSectorMapToSystem(s);
-    s.PlayerMapColumn = MapCell(playerX, 20950, 21050, 25250, 44);
-    s.PlayerMapRow = MapCell(playerY, 20850, 20950, 24950, 42);
+    if (HandheldHooks.SetUpMaps) HandheldHooks.SetUpMaps();
     SetMouseBounds(0, 0, 79, 49);
 }
 
@@ -351,13 +296,14 @@ void HandheldFrame(HandheldStateRecord& s) {
     KeyHeld[KeyWheelUp] = KeyHeld[KeyWheelDown] = false;
     if (ActivationHeld()) {
         PressHandheldButton(s, s.Hovered);
+        if (OnMapPage(s.Page) && HandheldHooks.ClickMap) HandheldHooks.ClickMap(s.Page == PageSectorMap);
         if (s.Page == PageSave) ClickSaveSlot(s);
         if (s.Page == PageLoad) ClickLoadSlot(s);
     }
     ReadMouse();
     DrawMouseCursor(1);
     MoveMouseByKeys(true);
-    s.DragColumn = s.DragRow = 0;  // interim: the maps are not built yet, so nothing drags
+    if (HandheldHooks.DragMap) HandheldHooks.DragMap(s.Page == PageSectorMap);
     HandheldKeys(s);
     PresentScreen();
     if (QuitRequested) s.Done = true;

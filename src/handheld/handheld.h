@@ -29,14 +29,10 @@ constexpr int ReferencePriceCount = 40;
 constexpr int AchievementLinesPerPage = 14;
 constexpr int NewsLinesShown = 16;
 
-// A nav point of the current system as the system map shows it.
-struct NavDisplayRecord {
-    std::string Name;
-    std::string KindLabel;
-    uint8_t Glyph = 32;  // 15 a base, 21 a jump point, 32 anything else
-    uint8_t Column = 0;
-    uint8_t Row = 0;
-};
+constexpr int ManifestLinesPerPage = 10;
+constexpr int TradeLinesPerPage = 15;
+constexpr int TradeListSize = 10;  // commodities in the top imports and in the top exports
+constexpr int TradeBaseCapacity = 46;  // the bases of the star map
 
 // Everything the screen keeps while it is open; nothing of it survives closing.
 struct HandheldStateRecord {
@@ -50,17 +46,19 @@ struct HandheldStateRecord {
     uint8_t SelectedMissionNumber = 1;
     bool MissionDeletable = false;
     bool SaveDone = false;  // the save page has saved: no slot answers until SAVE is clicked twice
+    // The lines of the manifest or of the trade page in ListLines.
+    uint16_t ListCount = 0;
+    // The trade page: each line's system and quadrant; the line whose imports
+    // and exports were last worked out (0 none), the two lists best first, and
+    // how often they were worked out.
+    IndexedArray<uint8_t, 1, TradeBaseCapacity> TradeRowSystem;
+    IndexedArray<uint8_t, 1, TradeBaseCapacity> TradeRowQuadrant;
     uint8_t TradeInfoRow = 0;
+    IndexedArray<uint8_t, 1, TradeListSize> TopImports;
+    IndexedArray<uint8_t, 1, TradeListSize> TopExports;
+    uint32_t TradeListsWorkedOut = 0;
     IndexedArray<SaveSlotRecord, 1, SaveSlotCount> Slots;  // the save and load pages' list
     IndexedArray<double, 1, ReferencePriceCount> ReferencePrices;
-    uint8_t SectorMapOffsetX = 0;  // 0..44
-    uint8_t SectorMapOffsetY = 0;  // 0..42
-    uint8_t DragColumn = 0, DragRow = 0;  // the pointer of the previous frame of a map drag; 0 none
-    uint8_t MapBlinkCounter = 0;
-    IndexedArray<uint8_t, 1, SystemCount> SystemColourSlot;
-    uint8_t PlayerMapColumn = 0, PlayerMapRow = 0;
-    IndexedArray<NavDisplayRecord, 1, MaxNavPoints> NavDisplay;
-    uint8_t NavDisplayCount = 0;
     bool Done = false;
 };
 
@@ -79,6 +77,18 @@ struct HandheldHookRecord {
     // the saved one unless fresh) and the wingmen for hire of a system.
     void (*BuildCommodityMarket)(bool fresh) = nullptr;
     void (*GenerateWingmenForHire)(uint8_t system) = nullptr;
+    // The normal stock and the hourly rate of a base's commodity, market events applied.
+    uint16_t (*TargetStock)(int base, int commodity) = nullptr;
+    int16_t (*StockRate)(int base, int commodity) = nullptr;
+    // The flight's maps in the handheld's window: set up at the opening around
+    // the current system; the sector map chosen (its blinking starts over); a
+    // frame of the sector map (true) or the system map; a click on it; and the
+    // drag step, which follows the pointer only on the sector map.
+    void (*SetUpMaps)() = nullptr;
+    void (*ChooseSectorMap)() = nullptr;
+    void (*DrawMap)(bool sector) = nullptr;
+    void (*ClickMap)(bool sector) = nullptr;
+    void (*DragMap)(bool sector) = nullptr;
 };
 extern HandheldHookRecord HandheldHooks;
 
@@ -97,6 +107,6 @@ void PressHandheldButton(HandheldStateRecord& state, uint8_t code);
 // The mouse wheel on the page shown.
 void TurnHandheldWheel(HandheldStateRecord& state, bool up);
 // The device, the panel of buttons and the page; the clock unless a map is shown.
-void DrawHandheld(const HandheldStateRecord& state);
+void DrawHandheld(HandheldStateRecord& state);
 // One frame of the screen: input, drawing, the buttons and the keys.
 void HandheldFrame(HandheldStateRecord& state);

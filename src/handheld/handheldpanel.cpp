@@ -175,7 +175,7 @@ void Connectors(const HandheldStateRecord& s) {
 
 }  // namespace
 
-void DrawHandheld(const HandheldStateRecord& s) {
+void DrawHandheld(HandheldStateRecord& s) {
     DrawDevice();
     TopButtons(s);
     LowerButtons(s);

@@ -40,26 +40,38 @@ bool FleetMarkerOrder = false;
 NavMapEntryRecord NavMapEntries[MaxNavPoints + 1];
 uint8_t NavMapEntryCount = 0;
 
+const MapWindowRecord NavMapWindow = {2, 44, 2, 42, 0, 0, 7, false};
+const MapWindowRecord HandheldMapWindow = {3, 45, 4, 44, 1, 2, 33, true};
+
+bool InMapWindow(const MapWindowRecord& w, int x, int y) { return x >= w.Left && x <= w.Right && y >= w.Top && y <= w.Bottom; }
+bool MouseInMapWindow(const MapWindowRecord& w) { return InMapWindow(w, MouseX, MouseY); }
+
 namespace {
 
 constexpr uint8_t CourseColour = 11;
 
-bool InMapWindow(int x, int y) { return x >= 2 && x <= 44 && y >= 2 && y <= 42; }
 bool MouseIn(int x1, int y1, int x2, int y2) { return MouseX >= x1 && MouseX <= x2 && MouseY >= y1 && MouseY <= y2; }
 bool MouseNear(int x, int y) { return std::abs(MouseX - x) <= 1 && std::abs(MouseY - y) <= 1; }
 
 uint16_t MarkerCount() { return static_cast<uint16_t>(std::min<size_t>(FleetMarkerCount, FleetMarkers.size())); }
 bool FleetDestination() { return FleetIsNavTarget && SelectedFleetMarker < MarkerCount(); }
 
-void WriteCorners(int column, int row, uint8_t colour, bool window) {
-    if (window) {
-        WriteMapWindowText(column - 1, row - 1, colour, "\xDA \xBF", 0, 0);
-        WriteMapWindowText(column - 1, row + 1, colour, "\xC0 \xD9", 0, 0);
+// The brackets round a map cell, clipped to the window or not.
+void WriteCorners(const MapWindowRecord& w, int column, int row, uint8_t colour, bool clipped) {
+    if (clipped) {
+        WriteMapWindowText(w, column - 1, row - 1, colour, "\xDA \xBF", 0, 0);
+        WriteMapWindowText(w, column - 1, row + 1, colour, "\xC0 \xD9", 0, 0);
     } else {
-        WriteText(column - 1, row - 1, colour, "\xDA \xBF");
-        WriteText(column - 1, row + 1, colour, "\xC0 \xD9");
+        WriteText(column - 1 + w.ShiftColumn, row - 1 + w.ShiftRow, colour, "\xDA \xBF");
+        WriteText(column - 1 + w.ShiftColumn, row + 1 + w.ShiftRow, colour, "\xC0 \xD9");
     }
 }
+
+// The map cell (x, y) of the system map is under the pointer, or next to it.
+bool MouseNear(const MapWindowRecord& w, int x, int y) { return MouseNear(x + w.ShiftColumn, y + w.ShiftRow); }
+
+// While landed, the nav point of the base the player stands on.
+bool LandedAt(const NavMapEntryRecord& e) { return OnBase && e.BaseNumber != 0 && e.BaseNumber == CurrentBase; }
 
 // Days the player is still banned from what stands at nav point p; 0 none.
 int BanDaysAt(uint8_t p) {
@@ -73,15 +85,16 @@ int BanDaysAt(uint8_t p) {
     return 0;
 }
 
-void DrawNavPointDetails(uint8_t p) {
+void DrawNavPointDetails(const MapWindowRecord& w, uint8_t p) {
     const NavMapEntryRecord& e = NavMapEntries[p];
-    WriteText(51, 7, 7, "Nav " + std::to_string(p));
-    WriteText(51, 9, 7, e.Name);
-    WriteText(51, 10, 7, e.KindText);
+    int row = w.DetailsRow;
+    WriteText(51, row, 7, "Nav " + std::to_string(p));
+    WriteText(51, row + 2, 7, e.Name);
+    WriteText(51, row + 3, 7, e.KindText);
     int days = BanDaysAt(p);
     if (days <= 0) return;
     std::string text = days == 1 ? "Banned: 1 day left" : "Banned: " + std::to_string(days) + " days left";
-    WriteText(51, e.KindText.empty() ? 12 : 13, 12, text);
+    WriteText(51, row + (e.KindText.empty() ? 5 : 6), 12, text);
 }
 
 std::string ShortFlagshipName(const std::string& name, uint8_t faction) {
@@ -89,32 +102,34 @@ std::string ShortFlagshipName(const std::string& name, uint8_t faction) {
     return name.size() > 22 ? name.substr(0, 19) + "..." : name;
 }
 
-void DrawFleetDetails(const FleetMarkerRecord& m) {
-    DrawFilledBox(52, 8, 77, 18, 0, 0);
-    WriteText(51, 7, m.Colour, FactionName(m.Faction) + " fleet");
+void DrawFleetDetails(const MapWindowRecord& w, const FleetMarkerRecord& m) {
+    int row = w.DetailsRow;
+    DrawFilledBox(52, row + 1, 77, row + 11, 0, 0);  // cells 51..76 of the details' eleven rows
+    WriteText(51, row, m.Colour, FactionName(m.Faction) + " fleet");
     if (m.Fleet >= Fleets.size() || Fleets[m.Fleet].Ships.empty()) return;
     const ShipRecord& flagship = Fleets[m.Fleet].Ships[0];
     bool renamed = flagship.Name != flagship.OriginalName;
-    WriteText(51, 10, m.Colour, renamed ? "Current flagship:" : "Flagship:");
-    WriteText(53, 12, m.Colour, ShortFlagshipName(flagship.Name, m.Faction));
+    WriteText(51, row + 3, m.Colour, renamed ? "Current flagship:" : "Flagship:");
+    WriteText(53, row + 5, m.Colour, ShortFlagshipName(flagship.Name, m.Faction));
     if (!renamed) return;
-    WriteText(51, 15, m.Colour, "Original flagship:");
-    WriteText(53, 17, m.Colour, ShortFlagshipName(flagship.OriginalName, m.Faction));
+    WriteText(51, row + 8, m.Colour, "Original flagship:");
+    WriteText(53, row + 10, m.Colour, ShortFlagshipName(flagship.OriginalName, m.Faction));
 }
 
-void DrawFleetMarkersAndDetails(bool details) {
+void DrawFleetMarkersAndDetails(const MapWindowRecord& w, bool details) {
     uint16_t count = MarkerCount();
     for (uint16_t n = 0; n < count; n++) {
         uint16_t i = FleetMarkerOrder ? n : static_cast<uint16_t>(count - 1 - n);
         const FleetMarkerRecord& m = FleetMarkers[i];
-        WriteMapWindowText(m.Column, m.Row, m.Colour, "*", 0, 0);
+        WriteMapWindowText(w, m.Column, m.Row, m.Colour, "*", 0, 0);
         bool chosen = FleetIsNavTarget && i == SelectedFleetMarker;
-        WriteCorners(m.Column, m.Row, chosen ? CourseColour : m.Colour, true);
+        WriteCorners(w, m.Column, m.Row, chosen ? CourseColour : m.Colour, true);
     }
     if (!details) return;
     for (uint16_t n = 0; n < count; n++) {
         uint16_t i = FleetMarkerOrder ? n : static_cast<uint16_t>(count - 1 - n);
-        if (MouseX == FleetMarkers[i].Column && MouseY == FleetMarkers[i].Row) DrawFleetDetails(FleetMarkers[i]);
+        const FleetMarkerRecord& m = FleetMarkers[i];
+        if (MouseX == m.Column + w.ShiftColumn && MouseY == m.Row + w.ShiftRow) DrawFleetDetails(w, m);
     }
 }
 
@@ -179,26 +194,6 @@ void StepByArrow(bool forward) {
         StepNavPoint(forward);
 }
 
-void SystemMapClick() {
-    uint16_t count = MarkerCount();
-    for (uint16_t n = 0; n < count; n++) {
-        // The marker drawn last, on top, is the one taken.
-        uint16_t i = FleetMarkerOrder ? static_cast<uint16_t>(count - 1 - n) : n;
-        if (MouseX != FleetMarkers[i].Column || MouseY != FleetMarkers[i].Row) continue;
-        ClearCourse();
-        FleetIsNavTarget = true;
-        SelectedFleetMarker = i;
-        return;
-    }
-    for (uint8_t p = 1; p <= NavMapEntryCount; p++) {
-        if (!MouseNear(NavMapEntries[p].Column, NavMapEntries[p].Row)) continue;
-        if (p != SelectedNavPoint) ClearCourse();
-        SelectedNavPoint = p;
-        FleetIsNavTarget = false;
-        return;
-    }
-}
-
 // True for the exit box.
 bool ButtonClick() {
     if (MouseIn(51, 33, 62, 42)) StepByArrow(false);
@@ -240,7 +235,38 @@ bool NavMapFrame() {
 
 }  // namespace
 
+void SystemMapClick(const MapWindowRecord& w) {
+    uint16_t count = MarkerCount();
+    for (uint16_t n = 0; n < count; n++) {
+        // The marker drawn last, on top, is the one taken.
+        uint16_t i = FleetMarkerOrder ? static_cast<uint16_t>(count - 1 - n) : n;
+        const FleetMarkerRecord& m = FleetMarkers[i];
+        if (MouseX != m.Column + w.ShiftColumn || MouseY != m.Row + w.ShiftRow) continue;
+        ClearCourse();
+        FleetIsNavTarget = true;
+        SelectedFleetMarker = i;
+        return;
+    }
+    for (uint8_t p = 1; p <= NavMapEntryCount; p++) {
+        const NavMapEntryRecord& e = NavMapEntries[p];
+        bool near = MouseNear(w, e.Column, e.Row) ||
+                    (w.Handheld && MouseX == e.Column + w.ShiftColumn + 2 && std::abs(MouseY - e.Row - w.ShiftRow) <= 1);
+        if (!near) continue;
+        if (p != SelectedNavPoint) ClearCourse();
+        SelectedNavPoint = p;
+        FleetIsNavTarget = false;
+        return;
+    }
+}
+
 void DrawMapLine(int x1, int y1, int x2, int y2, uint8_t colour, uint8_t glyph, int scrollX, int scrollY) {
+    DrawMapLine(NavMapWindow, x1, y1, x2, y2, colour, glyph, scrollX, scrollY);
+}
+
+void DrawMapLine(const MapWindowRecord& w, int x1, int y1, int x2, int y2, uint8_t colour, uint8_t glyph, int scrollX,
+                 int scrollY) {
+    scrollX -= w.ShiftColumn;
+    scrollY -= w.ShiftRow;
     int dx = x2 - x1, dy = y2 - y1;
     int sx = (dx > 0) - (dx < 0), sy = (dy > 0) - (dy < 0);
     int straightX = sx, straightY = 0;
@@ -253,7 +279,7 @@ void DrawMapLine(int x1, int y1, int x2, int y2, uint8_t colour, uint8_t glyph, 
     int numerator = longest / 2;
     int x = x1, y = y1;
     for (int i = 0; i <= longest; i++) {
-        if (InMapWindow(x - scrollX, y - scrollY)) PutCell(x - scrollX, y - scrollY, colour, glyph);
+        if (InMapWindow(w, x - scrollX, y - scrollY)) PutCell(x - scrollX, y - scrollY, colour, glyph);
         numerator += shortest;
         if (numerator >= longest) {
             numerator -= longest;
@@ -267,11 +293,16 @@ void DrawMapLine(int x1, int y1, int x2, int y2, uint8_t colour, uint8_t glyph, 
 }
 
 void WriteMapWindowText(int x, int y, uint8_t colour, const std::string& text, int scrollX, int scrollY) {
-    int row = y - scrollY;
-    if (row < 2 || row > 42) return;
+    WriteMapWindowText(NavMapWindow, x, y, colour, text, scrollX, scrollY);
+}
+
+void WriteMapWindowText(const MapWindowRecord& w, int x, int y, uint8_t colour, const std::string& text, int scrollX,
+                        int scrollY) {
+    int row = y + w.ShiftRow - scrollY;
+    if (row < w.Top || row > w.Bottom) return;
     for (size_t i = 0; i < text.size(); i++) {
-        int column = x - scrollX + static_cast<int>(i);
-        if (column >= 2 && column <= 44 && text[i] != ' ') PutCell(column, row, colour, static_cast<uint8_t>(text[i]));
+        int column = x + w.ShiftColumn - scrollX + static_cast<int>(i);
+        if (column >= w.Left && column <= w.Right && text[i] != ' ') PutCell(column, row, colour, static_cast<uint8_t>(text[i]));
     }
 }
 
@@ -292,6 +323,7 @@ void BuildNavMapEntries() {
         uint16_t x = UniverseNavX, y = UniverseNavY;
         if (UniverseBaseNumber != 0) {
             e.Marker = BaseMarker;
+            e.BaseNumber = UniverseBaseNumber;
             e.Name = UniverseBaseName;
             const char* label = BaseKindLabel(UniverseBaseKind);
             e.KindText = label ? label : "";
@@ -318,6 +350,7 @@ void BuildNavMapEntriesFromScene() {
         if (nav.HasBase) {
             e.Marker = BaseMarker;
             if (nav.Target >= 1 && nav.Target <= MaxSystemBases) {
+                e.BaseNumber = Bases[nav.Target].BaseNumber;
                 e.Name = Bases[nav.Target].Name;
                 const char* label = BaseKindLabel(Bases[nav.Target].Kind);
                 e.KindText = label ? label : "";
@@ -333,55 +366,52 @@ void BuildNavMapEntriesFromScene() {
     }
 }
 
-void DrawSystemMapTitle() {
+void DrawSystemMapTitle(const MapWindowRecord& w) {
     LookUpUniverse(CurrentSystem, 1);
     int length = static_cast<int>(UniverseSystemName.size());
-    WriteText(2 + (36 - length) / 2, 3, 15, UniverseSystemName + " System");
+    WriteText(2 + w.ShiftColumn + (36 - length) / 2, 3 + w.ShiftRow, 15, UniverseSystemName + " System");
 }
 
-void DrawCourseLine() {
+void DrawCourseLine(const MapWindowRecord& w) {
     if (!FleetIsNavTarget && SelectedNavPoint >= 1 && SelectedNavPoint <= NavMapEntryCount) {
         const NavMapEntryRecord& e = NavMapEntries[SelectedNavPoint];
-        DrawMapLine(PlayerMapColumn, PlayerMapRow, e.Column, e.Row, CourseColour, 250, 0, 0);
+        DrawMapLine(w, PlayerMapColumn, PlayerMapRow, e.Column, e.Row, CourseColour, 250, 0, 0);
     } else if (FleetDestination()) {
         const FleetMarkerRecord& m = FleetMarkers[SelectedFleetMarker];
-        DrawMapLine(PlayerMapColumn, PlayerMapRow, m.Column, m.Row, CourseColour, 250, 0, 0);
+        DrawMapLine(w, PlayerMapColumn, PlayerMapRow, m.Column, m.Row, CourseColour, 250, 0, 0);
     }
 }
 
-void DrawNavPointMarkers() {
+void DrawNavPointMarkers(const MapWindowRecord& w) {
     for (uint8_t p = 1; p <= NavMapEntryCount; p++) {
         const NavMapEntryRecord& e = NavMapEntries[p];
+        bool landed = LandedAt(e);
         bool target = IsMissionTargetAt(CurrentSystem, p);
         uint8_t marker = target ? 4 : e.Marker == BaseMarker ? 2 : e.Marker == JumpMarker ? 9 : 5;
         uint8_t label = target ? 4 : 7;
+        if (landed && BlinkCounter <= 10) marker = label = 11;
         const char* glyphs = e.Marker == BaseMarker ? "[\x0F]" : e.Marker == JumpMarker ? "(\x15)" : "(\xE9)";
-        WriteText(e.Column - 1, e.Row, marker, glyphs);
-        WriteText(e.Column - 2, e.Row + 2, label, "Nav " + std::to_string(p));
-        if (!FleetIsNavTarget && p == SelectedNavPoint) WriteCorners(e.Column, e.Row, CourseColour, false);
+        int x = e.Column + w.ShiftColumn, y = e.Row + w.ShiftRow;
+        WriteText(x - 1, y, marker, glyphs);
+        WriteText(x - 2, y + 2, label, "Nav " + std::to_string(p));
+        if (!FleetIsNavTarget && p == SelectedNavPoint && !landed) WriteCorners(w, e.Column, e.Row, CourseColour, false);
     }
 }
 
-void DrawFleetMarkers() { DrawFleetMarkersAndDetails(false); }
+void DrawFleetMarkers(const MapWindowRecord& w) { DrawFleetMarkersAndDetails(w, false); }
 
-void DrawSystemMap(bool live) {
+void DrawSystemMap(bool live, const MapWindowRecord& w) {
     StepBlink();
     if (BlinkCounter == 0) FleetMarkerOrder = !FleetMarkerOrder;
-    DrawSystemMapTitle();
-    DrawCourseLine();
-    DrawNavPointMarkers();
-    if (live && NavMapShowDetails)
+    DrawSystemMapTitle(w);
+    DrawCourseLine(w);
+    DrawNavPointMarkers(w);
+    bool details = live && (w.Handheld || NavMapShowDetails);
+    if (details)
         for (uint8_t p = 1; p <= NavMapEntryCount; p++)
-            if (MouseNear(NavMapEntries[p].Column, NavMapEntries[p].Row)) DrawNavPointDetails(p);
-    DrawFleetMarkersAndDetails(live && NavMapShowDetails);
-    PutCell(PlayerMapColumn, PlayerMapRow, BlinkCounter <= 10 ? 11 : 7, 7);
-}
-
-int CountNavMapMissions() {
-    int count = 0;
-    for (int q = 1; q <= QuestMissionSlots; q++) count += QuestMissions[q].Name.empty() ? 0 : 1;
-    for (int m = 1; m <= MissionSlots; m++) count += PlayerMissions[m].Kind != NoMissionKind ? 1 : 0;
-    return count;
+            if (MouseNear(w, NavMapEntries[p].Column, NavMapEntries[p].Row)) DrawNavPointDetails(w, p);
+    DrawFleetMarkersAndDetails(w, details);
+    if (!OnBase) PutCell(PlayerMapColumn + w.ShiftColumn, PlayerMapRow + w.ShiftRow, BlinkCounter <= 10 ? 11 : 7, 7);
 }
 
 void DrawMissionsPanel() {
@@ -393,16 +423,7 @@ void DrawMissionsPanel() {
     NavMapMission = static_cast<uint8_t>(std::clamp<int>(NavMapMission, 1, count));
     std::string title = "MISSION " + std::to_string(NavMapMission) + "/" + std::to_string(count);
     WriteText(50 + (28 - static_cast<int>(title.size())) / 2, 3, 15, title);
-    // Quest missions are counted and numbered alike, by their names.
-    int number = 0;
-    for (int q = 1; q <= QuestMissionSlots; q++) {
-        if (QuestMissions[q].Name.empty()) continue;
-        if (++number == NavMapMission) DrawMissionObjective(static_cast<uint16_t>(200 + q));
-    }
-    for (int m = 1; m <= MissionSlots; m++) {
-        if (PlayerMissions[m].Kind == NoMissionKind) continue;
-        if (++number == NavMapMission) DrawMissionObjective(static_cast<uint16_t>(m));
-    }
+    DrawMissionObjective(NavMapMissionNumber(NavMapMission));
 }
 
 void DrawNavMapClock() { WriteText(55, 22, 8, FormatDateTimeSeconds()); }
@@ -460,7 +481,7 @@ void NavMapWheel() {
 bool NavMapClicks() {
     if (!ItemKeyPressed(true)) return false;
     if (!NavMapSectorMode) SystemMapClick();
-    if (NavMapSectorMode && InMapWindow(MouseX, MouseY)) SectorMapClick();
+    if (NavMapSectorMode && MouseInMapWindow(NavMapWindow)) SectorMapClick();
     if (NavMapSectorMode && (DragAnchorColumn != 0 || DragAnchorRow != 0)) return false;
     return ButtonClick();
 }

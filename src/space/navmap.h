@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "world/missionslots.h"  // CountNavMapMissions: the list the MISSIONS panel walks
 #include "world/starmap.h"
 
 // What the screen shows; all three set to 1 at every launch, kept between openings.
@@ -20,6 +21,22 @@ extern bool FleetMarkerOrder;
 
 constexpr uint8_t BaseMarker = 15, JumpMarker = 21, PlainMarker = 32;
 
+// Where a map is drawn. A map cell (c, r), scrolled by (x, y), shows at screen
+// cell (c + ShiftColumn - x, r + ShiftRow - y) when that lies in the window.
+// The nav map and the handheld draw the same maps through the same routines.
+struct MapWindowRecord {
+    int Left, Right, Top, Bottom;
+    int ShiftColumn, ShiftRow;
+    int DetailsRow;  // the first row of a nav point's or a fleet's details
+    // The handheld's own rules: a system under the pointer lists only its bases
+    // (from row 31), and a nav point answers a click one column further right.
+    bool Handheld;
+};
+extern const MapWindowRecord NavMapWindow;       // columns 2..44, rows 2..42, unshifted
+extern const MapWindowRecord HandheldMapWindow;  // columns 3..45, rows 4..44, shifted (+1, +2)
+bool InMapWindow(const MapWindowRecord& w, int x, int y);
+bool MouseInMapWindow(const MapWindowRecord& w);
+
 // One nav point of the current system as the map shows it.
 struct NavMapEntryRecord {
     std::string Name;
@@ -27,17 +44,23 @@ struct NavMapEntryRecord {
     uint8_t Marker = PlainMarker;
     int Column = 0;  // its cell on the system map, not clamped
     int Row = 0;
+    uint8_t BaseNumber = 0;  // the base standing there; 0 none
 };
 // Entry p is nav point p; rebuilt at each opening.
 extern NavMapEntryRecord NavMapEntries[MaxNavPoints + 1];
 extern uint8_t NavMapEntryCount;
 
 // A line of one glyph from (x1, y1) to (x2, y2), both ends included, each cell
-// shifted by the scroll and drawn only inside the map window (columns 2..44, rows 2..42).
+// shifted by the scroll and drawn only inside the map window (the nav map's
+// unless another is given).
 void DrawMapLine(int x1, int y1, int x2, int y2, uint8_t colour, uint8_t glyph, int scrollX, int scrollY);
+void DrawMapLine(const MapWindowRecord& w, int x1, int y1, int x2, int y2, uint8_t colour, uint8_t glyph, int scrollX,
+                 int scrollY);
 // Text from (x - scrollX, y - scrollY), only the characters inside the map window;
 // spaces leave the cells untouched.
 void WriteMapWindowText(int x, int y, uint8_t colour, const std::string& text, int scrollX, int scrollY);
+void WriteMapWindowText(const MapWindowRecord& w, int x, int y, uint8_t colour, const std::string& text, int scrollX,
+                        int scrollY);
 
 // The player's map cell from his place in space, held inside the map window.
 void ComputePlayerMapCell();
@@ -53,21 +76,22 @@ std::string BaseKindText(uint8_t kind);
 
 // The system map. `live` is the opened screen: the blink steps and the mouse
 // shows details; without it (the autopilot's redraw) the player is plain cyan.
-void DrawSystemMap(bool live);
+// While landed the player's dot is absent and the base's nav point blinks instead.
+void DrawSystemMap(bool live, const MapWindowRecord& w = NavMapWindow);
 // Its parts, shared with the autopilot's redraw.
-void DrawSystemMapTitle();
-void DrawCourseLine();
-void DrawNavPointMarkers();
-void DrawFleetMarkers();
+void DrawSystemMapTitle(const MapWindowRecord& w = NavMapWindow);
+void DrawCourseLine(const MapWindowRecord& w = NavMapWindow);
+void DrawNavPointMarkers(const MapWindowRecord& w = NavMapWindow);
+void DrawFleetMarkers(const MapWindowRecord& w = NavMapWindow);
+// A click on the system map: the fleet marker on top under the pointer, else
+// the nav point, becomes the destination.
+void SystemMapClick(const MapWindowRecord& w = NavMapWindow);
 // The MISSIONS panel; the clock text under both panels.
 void DrawMissionsPanel();
 void DrawNavMapClock();
 // The frame, backdrop, tabs, arrow buttons and switch drawn over every frame.
 void DrawNavMapLayout();
 
-// The missions the MISSIONS panel walks through: quest missions with a name,
-// then accepted missions with a kind.
-int CountNavMapMissions();
 
 // Input of one frame of the opened screen, in its order: the wheel and the
 // clicks (before the mouse is read), then the keys; the keys return true when

@@ -23,13 +23,11 @@ namespace {
 
 constexpr int MaxScrollColumn = 44, MaxScrollRow = 42;
 
-bool MouseInMapWindow() { return MouseX >= 2 && MouseX <= 44 && MouseY >= 2 && MouseY <= 42; }
-
 // The screen cell of a system's marker; false for a system outside the map.
-bool ScreenCellOf(uint8_t system, int& column, int& row) {
+bool ScreenCellOf(const MapWindowRecord& w, uint8_t system, int& column, int& row) {
     if (!SectorCellOf(system, column, row)) return false;
-    column -= SectorScrollColumn;
-    row -= SectorScrollRow;
+    column += w.ShiftColumn - SectorScrollColumn;
+    row += w.ShiftRow - SectorScrollRow;
     return true;
 }
 
@@ -48,7 +46,7 @@ bool IsCourseLeg(uint8_t s, uint8_t t) {
 }
 
 // Every jump link once, from the lower-numbered system; with legsOnly just the course's.
-void DrawJumpLinks(bool legsOnly) {
+void DrawJumpLinks(const MapWindowRecord& w, bool legsOnly) {
     for (uint8_t s = 1; s <= SystemCount; s++) {
         if (legsOnly && !CourseHolds(s)) continue;
         int sc, sr;
@@ -61,7 +59,7 @@ void DrawJumpLinks(bool legsOnly) {
             if (legsOnly && !IsCourseLeg(s, t)) continue;
             int tc, tr;
             if (!SectorCellOf(t, tc, tr)) continue;
-            DrawMapLine(sc, sr, tc, tr, legsOnly ? 11 : 8, legsOnly ? 249 : 250, SectorScrollColumn, SectorScrollRow);
+            DrawMapLine(w, sc, sr, tc, tr, legsOnly ? 11 : 8, legsOnly ? 249 : 250, SectorScrollColumn, SectorScrollRow);
         }
     }
 }
@@ -72,7 +70,7 @@ void StepBlinkSlot(uint8_t s) {
     SectorBlinkSlot[s] = slot;
 }
 
-void DrawSystem(uint8_t s) {
+void DrawSystem(const MapWindowRecord& w, uint8_t s) {
     int c, r;
     SectorCellOf(s, c, r);
     if (BlinkCounter == 19) StepBlinkSlot(s);
@@ -81,30 +79,32 @@ void DrawSystem(uint8_t s) {
     LookUpUniverse(s, 0);
     std::string name = UniverseSystemName;
     int x = SectorScrollColumn, y = SectorScrollRow;
-    WriteMapWindowText(c - static_cast<int>(name.size()) / 2, r + 2, colour == 11 ? 11 : 7, name, x, y);
-    WriteMapWindowText(c - 1, r, colour, "(*)", x, y);
+    WriteMapWindowText(w, c - static_cast<int>(name.size()) / 2, r + 2, colour == 11 ? 11 : 7, name, x, y);
+    WriteMapWindowText(w, c - 1, r, colour, "(*)", x, y);
     if (!ChartedCourse.empty() && ChartedCourse.back() == s && s != CurrentSystem) {
-        WriteMapWindowText(c - 1, r - 1, 11, "\xDA \xBF", x, y);
-        WriteMapWindowText(c - 1, r + 1, 11, "\xC0 \xD9", x, y);
+        WriteMapWindowText(w, c - 1, r - 1, 11, "\xDA \xBF", x, y);
+        WriteMapWindowText(w, c - 1, r + 1, 11, "\xC0 \xD9", x, y);
     }
-    int sx = c - x, sy = r - y;
-    bool shown = sx >= 2 && sx <= 45 && sy >= 2 && sy <= 42;
-    if (NavMapShowDetails && !AutopilotEngaged && shown && MouseInMapWindow() && std::abs(MouseX - sx) <= 1 &&
-        std::abs(MouseY - sy) <= 1) {
+    int sx = c + w.ShiftColumn - x, sy = r + w.ShiftRow - y;
+    bool pointed = InMapWindow(w, sx, sy) && MouseInMapWindow(w) && std::abs(MouseX - sx) <= 1 && std::abs(MouseY - sy) <= 1;
+    if (!pointed) return;
+    if (w.Handheld) {
+        SystemBasesText(s, false);
+    } else if (NavMapShowDetails && !AutopilotEngaged) {
         WriteText(50 + (21 - static_cast<int>(name.size())) / 2, 3, 15, name + " System");
         SystemBasesText(s, true);
     }
 }
 
-void DrawQuadrants() {
+void DrawQuadrants(const MapWindowRecord& w) {
     int x = SectorScrollColumn, y = SectorScrollRow;
-    WriteMapWindowText(2, 43, 8, std::string(87, '-'), x, y);
-    for (int row = 2; row <= 84; row++) WriteMapWindowText(45, row, 8, "|", x, y);
-    WriteMapWindowText(45, 43, 0, "\xFA", x, y);
-    WriteMapWindowText(15, 45, 15, "Crimson Quadrant", x, y);
-    WriteMapWindowText(15, 3, 15, "Viridian Quadrant", x, y);
-    WriteMapWindowText(60, 3, 15, "Mauve Quadrant", x, y);
-    WriteMapWindowText(59, 45, 15, "Alizarin Quadrant", x, y);
+    WriteMapWindowText(w, 2, 43, 8, std::string(87, '-'), x, y);
+    for (int row = 2; row <= 84; row++) WriteMapWindowText(w, 45, row, 8, "|", x, y);
+    WriteMapWindowText(w, 45, 43, 0, "\xFA", x, y);
+    WriteMapWindowText(w, 15, 45, 15, "Crimson Quadrant", x, y);
+    WriteMapWindowText(w, 15, 3, 15, "Viridian Quadrant", x, y);
+    WriteMapWindowText(w, 60, 3, 15, "Mauve Quadrant", x, y);
+    WriteMapWindowText(w, 59, 45, 15, "Alizarin Quadrant", x, y);
 }
 
 // A click on a system: Shift extends the course, the current system clears it,
@@ -156,11 +156,11 @@ bool SectorCellOf(uint8_t system, int& column, int& row) {
 
 void ResetSectorBlinkSlots() { std::fill(std::begin(SectorBlinkSlot), std::end(SectorBlinkSlot), 1); }
 
-void SetUpSectorScroll() {
+void SetUpSectorScroll(const MapWindowRecord& w) {
     int c, r;
     SectorCellOf(CurrentSystem, c, r);
-    SectorScrollColumn = std::min(c > 24 ? c - 24 : 0, MaxScrollColumn);
-    SectorScrollRow = std::min(r > 24 ? r - 24 : 0, MaxScrollRow);
+    SectorScrollColumn = std::clamp(c + w.ShiftColumn - 24, 0, MaxScrollColumn);
+    SectorScrollRow = std::clamp(r + w.ShiftRow - 24, 0, MaxScrollRow);
 }
 
 uint8_t SystemMarkerColour(uint8_t system) {
@@ -177,35 +177,36 @@ uint8_t SystemMarkerColour(uint8_t system) {
     }
 }
 
-void DrawSectorMap() {
+void DrawSectorMap(const MapWindowRecord& w) {
     BlinkCounter = BlinkCounter >= 19 ? 0 : static_cast<uint8_t>(BlinkCounter + 1);
-    DrawJumpLinks(false);
-    DrawJumpLinks(true);
-    for (uint8_t s = 1; s <= SystemCount; s++) DrawSystem(s);
-    DrawQuadrants();
+    DrawJumpLinks(w, false);
+    DrawJumpLinks(w, true);
+    for (uint8_t s = 1; s <= SystemCount; s++) DrawSystem(w, s);
+    DrawQuadrants(w);
 }
 
-void SectorMapClick() {
+void SectorMapClick(const MapWindowRecord& w) {
     if (DragAnchorColumn == 0 && DragAnchorRow == 0) {
         for (uint8_t s = 1; s <= SystemCount; s++) {
             int c, r;
-            ScreenCellOf(s, c, r);
-            bool inWindow = c >= 2 && c <= 44 && r >= 2 && r <= 42;
-            if (inWindow && std::abs(MouseX - c) <= 1 && std::abs(MouseY - r) <= 1) ClickSystem(s);
+            ScreenCellOf(w, s, c, r);
+            if (InMapWindow(w, c, r) && std::abs(MouseX - c) <= 1 && std::abs(MouseY - r) <= 1) ClickSystem(s);
         }
     }
     DragAnchorColumn = MouseX;
     DragAnchorRow = MouseY;
 }
 
-void SectorMapDrag() {
+void SectorMapDrag() { SectorMapDrag(NavMapWindow, NavMapSectorMode); }
+
+void SectorMapDrag(const MapWindowRecord& w, bool mapShown) {
     bool held = KeyHeld[KeyAnyMouseButton] || KeyHeld[KeyLeftMouseButton] || KeyHeld[KeyRightMouseButton] ||
                 KeyHeld[KeySpace] || KeyHeld[KeyEnter] || KeyHeld[KeyKeypadEnter];
-    if (!NavMapSectorMode || !held) {
+    if (!mapShown || !held) {
         DragAnchorColumn = DragAnchorRow = 0;
         return;
     }
-    if (MouseX >= 3 && MouseX <= 45 && MouseY >= 4 && MouseY <= 44) {
+    if (MouseInMapWindow(w)) {
         if (DragAnchorColumn != 0 && DragAnchorRow != 0) {
             if (MouseX < DragAnchorColumn) SectorScrollColumn = std::min(SectorScrollColumn + DragAnchorColumn - MouseX, MaxScrollColumn);
             if (MouseX > DragAnchorColumn) SectorScrollColumn = std::max(SectorScrollColumn - (MouseX - DragAnchorColumn), 0);

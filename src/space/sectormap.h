@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 
+#include "space/navmap.h"
 #include "world/starmap.h"
 
 // State of one opening of the navigation map.
@@ -19,11 +20,15 @@ extern int DragAnchorColumn, DragAnchorRow;
 bool SectorCellOf(uint8_t system, int& column, int& row);
 // At each opening: all blink slots 1, and the scroll around the current system.
 void ResetSectorBlinkSlots();
-void SetUpSectorScroll();
-// One frame of the sector map (the hover details go on the MAP DETAILS panel).
-void DrawSectorMap();
+void SetUpSectorScroll(const MapWindowRecord& w = NavMapWindow);
+// One frame of the sector map (the hover details go on the MAP DETAILS panel,
+// on the handheld the bases alone from row 31).
+void DrawSectorMap(const MapWindowRecord& w = NavMapWindow);
 // The colour of a system's marker by the faction in its blink slot.
 uint8_t SystemMarkerColour(uint8_t system);
 // A click while the mouse is in the map window; the drag step every frame.
-void SectorMapClick();
+void SectorMapClick(const MapWindowRecord& w = NavMapWindow);
+// While the map is shown and a button held, the map follows the pointer; else
+// the drag ends.
+void SectorMapDrag(const MapWindowRecord& w, bool mapShown);
 void SectorMapDrag();

@@ -6,6 +6,7 @@
 #include "world/characters.h"
 #include "world/credits.h"
 #include "world/missionrecords.h"
+#include "world/questrecords.h"
 #include "world/onfootobjects.h"
 
 namespace {
@@ -125,7 +126,23 @@ bool IsTransportPassenger(const PassengerRecord& passenger) {
 
 }  // namespace
 
-bool HasFreeCabin() {
-    auto carried = std::count_if(Passengers.begin(), Passengers.end(), IsTransportPassenger);
-    return PlayerPassengerCapacity() > carried;
+int TransportPassengerCount() {
+    return static_cast<int>(std::count_if(Passengers.begin(), Passengers.end(), IsTransportPassenger));
+}
+
+bool HasFreeCabin() { return PlayerPassengerCapacity() > TransportPassengerCount(); }
+
+int CountNavMapMissions() {
+    int count = 0;
+    while (NavMapMissionNumber(count + 1) != 0) count++;
+    return count;
+}
+
+uint16_t NavMapMissionNumber(int position) {
+    int number = 0;
+    for (int q = 1; q <= QuestMissionSlots; q++)
+        if (!QuestMissions[q].Name.empty() && ++number == position) return static_cast<uint16_t>(200 + q);
+    for (int m = 1; m <= MissionSlots; m++)
+        if (PlayerMissions[m].Kind != 0 && ++number == position) return static_cast<uint16_t>(m);
+    return 0;
 }

@@ -33,3 +33,13 @@ int PassengerCount();
 // Whether the player's ship has a cabin left for one more person to transport:
 // only the passengers of transport jobs (mission kind 106) take a cabin.
 bool HasFreeCabin();
+// The passengers of transport jobs aboard: those that take a cabin.
+int TransportPassengerCount();
+
+// The missions the player holds, as the nav map's MISSIONS panel and the
+// handheld's missions page walk them: the quest missions with a name, then the
+// player's missions with a kind.
+int CountNavMapMissions();
+// The mission number at position 1..count of that list: 200 + entry for a quest
+// mission, the slot for a player's mission; 0 past the list.
+uint16_t NavMapMissionNumber(int position);

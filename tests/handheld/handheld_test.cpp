@@ -11,9 +11,14 @@
 #include "platform/runstate.h"
 #include "platform/screen.h"
 #include "space/flightstate.h"
+#include "space/navmap.h"
+#include "space/sectormap.h"
 #include "space/spacescene.h"
 #include "testenv.h"
+#include "world/clock.h"
 #include "world/gamestate.h"
+#include "world/missionrecords.h"
+#include "world/questrecords.h"
 #include "world/records.h"
 #include "world/starmap.h"
 
@@ -87,12 +92,14 @@ struct StepCase {
 
 TEST(Handheld, ButtonsAndTheWheelMoveBetweenPages) {
     AchievementList.assign(50000, "done");
+    for (auto& m : PlayerMissions) m = {};
+    for (auto& q : QuestMissions) q.Name.clear();
     const StepCase cases[] = {
         {"SAVE from home", 0, 1, 1, 1, 1, 1, 1},
         {"SAVE again goes home", 1, 1, 1, 1, 0, 1, 1},
         {"LOAD from SAVE", 1, 1, 1, 2, 2, 1, 1},
         {"LOAD again", 2, 1, 1, 2, 0, 1, 1},
-        {"MISSIONS", 0, 3, 3, 3, 3, 1, 1},
+        {"MISSIONS, none held", 0, 3, 3, 3, 3, 1, 0},
         {"MISSIONS again", 3, 1, 1, 3, 0, 1, 1},
         {"MANIFEST", 9, 2, 2, 4, 4, 1, 1},
         {"MANIFEST again", 4, 1, 1, 4, 0, 1, 1},
@@ -101,7 +108,7 @@ TEST(Handheld, ButtonsAndTheWheelMoveBetweenPages) {
         {"SECTOR opens the sector map", 0, 1, 1, 6, 9, 1, 1},
         {"SECTOR from trade goes home", 7, 1, 1, 6, 0, 1, 1},
         {"SECTOR from the system map goes home", 10, 1, 1, 6, 0, 1, 1},
-        {"TRADE", 9, 4, 4, 7, 7, 1, 1},
+        {"TRADE: 46 bases", 9, 4, 4, 7, 7, 1, 4},
         {"MAPS", 10, 1, 1, 8, 9, 1, 1},
         {"lower SECTOR", 10, 1, 1, 9, 9, 1, 1},
         {"SYSTEM", 9, 1, 1, 10, 10, 1, 1},
@@ -190,10 +197,10 @@ TEST_F(OpeningFixture, LandedThePlayerStandsAtHisBasesNavPoint) {
     LookUpUniverse(1, nav);
     EXPECT_EQ(UniverseNavX, PlayerSpaceX);
     EXPECT_EQ(UniverseNavY, PlayerSpaceY);
-    EXPECT_EQ(15, s.NavDisplay[nav].Glyph);
-    EXPECT_EQ(UniverseBaseName, s.NavDisplay[nav].Name);
-    EXPECT_EQ(s.NavDisplay[nav].Column, s.PlayerMapColumn);
-    EXPECT_EQ(s.NavDisplay[nav].Row, s.PlayerMapRow);
+    EXPECT_EQ(15, NavMapEntries[nav].Marker);
+    EXPECT_EQ(UniverseBaseName, NavMapEntries[nav].Name);
+    EXPECT_EQ(NavMapEntries[nav].Column, PlayerMapColumn);
+    EXPECT_EQ(NavMapEntries[nav].Row, PlayerMapRow);
     EXPECT_EQ(0, s.Page);
     EXPECT_EQ(1, s.PageIndex);
     // A destination already chosen stays.
@@ -216,8 +223,8 @@ TEST_F(OpeningFixture, ThePlayerInFlightIsPlacedOnTheSystemMapUpToItsBorders) {
         PlayerSpaceY = c.Y;
         HandheldStateRecord s;
         OpenHandheldState(s);
-        EXPECT_EQ(c.Column, s.PlayerMapColumn) << c.X;
-        EXPECT_EQ(c.Row, s.PlayerMapRow) << c.Y;
+        EXPECT_EQ(c.Column, PlayerMapColumn) << c.X;
+        EXPECT_EQ(c.Row, PlayerMapRow) << c.Y;
         EXPECT_EQ(c.X, PlayerSpaceX) << "flying, the player is not moved";
     }
 }
@@ -232,8 +239,8 @@ TEST_F(OpeningFixture, TheSectorMapOpensAroundTheCurrentSystemInItsQuadrant) {
         CurrentSystem = system;
         HandheldStateRecord s;
         OpenHandheldState(s);
-        EXPECT_EQ(std::clamp(column - 24, 0, 44), s.SectorMapOffsetX) << int(system);
-        EXPECT_EQ(std::clamp(row - 24, 0, 42), s.SectorMapOffsetY) << int(system);
+        EXPECT_EQ(std::clamp(column - 24, 0, 44), SectorScrollColumn) << int(system);
+        EXPECT_EQ(std::clamp(row - 24, 0, 42), SectorScrollRow) << int(system);
         quadrants.insert(quadrant);
     }
     EXPECT_EQ(4u, quadrants.size());
@@ -243,13 +250,13 @@ TEST_F(OpeningFixture, JumpPointsNameTheirSystem) {
     HandheldStateRecord s;
     OpenHandheldState(s);
     int jumps = 0;
-    for (uint8_t n = 1; n <= s.NavDisplayCount; n++) {
+    for (uint8_t n = 1; n <= NavMapEntryCount; n++) {
         LookUpUniverse(1, n);
         if (UniverseJumpTarget == 0) continue;
         uint8_t target = UniverseJumpTarget;
         LookUpUniverse(target, 0);
-        EXPECT_EQ("Jump to " + UniverseSystemName, s.NavDisplay[n].Name);
-        EXPECT_EQ(21, s.NavDisplay[n].Glyph);
+        EXPECT_EQ("Jump to " + UniverseSystemName, NavMapEntries[n].Name);
+        EXPECT_EQ(21, NavMapEntries[n].Marker);
         jumps++;
     }
     EXPECT_GT(jumps, 0);
@@ -281,7 +288,8 @@ TEST(HandheldScreen, TheDeviceFramesThePageAndTheClock) {
     s.Page = PageSectorMap;
     ClearScreen();
     DrawHandheld(s);
-    EXPECT_EQ(' ', GlyphAt(20, 43)) << "no clock on the maps";
+    std::string clock = FormatDateTimeSeconds();
+    EXPECT_NE(clock, ScreenRowText(43, 16, 15 + static_cast<int>(clock.size()))) << "no clock on the maps";
 }
 
 TEST(HandheldScreen, ButtonColoursFollowThePageAndThePointer) {
