@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "onfoot/inventorymoves.h"
+#include "world/items.h"
 #include "world/onfootobjects.h"
 
-constexpr uint8_t ElectroCuffs = 206;
 
 // The cabin cells found by the last transfer; emptied when the inventory screen ends.
 extern std::vector<XYRecord> FreeCabinCells;

@@ -5,9 +5,10 @@
 #pragma once
 #include <cstdint>
 
+#include "world/items.h"
+
 constexpr uint8_t NoKiller = 250;  // bleeding, shrapnel, a ship removed with people aboard
 constexpr uint8_t DeathScreamSound = 20;
-constexpr uint8_t ElectroCuffs = 206;
 
 // Ends character `victim` when his Health, Head or Torso is 0; killer 0 the
 // player, 250 nobody, else another character. Nothing for the living, the dead

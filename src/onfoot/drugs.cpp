@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "onfoot/combat.h"
+#include "onfoot/death.h"
 #include "onfoot/groundobjects.h"
 #include "onfoot/lines.h"
 #include "onfoot/onfootworld.h"
@@ -28,7 +29,7 @@ void TakeDoseLoss(uint8_t health, int loss) {
     if (health < 50 && Random(50) > health) loss = health;
     CharacterRecord& p = Player();
     p.Health = static_cast<uint8_t>(p.Health - std::min<int>(loss, p.Health));
-    if (p.Health == 0 || p.Head == 0 || p.Torso == 0) KillCharacter(0, NoCharacter);
+    if (p.Health == 0 || p.Head == 0 || p.Torso == 0) KillCharacter(0, NoKiller);
 }
 
 }  // namespace

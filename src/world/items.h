@@ -14,7 +14,7 @@ constexpr uint8_t GrathuunGun = 58, GrathuunRifle = 59;
 constexpr uint8_t LaserGun = 99;                         // "M-47 SemiAuto Laser Gun"
 constexpr uint8_t LaserRifle = 100, Knife = 101, StunRod = 102, PepperSpray = 110;
 constexpr uint8_t ClipOffset = 100;                      // the clip of firearm c (51..59) is c + 100
-constexpr uint8_t HandGrenade = 201, SmokeGrenade = 202;
+constexpr uint8_t HandGrenade = 201, SmokeGrenade = 202, ElectroCuffs = 206;
 constexpr uint8_t LumericAmpule = 204, RefinedZephrane = 205;  // the two drugs
 constexpr uint8_t CreditsItem = 250;                     // its load is the amount / 100
 constexpr uint8_t FirstQuestItem = 251, LastQuestItem = 254;

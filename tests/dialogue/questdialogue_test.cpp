@@ -4,11 +4,14 @@
 // end the conversation.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "dialogue/dialoguebox.h"
 #include "dialogue/questdialogue.h"
+#include "platform/folders.h"
+#include "platform/scrambler.h"
 #include "platform/screen.h"
 #include "quests/dialoguesteps.h"
 #include "quests/questclock.h"
@@ -16,10 +19,12 @@
 #include "quests/questtables.h"
 #include "questscenes.h"
 #include "talkscript.h"
+#include "testenv.h"
 #include "world/characters.h"
 #include "world/credits.h"
 #include "world/gamestate.h"
 #include "world/questrecords.h"
+#include "world/records.h"
 
 namespace {
 
@@ -268,6 +273,12 @@ TEST_F(QuestTalk, NestedBlocksInASkippedPartAreSkippedWhole) {
 }
 
 TEST_F(QuestTalk, QuestDoneEndsTheQuestAndTheTalk) {
+    TestFolder folder{false};
+    CreateUserFolders();
+    const std::string quest = "QUEST\n0.7.2\n1\nTITLE : Talk\nACHIEVEMENT : Talked\nSCENE 1\n/SCENE\n";
+    WriteWholeFile(std::filesystem::path("quests") / "talk.qst", ScrambleFileText(QuestFileKind, quest));
+    WriteWholeFile(ScratchFolder + DoneListFileName, "");  // a new pilot starts with an empty list
+    CurrentQuestName = "talk";
     struct Case {
         const char* line;
     } cases[] = {{"QUESTDONE"}, {"QUESTDONE: 4"}, {"questdone: showmessage"}};
@@ -278,6 +289,8 @@ TEST_F(QuestTalk, QuestDoneEndsTheQuestAndTheTalk) {
         EXPECT_TRUE(DialogueAborted) << c.line;
         EXPECT_EQ(80, QuestDoneCountdown) << c.line;
     }
+    CurrentQuestName.clear();
+    AchievementList.clear();
 }
 
 TEST_F(QuestTalk, ChangeSceneLoadsTheSceneInLowerCaseAfterThePendingWords) {
