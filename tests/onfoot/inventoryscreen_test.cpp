@@ -152,6 +152,8 @@ TEST(InventoryTexts, WeightLineAndItsColour) {
         {61000, "WEIGHT: 61/100 kg", 12, 12},    {81000, "WEIGHT: 81/100 kg", 4, 4},
         {100000, "WEIGHT: 100/100 kg", 4, 12},
     };
+    CarryThreshold = 20000;  // a new pilot's limits, whatever a test before left
+    MaxCarriedWeight = 100000;
     for (const auto& row : rows) {
         EXPECT_EQ(row.Text, WeightLineText(row.Grams)) << row.Grams;
         EXPECT_EQ(row.Colour, WeightLineColour(row.Grams, 0)) << row.Grams;

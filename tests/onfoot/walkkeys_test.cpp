@@ -30,6 +30,7 @@ protected:
     void TearDown() override {
         ReleaseHeldKeys();
         CombatMode = false;
+        MaxCarriedWeight = 100000;  // back to a new pilot's limit
     }
 
     static std::set<int> SetFlags() {
