@@ -75,27 +75,6 @@ bool PutAtHome(uint8_t i, const QuestCharacterRecord& q) {
     return true;
 }
 
-void CopyQuestCondition(CharacterRecord& c, const QuestCharacterRecord& q) {
-    c.NameTag1 = c.NameTag2 = 1;
-    for (int slot = 1; slot <= 8; slot++) c.Equipment[slot] = q.Equipment[slot];
-    c.Health = q.TotalHealth;
-    c.LeftArm = q.LeftArm;
-    c.RightArm = q.RightArm;
-    c.Head = q.Head;
-    c.Torso = q.Torso;
-    c.LeftLeg = q.LeftLeg;
-    c.RightLeg = q.RightLeg;
-    c.GuardedCharacter = q.GuardedCharacter;
-    c.Blinded = q.Blinded;
-    c.Bleeding = q.Bleeding;
-    c.Drunk = q.Drunk;
-    c.Fingers = q.Fingers;
-    c.Ears = q.Ears;
-    c.Eyes = q.Eyes;
-    c.Nose = q.Nose;
-    c.InCombat = q.InCombat;
-}
-
 // The first other person whose name in upper case is the order's target; 250 none.
 uint16_t OrderTargetIndex(const std::string& target) {
     if (target == "PLAYER") return 0;
@@ -250,6 +229,27 @@ void ArmPrisonAdministrator(CharacterRecord& c) {
 }
 
 }  // namespace
+
+void CopyQuestCondition(CharacterRecord& c, const QuestCharacterRecord& q) {
+    c.NameTag1 = c.NameTag2 = 1;
+    for (int slot = 1; slot <= 8; slot++) c.Equipment[slot] = q.Equipment[slot];
+    c.Health = q.TotalHealth;
+    c.LeftArm = q.LeftArm;
+    c.RightArm = q.RightArm;
+    c.Head = q.Head;
+    c.Torso = q.Torso;
+    c.LeftLeg = q.LeftLeg;
+    c.RightLeg = q.RightLeg;
+    c.GuardedCharacter = q.GuardedCharacter;
+    c.Blinded = q.Blinded;
+    c.Bleeding = q.Bleeding;
+    c.Drunk = q.Drunk;
+    c.Fingers = q.Fingers;
+    c.Ears = q.Ears;
+    c.Eyes = q.Eyes;
+    c.Nose = q.Nose;
+    c.InCombat = q.InCombat;
+}
 
 void PlaceQuestCharactersAtHome() {
     std::string home = UpperCaseText(BaseNameInSystem(CurrentSystem, CurrentBase)).substr(0, 30);

@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <string>
 
+struct CharacterRecord;
+struct QuestCharacterRecord;
+
 // Fills Characters for CurrentBase, after the walking map, its chairs and doors
 // exist; Characters still holds the player and the people aboard his ship. A
 // full list (250) skips whoever does not fit.
@@ -27,3 +30,7 @@ void PlacePatrons();
 void AddStaff(const std::string& first, const std::string& last, uint8_t stance, uint8_t colour, uint8_t x, uint8_t y);
 // The staff of CurrentBase at their posts.
 void PlaceBaseStaff();
+
+// Gives a quest person on foot the condition his quest record keeps: what he
+// carries, his wounds, the one he guards and whether he is fighting.
+void CopyQuestCondition(CharacterRecord& c, const QuestCharacterRecord& q);

@@ -6,6 +6,7 @@
 #include "onfoot/charactercreation.h"
 #include "onfoot/onfootworld.h"
 #include "onfoot/place.h"
+#include "onfoot/population.h"
 #include "onfoot/sceneplace.h"
 #include "onfoot/shipscene.h"
 #include "platform/random.h"
@@ -106,28 +107,6 @@ void TakeOrder(const QuestCharacterRecord& q, uint8_t n) {
     if (q.Order == "ATTACK" && target == 0) c.Hostile = true;
 }
 
-void TakeQuestRecord(const QuestCharacterRecord& q, CharacterRecord& c) {
-    c.GuardedCharacter = NoCharacter;
-    c.NameTag1 = c.NameTag2 = 1;
-    for (int s = 1; s <= 8; s++) c.Equipment[s] = q.Equipment[s];
-    c.Health = q.TotalHealth;
-    c.LeftArm = q.LeftArm;
-    c.RightArm = q.RightArm;
-    c.Head = q.Head;
-    c.Torso = q.Torso;
-    c.LeftLeg = q.LeftLeg;
-    c.RightLeg = q.RightLeg;
-    c.GuardedCharacter = q.GuardedCharacter;
-    c.Blinded = q.Blinded;
-    c.Bleeding = q.Bleeding;
-    c.Drunk = q.Drunk;
-    c.Fingers = q.Fingers;
-    c.Ears = q.Ears;
-    c.Eyes = q.Eyes;
-    c.Nose = q.Nose;
-    c.InCombat = q.InCombat;
-}
-
 void PutQuestCharacter(const QuestCharacterRecord& q, const BoardedCraftRecord& craft) {
     uint8_t n = AllocCharacter();
     if (n == NoCharacter) return;
@@ -153,7 +132,7 @@ void PutQuestCharacter(const QuestCharacterRecord& q, const BoardedCraftRecord& 
     }
     if (CharacterRecord* there = OccupantAt(x, y); there && there != &c) there->Present = false;
     Stand(n, x, y);
-    TakeQuestRecord(q, c);
+    CopyQuestCondition(c, q);
     TakeOrder(q, n);
     c.Unconscious = q.Unconscious;
     c.Poisoned = q.Poisoned;
