@@ -296,28 +296,6 @@ void CheckCasino(Checker& k) {
     if (guests < 35 + 100) k.Fault(5, 0, 0, "too little floor for the guests");
 }
 
-std::vector<BaseMapFaultRecord> CheckBoardedLayout(uint8_t type, const std::vector<std::string>& lines) {
-    std::vector<BaseMapFaultRecord> faults;
-    Checker k{type, 0, 0, {}, &faults, {}};
-    for (bool expansion : {false, true}) {
-        if (expansion && !CargoExpansionFits(type)) continue;
-        for (bool full : {false, true})
-            for (bool pods : {false, true}) {
-                k.F = {expansion, full, pods};
-                StampBoardedForm(type, k.F, lines, k);
-                CheckAirlocks(k);
-                CheckConsoles(k);
-                CheckPods(k);
-                CheckAreas(k);
-                CheckReach(k);
-                if (type == 210)
-                    CheckCasino(k);
-                else
-                    CheckCrewRoom(k);
-            }
-    }
-    return faults;
-}
 
 void StampForm(uint8_t type, const Form& f, const std::vector<std::string>& lines, Checker& k) {
     PlayerShipType = type;
@@ -337,6 +315,33 @@ void StampForm(uint8_t type, const Form& f, const std::vector<std::string>& line
     RebuildWalkFlags();
 }
 
+// Stamps each form the layout can take (expansion, full hold, turret pods) and checks it: an own
+// ship as the player walks it, any other as a docked scene stamps it.
+void CheckEveryForm(Checker& k, const std::vector<std::string>& lines, bool own) {
+    for (bool expansion : {false, true}) {
+        if (expansion && !CargoExpansionFits(k.Type)) continue;
+        for (bool full : {false, true})
+            for (bool pods : {false, true}) {
+                k.F = {expansion, full, pods};
+                if (own)
+                    StampForm(k.Type, k.F, lines, k);
+                else
+                    StampBoardedForm(k.Type, k.F, lines, k);
+                CheckAirlocks(k);
+                CheckConsoles(k);
+                CheckPods(k);
+                CheckAreas(k);
+                CheckReach(k);
+                if (own)
+                    CheckRooms(k);
+                else if (k.Type == 210)
+                    CheckCasino(k);
+                else
+                    CheckCrewRoom(k);
+            }
+    }
+}
+
 }  // namespace
 
 std::vector<BaseMapFaultRecord> CheckShipLayout(uint8_t type, const std::vector<std::string>& lines) {
@@ -348,22 +353,8 @@ std::vector<BaseMapFaultRecord> CheckShipLayout(uint8_t type, const std::vector<
     }
     CheckShape(type, lines, faults);
     if (!faults.empty()) return faults;
-    if (!IsOwnType(type)) return CheckBoardedLayout(type, lines);
     Checker k{type, 0, 0, {}, &faults, {}};
-    for (bool expansion : {false, true}) {
-        if (expansion && !CargoExpansionFits(type)) continue;
-        for (bool full : {false, true})
-            for (bool pods : {false, true}) {
-                k.F = {expansion, full, pods};
-                StampForm(type, k.F, lines, k);
-                CheckAirlocks(k);
-                CheckConsoles(k);
-                CheckPods(k);
-                CheckAreas(k);
-                CheckReach(k);
-                CheckRooms(k);
-            }
-    }
+    CheckEveryForm(k, lines, IsOwnType(type));
     return faults;
 }
 
