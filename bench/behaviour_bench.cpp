@@ -2,10 +2,15 @@
 // seated patrons, staff at their posts and 20 bodyguards). A walking frame (the
 // threat grid and 249 behaviour steps of 3 units) and a combat-mode payout slice
 // (nine world sub-steps, the grid and 249 steps of 5 units) must each stay under
-// 2 ms, a third of the 6 ms on-foot frame at game speed 9.
+// 2 ms, a third of the 6 ms on-foot frame at game speed 9. A fight out of view
+// (60 pairs shooting, striking and re-planning their approaches among 500 objects
+// on the floor, beside 129 wanderers) must keep a walking frame under 3 ms, half
+// the on-foot frame.
 #include <benchmark/benchmark.h>
 
 #include "onfoot/behaviour.h"
+#include "onfoot/charactermessage.h"
+#include "onfoot/resultboxes.h"
 #include "onfoot/onfootworld.h"
 #include "onfoot/pathfinding.h"
 #include "onfootmaze.h"
@@ -13,6 +18,8 @@
 #include "platform/runstate.h"
 #include "world/characters.h"
 #include "world/gamestate.h"
+#include "world/items.h"
+#include "world/onfootobjects.h"
 #include "world/loophooks.h"
 #include "world/pathing.h"
 #include "world/walkingmap.h"
@@ -85,5 +92,66 @@ void BM_CombatPayoutSlice(benchmark::State& state) {
     PathingDirections.clear();
 }
 BENCHMARK(BM_CombatPayoutSlice)->Unit(benchmark::kMicrosecond);
+
+// The first 120 people pair off: odd ones with pistols at range, even ones with
+// knives hand to hand, each against his partner; 500 knives and clips lie about.
+void SetUpFight() {
+    SetUpBase();
+    for (uint8_t i = 1; i <= 120; i++) {
+        CharacterRecord& c = Characters[i];
+        c.Stance = WalkingStance;
+        c.GuardedCharacter = NoCharacter;
+        bool gunman = i % 2 == 1;
+        c.Equipment[RightHandSlot] = gunman ? EquipRecord{Pistol, 12} : EquipRecord{Knife, 0};
+        c.Equipment[5] = {Pistol + ClipOffset, 12};
+        c.State = gunman ? 11 : 12;
+        c.Target = gunman ? i + 1 : i - 1;
+        c.InCombat = true;
+    }
+    GroundObjects.clear();
+    int x = 4, y = 5;
+    while (GroundObjects.size() < 500) {
+        x += 7;
+        if (x > 86) x = 2 + (x % 5), y += 3;
+        if (y > 80) y = 3;
+        if (!FreeFloor(x, y)) continue;
+        ObjectRecord o;
+        o.Item = GroundObjects.size() % 2 == 0 ? Knife : Pistol + ClipOffset;
+        o.Load = 12;
+        o.X = static_cast<uint8_t>(x);
+        o.Y = static_cast<uint8_t>(y);
+        o.ShipIndex = OnTheBase;
+        o.ShipTag = NoShipTag;
+        GroundObjects.push_back(o);
+    }
+    GroundObjectCount = static_cast<uint16_t>(GroundObjects.size());
+}
+
+void NoWait(uint16_t) {}
+void NoBoxWait(uint16_t, uint16_t) {}
+
+// The fight is set up anew every 200 frames, before most of it is over.
+void BM_WalkingFrameOfAFight(benchmark::State& state) {
+    WaitAnnouncement = NoWait;
+    ResultBoxWait = NoBoxWait;
+    SetUpFight();
+    int frames = 0;
+    for (auto _ : state) {
+        if (++frames % 200 == 0) {
+            state.PauseTiming();
+            SetUpFight();
+            state.ResumeTiming();
+        }
+        StepEveryone(3);
+    }
+    state.counters["people"] = CharacterCount - 1;
+    ResetCharactersToPlayer();
+    PathingDirections.clear();
+    GroundObjects.clear();
+    GroundObjectCount = 0;
+    WaitAnnouncement = WaitAnnouncementCycles;
+    ResultBoxWait = WaitFrames;
+}
+BENCHMARK(BM_WalkingFrameOfAFight)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,20 +1,184 @@
+// How an attack turns people against the attacker: the victim, his group, his
+// bodyguards and the guards; and whom a fighter turns to when his target is gone.
 #include "onfoot/combat.h"
 
-#include "world/characters.h"
+#include <string>
 
-// interim: nobody fights, flees, loots or evicts yet; the hostile states leave the step alone.
-void RunHostileBehaviour(uint8_t, uint8_t, uint16_t, uint8_t&, HostileStepRecord&) {}
-// interim: a lost target is kept and no weapon is sought.
-void SettleHostileStep(uint8_t, const HostileStepRecord&) {}
-// interim: the character goes idle; nobody turns on an attacker yet.
-void DropTarget(uint8_t character) {
-    if (CharacterRecord* c = CharacterAt(character)) c->State = 0;
+#include "casino/casinoship.h"
+#include "missions/lifecycle.h"
+#include "onfoot/characterattacks.h"
+#include "onfoot/onfootworld.h"
+#include "onfoot/place.h"
+#include "platform/random.h"
+#include "platform/runstate.h"
+#include "world/characters.h"
+#include "world/gamestate.h"
+#include "world/missionrecords.h"
+#include "world/playerstate.h"
+#include "world/starmap.h"
+
+namespace {
+
+constexpr uint8_t CasinoShipSlot = 1;
+constexpr uint8_t CasinoBan = 90;
+
+bool IsOutOfFight(uint16_t index) {
+    const CharacterRecord* t = CharacterAt(index);
+    return !t || !t->Present || !IsCharacterHere(static_cast<uint8_t>(index)) || t->Dead || t->Unconscious > 50 ||
+           t->Stunned > 90;
 }
-// interim: nobody witnesses a killing or an assault, and nobody hears a cry for help.
-void WitnessMurder(uint8_t, uint8_t, bool) {}
-void WitnessAssault(uint8_t, uint8_t, bool) {}
-void CryForHelp(uint8_t) {}
-// interim: nobody takes up a fight for the victim yet.
-void SpreadHostility(uint8_t, uint8_t) {}
-// interim: no witness rallies nor reports an attack yet.
-uint8_t RallyBystanders(uint8_t, uint8_t, bool) { return 0; }
+
+bool IsFightErrand(uint8_t state2) { return (state2 >= 11 && state2 <= 14) || (state2 >= 21 && state2 <= 23); }
+
+// Free to take up a fight: idle or walking about, or on an errand against one
+// who is down or gone.
+bool IsFree(const CharacterRecord& c) {
+    if (c.State < 10) return true;
+    if (c.State != 10) return false;
+    return c.State2 == 0 || (IsFightErrand(c.State2) && IsOutOfFight(c.Target2));
+}
+
+// In a scene of two ships the fights keep to one craft.
+void ToShipVariant(uint8_t& state) {
+    if (state == 11) state = 21;
+    else if (state == 12) state = 22;
+}
+
+void BanFromCasinoShip() {
+    if (WalkedShip == CasinoShipSlot && !WalkedShipIsFighter && CurrentSystem == CasinoSystem && CasinoShipAfloat)
+        CasinoBanDays = CasinoBan;
+}
+
+bool IsOnVictimsSide(const CharacterRecord& i, uint8_t victim, const CharacterRecord& v) {
+    if (IsGroupCode(v.GuardedCharacter) && i.GuardedCharacter == v.GuardedCharacter) return true;
+    if (i.GuardedCharacter == victim) return true;
+    return Characters[0].X < 43 && i.FirstName == "Casino Guard";
+}
+
+void JoinVictimsSide(CharacterRecord& i, uint8_t attacker, const CharacterRecord& a) {
+    if (i.State < 10) {
+        if (HoldsFirearm(a))
+            i.State = 11;
+        else if (Random(100) < i.Health || i.FirstName == "Bodyguard")
+            i.State = 12;
+        if (i.State == 11 || i.State == 12) {
+            i.Target = attacker;
+            i.InCombat = true;
+        }
+    } else {
+        if (HoldsUsableFirearm(i))
+            i.State2 = 11;
+        else if (HoldsHandWeapon(i) && Random(100) < i.Health)
+            i.State2 = 12;
+        if (i.State2 == 11 || i.State2 == 12) {
+            i.Target2 = attacker;
+            i.InCombat = true;
+        }
+    }
+    StandUpToFight(i);
+    if (PlayerOnFoot && !OnBase) {
+        if (i.State == 11 || i.State == 12)
+            ToShipVariant(i.State);
+        else
+            ToShipVariant(i.State2);
+        BanFromCasinoShip();
+    }
+}
+
+// The first time the victim is drawn into a fight his group and his guards join.
+void RallyVictimsSide(uint8_t attacker, uint8_t victim) {
+    const CharacterRecord& a = Characters[attacker];
+    const CharacterRecord& v = Characters[victim];
+    for (uint8_t n = 1; n < CharacterCount && n < Characters.size(); n++) {
+        // The attacker never takes up a fight against himself.
+        if (n == attacker) continue;
+        CharacterRecord& i = Characters[n];
+        if (!IsOnVictimsSide(i, victim, v) || IsCounterStaff(i.FirstName) || !IsCharacterHere(n) || !IsFree(i)) continue;
+        JoinVictimsSide(i, attacker, a);
+    }
+}
+
+void FailPassengerMission(uint8_t attacker, const CharacterRecord& v) {
+    if (attacker != 0 || !PlayerMissions.Holds(v.MissionSlot)) return;
+    uint8_t kind = PlayerMissions[v.MissionSlot].Kind;
+    if (kind == PassengerJobKind || kind == RescuePilotKind || kind == RescueToldPilotKind) FailMission(v.MissionSlot);
+}
+
+void VictimFightsFromIdle(CharacterRecord& v, uint8_t attacker, const CharacterRecord& a) {
+    if (v.FirstName == "Police Officer")
+        v.State = HoldsFirearm(a) ? 11 : 12;
+    else
+        v.State = static_cast<uint8_t>(11 + Random(2));
+    if (!HoldsWeapon(v)) {
+        bool flees = HoldsWeapon(a) ? Random(10) != 0 : Random(5) == 0;
+        if (flees) v.State = 13;
+    }
+    v.Target = attacker;
+}
+
+void VictimFightsFromErrand(CharacterRecord& v, uint8_t attacker, const CharacterRecord& a) {
+    if (HoldsUsableFirearm(v))
+        v.State2 = 11;
+    else if ((HoldsHandWeapon(v) || !HoldsFirearm(a)) && Random(50) <= v.Health)
+        v.State2 = 12;
+    else if (v.FirstName != "Bodyguard")
+        v.State2 = 13;
+    v.Target2 = attacker;
+}
+
+void VictimReacts(uint8_t attacker, uint8_t victim) {
+    CharacterRecord& v = Characters[victim];
+    const CharacterRecord& a = Characters[attacker];
+    FailPassengerMission(attacker, v);
+    v.InCombat = true;
+    if (v.Stance == CaptiveStance) {
+        if (attacker == 0) {
+            v.State = PlayerOnFoot && v.X < 43 ? 23 : 13;
+            v.Target = 0;
+        }
+        return;
+    }
+    if (v.State > 9) {
+        if (v.State != 10 || !IsFree(v) || IsCounterStaff(v.FirstName)) return;
+        VictimFightsFromErrand(v, attacker, a);
+    } else {
+        VictimFightsFromIdle(v, attacker, a);
+    }
+    StandUpToFight(v);
+    if (PlayerOnFoot && v.X < 43) {
+        if (v.State == 11 || v.State == 12)
+            ToShipVariant(v.State);
+        else if (v.State2 == 13)
+            v.State2 = 23;
+        else
+            ToShipVariant(v.State2);
+        BanFromCasinoShip();
+    }
+}
+
+}  // namespace
+
+void SpreadHostility(uint8_t attacker, uint8_t victim) {
+    if (!IsCharacterIndex(attacker) || !IsCharacterIndex(victim) || attacker == victim) return;
+    if (!Characters[victim].InCombat) RallyVictimsSide(attacker, victim);
+    if (victim != 0) VictimReacts(attacker, victim);
+}
+
+void DropTarget(uint8_t character) {
+    CharacterRecord* c = CharacterAt(character);
+    if (!c || character == 0) return;
+    for (uint8_t n = 1; n < CharacterCount && n < Characters.size(); n++) {
+        const CharacterRecord& i = Characters[n];
+        if (n == character || !IsCharacterHere(n)) continue;
+        auto attacking = [](uint8_t s) { return s == 11 || s == 12 || s == 21 || s == 22; };
+        bool onMe = (i.Target == character && attacking(i.State)) || (i.Target2 == character && attacking(i.State2));
+        if (!onMe) continue;
+        if (c->FirstName == "Police Officer")
+            c->State = HoldsFirearm(i) ? 11 : 12;
+        else
+            c->State = static_cast<uint8_t>(11 + Random(2));
+        c->Target = n;
+        return;
+    }
+    c->State = 0;
+}

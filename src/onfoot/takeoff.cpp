@@ -370,6 +370,12 @@ void TakeShipControls() {
     FlyOff();
 }
 
+void TakeOffFromBaseMap() {
+    ClearKeys();
+    CombatMode = false;
+    FlyOff();
+}
+
 void StepShipToBase(uint8_t x, uint8_t y) {
     BaseArrivalPending = true;
     // The records aboard go back to the ship's own coordinates while its geometry

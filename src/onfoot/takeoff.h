@@ -14,6 +14,9 @@ extern bool& SteppedOffShip;
 // to the ship's own coordinates; on a base the ship takes off along its strip and
 // the base loop ends, in flight he flies on among the stars.
 void TakeShipControls();
+// The player, standing on the base map, is put at the controls and his ship
+// takes off along its strip; the base loop ends.
+void TakeOffFromBaseMap();
 // The player walks out of his landed ship's airlock (x, y) onto the base, beside
 // the pad on the side the airlock opens to.
 void StepShipToBase(uint8_t x, uint8_t y);
