@@ -347,8 +347,9 @@ void RunAway(uint8_t i, uint8_t active, uint8_t& dir, HostileStepRecord& step) {
         return;
     }
     const CharacterRecord& t = Characters[c.Target];
-    bool noDestination = c.DestinationX == 0 || c.DestinationY == 0;
-    if (noDestination || WalkingMap[t.X][t.Y].Kind == WalkingMap[c.DestinationX][c.DestinationY].Kind)
+    bool noDestination = !IsOnWalkingMap(c.DestinationX, c.DestinationY);
+    if (noDestination || !IsOnWalkingMap(t.X, t.Y) ||
+        WalkingMap[t.X][t.Y].Kind == WalkingMap[c.DestinationX][c.DestinationY].Kind)
         ChooseFleeDestination(i, IsShipVariant(active));
     dir = Follow(i, 0);
     if (c.Target == 0 && c.TimeBudget >= StepTime(true, i) && Random(25) == 0 &&
@@ -564,6 +565,7 @@ void Loot(uint8_t i, uint16_t units, uint8_t& dir) {
 
 void Evict(uint8_t i, uint16_t units, uint8_t& dir) {
     CharacterRecord& c = Characters[i];
+    if (EndBaseLoop) return;  // already on his way out
     if (!IsHelpless(c.Target)) {
         DropTarget(i);
         return;
