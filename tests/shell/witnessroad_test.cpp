@@ -16,6 +16,7 @@
 #include "onfoot/charactermessage.h"
 #include "onfoot/combat.h"
 #include "onfoot/combatbehaviour.h"
+#include "onfoot/combatmode.h"
 #include "onfoot/onfootworld.h"
 #include "onfoot/place.h"
 #include "onfoot/resultboxes.h"
