@@ -363,15 +363,16 @@ void CharacterRangedAttack(uint8_t attacker, uint8_t slot, uint8_t target, int16
     CharacterRecord* a = CharacterAt(attacker);
     CharacterRecord* t = CharacterAt(target);
     if (!a || !t || attacker == 0 || (slot != LeftHandSlot && slot != RightHandSlot)) return;
-    RedrawOnFootView();
+    // A fight nobody sees leaves the view as it is: no redraw for it.
+    bool shooterSeen = IsCharacterSeen(attacker), targetSeen = IsCharacterSeen(target);
+    if (shooterSeen || targetSeen) RedrawOnFootView();
     uint8_t weapon = a->Equipment[slot].Item;
     uint16_t cost = ActionTime(ItemUseTime(weapon), a->Speed, attacker);
     if (a->TimeBudget < cost) return;
     a->InCombat = true;
     PlayShot(weapon);
     a->TimeBudget = static_cast<uint16_t>(a->TimeBudget - cost);
-    bool targetSeen = IsCharacterSeen(target);
-    if (IsCharacterSeen(attacker)) {
+    if (shooterSeen) {
         SetMessageBoxLines(CharacterDisplayName(attacker), "fires " + WeaponName(weapon) + " at", CharacterDisplayName(target));
         Announce(attacker, AnnounceCycles);
     }
@@ -401,7 +402,7 @@ void CharacterRangedAttack(uint8_t attacker, uint8_t slot, uint8_t target, int16
         if (IsDown(*t)) break;
     }
     if (target == 0) CombatMode = true;
-    RedrawOnFootView();
+    if (shooterSeen || targetSeen) RedrawOnFootView();
 }
 
 void CharacterMeleeAttack(uint8_t attacker, uint8_t slot, uint8_t target) {
@@ -414,8 +415,8 @@ void CharacterMeleeAttack(uint8_t attacker, uint8_t slot, uint8_t target) {
     a->InCombat = true;
     uint8_t zone = ChooseBlowZone(attacker, limb, target);
     a->TimeBudget = static_cast<uint16_t>(a->TimeBudget - cost);
-    bool targetSeen = IsCharacterSeen(target);
-    if (IsCharacterSeen(attacker)) AnnounceBlow(attacker, slot, target);
+    bool attackerSeen = IsCharacterSeen(attacker), targetSeen = IsCharacterSeen(target);
+    if (attackerSeen) AnnounceBlow(attacker, slot, target);
     HitOutcome.HitBleeds = false;
     ResolveCloseBlow(attacker, limb, target, zone);
     const std::string& text = HitOutcome.HitText;
@@ -429,5 +430,5 @@ void CharacterMeleeAttack(uint8_t attacker, uint8_t slot, uint8_t target) {
         LandBlow(attacker, slot, limb, target, zone, targetSeen);
     }
     if (target == 0) CombatMode = true;
-    RedrawOnFootView();
+    if (attackerSeen || targetSeen) RedrawOnFootView();
 }
