@@ -65,7 +65,9 @@ bool IsCellInSight(int x, int y) {
 }
 
 std::string DescribedText(int x, int y, uint8_t& colour) {
+    // Nobody (255) there counts as 0, as an unrevealed cell's occupant does.
     uint8_t o = IsCellRevealed(x, y) ? WalkingMap[x][y].Occupant : 0;
+    if (o == NoOccupant) o = 0;
     if (o >= 1 && o <= 254 && IsCharacterIndex(o)) {
         const CharacterRecord& c = Characters[o];
         std::string text = CharacterDisplayName(o);
@@ -76,7 +78,8 @@ std::string DescribedText(int x, int y, uint8_t& colour) {
         CursorDescribedCharacter = o;
         return text;
     }
-    if (o == 0 && IsShootingTargetCell(x, y)) {
+    bool own = x == PlayerX && y == PlayerY;
+    if (o == 0 && !own && IsShootingTargetCell(x, y)) {
         colour = White;
         CursorDescribedCharacter = ShootingTargetDescribed;
         return "Shooting Target";

@@ -22,6 +22,7 @@ const RingOffsetRecord RingOffsets[21] = {
 namespace {
 
 constexpr int MapColumns = 88, MapRows = 84;
+constexpr size_t DirectlyReadSmoke = 256;
 
 // The live smoke of the current place per cell, and what it was counted from.
 uint16_t SmokeCells[SmokeReachColumns][SmokeReachRows];
@@ -71,6 +72,14 @@ void RebuildSmokeCells() {
 
 uint16_t SmokeCountAt(int x, int y) {
     if (!OnGrid(x, y)) return 0;
+    // A small table is read as it stands: a few records cost less than the grid's
+    // upkeep, and whoever changed one in place needs no recount.
+    if (Smoke.size() <= DirectlyReadSmoke) {
+        uint16_t n = 0;
+        for (size_t i = 0; i < Smoke.size(); i++)
+            n = static_cast<uint16_t>(n + (Smoke[i].Density > 0 && Smoke[i].X == x && Smoke[i].Y == y && IsHere(i)));
+        return n;
+    }
     EnsureCounted();
     return SmokeCells[x][y];
 }

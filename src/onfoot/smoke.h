@@ -31,9 +31,10 @@ void AddSmokeCell(uint8_t x, uint8_t y, uint8_t colour);
 // then 21 cells as the fuse runs from 100 (200) down to 96 (196).
 void PuffSmoke(int x, int y, uint8_t fuse);
 
-// The live smoke records of the current place on (x, y). The count is kept by
-// AddSmokeCell and TickSmoke and rebuilt whenever the place or the table itself
-// changes (a new scene, a load).
+// The live smoke records of the current place on (x, y). Up to 256 records the
+// table is read as it stands; a bigger one is counted per cell, the count kept by
+// AddSmokeCell and TickSmoke and rebuilt whenever the place or the table's size
+// changes (a new scene) and after a load.
 uint16_t SmokeCountAt(int x, int y);
 // Counts every cell anew from the table.
 void RebuildSmokeCells();

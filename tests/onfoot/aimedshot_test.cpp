@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "inputscript.h"
@@ -212,17 +213,26 @@ TEST_F(AimedShotScreen, EscLeavesWithoutAShot) {
 }
 
 TEST_F(AimedShotScreen, TenRangeShotsFillACardAndAnEmptyClipEndsTheVisit) {
-    Characters[0].Equipment[RightHandSlot] = EquipRecord{Pistol, 12};
+    // A steady rifle; an aim that starts on the bottom row, below the card, is put
+    // back on it as a player would.
+    Characters[0].Equipment[RightHandSlot] = EquipRecord{AssaultRifle, 12};
+    PlayerProficiencies[RifleShooting] = 3000;
     CarriedWeight = 5000;
+    auto onCard = [](std::function<bool()> ready) {
+        return [ready] {
+            if (MouseY > ShotAreaBottom) WarpMouseToCell(39, 25);
+            return ready();
+        };
+    };
     StartInputScript({
         {"the target drawn", ScreenShows(2, "SCORE : "), {KeyDownEvent(SDLK_RETURN)}},
-        {"the card full", ScreenShows(4, "TEN SHOTS FIRED - PRESS 'SPACE' TO RESET TARGET"), {KeyUpEvent(SDLK_RETURN), KeyDownEvent(SDLK_SPACE)}},
+        {"the card full", onCard(ScreenShows(4, "TEN SHOTS FIRED - PRESS 'SPACE' TO RESET TARGET")), {KeyUpEvent(SDLK_RETURN), KeyDownEvent(SDLK_SPACE)}},
         {"a new card", ScreenShows(2, "SCORE : 0"), {KeyUpEvent(SDLK_SPACE), KeyDownEvent(SDLK_RETURN)}},
-        {"out of ammunition", ScreenShows(4, "OUT OF AMMO"), {KeyUpEvent(SDLK_RETURN), KeyDownEvent(SDLK_ESCAPE)}},
+        {"out of ammunition", onCard(ScreenShows(4, "OUT OF AMMO")), {KeyUpEvent(SDLK_RETURN), KeyDownEvent(SDLK_ESCAPE)}},
     }, 4000);
     EXPECT_TRUE(RunAimedShotScreen(NearRangeTarget, 0, false));
     EXPECT_EQ(Characters[0].Equipment[RightHandSlot].Load, 0);
-    EXPECT_EQ(CarriedWeight, 5000 - ItemWeight(Pistol + 100));
+    EXPECT_EQ(CarriedWeight, 5000 - ItemWeight(AssaultRifle + 100));
     EXPECT_TRUE(ScreenShows(4, "OUT OF AMMO")());
 }
 

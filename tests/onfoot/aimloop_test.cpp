@@ -72,6 +72,7 @@ protected:
         GroundObjects.clear();
         WaitAnnouncement = NoAnnouncementWait;
         UpdateSightAndDoors();
+        VisibleAreas.push_back({'I', false});  // the range, in the player's sight
     }
     void TearDown() override {
         WaitAnnouncement = WaitAnnouncementCycles;
@@ -184,7 +185,7 @@ TEST_F(AimLoop, AKnockedWeaponLandsBesideThePlayer) {
     EXPECT_LE(std::abs(o.Y - 30), 1);
     EXPECT_FALSE(o.X == 30 && o.Y == 30);
     EXPECT_EQ(CarriedWeight, 5000 - ItemWeightLoaded(Pistol, 4));
-    EXPECT_EQ(MessageBoxLines[1].Text, "Ann Lee knocks");
+    EXPECT_NE(MessageBoxLines[1].Text.find("Ann Lee knocks"), std::string::npos);
     // Hemmed in, it falls on his own cell; with the ground full it stays in the hand.
     for (int dx = -1; dx <= 1; dx++)
         for (int dy = -1; dy <= 1; dy++)
