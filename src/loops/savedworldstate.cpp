@@ -14,6 +14,7 @@
 #include "onfoot/onfootworld.h"
 #include "onfoot/place.h"
 #include "onfoot/sight.h"
+#include "onfoot/smoke.h"
 #include "onfoot/walkstep.h"
 #include "platform/random.h"
 #include "world/baseprofiles.h"
@@ -375,6 +376,7 @@ void ApplyGround(const SavedWorldRecord& w, int section) {
         case SmokeSection:
             Smoke = OnTheMap(w.Smoke, false);
             SmokeCount = static_cast<uint16_t>(Smoke.size());
+            RebuildSmokeCells();
             break;
         case BartenderSaidSection:
             BartenderHintsTold = w.RumourTold;

@@ -21,7 +21,6 @@
 namespace {
 
 constexpr uint8_t Vibroblade = 103, Sword = 105, Battleaxe = 106, FireAxe = 107;
-constexpr uint8_t FirstHandWeapon = 101, LastHandWeapon = 150;
 constexpr uint8_t HelplessLevel = 90;  // above this stun or blindness every blow lands
 
 bool IsHand(uint8_t slot) { return slot == LeftHandBlow || slot == RightHandBlow; }
@@ -311,13 +310,6 @@ uint8_t BlowSound(uint8_t action, uint8_t item) {
     return PunchSound;
 }
 
-// Whether the base learns of the deed: a police officer is the base himself,
-// anyone else needs a witness.
-bool BaseLearnsOf(uint8_t victim) {
-    if (Characters[victim].FirstName == "Police Officer") return true;
-    return RallyBystanders(victim, 0, true) != 0;
-}
-
 void TrainFighting(uint8_t skill) {
     int16_t& s = PlayerProficiencies[skill];
     int gain = static_cast<int>((1 - 0.9 * s / MaxProficiency) * HitOutcome.HitDamage);
@@ -325,6 +317,13 @@ void TrainFighting(uint8_t skill) {
 }
 
 }  // namespace
+
+// Whether the base learns of the deed: a police officer is the base himself,
+// anyone else needs a witness.
+bool BaseLearnsOf(uint8_t victim) {
+    if (Characters[victim].FirstName == "Police Officer") return true;
+    return RallyBystanders(victim, 0, true) != 0;
+}
 
 bool StrikeCloseBlow(uint8_t victim, uint8_t action, uint8_t zone) {
     CharacterRecord* v = CharacterAt(victim);

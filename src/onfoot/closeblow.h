@@ -9,6 +9,8 @@
 // 9 left foot, 10 right foot.
 constexpr uint8_t LeftHandBlow = 7, RightHandBlow = 8, LeftKick = 9, RightKick = 10;
 // Aimed zones: 1 head, 2 torso, 7 left arm, 8 right arm, 9 left leg, 10 right leg.
+// Hand weapons: the items a blow "uses".
+constexpr uint8_t FirstHandWeapon = 101, LastHandWeapon = 150;
 constexpr uint8_t HeadZone = 1, TorsoZone = 2, LeftArmZone = 7, RightArmZone = 8, LeftLegZone = 9, RightLegZone = 10;
 // The player's skills in PlayerProficiencies.
 constexpr uint8_t UnarmedFighting = 1, ArmedFighting = 2;
@@ -24,6 +26,9 @@ void ResolveCloseBlow(uint8_t attacker, uint8_t slot, uint8_t defender, uint8_t 
 // The chance in percent (0..100) that the player's blow lands and is not blocked.
 uint8_t CleanBlowChance(uint8_t slot, uint8_t defender, uint8_t zone);
 
+// Whether the base learns of the player's attack on `victim`: a police officer is
+// the base himself, anyone else needs a witness (who may turn on the player).
+bool BaseLearnsOf(uint8_t victim);
 // The player's blow at `victim` with `action` (an attack slot) at `zone`: resolved,
 // heard, reported on the base, paid in time, shown and applied, trained, and the
 // victim's death settled. Returns true (a blow was struck).

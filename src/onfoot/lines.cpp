@@ -3,9 +3,12 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "onfoot/grenades.h"
 #include "onfoot/onfootworld.h"
 #include "onfoot/sceneplace.h"
 #include "onfoot/sight.h"
+#include "platform/random.h"
+#include "platform/screen.h"
 #include "world/characters.h"
 #include "world/gamestate.h"
 #include "world/walkingmap.h"
@@ -35,7 +38,12 @@ bool CornerBlocks(int px, int py, int cx, int cy) {
     return !WalkingMap[px][cy].SeeThrough && !WalkingMap[cx][py].SeeThrough;
 }
 
-bool WalkLine(LineKind kind, int x1, int y1, int x2, int y2) {
+// What the aim line paints on each cell the line of fire passes.
+struct LinePaintRecord {
+    uint8_t Colour, Glyph;
+};
+
+bool WalkLine(LineKind kind, int x1, int y1, int x2, int y2, const LinePaintRecord* paint = nullptr) {
     if (!IsOnWalkingMap(x1, y1) || !IsOnWalkingMap(x2, y2)) return false;
     int dx = x2 - x1, dy = y2 - y1;
     bool alongX = std::abs(dx) > std::abs(dy);
@@ -48,6 +56,7 @@ bool WalkLine(LineKind kind, int x1, int y1, int x2, int y2) {
         bool end = start || (target && kind != LineKind::Open);
         // A closed line stays closed: the cells past the block need no look.
         if (CellBlocks(kind, cx, cy, end) || CornerBlocks(px, py, cx, cy)) return false;
+        if (paint && IsCellOnScreen(cx, cy)) PutCell(cx - ViewOriginX, cy - ViewOriginY, paint->Colour, paint->Glyph);
         px = cx;
         py = cy;
         error += shortRun;
@@ -69,6 +78,49 @@ bool IsLineOpen(int x1, int y1, int x2, int y2) { return WalkLine(LineKind::Open
 bool IsBlastLineOpen(int x1, int y1, int x2, int y2) { return WalkLine(LineKind::Open, x1, y1, x2, y2); }
 bool CanSee(int x1, int y1, int x2, int y2) { return WalkLine(LineKind::Sight, x1, y1, x2, y2); }
 bool IsShotLineClear(int x1, int y1, int x2, int y2) { return WalkLine(LineKind::Shot, x1, y1, x2, y2); }
+void DrawAimLine(int x1, int y1, int x2, int y2, uint8_t colour, uint8_t glyph) {
+    LinePaintRecord paint{colour, glyph};
+    WalkLine(LineKind::Shot, x1, y1, x2, y2, &paint);
+}
+
+namespace {
+
+// Whether the flying grenade stops before cell (x, y).
+bool StopsThrow(int x, int y) {
+    const BaseFieldRecord& cell = WalkingMap[x][y];
+    if (!cell.Walkable && !cell.SeeThrough) return true;
+    // Tables and the like: one time in two it comes down before them; water and
+    // chasms never stop it.
+    if (cell.SeeThrough && !cell.Walkable && cell.Glyph != '~' && cell.Glyph != 247 && Random(2) == 0) return true;
+    return cell.Occupant != NoOccupant;
+}
+
+}  // namespace
+
+void DrawThrowLine(int x1, int y1, int x2, int y2, uint8_t colour, uint8_t glyph, int& endX, int& endY) {
+    endX = x1;
+    endY = y1;
+    if (!IsOnWalkingMap(x1, y1)) return;
+    int dx = x2 - x1, dy = y2 - y1;
+    bool alongX = std::abs(dx) > std::abs(dy);
+    int longRun = alongX ? std::abs(dx) : std::abs(dy), shortRun = alongX ? std::abs(dy) : std::abs(dx);
+    int error = longRun / 2, cx = x1, cy = y1;
+    for (int step = 0; step <= longRun; step++) {
+        if (!IsOnWalkingMap(cx, cy) || (step > 0 && StopsThrow(cx, cy))) return;
+        ShowFlyingGrenade(cx, cy, colour, glyph, cx == x2 && cy == y2);
+        endX = cx;
+        endY = cy;
+        error += shortRun;
+        if (error >= longRun) {
+            error -= longRun;
+            cx += Sign(dx);
+            cy += Sign(dy);
+        } else {
+            cx += alongX ? Sign(dx) : 0;
+            cy += alongX ? 0 : Sign(dy);
+        }
+    }
+}
 
 void AddTimeUsed(uint16_t n) { TimeUsed = static_cast<int16_t>(TimeUsed + n > 32000 ? 32000 : TimeUsed + n); }
 void SubtractTimeUsed(uint16_t n) { TimeUsed = static_cast<int16_t>(TimeUsed - n < -32000 ? -32000 : TimeUsed - n); }

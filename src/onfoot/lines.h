@@ -20,6 +20,13 @@ bool CanSee(int x1, int y1, int x2, int y2);
 // The player's shot: the cells between let sight through, hold nobody, are revealed
 // to him and lie in no smoke.
 bool IsShotLineClear(int x1, int y1, int x2, int y2);
+// The aim line: the cells of the player's line of fire, up to the first that closes
+// it, drawn with the glyph where they lie on screen.
+void DrawAimLine(int x1, int y1, int x2, int y2, uint8_t colour, uint8_t glyph);
+// The flight of a thrown grenade from (x1, y1) toward (x2, y2), shown cell by cell
+// with the glyph: it comes down before a wall, a person or (one time in two) a
+// table, and on the target at the latest. The cell it lands on is left in endX, endY.
+void DrawThrowLine(int x1, int y1, int x2, int y2, uint8_t colour, uint8_t glyph, int& endX, int& endY);
 
 void AddTimeUsed(uint16_t n);
 void SubtractTimeUsed(uint16_t n);

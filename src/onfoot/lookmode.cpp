@@ -70,22 +70,6 @@ void DrawLookView(bool combatColouring) {
     PlayerDot();
 }
 
-// Near an edge of the screen the view scrolls: fast right at the edge, slower a
-// little inside it.
-void ScrollAtEdges(int x, int y, int frame) {
-    auto due = [frame](bool fast) { return fast ? frame % 2 == 0 : frame % 5 == 0; };
-    if (ViewOriginY > -3 && y < 5) {
-        if (due(y < 3)) ViewOriginY--;
-    } else if (ViewOriginY < 39 && y > 44) {
-        if (due(y > 46)) ViewOriginY++;
-    }
-    if (ViewOriginX > -3 && x < 5) {
-        if (due(x < 3)) ViewOriginX--;
-    } else if (ViewOriginX < 13 && x > 74) {
-        if (due(x > 76)) ViewOriginX++;
-    }
-}
-
 void DrawCursor(int x, int y, uint8_t colour) {
     if (x > 1 && y > 1) PutCell(x - 1, y - 1, colour, 218);
     if (x > 1 && y < 48) PutCell(x - 1, y + 1, colour, 192);
@@ -161,6 +145,20 @@ void InspectCharacter(uint8_t o) {
 }
 
 }  // namespace
+
+void ScrollAtEdges(int x, int y, int frame) {
+    auto due = [frame](bool fast) { return fast ? frame % 2 == 0 : frame % 5 == 0; };
+    if (ViewOriginY > -3 && y < 5) {
+        if (due(y < 3)) ViewOriginY--;
+    } else if (ViewOriginY < 39 && y > 44) {
+        if (due(y > 46)) ViewOriginY++;
+    }
+    if (ViewOriginX > -3 && x < 5) {
+        if (due(x < 3)) ViewOriginX--;
+    } else if (ViewOriginX < 13 && x > 74) {
+        if (due(x > 76)) ViewOriginX++;
+    }
+}
 
 LookLabelRecord PlaceLookLabel(int x, int y, int length) {
     int h = length / 2;

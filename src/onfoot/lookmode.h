@@ -13,3 +13,7 @@ struct LookLabelRecord {
     int TextX, TextY;
 };
 LookLabelRecord PlaceLookLabel(int x, int y, int length);
+
+// Near an edge of the screen the view scrolls under a cursor at screen cell (x, y):
+// fast right at the edge (even frames), slower a little inside it (every fifth).
+void ScrollAtEdges(int x, int y, int frame);

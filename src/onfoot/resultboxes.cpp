@@ -71,27 +71,11 @@ void DrawHitLabel(uint8_t region) {
     }
 }
 
-void DrawScreenFrameLines() {
-    for (int x = 1; x <= 78; x++) {
-        PutCell(x, 0, White, Horizontal);
-        PutCell(x, 49, White, Horizontal);
-    }
-    for (int y = 1; y <= 48; y++) {
-        PutCell(0, y, White, Vertical);
-        PutCell(79, y, White, Vertical);
-    }
-}
-
 // The result screen: the frame, the close mark of the player's own attack, the
 // victim's name and health and his figure.
 void PrepareResultScreen(uint8_t attacker, uint8_t target) {
     ClearPlayArea();
-    DrawScreenFrameLines();
-    if (attacker == 0) {
-        PutCell(77, 0, White, 194);
-        WriteText(77, 1, White, "\xB3X");
-        WriteText(77, 2, White, "\xC0\xC4\xB4");
-    }
+    DrawAttackScreenFrame(attacker == 0, false);
     DrawCharacterHeader(target);
     DrawBodyFigure(target, 0, false, true, true, 0, 0);
 }
@@ -135,6 +119,22 @@ void RaiseHitEvent(uint8_t event, uint8_t attacker, uint8_t target) {
 bool IsAlive(const CharacterRecord& c) { return c.Head > 0 && c.Torso > 0; }
 
 }  // namespace
+
+void DrawAttackScreenFrame(bool closeMark, bool hot) {
+    for (int x = 1; x <= 78; x++) {
+        PutCell(x, 0, White, Horizontal);
+        PutCell(x, 49, White, Horizontal);
+    }
+    for (int y = 1; y <= 48; y++) {
+        PutCell(0, y, White, Vertical);
+        PutCell(79, y, White, Vertical);
+    }
+    if (!closeMark) return;
+    PutCell(77, 0, White, 194);
+    WriteText(77, 1, White, "\xB3X");
+    WriteText(77, 2, White, "\xC0\xC4\xB4");
+    if (hot) PutCell(78, 1, 14, 'X');
+}
 
 void ShowMissBox() {
     DrawBox(26, 19, 52, 27, BoxColour);
@@ -278,7 +278,7 @@ void DropHeldItemOnArmHit(uint8_t attacker, uint8_t victim, uint8_t region, bool
     object.Load = held.Load;
     v->Equipment[slot] = EquipRecord{};
     if (!report) return;
-    DrawScreenFrameLines();
+    DrawAttackScreenFrame(false, false);
     ShowCharacterMessage(victim);
     PresentScreen();
     ResultBoxWait(50, 60);

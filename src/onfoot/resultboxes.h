@@ -14,6 +14,9 @@ extern void (*ResultBoxWait)(uint16_t frames, uint16_t ms);
 // with `draw`, shows it: the label, the '+' where it struck (dark red on blue on
 // armour), or the miss box; then Health drains.
 void ShowRangedHitBox(uint8_t attacker, uint8_t target, uint8_t x, uint8_t y, bool draw);
+// The frame of the attack screens, its corners blank; with the close mark at the
+// top right, its X yellow when hot.
+void DrawAttackScreenFrame(bool closeMark, bool hot);
 // The same for a close blow aimed at `zone`; "BLOCKED" and "MISS" show their boxes.
 void ShowMeleeHitBox(uint8_t attacker, uint8_t defender, uint8_t zone, bool draw);
 // The upright or flat "BLOCKED" box over the aimed zone.

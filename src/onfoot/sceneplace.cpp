@@ -1,6 +1,7 @@
 #include "onfoot/sceneplace.h"
 
 #include "onfoot/onfootworld.h"
+#include "onfoot/smoke.h"
 #include "world/characters.h"
 #include "world/gamestate.h"
 #include "world/onfootobjects.h"
@@ -40,10 +41,4 @@ bool IsBloodInScene(int stain) {
     return InScene(Blood[static_cast<size_t>(stain)].ShipIndex, Blood[static_cast<size_t>(stain)].ShipInFighterTable);
 }
 
-bool SmokeAt(int x, int y) {
-    for (size_t i = 0; i < Smoke.size(); i++) {
-        const SmokeRecord& cloud = Smoke[i];
-        if (cloud.Density > 0 && cloud.X == x && cloud.Y == y && IsSmokeInScene(static_cast<int>(i))) return true;
-    }
-    return false;
-}
+bool SmokeAt(int x, int y) { return SmokeCountAt(x, y) > 0; }

@@ -82,29 +82,6 @@ bool AddBloodStain(uint8_t x, uint8_t y, uint16_t shipIndex, uint8_t shipTag, bo
     return true;
 }
 
-bool AddSmoke(uint8_t x, uint8_t y, uint8_t colour, bool aboardOwnShip) {
-    SmokeRecord* entry = nullptr;
-    for (SmokeRecord& cloud : Smoke)
-        if (cloud.Density > 0 && cloud.X == x && cloud.Y == y) {
-            entry = &cloud;
-            break;
-        }
-    if (!entry)
-        for (SmokeRecord& cloud : Smoke)
-            if (cloud.Density == 0) {
-                entry = &cloud;
-                break;
-            }
-    if (!entry) {
-        if (Smoke.size() >= MaxSmokeCells) return false;
-        entry = &Smoke.emplace_back();
-        SmokeCount = static_cast<uint16_t>(Smoke.size());
-    }
-    uint16_t place = aboardOwnShip ? PlayerShipPlace : OnTheBase;
-    *entry = SmokeRecord{x, y, colour, static_cast<uint8_t>(150 + Random(20)), place, NoShipTag, true};
-    return true;
-}
-
 bool AddTerminalRow(uint8_t code, uint8_t slot, const std::string& text, int32_t price) {
     if (TerminalRowCount >= TerminalRowCapacity) return false;
     TerminalRowCount++;

@@ -191,11 +191,6 @@ bool StainedAt(uint8_t x, uint8_t y, uint16_t shipIndex, uint8_t shipTag, bool i
 // stained already, on a random unstained floor cell (glyph 250) next to it.
 // False, with nothing added, when 250 stains exist or no cell is left.
 bool AddBloodStain(uint8_t x, uint8_t y, uint16_t shipIndex, uint8_t shipTag, bool inFighterTable);
-// A cloud cell at (x, y): the entry already at that cell is refreshed, else the
-// first free one or a new one takes it, with Density 150..169. It lies aboard
-// the player's own ship when aboardOwnShip (the player walks it in flight),
-// else on the base. False when 65000 cells are in use.
-bool AddSmoke(uint8_t x, uint8_t y, uint8_t colour, bool aboardOwnShip);
 
 // Appends a row (text cut to 69 characters); Amount keeps what the row held.
 // False, adding nothing, when all 96 rows are in use.

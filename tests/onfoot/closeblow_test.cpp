@@ -433,36 +433,23 @@ TEST_F(StrikeTest, APoliceOfficerReportsTheAssaultOnTheBase) {
     BannedFromBase.Fill(0);
 }
 
-TEST_F(StrikeTest, TheInterimScreenStrikesAtOnceWithTheLimbsLeft) {
+TEST_F(StrikeTest, EachLimbStrikesWithItsSound) {
     struct Case {
         const char* name;
-        uint8_t leftArm, rightArm, leftLeg, rightLeg;
-        bool struck;
+        uint8_t action;
         uint8_t sound;
     } cases[] = {
-        {"the right hand", 100, 100, 100, 100, true, 21},
-        {"the left hand", 100, 0, 100, 100, true, 21},
-        {"a kick", 0, 0, 100, 100, true, 27},
-        {"one leg: nothing", 0, 0, 0, 100, false, 0},
+        {"the empty right hand", RightHandBlow, 21},
+        {"the knife in the left hand", LeftHandBlow, 31},
+        {"a kick", RightKick, 27},
     };
     for (const Case& k : cases) {
         SetUp();
-        CharacterRecord& p = Characters[0];
-        p.LeftArm = k.leftArm;
-        p.RightArm = k.rightArm;
-        p.LeftLeg = k.leftLeg;
-        p.RightLeg = k.rightLeg;
         Characters[Victim].Speed = Characters[Victim].Strength = 0;
         Hold(0, LeftHandBlow, Knife);
-        EXPECT_EQ(RunCloseCombatScreen(Victim, 0), k.struck) << k.name;
-        if (!k.struck) {
-            EXPECT_TRUE(Sounds.empty());
-            EXPECT_EQ(TimeUsed, 0);
-            continue;
-        }
+        EXPECT_TRUE(StrikeCloseBlow(Victim, k.action, TorsoZone)) << k.name;
         ASSERT_EQ(Sounds.size(), 1u) << k.name;
-        uint8_t expected = k.name == std::string("the left hand") ? 31 : k.sound;
-        EXPECT_EQ(Sounds[0], expected) << k.name;
+        EXPECT_EQ(Sounds[0], k.sound) << k.name;
     }
 }
 

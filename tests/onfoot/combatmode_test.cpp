@@ -61,6 +61,12 @@ MapFixture Hall() {
 // The result box of a blow shows without waiting.
 void NoResultBoxWait(uint16_t, uint16_t) {}
 
+// Esc freshly pressed in every poll: a screen that opens closes at once.
+void PressEsc() {
+    KeyHeld[KeyEsc] = true;
+    KeyRepeat[KeyEsc] = 26;
+}
+
 struct CombatModeTest : ::testing::Test {
     void SetUp() override {
         Hall().Load();
@@ -291,10 +297,13 @@ TEST_F(CombatModeTest, ChangingPlacesNeedsSAndAWillingWalker) {
         Characters[o].Target = 0;
         KeyHeld[LetterKey('s')] = k.sHeld;
         WalkCommands[WalkCmdRight] = true;
+        PollInputHook = PressEsc;
         MovePlayerInCombat();
+        PollInputHook = nullptr;
         EXPECT_EQ(PlayerX == 21 && Characters[o].X == 20, k.swaps) << k.name;
-        // A bump that does not change places strikes at once: a punch.
-        EXPECT_EQ(TimeUsed, k.swaps ? 50 : ActionTime(200, Characters[0].Speed, 0)) << k.name;
+        // A bump that does not change places opens the close-combat screen: closed
+        // at once, it costs nothing.
+        EXPECT_EQ(TimeUsed, k.swaps ? 50 : 0) << k.name;
         KeyHeld[LetterKey('s')] = false;
     }
 }

@@ -1,5 +1,5 @@
 // A new pilot on base 4 fights a patron by hand: in combat mode a step into him
-// strikes at once, the result box shows the patron's figure with the blow framed
+// opens the close-combat screen, the left hand's blow at his torso, the result box shows the patron's figure with the blow framed
 // beside his torso, and the red frame's time counter runs down to 0. A stunned
 // patron at Health 1 is struck through "Attack or manage this character?" and falls
 // as a '%' with his knife on the floor.
@@ -130,12 +130,16 @@ TEST_F(CloseCombatRoad, AStepIntoAPatronStrikesAndAStunnedOneFalls) {
              return Hold(SDLK_RIGHT);
          },
          {}},
+        {"the close-combat screen", ScreenShows(43, "KICK"), {KeyUpEvent(SDLK_RIGHT)}},
+        ClickAt(5, 37),
+        {"the chances of the left hand", ScreenShows(24, "%"), {}},
+        ClickAt(39, 20),
         {"the time of the blow paid out",
          [&] {
              counterRan = counterRan || CounterAboveZero();
              return counterRan;
          },
-         {KeyUpEvent(SDLK_RIGHT)}},
+         {}},
         {"stunned at Health 1 with a knife, a step into him",
          [&, settled = Settled(CombatFrameShows(0))] {
              if (!settled()) return false;
@@ -153,6 +157,10 @@ TEST_F(CloseCombatRoad, AStepIntoAPatronStrikesAndAStunnedOneFalls) {
              return prompted;
          },
          {KeyUpEvent(SDLK_RIGHT), KeyDownEvent(SDLK_RETURN), KeyUpEvent(SDLK_RETURN)}},
+        {"the close-combat screen again", ScreenShows(43, "KICK"), {}},
+        ClickAt(5, 37),
+        {"the chances again", ScreenShows(24, "%"), {}},
+        ClickAt(39, 20),
         {"he lies where he fell, Esc",
          [&, settled = Settled(CombatFrameShows(0))] {
              if (!settled()) return false;

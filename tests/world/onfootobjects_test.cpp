@@ -69,37 +69,6 @@ TEST_F(OnFootLists, NoStainIsAddedPast250) {
     EXPECT_EQ(MaxBloodStains, Blood.size());
 }
 
-TEST_F(OnFootLists, SmokeAtACloudyCellRefreshesItsEntry) {
-    EXPECT_TRUE(AddSmoke(4, 5, 7, false));
-    EXPECT_TRUE(AddSmoke(6, 5, 8, true));
-    ASSERT_EQ(2, SmokeCount);
-    EXPECT_EQ(OnTheBase, Smoke[0].ShipIndex);
-    EXPECT_EQ(PlayerShipPlace, Smoke[1].ShipIndex);
-    EXPECT_EQ(NoShipTag, Smoke[1].ShipTag);
-    EXPECT_TRUE(Smoke[1].ShipInFighterTable);
-    for (const SmokeRecord& cloud : Smoke) {
-        EXPECT_GE(cloud.Density, 150);
-        EXPECT_LE(cloud.Density, 169);
-    }
-    Smoke[0].Density = 3;
-    EXPECT_TRUE(AddSmoke(4, 5, 15, false));
-    EXPECT_EQ(2, SmokeCount);
-    EXPECT_GE(Smoke[0].Density, 150);
-    EXPECT_EQ(15, Smoke[0].Colour);
-    Smoke[1].Density = 0;  // blown away
-    EXPECT_TRUE(AddSmoke(9, 9, 7, false));
-    EXPECT_EQ(2, SmokeCount);
-    EXPECT_EQ(9, Smoke[1].X);
-}
-
-TEST_F(OnFootLists, SmokeStopsAt65000Cells) {
-    Smoke.assign(MaxSmokeCells, SmokeRecord{1, 1, 7, 100, OnTheBase, NoShipTag, true});
-    SmokeCount = MaxSmokeCells;
-    EXPECT_FALSE(AddSmoke(2, 2, 7, false));
-    EXPECT_TRUE(AddSmoke(1, 1, 7, false));  // an existing cloud cell is still refreshed
-    EXPECT_EQ(MaxSmokeCells, Smoke.size());
-}
-
 TEST_F(OnFootLists, TheTerminalRowsHold96Rows) {
     TerminalRowCount = 0;
     TerminalRows[1].Amount = 7;
