@@ -63,9 +63,11 @@ int CountGlyph(uint8_t glyph) {
 
 struct ShipScene : ::testing::Test {
     TestFolder Folder;
+    CharacterRecord PlayerBefore;  // given back whole: a scene puts him aboard (ShipIndex 0)
     void SetUp() override {
         ClearMap();
         ResetCharactersToPlayer();
+        PlayerBefore = Characters[0];
         Characters[0] = CharacterRecord{};
         Characters[0].Present = true;
         ClearOnFootLists();
@@ -80,6 +82,7 @@ struct ShipScene : ::testing::Test {
     }
     void TearDown() override {
         ResetCharactersToPlayer();
+        Characters[0] = PlayerBefore;
         ClearOnFootLists();
         OwnShip(1);
         PlayerOnFoot = false;

@@ -74,11 +74,13 @@ struct Boarding : ::testing::Test {
     static inline int Frames = 0;
     static void CountFrame(uint16_t) { Frames++; }
     void (*SavedWait)(uint16_t) = nullptr;
+    CharacterRecord PlayerBefore;  // given back whole: boarding puts him aboard (ShipIndex 0)
     void SetUp() override {
         SavedWait = AnimationWait;
         AnimationWait = CountFrame;
         Frames = 0;
         ResetCharactersToPlayer();
+        PlayerBefore = Characters[0];
         Characters[0] = CharacterRecord{};
         Characters[0].Present = true;
         ClearOnFootLists();
@@ -107,6 +109,7 @@ struct Boarding : ::testing::Test {
     void TearDown() override {
         AnimationWait = SavedWait;
         ResetCharactersToPlayer();
+        Characters[0] = PlayerBefore;
         ClearOnFootLists();
         Fighters[Craft] = FighterRecord{};
         Capitals[Craft] = CapitalRecord{};

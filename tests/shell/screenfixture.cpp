@@ -78,6 +78,13 @@ std::function<bool()> BaseLoopShows() {
     return Both(ScreenShows(47, "\xDA" + std::string(31, '\xC4') + "\xBF"), ScreenShows(49, "\xC1"));
 }
 
+std::function<bool()> WalkingViewShows() {
+    return [base = BaseLoopShows()] {
+        bool feet = ScreenRowText(49, 23, 23) == "\xC1" && ScreenRowText(49, 55, 55) == "\xC1";
+        return base() || (PlayerOnFoot && !OnBase && feet);
+    };
+}
+
 // The page is a filled box, so its texts show the fill between their words.
 std::function<bool()> WelcomePageShows() { return Both(ScreenShows(4, "QUORVANE"), ScreenShows(46, "continue...")); }
 
@@ -170,7 +177,8 @@ void ConsoleWalk::Plan() {
         auto [x, y] = open.front();
         open.pop();
         for (int d = 0; d < 4; d++) {
-            if (IsConsole(x + StepX[d], y + StepY[d], Kind, Counter)) {
+            int cx = x + StepX[d], cy = y + StepY[d];
+            if (Wanted ? IsOnWalkingMap(cx, cy) && Wanted(cx, cy) : IsConsole(cx, cy, Kind, Counter)) {
                 Next = first[x][y];
                 Beside = Next == -1;
                 Bump = d;
@@ -196,7 +204,7 @@ void ConsoleWalk::Hold(SDL_Keycode key) {
 
 ScriptStepRecord WalkToConsole(ConsoleWalk& walk, std::function<void()> arrived) {
     return {std::string("walk to a console ") + walk.Kind, [&walk, arrived] {
-                if (!BaseLoopShows()()) return false;
+                if (!WalkingViewShows()()) return false;
                 walk.Plan();
                 // Someone standing still in a doorway can shut the console's room; the walk
                 // is not what these games check, so the player then steps in beside it.
@@ -214,7 +222,7 @@ ScriptStepRecord WalkToConsole(ConsoleWalk& walk, std::function<void()> arrived)
 
 ScriptStepRecord BumpTheConsole(ConsoleWalk& walk) {
     return {"bump the console", [&walk] {
-                if (!BaseLoopShows()()) return false;
+                if (!WalkingViewShows()()) return false;
                 walk.Hold(WalkKeys[walk.Bump]);
                 return true;
             }, {}};
@@ -236,6 +244,27 @@ std::vector<ScriptStepRecord> AnswerYes(ConsoleWalk& walk) {
              }, {KeyDownEvent(SDLK_RETURN), KeyUpEvent(SDLK_RETURN)}}};
 }
 
+namespace {
+
+// One poll of a walk: the arrow toward its goal held, or the one into it once beside it.
+void WalkOn(ConsoleWalk& walk) {
+    walk.Plan();
+    walk.Hold(walk.Beside ? WalkKeys[walk.Bump] : walk.Next < 0 ? 0 : WalkKeys[walk.Next]);
+}
+
+}  // namespace
+
+ScriptStepRecord WalkIntoAndAnswer(ConsoleWalk& walk, const std::string& question, SDL_Keycode answer) {
+    return {"walk into it till asked: " + question, [&walk, question] {
+                if (ScreenShows(21, question)()) {
+                    walk.Hold(0);
+                    return true;
+                }
+                if (WalkingViewShows()()) WalkOn(walk);
+                return false;
+            }, {KeyDownEvent(answer), KeyUpEvent(answer)}};
+}
+
 ScriptStepRecord TakeTheControlsAboard() {
     static ConsoleWalk walk{'B'};
     return {"aboard: walk to the pilot's console and take the controls", [] {
@@ -251,11 +280,9 @@ ScriptStepRecord TakeTheControlsAboard() {
                 walk.Plan();
                 ApproachRecord a;
                 if (walk.Next < 0 && !walk.Beside &&
-                    FindApproach([](int x, int y) { return IsConsole(x, y, 'B', false); }, a)) {
+                    FindApproach([](int x, int y) { return IsConsole(x, y, 'B', false); }, a))
                     PutPlayerAt(a.X, a.Y);
-                    walk.Plan();
-                }
-                walk.Hold(walk.Beside ? WalkKeys[walk.Bump] : walk.Next < 0 ? 0 : WalkKeys[walk.Next]);
+                WalkOn(walk);
                 return false;
             }, {KeyDownEvent(SDLK_RETURN), KeyUpEvent(SDLK_RETURN)}};
 }
@@ -298,7 +325,7 @@ std::vector<ScriptStepRecord> WalkInto(const std::string& what, std::function<bo
                                        const std::string& question, bool& found, SDL_Keycode answer) {
     ScriptStepRecord put{"beside " + what,
                          [=, &found] {
-                             if (!BaseLoopShows()()) return false;
+                             if (!WalkingViewShows()()) return false;
                              ApproachRecord a;
                              found = FindApproach(wanted, a);
                              if (!found) return true;

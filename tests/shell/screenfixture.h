@@ -26,6 +26,10 @@ std::vector<ScriptStepRecord> TypeLetters(const std::string& letters, std::funct
 std::function<bool()> AfterPolls(int polls);
 // The walking view of a running game, framed by its status line.
 std::function<bool()> BaseLoopShows();
+// The walking view on a base (BaseLoopShows) or aboard in flight, where the frame
+// reads the keys between drawing the view and its status line: there the feet of
+// the status line on the bottom edge stand, which a page over the view covers.
+std::function<bool()> WalkingViewShows();
 // The welcome page a new game opens with.
 std::function<bool()> WelcomePageShows();
 // Leaves a running game through the game menu: Esc once ready, then Quit Game.
@@ -47,6 +51,8 @@ uint8_t HeadingToBase4();
 struct ConsoleWalk {
     char Kind;
     bool Counter = false;  // the counter of the kind's room (its staff member) instead
+    // Any cell the test picks instead of a console (the kind then unused).
+    std::function<bool(int, int)> Wanted = {};
     SDL_Keycode Held = 0;
     int Next = -1;  // arrow index of the next step, -1 none
     bool Beside = false;
@@ -61,6 +67,10 @@ struct ConsoleWalk {
 ScriptStepRecord WalkToConsole(ConsoleWalk& walk, std::function<void()> arrived = {});
 // Walks into the console; the question "Use computer terminal?" takes it.
 ScriptStepRecord BumpTheConsole(ConsoleWalk& walk);
+// Walks to the walk's goal and into it, planned afresh at every poll round whoever
+// stands in the way (a person it seeks may move); once the question shows on row 21
+// he lets go and answers (Enter: Yes).
+ScriptStepRecord WalkIntoAndAnswer(ConsoleWalk& walk, const std::string& question, SDL_Keycode answer = SDLK_RETURN);
 // Yes to that question.
 std::vector<ScriptStepRecord> AnswerYes(ConsoleWalk& walk);
 // Yes to "Talk to <role>?" after bumping a counter.
