@@ -36,18 +36,20 @@ bool PictureShows() {
 TEST_F(QuestMakerRoad, CompileTheSampleThenStartItOnBase4) {
     bool compiled = false, listed = false, picture = false;
     StartInputScript(std::vector<ScriptStepRecord>{
-        ClickAt(40, 35, ScreenShows(35, "Q U E S T   M A K E R")),
+        ClickAt(40, 35, ScreenShows(35, "Q U E S T")),
         ClickAt(40, 25, ScreenShows(41, "\"Grathuun Hunt\" (ghunt.txt)")),
-        ClickAt(37, 25, ScreenShows(25, "ghunt")),
+        ClickAt(37, 25, [] { return ScreenShows(23, "Source")() && ScreenBuffer[35][25].Glyph == 'g'; }),
         TapKey(SDLK_SPACE, [&] { return compiled = CompileResultShows(); }),
-        TapKey(SDLK_ESCAPE, [] { return ScreenShows(25, "ghunt")() && !ScreenShows(40, "No errors found.")(); }),
-        TapKey(SDLK_ESCAPE, ScreenShows(25, "C O M P I L E   Q U E S T")),
+        TapKey(SDLK_ESCAPE, [] { return ScreenShows(23, "Source")() && !ScreenShows(40, "No errors found.")(); }),
+        TapKey(SDLK_ESCAPE, ScreenShows(29, "D R A W   I M A G E")),
     } + NewPilotAlBo() + std::vector<ScriptStepRecord>{
         CloseWelcomePage(),
         TapKey(SDLK_q, BaseLoopShows()),
-        ClickAt(8, 16, [&] {
-            return listed = ScreenShows(16, "Grathuun Hunt")() && ScreenBuffer[8][16].Colour == 13;
-        }),
+        MoveMouseTo(40, 30, ScreenShows(12, "QUESTS")),
+        {"the sample listed as an official quest", [&] {
+             return listed = ScreenShows(16, "Grathuun Hunt")() && ScreenBuffer[8][16].Colour == 13;
+         }, {}},
+        ClickAt(8, 16, ScreenShows(14, "Title")),
         TapKey(SDLK_SPACE, ScreenShows(23, "will now be loaded.")),
         {"the opening picture", [&] { return picture = PictureShows(); }, {}},
         TapKey(SDLK_ESCAPE),
