@@ -77,6 +77,7 @@ fuzz: fuzz-build
 	@scripts/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) shiplayout
 	@scripts/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) scene
 	@scripts/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) questfile
+	@scripts/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) questsource
 	@scripts/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) questpicture
 	@scripts/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) movie
 	@scripts/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) scrambled

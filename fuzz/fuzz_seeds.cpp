@@ -7,6 +7,7 @@
 //   questpicture the shipped base pictures painted and written as quest pictures
 //   movie        the shipped base pictures recorded as a movie
 //   questfile    the tests' trial quest (tests/quests/data/trial.qst), unscrambled
+//   questsource  the sample quest (assets/quests/ghunt.txt) and the tests' trial source
 #include <cstdio>
 #include <filesystem>
 #include <iterator>
@@ -144,6 +145,13 @@ bool QuestFileSeeds(const std::string& folder, const std::string& data) {
     return !plain.empty() && WriteSeed(folder + "/trial", plain) && WriteSeed(folder + "/preview", plain.substr(0, 1000));
 }
 
+// The sample quest and the tests' trial source.
+bool QuestSourceSeeds(const std::string& folder, const std::string& data) {
+    std::string sample = ReadFuzzFile(data + "/../quests/ghunt.txt");
+    std::string trial = ReadFuzzFile(data + "/../../tests/quests/data/trial.txt");
+    return !sample.empty() && WriteSeed(folder + "/ghunt", sample) && WriteSeed(folder + "/trial", trial);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -160,6 +168,7 @@ int main(int argc, char** argv) {
     else if (target == "questpicture") written = PictureSeeds(folder, data);
     else if (target == "movie") written = MovieSeeds(folder, data);
     else if (target == "questfile") written = QuestFileSeeds(folder, data);
+    else if (target == "questsource") written = QuestSourceSeeds(folder, data);
     else std::fprintf(stderr, "fuzz_seeds: no seeds for %s\n", target.c_str());
     return written ? 0 : 1;
 }

@@ -115,6 +115,13 @@ void StoreShipKey(QuestShipRecord& ship, const std::string& key, const std::stri
 
 }  // namespace
 
+bool QuestShipWordKnown(const std::string& key, const std::string& word) {
+    if (key == "EXPERIENCE") return WordNumber(ExperienceWords, word) != 0;
+    if (key == "MORALE") return WordNumber(MoraleWords, word) != 0;
+    if (key == "MISSILETYPE") return WordNumber(MissileWords, word) != 0;
+    return WordNumber(GunWords, word) != 0;
+}
+
 uint8_t QuestFactionCode(const std::string& word) { return static_cast<uint8_t>(WordNumber(FactionWords, word)); }
 
 int QuestShipOrderCode(const std::string& word) {

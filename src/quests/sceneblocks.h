@@ -34,6 +34,15 @@ void ReadBlockLines(const std::string& closing, LineReader onLine) {
 uint8_t QuestFactionCode(const std::string& word);
 // The ShipOrder of an ORDER word of a ship; -1 for any other word.
 int QuestShipOrderCode(const std::string& word);
+// Whether an upper-cased word is one of those a ship's GUN or turret line
+// (the gun kinds), EXPERIENCE, MORALE or MISSILETYPE line takes.
+bool QuestShipWordKnown(const std::string& key, const std::string& word);
+// The QuestEventCode of an upper-cased EVENT kind and the action code of a
+// RESULT kind (TIMER: its START code); 0 for any other word.
+uint8_t QuestEventKind(const std::string& word);
+uint8_t QuestActionKind(const std::string& word);
+// Whether an upper-cased word is one of the areas of a base AREAENTERED names.
+bool QuestAreaKnown(const std::string& word);
 // The number of the first base named so (upper case), systems and nav points
 // in order; 0 when none is.
 uint8_t QuestBaseNumberByName(const std::string& name);

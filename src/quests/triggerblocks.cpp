@@ -330,3 +330,7 @@ void ReadTriggerBlock() {
         }
     });
 }
+
+uint8_t QuestEventKind(const std::string& word) { return KindOf(EventWords, word); }
+uint8_t QuestActionKind(const std::string& word) { return word.empty() ? 0 : KindOf(ActionWords, word); }
+bool QuestAreaKnown(const std::string& word) { return AreaLetter(word) != 0; }

@@ -39,6 +39,8 @@ struct QuestScreenTest : ::testing::Test {
     TestFolder Folder;
     void SetUp() override {
         CreateUserFolders();
+        // The shipped sample quest would join every list: these tests list their own.
+        fs::remove("quests/ghunt.qst");
         StoreDoneList({});
         QuestRunning = false;
         CurrentQuestName.clear();

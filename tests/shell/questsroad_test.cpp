@@ -45,6 +45,8 @@ bool PictureShows() { return ScreenBuffer[65][13].Glyph == 219 && ScreenBuffer[6
 }  // namespace
 
 TEST_F(QuestsRoad, ListRefuseStartAndAbandonAQuestOnBase4) {
+    // A pilot who has put the shipped sample quest away.
+    fs::remove("quests/ghunt.qst");
     bool none = false, byAuthor = false, newer = false, sequel = false, picture = false, asked = false;
     StartInputScript(NewPilotAlBo() + std::vector<ScriptStepRecord>{
         CloseWelcomePage(),

@@ -1,0 +1,55 @@
+// A quest source as the quest maker's compile screen takes it: any text is
+// checked to its end with one verdict, nothing of a faulty source is compiled,
+// and what passes compiles, splits and loads scene by scene with no damage.
+#include <cstdint>
+#include <string>
+
+#include "fuzzsupport.h"
+#include "platform/folders.h"
+#include "platform/scrambler.h"
+#include "platform/screen.h"
+#include "quests/questcheck.h"
+#include "quests/questcompiler.h"
+#include "quests/questengine.h"
+#include "quests/questlexer.h"
+#include "quests/questload.h"
+#include "quests/sceneloader.h"
+
+namespace {
+
+bool RowBlank(int row) {
+    for (int x = 0; x < ScreenColumns; x++)
+        if (ScreenBuffer[x][row].Glyph != ' ' && ScreenBuffer[x][row].Glyph != 0) return false;
+    return true;
+}
+
+// Every scene of the compiled quest loads whole.
+void LoadEveryScene(const std::string& base) {
+    std::string plain = UnscrambleFileText(QuestFileKind, ReadFuzzFile(base + ".qst"));
+    QuestSplitRecord split;
+    Require(SplitCompiledQuest(plain, split));
+    for (const ExtractedQuestFileRecord& file : split.Files)
+        if (!file.Picture) Require(LoadSceneText(false, file.Text));
+    ClearSceneTables();
+    ClearQuestTables();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string& folder = FuzzFolder();
+    std::string base = folder + "quests/f";
+    WriteFuzzFile(folder + "quests/Intro.img", "x3744c0 \n");
+    WriteFuzzFile(base + ".txt", InputBytes(data, size));
+    ClearScreen();
+    CheckQuestSource(base + ".txt");
+    // One verdict: the pass line or the fault line, never both.
+    Require(QuestCheckPassed ? RowBlank(41) && !RowBlank(40) : RowBlank(40) && !RowBlank(41));
+    if (!QuestCheckPassed) {
+        QuestSceneList.clear();
+        QuestImageList.clear();
+        return 0;
+    }
+    if (CompileQuest(base)) LoadEveryScene(base);
+    return 0;
+}
