@@ -29,7 +29,6 @@
 #include "world/items.h"
 #include "world/onfootobjects.h"
 
-bool WeaponKnockedAway = false;
 std::array<RangeHoleRecord, 10> RangeHoles{};
 uint8_t RangeScore = 0;
 

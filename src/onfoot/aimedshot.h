@@ -5,9 +5,6 @@
 #include <array>
 #include <cstdint>
 
-// Set when the victim knocked the player's gun away instead of being shot.
-extern bool WeaponKnockedAway;
-
 // A bullet hole of the range card: a screen cell, (0, 0) free.
 struct RangeHoleRecord {
     uint8_t X = 0;

@@ -5,6 +5,7 @@
 
 #include "onfoot/aimedshot.h"
 #include "onfoot/basemusic.h"
+#include "onfoot/bodyhit.h"
 #include "onfoot/characterlinks.h"
 #include "onfoot/charactermessage.h"
 #include "onfoot/closecombatscreen.h"

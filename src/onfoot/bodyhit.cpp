@@ -9,6 +9,7 @@
 #include "world/onfootobjects.h"
 
 HitOutcomeRecord HitOutcome;
+bool WeaponKnockedAway = false;
 
 namespace {
 

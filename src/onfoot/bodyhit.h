@@ -31,6 +31,9 @@ struct HitOutcomeRecord {
     uint16_t BlowPointY = 0;
 };
 extern HitOutcomeRecord HitOutcome;
+// Set when a shot's weapon was knocked out of the shooter's hand instead of firing
+// (the player's aimed shot and a character's alike).
+extern bool WeaponKnockedAway;
 // A new resolution starts from nothing; the blow point stays until a blow draws one.
 void ClearHitOutcome();
 

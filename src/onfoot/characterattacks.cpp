@@ -20,8 +20,6 @@
 #include "world/onfootobjects.h"
 #include "world/walkingmap.h"
 
-bool WeaponKnockedAway = false;
-
 namespace {
 
 constexpr uint16_t AnnounceCycles = 50, MissCycles = 25;

@@ -53,5 +53,3 @@ void ScatterAimPoint(uint8_t& x, uint8_t& y, uint8_t accuracy);
 // the torso, the weaker leg or an arm.
 uint8_t ChooseBlowZone(uint8_t attacker, uint8_t limb, uint8_t target);
 
-// Set when the current shot's weapon was knocked out of the shooter's hand.
-extern bool WeaponKnockedAway;
