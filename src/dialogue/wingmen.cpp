@@ -159,8 +159,8 @@ std::string DeclinePhrase() {
 
 std::string AlreadyHiredPhrase() {
     static constexpr const char* Variants[] = {
-        "Listen, I don't wanna intrude on another man's job and you've already got a wingman, so why don't you "
-        "come back when you're actually in need of my services?",
+        ("Listen, I don't wanna intrude on another man's job and you've already got a wingman, so why don't you "
+         "come back when you're actually in need of my services?"),
         "It seems you've already hired a wingman. I work alone.",
         "Wait a minute... You've already got a wingman! Are you trying to assemble your own personal fleet, or what?",
     };
