@@ -9,8 +9,6 @@
 #include "world/starmap.h"
 #include "world/texthelpers.h"
 
-QuestHookRecord QuestHooks;
-
 namespace {
 
 // A level read from the game: Known is false when the condition's number

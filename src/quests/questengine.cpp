@@ -18,6 +18,7 @@ bool QuestRunning = false;
 std::string CurrentQuestName;
 QuestEventRecord LastQuestEvent;
 uint32_t QuestEventsOffered = 0;
+QuestHookRecord QuestHooks;
 
 namespace {
 

@@ -83,12 +83,13 @@ TEST_F(RelayRoad, TheBarOfBasinPlaysTheRelayToItsEnd) {
           KeyDownEvent(SDLK_SPACE), KeyUpEvent(SDLK_SPACE)}},
         {"the fee taken", [&] { return feeTaken = BaseLoopShows()() && PlayerCredits == creditsBefore - 100; }, {}},
         {"the quest over", [] { return BaseLoopShows()() && !QuestRunning; }, {}},
+        // The pointer off the list, which draws the entry under it white.
+        MoveMouseTo(2, 45, BaseLoopShows()),
         TapKey(SDLK_q, BaseLoopShows()),
         {"Relay listed as done", [&] {
              if (!ScreenShows(16, "Relay")()) return false;
-             for (int x = 0; x < 80; x++)
-                 if (ScreenBuffer[x][16].Glyph == 'R') return listedDone = ScreenBuffer[x][16].Colour == 2;
-             return false;
+             listedDone = ScreenBuffer[8][16].Glyph == 'R' && ScreenBuffer[8][16].Colour == 2;
+             return true;
          }, {KeyDownEvent(SDLK_ESCAPE), KeyUpEvent(SDLK_ESCAPE)}},
     } + QuitThroughGameMenu(BaseLoopShows()) +
         std::vector<ScriptStepRecord>{{"the menu again", ScreenShows(27, "L O A D   G A M E"), {}}});
