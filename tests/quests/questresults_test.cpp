@@ -333,3 +333,28 @@ TEST_F(ResultsTest, CharactersTakeTheirOrders) {
     Characters = savedPeople;
     CharacterCount = savedCount;
 }
+
+// A scene changed by a nested event's trigger stops the results of the trigger
+// that raised it, and the scan of the outer event.
+TEST_F(ResultsTest, ANestedSceneChangeStopsTheOuterTrigger) {
+    TestFolder folder(false);
+    CreateUserFolders();
+    WriteWholeFile(ScratchFolder + SceneScratchFile, "SCENE 2\n/SCENE\n");
+    ASSERT_EQ(0, ScrambleSceneFile("2"));
+    QuestVariables[1] = {"X", 0};
+    QuestVariables[2] = {"Y", 0};
+    QuestTriggers[1].Events[1] = {3, "", 0, 0};
+    QuestTriggers[1].Results[1] = {ActionVariable, "X", "+", 1};
+    QuestTriggers[1].Results[2] = {ActionVariable, "Y", "+", 1};
+    QuestTriggers[1].Repeats = 1;
+    QuestTriggers[2].Events[1] = {11, "X", 0, 1};
+    QuestTriggers[2].Results[1] = {ActionChangeScene, "2", "", 0};
+    QuestTriggers[2].Repeats = 1;
+    QuestTriggers[3].Events[1] = {3, "", 0, 0};
+    QuestTriggers[3].Results[1] = {ActionVariable, "Y", "+", 10};
+    QuestTriggers[3].Repeats = 1;
+    EXPECT_TRUE(RaiseQuestEvent(3, 0, "BASIN", 0));
+    EXPECT_EQ(1, QuestVariables[1].Value);
+    EXPECT_EQ(0, QuestVariables[2].Value) << "neither trigger 1's second result nor trigger 3 ran";
+    QuestSceneChanged = false;
+}

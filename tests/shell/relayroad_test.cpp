@@ -33,20 +33,22 @@ using RelayRoad = ShellScreenTest;
 // The picture's first letter, yellow on red, where the quest draws it.
 bool RelayPictureShows() { return ScreenBuffer[33][7].Glyph == 'R' && ScreenBuffer[33][7].Colour == 14; }
 
-// Puts the player on a cell beside the bar, outside it, and holds the arrow
-// that walks him in.
+// Puts the player two cells from the bar, in another area, with a doorway (or
+// an open cell) between, and holds the arrow that walks him in.
 bool StepIntoTheBar() {
     struct Way {
         int dx, dy;
         SDL_Keycode key;
     } ways[] = {{0, 1, SDLK_UP}, {0, -1, SDLK_DOWN}, {1, 0, SDLK_LEFT}, {-1, 0, SDLK_RIGHT}};
-    for (int x = 2; x < WalkingMapWidth; x++)
-        for (int y = 2; y < WalkingMapHeight; y++) {
+    for (int x = 3; x < WalkingMapWidth - 1; x++)
+        for (int y = 3; y < WalkingMapHeight - 1; y++) {
             if (WalkingMap[x][y].Kind != 'D' || !TileEnterable(x, y)) continue;
             for (const Way& w : ways) {
-                int px = x + w.dx, py = y + w.dy;
+                const BaseFieldRecord& between = WalkingMap[x + w.dx][y + w.dy];
+                int px = x + 2 * w.dx, py = y + 2 * w.dy;
                 char kind = WalkingMap[px][py].Kind;
-                if (!TileEnterable(px, py) || kind == 'X' || kind == 'D') continue;
+                bool passage = between.IsDoor || TileEnterable(x + w.dx, y + w.dy);
+                if (!passage || !TileEnterable(px, py) || kind == 'X' || kind == 'Y' || kind == 'D') continue;
                 PutPlayerAt(px, py);
                 SDL_Event down = KeyDownEvent(w.key);
                 SDL_PushEvent(&down);
@@ -59,7 +61,7 @@ bool StepIntoTheBar() {
 }  // namespace
 
 TEST_F(RelayRoad, TheBarOfBasinPlaysTheRelayToItsEnd) {
-    bool walked = false, pictured = false, feeTaken = false, listedDone = false;
+    bool walked = false, pictured = false, feeTaken = false, achieved = false, listedDone = false;
     double creditsBefore = 0;
     StartInputScript(NewPilotAlBo() + std::vector<ScriptStepRecord>{
         CloseWelcomePage(),
@@ -70,7 +72,7 @@ TEST_F(RelayRoad, TheBarOfBasinPlaysTheRelayToItsEnd) {
              return true;
          }, {}},
         TapKey(SDLK_q, BaseLoopShows()),
-        ClickAt(8, 16, ScreenShows(16, "Relay")),
+        ClickAt(8, 16, ScreenShows(14, "Title")),
         TapKey(SDLK_SPACE, ScreenShows(23, "will now be loaded.")),
         {"beside the bar", [&] {
              if (!BaseLoopShows()() || !QuestRunning) return false;
@@ -82,7 +84,11 @@ TEST_F(RelayRoad, TheBarOfBasinPlaysTheRelayToItsEnd) {
          {KeyUpEvent(SDLK_UP), KeyUpEvent(SDLK_DOWN), KeyUpEvent(SDLK_LEFT), KeyUpEvent(SDLK_RIGHT),
           KeyDownEvent(SDLK_SPACE), KeyUpEvent(SDLK_SPACE)}},
         {"the fee taken", [&] { return feeTaken = BaseLoopShows()() && PlayerCredits == creditsBefore - 100; }, {}},
-        {"the quest over", [] { return BaseLoopShows()() && !QuestRunning; }, {}},
+        {"the quest over", [&] {
+             if (!BaseLoopShows()() || QuestRunning) return false;
+             achieved = !AchievementList.empty() && AchievementList.front() == "Carried the relay into the bar of Basin";
+             return true;
+         }, {}},
         // The pointer off the list, which draws the entry under it white.
         MoveMouseTo(2, 45, BaseLoopShows()),
         TapKey(SDLK_q, BaseLoopShows()),
@@ -98,6 +104,6 @@ TEST_F(RelayRoad, TheBarOfBasinPlaysTheRelayToItsEnd) {
     EXPECT_TRUE(pictured);
     EXPECT_TRUE(feeTaken);
     EXPECT_TRUE(listedDone);
-    EXPECT_FALSE(AchievementList.empty());
+    EXPECT_TRUE(achieved);
     EXPECT_FALSE(QuestRunning);
 }
