@@ -13,6 +13,7 @@
 #include "quests/sceneloader.h"
 #include "scenefixtures.h"
 #include "testenv.h"
+#include "world/questrecords.h"
 #include "world/records.h"
 
 namespace {
