@@ -5,12 +5,15 @@
 #include <filesystem>
 
 #include "platform/folders.h"
+#include "platform/runstate.h"
 #include "platform/scrambler.h"
 #include "quests/questclock.h"
 #include "quests/questengine.h"
+#include "quests/questhooks.h"
 #include "quests/sceneloader.h"
 #include "scenefixtures.h"
 #include "testenv.h"
+#include "world/questrecords.h"
 #include "world/records.h"
 
 namespace {
@@ -76,5 +79,44 @@ void BM_MarkQuestDone(benchmark::State& state) {
     AchievementList.clear();
 }
 BENCHMARK(BM_MarkQuestDone)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+uint16_t BenchDistance(uint8_t) { return 40; }
+
+// A slow flight frame's events for a busy scene: nine DISTANCETO (one per nav
+// point) and five TIMER events against 25 triggers. Each trigger waits for
+// three nav points and two timers, every one of which matches its event, and
+// for credits below 0, which never hold: so every match tests the trigger's
+// other conditions as states, and none fires.
+void BM_SlowFlightFrameEvents(benchmark::State& state) {
+    QuestHookRecord saved = QuestHooks;
+    QuestHooks.NavPointDistance = BenchDistance;
+    QuestHooks.EventOffered = nullptr;
+    ClearSceneTables();
+    ClearQuestTables();
+    for (int t = 1; t <= QuestTriggerSlots; t++) {
+        QuestTriggerRecord& trigger = QuestTriggers[t];
+        for (int k = 1; k <= 3; k++)
+            trigger.Events[k] = {QuestEventDistanceTo, "<", static_cast<uint8_t>((t + k) % 9 + 1), 5000};
+        trigger.Events[4] = {QuestEventTimer, ">", static_cast<uint8_t>(t % 5 + 1), -1};
+        trigger.Events[5] = {QuestEventCredits, "<", 0, 0};
+        trigger.Repeats = -1;
+    }
+    QuestRunning = true;
+    bool onBase = OnBase;
+    OnBase = false;
+    for (auto _ : state) {
+        for (uint16_t nav = 1; nav <= 9; nav++) RaiseQuestEvent(QuestEventDistanceTo, nav, "", 60);
+        for (uint16_t timer = 1; timer <= 5; timer++) RaiseQuestEvent(QuestEventTimer, timer, "", 0);
+    }
+    OnBase = onBase;
+    QuestRunning = false;
+    QuestHooks = saved;
+    ClearSceneTables();
+}
+BENCHMARK(BM_SlowFlightFrameEvents)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -4,7 +4,8 @@
 # market; the text files read whole (bartender, companies, namelists,
 # basepictures) with the shipped files; the rest with seeds fuzz_seeds makes
 # from the shipped files (fuzz/fuzz_seeds.cpp says which); save with a new game's
-# save and the tests' save fixtures; scene with the scene fixtures of the tests.
+# save and the tests' save fixtures; scene and questevents with the scene fixtures
+# of the tests.
 # Exits 77 (a skipped test) when the fuzz targets have not been built.
 set -euo pipefail
 dir=$(cd "$1" 2>/dev/null && pwd) || { echo "No fuzz build in $1: run make fuzz-build"; exit 77; }
@@ -27,9 +28,10 @@ case $target in
     # A whole save holds the market's 1880 lines: its inputs may be long.
     max_len=262144
     options+=(-dict="$root/fuzz/save.dict") ;;
-  scene)
+  scene|questevents)
+    # The event dispatch starts from the same scenes; the events follow a zero byte.
     [ -x "$dir/scene_seed" ] || { echo "No scene_seed in $dir: run make fuzz-build"; exit 77; }
-    "$dir/scene_seed" "$dir/scene-seeds" ;;
+    "$dir/scene_seed" "$dir/$target-seeds" ;;
   bartender) cp "$data/bartender.txt" "$dir/bartender-seeds/" ;;
   companies) cp "$data/comps.txt" "$dir/companies-seeds/" ;;
   namelists)

@@ -46,13 +46,6 @@ ScriptValueRecord ScriptComparison(const std::string& text) {
     return SplitValue(text, "><=", codes, QuestEqual);
 }
 
-int QuestVariableNamed(const std::string& name) {
-    if (name.empty()) return 0;
-    for (int v = 1; v <= QuestVariableSlots; v++)
-        if (UpperCaseLetters(QuestVariables[v].Name) == name) return v;
-    return 0;
-}
-
 bool RunTimerStatement() {
     SkipToSeparator();
     int32_t timer = 0;

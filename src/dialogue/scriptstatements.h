@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "quests/questtables.h"  // QuestVariableNamed
+
 // Puts the script line in the lexer and reads its first word in capitals.
 std::string ScriptKeyword(const std::string& line);
 // A step number (0..65535) of a text; false when the text is none.
@@ -21,8 +23,6 @@ struct ScriptValueRecord {
 ScriptValueRecord ScriptOperation(const std::string& text);
 ScriptValueRecord ScriptComparison(const std::string& text);
 
-// The variable 1..10 whose name in capitals is `name` (upper case), 0 none.
-int QuestVariableNamed(const std::string& name);
 
 // After the keyword TIMER or VARIABLE: the statement carried out; true when
 // a trigger of its event loaded another scene (the script must stop then). A

@@ -242,7 +242,7 @@ void HireWingman(uint8_t entry) {
     WingmanRecord& w = WingmenForHire[entry];
     double before = PlayerCredits;
     SubtractCredits(w.Fee);
-    RaiseQuestEvent(QuestEventCredits, 0, "", static_cast<int32_t>(std::trunc(before)));
+    RaiseCreditsEvent(before);
     WingmanHired = true;
     HiredWingmanShipClass = w.ShipClass;
     HiredWingmanGun = w.Gun;

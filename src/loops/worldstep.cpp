@@ -1,7 +1,5 @@
 #include "loops/worldstep.h"
 
-#include "loops/handheldhooks.h"
-
 #include <string>
 
 #include "dialogue/wingmen.h"
@@ -10,6 +8,7 @@
 #include "handheld/gamemenu.h"
 #include "handheld/handheld.h"
 #include "loops/handheldhooks.h"
+#include "loops/questhooks.h"
 #include "loops/savedgamestate.h"
 #include "missions/missionboards.h"
 #include "missions/lifecycle.h"
@@ -197,4 +196,5 @@ void InstallLoopHooks() {
     GuildAcceptMissionOffer = AcceptMissionOffer;
     GuildDrawMissionOffer = DrawMissionOffer;
     InstallHandheldHooks();
+    InstallQuestHooks();
 }

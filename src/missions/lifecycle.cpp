@@ -15,8 +15,6 @@ void (*ShowMissionNotice)(const std::string& title, const std::string& status) =
 
 namespace {
 
-constexpr uint8_t QuestEventMission = 4;
-constexpr uint16_t MissionExpiredEvent = 2;
 constexpr uint8_t ReputationLost = 5;
 
 // The mission in slot 1..15 while it runs: held, and neither completed, failed nor expired.
@@ -56,7 +54,7 @@ void ExpireQuestMission(uint8_t quest) {
     QuestMissionRecord& q = QuestMissions[quest];
     if (q.Expired) return;
     q.Expired = true;
-    RaiseQuestEvent(QuestEventMission, MissionExpiredEvent, UpperCaseText(q.Name), 0);
+    RaiseQuestEvent(QuestEventMission, QuestMissionExpired, UpperCaseText(q.Name), 0);
     QueueMissionNotice(NoticeExpired, MissionListPosition(true, quest));
 }
 

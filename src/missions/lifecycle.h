@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "world/missionrecords.h"  // the notice codes
+
 // The kind ranges, each with its own reputation and payment rules.
 constexpr uint8_t FirstCombatKind = 51;    // 1..50 cargo jobs of the Merchants' Guild
 constexpr uint8_t FirstFixerKind = 101;    // 51..100 combat jobs of the Mercenaries' Guild
@@ -18,11 +20,6 @@ constexpr uint16_t MostReputation = 144;
 constexpr uint16_t FixerStageEnded = 3;     // failed or expired
 constexpr uint16_t FixerStageUnpaid = 4;    // done; the giver still has to pay
 constexpr uint16_t FixerStagePaid = 5;
-
-// Codes of a queued notice: the countdown it starts from.
-constexpr uint8_t NoticeCompleted = 10;
-constexpr uint8_t NoticeFailed = 110;
-constexpr uint8_t NoticeExpired = 210;
 
 // The fixer jobs whose giver may himself be the client (one time in four);
 // he then pays only when the player next talks to him.

@@ -28,7 +28,6 @@ uint16_t BackpackListTop = 1, LockerListTop = 1;
 namespace {
 
 constexpr uint8_t ReloadSound = 23, CreditsSound = 34;
-constexpr uint8_t ItemAcquiredEvent = 13, ItemLostEvent = 14, CreditsEvent = 18;
 constexpr uint8_t SkippedGroundItem = 255;  // never taken by TAKE ALL
 
 CharacterRecord& Player() { return Characters[0]; }
@@ -398,13 +397,13 @@ void NoteQuestItemEnd(uint8_t item, ItemEnd where) {
 }
 
 void RaiseItemAcquired(uint8_t item) {
-    if (QuestRunning) RaiseQuestEvent(ItemAcquiredEvent, 0, ItemLabel(true, item, 0), 0);
+    if (QuestRunning) RaiseQuestEvent(QuestEventItemAcquired, 0, ItemLabel(true, item, 0), 0);
 }
 void RaiseItemLost(uint8_t item) {
-    if (QuestRunning) RaiseQuestEvent(ItemLostEvent, 0, ItemLabel(true, item, 0), 0);
+    if (QuestRunning) RaiseQuestEvent(QuestEventItemLost, 0, ItemLabel(true, item, 0), 0);
 }
 void RaiseCreditsGained(double amount) {
-    if (QuestRunning) RaiseQuestEvent(CreditsEvent, 0, "", static_cast<int64_t>(PlayerCredits - amount));
+    if (QuestRunning) RaiseCreditsEvent(PlayerCredits - amount);
 }
 
 bool GroundHasRoom() {

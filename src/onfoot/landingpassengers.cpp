@@ -86,7 +86,7 @@ void ThankRescuer(CharacterRecord& c, uint8_t tag) {
     int32_t reward = RescueReward(c.RandomSeed);
     double before = PlayerCredits;
     AddCredits(reward);
-    RaiseQuestEvent(QuestEventCredits, 0, "", static_cast<int32_t>(std::trunc(before)));
+    RaiseCreditsEvent(before);
 }
 
 void SetDownRescuedPeople() {

@@ -46,6 +46,7 @@ QuestCompletionRecord ReadQuestCompletion(const std::string& plain, uint16_t ach
     QuestErrorFound = false;
     QuestLineErrorsShown = false;
     if (ReadQuestSourceLine() && QuestLine == "QUEST") {
+        done.Read = true;
         ReadQuestSourceLine();
         ReadQuestSourceLine();
         while (ReadQuestSourceLine()) {
@@ -65,13 +66,14 @@ void MarkQuestDone(uint16_t achievement) {
     QuestCompletionRecord done =
         ReadQuestCompletion(UnscrambleQuestHead(CurrentQuestName + ".qst", QuestHeaderBytes), achievement);
     AchievementText = done.Achievement;
+    QuestDoneCountdown = QuestDoneFrames;
+    if (!done.Read) return;
     std::vector<std::string> list;
     ReadDoneList(list);  // a list that cannot be read holds no pair
     if (!DoneListHolds(list, done.Title, done.Author, true)) {
         AppendDoneList(done.Title, done.Author);
         if (!AchievementText.empty()) AddAchievementToLog(AchievementText);
     }
-    QuestDoneCountdown = QuestDoneFrames;
 }
 
 void FinishQuest() {

@@ -12,6 +12,7 @@ constexpr uint16_t QuestDoneFrames = 80;  // the countdown a completion starts
 // What a completion reads of its quest's header: the title, the author and
 // the achievement chosen by its number.
 struct QuestCompletionRecord {
+    bool Read = false;  // the header began with its "QUEST" line
     std::string Title;
     std::string Author;
     std::string Achievement;
@@ -23,7 +24,9 @@ QuestCompletionRecord ReadQuestCompletion(const std::string& plain, uint16_t ach
 
 // The running quest is done: recorded in "done.tmp" unless a pair of the same
 // title and author (in any case) is there, its achievement added to the log on
-// that first completion, and the countdown started in every case.
+// that first completion, and the countdown started in every case. A quest
+// whose file cannot be read, or is no compiled quest, records nothing: it has
+// no title or author to be told apart by.
 void MarkQuestDone(uint16_t achievement);
 // Ends the running quest once its countdown has run down: its tables cleared,
 // no quest running, its extracted files deleted.

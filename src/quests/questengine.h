@@ -43,6 +43,24 @@ enum QuestEventCode : uint8_t {
     QuestEventDistanceTo = 30,             // number: the nav point; value: its previous distance
 };
 
+// The number a MISSION event carries: how the mission (or its objective) ended.
+enum QuestMissionOutcome : uint8_t { QuestMissionCompleted = 1, QuestMissionExpired = 2, QuestMissionFailed = 3 };
+
+// What a trigger's RESULT line does, as the scene loader codes it.
+enum QuestActionCode : uint8_t {
+    ActionChangeScene = 1, ActionChangeShipOrder, ActionChangeShipOrderTarget, ActionQuestDone, ActionMission,
+    ActionTimerStart, ActionTimerStop, ActionTimerSet, ActionCreateShip, ActionRemoveMission, ActionVariable,
+    ActionChangeShipAttitude, ActionCreateItem, ActionRemoveItem, ActionGiveItem, ActionPlaceItemOnBase,
+    ActionRenameItem, ActionRemoveCredits, ActionRemoveCargo, ActionMarkNavPoint, ActionRemoveNavPointMark,
+    ActionCreateCharacter, ActionChangeCharacterOrder, ActionChangeCharacterOrderTarget, ActionPlaceItem,
+    ActionShowImage,
+};
+
+// A result raises events whose triggers raise more: past this depth an event
+// is not offered (and the first such is logged), so that two triggers feeding
+// each other end instead of breaking the stack.
+constexpr int MaxQuestEventDepth = 256;
+
 // One event offered to the running quest.
 struct QuestEventRecord {
     uint8_t Kind = 0;    // QuestEventCode 1..30
@@ -60,11 +78,21 @@ extern uint32_t QuestEventsOffered;
 // from them.
 bool QuestCharacterBearsName(const std::string& fullName);
 // Offers a game event to the running quest's triggers; nothing happens unless
-// QuestRunning. True when a trigger fired.
+// QuestRunning. Every trigger with a condition that matches it fires, in
+// order, until one's results change the scene: true then. Events that results
+// raise run through the entry that began the chain.
 bool RaiseQuestEvent(uint8_t event, uint16_t number, const std::string& name, int64_t value);
 // The same for the events the quest raises itself while a scene loads (its
-// ONLOAD changes of timers and variables): offered to the triggers loaded so far.
+// ONLOAD changes of timers and variables): offered to the triggers loaded so
+// far, whose CHANGESCENE results are passed over in this chain.
 bool RaiseQuestEventOnLoad(uint8_t event, uint16_t number, const std::string& name, int64_t value);
+// Whether the chain of events running now began while a scene loaded.
+bool QuestChainOnLoad();
+// Trigger 1..25, offered the event by its condition 1..5: fires when every
+// other condition holds as a state of the game and it has firings left. True
+// when its results stopped the chain (a scene change).
+bool FireQuestTrigger(int trigger, int condition);
 // The CREDITS event of a change of the player's credits: the balance before
-// it, truncated to whole credits.
-void RaiseCreditsEvent(double before);
+// it in whole credits, at most 2147483647 (the event's value is 32 bits). The
+// one routine every raiser of the event calls; true as RaiseQuestEvent.
+bool RaiseCreditsEvent(double before);

@@ -38,15 +38,6 @@ void RemoveQuestItemsFromWorld() {
     CarriedWeight = static_cast<int32_t>(ComputeCarriedWeight());
 }
 
-// The value after an ONLOAD change, reckoned wide so that no sum near the
-// bounds wraps.
-int32_t ChangedValue(int32_t value, uint8_t op, int32_t amount) {
-    int64_t result = amount;
-    if (op == QuestAdd) result = std::min<int64_t>(int64_t{value} + amount, MaxQuestVariableValue);
-    if (op == QuestSubtract) result = std::max<int64_t>(int64_t{value} - amount, 0);
-    return static_cast<int32_t>(std::min<int64_t>(result, std::numeric_limits<int32_t>::max()));
-}
-
 struct FixedItemName {
     const char* Name;
     uint8_t Code;
@@ -68,6 +59,14 @@ constexpr FixedItemName FixedItemNames[] = {
 };
 
 }  // namespace
+
+int32_t ChangedQuestValue(int32_t value, uint8_t op, int64_t amount) {
+    int64_t result = amount;
+    if (op == QuestAdd) result = std::min<int64_t>(int64_t{value} + amount, MaxQuestVariableValue);
+    else if (op != QuestSet) result = std::max<int64_t>(int64_t{value} - amount, 0);
+    return static_cast<int32_t>(std::clamp<int64_t>(result, std::numeric_limits<int32_t>::min(),
+                                                    std::numeric_limits<int32_t>::max()));
+}
 
 void ClearSceneTables() {
     QuestDoneCountdown = 0;
@@ -104,28 +103,28 @@ void ResetQuestCharacter(int slot) {
 
 void ChangeQuestVariableAtLoad(int variable, uint8_t op, int32_t amount) {
     if (variable < 1 || variable > QuestVariableSlots) return;
-    QuestVariables[variable].Value = ChangedValue(QuestVariables[variable].Value, op, amount);
+    QuestVariables[variable].Value = ChangedQuestValue(QuestVariables[variable].Value, op, amount);
     RaiseQuestEventOnLoad(QuestEventVariable, static_cast<uint16_t>(variable), "", 0);
 }
 
 void ChangeQuestTimerAtLoad(int timer, uint8_t op, int32_t amount) {
     if (timer < 1 || timer > QuestTimerSlots) return;
-    QuestTimers[timer].Value = ChangedValue(QuestTimers[timer].Value, op, amount);
+    QuestTimers[timer].Value = ChangedQuestValue(QuestTimers[timer].Value, op, amount);
     RaiseQuestEventOnLoad(QuestEventTimer, static_cast<uint16_t>(timer), "", 0);
 }
 
 bool QuestSceneChanged = false;
 
-void ChangeQuestVariable(int variable, uint8_t op, int32_t amount) {
-    if (variable < 1 || variable > QuestVariableSlots) return;
-    QuestVariables[variable].Value = ChangedValue(QuestVariables[variable].Value, op, amount);
-    RaiseQuestEvent(QuestEventVariable, static_cast<uint16_t>(variable), "", 0);
+bool ChangeQuestVariable(int variable, uint8_t op, int32_t amount) {
+    if (variable < 1 || variable > QuestVariableSlots) return false;
+    QuestVariables[variable].Value = ChangedQuestValue(QuestVariables[variable].Value, op, amount);
+    return RaiseQuestEvent(QuestEventVariable, static_cast<uint16_t>(variable), "", 0);
 }
 
-void ChangeQuestTimer(int timer, uint8_t op, int32_t amount) {
-    if (timer < 1 || timer > QuestTimerSlots) return;
-    QuestTimers[timer].Value = ChangedValue(QuestTimers[timer].Value, op, amount);
-    RaiseQuestEvent(QuestEventTimer, static_cast<uint16_t>(timer), "", 0);
+bool ChangeQuestTimer(int timer, uint8_t op, int32_t amount) {
+    if (timer < 1 || timer > QuestTimerSlots) return false;
+    QuestTimers[timer].Value = ChangedQuestValue(QuestTimers[timer].Value, op, amount);
+    return RaiseQuestEvent(QuestEventTimer, static_cast<uint16_t>(timer), "", 0);
 }
 
 namespace {
@@ -148,6 +147,17 @@ bool CompareQuestTimer(int timer, uint8_t op, int32_t value) {
 
 bool CompareCredits(uint8_t op, int64_t value) {
     return Holds(PlayerCredits, op, static_cast<double>(value));
+}
+
+int QuestVariableNamed(const std::string& name) {
+    for (int i = 1; i <= QuestVariableSlots; i++)
+        if (!QuestVariables[i].Name.empty() && UpperCaseLetters(QuestVariables[i].Name) == name) return i;
+    return 0;
+}
+
+void UnmarkQuestNavPoint(uint8_t system, int32_t navPoint) {
+    for (NavMarkerRecord& marker : QuestNavMarkers)
+        if (marker.System == system && marker.NavPoint == navPoint) marker.System = 0;
 }
 
 uint8_t QuestItemCode(const std::string& name) {

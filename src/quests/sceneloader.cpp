@@ -56,9 +56,7 @@ void TimerAtLoad() {
 void VariableAtLoad() {
     SkipToSeparator();
     std::string name = UpperCaseLetters(ReadWord());
-    int variable = 0;
-    for (int v = 1; v <= QuestVariableSlots && variable == 0; v++)
-        if (!QuestVariables[v].Name.empty() && UpperCaseLetters(QuestVariables[v].Name) == name) variable = v;
+    int variable = QuestVariableNamed(name);
     if (variable == 0) return;
     ChangeRecord change = ReadChange();
     ChangeQuestVariableAtLoad(variable, change.Operator, change.Amount);
@@ -83,9 +81,7 @@ void RemoveNavPointMarkAtLoad() {
     if (QuestNavMarkers.empty()) return;
     SkipToSeparator();
     uint8_t code = FindSystemByName(system);
-    int32_t navPoint = QuestNumber(ReadRestOfLine());
-    for (NavMarkerRecord& marker : QuestNavMarkers)
-        if (marker.System == code && marker.NavPoint == navPoint) marker.System = 0;
+    UnmarkQuestNavPoint(code, QuestNumber(ReadRestOfLine()));
 }
 
 void ShowImageAtLoad() {

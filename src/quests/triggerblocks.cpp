@@ -160,15 +160,6 @@ QuestTriggerEventRecord ReadEvent(const std::string& word) {
     return e;
 }
 
-// QuestActionCode: the result kinds as the trigger engine reads them.
-enum QuestActionCode : uint8_t {
-    ActionChangeScene = 1, ActionChangeShipOrder, ActionChangeShipOrderTarget, ActionQuestDone, ActionMission,
-    ActionTimerStart, ActionTimerStop, ActionTimerSet, ActionCreateShip, ActionRemoveMission, ActionVariable,
-    ActionChangeShipAttitude, ActionCreateItem, ActionRemoveItem, ActionGiveItem, ActionPlaceItemOnBase,
-    ActionRenameItem, ActionRemoveCredits, ActionRemoveCargo, ActionMarkNavPoint, ActionRemoveNavPointMark,
-    ActionCreateCharacter, ActionChangeCharacterOrder, ActionChangeCharacterOrderTarget, ActionPlaceItem,
-    ActionShowImage,
-};
 
 const char* const ActionWords[] = {
     "CHANGESCENE", "CHANGESHIPORDER", "CHANGESHIPORDERTARGET", "QUESTDONE", "MISSION", "TIMER", "", "",

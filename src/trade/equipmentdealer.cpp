@@ -33,7 +33,7 @@ const ItemRecord* ShownRow(uint8_t visibleRow) {
 
 // A running quest hears of a change of credits, with the credits held before.
 void ReportCredits(double before) {
-    if (PlayerCredits != before) RaiseQuestEvent(QuestEventCredits, 0, "", static_cast<int32_t>(before));
+    if (PlayerCredits != before) RaiseCreditsEvent(before);
 }
 
 void Pay(int32_t price, const std::string& status) {

@@ -120,6 +120,10 @@ struct MissionResultRecord {
     uint8_t Code = 0;
     uint8_t Position = 0;
 };
+// Codes of a queued notice: the countdown it starts from.
+constexpr uint8_t NoticeCompleted = 10;
+constexpr uint8_t NoticeFailed = 110;
+constexpr uint8_t NoticeExpired = 210;
 
 extern IndexedArray<PlayerMissionRecord, 1, MissionSlots> PlayerMissions;
 extern IndexedArray<MissionRecord, 1, GuildOfferSlots> MercenaryOffers;

@@ -215,22 +215,23 @@ TEST_F(MissionLifecycle, ANoticeKeepsThePositionItWasQueuedWith) {
 
 // The quest hears the balance as it stood before the payment, also where the
 // payment meets the ceiling (the old report, the balance after less the
-// amount, said 9999998999 here).
+// amount, said 9999998999 here); the event carries at most 2147483647.
 TEST_F(MissionLifecycle, APaymentReportsTheBalanceBeforeItToTheQuest) {
     QuestRunning = true;
     struct Case {
         double Before;
         int32_t Payment;
         double After;
+        int64_t Heard;
     };
-    for (const Case& c : {Case{3500.75, 2500, 6000.75}, Case{9999999500.0, 1000, 9999999999.0}}) {
+    for (const Case& c : {Case{3500.75, 2500, 6000.75, 3500}, Case{9999999500.0, 1000, 9999999999.0, 2147483647}}) {
         Hold(1, 3, c.Payment);
         PlayerMissions[1].Completed = false;
         PlayerCredits = c.Before;
         CompleteMission(1);
         EXPECT_DOUBLE_EQ(c.After, PlayerCredits);
         EXPECT_EQ(QuestEventCredits, LastQuestEvent.Kind);
-        EXPECT_EQ(static_cast<int64_t>(c.Before), LastQuestEvent.Value) << c.Before;
+        EXPECT_EQ(c.Heard, LastQuestEvent.Value) << c.Before;
     }
     QuestRunning = false;
 }

@@ -109,12 +109,22 @@ TEST_F(QuestDoneTest, AQuestIsRecordedOnceWhateverTheCaseOfItsTitleAndAuthor) {
     EXPECT_FALSE(fs::exists(ScratchFolder + QuestScratchFile));
 }
 
-TEST_F(QuestDoneTest, AnUnreadableQuestIsRecordedUnnamedAndStillEnds) {
+// Recorded under an empty title and author, one such quest would make every
+// later unreadable one count as done.
+TEST_F(QuestDoneTest, AnUnreadableQuestRecordsNothingAndStillEnds) {
     CurrentQuestName = "gone";
     testing::internal::CaptureStderr();
     MarkQuestDone(0);
     EXPECT_NE(std::string::npos, testing::internal::GetCapturedStderr().find("quests/gone.qst"));
-    EXPECT_EQ((std::vector<std::string>{"", ""}), DoneList());
+    EXPECT_TRUE(DoneList().empty());
+    EXPECT_TRUE(AchievementList.empty());
+    EXPECT_EQ(80, QuestDoneCountdown);
+
+    WriteWholeFile("quests/plain.qst", ScrambleFileText(QuestFileKind, "TITLE : Not compiled\nACHIEVEMENT : Won\n"));
+    CurrentQuestName = "plain";
+    QuestDoneCountdown = 0;
+    MarkQuestDone(0);
+    EXPECT_TRUE(DoneList().empty()) << "a file without its QUEST line";
     EXPECT_TRUE(AchievementList.empty());
     EXPECT_EQ(80, QuestDoneCountdown);
 }

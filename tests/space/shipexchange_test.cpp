@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "onfoot/landingstrips.h"
@@ -339,7 +340,8 @@ TEST_F(ShipExchangeTest, MoneyMovesEachWayAndTheQuestHearsTheOldBalance) {
         EXPECT_EQ(QuestEventCredits, LastQuestEvent.Kind) << c.What;
         EXPECT_EQ(0, LastQuestEvent.Number) << c.What;
         EXPECT_EQ("", LastQuestEvent.Name) << c.What;
-        EXPECT_EQ(static_cast<int64_t>(c.Credits), LastQuestEvent.Value) << c.What;
+        // The event carries the balance before, at most 2147483647.
+        EXPECT_EQ(std::min<int64_t>(static_cast<int64_t>(c.Credits), 2147483647), LastQuestEvent.Value) << c.What;
     }
 }
 

@@ -1,0 +1,4 @@
+#include "onfoot/questcharacterspawn.h"
+
+// interim: no quest character is placed yet; the quest's CREATECHARACTER does nothing.
+void SpawnQuestCharacter(uint8_t) {}
