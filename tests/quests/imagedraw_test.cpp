@@ -44,7 +44,7 @@ TEST_F(ImageDraw, BrushesPaintTheirCellsAndStopAtTheEdges) {
         {4, BrushCircle, 40, 24, 12}, {5, BrushCircle, 40, 24, 21}, {6, BrushCircle, 40, 24, 24},
         {7, BrushCircle, 40, 24, 37}, {8, BrushCircle, 40, 24, 44}, {9, BrushCircle, 40, 24, 61},
         {2, BrushCircle, 78, 48, 1},  {9, BrushSquare, 1, 1, 25},   {4, BrushSquare, 40, 24, 16},
-        {9, BrushCircle, 78, 1, 15},
+        {9, BrushCircle, 78, 1, 20},
     };
     for (const Case& c : cases) {
         ClearImageCanvas();

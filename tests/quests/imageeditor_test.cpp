@@ -27,8 +27,11 @@ namespace fs = std::filesystem;
 namespace {
 
 // A step that runs a check at the next poll and hands over nothing.
-ScriptStepRecord Check(std::function<void()> check) {
-    return {"check", [check] {
+// Steps run at the start of a poll, when the last frame has been drawn: a check of the
+// screen waits until the screen shows what the frame before drew (ready).
+ScriptStepRecord Check(std::function<void()> check, std::function<bool()> ready = {}) {
+    return {"check", [check, ready] {
+                if (ready && !ready()) return false;
                 check();
                 return true;
             },
@@ -45,6 +48,11 @@ ScriptStepRecord ReleaseAt(int column, int row) {
     ScriptStepRecord step = ClickAt(column, row);
     step.Events = {ButtonEvent(false, column, row)};
     return step;
+}
+
+// Menu items are clicked once the menu is open: the cursor covers letters of the item it is on.
+std::function<bool()> MenuOpen(uint8_t menu) {
+    return [menu] { return ImageEditor.Menu == menu; };
 }
 
 bool ScreenHas(const std::string& text) {
@@ -67,8 +75,8 @@ uint8_t ColourAt(int x, int y) { return ScreenBuffer[x][y].Colour; }
 
 // FILE, Exit, and Yes when the editor asks about unsaved changes.
 std::vector<ScriptStepRecord> Leave(bool unsaved) {
-    std::vector<ScriptStepRecord> steps{ClickAt(4, 0), ClickAt(4, 7, ScreenShows(7, "Exit"))};
-    if (unsaved) steps.push_back(ClickAt(14, 15, Showing("Discard unsaved changes?")));
+    std::vector<ScriptStepRecord> steps{ClickAt(4, 0), ClickAt(4, 7, MenuOpen(MenuFile))};
+    if (unsaved) steps.push_back(ClickAt(14, 15, Showing("Discard")));
     return steps;
 }
 
@@ -82,14 +90,15 @@ std::vector<ScriptStepRecord> BrushDot() { return {ClickAt(5, 5, ScreenShows(0, 
 
 // The mode chosen from the DRAW MODE menu, which a click on the picture then closes.
 std::vector<ScriptStepRecord> ChooseMode(uint8_t mode) {
-    return {ClickAt(20, 0), ClickAt(18, 2 + mode, ScreenShows(3, "Brush")), ClickAt(60, 45)};
+    return {ClickAt(20, 0), ClickAt(18, 2 + mode, MenuOpen(MenuDrawMode)), ClickAt(60, 45)};
 }
 
 struct ImageEditorTest : ::testing::Test {
     TestFolder Folder{false};
     void SetUp() override {
         UserFolder.clear();
-        fs::create_directory("quests");
+        fs::create_directory("quests");  // the player's own, not the shipped quests
+        fs::create_directory_symlink(fs::path(QV_ASSETS_DIR) / "graphics", "graphics");
         ASSERT_TRUE(OpenTestWindow(640, 400)) << SDL_GetError();
         SettleTestWindow();
     }
@@ -121,20 +130,20 @@ TEST_F(ImageEditorTest, FirstFrameMenusAndTheirGreys) {
                 EXPECT_TRUE(PictureBlank());
                 EXPECT_EQ(179, ScreenBuffer[0][10].Glyph);
                 EXPECT_EQ(' ', ScreenBuffer[0][0].Glyph);
-            }),
+            }, ScreenShows(0, " FILE ")),
             MoveMouseTo(30, 20),
-            Check([] { EXPECT_EQ(" (30, 20) ", ScreenRowText(49, 2, 11)); }),
+            Check([] { EXPECT_EQ(" (30, 20) ", ScreenRowText(49, 2, 11)); }, ScreenShows(49, "(30, 20)")),
             ClickAt(4, 0),
             Check([] {
                 EXPECT_EQ(8, ColourAt(4, 5));    // Save
                 EXPECT_NE(8, ColourAt(4, 3));    // New
                 EXPECT_EQ(15, ColourAt(3, 0));   // the open menu's label
-            }),
+            }, ScreenShows(7, "Exit")),
             ClickAt(11, 0),
             Check([] {
                 for (int row = 3; row <= 6; row++) EXPECT_EQ(8, ColourAt(11, row)) << row;
                 EXPECT_EQ(' ', ScreenBuffer[4][5].Glyph);  // FILE closed
-            }),
+            }, ScreenShows(6, "Undo")),
             // A click on the picture outside the menu closes it without drawing.
             ClickAt(40, 30),
             Check([] {
@@ -143,15 +152,15 @@ TEST_F(ImageEditorTest, FirstFrameMenusAndTheirGreys) {
             }),
             // The labels stand after the mode's name.
             ClickAt(20, 0),
-            ClickAt(18, 9, ScreenShows(9, "Fill")),
+            ClickAt(18, 9, MenuOpen(MenuDrawMode)),
             Check([] {
                 EXPECT_EQ(MenuDrawMode, ImageEditor.Menu);  // choosing a mode keeps the menu open
                 EXPECT_EQ(" DRAW ICON: ", ScreenRowText(0, 34, 45));
-            }),
+            }, ScreenShows(0, "Fill ")),
             ClickAt(18, 7),
-            Check([] { EXPECT_EQ(" TEXT COLOR: ", ScreenRowText(0, 34, 46)); }),
+            Check([] { EXPECT_EQ(" TEXT COLOR: ", ScreenRowText(0, 34, 46)); }, ScreenShows(0, "Text ")),
             ClickAt(18, 8),
-            Check([] { EXPECT_EQ("Select ", ScreenRowText(0, 28, 34)); }),
+            Check([] { EXPECT_EQ("Select ", ScreenRowText(0, 28, 34)); }, ScreenShows(0, "Select ")),
         } + Leave(false));
 }
 
@@ -173,7 +182,7 @@ TEST_F(ImageEditorTest, ChooserOffersEveryColourAndGlyph) {
                 EXPECT_EQ(218, ScreenBuffer[35][4].Glyph);  // colour 15 is marked
                 EXPECT_EQ(217, ScreenBuffer[37][6].Glyph);
                 EXPECT_EQ(218, ScreenBuffer[68][24].Glyph);  // and glyph 177
-            }),
+            }, ScreenShows(3, "Character:")),
             ClickAt(9, 8),   // the cell right of colour 17's, a row below
             ClickAt(44, 5),  // the glyph 1's right neighbour
             Check([] {
@@ -221,7 +230,7 @@ TEST_F(ImageEditorTest, BlocksArePastedDraggedAndStamped) {
             EXPECT_EQ(177, ImageCell(10, 5).Glyph);
         }),
     };
-    Run(steps + std::vector<ScriptStepRecord>{ClickAt(4, 7), ClickAt(14, 15, Showing("Discard unsaved changes?"))});
+    Run(steps + std::vector<ScriptStepRecord>{ClickAt(4, 7), ClickAt(14, 15, Showing("Discard"))});
 }
 
 // A ring started while a pasted block floats has its own centre; the block stays put.
@@ -290,11 +299,11 @@ TEST_F(ImageEditorTest, UnsavedWorkIsKeptUntilItIsSavedOrDropped) {
     std::vector<ScriptStepRecord> steps = BrushDot();
     steps = steps + std::vector<ScriptStepRecord>{
         ClickAt(4, 0), ClickAt(4, 6),  // FILE, Save as
-        TapKey(SDLK_ESCAPE, ScreenShows(3, "Save as:")),
+        TapKey(SDLK_ESCAPE, ScreenShows(3, "Save")),
         ClickAt(4, 0),
-        Check([] { EXPECT_NE(8, ColourAt(4, 5)); }),
+        Check([] { EXPECT_NE(8, ColourAt(4, 5)); }, ScreenShows(7, "Exit")),
         ClickAt(4, 5),  // Save: asks for a name
-        TapKey(SDLK_p, ScreenShows(3, "Save as:")), TapKey(SDLK_i), TapKey(SDLK_c), TapKey(SDLK_1),
+        TapKey(SDLK_p, ScreenShows(3, "Save")), TapKey(SDLK_i), TapKey(SDLK_c), TapKey(SDLK_1),
         TapKey(SDLK_RETURN),
         TapKey(SDLK_SPACE, Showing("pic1.img")),  // the error box
         ClickAt(4, 0),
@@ -302,30 +311,32 @@ TEST_F(ImageEditorTest, UnsavedWorkIsKeptUntilItIsSavedOrDropped) {
             EXPECT_TRUE(ImageEditor.Modified);
             EXPECT_TRUE(ImageEditor.FileName.empty());
             EXPECT_NE(8, ColourAt(4, 5));
-        }),
+        }, ScreenShows(7, "Exit")),
         // Open asks first; No stays with the picture.
         ClickAt(4, 4),
-        ClickAt(21, 15, Showing("Discard unsaved changes?")),
+        ClickAt(21, 15, Showing("Discard")),
         Check([] {
             EXPECT_EQ(MenuFile, ImageEditor.Menu);
             EXPECT_EQ(177, ImageCell(5, 5).Glyph);
         }),
         // A damaged picture is refused: picture, name and undo stay.
         ClickAt(4, 4),
-        ClickAt(14, 15, Showing("Discard unsaved changes?")),
+        ClickAt(14, 15, Showing("Discard")),
         ClickAt(4, 5, ScreenShows(3, "Open:")),
         TapKey(SDLK_SPACE, Showing("bad.img")),
         Check([] {
             EXPECT_EQ(177, ImageCell(5, 5).Glyph);
             EXPECT_TRUE(ImageEditor.FileName.empty());
             EXPECT_TRUE(ImageUndoAvailable);
+            EXPECT_EQ(MenuFile, ImageEditor.Menu);
         }),
-        TapKey(SDLK_ESCAPE),
         ClickAt(4, 7),  // Exit asks; No stays
-        ClickAt(21, 15, Showing("Discard unsaved changes?")),
+        ClickAt(21, 15, Showing("Discard")),
         Check([] { EXPECT_FALSE(ImageEditor.ExitRequested); }),
+        ClickAt(4, 7, MenuOpen(MenuFile)),
+        ClickAt(14, 15, Showing("Discard")),
     };
-    Run(steps + Leave(true));
+    Run(steps);
     EXPECT_FALSE(fs::exists("quests/pic1.img"));
 }
 

@@ -11,6 +11,7 @@
 #include "inputscript.h"
 #include "platform/folders.h"
 #include "platform/picturefile.h"
+#include "quests/imagedialogs.h"
 #include "quests/imagedraw.h"
 #include "quests/imageeditor.h"
 #include "quests/imageeditorstate.h"
@@ -27,14 +28,20 @@ ScriptStepRecord ButtonAt(bool down, int column, int row, std::function<bool()> 
     return step;
 }
 
-ScriptStepRecord Mode(int item) { return ClickAt(18, 2 + item, ScreenShows(3, "Brush")); }
+// Menu items are clicked once the menu is open: the cursor covers letters of the item it is on.
+std::function<bool()> MenuOpen(uint8_t menu) {
+    return [menu] { return ImageEditor.Menu == menu; };
+}
+
+ScriptStepRecord Mode(int item) { return ClickAt(18, 2 + item, MenuOpen(MenuDrawMode)); }
 
 }  // namespace
 
 TEST(ImageEditorRoad, DrawSaveAndOpenAgain) {
     TestFolder folder(false);
     UserFolder.clear();
-    fs::create_directory("quests");
+    fs::create_directory("quests");  // the player's own, not the shipped quests
+    fs::create_directory_symlink(fs::path(QV_ASSETS_DIR) / "graphics", "graphics");
     ASSERT_TRUE(OpenTestWindow(640, 400)) << SDL_GetError();
     SettleTestWindow();
 
@@ -50,15 +57,15 @@ TEST(ImageEditorRoad, DrawSaveAndOpenAgain) {
             ClickAt(20, 0), Mode(ModeText), ClickAt(60, 45),
             ClickAt(10, 40), TapKey(SDLK_h), TapKey(SDLK_i), TapKey(SDLK_RETURN),
             // FILE, Save: "pic1", Enter.
-            ClickAt(4, 0), ClickAt(4, 5, ScreenShows(5, "Save")),
-            TapKey(SDLK_p, ScreenShows(3, "Save as:")), TapKey(SDLK_i), TapKey(SDLK_c), TapKey(SDLK_1),
+            ClickAt(4, 0), ClickAt(4, 5, MenuOpen(MenuFile)),
+            TapKey(SDLK_p, ScreenShows(3, "Save")), TapKey(SDLK_i), TapKey(SDLK_c), TapKey(SDLK_1),
             TapKey(SDLK_RETURN),
             {"keep the picture", [&drawn] {
                  if (ScreenRowText(49, 60, 77).find("pic1.img") == std::string::npos) return false;
                  drawn = ImagePicture;
                  return true;
              }, {}},
-            ClickAt(4, 0), ClickAt(4, 7, ScreenShows(7, "Exit")),
+            ClickAt(4, 0), ClickAt(4, 7, MenuOpen(MenuFile)),
         },
         2000);
     RunImageEditor();
@@ -69,9 +76,9 @@ TEST(ImageEditorRoad, DrawSaveAndOpenAgain) {
     EXPECT_EQ('h', drawn.Cells[9][39].Glyph);
 
     StartInputScript({
-        ClickAt(4, 0, ScreenShows(0, " FILE ")), ClickAt(4, 4, ScreenShows(4, "Open")),
-        ClickAt(5, 5, ScreenShows(5, "pic1")),
-        ClickAt(4, 0, ScreenShows(49, "pic1.img")), ClickAt(4, 7, ScreenShows(7, "Exit")),
+        ClickAt(4, 0), ClickAt(4, 4, MenuOpen(MenuFile)),
+        ClickAt(5, 5, [] { return !ImageFileNames.empty(); }),
+        ClickAt(4, 0, ScreenShows(49, "pic1.img")), ClickAt(4, 7, MenuOpen(MenuFile)),
     });
     RunImageEditor();
     ASSERT_TRUE(InputScriptFinished());
