@@ -79,6 +79,8 @@ fuzz: fuzz-build
 	@scripts/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) questfile
 	@scripts/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) questsource
 	@scripts/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) questpicture
+	@scripts/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) picturefile
+	@scripts/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) questevents
 	@scripts/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) movie
 	@scripts/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) scrambled
 

@@ -5,6 +5,8 @@
 //   scrambled    every shipped base map as stored, for the base map converter
 //   shiplayout   every shipped ship interior layout, unscrambled, with its type
 //   questpicture the shipped base pictures painted and written as quest pictures
+//   picturefile  the shipped base pictures, a blank picture and one of every cell
+//                written by the picture editor's writer
 //   movie        the shipped base pictures recorded as a movie
 //   questfile    the tests' trial quest (tests/quests/data/trial.qst), unscrambled
 //   questsource  the sample quest (assets/quests/ghunt.txt) and the tests' trial source
@@ -18,6 +20,7 @@
 #include "platform/folders.h"
 #include "platform/movie.h"
 #include "platform/options.h"
+#include "platform/picturefile.h"
 #include "platform/questpicture.h"
 #include "platform/scrambler.h"
 #include "platform/screen.h"
@@ -123,6 +126,24 @@ bool PictureSeeds(const std::string& folder, const std::string& data) {
     return written;
 }
 
+bool PictureFileSeeds(const std::string& folder, const std::string& data) {
+    std::string pictures = ReadFuzzFile(data + "/bases.txt");
+    PictureRecord picture;
+    BlankPicture(picture);
+    bool written = WriteSeed(folder + "/blank", PictureFileText(picture));
+    for (int n = 0; n < PictureCells; n++)  // every glyph and colour, the escaped ones among them
+        picture.Cells[n % QuestPictureColumns][n / QuestPictureColumns] = {static_cast<uint8_t>(n / 3),
+                                                                          static_cast<uint8_t>(n / 7)};
+    written = WriteSeed(folder + "/every-cell", PictureFileText(picture)) && written;
+    for (int first = 0; first < BaseNumbers; first += 8) {
+        PaintBasePictures(pictures, first);
+        for (int x = 1; x <= QuestPictureColumns; x++)
+            for (int y = 1; y <= QuestPictureRows; y++) picture.Cells[x - 1][y - 1] = ScreenBuffer[x][y];
+        written = WriteSeed(folder + "/bases-" + std::to_string(first + 1), PictureFileText(picture)) && written;
+    }
+    return written;
+}
+
 bool MovieSeeds(const std::string& folder, const std::string& data) {
     std::string pictures = ReadFuzzFile(data + "/bases.txt");
     UserFolder = folder + "/";
@@ -166,6 +187,7 @@ int main(int argc, char** argv) {
     else if (target == "scrambled") written = MapSeeds(folder, data, true);
     else if (target == "shiplayout") written = ShipLayoutSeeds(folder, data);
     else if (target == "questpicture") written = PictureSeeds(folder, data);
+    else if (target == "picturefile") written = PictureFileSeeds(folder, data);
     else if (target == "movie") written = MovieSeeds(folder, data);
     else if (target == "questfile") written = QuestFileSeeds(folder, data);
     else if (target == "questsource") written = QuestSourceSeeds(folder, data);

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <unistd.h>
 
 #include "platform/dialogs.h"
 #include "platform/ioresult.h"
@@ -14,6 +15,24 @@ bool CreateEmptyFile(const std::string& path) {
     }
     std::fclose(f);
     return true;
+}
+
+int16_t ReplaceFileWhole(const std::string& path, const std::string& partial, const std::string& bytes) {
+    errno = 0;
+    std::FILE* f = std::fopen(partial.c_str(), "wb");
+    if (!f) return IoResultFromErrno(errno, partial, IoWriteError);
+    bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    written = std::fflush(f) == 0 && written;
+    written = fsync(fileno(f)) == 0 && written;
+    int err = errno;
+    if (std::fclose(f) != 0 && written) {
+        written = false;
+        err = errno;
+    }
+    if (written && std::rename(partial.c_str(), path.c_str()) == 0) return IoOk;
+    if (written) err = errno;
+    std::remove(partial.c_str());
+    return IoResultFromErrno(err, path, IoWriteError);
 }
 
 bool AtEndOfFile(std::FILE* file) {

@@ -1,11 +1,16 @@
 // Small file operations shared by the game's subsystems.
 #pragma once
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
 // Creates the file empty, or empties it when it exists. False, after the error
 // box has shown why, when it cannot be written.
 bool CreateEmptyFile(const std::string& path);
+// Writes bytes as the file at path: first into partial, which is renamed over path
+// once it is complete and on the disk, so that a failed write (a full disk) keeps
+// the old file whole. IoOk, or the I/O result code of the failure (partial removed).
+int16_t ReplaceFileWhole(const std::string& path, const std::string& partial, const std::string& bytes);
 // True when nothing is left to read.
 bool AtEndOfFile(std::FILE* file);
 // The next line without its line end (LF; a CR before it is no part of the

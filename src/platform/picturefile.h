@@ -1,0 +1,38 @@
+// The picture files of the quest picture editor ("quests/<name>.img"): the picture
+// as cell lines (celllines.h), one line per run of equal cells, row by row from
+// (1, 1) to (78, 48), runs going on across the end of a row. The same lines stand
+// in compiled quests and the ".pic" files the picture viewer shows.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "platform/questpicture.h"
+#include "platform/screen.h"
+
+constexpr int PictureCells = QuestPictureColumns * QuestPictureRows;
+constexpr uint8_t BlankGlyph = 32;  // a blank cell: a space in colour 0
+
+// A picture of 78 by 48 cells; cell (x, y), x 1..78 and y 1..48, is Cells[x - 1][y - 1].
+struct PictureRecord {
+    ScreenBufferRecord Cells[QuestPictureColumns][QuestPictureRows];
+};
+
+bool InsidePicture(int x, int y);
+// Every cell blank.
+void BlankPicture(PictureRecord& picture);
+
+// The picture as the lines of its file, each ended by a line feed.
+std::string PictureFileText(const PictureRecord& picture);
+// Reads the lines of a picture file: empty lines are skipped, a carriage return
+// that ends a line is dropped, cells the text does not reach are blank and single
+// cells past the picture are ignored, as the viewer does. False, with the picture
+// unchanged, for a damaged file: a line outside the cell-line grammar or a run
+// longer than the cells left.
+bool ParsePictureText(const std::string& text, PictureRecord& picture);
+
+// Writes the file at path through path + ".new", renamed over it once complete, so
+// that a failed write keeps the old file whole. IoOk or the I/O result code.
+int16_t WritePictureFile(const std::string& path, const PictureRecord& picture);
+// Reads the file at path into the picture: IoOk, the I/O result code of a file
+// that cannot be read, or IoCrcError for a damaged one (the picture unchanged).
+int16_t ReadPictureFile(const std::string& path, PictureRecord& picture);
