@@ -300,7 +300,7 @@ namespace {
 
 constexpr uint8_t KnifeSound = 31, StunRodSound = 32, SpraySound = 33, PunchSound = 21, KickSound = 27;
 // Offences against the base's peace that lengthen the player's ban.
-constexpr uint8_t AssaultOffence = 4, ArmedAssaultOffence = 5, MurderOffence = 6;
+constexpr uint8_t AssaultOffence = 4, ArmedAssaultOffence = 5;
 
 uint8_t BlowSound(uint8_t action, uint8_t item) {
     if (IsKick(action)) return KickSound;
@@ -344,8 +344,9 @@ bool StrikeCloseBlow(uint8_t victim, uint8_t action, uint8_t zone) {
     ShowMeleeHitBox(0, victim, zone, true);
     TrainFighting(weapon != NoItem ? ArmedFighting : UnarmedFighting);
     SpreadHostility(0, victim);
+    // A killing's ban days come with its witness (WitnessMurder, called after the
+    // screen), once, as after a shot.
     KillCharacter(victim, 0);
-    if (!PlayerOnFoot && v->Dead && RallyBystanders(victim, 0, true) != 0 && !v->Hostile) AddBanDays(MurderOffence);
     ClearKeys();
     return true;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "fightfixture.h"
+#include "onfoot/closeblow.h"
 #include "onfoot/combat.h"
 #include "onfoot/onfootworld.h"
 #include "onfoot/sight.h"
@@ -212,6 +213,30 @@ TEST_F(WitnessTest, AKillingCostsAndBansAndBringsThePoliceUnseen) {
     Person("Police Officer", 10, 15);
     WitnessMurder(Victim, 0, true);
     EXPECT_EQ(OutstandingFines, 30000);
+}
+
+// A witnessed killing by the player's fist lengthens the ban once, by the killing's
+// days, as a killing by a shot does: the blow itself adds only the assault's.
+TEST_F(WitnessTest, AKillingByABlowBansOnceLikeAShot) {
+    bool reported = false;
+    for (uint32_t s = 1; s <= 2000 && !reported; s++) {
+        SetUp();
+        Person("Patron", 10, 15);
+        CharacterRecord& v = Characters[Victim];
+        v.Health = v.Head = v.Torso = 1;
+        SeedRandom(s);
+        StrikeCloseBlow(Victim, RightHandBlow, TorsoZone);
+        if (!v.Dead) continue;
+        uint8_t afterBlow = BannedFromBase[4];
+        WitnessMurder(Victim, 0, true);
+        reported = !Boxes.empty();
+        if (!reported) continue;
+        int killingDays = BannedFromBase[4] - afterBlow;
+        // An assault's days are at most 3 on any base, a killing's at least 4.
+        EXPECT_GT(killingDays, 0);
+        EXPECT_LT(afterBlow, killingDays) << "the blow added the killing's days as well";
+    }
+    EXPECT_TRUE(reported);
 }
 
 TEST_F(WitnessTest, FinesAndCountsSaturate) {

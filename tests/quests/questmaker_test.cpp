@@ -11,6 +11,7 @@
 #include "platform/folders.h"
 #include "platform/input.h"
 #include "platform/screen.h"
+#include "quests/imageeditorstate.h"
 #include "quests/questcompiler.h"
 #include "quests/questmaker.h"
 #include "testenv.h"
@@ -79,12 +80,14 @@ TEST_F(QuestMakerTest, TheMenuExplainsAndLightsItsItems) {
             compileLit = TextAt(43, 25, "Q U E S T") && ScreenBuffer[27][25].Colour == 15;
             return compileLit;
         }),
-        // The picture editor is not there yet: its item comes straight back.
+        // The picture editor opens; FILE, Exit brings the menu back.
         ClickAt(40, 29, [&] {
             drawLit = TextAt(30, 29, "D R A W") && ScreenBuffer[30][29].Colour == 15 &&
                       ScreenBuffer[27][25].Colour == 9;
             return drawLit;
         }),
+        ClickAt(4, 0, [] { return TextAt(9, 0, " EDIT "); }),  // the cursor covers FILE
+        ClickAt(4, 7, [] { return ImageEditor.Menu == MenuFile; }),
         ClickAt(79, 2, [&] { return back = TextAt(43, 25, "Q U E S T"); }),
     });
     // The close box is lit in the frame of the click that ends the menu.

@@ -65,8 +65,9 @@ TEST_F(RelayRoad, TheBarOfBasinPlaysTheRelayToItsEnd) {
     double creditsBefore = 0;
     StartInputScript(NewPilotAlBo() + std::vector<ScriptStepRecord>{
         CloseWelcomePage(),
-        {"the relay put in quests/", [] {
+        {"the relay alone in quests/", [] {
              if (!BaseLoopShows()()) return false;
+             fs::remove("quests/ghunt.qst");  // the shipped sample would be listed first
              fs::copy_file(fs::path(QV_ASSETS_DIR) / ".." / "tests" / "quests" / "data" / "relay.qst",
                            "quests/relay.qst");
              return true;

@@ -1,4 +1,5 @@
-// A new pilot on base 4 strikes a patron in front of a police officer: the officer
+// A new pilot on base 4 strikes a patron (the close-combat screen, the left hand at
+// his torso) in front of a police officer: the officer
 // calls the fine, the patron and the officer fight back (the officer's blow shown
 // on the player's own figure), Esc cannot end combat mode while he is attacked, and
 // once the player lies stunned the officer takes his arms and throws him off the
@@ -147,12 +148,16 @@ TEST_F(WitnessRoad, APoliceOfficerFinesFightsStripsAndEvictsThePlayer) {
          },
          {KeyDownEvent(SDLK_RETURN), KeyUpEvent(SDLK_RETURN)}},
         {"a step into the patron", Settled(CombatFrameShows()), {KeyDownEvent(SDLK_RIGHT)}},
+        {"the close-combat screen", ScreenShows(43, "KICK"), {KeyUpEvent(SDLK_RIGHT)}},
+        ClickAt(5, 37),
+        {"the chances of the left hand", ScreenShows(24, "%"), {}},
+        ClickAt(39, 20),
         {"the officer strikes back",
          [&] {
              fined = OutstandingFines;
              return OfficerStruck;
          },
-         {KeyUpEvent(SDLK_RIGHT)}},
+         {}},
         {"Esc while he is attacked",
          [&, settled = Settled(CombatFrameShows())] {
              if (!settled() || !BlocksLeavingCombat(officer)) return false;
