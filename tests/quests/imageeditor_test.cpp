@@ -119,6 +119,8 @@ struct ImageEditorTest : ::testing::Test {
 
 TEST_F(ImageEditorTest, FirstFrameMenusAndTheirGreys) {
     Run(std::vector<ScriptStepRecord>{
+            // The pointer away from the bar and the frame, wherever the last test left it.
+            MoveMouseTo(30, 20, ScreenShows(0, " EDIT ")),
             Check([] {
                 EXPECT_EQ(" FILE ", ScreenRowText(0, 2, 7));
                 EXPECT_EQ(" EDIT ", ScreenRowText(0, 9, 14));
@@ -130,8 +132,7 @@ TEST_F(ImageEditorTest, FirstFrameMenusAndTheirGreys) {
                 EXPECT_TRUE(PictureBlank());
                 EXPECT_EQ(179, ScreenBuffer[0][10].Glyph);
                 EXPECT_EQ(' ', ScreenBuffer[0][0].Glyph);
-            }, ScreenShows(0, " FILE ")),
-            MoveMouseTo(30, 20),
+            }, ScreenShows(49, "(30, 20)")),
             Check([] { EXPECT_EQ(" (30, 20) ", ScreenRowText(49, 2, 11)); }, ScreenShows(49, "(30, 20)")),
             ClickAt(4, 0),
             Check([] {
