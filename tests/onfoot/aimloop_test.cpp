@@ -208,6 +208,7 @@ protected:
         ASSERT_TRUE(OpenOffscreenTestWindow()) << SDL_GetError();
         AimLoop::SetUp();
         GameRunning = true;
+        TimeUsed = 0;  // what an earlier blow or shot spent is not this loop's
         ResetWalkCommands();
         ClearKeys();
     }
