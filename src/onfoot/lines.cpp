@@ -38,6 +38,41 @@ bool CornerBlocks(int px, int py, int cx, int cy) {
     return !WalkingMap[px][cy].SeeThrough && !WalkingMap[cx][py].SeeThrough;
 }
 
+// One walk along a line from cell to cell, the long axis a cell each step and the
+// short one when its share has built up: lines of fire, sight and throws alike.
+struct LineStepRecord {
+    int X, Y;
+    int Dx, Dy;
+    int LongRun, ShortRun;
+    bool AlongX;
+    int Error;
+};
+
+LineStepRecord StartLineStep(int x1, int y1, int x2, int y2) {
+    LineStepRecord l{};
+    l.X = x1;
+    l.Y = y1;
+    l.Dx = x2 - x1;
+    l.Dy = y2 - y1;
+    l.AlongX = std::abs(l.Dx) > std::abs(l.Dy);
+    l.LongRun = l.AlongX ? std::abs(l.Dx) : std::abs(l.Dy);
+    l.ShortRun = l.AlongX ? std::abs(l.Dy) : std::abs(l.Dx);
+    l.Error = l.LongRun / 2;
+    return l;
+}
+
+void AdvanceLineStep(LineStepRecord& l) {
+    l.Error += l.ShortRun;
+    if (l.Error >= l.LongRun) {
+        l.Error -= l.LongRun;
+        l.X += Sign(l.Dx);
+        l.Y += Sign(l.Dy);
+    } else {
+        l.X += l.AlongX ? Sign(l.Dx) : 0;
+        l.Y += l.AlongX ? 0 : Sign(l.Dy);
+    }
+}
+
 // What the aim line paints on each cell the line of fire passes.
 struct LinePaintRecord {
     uint8_t Colour, Glyph;
@@ -45,29 +80,19 @@ struct LinePaintRecord {
 
 bool WalkLine(LineKind kind, int x1, int y1, int x2, int y2, const LinePaintRecord* paint = nullptr) {
     if (!IsOnWalkingMap(x1, y1) || !IsOnWalkingMap(x2, y2)) return false;
-    int dx = x2 - x1, dy = y2 - y1;
-    bool alongX = std::abs(dx) > std::abs(dy);
-    int longRun = alongX ? std::abs(dx) : std::abs(dy), shortRun = alongX ? std::abs(dy) : std::abs(dx);
-    int straightX = alongX ? Sign(dx) : 0, straightY = alongX ? 0 : Sign(dy);
-    int error = longRun / 2, cx = x1, cy = y1, px = x1, py = y1;
-    for (int step = 0; step <= longRun; step++) {
+    LineStepRecord line = StartLineStep(x1, y1, x2, y2);
+    int px = x1, py = y1;
+    for (int step = 0; step <= line.LongRun; step++) {
+        int cx = line.X, cy = line.Y;
         // The start never blocks the walkers' tests; sight also ignores the target.
-        bool start = step == 0, target = step == longRun;
+        bool start = step == 0, target = step == line.LongRun;
         bool end = start || (target && kind != LineKind::Open);
         // A closed line stays closed: the cells past the block need no look.
         if (CellBlocks(kind, cx, cy, end) || CornerBlocks(px, py, cx, cy)) return false;
         if (paint && IsCellOnScreen(cx, cy)) PutCell(cx - ViewOriginX, cy - ViewOriginY, paint->Colour, paint->Glyph);
         px = cx;
         py = cy;
-        error += shortRun;
-        if (error >= longRun) {
-            error -= longRun;
-            cx += Sign(dx);
-            cy += Sign(dy);
-        } else {
-            cx += straightX;
-            cy += straightY;
-        }
+        AdvanceLineStep(line);
     }
     return true;
 }
@@ -101,24 +126,14 @@ void DrawThrowLine(int x1, int y1, int x2, int y2, uint8_t colour, uint8_t glyph
     endX = x1;
     endY = y1;
     if (!IsOnWalkingMap(x1, y1)) return;
-    int dx = x2 - x1, dy = y2 - y1;
-    bool alongX = std::abs(dx) > std::abs(dy);
-    int longRun = alongX ? std::abs(dx) : std::abs(dy), shortRun = alongX ? std::abs(dy) : std::abs(dx);
-    int error = longRun / 2, cx = x1, cy = y1;
-    for (int step = 0; step <= longRun; step++) {
+    LineStepRecord line = StartLineStep(x1, y1, x2, y2);
+    for (int step = 0; step <= line.LongRun; step++) {
+        int cx = line.X, cy = line.Y;
         if (!IsOnWalkingMap(cx, cy) || (step > 0 && StopsThrow(cx, cy))) return;
         ShowFlyingGrenade(cx, cy, colour, glyph, cx == x2 && cy == y2);
         endX = cx;
         endY = cy;
-        error += shortRun;
-        if (error >= longRun) {
-            error -= longRun;
-            cx += Sign(dx);
-            cy += Sign(dy);
-        } else {
-            cx += alongX ? Sign(dx) : 0;
-            cy += alongX ? 0 : Sign(dy);
-        }
+        AdvanceLineStep(line);
     }
 }
 

@@ -43,21 +43,6 @@ void WatchResultBox(uint16_t frames, uint16_t ms) {
     WaitFrames(frames, ms);
 }
 
-std::function<bool()> CombatFrameShows(int used) {
-    return [used] {
-        return ScreenShows(1, "TIME USED " + std::to_string(used))() && ScreenBuffer[0][20].Glyph == 186;
-    };
-}
-
-// Holds once the condition held at the start of two polls in a row.
-std::function<bool()> Settled(std::function<bool()> condition) {
-    auto held = std::make_shared<int>(0);
-    return [condition, held] {
-        *held = condition() ? *held + 1 : 0;
-        return *held >= 2;
-    };
-}
-
 // The red frame's counter shows units still to be paid out.
 bool CounterAboveZero() {
     std::string row;
@@ -70,20 +55,6 @@ bool Hold(SDL_Keycode key) {
     SDL_Event down = KeyDownEvent(key);
     SDL_PushEvent(&down);
     return true;
-}
-
-// A floor cell with a free one to its right, away from walls.
-bool FindOpenPair(int& x, int& y) {
-    for (x = 12; x <= 76; x++)
-        for (y = 12; y <= 72; y++) {
-            bool open = true;
-            for (int dx = -1; dx <= 2 && open; dx++)
-                for (int dy = -1; dy <= 1 && open; dy++)
-                    open = TileEnterable(x + dx, y + dy) && WalkingMap[x + dx][y + dy].Kind != 'X' &&
-                           WalkingMap[x + dx][y + dy].Occupant == NoOccupant;
-            if (open) return true;
-        }
-    return false;
 }
 
 uint8_t FindPatron() {

@@ -32,24 +32,6 @@ using CombatRoad = ShellScreenTest;
 // Ticks since midnight.
 long Now() { return (GameHour * 60L + GameMinute) * 6000L + GameTicks; }
 
-// The red double-lined frame of combat mode with its counter at `used`.
-std::function<bool()> CombatFrameShows(int used) {
-    return [used] {
-        return ScreenShows(1, "TIME USED " + std::to_string(used))() && ScreenBuffer[0][20].Glyph == 186 &&
-               ScreenBuffer[0][20].Colour == 4;
-    };
-}
-
-// True once the condition has held at the start of two polls in a row: the
-// second is the poll of a new combat frame, not the last one of a payout.
-std::function<bool()> Settled(std::function<bool()> condition) {
-    auto held = std::make_shared<int>(0);
-    return [condition, held] {
-        *held = condition() ? *held + 1 : 0;
-        return *held >= 2;
-    };
-}
-
 // The arrow keys and their cell changes; the diagonals are Home, Page Up,
 // Page Down and End.
 struct ArrowRecord {

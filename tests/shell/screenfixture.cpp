@@ -387,3 +387,30 @@ std::function<bool()> BoxHoldsOneOf(int row, std::vector<std::string> texts) {
 
 bool PromptShown() { return ScreenRowText(43, 37, 42) == "Reject" && ScreenRowText(41, 37, 42) == "Accept"; }
 bool AcceptChosen() { return ScreenBuffer[37][41].Colour == 15; }
+
+std::function<bool()> CombatFrameShows(int used) {
+    return [used] {
+        return ScreenShows(1, "TIME USED " + std::to_string(used))() && ScreenBuffer[0][20].Glyph == 186;
+    };
+}
+
+std::function<bool()> Settled(std::function<bool()> condition) {
+    auto held = std::make_shared<int>(0);
+    return [condition, held] {
+        *held = condition() ? *held + 1 : 0;
+        return *held >= 2;
+    };
+}
+
+bool FindOpenPair(int& x, int& y) {
+    for (x = 12; x <= 76; x++)
+        for (y = 12; y <= 72; y++) {
+            bool open = true;
+            for (int dx = -1; dx <= 2 && open; dx++)
+                for (int dy = -1; dy <= 1 && open; dy++)
+                    open = TileEnterable(x + dx, y + dy) && WalkingMap[x + dx][y + dy].Kind != 'X' &&
+                           WalkingMap[x + dx][y + dy].Occupant == NoOccupant;
+            if (open) return true;
+        }
+    return false;
+}

@@ -96,6 +96,15 @@ void PutPlayerAt(int x, int y);
 std::vector<ScriptStepRecord> WalkInto(const std::string& what, std::function<bool(int, int)> wanted, int row,
                                        const std::string& question, bool& found, SDL_Keycode answer = SDLK_RETURN);
 
+// The red frame of combat mode shows, its time counter at `used`.
+std::function<bool()> CombatFrameShows(int used);
+// True once the condition has held at the start of two polls in a row: the
+// second is the poll of a new combat frame, not the last one of a payout.
+std::function<bool()> Settled(std::function<bool()> condition);
+// A floor cell (x, y) of the base map with a free one to its right, away from
+// walls and people.
+bool FindOpenPair(int& x, int& y);
+
 // The text shows on some row of the screen.
 std::function<bool()> ScreenHolds(const std::string& text);
 // The row shows one of the texts.

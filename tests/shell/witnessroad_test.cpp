@@ -63,31 +63,6 @@ bool ToldOf(const std::string& text) {
     return false;
 }
 
-std::function<bool()> CombatFrameShows() {
-    return [] { return ScreenShows(1, "TIME USED 0")() && ScreenBuffer[0][20].Glyph == 186; };
-}
-
-std::function<bool()> Settled(std::function<bool()> condition) {
-    auto held = std::make_shared<int>(0);
-    return [condition, held] {
-        *held = condition() ? *held + 1 : 0;
-        return *held >= 2;
-    };
-}
-
-bool FindOpenPair(int& x, int& y) {
-    for (x = 12; x <= 76; x++)
-        for (y = 12; y <= 72; y++) {
-            bool open = true;
-            for (int dx = -1; dx <= 2 && open; dx++)
-                for (int dy = -1; dy <= 1 && open; dy++)
-                    open = TileEnterable(x + dx, y + dy) && WalkingMap[x + dx][y + dy].Kind != 'X' &&
-                           WalkingMap[x + dx][y + dy].Occupant == NoOccupant;
-            if (open) return true;
-        }
-    return false;
-}
-
 uint8_t Place(uint8_t i, int x, int y) {
     CharacterRecord& c = Characters[i];
     if (IsOnWalkingMap(c.X, c.Y) && WalkingMap[c.X][c.Y].Occupant == i) WalkingMap[c.X][c.Y].Occupant = NoOccupant;
@@ -147,7 +122,7 @@ TEST_F(WitnessRoad, APoliceOfficerFinesFightsStripsAndEvictsThePlayer) {
              return true;
          },
          {KeyDownEvent(SDLK_RETURN), KeyUpEvent(SDLK_RETURN)}},
-        {"a step into the patron", Settled(CombatFrameShows()), {KeyDownEvent(SDLK_RIGHT)}},
+        {"a step into the patron", Settled(CombatFrameShows(0)), {KeyDownEvent(SDLK_RIGHT)}},
         {"the close-combat screen", ScreenShows(43, "KICK"), {KeyUpEvent(SDLK_RIGHT)}},
         ClickAt(5, 37),
         {"the chances of the left hand", ScreenShows(24, "%"), {}},
@@ -159,7 +134,7 @@ TEST_F(WitnessRoad, APoliceOfficerFinesFightsStripsAndEvictsThePlayer) {
          },
          {}},
         {"Esc while he is attacked",
-         [&, settled = Settled(CombatFrameShows())] {
+         [&, settled = Settled(CombatFrameShows(0))] {
              if (!settled() || !BlocksLeavingCombat(officer)) return false;
              // The patron has played his part; only the officer goes on.
              if (Characters[patron].Present) RemoveCharacter(patron);
