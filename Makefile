@@ -70,6 +70,7 @@ fuzz: fuzz-build
 	@scripts/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) bartender
 	@scripts/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) companies
 	@scripts/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) save
+	@scripts/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) saveslot
 	@scripts/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) options
 	@scripts/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) namelists
 	@scripts/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) basepictures

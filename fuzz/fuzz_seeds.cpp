@@ -4,11 +4,15 @@
 //   basemap      every shipped base map, unscrambled, with its base number
 //   scrambled    every shipped base map as stored, for the base map converter
 //   shiplayout   every shipped ship interior layout, unscrambled, with its type
-//   questpicture the shipped base pictures painted and written as quest pictures
-//   picturefile  the shipped base pictures, a blank picture and one of every cell
-//                written by the picture editor's writer
+//   questpicture the sample quest's pictures, and the shipped base pictures painted
+//                and written as quest pictures
+//   picturefile  the sample quest's picture (assets/quests/ghunt.img), the shipped
+//                base pictures, a blank picture and one of every cell written by
+//                the picture editor's writer
 //   movie        the shipped base pictures recorded as a movie
-//   questfile    the tests' trial quest (tests/quests/data/trial.qst), unscrambled
+//   questfile    the sample quest (assets/quests/ghunt.qst) and the tests' trial
+//                quest (tests/quests/data/trial.qst), unscrambled
+//   scene        the scenes of the sample quest
 //   questsource  the sample quest (assets/quests/ghunt.txt) and the tests' trial source
 #include <cstdio>
 #include <filesystem>
@@ -25,6 +29,7 @@
 #include "platform/scrambler.h"
 #include "platform/screen.h"
 #include "platform/video.h"
+#include "quests/questload.h"
 
 namespace {
 
@@ -105,9 +110,21 @@ void PaintBasePictures(const std::string& pictures, int first) {
     }
 }
 
+// The sample quest split as LoadQuest splits it: its scene or picture files.
+bool SampleQuestSeeds(const std::string& folder, const std::string& data, bool pictures) {
+    std::string plain = UnscrambleFileText(QuestFileKind, ReadFuzzFile(data + "/../quests/ghunt.qst"));
+    QuestSplitRecord split;
+    if (!SplitCompiledQuest(plain, split)) return false;
+    bool written = true;
+    for (const ExtractedQuestFileRecord& file : split.Files)
+        if (file.Picture == pictures)
+            written = WriteSeed(folder + "/ghunt-" + (pictures ? "picture-" : "scene-") + file.Name, file.Text) && written;
+    return written;
+}
+
 bool PictureSeeds(const std::string& folder, const std::string& data) {
     std::string pictures = ReadFuzzFile(data + "/bases.txt");
-    bool written = true;
+    bool written = SampleQuestSeeds(folder, data, true);
     for (int first = 0; first < BaseNumbers; first += 4) {
         PaintBasePictures(pictures, first);
         std::string picture;
@@ -130,7 +147,8 @@ bool PictureFileSeeds(const std::string& folder, const std::string& data) {
     std::string pictures = ReadFuzzFile(data + "/bases.txt");
     PictureRecord picture;
     BlankPicture(picture);
-    bool written = WriteSeed(folder + "/blank", PictureFileText(picture));
+    bool written = WriteSeed(folder + "/ghunt", ReadFuzzFile(data + "/../quests/ghunt.img"));
+    written = WriteSeed(folder + "/blank", PictureFileText(picture)) && written;
     for (int n = 0; n < PictureCells; n++)  // every glyph and colour, the escaped ones among them
         picture.Cells[n % QuestPictureColumns][n / QuestPictureColumns] = {static_cast<uint8_t>(n / 3),
                                                                           static_cast<uint8_t>(n / 7)};
@@ -159,11 +177,13 @@ bool MovieSeeds(const std::string& folder, const std::string& data) {
     return std::rename(MovieFilePath(1).c_str(), (folder + "/bases").c_str()) == 0;
 }
 
-// The trial quest's plain text, and its first thousand bytes as the QUESTS
-// screen reads them.
+// The sample quest's and the trial quest's plain texts, and the trial's first
+// thousand bytes as the QUESTS screen reads them.
 bool QuestFileSeeds(const std::string& folder, const std::string& data) {
+    std::string sample = UnscrambleFileText(QuestFileKind, ReadFuzzFile(data + "/../quests/ghunt.qst"));
     std::string plain = UnscrambleFileText(QuestFileKind, ReadFuzzFile(data + "/../../tests/quests/data/trial.qst"));
-    return !plain.empty() && WriteSeed(folder + "/trial", plain) && WriteSeed(folder + "/preview", plain.substr(0, 1000));
+    return !plain.empty() && !sample.empty() && WriteSeed(folder + "/ghunt", sample) && WriteSeed(folder + "/trial", plain) &&
+           WriteSeed(folder + "/preview", plain.substr(0, 1000));
 }
 
 // The sample quest and the tests' trial source.
@@ -191,6 +211,7 @@ int main(int argc, char** argv) {
     else if (target == "movie") written = MovieSeeds(folder, data);
     else if (target == "questfile") written = QuestFileSeeds(folder, data);
     else if (target == "questsource") written = QuestSourceSeeds(folder, data);
+    else if (target == "scene") written = SampleQuestSeeds(folder, data, false);
     else std::fprintf(stderr, "fuzz_seeds: no seeds for %s\n", target.c_str());
     return written ? 0 : 1;
 }

@@ -3,9 +3,9 @@
 # SECONDS [TARGET]. TARGET market (the default) is seeded with a new game's
 # market; the text files read whole (bartender, companies, namelists,
 # basepictures) with the shipped files; the rest with seeds fuzz_seeds makes
-# from the shipped files (fuzz/fuzz_seeds.cpp says which); save with a new game's
-# save and the tests' save fixtures; scene and questevents with the scene fixtures
-# of the tests.
+# from the shipped files (fuzz/fuzz_seeds.cpp says which); save and saveslot with
+# a new game's save and the tests' save fixtures; scene and questevents with the
+# sample quest's scenes and the scene fixtures of the tests.
 # Exits 77 (a skipped test) when the fuzz targets have not been built.
 set -euo pipefail
 dir=$(cd "$1" 2>/dev/null && pwd) || { echo "No fuzz build in $1: run make fuzz-build"; exit 77; }
@@ -22,16 +22,22 @@ case $target in
   market)
     [ -x "$dir/market_seed" ] || { echo "No market_seed in $dir: run make fuzz-build"; exit 77; }
     "$dir/market_seed" "$dir/market-seeds" ;;
-  save)
+  save|saveslot)
     [ -x "$dir/save_seed" ] || { echo "No save_seed in $dir: run make fuzz-build"; exit 77; }
     "$dir/save_seed" "$dir/save-seeds"
+    if [ "$target" = saveslot ]; then
+      # The first byte names the slot.
+      for seed in "$dir"/save-seeds/*; do printf '\003' | cat - "$seed" > "$dir/saveslot-seeds/${seed##*/}"; done
+    fi
     # A whole save holds the market's 1880 lines: its inputs may be long.
     max_len=262144
     options+=(-dict="$root/fuzz/save.dict") ;;
   scene|questevents)
     # The event dispatch starts from the same scenes; the events follow a zero byte.
     [ -x "$dir/scene_seed" ] || { echo "No scene_seed in $dir: run make fuzz-build"; exit 77; }
-    "$dir/scene_seed" "$dir/$target-seeds" ;;
+    [ -x "$dir/fuzz_seeds" ] || { echo "No fuzz_seeds in $dir: run make fuzz-build"; exit 77; }
+    "$dir/scene_seed" "$dir/$target-seeds"
+    "$dir/fuzz_seeds" scene "$dir/$target-seeds" "$data" ;;
   bartender) cp "$data/bartender.txt" "$dir/bartender-seeds/" ;;
   companies) cp "$data/comps.txt" "$dir/companies-seeds/" ;;
   namelists)
