@@ -225,40 +225,17 @@ std::vector<ScriptStepRecord> NewPilotWaitsInAFight() {
 void NoCycles(uint16_t) {}
 void NoBoxWait(uint16_t, uint16_t) {}
 
-// Runs the script in the game from its main menu and reports the measured frames.
-void PlayMeasured(benchmark::State& state, std::vector<ScriptStepRecord> (*script)(), double limit) {
-    int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
-    TestFolder folder;
-    CreateUserFolders();
-    if (!OpenTestWindow(width, height)) {
-        state.SkipWithError("no OpenGL window");
-        CloseTestWindow();
-        return;
-    }
-    SettleTestWindow();
-    InstallGameHooks();
-    // The fight's boxes over the people would hold the frames for seconds.
+// The fight's boxes over the people would hold the frames for seconds.
+void PlayWithoutBoxWaits(benchmark::State& state, std::vector<ScriptStepRecord> (*script)(), double limit) {
     WaitAnnouncement = NoCycles;
     ResultBoxWait = NoBoxWait;
-    RestoreRandomGeneratorState(1);
-    ScatterTitleStars();
-    ResumeSlot = 0;
-    GameSpeed = 9;
-    FrameClock = {};
-    for (auto _ : state) {
-        StartInputScript(script(), 20000);
-        while (!InputScriptFinished()) MainMenuFrame();
-        StopInputScript();
-    }
-    ReportFrameWork(state, limit);
+    PlayMeasuredGame(state, script, limit);
     WaitAnnouncement = WaitAnnouncementCycles;
     ResultBoxWait = WaitFrames;
-    GameRunning = false;
-    CloseTestWindow();
 }
 
-void BM_FlightFramesInABattle(benchmark::State& state) { PlayMeasured(state, NewPilotFliesIntoABattle, 8); }
-void BM_OnFootFramesInAFightOnAFullBase(benchmark::State& state) { PlayMeasured(state, NewPilotWaitsInAFight, 6); }
+void BM_FlightFramesInABattle(benchmark::State& state) { PlayWithoutBoxWaits(state, NewPilotFliesIntoABattle, 8); }
+void BM_OnFootFramesInAFightOnAFullBase(benchmark::State& state) { PlayWithoutBoxWaits(state, NewPilotWaitsInAFight, 6); }
 
 BENCHMARK(BM_FlightFramesInABattle)->Args({1280, 800})->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(BM_OnFootFramesInAFightOnAFullBase)->Args({1280, 800})->Iterations(1)->Unit(benchmark::kSecond);

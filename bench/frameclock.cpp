@@ -7,7 +7,15 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/folders.h"
+#include "platform/options.h"
+#include "platform/random.h"
+#include "platform/runstate.h"
 #include "platform/screen.h"
+#include "shell/gamehooks.h"
+#include "shell/mainmenu.h"
+#include "testenv.h"
+#include "testwindow.h"
 
 namespace {
 
@@ -109,4 +117,31 @@ std::vector<ScriptStepRecord> QuitTheGameSteps() {
                  return false;
              },
              {}}};
+}
+
+void PlayMeasuredGame(benchmark::State& state, const std::function<std::vector<ScriptStepRecord>()>& script,
+                      double limit) {
+    int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
+    TestFolder folder;
+    CreateUserFolders();
+    if (!OpenTestWindow(width, height)) {
+        state.SkipWithError("no OpenGL window");
+        CloseTestWindow();
+        return;
+    }
+    SettleTestWindow();
+    InstallGameHooks();
+    RestoreRandomGeneratorState(1);
+    ScatterTitleStars();
+    ResumeSlot = 0;
+    GameSpeed = 9;
+    FrameClock = {};
+    for (auto _ : state) {
+        StartInputScript(script(), 20000);
+        while (!InputScriptFinished()) MainMenuFrame();
+        StopInputScript();
+    }
+    ReportFrameWork(state, limit);
+    GameRunning = false;
+    CloseTestWindow();
 }

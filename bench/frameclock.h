@@ -27,3 +27,9 @@ std::vector<ScriptStepRecord> NewPilotAlBoSteps();
 // Out of a running game to the main menu: Esc, then Yes to the quit question, or
 // the game menu's Quit Game where Esc opens the menu.
 std::vector<ScriptStepRecord> QuitTheGameSteps();
+
+// Plays the script in the game from its main menu, in a window of the state's two
+// arguments (width, height) at game speed 9, and reports the measured frames
+// against `limit` ms.
+void PlayMeasuredGame(benchmark::State& state, const std::function<std::vector<ScriptStepRecord>()>& script,
+                      double limit);

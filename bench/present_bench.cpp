@@ -244,25 +244,7 @@ std::vector<ScriptStepRecord> NewPilotWalks(int seconds) {
 }
 
 void BM_OnFootGameFrames(benchmark::State& state) {
-    int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
-    TestFolder folder;
-    CreateUserFolders();
-    if (!OpenBenchWindow(state, width, height)) return;
-    SettleTestWindow();
-    InstallGameHooks();
-    RestoreRandomGeneratorState(1);
-    ScatterTitleStars();
-    ResumeSlot = 0;
-    GameSpeed = 9;
-    FrameClock = {};
-    for (auto _ : state) {
-        StartInputScript(NewPilotWalks(20), 20000);
-        while (!InputScriptFinished()) MainMenuFrame();
-        StopInputScript();
-    }
-    ReportFrameWork(state, 6);
-    GameRunning = false;
-    CloseTestWindow();
+    PlayMeasuredGame(state, [] { return NewPilotWalks(20); }, 6);
 }
 BENCHMARK(BM_OnFootGameFrames)->Args({640, 400})->Args({1280, 800})->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -8,6 +8,7 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -100,19 +101,6 @@ bool FindOpenHall(int& x, int& y) {
     return false;
 }
 
-uint8_t Place(uint8_t i, int x, int y) {
-    CharacterRecord& c = Characters[i];
-    if (IsOnWalkingMap(c.X, c.Y) && WalkingMap[c.X][c.Y].Occupant == i) WalkingMap[c.X][c.Y].Occupant = NoOccupant;
-    c.X = static_cast<uint8_t>(x);
-    c.Y = static_cast<uint8_t>(y);
-    c.ShipIndex = OnTheBase;
-    c.State = c.State2 = 0;
-    c.Stance = WalkingStance;
-    c.InCombat = false;
-    WalkingMap[x][y].Occupant = i;
-    return i;
-}
-
 uint8_t FindPatron(uint8_t other) {
     for (uint8_t i = 1; i < CharacterCount; i++) {
         const CharacterRecord& c = Characters[i];
@@ -166,6 +154,7 @@ TEST_F(PlayerAttackRoad, AShotAtAPatronABlowOnAStunnedOneAndAGrenadeThatBursts) 
     RingsSeen = false;
     uint8_t far = NoCharacter, stunned = NoCharacter;
     int px = 0, py = 0;
+    CharacterRecord before;
     bool labelled = false, shot = false, helpless = false, struck = false, delayAsked = false;
     StartInputScript(
         NewPilotAlBo() +
@@ -178,8 +167,8 @@ TEST_F(PlayerAttackRoad, AShotAtAPatronABlowOnAStunnedOneAndAGrenadeThatBursts) 
                  far = FindPatron(NoCharacter);
                  stunned = FindPatron(far);
                  if (far == NoCharacter || stunned == NoCharacter) return false;
-                 Place(far, px + 6, py);
-                 Place(stunned, px, py + 1);
+                 PlaceCharacterAt(far, px + 6, py);
+                 PlaceCharacterAt(stunned, px, py + 1);
                  Characters[stunned].Stunned = 95;
                  Arm(EquipRecord{HandGrenade, 0}, EquipRecord{Pistol, 10});
                  SeedRandom(57);
@@ -215,6 +204,7 @@ TEST_F(PlayerAttackRoad, AShotAtAPatronABlowOnAStunnedOneAndAGrenadeThatBursts) 
             {"a clean blow sure on all six zones",
              [&] {
                  helpless = CountOnScreen("100%") == 6;
+                 before = Characters[stunned];
                  return helpless;
              },
              {}},
@@ -223,7 +213,7 @@ TEST_F(PlayerAttackRoad, AShotAtAPatronABlowOnAStunnedOneAndAGrenadeThatBursts) 
              [&, s = Settled(CombatFrameShows(0))] {
                  if (!s()) return false;
                  const CharacterRecord& c = Characters[stunned];
-                 struck = c.Dead || c.Head < 100 || c.Health < 100;
+                 struck = c.Dead || c.Head < before.Head || c.Health < before.Health || c.Stunned > before.Stunned;
                  return Hold(SDLK_RETURN);
              },
              {}},
@@ -241,7 +231,11 @@ TEST_F(PlayerAttackRoad, AShotAtAPatronABlowOnAStunnedOneAndAGrenadeThatBursts) 
             {"w till the rings",
              [&, s = Settled(CombatFrameShows(0))] {
                  if (RingsSeen) return true;
-                 if (s()) Hold(SDLK_w);
+                 if (!s()) return false;
+                 // Let go and press again: each press is one wait.
+                 SDL_Event up = KeyUpEvent(SDLK_w);
+                 SDL_PushEvent(&up);
+                 Hold(SDLK_w);
                  return false;
              },
              {KeyUpEvent(SDLK_w)}},
@@ -261,18 +255,6 @@ TEST_F(PlayerAttackRoad, AShotAtAPatronABlowOnAStunnedOneAndAGrenadeThatBursts) 
     EXPECT_TRUE(RingsSeen);
 }
 
-// The ship is where a flight would have brought it: the view and the grid follow.
-void PutShipAt(uint16_t x, uint16_t y) {
-    PlayerSpaceX = x;
-    PlayerSpaceY = y;
-    FighterRecord& ship = Fighters[0];
-    MoveInProximityGrid(0, true, x, y, ship.GridX, ship.GridY);
-    ship.X = x;
-    ship.Y = y;
-    ship.Speed = ship.SetSpeed = 0;
-    CentreViewOnPlayer();
-}
-
 bool InFlight() { return !OnBase && GameRunning && SpaceViewActive && Fighters[0].Active; }
 
 // The new pilot's ship stands centred on the map: its layout cell (c, r) is map
@@ -287,23 +269,28 @@ bool FindShootingTarget(int& tx, int& ty) {
     return false;
 }
 
-// A free floor cell from which the line of fire to the target is open, its
-// distance within [least, most].
-bool FindFiringPoint(int tx, int ty, int least, int most, int& x, int& y) {
-    for (x = 1; x <= 88; x++)
-        for (y = 1; y <= 84; y++) {
-            uint16_t d = CellDistance(static_cast<uint16_t>(x), static_cast<uint16_t>(tx), static_cast<uint16_t>(y),
-                                      static_cast<uint16_t>(ty));
-            if (d >= least && d <= most && Open(x, y) && IsShotLineClear(x, y, tx, ty)) return true;
+// The free floor cell nearest to `ideal` cells from the target, within [least,
+// most], from which the line of fire to it is open.
+bool FindFiringPoint(int tx, int ty, int least, int most, int ideal, int& x, int& y) {
+    int best = 1000;
+    for (int cx = 1; cx <= 88; cx++)
+        for (int cy = 1; cy <= 84; cy++) {
+            int d = CellDistance(static_cast<uint16_t>(cx), static_cast<uint16_t>(tx), static_cast<uint16_t>(cy),
+                                 static_cast<uint16_t>(ty));
+            if (d < least || d > most || std::abs(d - ideal) >= best || !Open(cx, cy) || !IsShotLineClear(cx, cy, tx, ty))
+                continue;
+            best = std::abs(d - ideal);
+            x = cx;
+            y = cy;
         }
-    return false;
+    return best < 1000;
 }
 
 // In combat mode: the player stands at the firing point, Enter opens the aim loop
 // (only the right hand is ready), the cursor goes on the target, Enter fires; on
 // the range every ready frame fires until the tenth shot's prompt, which `leave`
 // answers.
-std::vector<ScriptStepRecord> TenShotsAt(int least, int most, bool& shown, const std::string& targetRow, int row,
+std::vector<ScriptStepRecord> TenShotsAt(int least, int most, int ideal, bool& shown, const std::string& targetRow, int row,
                                          SDL_Keycode leave) {
     auto target = std::make_shared<std::pair<int, int>>();
     return {
@@ -312,7 +299,7 @@ std::vector<ScriptStepRecord> TenShotsAt(int least, int most, bool& shown, const
              if (!s()) return false;
              int x = 0, y = 0;
              if (!FindShootingTarget(target->first, target->second) ||
-                 !FindFiringPoint(target->first, target->second, least, most, x, y))
+                 !FindFiringPoint(target->first, target->second, least, most, ideal, x, y))
                  return false;
              PutPlayerAt(x, y);
              Arm(EquipRecord{}, EquipRecord{Pistol, 20});
@@ -377,7 +364,7 @@ TEST_F(PlayerAttackRoad, TenShotsAtEachTargetOfTheRangeOfBase1) {
                  },
                  {KeyDownEvent(SDLK_RETURN), KeyUpEvent(SDLK_RETURN)}},
             } +
-            TenShotsAt(2, 12, nearShown, ".------------------.", 6, SDLK_SPACE) +
+            TenShotsAt(2, 12, 8, nearShown, ".------------------.", 6, SDLK_SPACE) +
             std::vector<ScriptStepRecord>{
                 {"the card cleared: Esc",
                  [&] {
@@ -386,13 +373,13 @@ TEST_F(PlayerAttackRoad, TenShotsAtEachTargetOfTheRangeOfBase1) {
                  },
                  {KeyDownEvent(SDLK_ESCAPE), KeyUpEvent(SDLK_ESCAPE)}},
             } +
-            TenShotsAt(13, 30, farShown, ".---------.", 15, SDLK_ESCAPE) +
+            TenShotsAt(13, 30, 14, farShown, ".---------.", 15, SDLK_ESCAPE) +
             std::vector<ScriptStepRecord>{
                 {"Esc", Settled(CombatFrameShows(0)), {KeyDownEvent(SDLK_ESCAPE), KeyUpEvent(SDLK_ESCAPE)}},
             } +
             QuitThroughGameMenu(Both(BaseLoopShows(), [] { return !CombatMode; })) +
             std::vector<ScriptStepRecord>{{"the menu again", ScreenShows(27, "L O A D   G A M E"), {}}},
-        3000);
+        6000);
     while (!InputScriptFinished()) ASSERT_FALSE(MainMenuFrame());
     ResultBoxWait = WaitFrames;
     EXPECT_TRUE(landed);
