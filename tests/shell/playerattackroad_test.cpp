@@ -8,7 +8,6 @@
 
 #include <SDL.h>
 
-#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -118,10 +117,12 @@ void Arm(EquipRecord left, EquipRecord right) {
     CarriedWeight = static_cast<int32_t>(ComputeCarriedWeight());
 }
 
-// Row 1 while he picks the hand: the left hand's item and the right one's.
+// He picks the hand: the left hand's item and the right one's on row 1, and the
+// Enter he holds to attack taken (the choice clears the keys; the status line,
+// which shows the hands too, leaves it held).
 bool HandChoiceShows() {
     std::string row = ScreenRowText(1);
-    return row.find("Grenade") != std::string::npos && row.find("Pistol") != std::string::npos;
+    return row.find("Grenade") != std::string::npos && row.find("Pistol") != std::string::npos && !KeyHeld[KeyEnter];
 }
 
 // The frame of the aimed-shot screen (and of the range's) with its close box.
@@ -192,8 +193,10 @@ TEST_F(PlayerAttackRoad, AShotAtAPatronABlowOnAStunnedOneAndAGrenadeThatBursts) 
              [&, s = Settled(CombatFrameShows(0))] {
                  if (!s()) return false;
                  shot = Characters[0].Equipment[RightHandSlot].Load < 10;
-                 // The far patron has played his part.
+                 // The far patron has played his part; the other lies stunned beside the player still.
                  if (Characters[far].Present) RemoveCharacter(far);
+                 PlaceCharacterAt(stunned, px, py + 1);
+                 Characters[stunned].Stunned = 95;
                  return Hold(SDLK_DOWN);
              },
              {}},
@@ -239,7 +242,8 @@ TEST_F(PlayerAttackRoad, AShotAtAPatronABlowOnAStunnedOneAndAGrenadeThatBursts) 
                  return false;
              },
              {KeyUpEvent(SDLK_w)}},
-            {"Esc", Settled(CombatFrameShows(0)), {KeyDownEvent(SDLK_ESCAPE), KeyUpEvent(SDLK_ESCAPE)}},
+            // Held, not tapped: a tap in the frame's first poll is let go before the walking keys read it.
+            {"Esc", Settled(CombatFrameShows(0)), {KeyDownEvent(SDLK_ESCAPE)}},
         } +
         QuitThroughGameMenu(Both(BaseLoopShows(), [] { return !CombatMode; })) +
         std::vector<ScriptStepRecord>{{"the menu again", ScreenShows(27, "L O A D   G A M E"), {}}});
@@ -269,28 +273,27 @@ bool FindShootingTarget(int& tx, int& ty) {
     return false;
 }
 
-// The free floor cell nearest to `ideal` cells from the target, within [least,
-// most], from which the line of fire to it is open.
-bool FindFiringPoint(int tx, int ty, int least, int most, int ideal, int& x, int& y) {
-    int best = 1000;
-    for (int cx = 1; cx <= 88; cx++)
-        for (int cy = 1; cy <= 84; cy++) {
-            int d = CellDistance(static_cast<uint16_t>(cx), static_cast<uint16_t>(tx), static_cast<uint16_t>(cy),
-                                 static_cast<uint16_t>(ty));
-            if (d < least || d > most || std::abs(d - ideal) >= best || !Open(cx, cy) || !IsShotLineClear(cx, cy, tx, ty))
-                continue;
-            best = std::abs(d - ideal);
-            x = cx;
-            y = cy;
+// A free floor cell on the target's row, `ideal` cells from it or the nearest one
+// farther up to `most`, with open floor between: the range is aimed at along its row.
+bool FindFiringPoint(int tx, int ty, int ideal, int most, int& x, int& y) {
+    for (int d = ideal; d <= most; d++)
+        for (int side : {-1, 1}) {
+            x = tx + side * d;
+            y = ty;
+            // The player's own cell is open to him: he moves on from it.
+            auto open = [](int cx, int cy) { return Open(cx, cy) || (cx == PlayerX && cy == PlayerY); };
+            bool clear = open(x, y);
+            for (int k = 1; k < d && clear; k++) clear = open(tx + side * k, ty);
+            if (clear) return true;
         }
-    return best < 1000;
+    return false;
 }
 
 // In combat mode: the player stands at the firing point, Enter opens the aim loop
 // (only the right hand is ready), the cursor goes on the target, Enter fires; on
 // the range every ready frame fires until the tenth shot's prompt, which `leave`
 // answers.
-std::vector<ScriptStepRecord> TenShotsAt(int least, int most, int ideal, bool& shown, const std::string& targetRow, int row,
+std::vector<ScriptStepRecord> TenShotsAt(int ideal, int most, bool& shown, const std::string& targetRow, int row,
                                          SDL_Keycode leave) {
     auto target = std::make_shared<std::pair<int, int>>();
     return {
@@ -299,7 +302,7 @@ std::vector<ScriptStepRecord> TenShotsAt(int least, int most, int ideal, bool& s
              if (!s()) return false;
              int x = 0, y = 0;
              if (!FindShootingTarget(target->first, target->second) ||
-                 !FindFiringPoint(target->first, target->second, least, most, ideal, x, y))
+                 !FindFiringPoint(target->first, target->second, ideal, most, x, y))
                  return false;
              PutPlayerAt(x, y);
              Arm(EquipRecord{}, EquipRecord{Pistol, 20});
@@ -343,7 +346,7 @@ TEST_F(PlayerAttackRoad, TenShotsAtEachTargetOfTheRangeOfBase1) {
                  },
                  {}},
             } +
-            RequestLandingOverTheRadio(AfterPolls(5)) +
+            RequestLandingOverTheRadio(AfterPolls(100)) +
             std::vector<ScriptStepRecord>{
                 {"landed on base 1: hold Right into the airlock",
                  [&] {
@@ -364,7 +367,7 @@ TEST_F(PlayerAttackRoad, TenShotsAtEachTargetOfTheRangeOfBase1) {
                  },
                  {KeyDownEvent(SDLK_RETURN), KeyUpEvent(SDLK_RETURN)}},
             } +
-            TenShotsAt(2, 12, 8, nearShown, ".------------------.", 6, SDLK_SPACE) +
+            TenShotsAt(8, 12, nearShown, ".------------------.", 6, SDLK_SPACE) +
             std::vector<ScriptStepRecord>{
                 {"the card cleared: Esc",
                  [&] {
@@ -373,9 +376,9 @@ TEST_F(PlayerAttackRoad, TenShotsAtEachTargetOfTheRangeOfBase1) {
                  },
                  {KeyDownEvent(SDLK_ESCAPE), KeyUpEvent(SDLK_ESCAPE)}},
             } +
-            TenShotsAt(13, 30, 14, farShown, ".---------.", 15, SDLK_ESCAPE) +
+            TenShotsAt(13, 30, farShown, ".---------.", 15, SDLK_ESCAPE) +
             std::vector<ScriptStepRecord>{
-                {"Esc", Settled(CombatFrameShows(0)), {KeyDownEvent(SDLK_ESCAPE), KeyUpEvent(SDLK_ESCAPE)}},
+                {"Esc", Settled(CombatFrameShows(0)), {KeyDownEvent(SDLK_ESCAPE)}},
             } +
             QuitThroughGameMenu(Both(BaseLoopShows(), [] { return !CombatMode; })) +
             std::vector<ScriptStepRecord>{{"the menu again", ScreenShows(27, "L O A D   G A M E"), {}}},
