@@ -45,12 +45,6 @@ namespace {
 
 constexpr int FlightSeconds = 10, FightSeconds = 10;
 
-void Tap(SDL_Keycode key) {
-    SDL_Event down = KeyDownEvent(key), up = KeyUpEvent(key);
-    SDL_PushEvent(&down);
-    SDL_PushEvent(&up);
-}
-
 void PutPlayerOnCell(int x, int y) {
     if (WalkingMap[PlayerX][PlayerY].Occupant == 0) WalkingMap[PlayerX][PlayerY].Occupant = NoOccupant;
     PlayerX = Characters[0].X = static_cast<uint8_t>(x);
@@ -206,7 +200,12 @@ std::vector<ScriptStepRecord> NewPilotWaitsInAFight() {
                      {KeyDownEvent(SDLK_RETURN), KeyUpEvent(SDLK_RETURN)}});
     auto waits = [polls = 0]() mutable {
         KeepPlayerStanding();
-        if (polls++ % 10 == 0) Tap(SDLK_w);
+        // Let go and held again: one wait for each, read in the frame's second poll.
+        if (polls++ % 10 == 0) {
+            SDL_Event up = KeyUpEvent(SDLK_w), down = KeyDownEvent(SDLK_w);
+            SDL_PushEvent(&up);
+            SDL_PushEvent(&down);
+        }
     };
     for (const ScriptStepRecord& step : Measure([] { return CombatMode; }, FightSeconds, waits)) steps.push_back(step);
     steps.push_back({"the fight over: Esc out of combat mode",
@@ -214,10 +213,15 @@ std::vector<ScriptStepRecord> NewPilotWaitsInAFight() {
                          EndTheFight();
                          KeepPlayerStanding();
                          if (!CombatMode) return true;
-                         if (polls++ % 20 == 0) Tap(SDLK_ESCAPE);
+                         // Held, not tapped: combat mode reads its keys in the frame's second poll.
+                         if (polls++ % 20 == 0) {
+                             SDL_Event up = KeyUpEvent(SDLK_ESCAPE), down = KeyDownEvent(SDLK_ESCAPE);
+                             SDL_PushEvent(&up);
+                             SDL_PushEvent(&down);
+                         }
                          return false;
                      },
-                     {}});
+                     {KeyUpEvent(SDLK_ESCAPE)}});
     for (const ScriptStepRecord& step : QuitTheGameSteps()) steps.push_back(step);
     return steps;
 }
