@@ -5,7 +5,9 @@
 // 2 ms, a third of the 6 ms on-foot frame at game speed 9. A fight out of view
 // (60 pairs shooting, striking and re-planning their approaches among 500 objects
 // on the floor, beside 129 wanderers) must keep a walking frame under 3 ms, half
-// the on-foot frame.
+// the on-foot frame. With the smoke table full (65000 live cells over the whole
+// place, sight and fire tested through it) the fight's payout slice stays under
+// the 2 ms of a slice.
 #include <benchmark/benchmark.h>
 
 #include "onfoot/behaviour.h"
@@ -13,7 +15,9 @@
 #include "onfoot/resultboxes.h"
 #include "onfoot/onfootworld.h"
 #include "onfoot/pathfinding.h"
+#include "onfoot/smoke.h"
 #include "onfootmaze.h"
+#include "smokebench.h"
 #include "platform/random.h"
 #include "platform/runstate.h"
 #include "world/characters.h"
@@ -153,5 +157,40 @@ void BM_WalkingFrameOfAFight(benchmark::State& state) {
     ResultBoxWait = WaitFrames;
 }
 BENCHMARK(BM_WalkingFrameOfAFight)->Unit(benchmark::kMicrosecond);
+
+// The fight's payout slices in full smoke: the nine sub-steps age the smoke, the
+// people test sight and fire through it. Fight and smoke are set up anew every 200
+// slices, before the smoke thins or most of the fight is over.
+void BM_CombatPayoutSliceOfAFightInFullSmoke(benchmark::State& state) {
+    WaitAnnouncement = NoWait;
+    ResultBoxWait = NoBoxWait;
+    auto setUp = [] {
+        SetUpFight();
+        FillSmoke();
+    };
+    setUp();
+    int slices = 0;
+    for (auto _ : state) {
+        if (++slices % 200 == 0) {
+            state.PauseTiming();
+            setUp();
+            state.ResumeTiming();
+        }
+        for (int k = 0; k < 9; k++) RunWorldSubStep(CombatStep);
+        StepEveryone(5);
+    }
+    state.counters["people"] = CharacterCount - 1;
+    state.counters["smoke_cells"] = static_cast<double>(Smoke.size());
+    ResetCharactersToPlayer();
+    PathingDirections.clear();
+    GroundObjects.clear();
+    GroundObjectCount = 0;
+    Smoke.clear();
+    SmokeCount = 0;
+    RebuildSmokeCells();
+    WaitAnnouncement = WaitAnnouncementCycles;
+    ResultBoxWait = WaitFrames;
+}
+BENCHMARK(BM_CombatPayoutSliceOfAFightInFullSmoke)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "space/weapons.h"
 #include "space/spaceframe.h"
 #include "space/spacescene.h"
+#include "battlebench.h"
 #include "spacebench.h"
 #include "world/playerstate.h"
 #include "world/indexedarray.h"
@@ -30,8 +31,6 @@
 #include "world/spaceobjects.h"
 #include "world/spaceweapons.h"
 #include "world/starmap.h"
-
-namespace {
 
 // Guns, launchers and shields on every ship, so that recharge, reload and
 // regeneration have work to do.
@@ -76,6 +75,8 @@ void AddBenchNavPoints(uint16_t cx, uint16_t cy) {
     }
 }
 
+namespace {
+
 template <typename Ship>
 void GiveFlightHabits(Ship& s, uint8_t turnDelay) {
     s.TurnDelay = turnDelay;
@@ -95,6 +96,8 @@ void Aim(Ship& s, uint8_t order) {
     s.TargetIsFighter = Random(4) != 0;
     s.Target = static_cast<uint16_t>(1 + Random(s.TargetIsFighter ? FighterSlots - 1 : CapitalSlots - 1));
 }
+
+}  // namespace
 
 void GiveOrders() {
     for (uint16_t i = 1; i < FighterSlots; i++) {
@@ -170,6 +173,8 @@ void FillSpaceObjects(uint16_t cx, uint16_t cy, int spread, bool clutter) {
         p.Y = near(cy);
     }
 }
+
+namespace {
 
 // The whole scene as it was set up, put back before every frame (outside the
 // timing) so that each frame finds every table full: rams and shots would

@@ -13,6 +13,7 @@
 #include "onfoot/sight.h"
 #include "onfoot/smoke.h"
 #include "onfootmaze.h"
+#include "smokebench.h"
 #include "platform/input.h"
 #include "platform/random.h"
 #include "platform/runstate.h"
@@ -62,6 +63,8 @@ void BM_FuseStepWithFullTables(benchmark::State& state) {
 }
 BENCHMARK(BM_FuseStepWithFullTables)->Unit(benchmark::kMicrosecond);
 
+}  // namespace
+
 void FillSmoke() {
     Smoke.clear();
     for (int k = 0; k < MaxSmokeCells; k++)
@@ -70,6 +73,8 @@ void FillSmoke() {
     SmokeCount = MaxSmokeCells;
     RebuildSmokeCells();
 }
+
+namespace {
 
 void BM_SmokeAgeingWithFullTable(benchmark::State& state) {
     SetUpPlace();

@@ -15,6 +15,7 @@
 #include <functional>
 #include <vector>
 
+#include "frameclock.h"
 #include "inputscript.h"
 #include "onfoot/basemap.h"
 #include "onfoot/onfootview.h"
@@ -202,66 +203,18 @@ BENCHMARK(BM_PresentEveryCellChanged)->Arg(8)->Arg(16)->Unit(benchmark::kMillise
 BENCHMARK(BM_PresentTextScreen)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_PresentBaseViewFiveWalkers)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond)->UseManualTime();
 
-// The running game's frames: a swap ends each, and the waits inside it are left out.
-// The benchmarks program is linked with --wrap for both calls.
-struct FrameClockRecord {
-    bool Measuring = false;
-    Clock::time_point LastSwap;
-    double Waited = 0;  // ms waited since the last swap
-    std::vector<double> Work;
-};
-FrameClockRecord FrameClock;
-
 }  // namespace
 
-extern "C" {
-void __real_SDL_GL_SwapWindow(SDL_Window* window);
-void __real__Z7DelayMss(int16_t ms);
-
-void __wrap_SDL_GL_SwapWindow(SDL_Window* window) {
-    __real_SDL_GL_SwapWindow(window);
-    Clock::time_point now = Clock::now();
-    if (FrameClock.Measuring)
-        FrameClock.Work.push_back(std::chrono::duration<double, std::milli>(now - FrameClock.LastSwap).count() -
-                                  FrameClock.Waited);
-    FrameClock.LastSwap = now;
-    FrameClock.Waited = 0;
-}
-
-void __wrap__Z7DelayMss(int16_t ms) {
-    Clock::time_point start = Clock::now();
-    __real__Z7DelayMss(ms);
-    FrameClock.Waited += MsSince(start);
-}
-}
-
 namespace {
-
-std::function<bool()> After(double ms) {
-    return [ms, start = Clock::time_point{}]() mutable {
-        if (start == Clock::time_point{}) start = Clock::now();
-        return MsSince(start) >= ms;
-    };
-}
 
 bool OnFoot() { return GameRunning && OnBase && !ScreenShows(46, "continue...")(); }
 
 // A new pilot "al bo" on base 4, who lands beside his ship near the map's east edge.
 // For 20 seconds, in turns of a second, he walks up and back down (never left, into
 // his ship, which would ask about the take-off) and scrolls the view left and back.
-// Then the game menu's quit, Esc repeated until its question shows.
+// Then the quit (QuitTheGameSteps).
 std::vector<ScriptStepRecord> NewPilotWalks(int seconds) {
-    std::vector<ScriptStepRecord> steps = {
-        ClickAt(39, 23, ScreenShows(27, "L O A D   G A M E")),
-        TapKey('a', ScreenShows(20, "YOUR FIRST NAME:")),
-        TapKey('l'),
-        TapKey(SDLK_RETURN, ScreenShows(20, "al")),
-        TapKey('b', ScreenShows(25, "YOUR LAST NAME:")),
-        TapKey('o'),
-        TapKey(SDLK_RETURN, ScreenShows(25, "bo")),
-        TapKey(SDLK_RETURN, ScreenShows(30, "YOUR GENDER:")),
-        TapKey(SDLK_SPACE, Both(ScreenShows(4, "QUORVANE"), ScreenShows(46, "continue..."))),
-    };
+    std::vector<ScriptStepRecord> steps = NewPilotAlBoSteps();
     const SDL_Keycode turns[] = {SDLK_UP, SDLK_DOWN, SDLK_LEFT, SDLK_RIGHT};
     for (int s = 0; s < seconds; s++) {
         int turn = s % 4;
@@ -286,58 +239,12 @@ std::vector<ScriptStepRecord> NewPilotWalks(int seconds) {
                          return true;
                      },
                      {KeyUpEvent(turns[(seconds - 1) % 4]), KeyUpEvent('m')}});
-    steps.push_back({"the game menu",
-                     [polls = 0]() mutable {
-                         if (ScreenShows(21, "Quit game?")()) return true;
-                         if (polls++ % 20 == 0) {
-                             SDL_Event down = KeyDownEvent(SDLK_ESCAPE), up = KeyUpEvent(SDLK_ESCAPE);
-                             SDL_PushEvent(&down);
-                             SDL_PushEvent(&up);
-                         }
-                         return false;
-                     },
-                     {KeyDownEvent(SDLK_UP), KeyUpEvent(SDLK_UP)}});
-    steps.push_back(TapKey(SDLK_RETURN, After(100)));
-    steps.push_back({"the menu again", ScreenShows(27, "L O A D   G A M E"), {}});
+    for (const ScriptStepRecord& step : QuitTheGameSteps()) steps.push_back(step);
     return steps;
 }
 
-double Percentile(std::vector<double> values, double share) {
-    if (values.empty()) return 0;
-    std::sort(values.begin(), values.end());
-    size_t i = std::min(values.size() - 1, static_cast<size_t>(share * static_cast<double>(values.size())));
-    return values[i];
-}
-
 void BM_OnFootGameFrames(benchmark::State& state) {
-    int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
-    TestFolder folder;
-    CreateUserFolders();
-    if (!OpenBenchWindow(state, width, height)) return;
-    SettleTestWindow();
-    InstallGameHooks();
-    RestoreRandomGeneratorState(1);
-    ScatterTitleStars();
-    ResumeSlot = 0;
-    GameSpeed = 9;
-    FrameClock = {};
-    for (auto _ : state) {
-        StartInputScript(NewPilotWalks(20), 20000);
-        while (!InputScriptFinished()) MainMenuFrame();
-        StopInputScript();
-    }
-    const std::vector<double>& work = FrameClock.Work;
-    auto over = [&](double ms) {
-        return 100.0 * static_cast<double>(std::count_if(work.begin(), work.end(), [ms](double w) { return w > ms; })) /
-               static_cast<double>(std::max<size_t>(work.size(), 1));
-    };
-    state.counters["frames"] = static_cast<double>(work.size());
-    state.counters["p50_ms"] = Percentile(work, 0.50);
-    state.counters["p99_ms"] = Percentile(work, 0.99);
-    state.counters["max_ms"] = Percentile(work, 1.0);
-    state.counters["over_6ms_%"] = over(6);
-    GameRunning = false;
-    CloseTestWindow();
+    PlayMeasuredGame(state, [] { return NewPilotWalks(20); }, 6);
 }
 BENCHMARK(BM_OnFootGameFrames)->Args({640, 400})->Args({1280, 800})->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -74,18 +74,6 @@ void PostTheDelivery(const PlaceRecord& to) {
     }
 }
 
-// The ship is where a flight would have brought it: the view and the grid follow.
-void PutShipAt(uint16_t x, uint16_t y) {
-    PlayerSpaceX = x;
-    PlayerSpaceY = y;
-    FighterRecord& ship = Fighters[0];
-    MoveInProximityGrid(0, true, x, y, ship.GridX, ship.GridY);
-    ship.X = x;
-    ship.Y = y;
-    ship.Speed = ship.SetSpeed = 0;
-    CentreViewOnPlayer();
-}
-
 bool InFlight() { return !OnBase && GameRunning && SpaceViewActive && Fighters[0].Active; }
 
 // A nav point of the system to scout: one with neither base nor jump point,

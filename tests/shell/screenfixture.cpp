@@ -19,12 +19,14 @@
 #include "platform/screen.h"
 #include "platform/startup.h"
 #include "shell/mainmenu.h"
+#include "space/proximitygrid.h"
 #include "space/spacescene.h"
 #include "world/gamestate.h"
 #include "testwindow.h"
 #include "world/bases.h"
 #include "world/characters.h"
 #include "world/geometry.h"
+#include "world/ships.h"
 #include "world/shiptypes.h"
 #include "world/textlines.h"
 #include "world/walkingmap.h"
@@ -413,4 +415,28 @@ bool FindOpenPair(int& x, int& y) {
             if (open) return true;
         }
     return false;
+}
+
+uint8_t PlaceCharacterAt(uint8_t i, int x, int y) {
+    CharacterRecord& c = Characters[i];
+    if (IsOnWalkingMap(c.X, c.Y) && WalkingMap[c.X][c.Y].Occupant == i) WalkingMap[c.X][c.Y].Occupant = NoOccupant;
+    c.X = static_cast<uint8_t>(x);
+    c.Y = static_cast<uint8_t>(y);
+    c.ShipIndex = OnTheBase;
+    c.State = c.State2 = 0;
+    c.Stance = WalkingStance;
+    c.InCombat = false;
+    WalkingMap[x][y].Occupant = i;
+    return i;
+}
+
+void PutShipAt(uint16_t x, uint16_t y) {
+    PlayerSpaceX = x;
+    PlayerSpaceY = y;
+    FighterRecord& ship = Fighters[0];
+    MoveInProximityGrid(0, true, x, y, ship.GridX, ship.GridY);
+    ship.X = x;
+    ship.Y = y;
+    ship.Speed = ship.SetSpeed = 0;
+    CentreViewOnPlayer();
 }

@@ -116,3 +116,8 @@ std::function<bool()> BoxHoldsOneOf(int row, std::vector<std::string> texts);
 // The Accept / Reject question of a talk shows; Accept is the one chosen.
 bool PromptShown();
 bool AcceptChosen();
+
+// Character i stands on (x, y) of the base, walking and at peace, off his old cell.
+uint8_t PlaceCharacterAt(uint8_t i, int x, int y);
+// The player's ship is where a flight would have brought it: the view and the grid follow.
+void PutShipAt(uint16_t x, uint16_t y);

@@ -63,19 +63,6 @@ bool ToldOf(const std::string& text) {
     return false;
 }
 
-uint8_t Place(uint8_t i, int x, int y) {
-    CharacterRecord& c = Characters[i];
-    if (IsOnWalkingMap(c.X, c.Y) && WalkingMap[c.X][c.Y].Occupant == i) WalkingMap[c.X][c.Y].Occupant = NoOccupant;
-    c.X = static_cast<uint8_t>(x);
-    c.Y = static_cast<uint8_t>(y);
-    c.ShipIndex = OnTheBase;
-    c.State = c.State2 = 0;
-    c.Stance = WalkingStance;
-    c.InCombat = false;
-    WalkingMap[x][y].Occupant = i;
-    return i;
-}
-
 uint8_t FindPatron() {
     for (uint8_t i = 1; i < CharacterCount; i++) {
         const CharacterRecord& c = Characters[i];
@@ -106,10 +93,10 @@ TEST_F(WitnessRoad, APoliceOfficerFinesFightsStripsAndEvictsThePlayer) {
              patron = FindPatron();
              officer = AllocCharacter();
              if (patron == NoCharacter || officer == NoCharacter) return false;
-             Place(patron, x + 1, y);
+             PlaceCharacterAt(patron, x + 1, y);
              Characters[patron].Speed = Characters[patron].Strength = 0;  // neither dodges nor blocks
              Characters[patron].Equipment[LeftHandSlot] = Characters[patron].Equipment[RightHandSlot] = EquipRecord{};
-             CharacterRecord& o = Characters[Place(officer, x - 1, y + 1)];
+             CharacterRecord& o = Characters[PlaceCharacterAt(officer, x - 1, y + 1)];
              o.FirstName = "Police Officer";
              o.LastName.clear();
              o.GuardedCharacter = PoliceGroup;
