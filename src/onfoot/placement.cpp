@@ -108,12 +108,17 @@ bool IsFreeFloorCell(int x, int y, std::initializer_list<uint8_t> glyphs) {
 }
 
 bool PutOnFreeFloorCell(uint8_t i) {
+    return PutOnCellWhere(i, [](int x, int y) { return IsFreeFloorCell(x, y); });
+}
+
+bool PutOnCellWhere(uint8_t i, bool (*qualifies)(int x, int y)) {
     Cell cell{};
-    auto qualifies = [](int x, int y) { return IsFreeFloorCell(x, y); };
     if (!FindCell(1, 1, WalkingMapWidth, WalkingMapHeight, qualifies, cell)) return false;
     StandOn(i, cell);
     return true;
 }
+
+void StandOnCell(uint8_t i, int x, int y) { StandOn(i, {x, y}); }
 
 void TakeBarSeat(uint8_t i) {
     if (!FreeDockChairExists()) return;

@@ -16,6 +16,10 @@ void PopulateBase();
 
 // The quest characters whose home is this base, at their cells, with their orders.
 void PlaceQuestCharactersAtHome();
+// Appends quest person q to the place with what his record keeps and his order;
+// `place` stands him on a cell, and when it finds none he is left out. One
+// with no health left (dead) is not brought at all.
+void BringQuestCharacter(const QuestCharacterRecord& q, bool (*place)(uint8_t i, const QuestCharacterRecord& q));
 // The givers of the player's fixer missions who wait for him here, and the givers
 // (in the bar) and passengers of this base's fixer offers.
 void PlaceMissionContacts();

@@ -55,3 +55,7 @@ int FreeQuestVariable() {
 int FreeQuestBartenderLine() {
     return FirstFree(QuestBartenderLines, QuestBartenderLineSlots, [](const auto& l) { return l.empty(); });
 }
+
+std::string QuestCharacterName(const QuestCharacterRecord& q) {
+    return q.LastName.empty() ? q.FirstName : q.FirstName + " " + q.LastName;
+}

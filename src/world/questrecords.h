@@ -228,3 +228,7 @@ int FreeQuestTrigger();
 int FreeQuestVariable();
 int FreeQuestBartenderLine();
 
+
+// A quest person's full name: the first name, then a blank and the last name
+// when there is one. Every lookup of a quest person by name forms it here.
+std::string QuestCharacterName(const QuestCharacterRecord& q);
