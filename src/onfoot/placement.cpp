@@ -107,11 +107,19 @@ bool IsFreeFloorCell(int x, int y, std::initializer_list<uint8_t> glyphs) {
            !IsReservedCell(static_cast<uint8_t>(x), static_cast<uint8_t>(y));
 }
 
-bool PutOnFreeFloorCell(uint8_t i) {
+bool FindFreeFloorCell(uint8_t& x, uint8_t& y) {
     Cell cell{};
-    auto qualifies = [](int x, int y) { return IsFreeFloorCell(x, y); };
+    auto qualifies = [](int cx, int cy) { return IsFreeFloorCell(cx, cy); };
     if (!FindCell(1, 1, WalkingMapWidth, WalkingMapHeight, qualifies, cell)) return false;
-    StandOn(i, cell);
+    x = static_cast<uint8_t>(cell.X);
+    y = static_cast<uint8_t>(cell.Y);
+    return true;
+}
+
+bool PutOnFreeFloorCell(uint8_t i) {
+    uint8_t x = 0, y = 0;
+    if (!FindFreeFloorCell(x, y)) return false;
+    StandOn(i, {x, y});
     return true;
 }
 

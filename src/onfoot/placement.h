@@ -24,6 +24,9 @@ bool FreeDockChairExists();
 // of kind 'A'..'V' or 'Y', on the map, not taken and not reserved.
 bool IsFreeFloorCell(int x, int y, std::initializer_list<uint8_t> glyphs = {FloorGlyph});
 
+// A free floor cell of the whole map, drawn as every search here draws; false
+// (x and y left alone) when there is none.
+bool FindFreeFloorCell(uint8_t& x, uint8_t& y);
 // The person stands on a free floor cell of the whole map; false (nothing changed)
 // when there is none.
 bool PutOnFreeFloorCell(uint8_t i);
