@@ -107,14 +107,26 @@ bool IsFreeFloorCell(int x, int y, std::initializer_list<uint8_t> glyphs) {
            !IsReservedCell(static_cast<uint8_t>(x), static_cast<uint8_t>(y));
 }
 
+bool FindCellWhere(bool (*qualifies)(int x, int y), uint8_t& x, uint8_t& y) {
+    Cell cell{};
+    if (!FindCell(1, 1, WalkingMapWidth, WalkingMapHeight, qualifies, cell)) return false;
+    x = static_cast<uint8_t>(cell.X);
+    y = static_cast<uint8_t>(cell.Y);
+    return true;
+}
+
+bool FindFreeFloorCell(uint8_t& x, uint8_t& y) {
+    return FindCellWhere([](int cx, int cy) { return IsFreeFloorCell(cx, cy); }, x, y);
+}
+
 bool PutOnFreeFloorCell(uint8_t i) {
     return PutOnCellWhere(i, [](int x, int y) { return IsFreeFloorCell(x, y); });
 }
 
 bool PutOnCellWhere(uint8_t i, bool (*qualifies)(int x, int y)) {
-    Cell cell{};
-    if (!FindCell(1, 1, WalkingMapWidth, WalkingMapHeight, qualifies, cell)) return false;
-    StandOn(i, cell);
+    uint8_t x = 0, y = 0;
+    if (!FindCellWhere(qualifies, x, y)) return false;
+    StandOn(i, {x, y});
     return true;
 }
 
