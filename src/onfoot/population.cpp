@@ -200,6 +200,18 @@ void ArmPrisonAdministrator(CharacterRecord& c) {
 
 }  // namespace
 
+void GiveQuestIdentity(CharacterRecord& c, const QuestCharacterRecord& q) {
+    c.Present = true;
+    c.Affiliation = q.Faction;
+    c.FirstName = q.FirstName;
+    c.LastName = q.LastName;
+    c.Colour = q.Colour;
+    c.IsMale = q.IsMale;
+    c.Stance = q.Stance;
+    c.DefaultState = NoDefaultState;
+    c.WillTalk = true;
+}
+
 void CopyQuestCondition(CharacterRecord& c, const QuestCharacterRecord& q) {
     c.NameTag1 = c.NameTag2 = 1;
     for (int slot = 1; slot <= 8; slot++) c.Equipment[slot] = q.Equipment[slot];
@@ -219,6 +231,13 @@ void CopyQuestCondition(CharacterRecord& c, const QuestCharacterRecord& q) {
     c.Eyes = q.Eyes;
     c.Nose = q.Nose;
     c.InCombat = q.InCombat;
+    c.Unconscious = q.Unconscious;
+    c.Poisoned = q.Poisoned;
+    c.Precision = q.Precision;
+    c.Speed = q.Speed;
+    c.Strength = q.Strength;
+    c.Stunned = q.Stunned;
+    c.TimeBudget = q.TimeBudget;
 }
 
 void BringQuestCharacter(const QuestCharacterRecord& q, bool (*place)(uint8_t i, const QuestCharacterRecord& q)) {
@@ -228,26 +247,11 @@ void BringQuestCharacter(const QuestCharacterRecord& q, bool (*place)(uint8_t i,
     if (i == NoCharacter) return;
     GiveRandomEquipment(i, false);
     CharacterRecord& c = Characters[i];
-    c.Present = true;
-    c.Affiliation = q.Faction;
-    c.FirstName = q.FirstName;
-    c.LastName = q.LastName;
-    c.Colour = q.Colour;
-    c.IsMale = q.IsMale;
-    c.Stance = q.Stance;
-    c.DefaultState = NoDefaultState;
-    c.WillTalk = true;
+    GiveQuestIdentity(c, q);
     if (!place(i, q)) return LeaveOut(i);
     CopyQuestCondition(c, q);
     GiveQuestOrder(i, q);
     if (q.Order == "ATTACK" && q.OrderTarget == "PLAYER") c.Hostile = true;
-    c.Unconscious = q.Unconscious;
-    c.Poisoned = q.Poisoned;
-    c.Precision = q.Precision;
-    c.Speed = q.Speed;
-    c.Strength = q.Strength;
-    c.Stunned = q.Stunned;
-    c.TimeBudget = q.TimeBudget;
     for (int k = 1; k <= ChairCount && Chairs.Holds(k); k++)
         if (Chairs[k].X == c.X && Chairs[k].Y == c.Y) Chairs[k].Taken = true;
 }

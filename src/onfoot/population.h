@@ -35,6 +35,10 @@ void AddStaff(const std::string& first, const std::string& last, uint8_t stance,
 // The staff of CurrentBase at their posts.
 void PlaceBaseStaff();
 
+// A quest person on foot as his record names him: present, his faction, name,
+// colour, sex and stance, wandering when idle and willing to talk.
+void GiveQuestIdentity(CharacterRecord& c, const QuestCharacterRecord& q);
 // Gives a quest person on foot the condition his quest record keeps: what he
-// carries, his wounds, the one he guards and whether he is fighting.
+// carries, his wounds, the one he guards, whether he is fighting, his state of
+// mind and body and his skills.
 void CopyQuestCondition(CharacterRecord& c, const QuestCharacterRecord& q);

@@ -9,6 +9,7 @@
 
 #include "mapfixture.h"
 #include "onfoot/arrival.h"
+#include "onfoot/basemap.h"
 #include "onfoot/onfootworld.h"
 #include "onfoot/questcharacterspawn.h"
 #include "onfoot/sight.h"

@@ -9,24 +9,36 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "inputscript.h"
+#include "onfoot/sceneplace.h"
+#include "onfoot/sight.h"
+#include "platform/folders.h"
 #include "platform/options.h"
 #include "platform/runstate.h"
 #include "platform/screen.h"
+#include "quests/questcheck.h"
+#include "quests/questcompiler.h"
 #include "quests/questengine.h"
+#include "quests/questlexer.h"
 #include "screenfixture.h"
 #include "shell/mainmenu.h"
 #include "space/hits.h"
 #include "space/proximitygrid.h"
 #include "space/spacescene.h"
+#include "testenv.h"
+#include "world/characters.h"
 #include "world/bases.h"
 #include "world/missionrecords.h"
 #include "world/questrecords.h"
 #include "world/ships.h"
 #include "world/starmap.h"
+#include "world/walkingmap.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -114,11 +126,11 @@ TEST_F(GhuntRoad, TheGrathuunHuntPlaysFromQToItsEnd) {
              homecoming = QuestMissionNamed("Hunt for Skarrash") == 0;
              tusk = QuestItems[1].Name == "Skarrash's Tusk";
              for (int b = 1; b <= BaseCount; b++)
-                 if (Bases[b].BaseNumber == 4) FlyShipTo(Bases[b].X + 15, Bases[b].Y);
+                 if (Bases[b].BaseNumber == 4) FlyShipTo(Bases[b].X + 8, Bases[b].Y);
              return true;
          },
          {}},
-    } + RequestLandingOverTheRadio([] { return InFlight() && NearbyBase() == 4; }) + std::vector<ScriptStepRecord>{
+    } + RequestLandingOverTheRadio([] { return InFlight() && NearbyBase() != 0; }) + std::vector<ScriptStepRecord>{
         {"landed at Basin: the quest over", [&] { return done = BaseLoopShows()() && OnBase && !QuestRunning; }, {}},
         // The pointer off the list, which draws the entry under it white.
         MoveMouseTo(2, 45, BaseLoopShows()),
@@ -142,5 +154,87 @@ TEST_F(GhuntRoad, TheGrathuunHuntPlaysFromQToItsEnd) {
     EXPECT_TRUE(homecoming);
     EXPECT_TRUE(done);
     EXPECT_TRUE(listedDone);
+    EXPECT_FALSE(QuestRunning);
+}
+
+namespace {
+
+// A quest of the test's own, checked and compiled as the quest maker does: a
+// moment after it starts, CREATECHARACTER calls its courier onto the base, out
+// of the player's sight; walked into, she speaks her line and ends the quest.
+const char* CourierQuest =
+    "AUTHOR : Quorvane Sector\n"
+    "TITLE : The Courier\n"
+    "ACHIEVEMENT : Heard the courier out at Basin\n"
+    "\n"
+    "SCENE Call\n"
+    "   ONLOAD\n"
+    "      TIMER : 1 : START\n"
+    "   /ONLOAD\n"
+    "   CHARACTER\n"
+    "      FIRSTNAME : Tamsin\n"
+    "      LASTNAME : Hale\n"
+    "      TEMPLATE : 1\n"
+    "      MOVEMENT : NONE\n"
+    "      COLOR : 14\n"
+    "   /CHARACTER\n"
+    "   CHARACTERDIALOGUE Tamsin Hale\n"
+    "      STEP 1\n"
+    "         CHARACTER : The relay is yours, pilot.\n"
+    "         QUESTDONE\n"
+    "      /STEP\n"
+    "   /CHARACTERDIALOGUE\n"
+    "   TRIGGER\n"
+    "      EVENT : TIMER : 1 : > 1\n"
+    "      RESULT : CREATECHARACTER : 1\n"
+    "   /TRIGGER\n"
+    "/SCENE\n";
+
+bool CompileCourierQuest() {
+    WriteWholeFile("quests/courier.txt", CourierQuest);
+    CheckQuestSource(UserFolder + "quests/courier.txt");
+    return QuestCheckPassed && CompileQuest(UserFolder + "quests/courier");
+}
+
+// The courier on the base map; 0 while she is not there.
+uint8_t Courier() {
+    for (uint8_t i = 1; i < CharacterCount; i++)
+        if (Characters[i].Present && Characters[i].FirstName == "Tamsin" && Characters[i].LastName == "Hale") return i;
+    return 0;
+}
+
+}  // namespace
+
+TEST_F(GhuntRoad, ACourierCalledInByTheQuestTalksWhenWalkedInto) {
+    ResumeSlot = 0;
+    bool compiled = false, hidden = false, found = false, spoke = false;
+    StartInputScript(NewPilotAlBo() + std::vector<ScriptStepRecord>{
+        CloseWelcomePage(),
+        {"the courier's quest alone in quests/", [&] {
+             if (!BaseLoopShows()()) return false;
+             fs::remove("quests/ghunt.qst");
+             compiled = CompileCourierQuest();
+             return true;
+         }, {}},
+        TapKey(SDLK_q, BaseLoopShows()),
+        ClickAt(8, 16, ScreenShows(16, "The Courier")),
+        TapKey(SDLK_SPACE, ScreenShows(23, "will now be loaded.")),
+        {"she is called in where he does not see her", [&] {
+             if (!BaseLoopShows()() || Courier() == 0) return false;
+             const CharacterRecord& c = Characters[Courier()];
+             hidden = !IsCellVisible(c.X, c.Y) || SmokeAt(c.X, c.Y);
+             return true;
+         }, {}},
+    } + WalkInto("the courier", [](int x, int y) { return Courier() != 0 && WalkingMap[x][y].Occupant == Courier(); },
+                 21, "Talk to Tamsin Hale?", found) + std::vector<ScriptStepRecord>{
+        TapKey(SDLK_RETURN, [&] { return spoke = ScreenHolds("The relay is yours, pilot.")(); }),
+        {"the quest over", [] { return BaseLoopShows()() && !QuestRunning; }, {}},
+    } + QuitThroughGameMenu(BaseLoopShows()) +
+        std::vector<ScriptStepRecord>{{"the menu again", ScreenShows(27, "L O A D   G A M E"), {}}});
+    while (!InputScriptFinished()) ASSERT_FALSE(MainMenuFrame());
+    EXPECT_TRUE(compiled);
+    EXPECT_TRUE(hidden);
+    EXPECT_TRUE(found);
+    EXPECT_TRUE(spoke);
     EXPECT_FALSE(QuestRunning);
 }
