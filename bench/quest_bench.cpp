@@ -22,6 +22,7 @@
 #include "testenv.h"
 #include "platform/random.h"
 #include "world/characters.h"
+#include "world/gamestate.h"
 #include "world/onfootobjects.h"
 #include "world/questrecords.h"
 #include "world/walkingmap.h"

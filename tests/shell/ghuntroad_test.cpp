@@ -28,6 +28,7 @@
 #include "shell/mainmenu.h"
 #include "space/hits.h"
 #include "space/proximitygrid.h"
+#include "space/spaceframe.h"
 #include "space/spacescene.h"
 #include "testenv.h"
 #include "world/characters.h"
