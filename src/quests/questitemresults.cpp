@@ -188,6 +188,9 @@ void GiveToPlayer(int k, PendingEventsRecord& events) {
     Pend(events, QuestEventItemAcquired, QuestItems[k].Name);
 }
 
+// The stored quest person and the one standing on the map of that name each
+// get it. What the stored record pushes out has no ground of its own: while the
+// person stands here, the one on the map drops it at his cell.
 void GiveToPerson(int k, const std::string& name) {
     for (int q = 1; q <= QuestCharacterSlots; q++)
         if (QuestCharacterNamed(q, name)) {
@@ -269,21 +272,25 @@ void RenameItem(int k, const std::string& name) {
     if (!name.empty()) QuestItems[k].Name = name.substr(0, QuestItemNameLength);
 }
 
-}  // namespace
-
-QuestResultEnd RunQuestItemResult(const QuestTriggerResultRecord& r) {
-    PendingEventsRecord events;
-    int k = r.Kind == ActionCreateItem ? 0 : ItemNamed(r.Name);
-    if (r.Kind != ActionCreateItem && k == 0) return ResultGoesOn;
+// Item k moved by the result; CREATEITEM names its slot by number instead.
+void MoveItem(const QuestTriggerResultRecord& r, int k, PendingEventsRecord& events) {
+    if (r.Kind == ActionCreateItem) return CreateItem(r);
+    if (k == 0) return;  // an item no slot bears: nothing moves
     switch (r.Kind) {
-    case ActionCreateItem: CreateItem(r); break;
     case ActionRemoveItem: ResetPlacement(QuestItems[k]); TakeItemAway(k); break;
     case ActionGiveItem: GiveItem(k, r.Text, events); break;
     case ActionPlaceItemOnBase: PlaceItemOnBase(k, r); break;
     case ActionRenameItem: RenameItem(k, r.Text); break;
     case ActionPlaceItem: PlaceItem(k, r, events); break;
-    default: return ResultGoesOn;
+    default: break;
     }
+}
+
+}  // namespace
+
+QuestResultEnd RunQuestItemResult(const QuestTriggerResultRecord& r) {
+    PendingEventsRecord events;
+    MoveItem(r, ItemNamed(r.Name), events);
     // Counted afresh: a weight changed under carried copies, or a stack moved,
     // would leave a running sum wrong.
     CarriedWeight = static_cast<int32_t>(ComputeCarriedWeight());

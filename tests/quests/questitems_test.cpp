@@ -49,12 +49,7 @@ struct QuestItemsTest : ::testing::Test {
         Person(1, "Orla", "Venn");
         Characters[1].X = GuardCellX;
         Characters[1].Y = GuardCellY;
-        GroundObjects.clear();
-        GroundObjectCount = 0;
-        Backpack.clear();
-        BackpackCount = 0;
-        Locker.clear();
-        LockerCount = 0;
+        ClearOnFootLists();
         CarriedWeight = 0;
         QuestItems[1] = {"Tusk", TuskGrams, 0, "", 0, 0};
         QuestItems[2] = {"Relic", RelicGrams, 0, "", 0, 0};
@@ -67,12 +62,7 @@ struct QuestItemsTest : ::testing::Test {
         ClearQuestTables();
         Characters.assign(1, CharacterRecord{});
         CharacterCount = 1;
-        GroundObjects.clear();
-        GroundObjectCount = 0;
-        Backpack.clear();
-        BackpackCount = 0;
-        Locker.clear();
-        LockerCount = 0;
+        ClearOnFootLists();
     }
 };
 
