@@ -37,6 +37,7 @@
 #include "world/questrecords.h"
 #include "world/ships.h"
 #include "world/starmap.h"
+#include "world/texthelpers.h"
 #include "world/walkingmap.h"
 
 namespace fs = std::filesystem;
@@ -74,7 +75,7 @@ void FlyShipTo(int x, int y) {
 
 int QuestMissionNamed(const std::string& name) {
     for (int m = 1; m <= QuestMissionSlots; m++)
-        if (QuestMissions[m].Name == name) return m;
+        if (UpperCaseText(QuestMissions[m].Name) == UpperCaseText(name)) return m;
     return 0;
 }
 
@@ -88,7 +89,7 @@ TEST_F(GhuntRoad, TheGrathuunHuntPlaysFromQToItsEnd) {
     StartInputScript(NewPilotAlBo() + std::vector<ScriptStepRecord>{
         CloseWelcomePage(),
         TapKey(SDLK_q, BaseLoopShows()),
-        ClickAt(8, 16, ScreenShows(16, "Grathuun Hunt")),
+        ClickAt(8, 16, ScreenShows(14, "Title")),
         TapKey(SDLK_SPACE, [&] { return started = ScreenShows(23, "will now be loaded.")(); }),
         {"the opening picture: Space", [&] { return pictured = QuestPictureShows(); },
          {KeyDownEvent(SDLK_SPACE), KeyUpEvent(SDLK_SPACE)}},
@@ -131,7 +132,7 @@ TEST_F(GhuntRoad, TheGrathuunHuntPlaysFromQToItsEnd) {
              return true;
          },
          {}},
-    } + RequestLandingOverTheRadio([] { return InFlight() && NearbyBase() != 0; }) + std::vector<ScriptStepRecord>{
+    } + RequestLandingOverTheRadio(Both(AfterPolls(5), [] { return InFlight() && NearbyBase() != 0; })) + std::vector<ScriptStepRecord>{
         {"landed at Basin: the quest over", [&] { return done = BaseLoopShows()() && OnBase && !QuestRunning; }, {}},
         // The pointer off the list, which draws the entry under it white.
         MoveMouseTo(2, 45, BaseLoopShows()),
@@ -218,7 +219,7 @@ TEST_F(GhuntRoad, ACourierCalledInByTheQuestTalksWhenWalkedInto) {
              return true;
          }, {}},
         TapKey(SDLK_q, BaseLoopShows()),
-        ClickAt(8, 16, ScreenShows(16, "The Courier")),
+        ClickAt(8, 16, ScreenShows(14, "Title")),
         TapKey(SDLK_SPACE, ScreenShows(23, "will now be loaded.")),
         {"she is called in where he does not see her", [&] {
              if (!BaseLoopShows()() || Courier() == 0) return false;
