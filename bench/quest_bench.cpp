@@ -4,6 +4,13 @@
 
 #include <filesystem>
 
+#include "mapfixture.h"
+#include "onfoot/arrival.h"
+#include "onfoot/basemap.h"
+#include "onfoot/onfootworld.h"
+#include "onfoot/questcharacterspawn.h"
+#include "onfoot/sight.h"
+#include "onfoot/walkstep.h"
 #include "platform/folders.h"
 #include "platform/runstate.h"
 #include "platform/scrambler.h"
@@ -13,7 +20,12 @@
 #include "quests/sceneloader.h"
 #include "scenefixtures.h"
 #include "testenv.h"
+#include "platform/random.h"
+#include "world/characters.h"
+#include "world/gamestate.h"
+#include "world/onfootobjects.h"
 #include "world/questrecords.h"
+#include "world/walkingmap.h"
 #include "world/records.h"
 
 namespace {
@@ -118,5 +130,43 @@ void BM_SlowFlightFrameEvents(benchmark::State& state) {
     ClearSceneTables();
 }
 BENCHMARK(BM_SlowFlightFrameEvents)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+// CREATECHARACTER while the player stands in a hall that fills the view: every
+// free floor cell is in his sight, so all 10,000 draws miss, the scan of the
+// whole map finds none and nobody comes. The worst a spawn costs in a frame.
+void BM_SpawnQuestCharacterOnlyCellsInSight(benchmark::State& state) {
+    MapFixture map;
+    map.Room(2, 2, 77, 47, 'A');
+    ClearOnFootLists();
+    map.Load();
+    ResetCharactersToPlayer();
+    Characters[0] = CharacterRecord{};
+    Characters[0].Present = true;
+    Characters[0].X = PlayerX = 40;
+    Characters[0].Y = PlayerY = 25;
+    PlayerArea = PreviousPlayerArea = 'A';
+    NeighbourArea = 'Y';
+    ViewOriginX = ViewOriginY = 0;
+    PlayerOnFoot = false;
+    bool onBase = OnBase;
+    OnBase = true;
+    PlaceCharactersOnGrid();
+    UpdateSightAndDoors();
+    QuestCharacters.Fill({});
+    QuestCharacters[1].FirstName = "Skarrash";
+    QuestCharacters[1].Template = 1;
+    SeedRandom(63);
+    for (auto _ : state) SpawnQuestCharacter(1);
+    if (CharacterCount != 1) state.SkipWithError("a cell in sight was taken");
+    OnBase = onBase;
+    QuestCharacters.Fill({});
+    ClearOnFootLists();
+    ResetCharactersToPlayer();
+}
+BENCHMARK(BM_SpawnQuestCharacterOnlyCellsInSight)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "onfoot/onfootview.h"
 #include "onfoot/onfootworld.h"
 #include "onfoot/place.h"
+#include "onfoot/placement.h"
 #include "onfoot/population.h"
 #include "onfoot/shipscene.h"
 #include "onfoot/sight.h"
@@ -129,25 +130,6 @@ void EnterFromSave() {
     if (FirstBaseLoop) OpenAroundPlayer();
     FirstBaseLoop = false;
     RebuildFleetMarkers();
-}
-
-// The quest items waiting on this base are put on the ground where the quest says.
-void PlaceQuestItemsHere() {
-    std::string here = UpperCaseText(CurrentBaseName);
-    for (int q = 1; q <= QuestItemSlots; q++) {
-        QuestItemRecord& item = QuestItems[q];
-        if (item.Location != 3 || item.LocationName != here || item.Name.empty()) continue;
-        item.Location = 0;
-        uint16_t slot = AllocGroundObject();
-        if (slot == 0) continue;
-        ObjectRecord& o = GroundObjects[slot - 1];
-        o.Item = static_cast<uint8_t>(250 + q);
-        o.Load = 0;
-        o.X = item.X;
-        o.Y = item.Y;
-        o.ShipIndex = OnTheBase;
-        o.ShipTag = 250;
-    }
 }
 
 void LookUpCurrentBase() {
@@ -339,6 +321,27 @@ void DieOnBase() {
 }
 
 }  // namespace
+
+void PlaceQuestItemsHere() {
+    std::string here = UpperCaseText(CurrentBaseName);
+    for (int q = 1; q <= QuestItemSlots; q++) {
+        QuestItemRecord& item = QuestItems[q];
+        if (item.Location != 3 || item.LocationName != here || item.Name.empty()) continue;
+        uint8_t x = item.X, y = item.Y;
+        if (!IsOnWalkingMap(x, y) && !FindFreeFloorCell(x, y)) continue;
+        uint16_t slot = AllocGroundObject();
+        if (slot == 0 || slot > GroundObjects.size()) continue;
+        item.Location = 0;
+        ObjectRecord& o = GroundObjects[slot - 1];
+        o.Item = static_cast<uint8_t>(250 + q);
+        o.Load = 0;
+        o.X = x;
+        o.Y = y;
+        o.ShipIndex = OnTheBase;
+        o.ShipTag = NoShipTag;
+        o.ShipInFighterTable = false;
+    }
+}
 
 void EnterBase() {
     ResetOnFootState();

@@ -19,5 +19,9 @@ void EnterBase();
 void BaseFrame();
 // After the last frame: the player takes off, or the game ends.
 void LeaveBase();
+// The landing's step: the quest items waiting on this base lie down on its
+// ground, at the cell the quest gave or, given none, on a free floor cell drawn
+// at random; an item that finds no room waits for the next landing.
+void PlaceQuestItemsHere();
 // The landing's step: the hired wingman whose contract ran out leaves.
 void EndWingmanContract();

@@ -5,7 +5,7 @@
 #include "casino/casinoship.h"
 #include "dialogue/standings.h"
 #include "missions/lifecycle.h"
-#include "onfoot/carrieditems.h"
+#include "world/carrieditems.h"
 #include "onfoot/landingstrips.h"
 #include "onfoot/onfootworld.h"
 #include "onfoot/walkedship.h"

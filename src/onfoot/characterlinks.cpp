@@ -26,10 +26,6 @@ bool IsContactHere(const Job& job, const CharacterRecord& c) {
            c.Colour == job.Params[11];
 }
 
-std::string QuestCharacterName(const QuestCharacterRecord& q) {
-    return q.LastName.empty() ? q.FirstName : q.FirstName + " " + q.LastName;
-}
-
 }  // namespace
 
 uint8_t BaseOfPlace(uint16_t system, uint16_t nav) {

@@ -125,8 +125,7 @@ void EndQuestCharacters(uint8_t victim) {
     std::string name = UpperCaseText(CharacterDisplayName(victim));
     for (int q = 1; q <= QuestCharacterSlots; q++) {
         QuestCharacterRecord& person = QuestCharacters[q];
-        std::string own = person.LastName.empty() ? person.FirstName : person.FirstName + " " + person.LastName;
-        if (UpperCaseText(own) == name) person.Active = false;
+        if (UpperCaseText(QuestCharacterName(person)) == name) person.Active = false;
     }
 }
 

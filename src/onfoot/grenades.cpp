@@ -8,7 +8,7 @@
 #include "onfoot/aimloop.h"
 #include "onfoot/basemusic.h"
 #include "onfoot/bodyhit.h"
-#include "onfoot/carrieditems.h"
+#include "world/carrieditems.h"
 #include "onfoot/charactermessage.h"
 #include "onfoot/closeblow.h"
 #include "onfoot/combat.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "onfoot/carrieditems.h"
+#include "world/carrieditems.h"
 #include "onfoot/drugs.h"
 #include "onfoot/groundobjects.h"
 #include "onfoot/lines.h"

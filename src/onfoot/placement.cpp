@@ -107,13 +107,30 @@ bool IsFreeFloorCell(int x, int y, std::initializer_list<uint8_t> glyphs) {
            !IsReservedCell(static_cast<uint8_t>(x), static_cast<uint8_t>(y));
 }
 
-bool PutOnFreeFloorCell(uint8_t i) {
+bool FindCellWhere(bool (*qualifies)(int x, int y), uint8_t& x, uint8_t& y) {
     Cell cell{};
-    auto qualifies = [](int x, int y) { return IsFreeFloorCell(x, y); };
     if (!FindCell(1, 1, WalkingMapWidth, WalkingMapHeight, qualifies, cell)) return false;
-    StandOn(i, cell);
+    x = static_cast<uint8_t>(cell.X);
+    y = static_cast<uint8_t>(cell.Y);
     return true;
 }
+
+bool FindFreeFloorCell(uint8_t& x, uint8_t& y) {
+    return FindCellWhere([](int cx, int cy) { return IsFreeFloorCell(cx, cy); }, x, y);
+}
+
+bool PutOnFreeFloorCell(uint8_t i) {
+    return PutOnCellWhere(i, [](int x, int y) { return IsFreeFloorCell(x, y); });
+}
+
+bool PutOnCellWhere(uint8_t i, bool (*qualifies)(int x, int y)) {
+    uint8_t x = 0, y = 0;
+    if (!FindCellWhere(qualifies, x, y)) return false;
+    StandOn(i, {x, y});
+    return true;
+}
+
+void StandOnCell(uint8_t i, int x, int y) { StandOn(i, {x, y}); }
 
 void TakeBarSeat(uint8_t i) {
     if (!FreeDockChairExists()) return;

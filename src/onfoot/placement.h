@@ -24,9 +24,19 @@ bool FreeDockChairExists();
 // of kind 'A'..'V' or 'Y', on the map, not taken and not reserved.
 bool IsFreeFloorCell(int x, int y, std::initializer_list<uint8_t> glyphs = {FloorGlyph});
 
+// A cell of the whole map that passes the test, drawn x then y as every search
+// here draws; false (x and y left alone) when none passes.
+bool FindCellWhere(bool (*qualifies)(int x, int y), uint8_t& x, uint8_t& y);
+// A free floor cell of the whole map; false (x and y left alone) when there is none.
+bool FindFreeFloorCell(uint8_t& x, uint8_t& y);
 // The person stands on a free floor cell of the whole map; false (nothing changed)
 // when there is none.
 bool PutOnFreeFloorCell(uint8_t i);
+// The person stands on a cell of the whole map that passes the test; false
+// (nothing changed) when none passes.
+bool PutOnCellWhere(uint8_t i, bool (*qualifies)(int x, int y));
+// The person stands on the cell, which names him; the caller has checked it.
+void StandOnCell(uint8_t i, int x, int y);
 // The person takes a free bar seat (stance 5); the caller has made sure one exists.
 void TakeBarSeat(uint8_t i);
 // One try at any chair (stance 5) when the map has chairs: a free one is taken,

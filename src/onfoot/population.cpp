@@ -69,60 +69,30 @@ bool PutAtHome(uint8_t i, const QuestCharacterRecord& q) {
     if (!IsOnWalkingMap(q.MapX, q.MapY) || WalkingMap[q.MapX][q.MapY].Occupant == 0) return PutOnFreeFloorCell(i);
     // Whoever stood there leaves the place.
     if (CharacterRecord* other = OccupantAt(q.MapX, q.MapY)) other->Present = false;
-    Characters[i].X = q.MapX;
-    Characters[i].Y = q.MapY;
-    WalkingMap[q.MapX][q.MapY].Occupant = i;
+    StandOnCell(i, q.MapX, q.MapY);
     return true;
 }
 
 // The first other person whose name in upper case is the order's target; 250 none.
-uint16_t OrderTargetIndex(const std::string& target) {
+uint16_t OrderTargetIndex(const std::string& target, uint8_t self) {
     if (target == "PLAYER") return 0;
     for (uint8_t k = 1; k < CharacterCount; k++)
-        if (UpperCaseText(CharacterDisplayName(k)) == target) return k;
+        if (k != self && UpperCaseText(CharacterDisplayName(k)) == target) return k;
     return NoCharacter;
 }
 
-void GiveQuestOrder(CharacterRecord& c, const QuestCharacterRecord& q) {
+void GiveQuestOrder(uint8_t i, const QuestCharacterRecord& q) {
+    CharacterRecord& c = Characters[i];
     if (q.Order.empty() || q.Order == "NONE") return;
     if (q.Order == "ATTACK") c.State = AttackState;
     if (q.Order == "TALK") c.State = TalkState;
-    uint16_t t = OrderTargetIndex(q.OrderTarget);
+    uint16_t t = OrderTargetIndex(q.OrderTarget, i);
     if (t == NoCharacter) {
         c.State = 0;
         return;
     }
     if (q.Order == "ATTACK" || q.Order == "TALK") c.Target = t;
     if (q.Order == "PROTECT") c.GuardedCharacter = static_cast<uint8_t>(t);
-}
-
-void PlaceQuestCharacter(const QuestCharacterRecord& q) {
-    uint8_t i = AppendNewPerson();
-    if (i == NoCharacter) return;
-    GiveRandomEquipment(i, false);
-    CharacterRecord& c = Characters[i];
-    c.Present = true;
-    c.Affiliation = q.Faction;
-    c.FirstName = q.FirstName;
-    c.LastName = q.LastName;
-    c.Colour = q.Colour;
-    c.IsMale = q.IsMale;
-    c.Stance = q.Stance;
-    c.DefaultState = NoDefaultState;
-    c.WillTalk = true;
-    if (!PutAtHome(i, q)) return LeaveOut(i);
-    CopyQuestCondition(c, q);
-    GiveQuestOrder(c, q);
-    if (q.Order == "ATTACK" && q.OrderTarget == "PLAYER") c.Hostile = true;
-    c.Unconscious = q.Unconscious;
-    c.Poisoned = q.Poisoned;
-    c.Precision = q.Precision;
-    c.Speed = q.Speed;
-    c.Strength = q.Strength;
-    c.Stunned = q.Stunned;
-    c.TimeBudget = q.TimeBudget;
-    for (int k = 1; k <= ChairCount && Chairs.Holds(k); k++)
-        if (Chairs[k].X == c.X && Chairs[k].Y == c.Y) Chairs[k].Taken = true;
 }
 
 // ---- Mission contacts ----
@@ -230,6 +200,18 @@ void ArmPrisonAdministrator(CharacterRecord& c) {
 
 }  // namespace
 
+void GiveQuestIdentity(CharacterRecord& c, const QuestCharacterRecord& q) {
+    c.Present = true;
+    c.Affiliation = q.Faction;
+    c.FirstName = q.FirstName;
+    c.LastName = q.LastName;
+    c.Colour = q.Colour;
+    c.IsMale = q.IsMale;
+    c.Stance = q.Stance;
+    c.DefaultState = NoDefaultState;
+    c.WillTalk = true;
+}
+
 void CopyQuestCondition(CharacterRecord& c, const QuestCharacterRecord& q) {
     c.NameTag1 = c.NameTag2 = 1;
     for (int slot = 1; slot <= 8; slot++) c.Equipment[slot] = q.Equipment[slot];
@@ -249,12 +231,36 @@ void CopyQuestCondition(CharacterRecord& c, const QuestCharacterRecord& q) {
     c.Eyes = q.Eyes;
     c.Nose = q.Nose;
     c.InCombat = q.InCombat;
+    c.Unconscious = q.Unconscious;
+    c.Poisoned = q.Poisoned;
+    c.Precision = q.Precision;
+    c.Speed = q.Speed;
+    c.Strength = q.Strength;
+    c.Stunned = q.Stunned;
+    c.TimeBudget = q.TimeBudget;
+}
+
+void BringQuestCharacter(const QuestCharacterRecord& q, bool (*place)(uint8_t i, const QuestCharacterRecord& q)) {
+    // A quest person who died is kept with no health left: he stays dead.
+    if (q.TotalHealth == 0) return;
+    uint8_t i = AppendNewPerson();
+    if (i == NoCharacter) return;
+    GiveRandomEquipment(i, false);
+    CharacterRecord& c = Characters[i];
+    GiveQuestIdentity(c, q);
+    if (!place(i, q)) return LeaveOut(i);
+    CopyQuestCondition(c, q);
+    GiveQuestOrder(i, q);
+    if (q.Order == "ATTACK" && q.OrderTarget == "PLAYER") c.Hostile = true;
+    for (int k = 1; k <= ChairCount && Chairs.Holds(k); k++)
+        if (Chairs[k].X == c.X && Chairs[k].Y == c.Y) Chairs[k].Taken = true;
 }
 
 void PlaceQuestCharactersAtHome() {
     std::string home = UpperCaseText(BaseNameInSystem(CurrentSystem, CurrentBase)).substr(0, 30);
     for (const QuestCharacterRecord& q : QuestCharacters)
-        if (q.Active && q.HomeIsBase && q.Template == 0 && UpperCaseText(q.HomeName) == home) PlaceQuestCharacter(q);
+        if (q.Active && q.HomeIsBase && q.Template == 0 && UpperCaseText(q.HomeName) == home)
+            BringQuestCharacter(q, PutAtHome);
 }
 
 void PlaceMissionContacts() {

@@ -16,6 +16,10 @@ void PopulateBase();
 
 // The quest characters whose home is this base, at their cells, with their orders.
 void PlaceQuestCharactersAtHome();
+// Appends quest person q to the place with what his record keeps and his order;
+// `place` stands him on a cell, and when it finds none he is left out. One
+// with no health left (dead) is not brought at all.
+void BringQuestCharacter(const QuestCharacterRecord& q, bool (*place)(uint8_t i, const QuestCharacterRecord& q));
 // The givers of the player's fixer missions who wait for him here, and the givers
 // (in the bar) and passengers of this base's fixer offers.
 void PlaceMissionContacts();
@@ -31,6 +35,10 @@ void AddStaff(const std::string& first, const std::string& last, uint8_t stance,
 // The staff of CurrentBase at their posts.
 void PlaceBaseStaff();
 
+// A quest person on foot as his record names him: present, his faction, name,
+// colour, sex and stance, wandering when idle and willing to talk.
+void GiveQuestIdentity(CharacterRecord& c, const QuestCharacterRecord& q);
 // Gives a quest person on foot the condition his quest record keeps: what he
-// carries, his wounds, the one he guards and whether he is fighting.
+// carries, his wounds, the one he guards, whether he is fighting, his state of
+// mind and body and his skills.
 void CopyQuestCondition(CharacterRecord& c, const QuestCharacterRecord& q);

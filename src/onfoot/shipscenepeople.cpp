@@ -112,15 +112,7 @@ void PutQuestCharacter(const QuestCharacterRecord& q, const BoardedCraftRecord& 
     if (n == NoCharacter) return;
     GiveRandomEquipment(n, false);
     CharacterRecord& c = Characters[n];
-    c.Present = true;
-    c.Affiliation = q.Faction;
-    c.FirstName = q.FirstName;
-    c.LastName = q.LastName;
-    c.Colour = q.Colour;
-    c.IsMale = q.IsMale;
-    c.Stance = q.Stance;
-    c.DefaultState = NoDefaultState;
-    c.WillTalk = true;
+    GiveQuestIdentity(c, q);
     PlaceOfCraft(c, craft);
     int x = craft.X1 + q.MapX, y = craft.Y1 + q.MapY;
     // A cell the scene leaves open or puts off the craft is drawn like a crewman's.
@@ -134,13 +126,6 @@ void PutQuestCharacter(const QuestCharacterRecord& q, const BoardedCraftRecord& 
     Stand(n, x, y);
     CopyQuestCondition(c, q);
     TakeOrder(q, n);
-    c.Unconscious = q.Unconscious;
-    c.Poisoned = q.Poisoned;
-    c.Precision = q.Precision;
-    c.Speed = q.Speed;
-    c.Strength = q.Strength;
-    c.Stunned = q.Stunned;
-    c.TimeBudget = q.TimeBudget;
 }
 
 // ---- crew ----

@@ -22,6 +22,7 @@
 #include "platform/timing.h"
 #include "platform/video.h"
 #include "space/flightstate.h"
+#include "quests/questcharacterstate.h"
 #include "quests/questengine.h"
 #include "world/characters.h"
 #include "world/credits.h"
@@ -259,6 +260,9 @@ void FlyOff() {
     if (MusicFileExists[FlyingATrack]) PlayMusicFile("music/flyinga.ogg");
     ClearMusicState();
     MusicState[FlyingMusicFlag] = true;
+    // The quest's people are remembered as they stand before those left on the
+    // base are dropped.
+    if (QuestRunning) StoreQuestCharacterStates();
     KeepOnlyOwnShipEntities();
     RebuildBaseAroundShip();
     uint8_t stripNo = LandingStrips.Holds(PlayerLandingStrip) ? PlayerLandingStrip : 1;

@@ -76,9 +76,7 @@ bool Dispatch(const QuestEventRecord& e) {
 bool QuestCharacterBearsName(const std::string& fullName) {
     if (!QuestRunning) return false;
     for (int i = 1; i <= QuestCharacterSlots; i++) {
-        const QuestCharacterRecord& c = QuestCharacters[i];
-        std::string name = c.LastName.empty() ? c.FirstName : c.FirstName + " " + c.LastName;
-        if (name == fullName) return true;
+        if (QuestCharacterName(QuestCharacters[i]) == fullName) return true;
     }
     return false;
 }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "onfoot/carrieditems.h"
+#include "world/carrieditems.h"
 #include "onfoot/onfootworld.h"
 #include "platform/dialogs.h"
 #include "platform/input.h"

@@ -1,5 +1,7 @@
 #include "world/questrecords.h"
 
+#include "world/walkingmap.h"
+
 IndexedArray<QuestCharacterRecord, 1, QuestCharacterStaging> QuestCharacters;
 IndexedArray<QuestCharacterDialogueRecord, 1, QuestCharacterSlots> QuestCharacterDialogues;
 IndexedArray<QuestShipRecord, 1, QuestShipSlots> QuestShips;
@@ -54,4 +56,19 @@ int FreeQuestVariable() {
 }
 int FreeQuestBartenderLine() {
     return FirstFree(QuestBartenderLines, QuestBartenderLineSlots, [](const auto& l) { return l.empty(); });
+}
+
+std::string QuestCharacterName(const QuestCharacterRecord& q) {
+    return q.LastName.empty() ? q.FirstName : q.FirstName + " " + q.LastName;
+}
+
+bool QuestCellFromCode(int32_t code, uint8_t& x, uint8_t& y) {
+    x = y = 0;
+    // Five digits with a leading 1; the column and the row must lie on a map.
+    if (code < 10000 || code > 19999) return false;
+    int column = code / 100 % 100, row = code % 100;
+    if (!IsOnWalkingMap(column, row)) return false;
+    x = static_cast<uint8_t>(column);
+    y = static_cast<uint8_t>(row);
+    return true;
 }

@@ -142,12 +142,13 @@ struct QuestShipDialogueRecord {
 };
 
 // Location of a quest item: 0 not yet placed, 1 with the player, 2 with a
-// character, 3 on a base.
+// character on the map, 3 on a base, 4 aboard a quest ship, 5 put down by the
+// player from the inventory.
 struct QuestItemRecord {
     std::string Name;          // at most 28 characters; empty = free
     uint16_t Weight = 0;       // grams
     uint8_t Location = 0;
-    std::string LocationName;  // the base it was placed on, at most 41 characters
+    std::string LocationName;  // the base, ship or person it was put at, or PLAYER; at most 41 characters
     uint8_t X = 0;             // its cell there; both 0 when none was given
     uint8_t Y = 0;
 };
@@ -216,6 +217,17 @@ extern IndexedArray<std::string, 1, QuestBartenderLineSlots> QuestBartenderLines
 extern uint8_t QuestBartenderExemptBase;  // the base whose bartender keeps the lines to himself; 0 none
 extern bool BartenderQuestLineTold;      // a bartender has said the lines this stay or scene
 extern std::vector<ClearNavRecord> QuestClearNavs;  // from 0
+
+// A quest character's full name: first name, a blank and last name, or the
+// first name alone when the last name is empty. Every lookup of a quest person
+// by name forms it here.
+std::string QuestCharacterName(const QuestCharacterRecord& q);
+
+// A walking-map cell packed by a quest as 1CCRR (the digit 1, the column in two
+// digits, the row in two digits: column 5, row 37 is 10537). True, with the
+// cell, only for a column 1..88 and a row 1..84; anything else names no cell
+// and leaves x and y 0.
+bool QuestCellFromCode(int32_t code, uint8_t& x, uint8_t& y);
 
 // The first free entry of a table (1-based), 0 when every entry is taken.
 int FreeQuestCharacter();

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "onfoot/carrieditems.h"
+#include "world/carrieditems.h"
 #include "world/items.h"
 #include "world/onfootobjects.h"
 

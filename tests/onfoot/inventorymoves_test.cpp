@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "inventoryfixture.h"
-#include "onfoot/carrieditems.h"
+#include "world/carrieditems.h"
 #include "onfoot/combat.h"
 #include "onfoot/groundobjects.h"
 #include "onfoot/inventoryscreen.h"

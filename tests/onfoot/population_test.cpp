@@ -611,6 +611,8 @@ TEST_F(Population, QuestPeopleLiveAtHomeWithTheirOrders) {
     QuestCharacters[7].Template = 3;                   // placed by its template, not here
     quester(8, "Hal", 41, 41, "", "");
     QuestCharacters[8].HomeName = "ELSEWHERE";
+    quester(9, "Ivo", 42, 42, "", "");
+    QuestCharacters[9].TotalHealth = 0;                // died here on an earlier stay
     uint8_t squatter = AllocCharacter();
     Characters[squatter].FirstName = "Squatter";
     Characters[squatter].X = 30;
@@ -654,6 +656,7 @@ TEST_F(Population, QuestPeopleLiveAtHomeWithTheirOrders) {
     EXPECT_TRUE(IsOnWalkingMap(fay.X, fay.Y));
     EXPECT_TRUE(Named("Gil").empty());
     EXPECT_TRUE(Named("Hal").empty());
+    EXPECT_TRUE(Named("Ivo").empty()) << "the dead stay dead";
     ExpectEveryoneOnHisCell();
 }
 

@@ -156,6 +156,42 @@ TEST_F(TakeOff, TheShipFliesOffAlongItsStripWaitingOnlyInView) {
     EXPECT_TRUE(EndBaseLoop);
 }
 
+TEST_F(TakeOff, TheQuestRemembersItsPeopleAsTheyStoodOnTheBase) {
+    // A quest person wounded on the base and one carried aboard: both are
+    // remembered before those left on the base are dropped, the passenger
+    // without his ship cell.
+    uint8_t ilse = Person("Ilse", "Varga", false);
+    Characters[ilse].X = 30;
+    Characters[ilse].Y = 40;
+    Characters[ilse].Health = 44;
+    Characters[ilse].Equipment[8] = {};
+    uint8_t bo = Person("Bo", "Tull", true);
+    Characters[bo].X = 3;
+    Characters[bo].Y = 4;
+    Characters[bo].Health = 55;
+    QuestCharacters[1] = QuestCharacterRecord{};
+    QuestCharacters[1].FirstName = "Ilse";
+    QuestCharacters[1].LastName = "Varga";
+    QuestCharacters[1].Equipment[8] = {52, 7};
+    QuestCharacters[2] = QuestCharacterRecord{};
+    QuestCharacters[2].FirstName = "Bo";
+    QuestCharacters[2].LastName = "Tull";
+    QuestCharacters[2].MapX = 12;
+    QuestCharacters[2].MapY = 13;
+    QuestRunning = true;
+    PressEscape();
+    TakeShipControls();
+    ASSERT_TRUE(EndBaseLoop);
+    EXPECT_EQ(44, QuestCharacters[1].TotalHealth);
+    EXPECT_EQ(30, QuestCharacters[1].MapX);
+    EXPECT_EQ(40, QuestCharacters[1].MapY);
+    EXPECT_EQ(0, QuestCharacters[1].Equipment[8].Item) << "disarmed he stays";
+    EXPECT_EQ(55, QuestCharacters[2].TotalHealth);
+    EXPECT_EQ(12, QuestCharacters[2].MapX);
+    EXPECT_EQ(13, QuestCharacters[2].MapY);
+    QuestCharacters.Fill({});
+}
+
 TEST_F(TakeOff, OutThroughTheAirlockPeopleInTheWayStepAside) {
     const LandingStripRecord strip = LandingStrips[3];
     // A patron standing where the ship is stamped again.

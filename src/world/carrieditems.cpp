@@ -1,4 +1,4 @@
-#include "onfoot/carrieditems.h"
+#include "world/carrieditems.h"
 
 #include <limits>
 #include <string>
