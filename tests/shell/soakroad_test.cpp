@@ -27,10 +27,9 @@
 #include <vector>
 
 #include "casino/casinoship.h"
-#include "handheld/savefile.h"
 #include "handheld/savegame.h"
 #include "inputscript.h"
-#include "loops/savedgamestate.h"
+#include "loops/statedigest.h"
 #include "onfoot/basemap.h"
 #include "onfoot/characterlinks.h"
 #include "onfoot/combat.h"
@@ -65,7 +64,6 @@
 #include "world/playerstate.h"
 #include "world/questrecords.h"
 #include "world/records.h"
-#include "world/savedgame.h"
 #include "world/ships.h"
 #include "world/starmap.h"
 #include "world/walkingmap.h"
@@ -90,21 +88,15 @@ constexpr int StepPollLimit = 6000;
 
 struct RoadRecord {
     fs::path ReportFolder;
-    std::string SavedState;  // the saved game's tables as text, as the last save wrote them
+    std::string SavedState;  // the state digest as the last save wrote the game
     std::string SavedName;
     int Saves = 0, Loads = 0;
     std::string Step;  // the step waited for
 };
 RoadRecord Road;
 
-// Every table the saved game holds, as the save writes them, one value a line;
-// the save's name is left out, since the road checks it apart.
-std::string SavedState() {
-    SavedGameRecord game;
-    CaptureSavedGame(game);
-    game.Header.SaveName.clear();
-    return SavedGameText(game);
-}
+// Every table the saved game holds, field by field.
+std::string SavedState() { return WriteStateDigest(); }
 
 std::string ScreenText() {
     std::string text;
@@ -112,17 +104,9 @@ std::string ScreenText() {
     return text;
 }
 
-// The first line where two states part, with its number; empty when they agree.
+// Where two digests part, with the table, entry and field; empty when they agree.
 std::string FirstDifference(const std::string& saved, const std::string& loaded) {
-    std::istringstream a(saved), b(loaded);
-    std::string x, y;
-    for (int line = 1;; line++) {
-        bool moreA = static_cast<bool>(std::getline(a, x)), moreB = static_cast<bool>(std::getline(b, y));
-        if (!moreA && !moreB) return "";
-        if (!moreA || !moreB || x != y)
-            return "line " + std::to_string(line) + ": saved \"" + (moreA ? x : "<end>") + "\", loaded \"" +
-                   (moreB ? y : "<end>") + "\"";
-    }
+    return DigestDifferenceText(CompareStateDigests(saved, loaded));
 }
 
 // Stops the road: the screen, the state now and the state last saved go into
