@@ -758,7 +758,16 @@ std::vector<ScriptStepRecord> HomeToBasin(LapRecord& lap) {
                                           {}}} +
            RequestLandingOverTheRadio(AfterPolls(5)) +
            std::vector<ScriptStepRecord>{Check(
-               "the quest over on Basin", [] { return BaseLoopShows()() && !QuestRunning; },
+               "the quest over on Basin",
+               [] {
+                   // A fixer's job to be done here shows its hint first.
+                   if (ScreenHolds("Press 'L' to look for a mission character.")()) {
+                       SDL_Event down = KeyDownEvent(SDLK_SPACE), up = KeyUpEvent(SDLK_SPACE);
+                       SDL_PushEvent(&down);
+                       SDL_PushEvent(&up);
+                   }
+                   return BaseLoopShows()() && !QuestRunning;
+               },
                [] {
                    bool achieved = false;
                    for (const std::string& a : AchievementList)
@@ -775,8 +784,16 @@ std::vector<ScriptStepRecord> QuitAndResume() {
                                          LoadedAsSaved("from the main menu")};
 }
 
+// A row of a casino table, the filling between its words read as spaces.
+std::string TableWords(int row) {
+    std::string text = ScreenRowText(row);
+    for (char& c : text)
+        if (static_cast<uint8_t>(c) == 219) c = ' ';
+    return text;
+}
+
 // A seeded jump from a jump point of Loye led to Adavene, docked with the
-// casino ship, and a walk up to a roulette table.
+// casino ship, and a walk up to a roulette table: a chip on red, one spin.
 std::vector<ScriptStepRecord> VisitTheCasino(LapRecord& lap) {
     lap.ToTable.Wanted = [](int x, int y) {
         const BaseFieldRecord& cell = WalkingMap[x][y];
@@ -813,8 +830,29 @@ std::vector<ScriptStepRecord> VisitTheCasino(LapRecord& lap) {
                 {KeyDownEvent(SDLK_RETURN), KeyUpEvent(SDLK_RETURN)}},
                Check("aboard the casino ship", WalkingViewShows(),
                      [] { return DockedBesideShip == 1 && !WalkedShipIsFighter ? "" : std::string("not docked with it"); }),
-               WalkIntoAndAnswer(lap.ToTable, "Play roulette?", SDLK_ESCAPE),
-               {"not now: walking again", WalkingViewShows(), {}}};
+               WalkIntoAndAnswer(lap.ToTable, "Play roulette?"),
+               ClickAt(18, 23,
+                       [&lap] {
+                           lap.Credits = PlayerCredits;
+                           return ScreenShows(28, "CREDITS:")();
+                       }),  // a chip on red
+               ClickAt(59, 14, [&lap] { return PlayerCredits == lap.Credits - 5; }),  // SPIN
+               // The click on the X clears the result and leaves the table.
+               ClickAt(78, 1,
+                       [&lap] {
+                           std::string row = TableWords(7);
+                           std::size_t won = row.find("YOU WIN "), lost = row.find("YOU LOSE ");
+                           if (won == std::string::npos && lost == std::string::npos &&
+                               row.find("BREAK EVEN") == std::string::npos)
+                               return false;
+                           double net = won != std::string::npos    ? std::stod(row.substr(won + 8))
+                                        : lost != std::string::npos ? -std::stod(row.substr(lost + 9))
+                                                                    : 0;
+                           lap.Credits += net;
+                           return true;
+                       }),
+               Check("back from the table, paid as the wheel said", WalkingViewShows(),
+                     [&lap] { return Expect("the credits", lap.Credits, PlayerCredits); })};
 }
 
 std::vector<ScriptStepRecord> TheRoad(LapRecord& lap) {
