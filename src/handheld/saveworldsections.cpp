@@ -337,7 +337,9 @@ void NameAndCellLines(V& v, CharacterRecord& c) {
     Field(v, c.WillTalk);
     Field(v, c.X);
     Field(v, c.Y);
-    if (Reading<V> && c.DefaultState > HighestDefaultState) c.DefaultState = DefaultStateInstead;
+    // 10 is no default state, a person who wanders: only a value past it is out of range.
+    if (Reading<V> && c.DefaultState > HighestDefaultState && c.DefaultState != NoDefaultState)
+        c.DefaultState = DefaultStateInstead;
 }
 
 template <typename V>

@@ -58,6 +58,8 @@
 #include "world/clock.h"
 #include "world/credits.h"
 #include "world/gamestate.h"
+#include "world/loophooks.h"
+#include "world/savedgame.h"
 #include "world/geometry.h"
 #include "world/missionrecords.h"
 #include "world/onfootobjects.h"
@@ -89,6 +91,7 @@ constexpr int StepPollLimit = 6000;
 struct RoadRecord {
     fs::path ReportFolder;
     std::string SavedState;  // the state digest as the last save wrote the game
+    std::string LoadedState;  // the digest as the last load left the game, before a frame ran
     std::string SavedName;
     int Saves = 0, Loads = 0;
     std::string Step;  // the step waited for
@@ -117,6 +120,7 @@ std::string FirstDifference(const std::string& saved, const std::string& loaded)
     std::ofstream(Road.ReportFolder / "screen.txt") << "step: " << Road.Step << "\n" << why << "\n" << ScreenText();
     std::ofstream(Road.ReportFolder / "state.txt") << SavedState();
     std::ofstream(Road.ReportFolder / "saved-state.txt") << Road.SavedState;
+    std::ofstream(Road.ReportFolder / "loaded-state.txt") << Road.LoadedState;
     std::fprintf(stderr, "The road stopped at \"%s\": %s\n%s(screen and state in %s)\n", Road.Step.c_str(), why.c_str(),
                  ScreenText().c_str(), Road.ReportFolder.string().c_str());
     std::fflush(stderr);
@@ -194,13 +198,32 @@ std::vector<ScriptStepRecord> SaveGameAs(int slot, const std::string& name) {
                 {KeyDownEvent(SDLK_ESCAPE), KeyUpEvent(SDLK_ESCAPE)}}};
 }
 
+// The load's digest is taken as soon as the saved game is in the tables,
+// before the first frame after it lets the people of the base choose anew.
+void (*GameApplySavedGame)(const SavedGameRecord&) = nullptr;
+void ApplyAndTakeDigest(const SavedGameRecord& game) {
+    GameApplySavedGame(game);
+    Road.LoadedState = SavedState();
+}
+struct LoadWatch {
+    LoadWatch() {
+        GameApplySavedGame = LoopHooks.ApplySavedGame;
+        LoopHooks.ApplySavedGame = ApplyAndTakeDigest;
+    }
+    ~LoadWatch() { LoopHooks.ApplySavedGame = GameApplySavedGame; }
+};
+
 // Back in the walking view after a load: the tables are those saved.
 ScriptStepRecord LoadedAsSaved(const std::string& how) {
     return Check("loaded " + how + ": as saved",
-                 [] { return BaseLoopShows()() && PendingLoadSlot == 0 && SaveName == Road.SavedName; },
+                 [] {
+                     return BaseLoopShows()() && PendingLoadSlot == 0 && SaveName == Road.SavedName &&
+                            !Road.LoadedState.empty();
+                 },
                  [] {
                      Road.Loads++;
-                     std::string d = FirstDifference(Road.SavedState, SavedState());
+                     std::string d = FirstDifference(Road.SavedState, Road.LoadedState);
+                     Road.LoadedState.clear();
                      return d.empty() ? "" : "the loaded game differs from the saved one at " + d;
                  });
 }
@@ -432,7 +455,7 @@ std::vector<ScriptStepRecord> StartTheQuest(LapRecord& lap) {
     auto polls = std::make_shared<int>(0);
     return std::vector<ScriptStepRecord>{
                TapKey(SDLK_q, BaseLoopShows()),
-               ClickAt(8, 16, Both(ScreenShows(16, "Grathuun Hunt"), ScreenShows(14, "Title"))),
+               ClickAt(8, 16, Both(ScreenShows(16, "Quorvane Team"), ScreenShows(14, "Title"))),  // Grathuun Hunt
                TapKey(SDLK_SPACE, ScreenShows(23, "will now be loaded.")),
                {"the quest's picture, Space till the base shows",
                 [polls] {
@@ -448,8 +471,8 @@ std::vector<ScriptStepRecord> StartTheQuest(LapRecord& lap) {
                Check("the briefing", BaseLoopShows(),
                      [] {
                          return Expect("the quest", "ghunt", CurrentQuestName) +
-                                Expect("the bounty", 5000, QuestValue("Bounty")) +
-                                (QuestMissionHeld("Hunt for Skarrash") ? "" : "no hunt for Skarrash");
+                                Expect("the bounty", 5000, QuestValue("BOUNTY")) +
+                                (QuestMissionHeld("HUNT FOR SKARRASH") ? "" : "no hunt for Skarrash");
                      }),
                WalkToConsole(lap.Exchange),
                BumpTheConsole(lap.Exchange)} +
@@ -467,7 +490,7 @@ std::vector<ScriptStepRecord> StartTheQuest(LapRecord& lap) {
            std::vector<ScriptStepRecord>{
                TapKey(SDLK_1, [] { return TerminalSelection == Iron; }),
                Check("iron bought: the bounty raised", [] { return CargoUnits[Iron] == 1; },
-                     [] { return Expect("the bounty", 5500, QuestValue("Bounty")); },
+                     [] { return Expect("the bounty", 5500, QuestValue("BOUNTY")); },
                      {KeyDownEvent(SDLK_ESCAPE), KeyUpEvent(SDLK_ESCAPE)})} +
            SaveAndLoad(4, "thehunt");
 }
@@ -487,7 +510,7 @@ std::vector<ScriptStepRecord> LaunchFromBasin(LapRecord& lap) {
            std::vector<ScriptStepRecord>{
                TakeTheControlsAboard(),
                Check("launched into the hunt", [n = 0]() mutable { return InFlight() && ++n > 20; },
-                     [] { return QuestObjectiveDone("Hunt for Skarrash", 1) ? "" : std::string("the launch objective not done"); })};
+                     [] { return QuestObjectiveDone("HUNT FOR SKARRASH", 1) ? "" : std::string("the launch objective not done"); })};
 }
 
 // The man he hunts, his fighter knocked out, beside him: docked, the tube
@@ -568,7 +591,7 @@ std::vector<ScriptStepRecord> FightTheRaider(LapRecord& lap) {
             {"the raider in sight, worn down: Space held",
              [&lap] {
                  lap.Raider = FindTheRaider();
-                 if (lap.Raider == NoShip || !QuestObjectiveDone("Hunt for Skarrash", 2)) return false;
+                 if (lap.Raider == NoShip || !QuestObjectiveDone("HUNT FOR SKARRASH", 2)) return false;
                  FighterRecord& r = Fighters[lap.Raider];
                  r.Shield.Fill(0);
                  r.Armour.Fill(1);
@@ -577,7 +600,7 @@ std::vector<ScriptStepRecord> FightTheRaider(LapRecord& lap) {
              {KeyDownEvent(SDLK_SPACE)}},
             {"fire till he is dust",
              [&lap] {
-                 if (!QuestMissionHeld("Hunt for Skarrash") && QuestMissionHeld("Collect the bounty")) return true;
+                 if (!QuestMissionHeld("HUNT FOR SKARRASH") && QuestMissionHeld("COLLECT THE BOUNTY")) return true;
                  FighterRecord& p = Fighters[0];
                  p.Shield.Fill(p.MaxShield);
                  for (int side = 1; side <= 4; side++) p.Armour[side] = p.MaxArmour[side];
@@ -591,7 +614,7 @@ std::vector<ScriptStepRecord> FightTheRaider(LapRecord& lap) {
              },
              {KeyUpEvent(SDLK_SPACE)}},
             Check("the raider dust, the bounty to collect", AfterPolls(2),
-                  [] { return Expect("shots on the raider above 0", true, QuestValue("Shots") > 0); })};
+                  [] { return Expect("shots on the raider above 0", true, QuestValue("SHOTS") > 0); })};
 }
 
 // At the other base of Loye: landed over the radio, the delivery paid.
@@ -883,10 +906,12 @@ int Laps() {
 
 TEST_F(SoakRoad, TheWholeGamePlaysAndEverySaveLoadsBackAsItWasSaved) {
     Road = RoadRecord{};
+    LoadWatch loads;
     Road.ReportFolder = Folder.Previous / "soakroad";
     std::error_code ec;
     fs::remove_all(Road.ReportFolder, ec);
     DialogueSpeed = 9;
+    GameSpeed = 9;  // the shortest waits between frames, which decide nothing
     std::string firstEnd;
     int polls = 0;
     for (int lap = 1; lap <= Laps(); lap++) {
@@ -910,4 +935,6 @@ TEST_F(SoakRoad, TheWholeGamePlaysAndEverySaveLoadsBackAsItWasSaved) {
     }
     std::printf("The road: %d laps, %d polls, %d saves, %d loads\n", Laps(), polls, Road.Saves, Road.Loads);
     EXPECT_EQ(Road.Saves, Road.Loads);
+    GameSpeed = 6;
+    DialogueSpeed = 5;
 }
