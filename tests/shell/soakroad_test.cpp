@@ -478,17 +478,10 @@ std::vector<ScriptStepRecord> StartTheQuest(LapRecord& lap) {
                BumpTheConsole(lap.Exchange)} +
            AnswerYes(lap.Exchange) +
            std::vector<ScriptStepRecord>{ClickAt(38, 30, ScreenShows(8, "PLACE PALM ON"))} +
-           [] {
-               // Down the list to iron.
-               std::vector<ScriptStepRecord> down;
-               for (int c = 2; c <= Iron; c++)
-                   down.push_back(TapKey(SDLK_PAGEDOWN, [c] {
-                       return ScreenShows(8, "COMMODITY            AMOUNT")() && TerminalSelection == c - 1;
-                   }));
-               return down;
-           }() +
            std::vector<ScriptStepRecord>{
-               TapKey(SDLK_1, [] { return TerminalSelection == Iron; }),
+               // Iron's row, ninth on the list, then BUY 1.
+               ClickAt(30, 8 + 2 * Iron, ScreenShows(8, "COMMODITY            AMOUNT")),
+               ClickAt(50, 3, [] { return TerminalSelection == Iron; }),
                Check("iron bought: the bounty raised", [] { return CargoUnits[Iron] == 1; },
                      [] { return Expect("the bounty", 5500, QuestValue("BOUNTY")); },
                      {KeyDownEvent(SDLK_ESCAPE), KeyUpEvent(SDLK_ESCAPE)})} +
@@ -632,7 +625,7 @@ std::vector<ScriptStepRecord> LandWithTheDelivery(LapRecord& lap) {
                 {}}} +
            RequestLandingOverTheRadio(AfterPolls(5)) +
            std::vector<ScriptStepRecord>{
-               AnswerNotice("MISSION 1 COMPLETED"),
+               AnswerNotice(" COMPLETED "),  // the delivery, listed after the quest's mission
                Check("landed, the delivery paid", BaseLoopShows(),
                      [&lap] {
                          return Expect("the base", lap.Destination.Base, CurrentBase) +
