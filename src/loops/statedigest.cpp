@@ -467,7 +467,8 @@ void DigestFleetShip(DigestWriter& d, const ShipRecord& s) {
     DIGEST(d, s, Class);
     DIGEST(d, s, Variant);
     DIGEST(d, s, Name);
-    DIGEST(d, s, CombatValue);
+    // CombatValue is left out: every load works it out again from the ship as
+    // stored, whatever a battle's last hit left in it.
     DIGEST(d, s, OriginalClass);
     DIGEST(d, s, OriginalVariant);
     DIGEST(d, s, OriginalName);
