@@ -30,30 +30,6 @@ using BoardingRoad = ShellScreenTest;
 
 constexpr int HeRow = 3, PlayerRow = 38;
 
-// The dealer's talk page by page (Enter once a full page has stood still a
-// while); ready at the Accept/Reject question.
-ScriptStepRecord ListenToTheEnd() {
-    struct Pages {
-        std::string Shown;
-        int Polls = 0;
-    };
-    auto pages = std::make_shared<Pages>();
-    return {"the talk, page by page; the question: Up",
-            [pages] {
-                if (PromptShown()) return true;
-                std::string shown = ScreenRowText(HeRow) + ScreenRowText(HeRow + 8);
-                pages->Polls = shown == pages->Shown ? pages->Polls + 1 : 0;
-                pages->Shown = shown;
-                if (pages->Polls == 40) {
-                    SDL_Event down = KeyDownEvent(SDLK_RETURN), up = KeyUpEvent(SDLK_RETURN);
-                    SDL_PushEvent(&down);
-                    SDL_PushEvent(&up);
-                }
-                return false;
-            },
-            {KeyDownEvent(SDLK_UP), KeyUpEvent(SDLK_UP)}};
-}
-
 // Enter once the box holds the text and has stood still a while: a key pressed
 // while the words are still typed only hurries them.
 ScriptStepRecord EnterWhenSaid(int row, const std::string& text) {
@@ -92,7 +68,7 @@ TEST_F(BoardingRoad, ANewPilotBuysAStradentAndWalksIntoItOnHisPad) {
                                                            },
                                                            {}}} +
         WalkInto("the Stradent on display", IsStradentOnDisplay, 21, "Enquire about new ship?", display) +
-        std::vector<ScriptStepRecord>{ListenToTheEnd(), TapKey(SDLK_RETURN, AcceptChosen),
+        std::vector<ScriptStepRecord>{ListenToTheQuestion(HeRow), TapKey(SDLK_RETURN, AcceptChosen),
                                       EnterWhenSaid(PlayerRow, "Sounds great!"),
                                       EnterWhenSaid(HeRow, "Thanks for your business"),
                                       {"the new ship on his pad", [&] {

@@ -65,17 +65,6 @@ uint8_t FindPatron() {
     return NoCharacter;
 }
 
-// The patron stands right of the player, who holds the right arrow into him.
-void SetBeside(uint8_t patron) {
-    CharacterRecord& c = Characters[patron];
-    if (IsOnWalkingMap(c.X, c.Y) && WalkingMap[c.X][c.Y].Occupant == patron) WalkingMap[c.X][c.Y].Occupant = NoOccupant;
-    c.X = static_cast<uint8_t>(PlayerX + 1);
-    c.Y = PlayerY;
-    WalkingMap[c.X][c.Y].Occupant = patron;
-    c.State = c.State2 = 0;
-    c.Speed = c.Strength = 0;  // he neither dodges nor blocks
-}
-
 TEST_F(CloseCombatRoad, AStepIntoAPatronStrikesAndAStunnedOneFalls) {
     ResumeSlot = 0;
     ResultBoxWait = WatchResultBox;
@@ -97,7 +86,7 @@ TEST_F(CloseCombatRoad, AStepIntoAPatronStrikesAndAStunnedOneFalls) {
         {"a step into the patron",
          [&, settled = Settled(CombatFrameShows(0))] {
              if (!settled()) return false;
-             SetBeside(patron);
+             StandBesideThePlayer(patron);
              return Hold(SDLK_RIGHT);
          },
          {}},
@@ -114,7 +103,7 @@ TEST_F(CloseCombatRoad, AStepIntoAPatronStrikesAndAStunnedOneFalls) {
         {"stunned at Health 1 with a knife, a step into him",
          [&, settled = Settled(CombatFrameShows(0))] {
              if (!settled()) return false;
-             SetBeside(patron);
+             StandBesideThePlayer(patron);
              CharacterRecord& c = Characters[patron];
              c.Stunned = 95;
              c.Health = 1;

@@ -440,3 +440,35 @@ void PutShipAt(uint16_t x, uint16_t y) {
     ship.Speed = ship.SetSpeed = 0;
     CentreViewOnPlayer();
 }
+
+ScriptStepRecord ListenToTheQuestion(int heRow) {
+    struct Pages {
+        std::string Shown;
+        int Polls = 0;
+    };
+    auto pages = std::make_shared<Pages>();
+    return {"the talk, page by page; the question: Up",
+            [pages, heRow] {
+                if (PromptShown()) return true;
+                std::string shown = ScreenRowText(heRow) + ScreenRowText(heRow + 8);
+                pages->Polls = shown == pages->Shown ? pages->Polls + 1 : 0;
+                pages->Shown = shown;
+                if (pages->Polls == 40) {
+                    SDL_Event down = KeyDownEvent(SDLK_RETURN), up = KeyUpEvent(SDLK_RETURN);
+                    SDL_PushEvent(&down);
+                    SDL_PushEvent(&up);
+                }
+                return false;
+            },
+            {KeyDownEvent(SDLK_UP), KeyUpEvent(SDLK_UP)}};
+}
+
+void StandBesideThePlayer(uint8_t i) {
+    CharacterRecord& c = Characters[i];
+    if (IsOnWalkingMap(c.X, c.Y) && WalkingMap[c.X][c.Y].Occupant == i) WalkingMap[c.X][c.Y].Occupant = NoOccupant;
+    c.X = static_cast<uint8_t>(PlayerX + 1);
+    c.Y = PlayerY;
+    WalkingMap[c.X][c.Y].Occupant = i;
+    c.State = c.State2 = 0;
+    c.Speed = c.Strength = 0;  // he neither dodges nor blocks
+}

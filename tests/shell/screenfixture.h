@@ -121,3 +121,8 @@ bool AcceptChosen();
 uint8_t PlaceCharacterAt(uint8_t i, int x, int y);
 // The player's ship is where a flight would have brought it: the view and the grid follow.
 void PutShipAt(uint16_t x, uint16_t y);
+// A talk read page by page (Enter once a full page of the talk box at `heRow` has
+// stood still a while); ready at the Accept/Reject question, which it answers with Up.
+ScriptStepRecord ListenToTheQuestion(int heRow);
+// The person stands right of the player, at peace, neither dodging nor blocking.
+void StandBesideThePlayer(uint8_t i);

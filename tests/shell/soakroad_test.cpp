@@ -301,30 +301,6 @@ ScriptStepRecord AnswerNotice(const std::string& text) {
     return {"the notice " + text + ": Space", ScreenHolds(text), {KeyDownEvent(SDLK_SPACE), KeyUpEvent(SDLK_SPACE)}};
 }
 
-// A talk page by page (Enter once a full page has stood still a while); ready
-// at the Accept/Reject question.
-ScriptStepRecord ListenToTheQuestion() {
-    struct Pages {
-        std::string Shown;
-        int Polls = 0;
-    };
-    auto pages = std::make_shared<Pages>();
-    return {"the talk, page by page; the question: Up",
-            [pages] {
-                if (PromptShown()) return true;
-                std::string shown = ScreenRowText(HeRow) + ScreenRowText(HeRow + 8);
-                pages->Polls = shown == pages->Shown ? pages->Polls + 1 : 0;
-                pages->Shown = shown;
-                if (pages->Polls == 40) {
-                    SDL_Event down = KeyDownEvent(SDLK_RETURN), up = KeyUpEvent(SDLK_RETURN);
-                    SDL_PushEvent(&down);
-                    SDL_PushEvent(&up);
-                }
-                return false;
-            },
-            {KeyDownEvent(SDLK_UP), KeyUpEvent(SDLK_UP)}};
-}
-
 // ---------------------------------------------------------------------------
 // The road, part by part. What a part learns on the way it keeps in the lap.
 
@@ -681,7 +657,7 @@ std::vector<ScriptStepRecord> TakeAFixersJob(LapRecord& lap) {
                TapKey(SDLK_RETURN, BoxHoldsOneOf(PlayerRow, {"I'm looking for work. You offering any?",
                                                              "You here for the beer, or do you need a pilot for hire?",
                                                              "You looking for somebody to do a job?"})),
-               ListenToTheQuestion(),
+               ListenToTheQuestion(HeRow),
                TapKey(SDLK_RETURN, AcceptChosen),
                TapKey(SDLK_RETURN, BoxHoldsOneOf(PlayerRow, {"Sure. I need the cash.", "You've got yourself a deal.",
                                                              "Yeah. Sounds like a piece of cake."})),
@@ -706,13 +682,7 @@ uint8_t FindPatron() {
 
 // The patron stands right of the player, who holds the right arrow into him.
 bool StepIntoThePatron(uint8_t patron) {
-    CharacterRecord& c = Characters[patron];
-    if (IsOnWalkingMap(c.X, c.Y) && WalkingMap[c.X][c.Y].Occupant == patron) WalkingMap[c.X][c.Y].Occupant = NoOccupant;
-    c.X = static_cast<uint8_t>(PlayerX + 1);
-    c.Y = PlayerY;
-    WalkingMap[c.X][c.Y].Occupant = patron;
-    c.State = c.State2 = 0;
-    c.Speed = c.Strength = 0;  // he neither dodges nor blocks
+    StandBesideThePlayer(patron);
     SDL_Event down = KeyDownEvent(SDLK_RIGHT);
     SDL_PushEvent(&down);
     return true;
