@@ -154,6 +154,8 @@ void BM_SpawnQuestCharacterOnlyCellsInSight(benchmark::State& state) {
     PlayerOnFoot = false;
     bool onBase = OnBase;
     OnBase = true;
+    uint16_t walkedShip = WalkedShip;
+    WalkedShip = 0;  // on the base, not on a ship's deck: one side to every column
     PlaceCharactersOnGrid();
     UpdateSightAndDoors();
     QuestCharacters.Fill({});
@@ -163,6 +165,7 @@ void BM_SpawnQuestCharacterOnlyCellsInSight(benchmark::State& state) {
     for (auto _ : state) SpawnQuestCharacter(1);
     if (CharacterCount != 1) state.SkipWithError("a cell in sight was taken");
     OnBase = onBase;
+    WalkedShip = walkedShip;
     QuestCharacters.Fill({});
     ClearOnFootLists();
     ResetCharactersToPlayer();
