@@ -45,35 +45,6 @@ constexpr int HeRow = 3, PlayerRow = 38;
 constexpr uint8_t Loye = 2;
 constexpr int32_t DeliveryPay = 1200, DeliveryUnits = 10, ScoutPay = 900;
 
-// Another base of Loye than the one the player stands on: its nav point and number.
-struct PlaceRecord {
-    uint8_t Nav = 0, Base = 0;
-};
-PlaceRecord OtherBaseOfLoye() {
-    for (uint8_t v = 1; v <= MaxNavPoints; v++) {
-        LookUpUniverse(Loye, v);
-        if (UniverseBaseNumber != 0 && UniverseBaseNumber != CurrentBase) return {v, UniverseBaseNumber};
-    }
-    return {};
-}
-
-// Every offer on the Merchants' board is the same delivery of grain (commodity
-// 1) to that base, so whichever row the player picks is this job.
-void PostTheDelivery(const PlaceRecord& to) {
-    for (MissionRecord2& offer : MerchantOffers) {
-        if (offer.Kind == NoMissionKind) continue;
-        for (auto& p : offer.Params) p = 0;
-        offer.Kind = DeliveryKind;
-        offer.Params[1] = Loye;
-        offer.Params[2] = to.Nav;
-        offer.Params[3] = 1;
-        offer.Amounts[1] = DeliveryPay;
-        offer.Amounts[2] = DeliveryUnits;
-        offer.TextVariant = 1;
-        offer.Deadline = "2671.030.00";
-    }
-}
-
 bool InFlight() { return !OnBase && GameRunning && SpaceViewActive && Fighters[0].Active; }
 
 // A nav point of the system to scout: one with neither base nor jump point,
@@ -132,8 +103,8 @@ TEST_F(MissionsInPlayRoad, ADeliveryAndAScoutAreTakenFlownAndCompleted) {
                                               MerchantsGuildMember = true;
                                               startBase = CurrentBase;
                                               PlayerCredits = 5000;
-                                              destination = OtherBaseOfLoye();
-                                              PostTheDelivery(destination);
+                                              destination = OtherBaseOf(Loye, CurrentBase);
+                                              PostTheDelivery(Loye, destination, 1, DeliveryPay, DeliveryUnits);  // grain
                                           }),
                                           BumpTheConsole(merchants)} +
             AnswerYes(merchants) +

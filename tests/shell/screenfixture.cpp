@@ -26,8 +26,10 @@
 #include "world/bases.h"
 #include "world/characters.h"
 #include "world/geometry.h"
+#include "world/missionrecords.h"
 #include "world/ships.h"
 #include "world/shiptypes.h"
+#include "world/starmap.h"
 #include "world/textlines.h"
 #include "world/walkingmap.h"
 #include "world/walkingrules.h"
@@ -471,4 +473,27 @@ void StandBesideThePlayer(uint8_t i) {
     WalkingMap[c.X][c.Y].Occupant = i;
     c.State = c.State2 = 0;
     c.Speed = c.Strength = 0;  // he neither dodges nor blocks
+}
+
+PlaceRecord OtherBaseOf(uint8_t system, uint8_t notThis) {
+    for (uint8_t v = 1; v <= MaxNavPoints; v++) {
+        LookUpUniverse(system, v);
+        if (UniverseBaseNumber != 0 && UniverseBaseNumber != notThis) return {v, UniverseBaseNumber};
+    }
+    return {};
+}
+
+void PostTheDelivery(uint8_t system, const PlaceRecord& to, uint8_t commodity, int32_t pay, int32_t units) {
+    for (MissionRecord2& offer : MerchantOffers) {
+        if (offer.Kind == NoMissionKind) continue;
+        for (auto& p : offer.Params) p = 0;
+        offer.Kind = DeliveryKind;
+        offer.Params[1] = system;
+        offer.Params[2] = to.Nav;
+        offer.Params[3] = commodity;
+        offer.Amounts[1] = pay;
+        offer.Amounts[2] = units;
+        offer.TextVariant = 1;
+        offer.Deadline = "2671.030.00";
+    }
 }

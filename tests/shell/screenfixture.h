@@ -126,3 +126,13 @@ void PutShipAt(uint16_t x, uint16_t y);
 ScriptStepRecord ListenToTheQuestion(int heRow);
 // The person stands right of the player, at peace, neither dodging nor blocking.
 void StandBesideThePlayer(uint8_t i);
+
+// A base of a system: the nav point it stands at and its number.
+struct PlaceRecord {
+    uint8_t Nav = 0, Base = 0;
+};
+// The first base of the system other than base `notThis`; Nav 0 when there is none.
+PlaceRecord OtherBaseOf(uint8_t system, uint8_t notThis);
+// Every offer on the Merchants' board becomes the same delivery of `units` of the
+// commodity to that base for `pay`, so whichever row the player picks is this job.
+void PostTheDelivery(uint8_t system, const PlaceRecord& to, uint8_t commodity, int32_t pay, int32_t units);

@@ -273,18 +273,6 @@ int BaseSlot(uint8_t number) {
     return 0;
 }
 
-// Another base of Loye than Basin: its nav point and number.
-struct PlaceRecord {
-    uint8_t Nav = 0, Base = 0;
-};
-PlaceRecord OtherBaseOfLoye() {
-    for (uint8_t v = 1; v <= MaxNavPoints; v++) {
-        LookUpUniverse(Loye, v);
-        if (UniverseBaseNumber != 0 && UniverseBaseNumber != Basin) return {v, UniverseBaseNumber};
-    }
-    return {};
-}
-
 // Walks into his ship on its strip and takes the controls: launched.
 std::vector<ScriptStepRecord> BoardAndLaunch(bool& found) {
     return WalkInto("the ship",
@@ -331,7 +319,7 @@ std::vector<ScriptStepRecord> NewGameOnBasin(LapRecord& lap) {
                Check("on Basin with savings", BaseLoopShows(),
                      [&lap] {
                          PlayerCredits = 25000;
-                         lap.Destination = OtherBaseOfLoye();
+                         lap.Destination = OtherBaseOf(Loye, Basin);
                          std::string f = Expect("the system", Loye, CurrentSystem) + Expect("the base", Basin, CurrentBase);
                          if (lap.Destination.Base == 0) f += "Loye has no second base";
                          return f;
@@ -364,22 +352,6 @@ std::vector<ScriptStepRecord> TradeAtTheExchange(LapRecord& lap) {
            SaveAndLoad(2, "grain");
 }
 
-// The delivery every offer of the Merchants' board is: grain to the other base.
-void PostTheDelivery(const PlaceRecord& to) {
-    for (MissionRecord2& offer : MerchantOffers) {
-        if (offer.Kind == NoMissionKind) continue;
-        for (auto& p : offer.Params) p = 0;
-        offer.Kind = DeliveryKind;
-        offer.Params[1] = Loye;
-        offer.Params[2] = to.Nav;
-        offer.Params[3] = Grain;
-        offer.Amounts[1] = DeliveryPay;
-        offer.Amounts[2] = DeliveryUnits;
-        offer.TextVariant = 1;
-        offer.Deadline = "2671.030.00";
-    }
-}
-
 // He joins the Merchants' Guild at its master's counter and takes a delivery
 // at its thumb scanner.
 std::vector<ScriptStepRecord> JoinTheGuildAndTakeADelivery(LapRecord& lap) {
@@ -389,7 +361,7 @@ std::vector<ScriptStepRecord> JoinTheGuildAndTakeADelivery(LapRecord& lap) {
                TapKey(SDLK_UP, PromptShown), TapKey(SDLK_RETURN, AcceptChosen),
                TapKey(SDLK_RETURN, BoxHolds(PlayerRow, "Sure, why not? Sign me up!")),
                TapKey(SDLK_RETURN, BoxHolds(HeRow, "You'll be glad you did.")),
-               WalkToConsole(lap.Merchants, [&lap] { PostTheDelivery(lap.Destination); }),
+               WalkToConsole(lap.Merchants, [&lap] { PostTheDelivery(Loye, lap.Destination, Grain, DeliveryPay, DeliveryUnits); }),
                BumpTheConsole(lap.Merchants)} +
            AnswerYes(lap.Merchants) +
            std::vector<ScriptStepRecord>{
