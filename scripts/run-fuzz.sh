@@ -54,6 +54,10 @@ case $target in
     "$dir/fuzz_seeds" "$target" "$dir/$target-seeds" "$data"
     case $target in basemap | scrambled) max_len=32768 ;; esac ;;
 esac
+# Inputs that once found a fault stay among the seeds, so every run tries them again.
+for finding in "$root/fuzz/findings/$target"-*; do
+  [ -f "$finding" ] && cp "$finding" "$dir/$target-seeds/"
+done
 # The corpus grows from run to run; findings are written into the build folder.
 exec "$dir/${target}_fuzz" -max_total_time="$seconds" -timeout=10 -max_len="$max_len" -print_final_stats=1 "${options[@]}" \
   -artifact_prefix="$dir/$target-" "$dir/$target-corpus" "$dir/$target-seeds"

@@ -306,6 +306,10 @@ bool ParseSavedGame(std::string_view text, SavedGameRecord& game) {
 
 std::string SavedGameText(const SavedGameRecord& game) {
     SavedGameRecord g = game;
+    // Every section is written in this version's layout, so the file must say
+    // this version: a game read from an older file would otherwise be read back
+    // in the old layout and come apart.
+    g.Version = VersionText;
     SaveTextWriter writer;
     const SavedHeaderRecord& h = g.Header;
     for (const std::string& line : {h.SaveName, h.FirstName, h.LastName}) writer.Text(line, 0);

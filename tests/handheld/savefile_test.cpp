@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "handheld/savefile.h"
+#include "platform/folders.h"
 #include "savetextfixtures.h"
 
 namespace {
@@ -215,6 +216,25 @@ TEST(SaveFileText, OldLayoutsLeaveTheLaterLinesToTheirDefaults) {
         SavedGameRecord game;
         ASSERT_TRUE(ParseSavedGame(OldLayoutText(layout), game)) << layout.Name << " " << layout.Version;
         CheckOldLayout(layout, game);
+    }
+}
+
+TEST(SaveFileText, AGameReadFromAnOlderFileIsWrittenInThisVersionsLayoutAndSaysSo) {
+    for (const OldLayoutRecord& layout : OldLayouts()) {
+        SCOPED_TRACE(layout.Name + " " + layout.Version);
+        SavedGameRecord old;
+        ASSERT_TRUE(ParseSavedGame(OldLayoutText(layout), old));
+        std::string text = SavedGameText(old);
+        SavedGameRecord again;
+        ASSERT_TRUE(ParseSavedGame(text, again));
+        EXPECT_EQ(VersionText, again.Version);
+        EXPECT_EQ(text, SavedGameText(again));
+        // The sections whose layout changed with the versions keep their values.
+        EXPECT_EQ(old.Walking.WalkedShip, again.Walking.WalkedShip);
+        EXPECT_EQ(old.Walking.DockedShip, again.Walking.DockedShip);
+        EXPECT_EQ(old.Course.Systems, again.Course.Systems);
+        EXPECT_EQ(old.Fittings.Missiles, again.Fittings.Missiles);
+        EXPECT_EQ(old.PlayerValues.MinutesAwake, again.PlayerValues.MinutesAwake);
     }
 }
 
