@@ -27,6 +27,7 @@
 #include "world/characters.h"
 #include "world/clock.h"
 #include "world/gamestate.h"
+#include "world/onfootobjects.h"
 #include "world/questrecords.h"
 #include "world/walkingmap.h"
 
@@ -99,6 +100,7 @@ protected:
         Messages.clear();
         Steps.clear();
         GameOver = false;
+        PlayerWounds.Fill(WoundRecord{});  // a wound left by another test would bleed him to death
         GameYear = 2671;
         GameDay = 11;
         GameHour = 10;
