@@ -272,10 +272,11 @@ void UpdateEntryClasses() {
 }
 
 // False only when no search from the start can reach the target: the start is
-// left for a neighbour, so the target must share a region with one of them.
-bool MightReach(int fromX, int fromY, int toX, int toY) {
+// left for a neighbour, so the target must share a region with one of them, and
+// a target that is the cell to avoid is never entered.
+bool MightReach(int fromX, int fromY, int toX, int toY, const SearchRules& rules) {
     if (fromX == toX && fromY == toY) return true;
-    if (!IsOnWalkingMap(toX, toY)) return false;
+    if (!IsOnWalkingMap(toX, toY) || (toX == rules.AvoidX && toY == rules.AvoidY)) return false;
     uint16_t region = RegionOf[GridIndex(toX, toY)];
     if (region == 0) return false;
     for (uint8_t k = 1; k <= 8; k++)
@@ -445,7 +446,7 @@ uint8_t FindPathOnKnownMap(uint8_t fromX, uint8_t fromY, uint8_t toX, uint8_t to
     if (!IsOnWalkingMap(fromX, fromY)) return 0;
     NewGeneration();
     SearchRules rules{avoidX, avoidY, passOpenGround};
-    if (!PathSearchSkipsUnreachableTargets || MightReach(fromX, fromY, toX, toY)) {
+    if (!PathSearchSkipsUnreachableTargets || MightReach(fromX, fromY, toX, toY, rules)) {
         if (Search(fromX, fromY, toX, toY, rules)) return StorePath(fromX, fromY, toX, toY);
     } else {
         CloseReachableCells(fromX, fromY, rules);

@@ -22,9 +22,10 @@ extern uint16_t OpenMark, ClosedMark;
 // frame and the behaviour starts no search once it reaches 5.
 extern uint8_t PathSearchesThisFrame;
 constexpr uint8_t PathSearchesPerFrame = 5;
-// A target no search could reach from the start (judged by regions of the map)
-// gets only a flood of the reachable cells before the nearest of them is sought,
-// not the full search; the answer is the same. Tests turn it off to compare.
+// A target no search could reach from the start (judged by regions of the map, or
+// being the cell to avoid) gets only a flood of the reachable cells before the
+// nearest of them is sought, not the full search; the answer is the same. Tests
+// turn it off to compare.
 extern bool PathSearchSkipsUnreachableTargets;
 
 // The neighbour code's step code, and the cell change of a step code.

@@ -453,6 +453,15 @@ TEST_F(PathTest, TheShortcutPastAWallAnswersAsTheFullSearch) {
                                     SearchCase{0, 0, 4, 8, 4, 8, false}})
             ExpectSameAsTheFullSearch({from.first, from.second, c.ToX, c.ToY, c.AvoidX, c.AvoidY, c.OpenGround},
                                       "maze, set cases");
+    // A fighter who cannot step into his foe's cell plans round it: the foe's cell
+    // is both target and cell to avoid, beside him straight or at a corner, in a
+    // room, beside a doorway and beside the one met only at a corner.
+    for (const Cell& from : {Cell{36, 30}, Cell{7, 4}, Cell{44, 41}, Cell{2, 2}})
+        for (int dx = -1; dx <= 1; dx++)
+            for (int dy = -1; dy <= 1; dy++) {
+                int x = from.first + dx, y = from.second + dy;
+                ExpectSameAsTheFullSearch({from.first, from.second, x, y, x, y, false}, "maze, foe beside");
+            }
     EXPECT_GT(compared, 500);
 }
 
