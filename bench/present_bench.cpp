@@ -115,6 +115,15 @@ void BM_PresentScreen(benchmark::State& state) {
 void BM_PresentEveryCellChanged(benchmark::State& state) {
     PresentLoop(state, [](int frame) { FillEveryCell(frame % 2); });
 }
+// The same frames drawn whole straight into the window as where there is no kept
+// picture: what a frame of every cell changed is held against.
+void BM_FullDrawEveryCellChanged(benchmark::State& state) {
+    PresentLoop(state, [](int frame) { FillEveryCell(frame % 2); }, [] {
+        LastPresentCount = {};
+        DrawEveryCell();
+        SDL_GL_SwapWindow(MainWindow);
+    });
+}
 void BM_PresentTextScreen(benchmark::State& state) {
     FillTextLike();
     PresentLoop(state, [](int) {});
@@ -200,6 +209,7 @@ void BM_ClearAndSwapOnly(benchmark::State& state) {
 BENCHMARK(BM_ClearAndSwapOnly)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_PresentScreen)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_PresentEveryCellChanged)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_FullDrawEveryCellChanged)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_PresentTextScreen)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_PresentBaseViewFiveWalkers)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond)->UseManualTime();
 

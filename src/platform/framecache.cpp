@@ -23,6 +23,9 @@ struct FramebufferCallsRecord {
     PFNGLFRAMEBUFFERTEXTURE2DEXTPROC AttachTexture;
     PFNGLCHECKFRAMEBUFFERSTATUSEXTPROC Status;
     PFNGLISFRAMEBUFFEREXTPROC IsFramebuffer;
+    // EXT_framebuffer_blit's copy, where the context has it: the kept picture reaches
+    // the window as a plain copy of pixels, with none of a textured quad's set-up.
+    PFNGLBLITFRAMEBUFFEREXTPROC Blit;
 };
 
 // What the kept picture was drawn for; when any of it changes, every cell is drawn again.
@@ -64,7 +67,9 @@ bool LoadFramebufferCalls(FramebufferCallsRecord& c) {
     found = LookUp(c.Bind, "glBindFramebufferEXT") && found;
     found = LookUp(c.AttachTexture, "glFramebufferTexture2DEXT") && found;
     found = LookUp(c.Status, "glCheckFramebufferStatusEXT") && found;
-    return LookUp(c.IsFramebuffer, "glIsFramebufferEXT") && found;
+    found = LookUp(c.IsFramebuffer, "glIsFramebufferEXT") && found;
+    if (!SDL_GL_ExtensionSupported("GL_EXT_framebuffer_blit") || !LookUp(c.Blit, "glBlitFramebufferEXT")) c.Blit = nullptr;
+    return found;
 }
 
 void DeleteNames() {
@@ -193,13 +198,8 @@ void DrawChangedCells(int count, const HeldCells& wanted) {
     LastPresentCount.Cells = static_cast<uint16_t>(count);
 }
 
-// The kept picture over the whole viewport, texel for pixel, copied as it is.
-void ShowKeptPicture() {
-    int drawableWidth = 0, drawableHeight = 0;
-    SDL_GL_GetDrawableSize(MainWindow, &drawableWidth, &drawableHeight);
-    // Outside the viewport the window shows what a full draw's clear leaves there.
-    if (drawableWidth != Kept.Layout.ViewportWidth || drawableHeight != Kept.Layout.ViewportHeight)
-        glClear(GL_COLOR_BUFFER_BIT);
+// The kept picture over the whole viewport with a textured quad, texel for pixel.
+void DrawShowingQuad() {
     glDisable(GL_BLEND);
     glBindTexture(GL_TEXTURE_2D, Kept.Texture);
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
@@ -221,6 +221,24 @@ void ShowKeptPicture() {
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
     glBindTexture(GL_TEXTURE_2D, FontTexture);
     glEnable(GL_BLEND);
+}
+
+// The kept picture into the window's back buffer, copied as it is: by a copy of its
+// pixels where the context can, else by the quad. Called with the kept picture bound.
+void ShowKeptPicture() {
+    GLint width = Kept.Layout.ViewportWidth, height = Kept.Layout.ViewportHeight;
+    Kept.Calls.Bind(Kept.Calls.Blit ? GL_DRAW_FRAMEBUFFER_EXT : GL_FRAMEBUFFER_EXT, 0);
+    // Outside the viewport the window shows what a full draw's clear leaves there.
+    int drawableWidth = 0, drawableHeight = 0;
+    SDL_GL_GetDrawableSize(MainWindow, &drawableWidth, &drawableHeight);
+    if (drawableWidth != width || drawableHeight != height) glClear(GL_COLOR_BUFFER_BIT);
+    if (Kept.Calls.Blit) {
+        // The viewport starts at the window's corner, so the copy lands where the quad would.
+        Kept.Calls.Blit(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        Kept.Calls.Bind(GL_FRAMEBUFFER_EXT, 0);
+    } else {
+        DrawShowingQuad();
+    }
     LastPresentCount.Quads++;
 }
 
@@ -250,7 +268,6 @@ bool DrawKeptPicture() {
     } else if (count > 0) {
         DrawChangedCells(count, wanted);
     }
-    Kept.Calls.Bind(GL_FRAMEBUFFER_EXT, 0);
     Kept.Held = wanted;
     Kept.Stale = false;
     ShowKeptPicture();

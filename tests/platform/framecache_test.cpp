@@ -91,7 +91,16 @@ std::vector<ScreenStepRecord> ScreenSequence() {
 struct WindowCaseRecord {
     const char* Name;
     int Width, Height;
+    const char* HiddenExtension;  // told to the driver to hide, or null
 };
+
+// A window whose OpenGL context lacks the given extension (null: hides nothing).
+bool OpenWindowWithout(const char* extension, int width, int height) {
+    if (extension) setenv("MESA_EXTENSION_OVERRIDE", (std::string("-") + extension).c_str(), 1);
+    bool opened = OpenTestWindow(width, height);
+    unsetenv("MESA_EXTENSION_OVERRIDE");
+    return opened;
+}
 
 class KeptPicture : public ::testing::TestWithParam<WindowCaseRecord> {
 protected:
@@ -118,7 +127,10 @@ protected:
 
 TEST_P(KeptPicture, ShowsWhatAFullDrawShowsThroughResizeAndFullscreen) {
     const WindowCaseRecord& c = GetParam();
-    ASSERT_TRUE(OpenTestWindow(c.Width, c.Height)) << SDL_GetError();
+    ASSERT_TRUE(OpenWindowWithout(c.HiddenExtension, c.Width, c.Height)) << SDL_GetError();
+    if (c.HiddenExtension) {
+        ASSERT_FALSE(SDL_GL_ExtensionSupported(c.HiddenExtension));
+    }
     PresentSequence(std::string(c.Name) + " window");
     // Resized as the options screen resizes it: another cell size, another letterbox.
     WindowWidth = static_cast<uint16_t>(c.Width == 640 ? 1280 : 640);
@@ -134,10 +146,14 @@ TEST_P(KeptPicture, ShowsWhatAFullDrawShowsThroughResizeAndFullscreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, KeptPicture,
-                         ::testing::Values(WindowCaseRecord{"8px", 640, 400}, WindowCaseRecord{"12px", 960, 600},
-                                           WindowCaseRecord{"16px", 1280, 800},
-                                           WindowCaseRecord{"8pxLetterboxed", 640, 480},
-                                           WindowCaseRecord{"12pxScaledAndLetterboxed", 1024, 768}),
+                         ::testing::Values(WindowCaseRecord{"8px", 640, 400, nullptr},
+                                           WindowCaseRecord{"12px", 960, 600, nullptr},
+                                           WindowCaseRecord{"16px", 1280, 800, nullptr},
+                                           WindowCaseRecord{"8pxLetterboxed", 640, 480, nullptr},
+                                           WindowCaseRecord{"12pxScaledAndLetterboxed", 1024, 768, nullptr},
+                                           // Without the copy between framebuffers the picture is shown by a quad.
+                                           WindowCaseRecord{"8pxLetterboxedShownByAQuad", 640, 480,
+                                                            "GL_EXT_framebuffer_blit"}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 class KeptPictureCounts : public ::testing::Test {
@@ -244,10 +260,7 @@ TEST_F(KeptPictureCounts, ACellSizeFontMapFullscreenOrContextChangeDrawsEveryCel
 TEST(KeptPictureFallback, WithoutFramebufferObjectsEveryCellIsDrawnAndTheLogSaysItOnce) {
     TestFolder folder;
     WriteWholeFile("log.txt", "");
-    setenv("MESA_EXTENSION_OVERRIDE", "-GL_EXT_framebuffer_object", 1);
-    bool opened = OpenTestWindow(640, 400);
-    unsetenv("MESA_EXTENSION_OVERRIDE");
-    ASSERT_TRUE(opened) << SDL_GetError();
+    ASSERT_TRUE(OpenWindowWithout("GL_EXT_framebuffer_object", 640, 400)) << SDL_GetError();
     ASSERT_FALSE(SDL_GL_ExtensionSupported("GL_EXT_framebuffer_object"));
     Rolls.seed(71);
     FillRandomScreen();
