@@ -719,3 +719,32 @@ static void BM_ComputerSlowFrameInOneBattleUnderWay(benchmark::State& state) {
     RunBattleUnderWay(state, true);
 }
 BENCHMARK(BM_ComputerSlowFrameInOneBattleUnderWay)->Unit(benchmark::kMicrosecond)->Iterations(60);
+
+// The ships built together (a system's traffic on arrival, a battle's fleets)
+// count their turn timers together, so on some frames every pilot of both tables
+// decides at once: each looks at its order and steers clear of the ships round
+// it. That frame of the pilots in one battle, each from the scene as set up.
+namespace {
+
+template <typename Ship>
+void DecisionFallsDue(Ship& s) {
+    s.TurnCounter = s.TurnDelay;
+}
+
+void PilotsAllDeciding(benchmark::State& state, int spread) {
+    SetUpAutopilotScene(spread);
+    for (uint16_t i = 1; i < FighterSlots; i++) DecisionFallsDue(Fighters[i]);
+    for (uint16_t i = 1; i < CapitalSlots; i++) DecisionFallsDue(Capitals[i]);
+    RunFromScene(state, [] {
+        RunFighterPilots();
+        RunCapitalPilots();
+    });
+}
+
+}  // namespace
+
+static void BM_PilotsAllDecidingInOneBattle(benchmark::State& state) { PilotsAllDeciding(state, 250); }
+BENCHMARK(BM_PilotsAllDecidingInOneBattle)->Unit(benchmark::kMicrosecond)->Iterations(200);
+
+static void BM_PilotsAllDecidingInTraffic(benchmark::State& state) { PilotsAllDeciding(state, 2000); }
+BENCHMARK(BM_PilotsAllDecidingInTraffic)->Unit(benchmark::kMicrosecond)->Iterations(200);

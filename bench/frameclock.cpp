@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <map>
 #include <string>
 
 #include "platform/folders.h"
@@ -16,6 +20,7 @@
 #include "shell/mainmenu.h"
 #include "testenv.h"
 #include "testwindow.h"
+#include "world/loophooks.h"
 
 namespace {
 
@@ -27,6 +32,72 @@ double MsSince(Clock::time_point start) {
 
 Clock::time_point LastSwap;
 
+// The main thread's processor time in ms: the game's work as the machine's load
+// does not stretch it (a frame preempted by another program's job costs no more).
+double ThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+double LastSwapCpu = 0, WaitedCpu = 0;
+
+// With QV_FRAME_STEPS=ms set, the main thread's processor time between two traced
+// steps of the game goes to the earlier step, so that the slow frames (more than
+// ms of it besides the presentation) can be told apart by what ran in them: each
+// step's total over all measured frames and over the slow ones.
+struct StepTimesRecord {
+    bool On = false;
+    double Limit = 0;
+    const char* Current = "frame start";
+    double Since = 0;
+    std::map<std::string, double> Frame;            // this frame's ms per step
+    std::map<std::string, double> All, Slow;        // totals over the measured frames
+    std::map<std::string, int> AllCount, SlowCount;  // frames in which each step ran
+    int SlowFrames = 0;
+};
+StepTimesRecord StepTimes;
+
+void ChargeCurrentStep(double nowCpu) {
+    StepTimes.Frame[StepTimes.Current] += nowCpu - StepTimes.Since;
+    StepTimes.Since = nowCpu;
+}
+
+void TraceStepTime(const char* step, int) {
+    ChargeCurrentStep(ThreadCpuMs());
+    StepTimes.Current = step;
+}
+
+void CloseStepFrame(double nowCpu, double work) {
+    if (!StepTimes.On) return;
+    ChargeCurrentStep(nowCpu);
+    if (FrameClock.Measuring) {
+        bool slow = work > StepTimes.Limit;
+        StepTimes.SlowFrames += slow;
+        for (const auto& [name, ms] : StepTimes.Frame) {
+            StepTimes.All[name] += ms;
+            StepTimes.AllCount[name]++;
+            if (!slow) continue;
+            StepTimes.Slow[name] += ms;
+            StepTimes.SlowCount[name]++;
+        }
+    }
+    StepTimes.Frame.clear();
+    StepTimes.Current = "after swap";
+}
+
+void PrintStepTimes() {
+    if (!StepTimes.On) return;
+    size_t frames = std::max<size_t>(FrameClock.Work.size(), 1);
+    int slow = std::max(StepTimes.SlowFrames, 1);
+    std::fprintf(stderr, "%-28s %10s %8s %10s %8s\n", "step", "ms/frame", "frames", "ms/slow", "slow");
+    for (const auto& [name, ms] : StepTimes.All)
+        std::fprintf(stderr, "%-28s %10.3f %8d %10.3f %8d\n", name.c_str(), ms / static_cast<double>(frames),
+                     StepTimes.AllCount[name], StepTimes.Slow[name] / slow, StepTimes.SlowCount[name]);
+    std::fprintf(stderr, "%d slow frames of %zu\n", StepTimes.SlowFrames, FrameClock.Work.size());
+    SpaceTraceHook = nullptr;
+}
+
 }  // namespace
 
 FrameClockRecord FrameClock;
@@ -34,20 +105,50 @@ FrameClockRecord FrameClock;
 extern "C" {
 void __real_SDL_GL_SwapWindow(SDL_Window* window);
 void __real__Z7DelayMss(int16_t ms);
+void __real__Z13PresentScreenv();
+
+// The presentation of a frame, from PresentScreen's start to the end of its swap.
+Clock::time_point PresentStart;
+double PresentStartCpu = 0;
+bool Presenting = false;
+
+void __wrap__Z13PresentScreenv() {
+    PresentStart = Clock::now();
+    PresentStartCpu = ThreadCpuMs();
+    if (StepTimes.On) TraceStepTime("(presentation)", 0);
+    Presenting = true;
+    __real__Z13PresentScreenv();
+    Presenting = false;
+}
 
 void __wrap_SDL_GL_SwapWindow(SDL_Window* window) {
     __real_SDL_GL_SwapWindow(window);
     Clock::time_point now = Clock::now();
-    if (FrameClock.Measuring)
-        FrameClock.Work.push_back(std::chrono::duration<double, std::milli>(now - LastSwap).count() - FrameClock.Waited);
+    double nowCpu = ThreadCpuMs();
+    double work = std::chrono::duration<double, std::milli>(now - LastSwap).count() - FrameClock.Waited;
+    double presented = Presenting ? std::chrono::duration<double, std::milli>(now - PresentStart).count() : 0;
+    double cpu = nowCpu - LastSwapCpu - WaitedCpu - (Presenting ? nowCpu - PresentStartCpu : 0);
+    if (FrameClock.Measuring) {
+        FrameClock.Work.push_back(work);
+        FrameClock.GameWork.push_back(work - presented);
+        FrameClock.GameCpu.push_back(cpu);
+    }
+    CloseStepFrame(nowCpu, cpu);
     LastSwap = now;
+    LastSwapCpu = nowCpu;
     FrameClock.Waited = 0;
+    WaitedCpu = 0;
 }
 
 void __wrap__Z7DelayMss(int16_t ms) {
     Clock::time_point start = Clock::now();
+    double startCpu = ThreadCpuMs();
+    if (StepTimes.On) ChargeCurrentStep(startCpu);
     __real__Z7DelayMss(ms);
     FrameClock.Waited += MsSince(start);
+    double endCpu = ThreadCpuMs();
+    WaitedCpu += endCpu - startCpu;
+    StepTimes.Since = endCpu;  // the wait is no step's
 }
 }
 
@@ -74,6 +175,10 @@ void ReportFrameWork(benchmark::State& state, double limit) {
     state.counters["max_ms"] = Percentile(work, 1.0);
     state.counters["over_" + std::to_string(static_cast<int>(limit)) + "ms_%"] =
         100.0 * over / static_cast<double>(std::max<size_t>(work.size(), 1));
+    state.counters["unpresented_p50_ms"] = Percentile(FrameClock.GameWork, 0.50);
+    state.counters["unpresented_p99_ms"] = Percentile(FrameClock.GameWork, 0.99);
+    state.counters["unpresented_cpu_p50_ms"] = Percentile(FrameClock.GameCpu, 0.50);
+    state.counters["unpresented_cpu_p99_ms"] = Percentile(FrameClock.GameCpu, 0.99);
 }
 
 std::vector<ScriptStepRecord> NewPilotAlBoSteps() {
@@ -136,12 +241,19 @@ void PlayMeasuredGame(benchmark::State& state, const std::function<std::vector<S
     ResumeSlot = 0;
     GameSpeed = 9;
     FrameClock = {};
+    StepTimes = {};
+    const char* steps = std::getenv("QV_FRAME_STEPS");
+    StepTimes.On = steps != nullptr;
+    StepTimes.Limit = steps && std::atof(steps) > 0 ? std::atof(steps) : limit;
+    StepTimes.Since = ThreadCpuMs();
+    if (StepTimes.On) SpaceTraceHook = TraceStepTime;
     for (auto _ : state) {
         StartInputScript(script(), 20000);
         while (!InputScriptFinished()) MainMenuFrame();
         StopInputScript();
     }
     ReportFrameWork(state, limit);
+    PrintStepTimes();
     GameRunning = false;
     CloseTestWindow();
 }

@@ -13,13 +13,17 @@ struct FrameClockRecord {
     bool Measuring = false;
     double Waited = 0;          // ms waited since the last swap
     std::vector<double> Work;   // each measured frame's own work, in ms
+    std::vector<double> GameWork;  // the same less its presentation (PresentScreen to the swap)
+    std::vector<double> GameCpu;   // the main thread's processor time for that work
 };
 extern FrameClockRecord FrameClock;
 
 // Ready once `ms` milliseconds have passed since it was first asked.
 std::function<bool()> After(double ms);
 double Percentile(std::vector<double> values, double share);
-// frames, p50_ms, p99_ms, max_ms and the share of frames over `limit` ms.
+// frames, p50_ms, p99_ms, max_ms and the share of frames over `limit` ms; the
+// frames' p50 and p99 without their presentation too, on the clock and in the
+// main thread's processor time.
 void ReportFrameWork(benchmark::State& state, double limit);
 
 // From the main menu, NEW GAME for the pilot "al bo" up to his welcome page closed.

@@ -234,12 +234,21 @@ void UpdateSightAndDoors() {
 
 void DrawWalkingMap() {
     SeenTable table = BuildSeenTable();
+    // Every cell drawn is on the screen, and the side of a column is asked once for
+    // the view (with the column beyond either edge, which a wall looks at): the
+    // view is redrawn several times for each shot of a fight.
+    std::array<uint8_t, 80> side{};
+    for (int c = 0; c < 80; c++) side[static_cast<size_t>(c)] = SideOfColumn(ViewOriginX + c) ? 1 : 0;
+    auto seen = [&](char kind, int x) {
+        return table.Seen[static_cast<uint8_t>(kind)][side[static_cast<size_t>(x - ViewOriginX)]] ||
+               (kind == 'Z' && table.AnyZ);
+    };
     uint8_t fogGlyph = PlayerOnFoot ? 77 : 48, fogColour = PlayerOnFoot ? 8 : 7;
     for (int c = 1; c <= 78; c++)
         for (int r = 1; r <= 48; r++) {
             int x = ViewOriginX + c, y = ViewOriginY + r;
             if (!IsOnWalkingMap(x, y)) PutCell(c, r, 0, ' ');
-            else if (IsCellVisibleIn(table, x, y)) PutCell(c, r, WalkingMap[x][y].Colour, WalkingMap[x][y].Glyph);
+            else if (RevealedBy(x, y, seen, table.AnyA)) PutCell(c, r, WalkingMap[x][y].Colour, WalkingMap[x][y].Glyph);
             else PutCell(c, r, fogColour, fogGlyph);
         }
 }

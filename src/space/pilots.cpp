@@ -471,13 +471,16 @@ bool IsOrderTarget(const OrderGeometry& g, uint16_t ship, bool isFighter, bool a
     return IsDockingOrder(g.Order) || (attackToo && IsAttackOrder(g.Order));
 }
 
+// No ship steers clear of another farther off than this along either axis.
+constexpr uint16_t FarthestAvoided = 18;
+
 template <typename Ship>
 bool AvoidsCapital(const Ship& s, const Decision& d, uint16_t i) {
     const CapitalRecord& c = Capitals[i];
     if (IsOrderTarget(d.G, i, false, false)) return false;
     uint16_t reach = IsCapitalRecord<Ship> ? 12 : 8;
     if (Within(s.X, s.Y, c.X, c.Y, reach)) return true;
-    return !IsFleetShip(s.FleetIndex) && IsFleetShip(c.FleetIndex) && Within(s.X, s.Y, c.X, c.Y, 18);
+    return !IsFleetShip(s.FleetIndex) && IsFleetShip(c.FleetIndex) && Within(s.X, s.Y, c.X, c.Y, FarthestAvoided);
 }
 
 template <typename Ship>
@@ -489,23 +492,37 @@ bool AvoidsFighter(const Ship& s, const Decision& d, uint16_t i) {
     bool fighting = IsAttackOrder(d.G.Order);
     if (!IsCapitalRecord<Ship> && fighting && ShipFaction(false, i) == d.Faction) reach = 1;
     if (Within(s.X, s.Y, f.X, f.Y, reach)) return true;
-    return !IsFleetShip(s.FleetIndex) && IsFleetShip(f.FleetIndex) && Within(s.X, s.Y, f.X, f.Y, 18);
+    return !IsFleetShip(s.FleetIndex) && IsFleetShip(f.FleetIndex) && Within(s.X, s.Y, f.X, f.Y, FarthestAvoided);
 }
 
+// Where a listed ship stands; false for an entry of no slot of its table.
+bool PlaceOf(const SectorShipRecord& r, uint16_t& x, uint16_t& y) {
+    if (r.IsFighter ? !Fighters.Holds(r.ShipIndex) : !Capitals.Holds(r.ShipIndex)) return false;
+    x = r.IsFighter ? Fighters[r.ShipIndex].X : Capitals[r.ShipIndex].X;
+    y = r.IsFighter ? Fighters[r.ShipIndex].Y : Capitals[r.ShipIndex].Y;
+    return true;
+}
+
+bool IsActive(const SectorShipRecord& r) {
+    return r.IsFighter ? Fighters[r.ShipIndex].Active : Capitals[r.ShipIndex].Active;
+}
+
+// Each live ship of the nine squares round it that is too close turns the ship
+// away, the last one steered clear of having the final word. Where a ship
+// stands is read first: most of them are well off, and their records need not
+// be read any further.
 template <typename Ship>
 void Avoid(const Ship& s, uint16_t slot, Decision& d) {
     if (s.Speed == 0) return;
-    CollectShipsNear(s.GridX, s.GridY, 1, true, true, false);
-    for (uint16_t k = 1; k <= NearbyShipCount; k++) {
-        SectorShipRecord r = NearbyShips[k];
-        if (r.ShipIndex == slot && r.IsFighter == !IsCapitalRecord<Ship>) continue;
+    VisitShipsNear(s.GridX, s.GridY, 1, [&](const SectorShipRecord& r) {
+        uint16_t x = 0, y = 0;
+        if (!PlaceOf(r, x, y) || AbsDiff(s.X, x) > FarthestAvoided || AbsDiff(s.Y, y) > FarthestAvoided) return;
+        if (!IsActive(r) || (r.ShipIndex == slot && r.IsFighter == !IsCapitalRecord<Ship>)) return;
         bool avoid = r.IsFighter ? AvoidsFighter(s, d, r.ShipIndex) : AvoidsCapital(s, d, r.ShipIndex);
-        if (!avoid) continue;
-        uint16_t x = r.IsFighter ? Fighters[r.ShipIndex].X : Capitals[r.ShipIndex].X;
-        uint16_t y = r.IsFighter ? Fighters[r.ShipIndex].Y : Capitals[r.ShipIndex].Y;
+        if (!avoid) return;
         uint8_t escape = OppositeHeading(HeadingTowards(s.X, s.Y, x, y));
         if (Off(s.Heading, escape) > 7) SteerToward(d, s.Heading, escape);
-    }
+    });
 }
 
 // ---- Every frame ------------------------------------------------------------------

@@ -58,6 +58,10 @@ void ReleaseList(uint32_t list) {
     FreeSectorLists.push_back(list);
 }
 
+bool InItsTable(const SectorShipRecord& entry) {
+    return entry.IsFighter ? Fighters.Holds(entry.ShipIndex) : Capitals.Holds(entry.ShipIndex);
+}
+
 bool ShipIsActive(const SectorShipRecord& entry) {
     if (entry.IsFighter) return Fighters.Holds(entry.ShipIndex) && Fighters[entry.ShipIndex].Active;
     return Capitals.Holds(entry.ShipIndex) && Capitals[entry.ShipIndex].Active;
@@ -258,22 +262,22 @@ void MoveInProximityGrid(uint16_t ship, bool isFighter, uint16_t x, uint16_t y, 
     AddToProximityGrid(ship, sx, sy, isFighter);
 }
 
+const SectorShipRecord* SquareShipList(int sx, int sy, uint16_t& count) {
+    count = 0;
+    if (!InGrid(sx, sy) || ProximityGrid.empty()) return nullptr;
+    const SectorRecord& square = ProximityGrid[SquareNumber(sx, sy)];
+    if (square.Count == 0) return nullptr;
+    const std::vector<SectorShipRecord>& ships = SectorLists[square.Ships].Ships;
+    count = static_cast<uint16_t>(ships.size());
+    return ships.data();
+}
+
 void CollectShipsNear(uint16_t sx, uint16_t sy, uint16_t r, bool takeFighters, bool takeCapitals, bool capitalsApart) {
     NearbyShipCount = 0;
     NearbyCapitalCount = 0;
-    int radius = static_cast<int8_t>(r & 0xFF);  // the radius is a signed byte
-    if (ProximityGrid.empty()) return;
-    for (int dx = -radius; dx <= radius; dx++)
-        for (int dy = -radius; dy <= radius; dy++) {
-            int x = sx + dx, y = sy + dy;
-            if (!InGrid(x, y)) continue;
-            const SectorRecord& square = ProximityGrid[SquareNumber(x, y)];
-            if (square.Count == 0) continue;
-            for (const SectorShipRecord& entry : SectorLists[square.Ships].Ships) {
-                if (!(entry.IsFighter ? takeFighters : takeCapitals)) continue;
-                if (ShipIsActive(entry)) TakeEntry(entry, capitalsApart);
-            }
-        }
+    VisitShipsNear(sx, sy, r, [=](const SectorShipRecord& entry) {
+        if ((entry.IsFighter ? takeFighters : takeCapitals) && ShipIsActive(entry)) TakeEntry(entry, capitalsApart);
+    });
 }
 
 uint16_t FirstShipNear(uint16_t sx, uint16_t sy, uint16_t r, bool isFighter,
@@ -286,8 +290,11 @@ uint16_t FirstShipNear(uint16_t sx, uint16_t sy, uint16_t r, bool isFighter,
             if (!InGrid(x, y)) continue;
             const SectorRecord& square = ProximityGrid[SquareNumber(x, y)];
             if (square.Count == 0) continue;
+            // The question first: it reads where the ship stands, which rules out
+            // nearly all of them without reading whether they are live.
             for (const SectorShipRecord& entry : SectorLists[square.Ships].Ships)
-                if (entry.IsFighter == isFighter && ShipIsActive(entry) && matches(entry.ShipIndex, context))
+                if (entry.IsFighter == isFighter && InItsTable(entry) && matches(entry.ShipIndex, context) &&
+                    ShipIsActive(entry))
                     return entry.ShipIndex;
         }
     return NoShip;

@@ -45,6 +45,25 @@ void RemoveFromProximityGrid(uint16_t ship, uint16_t sx, uint16_t sy, bool isFig
 // than (gridX, gridY), which it then updates.
 void MoveInProximityGrid(uint16_t ship, bool isFighter, uint16_t x, uint16_t y, uint16_t& gridX, uint16_t& gridY);
 
+// The list of square (sx, sy) in place, entries 0 to count - 1; none outside
+// the grid.
+const SectorShipRecord* SquareShipList(int sx, int sy, uint16_t& count);
+
+// Every entry registered in the squares within r of (sx, sy), live or not, as
+// visit(entry), square by square (dx outer, dy inner) and each square in the
+// order of its list: a walk that reads only a few of the ships near it copies
+// none of them.
+template <typename Visit>
+void VisitShipsNear(uint16_t sx, uint16_t sy, uint16_t r, Visit&& visit) {
+    int radius = static_cast<int8_t>(r & 0xFF);  // the radius is a signed byte
+    for (int dx = -radius; dx <= radius; dx++)
+        for (int dy = -radius; dy <= radius; dy++) {
+            uint16_t count = 0;
+            const SectorShipRecord* ships = SquareShipList(sx + dx, sy + dy, count);
+            for (uint16_t i = 0; i < count; i++) visit(ships[i]);
+        }
+}
+
 // Collects the live ships registered in the squares within r of (sx, sy),
 // square by square (dx outer, dy inner). With capitalsApart capital ships go to
 // NearbyCapitals and fighters to NearbyShips; without it both share NearbyShips.
@@ -336,7 +355,8 @@ void VisitSpotsOutward(uint16_t sx, uint16_t sy, uint16_t r, int x, int y, bool 
 // The first live ship of one table (fighters or capital ships) registered
 // within r squares of (sx, sy), taken in the order CollectShipsNear takes them,
 // that `matches` accepts; 65500 none. It reads the squares without filling the
-// result lists, for the questions asked once per shot and cell.
+// result lists, for the questions asked once per shot and cell. `matches` only
+// reads, and is asked of the dead ships too, before their liveness.
 uint16_t FirstShipNear(uint16_t sx, uint16_t sy, uint16_t r, bool isFighter,
                        bool (*matches)(uint16_t ship, const void* context), const void* context);
 

@@ -202,16 +202,18 @@ struct WorldCell {
     uint16_t X, Y;
 };
 
+// The cell first: of the ships of nine squares at most one stands on it, and
+// only its record is read any further.
 bool FighterCovers(uint16_t ship, const void* context) {
     const WorldCell& cell = *static_cast<const WorldCell*>(context);
     const FighterRecord& f = Fighters[ship];
-    return f.ExplosionStage == 0 && f.X == cell.X && f.Y == cell.Y;
+    return f.X == cell.X && f.Y == cell.Y && f.ExplosionStage == 0;
 }
 
 bool CapitalCovers(uint16_t ship, const void* context) {
     const WorldCell& cell = *static_cast<const WorldCell*>(context);
     const CapitalRecord& c = Capitals[ship];
-    return c.ExplosionStage == 0 && CapitalOccupiesCell(c, cell.X, cell.Y);
+    return CapitalOccupiesCell(c, cell.X, cell.Y) && c.ExplosionStage == 0;
 }
 
 }  // namespace

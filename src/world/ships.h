@@ -5,6 +5,7 @@
 // three turrets, and three fields of its own (hull size, class and picture).
 // Wherever a ship refers to another, the index comes with a table flag.
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -247,7 +248,12 @@ bool CapitalOccupiesCell(const CapitalRecord& ship, int x, int y);
 // row by row from the top, each row from the left.
 template <typename F>
 void ForEachCapitalCell(const CapitalRecord& ship, F&& f) {
-    for (int y = ship.Y - 2; y <= ship.Y + 2; y++)
-        for (int x = ship.X - 2; x <= ship.X + 2; x++)
-            if (uint8_t glyph = CapitalGlyphAt(ship, x, y); glyph != ' ') f(x, y, glyph);
+    // Each row's text read once, as CapitalGlyphAt reads it: past its end is blank.
+    for (int row = 1; row <= 5; row++) {
+        const std::string& line = ship.Shape[row];
+        int columns = std::min(static_cast<int>(line.size()), 5);
+        for (int column = 1; column <= columns; column++)
+            if (uint8_t glyph = static_cast<uint8_t>(line[static_cast<size_t>(column - 1)]); glyph != ' ')
+                f(ship.X + column - 3, ship.Y + row - 3, glyph);
+    }
 }

@@ -30,6 +30,7 @@ struct CharacterMessageTest : ::testing::Test {
         Someone = AllocCharacter();
         Characters[Someone].Colour = 11;
         ViewOriginX = ViewOriginY = 0;
+        GameOver = false;  // the redraw draws the dead player when it is set
     }
     void TearDown() override {
         ResetCharactersToPlayer();

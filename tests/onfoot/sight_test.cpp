@@ -223,6 +223,35 @@ TEST_F(SightTest, TwoShipsKeepTheirAreasApart) {
     EXPECT_TRUE(IsCellRevealed(47, 32));
 }
 
+// The drawn view shows a map cell exactly where the cell is revealed: aboard two
+// docked ships, with walls on both sides of the seam and at the view's edges.
+TEST_F(SightTest, TheDrawnViewShowsTheRevealedCellsOfBothDockedShips) {
+    MapFixture map;
+    map.Room(30, 10, 43, 20, 'C');
+    map.Room(44, 10, 60, 20, 'C');
+    map.Room(2, 22, 20, 30, 'D');
+    Load(map);
+    PlayerOnFoot = true;
+    WalkedShip = 3;
+    for (int origin : {-3, 0, 29, 43}) {
+        for (uint8_t px : {35, 50}) {
+            PlaceAt(0, px, 15);
+            ViewOriginX = origin;
+            UpdateSightAndDoors();
+            DrawWalkingMap();
+            for (int c = 1; c <= 78; c++)
+                for (int r = 1; r <= 48; r++) {
+                    int x = origin + c, y = r;
+                    if (!IsOnWalkingMap(x, y)) continue;
+                    bool shown = ScreenBuffer[c][r].Glyph == WalkingMap[x][y].Glyph &&
+                                 ScreenBuffer[c][r].Colour == WalkingMap[x][y].Colour;
+                    ASSERT_EQ(IsCellRevealed(x, y), shown) << "view from " << origin << ", player at " << int(px)
+                                                           << ", cell " << x << "," << y;
+                }
+        }
+    }
+}
+
 TEST_F(SightTest, TheViewShowsTheSeenMapTheFogAndNothingBeyondTheMap) {
     ViewOriginX = -2;
     ViewOriginY = 0;

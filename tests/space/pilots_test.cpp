@@ -726,6 +726,7 @@ TEST_F(Pilots, ShipsTurnAwayFromNeighboursButAttackersMayCloseOnTheirOwnKind) {
         uint8_t faction;
         bool attacking, fleet;
         bool avoids;
+        bool gone = false;
     };
     const Case cases[] = {
         {"stranger within 8", 8, 1, false, false, true},
@@ -733,6 +734,8 @@ TEST_F(Pilots, ShipsTurnAwayFromNeighboursButAttackersMayCloseOnTheirOwnKind) {
         {"own faction, attacking, 5 off", 5, 4, true, false, false},
         {"other faction, attacking, 5 off", 5, 1, true, false, true},
         {"fleet ship 18 off", 18, 1, false, true, true},
+        {"fleet ship 19 off", 19, 1, false, true, false},
+        {"a wreck's slot within 8", 8, 1, false, false, false, true},
     };
     for (const Case& k : cases) {
         SetUp();
@@ -741,6 +744,7 @@ TEST_F(Pilots, ShipsTurnAwayFromNeighboursButAttackersMayCloseOnTheirOwnKind) {
         Fighters[other].Faction = k.faction;
         Fighters[other].FleetIndex = k.fleet ? 3 : NoShip;
         uint16_t f = Fighter(20100, 20100, k.attacking ? 3 : 21);
+        Fighters[other].Active = !k.gone;  // still listed in its square
         FighterRecord& s = Fighters[f];
         s.Target = target;
         s.TargetIsFighter = true;
