@@ -727,9 +727,10 @@ std::vector<ScriptStepRecord> HomeToBasin(LapRecord& lap) {
                    return BaseLoopShows()() && !QuestRunning;
                },
                [] {
-                   bool achieved = false;
-                   for (const std::string& a : AchievementList)
-                       achieved = achieved || a.find("Hunted down the Grathuun raider Skarrash Vel") != std::string::npos;
+                   // The list keeps an achievement wrapped over lines of the news page.
+                   std::string achievements;
+                   for (const std::string& a : AchievementList) achievements += a + " ";
+                   bool achieved = achievements.find("Hunted down the Grathuun raider Skarrash Vel at Loye") != std::string::npos;
                    return Expect("the base", Basin, CurrentBase) + (achieved ? "" : "no achievement for the hunt");
                })} +
            LeaveTheShipOnThePad(lap.Found) + SaveAndLoad(8, "home");
@@ -757,6 +758,7 @@ std::vector<ScriptStepRecord> VisitTheCasino(LapRecord& lap) {
         const BaseFieldRecord& cell = WalkingMap[x][y];
         return x <= 43 && (y == 39 || y == 45) && cell.Glyph == 'O' && cell.Colour == 2;
     };
+    auto won = std::make_shared<double>(0);  // the net of the spin as the table shows it
     return BoardAndLaunch(lap.Found) +
            std::vector<ScriptStepRecord>{
                {"on a jump point led to Adavene: j",
@@ -797,20 +799,20 @@ std::vector<ScriptStepRecord> VisitTheCasino(LapRecord& lap) {
                ClickAt(59, 14, [&lap] { return PlayerCredits == lap.Credits - 5; }),  // SPIN
                // The click on the X clears the result and leaves the table.
                ClickAt(78, 1,
-                       [&lap] {
+                       [won] {
                            std::string row = TableWords(7);
-                           std::size_t won = row.find("YOU WIN "), lost = row.find("YOU LOSE ");
-                           if (won == std::string::npos && lost == std::string::npos &&
+                           std::size_t win = row.find("YOU WIN "), lost = row.find("YOU LOSE ");
+                           if (win == std::string::npos && lost == std::string::npos &&
                                row.find("BREAK EVEN") == std::string::npos)
                                return false;
-                           double net = won != std::string::npos    ? std::stod(row.substr(won + 8))
+                           double net = win != std::string::npos    ? std::stod(row.substr(win + 8))
                                         : lost != std::string::npos ? -std::stod(row.substr(lost + 9))
                                                                     : 0;
-                           lap.Credits += net;
+                           *won = net;  // read on more than one poll: kept apart from the credits before
                            return true;
                        }),
                Check("back from the table, paid as the wheel said", WalkingViewShows(),
-                     [&lap] { return Expect("the credits", lap.Credits, PlayerCredits); })};
+                     [&lap, won] { return Expect("the credits", lap.Credits + *won, PlayerCredits); })};
 }
 
 std::vector<ScriptStepRecord> TheRoad(LapRecord& lap) {
