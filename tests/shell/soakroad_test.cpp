@@ -611,7 +611,7 @@ std::vector<ScriptStepRecord> TakeAFixersJob(LapRecord& lap) {
         lap.FixerOffer = lap.Fixer != NoCharacter ? FixerContactMission(lap.Fixer) : 0;
     };
     auto isGiver = [&lap](int x, int y) { return lap.Fixer != NoCharacter && WalkingMap[x][y].Occupant == lap.Fixer; };
-    return LeaveTheShipOnThePad(lap.Found) +
+    return LeaveTheShipOnThePad(lap.Found) + SaveAndLoad(10, "outside") +
            std::vector<ScriptStepRecord>{{"a fixer's job here",
                                           [arrange, &lap] {
                                               if (!BaseLoopShows()()) return false;
@@ -733,7 +733,7 @@ std::vector<ScriptStepRecord> HomeToBasin(LapRecord& lap) {
                    bool achieved = achievements.find("Hunted down the Grathuun raider Skarrash Vel at Loye") != std::string::npos;
                    return Expect("the base", Basin, CurrentBase) + (achieved ? "" : "no achievement for the hunt");
                })} +
-           LeaveTheShipOnThePad(lap.Found) + SaveAndLoad(8, "home");
+           SaveAndLoad(1, "landed") + LeaveTheShipOnThePad(lap.Found) + SaveAndLoad(8, "home");
 }
 
 // Quit to the main menu and RESUME: the last save comes back.
@@ -819,7 +819,7 @@ std::vector<ScriptStepRecord> TheRoad(LapRecord& lap) {
     std::vector<ScriptStepRecord> road =
         NewGameOnBasin(lap) + TradeAtTheExchange(lap) + JoinTheGuildAndTakeADelivery(lap) + StartTheQuest(lap) +
         LaunchFromBasin(lap) + DockAndBoard(lap) + FightTheRaider(lap) + LandWithTheDelivery(lap) + TakeAFixersJob(lap) +
-        FightOnFoot(lap) + SaveAndLoad(9, "fought") + HomeToBasin(lap) + QuitAndResume() + VisitTheCasino(lap) +
+        FightOnFoot(lap) + SaveAndLoad(9, "fought") + HomeToBasin(lap) + QuitAndResume() + SaveAndLoad(2, "resumed") + VisitTheCasino(lap) +
         QuitThroughGameMenu(WalkingViewShows());
     return Guarded(road + std::vector<ScriptStepRecord>{{"the menu again", ScreenShows(25, "N E W   G A M E"), {}}});
 }
@@ -830,6 +830,18 @@ std::string EndOfLap() {
     std::ostringstream out;
     out << SavedState() << "clock " << FormatDateTimeSeconds() << " credits " << PlayerCredits;
     return out.str();
+}
+
+// The process's resident memory now and at its peak, as the kernel counts them.
+std::string MemoryFigures() {
+    std::ifstream status("/proc/self/status");
+    std::string line, figures;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0 || line.rfind("VmHWM:", 0) == 0) {
+            std::size_t start = line.find_first_not_of(" \t", 6);
+            figures += (figures.empty() ? "" : ", ") + line.substr(0, 6) + " " + line.substr(start == std::string::npos ? 6 : start);
+        }
+    return figures;
 }
 
 int Laps() {
@@ -869,6 +881,7 @@ TEST_F(SoakRoad, TheWholeGamePlaysAndEverySaveLoadsBackAsItWasSaved) {
         StopInputScript();
         std::string end = EndOfLap();
         if (lap == 1) firstEnd = end;
+        if (Laps() > 1) std::printf("lap %d: %s\n", lap, MemoryFigures().c_str());
         EXPECT_EQ("", FirstDifference(firstEnd, end)) << "lap " << lap << " ended elsewhere than the first";
     }
     std::printf("The road: %d laps, %d polls, %d saves, %d loads\n", Laps(), polls, Road.Saves, Road.Loads);
