@@ -9,7 +9,9 @@
 
 #include "dialogue/comms.h"
 #include "onfoot/basemap.h"
+#include "onfoot/lines.h"
 #include "onfoot/onfootworld.h"
+#include "onfoot/place.h"
 #include "onfoot/takeoff.h"
 #include "platform/folders.h"
 #include "platform/input.h"
@@ -297,23 +299,38 @@ bool OnThePilotsChair(int x0, int y0) {
     return PlayerX == x && PlayerY == y;
 }
 
-bool FindApproach(const std::function<bool(int, int)>& wanted, ApproachRecord& a) {
-    struct Way {
-        int dx, dy;
-        SDL_Keycode key;
-    } ways[] = {{0, 1, SDLK_UP}, {0, -1, SDLK_DOWN}, {1, 0, SDLK_LEFT}, {-1, 0, SDLK_RIGHT}};
+namespace {
+
+struct WayRecord {
+    int Dx, Dy;  // from the thing to the cell the player stands on
+    SDL_Keycode Key;
+};
+constexpr WayRecord StraightWays[] = {{0, 1, SDLK_UP}, {0, -1, SDLK_DOWN}, {1, 0, SDLK_LEFT}, {-1, 0, SDLK_RIGHT}};
+// Home, Page Up, Page Down and End step the player diagonally.
+constexpr WayRecord DiagonalWays[] = {{1, 1, SDLK_HOME}, {-1, 1, SDLK_PAGEUP}, {-1, -1, SDLK_PAGEDOWN}, {1, -1, SDLK_END}};
+
+template <std::size_t N>
+bool FindApproachBy(const std::function<bool(int, int)>& wanted, const WayRecord (&ways)[N], ApproachRecord& a) {
     for (int x = 2; x < WalkingMapWidth; x++)
         for (int y = 2; y < WalkingMapHeight; y++) {
             if (!wanted(x, y)) continue;
-            for (const Way& w : ways) {
-                int px = x + w.dx, py = y + w.dy;
+            for (const WayRecord& w : ways) {
+                int px = x + w.Dx, py = y + w.Dy;
                 if (TileEnterable(px, py) && WalkingMap[px][py].Kind != 'X') {
-                    a = {px, py, w.key};
+                    a = {px, py, w.Key};
                     return true;
                 }
             }
         }
     return false;
+}
+
+}  // namespace
+
+bool FindApproach(const std::function<bool(int, int)>& wanted, ApproachRecord& a) {
+    // A thing hemmed in on its four sides (a seat at the bar between two others)
+    // is reached across a corner.
+    return FindApproachBy(wanted, StraightWays, a) || FindApproachBy(wanted, DiagonalWays, a);
 }
 
 void PutPlayerAt(int x, int y) {
@@ -347,8 +364,18 @@ std::vector<ScriptStepRecord> WalkInto(const std::string& what, std::function<bo
                                return true;
                            },
                            {KeyUpEvent(SDLK_UP), KeyUpEvent(SDLK_DOWN), KeyUpEvent(SDLK_LEFT), KeyUpEvent(SDLK_RIGHT),
+                            KeyUpEvent(SDLK_HOME), KeyUpEvent(SDLK_PAGEUP), KeyUpEvent(SDLK_PAGEDOWN), KeyUpEvent(SDLK_END),
                             KeyDownEvent(answer), KeyUpEvent(answer)}};
     return {put, asked};
+}
+
+std::vector<ScriptStepRecord> LeaveTheShipOnThePad(bool& found) {
+    auto airlock = [](int x, int y) {
+        const BaseFieldRecord& cell = WalkingMap[x][y];
+        return PlayerOnFoot && OnBase && IsDoubleLineGlyph(cell.Glyph) && cell.Colour == 15;
+    };
+    return WalkInto("the airlock", airlock, 21, "Leave your ship?", found) +
+           std::vector<ScriptStepRecord>{{"out on the base", [] { return !PlayerOnFoot && OnBase && BaseLoopShows()(); }, {}}};
 }
 
 std::function<bool()> ScreenHolds(const std::string& text) {
@@ -406,17 +433,51 @@ std::function<bool()> Settled(std::function<bool()> condition) {
     };
 }
 
+namespace {
+
+bool IsOpenPair(int x, int y) {
+    for (int dx = -1; dx <= 2; dx++)
+        for (int dy = -1; dy <= 1; dy++)
+            if (!TileEnterable(x + dx, y + dy) || WalkingMap[x + dx][y + dy].Kind == 'X' ||
+                WalkingMap[x + dx][y + dy].Occupant != NoOccupant)
+                return false;
+    return true;
+}
+
+// How far the pair at (x, y) lies from anybody on the base but the player and
+// `except`: those who can see either cell of it count first, then the nearest cell.
+int Seclusion(int x, int y, uint8_t except) {
+    int seen = 0, nearest = 1000;
+    for (uint8_t i = 1; i < CharacterCount; i++) {
+        const CharacterRecord& c = Characters[i];
+        if (i == except || !c.Present || c.Dead || !IsCharacterHere(i)) continue;
+        seen += CanSee(x, y, c.X, c.Y) || CanSee(x + 1, y, c.X, c.Y) ? 1 : 0;
+        for (int dx = 0; dx <= 1; dx++)
+            nearest = std::min(nearest, static_cast<int>(CellDistance(static_cast<uint16_t>(x + dx), c.X,
+                                                                      static_cast<uint16_t>(y), c.Y)));
+    }
+    return std::min(nearest, 999) - 1000 * seen;
+}
+
+}  // namespace
+
 bool FindOpenPair(int& x, int& y) {
     for (x = 12; x <= 76; x++)
-        for (y = 12; y <= 72; y++) {
-            bool open = true;
-            for (int dx = -1; dx <= 2 && open; dx++)
-                for (int dy = -1; dy <= 1 && open; dy++)
-                    open = TileEnterable(x + dx, y + dy) && WalkingMap[x + dx][y + dy].Kind != 'X' &&
-                           WalkingMap[x + dx][y + dy].Occupant == NoOccupant;
-            if (open) return true;
-        }
+        for (y = 12; y <= 72; y++)
+            if (IsOpenPair(x, y)) return true;
     return false;
+}
+
+bool FindOpenPairAwayFromPeople(uint8_t except, int& x, int& y) {
+    bool found = false;
+    int best = 0;
+    for (int cx = 12; cx <= 76; cx++)
+        for (int cy = 12; cy <= 72; cy++) {
+            if (!IsOpenPair(cx, cy)) continue;
+            int d = Seclusion(cx, cy, except);
+            if (!found || d > best) found = true, best = d, x = cx, y = cy;
+        }
+    return found;
 }
 
 uint8_t PlaceCharacterAt(uint8_t i, int x, int y) {

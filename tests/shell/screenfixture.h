@@ -83,7 +83,8 @@ ScriptStepRecord TakeTheControlsAboard();
 // ship whose layout starts at map cell (x0, y0).
 bool OnThePilotsChair(int x0, int y0);
 
-// A free floor cell straight beside a cell the test picks, and the arrow toward it.
+// A free floor cell beside a cell the test picks, and the key toward it: straight
+// beside where one is free, else across a corner.
 struct ApproachRecord {
     int X = 0, Y = 0;     // where the player stands
     SDL_Keycode Key = 0;  // the way into the thing
@@ -104,6 +105,13 @@ std::function<bool()> Settled(std::function<bool()> condition);
 // A floor cell (x, y) of the base map with a free one to its right, away from
 // walls and people.
 bool FindOpenPair(int& x, int& y);
+// The open pair the fewest people on the base can see (the player and `except`
+// aside), and of those the farthest from anybody.
+bool FindOpenPairAwayFromPeople(uint8_t except, int& x, int& y);
+
+// Landed, the player stands inside his ship on its pad: he walks into an airlock
+// and answers Yes to "Leave your ship?"; ready once he stands on the base.
+std::vector<ScriptStepRecord> LeaveTheShipOnThePad(bool& found);
 
 // The text shows on some row of the screen.
 std::function<bool()> ScreenHolds(const std::string& text);
