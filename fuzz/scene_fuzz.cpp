@@ -23,7 +23,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Require(QuestLinePos >= 1 && QuestLinePos <= static_cast<int>(QuestLine.size()) + 1);
     Require(QuestLine.size() <= MaxQuestLineLength);
     Require(QuestNavMarkers.size() <= MaxQuestNavMarkers);
-    Require(QuestDoneCountdown == 7);
+    // Loading leaves the quest's ending alone, unless a timer the scene starts at
+    // once fires a trigger that finishes the quest: then its countdown starts again.
+    Require(QuestDoneCountdown == 7 || QuestDoneCountdown == QuestDoneFrames);
     for (const QuestShipRecord& ship : QuestShips)
         Require(ship.ShipName.size() <= 30 && ship.ClassName.size() <= 10 && ship.OrderTarget.size() <= 30);
     for (int i = 1; i <= QuestCharacterSlots; i++)
