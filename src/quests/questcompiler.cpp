@@ -45,7 +45,10 @@ void RenameLine(QuestLinePlace place) {
     std::string keyword = UpperCaseLetters(ReadWord());
     if (place == LineOpensScene) {
         int scene = NumberOf(QuestSceneList, ReadRestOfLine(), true);
-        if (scene > 0) QuestLine = QuestLine.substr(0, 6) + std::to_string(scene);
+        // The keyword as written, one blank and the number: a name may begin with
+        // the separator ("SCENE:Start"), and the split reads the number as the
+        // rest of the line after the keyword and its blanks.
+        if (scene > 0) QuestLine = QuestLine.substr(0, 5) + " " + std::to_string(scene);
     } else if (keyword == "CHANGESCENE" || keyword == "SHOWIMAGE") {
         RenameFromSeparator(keyword);
     } else if (keyword == "RESULT" && SkipToSeparator()) {

@@ -1,7 +1,8 @@
 // The sample quest and the manual: "Grathuun Hunt" passes the check, the
 // committed ghunt.qst is what the compiler makes of it today, and it and every
 // example of the manual compile, split and load scene by scene into the tables
-// their sources describe.
+// their sources describe; so does a scene whose SCENE line the check passes in
+// any of its forms.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -132,5 +133,21 @@ TEST_F(QuestSampleTest, TheManualsExamplesCheckCompileAndLoad) {
         std::vector<std::string> scenes = SceneTexts(split);
         EXPECT_FALSE(scenes.empty()) << name;
         for (const std::string& scene : scenes) EXPECT_TRUE(LoadSceneText(false, scene)) << name;
+    }
+}
+
+// A scene's name is the rest of its SCENE line, so it may begin with the
+// separator; the compiled quest still names the scene by its number alone.
+TEST_F(QuestSampleTest, EverySceneLineTheCheckPassesSplitsAndLoads) {
+    const char* sceneLines[] = {"SCENE:Start", "SCENE: Start", "scene:", "SCENE : Start", "Scene   Start"};
+    for (const char* sceneLine : sceneLines) {
+        WriteWholeFile("quests/form.txt", std::string("AUTHOR : Jane\nTITLE : T\n") + sceneLine +
+                                              "\nTRIGGER\nEVENT : LANDED : Basin\nRESULT : QUESTDONE\n/TRIGGER\n/SCENE\n");
+        QuestSplitRecord split = CompileAndSplit("form");
+        ASSERT_EQ(split.Files.size(), 1u) << sceneLine;
+        EXPECT_EQ(split.Files[0].Name, "1") << sceneLine;
+        ClearSceneTables();
+        ASSERT_TRUE(LoadSceneText(false, split.Files[0].Text)) << sceneLine;
+        EXPECT_EQ(QuestTriggers[1].Events[1].Name, "BASIN") << sceneLine;
     }
 }
