@@ -289,6 +289,18 @@ bool FindFiringPoint(int tx, int ty, int ideal, int most, int& x, int& y) {
     return false;
 }
 
+// In combat mode nobody moves until the player acts: a patron who stood on the
+// range's row when it began would block the lane for good, so he is sent away.
+void ClearTheLane(int tx, int ty, int most) {
+    for (int d = 1; d <= most; d++)
+        for (int side : {-1, 1}) {
+            int x = tx + side * d;
+            if (!IsOnWalkingMap(x, ty)) continue;
+            uint8_t who = WalkingMap[x][ty].Occupant;
+            if (who != 0 && who != NoOccupant) RemoveCharacter(who);
+        }
+}
+
 // In combat mode: the player stands at the firing point, Enter opens the aim loop
 // (only the right hand is ready), the cursor goes on the target, Enter fires; on
 // the range every ready frame fires until the tenth shot's prompt, which `leave`
@@ -301,9 +313,11 @@ std::vector<ScriptStepRecord> TenShotsAt(int ideal, int most, bool& shown, const
          [=, &shown, s = Settled(CombatFrameShows(0))] {
              if (!s()) return false;
              int x = 0, y = 0;
-             if (!FindShootingTarget(target->first, target->second) ||
-                 !FindFiringPoint(target->first, target->second, ideal, most, x, y))
+             if (!FindShootingTarget(target->first, target->second)) return false;
+             if (!FindFiringPoint(target->first, target->second, ideal, most, x, y)) {
+                 ClearTheLane(target->first, target->second, most);
                  return false;
+             }
              PutPlayerAt(x, y);
              Arm(EquipRecord{}, EquipRecord{Pistol, 20});
              shown = false;
