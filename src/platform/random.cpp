@@ -10,7 +10,11 @@ void SeedRandom(uint32_t seed) {
     if (RandomState == 0) RandomState = 1;
 }
 
-void SeedRandomFromClock() { SeedRandom(static_cast<uint32_t>(std::time(nullptr))); }
+uint32_t CalendarSeconds() { return static_cast<uint32_t>(std::time(nullptr)); }
+
+uint32_t (*RandomSeedClock)() = CalendarSeconds;
+
+void SeedRandomFromClock() { SeedRandom(RandomSeedClock ? RandomSeedClock() : CalendarSeconds()); }
 
 uint32_t RandomGeneratorState() { return RandomState; }
 

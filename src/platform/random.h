@@ -21,6 +21,10 @@ inline int32_t Random(int32_t n) {
 }
 void SeedRandom(uint32_t seed);
 void SeedRandomFromClock();
+// The clock SeedRandomFromClock reads: the calendar's seconds. A scripted game
+// sets a clock of its own, so that it plays alike on any machine at any hour.
+extern uint32_t (*RandomSeedClock)();
+uint32_t CalendarSeconds();
 // The generator's state, to be put back after draws from a stored seed so that
 // the draws after them do not repeat.
 uint32_t RandomGeneratorState();

@@ -36,6 +36,15 @@
 #include "world/walkingmap.h"
 #include "world/walkingrules.h"
 
+namespace {
+
+uint32_t ScriptedSeconds = 0;
+uint32_t ScriptedSeedClock() { return ++ScriptedSeconds; }
+
+}  // namespace
+
+void RestartScriptedSeedClock() { ScriptedSeconds = 1'700'000'000; }
+
 void ShellScreenTest::SetUp() {
     CreateUserFolders();
     // No global pointer warp here: the windows of tests running side by side
@@ -48,10 +57,13 @@ void ShellScreenTest::SetUp() {
     // it runs in a process of its own: the title stars, and whatever else is
     // drawn at random, fall where they fall then.
     RestoreRandomGeneratorState(1);
+    RestartScriptedSeedClock();
+    RandomSeedClock = ScriptedSeedClock;
     ScatterTitleStars();
 }
 
 void ShellScreenTest::TearDown() {
+    RandomSeedClock = CalendarSeconds;
     StopInputScript();
     StopMovieRecording();
     AskBeforeQuit = false;

@@ -11,6 +11,11 @@
 #include "inputscript.h"
 #include "testenv.h"
 
+// The clock a scripted game re-seeds the generator from (when a base is peopled,
+// a ship's inside laid out, ...): a second per reading from a fixed start, so a
+// road plays alike at any hour and on any machine. Restarting it replays the draws.
+void RestartScriptedSeedClock();
+
 struct ShellScreenTest : ::testing::Test {
     TestFolder Folder;
     void SetUp() override;

@@ -299,6 +299,7 @@ struct LapRecord {
     uint8_t HuntedPilot = NoCharacter;
     uint16_t Raider = NoShip;
     uint8_t FixerOffer = 0;
+    uint8_t Fixer = NoCharacter;
     uint8_t Patron = NoCharacter;
     int MissionsHeld = 0;
     bool Found = false;
@@ -584,43 +585,38 @@ std::vector<ScriptStepRecord> LandWithTheDelivery(LapRecord& lap) {
            SaveAndLoad(6, "delivered");
 }
 
-// A fixer in the bar tells his job, and Accept makes it the player's.
+// A fixer in the bar tells his job, and Accept makes it the player's. The fixer
+// is sought in the tables: a giver of a job on the boards (not a passenger's) who
+// sits where the player can reach him.
+bool ReachableFixer(uint8_t i) {
+    const CharacterRecord& c = Characters[i];
+    ApproachRecord a;
+    return c.Present && !c.Dead && IsCharacterHere(i) &&
+           FindApproach([&c](int x, int y) { return x == c.X && y == c.Y; }, a);
+}
+
+uint8_t FindFixer() {
+    for (uint8_t i = 1; i < CharacterCount; i++) {
+        uint8_t k = FixerContactMission(i);
+        if (k >= 1 && k <= FixerOfferSlots && FixerOffers[k].Kind != PassengerJobKind && ReachableFixer(i)) return i;
+    }
+    return NoCharacter;
+}
+
 std::vector<ScriptStepRecord> TakeAFixersJob(LapRecord& lap) {
-    auto giverHere = [](int k) {
-        for (uint8_t i = 1; i < CharacterCount; i++)
-            if (Characters[i].Present && FixerContactMission(i) == k) return true;
-        return false;
-    };
-    auto arrange = [&lap, giverHere] {
+    auto arrange = [&lap] {
         FixerReputation = 100;
-        lap.FixerOffer = 0;
         lap.MissionsHeld = MissionsHeld();
-        for (int k = 1; k <= FixerOfferSlots && lap.FixerOffer == 0; k++) {
-            const MissionRecord2& o = FixerOffers[k];
-            if (o.Kind != NoMissionKind && o.Kind != PassengerJobKind && giverHere(k)) lap.FixerOffer = static_cast<uint8_t>(k);
-        }
-        if (lap.FixerOffer != 0) return;
-        // No giver sits here: the first other job moves here, as a new board would place it.
-        for (int k = 1; k <= FixerOfferSlots && lap.FixerOffer == 0; k++)
-            if (FixerOffers[k].Kind != NoMissionKind && FixerOffers[k].Kind != PassengerJobKind) lap.FixerOffer = static_cast<uint8_t>(k);
-        if (lap.FixerOffer == 0) return;
-        FixerOffers[lap.FixerOffer].Params[1] = CurrentSystem;
-        for (uint8_t v = 1; v <= MaxNavPoints; v++) {
-            LookUpUniverse(CurrentSystem, v);
-            if (UniverseBaseNumber == CurrentBase) FixerOffers[lap.FixerOffer].Params[2] = v;
-        }
-        PlaceMissionContacts();
-        PlaceCharactersOnGrid();
+        lap.Fixer = FindFixer();
+        lap.FixerOffer = lap.Fixer != NoCharacter ? FixerContactMission(lap.Fixer) : 0;
     };
-    auto isGiver = [&lap](int x, int y) {
-        uint8_t i = WalkingMap[x][y].Occupant;
-        return lap.FixerOffer != 0 && i != 0 && i != 255 && FixerContactMission(i) == lap.FixerOffer;
-    };
-    return std::vector<ScriptStepRecord>{{"a fixer's job here",
+    auto isGiver = [&lap](int x, int y) { return lap.Fixer != NoCharacter && WalkingMap[x][y].Occupant == lap.Fixer; };
+    return LeaveTheShipOnThePad(lap.Found) + SaveAndLoad(10, "outside") +
+           std::vector<ScriptStepRecord>{{"a fixer's job here",
                                           [arrange, &lap] {
                                               if (!BaseLoopShows()()) return false;
                                               arrange();
-                                              if (lap.FixerOffer == 0) StopTheRoad("no fixer's job on the boards");
+                                              if (lap.FixerOffer == 0) StopTheRoad("no fixer within reach in the bar");
                                               return true;
                                           },
                                           {}}} +
@@ -642,11 +638,19 @@ std::vector<ScriptStepRecord> TakeAFixersJob(LapRecord& lap) {
            SaveAndLoad(7, "fixer");
 }
 
+bool HasBodyguard(uint8_t i) {
+    for (uint8_t g = 1; g < CharacterCount; g++)
+        if (Characters[g].Present && Characters[g].GuardedCharacter == i) return true;
+    return false;
+}
+
 uint8_t FindPatron() {
     for (uint8_t i = 1; i < CharacterCount; i++) {
         const CharacterRecord& c = Characters[i];
+        // Nobody's man: a blow at one of a group (the police among them) or at one
+        // with a bodyguard brings the others on him.
         if (c.Present && !c.Dead && IsCharacterHere(i) && c.Stance != CaptiveStance && c.Stance != PostStance &&
-            FixerContactMission(i) == 0)
+            !IsGroupCode(c.GuardedCharacter) && !HasBodyguard(i) && FixerContactMission(i) == 0)
             return i;
     }
     return NoCharacter;
@@ -660,28 +664,39 @@ bool StepIntoThePatron(uint8_t patron) {
     return true;
 }
 
-// In combat mode a step into a patron opens the close-combat screen; a blow
-// with the left hand, then, stunned, he falls to a second.
+// A blow on a base is often seen: a witness may turn on the player, or call the
+// police, who come running. What witnesses do is the witness road's; this road
+// calms them once the patron lies, so that it can leave combat mode and fly home.
+bool CalmWhoeverTurnedOnThePlayer() {
+    for (uint8_t i = 1; i < CharacterCount; i++) {
+        CharacterRecord& c = Characters[i];
+        if (!c.Present || c.Dead || c.Target != 0) continue;
+        c.State = c.DefaultState;
+        c.State2 = 0;
+        c.Target = NoCharacter;
+        c.InCombat = false;
+    }
+    return true;
+}
+
+// In combat mode a step into a dazed patron asks whether to attack him; Attack
+// opens the close-combat screen, and a blow with the left hand fells him. (Dazed,
+// he cannot cry for help: a cry brings whoever hears it on the player, and the
+// road would fight the whole base before it could leave combat mode.)
 std::vector<ScriptStepRecord> FightOnFoot(LapRecord& lap) {
     return {{"into the open, Enter",
              [&lap] {
                  if (!BaseLoopShows()()) return false;
-                 int x = 0, y = 0;
-                 if (!FindOpenPair(x, y)) StopTheRoad("no open floor");
-                 PutPlayerAt(x, y);
                  lap.Patron = FindPatron();
                  if (lap.Patron == NoCharacter) StopTheRoad("no patron to fight");
+                 // Out of the way, where no witness turns the base on him.
+                 int x = 0, y = 0;
+                 if (!FindOpenPairAwayFromPeople(lap.Patron, x, y)) StopTheRoad("no open floor");
+                 PutPlayerAt(x, y);
                  return true;
              },
              {KeyDownEvent(SDLK_RETURN), KeyUpEvent(SDLK_RETURN)}},
-            {"a step into the patron",
-             [&lap, settled = Settled(CombatFrameShows(0))] { return settled() && StepIntoThePatron(lap.Patron); },
-             {}},
-            {"the close-combat screen", ScreenShows(43, "KICK"), {KeyUpEvent(SDLK_RIGHT)}},
-            ClickAt(5, 37),
-            {"the chances of the left hand", ScreenShows(24, "%"), {}},
-            ClickAt(39, 20),
-            {"stunned at Health 1, a step into him",
+            {"dazed at Health 1, a step into him",
              [&lap, settled = Settled(CombatFrameShows(0))] {
                  if (!settled()) return false;
                  CharacterRecord& c = Characters[lap.Patron];
@@ -692,11 +707,11 @@ std::vector<ScriptStepRecord> FightOnFoot(LapRecord& lap) {
              {}},
             {"Attack", ScreenShows(21, "Attack or manage this character?"),
              {KeyUpEvent(SDLK_RIGHT), KeyDownEvent(SDLK_RETURN), KeyUpEvent(SDLK_RETURN)}},
-            {"the close-combat screen again", ScreenShows(43, "KICK"), {}},
+            {"the close-combat screen", ScreenShows(43, "KICK"), {}},
             ClickAt(5, 37),
-            {"the chances again", ScreenShows(24, "%"), {}},
+            {"the chances of the left hand", ScreenShows(24, "%"), {}},
             ClickAt(39, 20),
-            Check("he lies where he fell: Esc", Settled(CombatFrameShows(0)),
+            Check("he lies where he fell: Esc", Both(Settled(CombatFrameShows(0)), CalmWhoeverTurnedOnThePlayer),
                   [&lap] { return Characters[lap.Patron].Dead ? "" : std::string("the patron stands"); },
                   {KeyDownEvent(SDLK_ESCAPE)}),
             {"out of combat mode", Both(BaseLoopShows(), [] { return !CombatMode; }), {KeyUpEvent(SDLK_ESCAPE)}}};
@@ -727,12 +742,13 @@ std::vector<ScriptStepRecord> HomeToBasin(LapRecord& lap) {
                    return BaseLoopShows()() && !QuestRunning;
                },
                [] {
-                   bool achieved = false;
-                   for (const std::string& a : AchievementList)
-                       achieved = achieved || a.find("Hunted down the Grathuun raider Skarrash Vel") != std::string::npos;
+                   // The list keeps an achievement wrapped over lines of the news page.
+                   std::string achievements;
+                   for (const std::string& a : AchievementList) achievements += a + " ";
+                   bool achieved = achievements.find("Hunted down the Grathuun raider Skarrash Vel at Loye") != std::string::npos;
                    return Expect("the base", Basin, CurrentBase) + (achieved ? "" : "no achievement for the hunt");
                })} +
-           SaveAndLoad(8, "home");
+           SaveAndLoad(1, "landed") + LeaveTheShipOnThePad(lap.Found) + SaveAndLoad(8, "home");
 }
 
 // Quit to the main menu and RESUME: the last save comes back.
@@ -757,6 +773,7 @@ std::vector<ScriptStepRecord> VisitTheCasino(LapRecord& lap) {
         const BaseFieldRecord& cell = WalkingMap[x][y];
         return x <= 43 && (y == 39 || y == 45) && cell.Glyph == 'O' && cell.Colour == 2;
     };
+    auto won = std::make_shared<double>(0);  // the net of the spin as the table shows it
     return BoardAndLaunch(lap.Found) +
            std::vector<ScriptStepRecord>{
                {"on a jump point led to Adavene: j",
@@ -797,39 +814,28 @@ std::vector<ScriptStepRecord> VisitTheCasino(LapRecord& lap) {
                ClickAt(59, 14, [&lap] { return PlayerCredits == lap.Credits - 5; }),  // SPIN
                // The click on the X clears the result and leaves the table.
                ClickAt(78, 1,
-                       [&lap] {
+                       [won] {
                            std::string row = TableWords(7);
-                           std::size_t won = row.find("YOU WIN "), lost = row.find("YOU LOSE ");
-                           if (won == std::string::npos && lost == std::string::npos &&
+                           std::size_t win = row.find("YOU WIN "), lost = row.find("YOU LOSE ");
+                           if (win == std::string::npos && lost == std::string::npos &&
                                row.find("BREAK EVEN") == std::string::npos)
                                return false;
-                           double net = won != std::string::npos    ? std::stod(row.substr(won + 8))
+                           double net = win != std::string::npos    ? std::stod(row.substr(win + 8))
                                         : lost != std::string::npos ? -std::stod(row.substr(lost + 9))
                                                                     : 0;
-                           lap.Credits += net;
+                           *won = net;  // read on more than one poll: kept apart from the credits before
                            return true;
                        }),
                Check("back from the table, paid as the wheel said", WalkingViewShows(),
-                     [&lap] { return Expect("the credits", lap.Credits, PlayerCredits); })};
-}
-
-// interim: the road from the fixer's job on (the fixer, the fight on foot, home
-// to Basin where the quest ends, the casino ship) is written but does not yet
-// find the fixer's cell every time; it runs only with QV_ROAD_AHEAD=1 until it does.
-bool RoadAhead() {
-    const char* ahead = std::getenv("QV_ROAD_AHEAD");
-    return ahead && std::string(ahead) == "1";
+                     [&lap, won] { return Expect("the credits", lap.Credits + *won, PlayerCredits); })};
 }
 
 std::vector<ScriptStepRecord> TheRoad(LapRecord& lap) {
-    std::vector<ScriptStepRecord> road = NewGameOnBasin(lap) + TradeAtTheExchange(lap) +
-                                         JoinTheGuildAndTakeADelivery(lap) + StartTheQuest(lap) + LaunchFromBasin(lap) +
-                                         DockAndBoard(lap) + FightTheRaider(lap) + LandWithTheDelivery(lap);
-    if (RoadAhead())
-        road = road + TakeAFixersJob(lap) + FightOnFoot(lap) + SaveAndLoad(9, "fought") + HomeToBasin(lap) +
-               QuitAndResume() + VisitTheCasino(lap) + QuitThroughGameMenu(WalkingViewShows());
-    else
-        road = road + QuitAndResume() + QuitThroughGameMenu(BaseLoopShows());
+    std::vector<ScriptStepRecord> road =
+        NewGameOnBasin(lap) + TradeAtTheExchange(lap) + JoinTheGuildAndTakeADelivery(lap) + StartTheQuest(lap) +
+        LaunchFromBasin(lap) + DockAndBoard(lap) + FightTheRaider(lap) + LandWithTheDelivery(lap) + TakeAFixersJob(lap) +
+        FightOnFoot(lap) + SaveAndLoad(9, "fought") + HomeToBasin(lap) + QuitAndResume() + SaveAndLoad(2, "resumed") + VisitTheCasino(lap) +
+        QuitThroughGameMenu(WalkingViewShows());
     return Guarded(road + std::vector<ScriptStepRecord>{{"the menu again", ScreenShows(25, "N E W   G A M E"), {}}});
 }
 
@@ -839,6 +845,18 @@ std::string EndOfLap() {
     std::ostringstream out;
     out << SavedState() << "clock " << FormatDateTimeSeconds() << " credits " << PlayerCredits;
     return out.str();
+}
+
+// The process's resident memory now and at its peak, as the kernel counts them.
+std::string MemoryFigures() {
+    std::ifstream status("/proc/self/status");
+    std::string line, figures;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0 || line.rfind("VmHWM:", 0) == 0) {
+            std::size_t start = line.find_first_not_of(" \t", 6);
+            figures += (figures.empty() ? "" : ", ") + line.substr(0, 6) + " " + line.substr(start == std::string::npos ? 6 : start);
+        }
+    return figures;
 }
 
 int Laps() {
@@ -868,16 +886,19 @@ TEST_F(SoakRoad, TheWholeGamePlaysAndEverySaveLoadsBackAsItWasSaved) {
             lapFolder = std::make_unique<TestFolder>();
             CreateUserFolders();
             RestoreRandomGeneratorState(1);
+            RestartScriptedSeedClock();
             ScatterTitleStars();
         }
         ResumeSlot = 0;
         LapRecord record;
         StartInputScript(TheRoad(record), StepPollLimit + 100);
         while (!InputScriptFinished()) ASSERT_FALSE(MainMenuFrame());
-        polls += InputScriptPolls();
+        int lapPolls = InputScriptPolls();
+        polls += lapPolls;
         StopInputScript();
         std::string end = EndOfLap();
         if (lap == 1) firstEnd = end;
+        if (Laps() > 1) std::printf("lap %d: %d polls, %s\n", lap, lapPolls, MemoryFigures().c_str());
         EXPECT_EQ("", FirstDifference(firstEnd, end)) << "lap " << lap << " ended elsewhere than the first";
     }
     std::printf("The road: %d laps, %d polls, %d saves, %d loads\n", Laps(), polls, Road.Saves, Road.Loads);
