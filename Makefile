@@ -10,7 +10,7 @@ XVFB   := xvfb-run -a -s "-screen 0 1280x1024x24"
 FUZZ_BUILD   ?= $(BUILD)-fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps configure build configure-checked build-checked run test test-plain test-checked soak bench fuzz fuzz-build clean
+.PHONY: all deps configure build configure-checked build-checked run test test-plain test-checked soak soak-checked bench fuzz fuzz-build clean
 
 all: build
 
@@ -56,11 +56,15 @@ test-plain: build fuzz-build
 test-checked: build-checked
 	cd $(CHECKED) && env -u DISPLAY SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen ctest --output-on-failure -j$(JOBS)
 
-# The long road of the whole game played again and again (SOAK_LAPS laps of new
-# games, about an hour in the plain build), each lap ending where the first did.
+# The long road of the whole game played again and again (SOAK_LAPS laps, each a
+# new run of the test program, about an hour in the plain build), each lap ending
+# where the first did; `make soak-checked` plays it in the checked build.
 SOAK_LAPS ?= 30
 soak: build
-	cd $(BUILD) && QV_SOAK=1 QV_SOAK_LAPS=$(SOAK_LAPS) SDL_AUDIODRIVER=dummy $(XVFB) ./test_shell_road --gtest_filter='SoakRoad.*'
+	@scripts/soak.sh $(BUILD) $(SOAK_LAPS)
+
+soak-checked: build-checked
+	@scripts/soak.sh $(CHECKED) $(SOAK_LAPS) checked
 
 bench: build
 	cd $(BUILD) && SDL_AUDIODRIVER=dummy $(XVFB) ./benchmarks

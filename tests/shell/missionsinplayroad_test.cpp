@@ -235,11 +235,6 @@ TEST_F(MissionsInPlayRoad, AFixerInTheBarOffersHisJobAndAcceptMakesItThePlayers)
     DialogueSpeed = 9;
     uint8_t offer = 0, kind = 0;
     bool asked = false, opened = false;
-    struct PageWatch {
-        std::string Shown;
-        int Polls = 0;
-    };
-    auto pages = std::make_shared<PageWatch>();
     // A fixer's job at Basin other than a passenger's (the new ship may have no
     // free cabin), its giver in the bar; a standing any job is open to.
     auto giverHere = [](int k) {
@@ -283,26 +278,10 @@ TEST_F(MissionsInPlayRoad, AFixerInTheBarOffersHisJobAndAcceptMakesItThePlayers)
                 TapKey(SDLK_RETURN, BoxHoldsOneOf(PlayerRow, {"I'm looking for work. You offering any?",
                                                               "You here for the beer, or do you need a pilot for hire?",
                                                               "You looking for somebody to do a job?"})),
-                {"the job told, page by page; the question: Up",
-                 [&, pages] {
-                     if (!PromptShown()) {
-                         // A full page waits for a key: Enter once it has stood still a while.
-                         std::string shown = ScreenRowText(HeRow) + ScreenRowText(HeRow + 8);
-                         pages->Polls = shown == pages->Shown ? pages->Polls + 1 : 0;
-                         pages->Shown = shown;
-                         if (pages->Polls == 40) {
-                             SDL_Event down = KeyDownEvent(SDLK_RETURN), up = KeyUpEvent(SDLK_RETURN);
-                             SDL_PushEvent(&down);
-                             SDL_PushEvent(&up);
-                         }
-                         opened = opened || BoxHoldsOneOf(HeRow, Openers)();
-                         return false;
-                     }
-                     opened = opened || BoxHoldsOneOf(HeRow, Openers)();
-                     return BoxHoldsOneOf(HeRow, {"What do you say, interested?",
-                                                  "Does that sound like something you could do?", "Have we got a deal?"})();
-                 },
-                 {KeyDownEvent(SDLK_UP), KeyUpEvent(SDLK_UP)}},
+                ListenToTheQuestion(HeRow, BoxHoldsOneOf(HeRow, {"What do you say, interested?",
+                                                                 "Does that sound like something you could do?",
+                                                                 "Have we got a deal?"}),
+                                    [&] { opened = opened || BoxHoldsOneOf(HeRow, Openers)(); }),
                 TapKey(SDLK_RETURN, AcceptChosen),
                 TapKey(SDLK_RETURN, BoxHoldsOneOf(PlayerRow, {"Sure. I need the cash.", "You've got yourself a deal.",
                                                               "Yeah. Sounds like a piece of cake."})),

@@ -38,12 +38,13 @@
 
 namespace {
 
+// The clock a scripted game re-seeds the generator from (when a base is peopled,
+// a ship's inside laid out, ...): a second per reading from the same start in
+// every test, so that a road plays alike at any hour and on any machine.
 uint32_t ScriptedSeconds = 0;
 uint32_t ScriptedSeedClock() { return ++ScriptedSeconds; }
 
 }  // namespace
-
-void RestartScriptedSeedClock() { ScriptedSeconds = 1'700'000'000; }
 
 void ShellScreenTest::SetUp() {
     CreateUserFolders();
@@ -57,7 +58,7 @@ void ShellScreenTest::SetUp() {
     // it runs in a process of its own: the title stars, and whatever else is
     // drawn at random, fall where they fall then.
     RestoreRandomGeneratorState(1);
-    RestartScriptedSeedClock();
+    ScriptedSeconds = 1'700'000'000;
     RandomSeedClock = ScriptedSeedClock;
     ScatterTitleStars();
 }
@@ -516,15 +517,16 @@ void PutShipAt(uint16_t x, uint16_t y) {
     CentreViewOnPlayer();
 }
 
-ScriptStepRecord ListenToTheQuestion(int heRow) {
+ScriptStepRecord ListenToTheQuestion(int heRow, std::function<bool()> question, std::function<void()> eachPoll) {
     struct Pages {
         std::string Shown;
         int Polls = 0;
     };
     auto pages = std::make_shared<Pages>();
     return {"the talk, page by page; the question: Up",
-            [pages, heRow] {
-                if (PromptShown()) return true;
+            [pages, heRow, question, eachPoll] {
+                if (eachPoll) eachPoll();
+                if (PromptShown()) return !question || question();
                 std::string shown = ScreenRowText(heRow) + ScreenRowText(heRow + 8);
                 pages->Polls = shown == pages->Shown ? pages->Polls + 1 : 0;
                 pages->Shown = shown;

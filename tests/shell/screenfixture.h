@@ -11,11 +11,6 @@
 #include "inputscript.h"
 #include "testenv.h"
 
-// The clock a scripted game re-seeds the generator from (when a base is peopled,
-// a ship's inside laid out, ...): a second per reading from a fixed start, so a
-// road plays alike at any hour and on any machine. Restarting it replays the draws.
-void RestartScriptedSeedClock();
-
 struct ShellScreenTest : ::testing::Test {
     TestFolder Folder;
     void SetUp() override;
@@ -135,8 +130,10 @@ uint8_t PlaceCharacterAt(uint8_t i, int x, int y);
 // The player's ship is where a flight would have brought it: the view and the grid follow.
 void PutShipAt(uint16_t x, uint16_t y);
 // A talk read page by page (Enter once a full page of the talk box at `heRow` has
-// stood still a while); ready at the Accept/Reject question, which it answers with Up.
-ScriptStepRecord ListenToTheQuestion(int heRow);
+// stood still a while); ready at the Accept/Reject question (and, if given, once
+// `question` holds there), which it answers with Up. `eachPoll` watches the talk go by.
+ScriptStepRecord ListenToTheQuestion(int heRow, std::function<bool()> question = {},
+                                     std::function<void()> eachPoll = {});
 // The person stands right of the player, at peace, neither dodging nor blocking.
 void StandBesideThePlayer(uint8_t i);
 

@@ -11,9 +11,9 @@
 // Each step waits for what the screen or the tables show, so the road is
 // fixed in polls, not in time: seeded at the start, it ends the same on any
 // machine. A step that fails stops the road and writes the screen and the
-// state into soakroad/ beside the test program. QV_SOAK=1 plays the road again
-// and again (QV_SOAK_LAPS times, 30 unless given), each lap a new game that
-// must end where the first ended.
+// state into soakroad/ beside the test program. `make soak` plays the road again
+// and again, each lap a new run of the program (scripts/soak.sh), and each lap
+// must end where the first ended (QV_SOAK_FIRST_END names the file that says where).
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -95,8 +95,30 @@ struct RoadRecord {
     std::string SavedName;
     int Saves = 0, Loads = 0;
     std::string Step;  // the step waited for
+    std::string ResidentAfterLoads;  // in a soak, the memory in use after each load
 };
 RoadRecord Road;
+
+// A lap of `make soak`: the file that holds the first lap's end, or null when the
+// road is not soaked. The first lap writes it, every later lap (a new program)
+// must end as it says.
+const char* SoakEndFile() {
+    const char* file = std::getenv("QV_SOAK_FIRST_END");
+    return file && *file ? file : nullptr;
+}
+
+// A figure of the process's memory as the kernel counts it ("VmRSS:" now,
+// "VmHWM:" at its peak), as /proc writes it.
+std::string MemoryFigure(const std::string& name) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind(name, 0) == 0) {
+            std::size_t start = line.find_first_not_of(" \t", name.size());
+            return start == std::string::npos ? "" : line.substr(start);
+        }
+    return "";
+}
 
 // Every table the saved game holds, field by field.
 std::string SavedState() { return WriteStateDigest(); }
@@ -222,6 +244,7 @@ ScriptStepRecord LoadedAsSaved(const std::string& how) {
                  },
                  [] {
                      Road.Loads++;
+                     if (SoakEndFile()) Road.ResidentAfterLoads += " " + MemoryFigure("VmRSS:");
                      std::string d = FirstDifference(Road.SavedState, Road.LoadedState);
                      Road.LoadedState.clear();
                      return d.empty() ? "" : "the loaded game differs from the saved one at " + d;
@@ -847,24 +870,18 @@ std::string EndOfLap() {
     return out.str();
 }
 
-// The process's resident memory now and at its peak, as the kernel counts them.
-std::string MemoryFigures() {
-    std::ifstream status("/proc/self/status");
-    std::string line, figures;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0 || line.rfind("VmHWM:", 0) == 0) {
-            std::size_t start = line.find_first_not_of(" \t", 6);
-            figures += (figures.empty() ? "" : ", ") + line.substr(0, 6) + " " + line.substr(start == std::string::npos ? 6 : start);
-        }
-    return figures;
-}
-
-int Laps() {
-    const char* soak = std::getenv("QV_SOAK");
-    if (!soak || std::string(soak) != "1") return 1;
-    const char* laps = std::getenv("QV_SOAK_LAPS");
-    int n = laps ? std::atoi(laps) : 30;
-    return n > 0 ? n : 1;
+// A lap of the soak: the first writes where it ended, each later one must end there.
+void CompareWithTheFirstLap(const std::string& end) {
+    const char* file = SoakEndFile();
+    if (!file) return;
+    std::ifstream first(file, std::ios::binary);
+    if (!first) {
+        std::ofstream(file, std::ios::binary) << end;
+        return;
+    }
+    std::ostringstream firstEnd;
+    firstEnd << first.rdbuf();
+    EXPECT_EQ("", FirstDifference(firstEnd.str(), end)) << "this lap ended elsewhere than the first";
 }
 
 }  // namespace
@@ -877,32 +894,18 @@ TEST_F(SoakRoad, TheWholeGamePlaysAndEverySaveLoadsBackAsItWasSaved) {
     fs::remove_all(Road.ReportFolder, ec);
     DialogueSpeed = 9;
     GameSpeed = 9;  // the shortest waits between frames, which decide nothing
-    std::string firstEnd;
-    int polls = 0;
-    for (int lap = 1; lap <= Laps(); lap++) {
-        // Every lap a new player's folder and the generator as the program starts.
-        std::unique_ptr<TestFolder> lapFolder;
-        if (lap > 1) {
-            lapFolder = std::make_unique<TestFolder>();
-            CreateUserFolders();
-            RestoreRandomGeneratorState(1);
-            RestartScriptedSeedClock();
-            ScatterTitleStars();
-        }
-        ResumeSlot = 0;
-        LapRecord record;
-        StartInputScript(TheRoad(record), StepPollLimit + 100);
-        while (!InputScriptFinished()) ASSERT_FALSE(MainMenuFrame());
-        int lapPolls = InputScriptPolls();
-        polls += lapPolls;
-        StopInputScript();
-        std::string end = EndOfLap();
-        if (lap == 1) firstEnd = end;
-        if (Laps() > 1) std::printf("lap %d: %d polls, %s\n", lap, lapPolls, MemoryFigures().c_str());
-        EXPECT_EQ("", FirstDifference(firstEnd, end)) << "lap " << lap << " ended elsewhere than the first";
-    }
-    std::printf("The road: %d laps, %d polls, %d saves, %d loads\n", Laps(), polls, Road.Saves, Road.Loads);
-    EXPECT_EQ(Road.Saves + Laps(), Road.Loads) << "every save loaded, and the last once more by RESUME";
+    ResumeSlot = 0;
+    LapRecord record;
+    StartInputScript(TheRoad(record), StepPollLimit + 100);
+    while (!InputScriptFinished()) ASSERT_FALSE(MainMenuFrame());
+    int polls = InputScriptPolls();
+    StopInputScript();
+    CompareWithTheFirstLap(EndOfLap());
+    std::printf("The road: %d polls, %d saves, %d loads\n", polls, Road.Saves, Road.Loads);
+    if (SoakEndFile())
+        std::printf("Memory: peak %s; in use after each load:%s\n", MemoryFigure("VmHWM:").c_str(),
+                    Road.ResidentAfterLoads.c_str());
+    EXPECT_EQ(Road.Saves + 1, Road.Loads) << "every save loaded, and the last once more by RESUME";
     GameSpeed = 6;
     DialogueSpeed = 5;
 }
