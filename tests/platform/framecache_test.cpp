@@ -2,8 +2,10 @@
 // persists, and what the window shows must be the very pixels of drawing every cell,
 // at every cell size, letterboxed or scaled, after a resize and a fullscreen switch.
 #include <SDL.h>
+#include <SDL_opengl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <random>
@@ -16,12 +18,76 @@
 #include "platform/movie.h"
 #include "platform/screen.h"
 #include "platform/video.h"
+#include "platform/windowcopy.h"
 #include "testenv.h"
 #include "testwindow.h"
 
 namespace {
 
 std::mt19937 Rolls;
+
+// A rectangle of the back buffer (lower left corner, y up) filled with one colour.
+void FillBackRectangle(int x, int y, int width, int height, float red, float green, float blue) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x, y, width, height);
+    glClearColor(red, green, blue, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glClearColor(0, 0, 0, 0);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+// The pixels of the window (top row first) that are of the given colour, as a rectangle
+// top, left, width, height (all 0 when there are none) and their count.
+struct ColourSpanRecord {
+    int Left, Top, Width, Height, Count;
+};
+ColourSpanRecord SpanOf(const std::vector<uint8_t>& rgb, int width, uint8_t r, uint8_t g, uint8_t b) {
+    int left = width, top = 1 << 20, right = -1, bottom = -1, count = 0;
+    for (size_t i = 0; i + 2 < rgb.size(); i += 3) {
+        if (rgb[i] != r || rgb[i + 1] != g || rgb[i + 2] != b) continue;
+        int x = static_cast<int>(i / 3) % width, y = static_cast<int>(i / 3) / width;
+        left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+        count++;
+    }
+    if (!count) return {0, 0, 0, 0, 0};
+    return {left, top, right - left + 1, bottom - top + 1, count};
+}
+
+// The window's back buffer, never swapped, keeps what was drawn into it from frame to
+// frame, and the copy puts just the rectangle asked for into the window.
+TEST(WindowCopy, TheBackBufferKeepsItsPictureAndTheCopyShowsJustTheRectangle) {
+    TestFolder folder;
+    ASSERT_TRUE(OpenTestWindow(640, 400)) << SDL_GetError();
+    if (!WindowCopyAvailable()) {
+        CloseTestWindow();
+        GTEST_SKIP() << "no X11 window with the copy";
+    }
+    FillBackRectangle(0, 0, 640, 400, 1, 0, 0);
+    CopyToWindow(0, 0, 640, 400);
+    FillBackRectangle(100, 50, 40, 30, 0, 1, 0);  // drawn, not yet shown
+    for (int frame = 0; frame < 5; frame++) {
+        CopyToWindow(600, 350, 8, 8);  // a red corner again
+        SDL_Delay(10);
+        SDL_PumpEvents();
+    }
+    std::vector<uint8_t> window = ReadWindowPixels(640, 400);
+    ASSERT_EQ(640u * 400 * 3, window.size());
+    EXPECT_EQ(640 * 400, SpanOf(window, 640, 255, 0, 0).Count);
+    // Frames later the square is still in the back buffer: the copy shows it, and only it.
+    CopyToWindow(100, 50, 40, 30);
+    window = ReadWindowPixels(640, 400);
+    ColourSpanRecord green = SpanOf(window, 640, 0, 255, 0);
+    EXPECT_EQ(100, green.Left);
+    EXPECT_EQ(400 - 50 - 30, green.Top);
+    EXPECT_EQ(40, green.Width);
+    EXPECT_EQ(30, green.Height);
+    EXPECT_EQ(40 * 30, green.Count);
+    // A copy one row short leaves that row as it was.
+    FillBackRectangle(300, 200, 10, 10, 0, 0, 1);
+    CopyToWindow(300, 200, 10, 9);
+    EXPECT_EQ(90, SpanOf(ReadWindowPixels(640, 400), 640, 0, 0, 255).Count);
+    CloseTestWindow();
+}
 
 uint8_t Roll(int below) { return static_cast<uint8_t>(Rolls() % static_cast<unsigned>(below)); }
 

@@ -16,6 +16,10 @@ void CloseTestWindow();
 // llvmpipe under X hands back no front buffer.
 std::vector<uint8_t> ReadDrawnPixels(int width, int height);
 
+// What the window shows, as the player sees it, as RGB bytes, top row first: read from the
+// X server, after what was sent to it has been done. Empty where the window is not X11's.
+std::vector<uint8_t> ReadWindowPixels(int width, int height);
+
 // Draws the frame as PresentScreen does (without the swap), reads it, draws every cell
 // straight into the window as a full draw does, reads that, and compares the two byte
 // for byte: empty when they are equal, else the first pixel that differs.

@@ -1,0 +1,14 @@
+// Copies of rectangles of the window's back buffer into the window, for an X11 window
+// whose GLX context has the copy (GLX_MESA_copy_sub_buffer). With it the back buffer
+// can hold the picture from frame to frame, never swapped, and a frame puts in the
+// window only the pixels that changed: a software renderer's swap copies the whole
+// window every frame.
+#pragma once
+
+// Whether the current context draws into MainWindow through GLX and offers the copy;
+// looked up again for each new context.
+bool WindowCopyAvailable();
+
+// Copies the rectangle of the back buffer with its lower left corner at (x, y), in
+// OpenGL's window pixels (y up), into the window.
+void CopyToWindow(int x, int y, int width, int height);
