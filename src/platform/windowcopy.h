@@ -9,6 +9,12 @@
 // looked up again for each new context.
 bool WindowCopyAvailable();
 
+// After the window's size may have changed (and before the first copy): the buffers are
+// swapped once, since a software renderer looks at the window's size for its back
+// buffer only at a swap, and that size is noted; copies are kept within it. The back
+// buffer is then cleared; the caller draws the whole picture into it.
+void FollowWindowBuffer();
+
 // Copies the rectangle of the back buffer with its lower left corner at (x, y), in
-// OpenGL's window pixels (y up), into the window.
+// OpenGL's window pixels (y up), into the window; nothing of it beyond the back buffer.
 void CopyToWindow(int x, int y, int width, int height);

@@ -48,7 +48,21 @@ std::vector<uint8_t> ReadWindowPixels(int width, int height) {
     XDestroyImage(image);
     return rgb;
 }
+
+bool SpoilWindow() {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(MainWindow, &info) || info.subsystem != SDL_SYSWM_X11) return false;
+    Display* display = info.info.x11.display;
+    GC gc = XCreateGC(display, info.info.x11.window, 0, nullptr);
+    XSetForeground(display, gc, WhitePixel(display, DefaultScreen(display)));
+    XFillRectangle(display, info.info.x11.window, gc, 0, 0, 65535, 65535);
+    XFreeGC(display, gc);
+    XSync(display, False);
+    return true;
+}
 #else
 std::vector<uint8_t> ReadWindowPixels(int, int) { return {}; }
+bool SpoilWindow() { return false; }
 #endif
 
