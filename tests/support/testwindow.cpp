@@ -24,6 +24,7 @@ bool OpenTestWindow(int width, int height, bool keepAspect, bool setUpVideo) {
     MainWindow = SDL_CreateWindow("Quorvane Sector test", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                   height, SDL_WINDOW_OPENGL);
     if (!MainWindow) return false;
+    KeepWindowApart();
     GLContext = SDL_GL_CreateContext(MainWindow);
     if (!GLContext) return false;
     SDL_GL_SetSwapInterval(0);

@@ -20,6 +20,11 @@ std::vector<uint8_t> ReadDrawnPixels(int width, int height);
 // X server, after what was sent to it has been done. Empty where the window is not X11's.
 std::vector<uint8_t> ReadWindowPixels(int width, int height);
 
+// Under X11 the window gets a picture of its own that the X server keeps and shows
+// (Composite's redirection): the windows of tests running side by side on one X server
+// overlap, and a window read back must give its own pixels. OpenTestWindow calls it.
+void KeepWindowApart();
+
 // Paints the X11 window white through the X server, as a window over it leaves it
 // spoilt until the game shows its picture again; false where the window is not X11's.
 bool SpoilWindow();

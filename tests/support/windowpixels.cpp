@@ -4,6 +4,7 @@
 #include <SDL_syswm.h>
 #if defined(SDL_VIDEO_DRIVER_X11)
 #include <X11/Xutil.h>
+#include <X11/extensions/Xcomposite.h>
 #endif
 
 #include <cstdint>
@@ -49,6 +50,16 @@ std::vector<uint8_t> ReadWindowPixels(int width, int height) {
     return rgb;
 }
 
+void KeepWindowApart() {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(MainWindow, &info) || info.subsystem != SDL_SYSWM_X11) return;
+    int event, error;
+    if (!XCompositeQueryExtension(info.info.x11.display, &event, &error)) return;
+    XCompositeRedirectWindow(info.info.x11.display, info.info.x11.window, CompositeRedirectAutomatic);
+    XSync(info.info.x11.display, False);
+}
+
 bool SpoilWindow() {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
@@ -63,6 +74,17 @@ bool SpoilWindow() {
 }
 #else
 std::vector<uint8_t> ReadWindowPixels(int, int) { return {}; }
+void KeepWindowApart() {}
+void KeepWindowApart() {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(MainWindow, &info) || info.subsystem != SDL_SYSWM_X11) return;
+    int event, error;
+    if (!XCompositeQueryExtension(info.info.x11.display, &event, &error)) return;
+    XCompositeRedirectWindow(info.info.x11.display, info.info.x11.window, CompositeRedirectAutomatic);
+    XSync(info.info.x11.display, False);
+}
+
 bool SpoilWindow() { return false; }
 #endif
 
