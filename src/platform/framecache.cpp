@@ -48,10 +48,12 @@ struct CellAreaRecord {
     int Left, Top, Right, Bottom;
 };
 
-// A few rectangles copy the scattered changes of a frame (people walking in different
-// rows) with far fewer pixels than the one rectangle around them all; each copy has a
-// cost of its own, so they are kept few.
+// A few rectangles copy the scattered changes of a frame (the player's surroundings,
+// a person far off, the mouse cell) with far fewer pixels than the one rectangle around
+// them all; but each copy has a cost of its own, about that of copying a block of a
+// hundred cells (measured on the software renderer), so nearer changes share one.
 constexpr int MaxCopies = 8;
+constexpr int JoinedCells = 96;
 
 // What the window has not yet been given of the picture in its back buffer.
 struct PendingCopyRecord {
@@ -279,8 +281,8 @@ CellAreaRecord Joined(const CellAreaRecord& a, const CellAreaRecord& b) {
     return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right), std::max(a.Bottom, b.Bottom)};
 }
 
-// A changed cell joins the area it adds fewest cells to when that is no more than a
-// small block's worth; else it starts an area of its own while there are few.
+// A changed cell joins the area it adds fewest cells to when that is no more than
+// JoinedCells; else it starts an area of its own while there are few.
 void NoteForCopy(int x, int y) {
     PendingCopyRecord& p = Kept.Pending;
     CellAreaRecord cell{x, y, x, y};
@@ -289,7 +291,7 @@ void NoteForCopy(int x, int y) {
         int growth = Cells(Joined(p.Areas[i], cell)) - Cells(p.Areas[i]);
         if (growth < bestGrowth) best = i, bestGrowth = growth;
     }
-    if (best >= 0 && (bestGrowth <= 4 || p.Count == MaxCopies)) {
+    if (best >= 0 && (bestGrowth <= JoinedCells || p.Count == MaxCopies)) {
         p.Areas[best] = Joined(p.Areas[best], cell);
         return;
     }
