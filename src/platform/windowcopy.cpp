@@ -55,9 +55,8 @@ bool GlxLoaded() {
     return found;
 }
 
+// The answer of the last look-up, for the copies that follow it.
 struct WindowCopyRecord {
-    // What the answer below is for: a new context or window asks again.
-    SDL_GLContext Context;
     Display* XDisplay;
     Window XWindow;
     bool Available;
@@ -89,20 +88,23 @@ bool LookUpCopy(WindowCopyRecord& c) {
 }  // namespace
 
 #if defined(SDL_VIDEO_DRIVER_X11)
+// Looked up afresh each time (a few calls that ask nothing of the X server but the
+// window's information SDL holds): a context or window that is new may sit at the
+// address of an old one.
 bool WindowCopyAvailable() {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
+    Copier.Available = false;
     if (!GLContext || !MainWindow || !SDL_GetWindowWMInfo(MainWindow, &info) || info.subsystem != SDL_SYSWM_X11)
         return false;
-    if (Copier.Context != GLContext || Copier.XDisplay != info.info.x11.display || Copier.XWindow != info.info.x11.window) {
-        Copier = {GLContext, info.info.x11.display, info.info.x11.window, false, nullptr, 0, 0};
-        Copier.Available = LookUpCopy(Copier);
-    }
+    if (Copier.XDisplay != info.info.x11.display || Copier.XWindow != info.info.x11.window)
+        Copier = {info.info.x11.display, info.info.x11.window, false, nullptr, 0, 0};
+    Copier.Available = LookUpCopy(Copier);
     return Copier.Available;
 }
 
 void FollowWindowBuffer() {
-    if (!WindowCopyAvailable()) return;
+    if (!Copier.Available) return;
     // The swap shows what the back buffer holds, the picture the window already shows.
     SDL_GL_SwapWindow(MainWindow);
     glClear(GL_COLOR_BUFFER_BIT);  // the renderer takes the new size before it draws
@@ -115,7 +117,7 @@ void FollowWindowBuffer() {
 }
 
 void CopyToWindow(int x, int y, int width, int height) {
-    if (!WindowCopyAvailable()) return;
+    if (!Copier.Available) return;
     int right = std::min(x + width, Copier.BufferWidth), top = std::min(y + height, Copier.BufferHeight);
     x = std::max(x, 0);
     y = std::max(y, 0);

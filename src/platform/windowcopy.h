@@ -5,8 +5,9 @@
 // window every frame.
 #pragma once
 
-// Whether the current context draws into MainWindow through GLX and offers the copy;
-// looked up again for each new context.
+// Whether the current context draws into MainWindow through GLX and offers the copy.
+// The two calls below use the answer of the last call: the kept picture asks once for
+// each new context.
 bool WindowCopyAvailable();
 
 // After the window's size may have changed (and before the first copy): the buffers are
