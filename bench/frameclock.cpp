@@ -1,6 +1,7 @@
 #include "frameclock.h"
 
 #include <SDL.h>
+#include <SDL_opengl.h>
 
 #include <algorithm>
 #include <chrono>
@@ -30,7 +31,7 @@ double MsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-Clock::time_point LastSwap;
+Clock::time_point LastFrameEnd;
 
 // The main thread's processor time in ms: the game's work as the machine's load
 // does not stretch it (a frame preempted by another program's job costs no more).
@@ -40,7 +41,7 @@ double ThreadCpuMs() {
     return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
-double LastSwapCpu = 0, WaitedCpu = 0;
+double LastFrameEndCpu = 0, WaitedCpu = 0;
 
 // With QV_FRAME_STEPS=ms set, the main thread's processor time between two traced
 // steps of the game goes to the earlier step, so that the slow frames (more than
@@ -83,7 +84,7 @@ void CloseStepFrame(double nowCpu, double work) {
         }
     }
     StepTimes.Frame.clear();
-    StepTimes.Current = "after swap";
+    StepTimes.Current = "after presentation";
 }
 
 void PrintStepTimes() {
@@ -103,39 +104,31 @@ void PrintStepTimes() {
 FrameClockRecord FrameClock;
 
 extern "C" {
-void __real_SDL_GL_SwapWindow(SDL_Window* window);
 void __real__Z7DelayMss(int16_t ms);
 void __real__Z13PresentScreenv();
 
-// The presentation of a frame, from PresentScreen's start to the end of its swap.
-Clock::time_point PresentStart;
-double PresentStartCpu = 0;
-bool Presenting = false;
-
+// A frame ends when PresentScreen has put it in the window (by a swap, or by copies of
+// what changed), the renderer's work finished. Its presentation runs from
+// PresentScreen's start to that end.
 void __wrap__Z13PresentScreenv() {
-    PresentStart = Clock::now();
-    PresentStartCpu = ThreadCpuMs();
+    Clock::time_point presentStart = Clock::now();
+    double presentStartCpu = ThreadCpuMs();
     if (StepTimes.On) TraceStepTime("(presentation)", 0);
-    Presenting = true;
     __real__Z13PresentScreenv();
-    Presenting = false;
-}
-
-void __wrap_SDL_GL_SwapWindow(SDL_Window* window) {
-    __real_SDL_GL_SwapWindow(window);
+    glFinish();
     Clock::time_point now = Clock::now();
     double nowCpu = ThreadCpuMs();
-    double work = std::chrono::duration<double, std::milli>(now - LastSwap).count() - FrameClock.Waited;
-    double presented = Presenting ? std::chrono::duration<double, std::milli>(now - PresentStart).count() : 0;
-    double cpu = nowCpu - LastSwapCpu - WaitedCpu - (Presenting ? nowCpu - PresentStartCpu : 0);
+    double work = std::chrono::duration<double, std::milli>(now - LastFrameEnd).count() - FrameClock.Waited;
+    double presented = std::chrono::duration<double, std::milli>(now - presentStart).count();
+    double cpu = nowCpu - LastFrameEndCpu - WaitedCpu - (nowCpu - presentStartCpu);
     if (FrameClock.Measuring) {
         FrameClock.Work.push_back(work);
         FrameClock.GameWork.push_back(work - presented);
         FrameClock.GameCpu.push_back(cpu);
     }
     CloseStepFrame(nowCpu, cpu);
-    LastSwap = now;
-    LastSwapCpu = nowCpu;
+    LastFrameEnd = now;
+    LastFrameEndCpu = nowCpu;
     FrameClock.Waited = 0;
     WaitedCpu = 0;
 }

@@ -1,6 +1,7 @@
-// The running game's frames, timed from its swaps and its waits: a swap ends each
-// frame, and what the frame waited (DelayMs) is taken out of its interval. The
-// benchmarks program is linked with --wrap for both calls.
+// The running game's frames, timed from its presentations and its waits: the end of
+// PresentScreen (the renderer's work finished) ends each frame, and what the frame
+// waited (DelayMs) is taken out of its interval. The benchmarks program is linked with
+// --wrap for both calls.
 #pragma once
 #include <benchmark/benchmark.h>
 
@@ -11,9 +12,9 @@
 
 struct FrameClockRecord {
     bool Measuring = false;
-    double Waited = 0;          // ms waited since the last swap
+    double Waited = 0;          // ms waited since the last frame's end
     std::vector<double> Work;   // each measured frame's own work, in ms
-    std::vector<double> GameWork;  // the same less its presentation (PresentScreen to the swap)
+    std::vector<double> GameWork;  // the same less its presentation (PresentScreen)
     std::vector<double> GameCpu;   // the main thread's processor time for that work
 };
 extern FrameClockRecord FrameClock;

@@ -78,8 +78,9 @@ bool OpenBenchWindow(benchmark::State& state, int width, int height) {
     return false;
 }
 
-// Each round draws the screen (outside the time) and presents it. The counters give the
-// cells and quads a frame sends.
+// Each round draws the screen (outside the time) and presents it, until the renderer
+// has finished. The counters give the cells and quads a frame sends, and the rectangles
+// copied into the window where its back buffer keeps the picture.
 template <typename Draw, typename Present = void (*)()>
 void PresentLoop(benchmark::State& state, Draw draw, Present present = PresentScreen) {
     int glyph = static_cast<int>(state.range(0));
@@ -91,20 +92,23 @@ void PresentLoop(benchmark::State& state, Draw draw, Present present = PresentSc
         draw(frame);
         present();
     }
-    double cells = 0, quads = 0, cpu = 0;
+    double cells = 0, quads = 0, copies = 0, cpu = 0;
     for (auto _ : state) {
         draw(frame++);
         Clock::time_point start = Clock::now();
         double cpuStart = ProcessCpuMs();
         present();
+        glFinish();  // a frame shown by copies may leave the renderer's work pending
         cpu += ProcessCpuMs() - cpuStart;
         state.SetIterationTime(MsSince(start) / 1000.0);
         cells += LastPresentCount.Cells;
         quads += LastPresentCount.Quads;
+        copies += LastPresentCount.Copies;
     }
     state.counters["cpu_ms"] = benchmark::Counter(cpu, benchmark::Counter::kAvgIterations);
     state.counters["cells"] = benchmark::Counter(cells, benchmark::Counter::kAvgIterations);
     state.counters["quads"] = benchmark::Counter(quads, benchmark::Counter::kAvgIterations);
+    state.counters["copies"] = benchmark::Counter(copies, benchmark::Counter::kAvgIterations);
     CloseTestWindow();
 }
 

@@ -3,11 +3,14 @@
 #include <SDL.h>
 #include <SDL_opengl.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "platform/log.h"
 #include "platform/screen.h"
 #include "platform/video.h"
+#include "platform/windowcopy.h"
 
 PresentCountRecord LastPresentCount{};
 
@@ -40,6 +43,25 @@ struct KeptLayoutRecord {
 // and colour drawn over it (0 and 0, which draw nothing, where there is none).
 using HeldCells = std::array<uint32_t, CellCount>;
 
+// Cells from Left to Right and Top to Bottom, both included.
+struct CellAreaRecord {
+    int Left, Top, Right, Bottom;
+};
+
+// A few rectangles copy the scattered changes of a frame (the player's surroundings,
+// a person far off, the mouse cell) with far fewer pixels than the one rectangle around
+// them all; but each copy has a cost of its own, about that of copying a block of a
+// hundred cells (measured on the software renderer), so nearer changes share one.
+constexpr int MaxCopies = 8;
+constexpr int JoinedCells = 96;
+
+// What the window has not yet been given of the picture in its back buffer.
+struct PendingCopyRecord {
+    bool Whole;  // the whole window: after a full draw, or when the window was exposed again
+    int Count;
+    CellAreaRecord Areas[MaxCopies];
+};
+
 struct KeptPictureRecord {
     SDL_GLContext Context;  // the context the names below belong to
     bool Unavailable;       // that context has no usable framebuffer object
@@ -48,6 +70,10 @@ struct KeptPictureRecord {
     KeptLayoutRecord Layout;
     bool Stale;  // the next frame draws every cell
     HeldCells Held;
+    // The picture is the window's own back buffer, never swapped: each frame copies the
+    // cells it changed into the window (platform/windowcopy.h), where the context can.
+    bool InBackBuffer;
+    PendingCopyRecord Pending;
 };
 
 KeptPictureRecord Kept{};
@@ -108,7 +134,9 @@ KeptLayoutRecord CurrentLayout() {
 void AdoptContext() {
     Kept = {};
     Kept.Context = GLContext;
-    Kept.Unavailable = !LoadFramebufferCalls(Kept.Calls);
+    Kept.InBackBuffer = WindowCopyAvailable();
+    Kept.Stale = true;
+    Kept.Unavailable = !Kept.InBackBuffer && !LoadFramebufferCalls(Kept.Calls);
 }
 
 bool SayUnavailable() {
@@ -123,6 +151,11 @@ bool KeptPictureReady() {
     if (Kept.Context != GLContext) AdoptContext();
     if (Kept.Unavailable) return SayUnavailable();
     KeptLayoutRecord layout = CurrentLayout();
+    if (Kept.InBackBuffer) {
+        if (!(layout == Kept.Layout)) Kept.Stale = true;
+        Kept.Layout = layout;
+        return true;
+    }
     // A framebuffer this context does not know was lost with an earlier context: its
     // names may mean other objects now, so they are dropped, not deleted.
     bool lost = Kept.Framebuffer && !Kept.Calls.IsFramebuffer(Kept.Framebuffer);
@@ -242,9 +275,86 @@ void ShowKeptPicture() {
     LastPresentCount.Quads++;
 }
 
+int Cells(const CellAreaRecord& a) { return (a.Right - a.Left + 1) * (a.Bottom - a.Top + 1); }
+
+CellAreaRecord Joined(const CellAreaRecord& a, const CellAreaRecord& b) {
+    return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right), std::max(a.Bottom, b.Bottom)};
+}
+
+// A changed cell joins the area it adds fewest cells to when that is no more than
+// JoinedCells; else it starts an area of its own while there are few.
+void NoteForCopy(int x, int y) {
+    PendingCopyRecord& p = Kept.Pending;
+    CellAreaRecord cell{x, y, x, y};
+    int best = -1, bestGrowth = CellCount;
+    for (int i = 0; i < p.Count; i++) {
+        int growth = Cells(Joined(p.Areas[i], cell)) - Cells(p.Areas[i]);
+        if (growth < bestGrowth) best = i, bestGrowth = growth;
+    }
+    if (best >= 0 && (bestGrowth <= JoinedCells || p.Count == MaxCopies)) {
+        p.Areas[best] = Joined(p.Areas[best], cell);
+        return;
+    }
+    p.Areas[p.Count++] = cell;
+}
+
+// The picture kept in the window's back buffer: the changed cells are drawn there and
+// noted for the copy. A stale picture, or a frame with most cells new, is drawn whole
+// by the caller, as without a kept picture, and copied whole.
+bool DrawIntoBackBuffer(int count, const HeldCells& wanted) {
+    if (Kept.Stale) FollowWindowBuffer();
+    bool whole = Kept.Stale || CheaperStraight(count, wanted);
+    Kept.Held = wanted;
+    Kept.Stale = false;
+    if (whole) {
+        Kept.Pending.Whole = true;
+        return false;
+    }
+    if (count == 0) return true;
+    DrawChangedCells(count, wanted);
+    for (int i = 0; i < count; i++) NoteForCopy(ChangedCells[i] / ScreenRows, ChangedCells[i] % ScreenRows);
+    return true;
+}
+
+// The window pixels an area of cells covers, with a pixel to spare on each side for
+// the rounding of a scaled picture, copied into the window (whose y runs up).
+void CopyArea(const CellAreaRecord& a) {
+    const KeptLayoutRecord& l = Kept.Layout;
+    double scaleX = static_cast<double>(l.ViewportWidth) / std::max<int>(l.LogicalWidth, 1);
+    double scaleY = static_cast<double>(l.ViewportHeight) / std::max<int>(l.LogicalHeight, 1);
+    auto pixel = [](double logical, double scale, int spare, int size) {
+        double p = spare < 0 ? std::floor(logical * scale) : std::ceil(logical * scale);
+        return std::clamp(static_cast<int>(p) + spare, 0, size);
+    };
+    int left = pixel(a.Left * l.Glyph + l.OffsetX, scaleX, -1, l.ViewportWidth);
+    int right = pixel((a.Right + 1) * l.Glyph + l.OffsetX, scaleX, 1, l.ViewportWidth);
+    int top = pixel(a.Top * l.Glyph + l.OffsetY, scaleY, -1, l.ViewportHeight);
+    int bottom = pixel((a.Bottom + 1) * l.Glyph + l.OffsetY, scaleY, 1, l.ViewportHeight);
+    CopyToWindow(left, l.ViewportHeight - bottom, right - left, bottom - top);
+}
+
 }  // namespace
 
 void ForceFullRedraw() { Kept.Stale = true; }
+
+void ForceWholeCopy() { Kept.Pending.Whole = true; }
+
+void ShowFrame() {
+    if (!Kept.InBackBuffer || Kept.Context != GLContext) {
+        SDL_GL_SwapWindow(MainWindow);
+        return;
+    }
+    PendingCopyRecord& p = Kept.Pending;
+    if (p.Whole) {
+        int width = 0, height = 0;
+        SDL_GL_GetDrawableSize(MainWindow, &width, &height);
+        CopyToWindow(0, 0, width, height);
+    } else {
+        for (int i = 0; i < p.Count; i++) CopyArea(p.Areas[i]);
+    }
+    LastPresentCount.Copies = static_cast<uint8_t>(p.Whole ? 1 : p.Count);
+    p = {};
+}
 
 bool DrawKeptPicture() {
     if (!KeptPictureReady()) return false;
@@ -253,6 +363,7 @@ bool DrawKeptPicture() {
     int count = 0;
     for (int i = 0; i < CellCount; i++)
         if (wanted[i] != Kept.Held[i]) ChangedCells[count++] = i;
+    if (Kept.InBackBuffer) return DrawIntoBackBuffer(count, wanted);
     // The picture falls behind and is drawn whole once the changes settle; the cells
     // are noted all the same, so that the next frame's count is of its own changes.
     if (CheaperStraight(count, wanted)) {

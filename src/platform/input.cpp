@@ -1,5 +1,6 @@
 #include "platform/input.h"
 
+#include "platform/framecache.h"
 #include "platform/glyphs.h"
 #include "platform/runstate.h"
 #include "platform/startup.h"
@@ -68,8 +69,12 @@ void HandleKeyDown(const SDL_KeyboardEvent& e) {
 
 void HandleWindowEvent(const SDL_WindowEvent& e) {
     switch (e.event) {
-        case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_EXPOSED:
+            // What the window showed is gone; the picture kept in the back buffer is not.
+            ForceWholeCopy();
+            WindowVisible = true;
+            break;
+        case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_RESTORED:
             WindowVisible = true;

@@ -284,7 +284,7 @@ void DrawScreenFrame() {
 
 void PresentScreen() {
     DrawScreenFrame();
-    SDL_GL_SwapWindow(MainWindow);
+    ShowFrame();
 }
 
 void ToggleFullscreen() {

@@ -61,10 +61,11 @@ struct OverlayCellRecord {
 };
 int FrameOverlayCells(OverlayCellRecord (&cells)[3]);
 
-// Puts the whole screen with its banner and overlay in the window, then swaps the
-// window's buffers. Only the cells that changed are drawn (platform/framecache.h).
+// Puts the whole screen with its banner and overlay in the window, then shows it
+// (ShowFrame: a swap, or a copy of what changed). Only the cells that changed are
+// drawn (platform/framecache.h).
 void PresentScreen();
-// Everything PresentScreen does before the swap.
+// Everything PresentScreen does before showing the frame.
 void DrawScreenFrame();
 // Clears and draws every cell and the overlay into what is bound for drawing: the
 // window when there is no kept picture, or the kept picture when it is drawn whole.

@@ -2,8 +2,10 @@
 // persists, and what the window shows must be the very pixels of drawing every cell,
 // at every cell size, letterboxed or scaled, after a resize and a fullscreen switch.
 #include <SDL.h>
+#include <SDL_opengl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <random>
@@ -16,12 +18,77 @@
 #include "platform/movie.h"
 #include "platform/screen.h"
 #include "platform/video.h"
+#include "platform/windowcopy.h"
 #include "testenv.h"
 #include "testwindow.h"
 
 namespace {
 
 std::mt19937 Rolls;
+
+// A rectangle of the back buffer (lower left corner, y up) filled with one colour.
+void FillBackRectangle(int x, int y, int width, int height, float red, float green, float blue) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x, y, width, height);
+    glClearColor(red, green, blue, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glClearColor(0, 0, 0, 0);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+// The pixels of the window (top row first) that are of the given colour, as a rectangle
+// top, left, width, height (all 0 when there are none) and their count.
+struct ColourSpanRecord {
+    int Left, Top, Width, Height, Count;
+};
+ColourSpanRecord SpanOf(const std::vector<uint8_t>& rgb, int width, uint8_t r, uint8_t g, uint8_t b) {
+    int left = width, top = 1 << 20, right = -1, bottom = -1, count = 0;
+    for (size_t i = 0; i + 2 < rgb.size(); i += 3) {
+        if (rgb[i] != r || rgb[i + 1] != g || rgb[i + 2] != b) continue;
+        int x = static_cast<int>(i / 3) % width, y = static_cast<int>(i / 3) / width;
+        left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+        count++;
+    }
+    if (!count) return {0, 0, 0, 0, 0};
+    return {left, top, right - left + 1, bottom - top + 1, count};
+}
+
+// The window's back buffer, never swapped, keeps what was drawn into it from frame to
+// frame, and the copy puts just the rectangle asked for into the window.
+TEST(WindowCopy, TheBackBufferKeepsItsPictureAndTheCopyShowsJustTheRectangle) {
+    TestFolder folder;
+    ASSERT_TRUE(OpenTestWindow(640, 400)) << SDL_GetError();
+    if (!WindowCopyAvailable()) {
+        CloseTestWindow();
+        GTEST_SKIP() << "no X11 window with the copy";
+    }
+    FollowWindowBuffer();
+    FillBackRectangle(0, 0, 640, 400, 1, 0, 0);
+    CopyToWindow(0, 0, 640, 400);
+    FillBackRectangle(100, 50, 40, 30, 0, 1, 0);  // drawn, not yet shown
+    for (int frame = 0; frame < 5; frame++) {
+        CopyToWindow(600, 350, 8, 8);  // a red corner again
+        SDL_Delay(10);
+        SDL_PumpEvents();
+    }
+    std::vector<uint8_t> window = ReadWindowPixels(640, 400);
+    ASSERT_EQ(640u * 400 * 3, window.size());
+    EXPECT_EQ(640 * 400, SpanOf(window, 640, 255, 0, 0).Count);
+    // Frames later the square is still in the back buffer: the copy shows it, and only it.
+    CopyToWindow(100, 50, 40, 30);
+    window = ReadWindowPixels(640, 400);
+    ColourSpanRecord green = SpanOf(window, 640, 0, 255, 0);
+    EXPECT_EQ(100, green.Left);
+    EXPECT_EQ(400 - 50 - 30, green.Top);
+    EXPECT_EQ(40, green.Width);
+    EXPECT_EQ(30, green.Height);
+    EXPECT_EQ(40 * 30, green.Count);
+    // A copy one row short leaves that row as it was.
+    FillBackRectangle(300, 200, 10, 10, 0, 0, 1);
+    CopyToWindow(300, 200, 10, 9);
+    EXPECT_EQ(90, SpanOf(ReadWindowPixels(640, 400), 640, 0, 0, 255).Count);
+    CloseTestWindow();
+}
 
 uint8_t Roll(int below) { return static_cast<uint8_t>(Rolls() % static_cast<unsigned>(below)); }
 
@@ -92,14 +159,21 @@ struct WindowCaseRecord {
     const char* Name;
     int Width, Height;
     const char* HiddenExtension;  // told to the driver to hide, or null
+    bool InATexture;              // drawn through EGL, so that even an X11 window keeps the picture in a texture
 };
 
-// A window whose OpenGL context lacks the given extension (null: hides nothing).
-bool OpenWindowWithout(const char* extension, int width, int height) {
+// A window whose OpenGL context lacks the given extension (null: hides nothing); in a
+// texture, its context is EGL's, which has no copy of rectangles into the window.
+bool OpenWindowWithout(const char* extension, int width, int height, bool inATexture = true) {
     if (extension) setenv("MESA_EXTENSION_OVERRIDE", (std::string("-") + extension).c_str(), 1);
+    if (inATexture) setenv("SDL_VIDEO_X11_FORCE_EGL", "1", 1);
     bool opened = OpenTestWindow(width, height);
     unsetenv("MESA_EXTENSION_OVERRIDE");
-    return opened;
+    unsetenv("SDL_VIDEO_X11_FORCE_EGL");
+    // In the corner, where a window set fullscreen without a window manager stays whole
+    // on the screen, to be read back.
+    if (opened) SDL_SetWindowPosition(MainWindow, 0, 0);
+    return opened && (!inATexture || !WindowCopyAvailable());
 }
 
 class KeptPicture : public ::testing::TestWithParam<WindowCaseRecord> {
@@ -120,14 +194,14 @@ protected:
         for (const ScreenStepRecord& step : ScreenSequence()) {
             step.Draw();
             EXPECT_EQ("", CompareFrameWithFullDraw()) << when << ": " << step.Name;
-            SDL_GL_SwapWindow(MainWindow);
+            ShowFrame();
         }
     }
 };
 
 TEST_P(KeptPicture, ShowsWhatAFullDrawShowsThroughResizeAndFullscreen) {
     const WindowCaseRecord& c = GetParam();
-    ASSERT_TRUE(OpenWindowWithout(c.HiddenExtension, c.Width, c.Height)) << SDL_GetError();
+    ASSERT_TRUE(OpenWindowWithout(c.HiddenExtension, c.Width, c.Height, c.InATexture)) << SDL_GetError();
     if (c.HiddenExtension) {
         ASSERT_FALSE(SDL_GL_ExtensionSupported(c.HiddenExtension));
     }
@@ -146,22 +220,29 @@ TEST_P(KeptPicture, ShowsWhatAFullDrawShowsThroughResizeAndFullscreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, KeptPicture,
-                         ::testing::Values(WindowCaseRecord{"8px", 640, 400, nullptr},
-                                           WindowCaseRecord{"12px", 960, 600, nullptr},
-                                           WindowCaseRecord{"16px", 1280, 800, nullptr},
-                                           WindowCaseRecord{"8pxLetterboxed", 640, 480, nullptr},
-                                           WindowCaseRecord{"12pxScaledAndLetterboxed", 1024, 768, nullptr},
+                         // Under X11 the first five keep the picture in the window's back buffer.
+                         ::testing::Values(WindowCaseRecord{"8px", 640, 400, nullptr, false},
+                                           WindowCaseRecord{"12px", 960, 600, nullptr, false},
+                                           WindowCaseRecord{"16px", 1280, 800, nullptr, false},
+                                           WindowCaseRecord{"8pxLetterboxed", 640, 480, nullptr, false},
+                                           WindowCaseRecord{"12pxScaledAndLetterboxed", 1024, 768, nullptr, false},
+                                           WindowCaseRecord{"12pxScaledInATexture", 1024, 768, nullptr, true},
                                            // Without the copy between framebuffers the picture is shown by a quad.
                                            WindowCaseRecord{"8pxLetterboxedShownByAQuad", 640, 480,
-                                                            "GL_EXT_framebuffer_blit"}),
+                                                            "GL_EXT_framebuffer_blit", true}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
-class KeptPictureCounts : public ::testing::Test {
+// Where the picture is kept: in the window's back buffer (an X11 window whose context
+// copies rectangles into it) or in a texture.
+class KeptPictureCounts : public ::testing::TestWithParam<bool> {
 protected:
     TestFolder Folder;
+    bool InATexture = GetParam();
+    uint32_t ShowingQuads = InATexture ? 1 : 0;  // the quad or copy that shows a texture
     void SetUp() override {
         Rolls.seed(70);
-        ASSERT_TRUE(OpenTestWindow(640, 400)) << SDL_GetError();
+        ASSERT_TRUE(OpenWindowWithout(nullptr, 640, 400, InATexture)) << SDL_GetError();
+        if (!InATexture && !WindowCopyAvailable()) GTEST_SKIP() << "no X11 window with the copy";
         FillRandomScreen();
     }
     void TearDown() override {
@@ -174,17 +255,22 @@ protected:
     }
 };
 
-// Nothing changed: the showing quad alone. k cells changed: those k, each a wipe or its
-// ground's block and its glyph, and the showing quad.
-TEST_F(KeptPictureCounts, AFrameSendsOnlyTheChangedCellsAndTheShowingQuad) {
-    // The first frame, all of it new, goes straight into the window; the next draws
-    // the kept picture whole.
+INSTANTIATE_TEST_SUITE_P(Kept, KeptPictureCounts, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "InATexture" : "InTheBackBuffer"; });
+
+// Nothing changed: no cell (and in a texture the showing quad). k cells changed: those
+// k, each a wipe or its ground's block and its glyph; copied in a few rectangles where
+// the back buffer keeps the picture.
+TEST_P(KeptPictureCounts, AFrameSendsOnlyTheChangedCells) {
+    // The first frame, all of it new, goes straight into the window; in a texture, the
+    // next draws the kept picture whole.
     EXPECT_TRUE(Present().Whole);
-    EXPECT_TRUE(Present().Whole);
+    EXPECT_EQ(InATexture, Present().Whole);
     PresentCountRecord still = Present();
     EXPECT_FALSE(still.Whole);
     EXPECT_EQ(0, still.Cells);
-    EXPECT_EQ(1u, still.Quads);
+    EXPECT_EQ(ShowingQuads, still.Quads);
+    EXPECT_EQ(0, still.Copies);
     for (int k : {1, 2, 80, 500, 3000}) {
         for (int i = 0; i < k; i++) {
             ScreenBufferRecord& cell = ScreenBuffer[i % ScreenColumns][i / ScreenColumns];
@@ -195,26 +281,33 @@ TEST_F(KeptPictureCounts, AFrameSendsOnlyTheChangedCellsAndTheShowingQuad) {
         PresentCountRecord counts = Present();
         EXPECT_FALSE(counts.Whole) << k;
         EXPECT_EQ(k, counts.Cells) << k;
-        EXPECT_EQ(static_cast<uint32_t>(2 * k + 1), counts.Quads) << k;
+        EXPECT_EQ(static_cast<uint32_t>(2 * k) + ShowingQuads, counts.Quads) << k;
+        if (!InATexture) {
+            EXPECT_LE(1, counts.Copies) << k;
+        }
     }
     MovieRecording = true;
     EXPECT_EQ(3, Present().Cells);  // the marker's cells
     MovieRecording = false;
-    EXPECT_EQ(3, Present().Cells);
-    // Most of the screen changed: drawn straight into the window; the kept picture,
-    // left behind, is drawn whole in the next frame.
+    PresentCountRecord marker = Present();
+    EXPECT_EQ(3, marker.Cells);
+    if (!InATexture) {
+        EXPECT_EQ(1, marker.Copies);  // three cells side by side
+    }
+    // Most of the screen changed: drawn straight into the window; a texture, left
+    // behind, is drawn whole in the next frame.
     ChangeEveryCell();
     PresentCountRecord straight = Present();
     EXPECT_TRUE(straight.Whole);
     EXPECT_EQ(ScreenColumns * ScreenRows, straight.Cells);
     PresentCountRecord caughtUp = Present();
-    EXPECT_TRUE(caughtUp.Whole);
-    EXPECT_EQ(straight.Quads + 1, caughtUp.Quads);  // and the showing quad
-    EXPECT_EQ(1u, Present().Quads);
+    EXPECT_EQ(InATexture, caughtUp.Whole);
+    EXPECT_EQ(InATexture ? straight.Quads + 1 : 0, caughtUp.Quads);
+    EXPECT_EQ(ShowingQuads, Present().Quads);
 }
 
 // Whatever changes the picture besides the cells draws every cell in the next frame.
-TEST_F(KeptPictureCounts, ACellSizeFontMapFullscreenOrContextChangeDrawsEveryCell) {
+TEST_P(KeptPictureCounts, ACellSizeFontMapFullscreenOrContextChangeDrawsEveryCell) {
     struct {
         const char* Name;
         std::function<void()> Change;
@@ -255,12 +348,28 @@ TEST_F(KeptPictureCounts, ACellSizeFontMapFullscreenOrContextChangeDrawsEveryCel
     }
 }
 
+// Another window spoils the window and the window system says it is exposed again:
+// the next frame, with nothing changed, copies the whole picture back into it.
+TEST_P(KeptPictureCounts, AWindowExposedAgainIsShownWhole) {
+    Present();
+    Present();
+    ASSERT_EQ(0, Present().Cells);
+    if (!SpoilWindow()) GTEST_SKIP() << "not an X11 window";
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_EXPOSED;
+    SDL_PushEvent(&e);
+    PollInput();
+    EXPECT_EQ("", CompareFrameWithFullDraw());
+    EXPECT_EQ(0, LastPresentCount.Cells);
+}
+
 // Without framebuffer objects (the driver told to hide the extension) every frame draws
 // every cell straight into the window, and the log says so once.
 TEST(KeptPictureFallback, WithoutFramebufferObjectsEveryCellIsDrawnAndTheLogSaysItOnce) {
     TestFolder folder;
     WriteWholeFile("log.txt", "");
-    ASSERT_TRUE(OpenWindowWithout("GL_EXT_framebuffer_object", 640, 400)) << SDL_GetError();
+    ASSERT_TRUE(OpenWindowWithout("GL_EXT_framebuffer_object", 640, 400, true)) << SDL_GetError();
     ASSERT_FALSE(SDL_GL_ExtensionSupported("GL_EXT_framebuffer_object"));
     Rolls.seed(71);
     FillRandomScreen();
@@ -269,7 +378,7 @@ TEST(KeptPictureFallback, WithoutFramebufferObjectsEveryCellIsDrawnAndTheLogSays
         DrawScreenFrame();
         EXPECT_TRUE(LastPresentCount.Whole) << frame;
         EXPECT_EQ(ScreenColumns * ScreenRows, LastPresentCount.Cells) << frame;
-        SDL_GL_SwapWindow(MainWindow);
+        ShowFrame();
     }
     EXPECT_EQ("", CompareFrameWithFullDraw());
     std::string log = ReadWholeFile("log.txt");

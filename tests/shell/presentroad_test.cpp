@@ -32,6 +32,8 @@ protected:
         // Sized as the options screen sizes the window.
         WindowWidth = static_cast<uint16_t>(GetParam().Width);
         WindowHeight = static_cast<uint16_t>(GetParam().Height);
+        // From the corner, where the window stays whole on the screen to be read back.
+        SDL_SetWindowPosition(MainWindow, 0, 0);
         SDL_SetWindowSize(MainWindow, WindowWidth, WindowHeight);
         ASSERT_TRUE(SetUpVideo(true));
     }

@@ -10,6 +10,7 @@
 #include "platform/framecache.h"
 #include "platform/input.h"
 #include "platform/video.h"
+#include "platform/windowcopy.h"
 #include "inputscript.h"
 #include "testenv.h"
 
@@ -23,6 +24,7 @@ bool OpenTestWindow(int width, int height, bool keepAspect, bool setUpVideo) {
     MainWindow = SDL_CreateWindow("Quorvane Sector test", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                   height, SDL_WINDOW_OPENGL);
     if (!MainWindow) return false;
+    KeepWindowApart();
     GLContext = SDL_GL_CreateContext(MainWindow);
     if (!GLContext) return false;
     SDL_GL_SetSwapInterval(0);
@@ -97,13 +99,11 @@ void CloseOffscreenTestWindow() {
     unsetenv("SDL_VIDEODRIVER");
 }
 
-std::string CompareFrameWithFullDraw() {
-    int width, height;
-    ReferenceSize(width, height);
-    DrawScreenFrame();
-    std::vector<uint8_t> shown = ReadDrawnPixels(width, height);
-    DrawEveryCell();
-    std::vector<uint8_t> full = ReadDrawnPixels(width, height);
+namespace {
+// The first pixel where a picture differs from a full draw, or empty.
+std::string FirstDifference(const char* what, const std::vector<uint8_t>& shown, const std::vector<uint8_t>& full,
+                            int width, int height) {
+    if (shown.size() != full.size()) return std::string(what) + ": " + std::to_string(shown.size()) + " bytes read";
     for (size_t i = 0; i < shown.size(); i++) {
         if (shown[i] == full[i]) continue;
         size_t pixel = i / 3;
@@ -111,8 +111,30 @@ std::string CompareFrameWithFullDraw() {
         auto rgb = [&](const std::vector<uint8_t>& p) {
             return std::to_string(p[pixel * 3]) + "," + std::to_string(p[pixel * 3 + 1]) + "," + std::to_string(p[pixel * 3 + 2]);
         };
-        return "pixel " + std::to_string(x) + "," + std::to_string(y) + " of " + std::to_string(width) + "x" +
-               std::to_string(height) + " shows " + rgb(shown) + " where a full draw gives " + rgb(full);
+        return std::string(what) + ": pixel " + std::to_string(x) + "," + std::to_string(y) + " of " +
+               std::to_string(width) + "x" + std::to_string(height) + " shows " + rgb(shown) + " where a full draw gives " +
+               rgb(full);
     }
     return "";
+}
+}  // namespace
+
+std::string CompareFrameWithFullDraw() {
+    int width, height;
+    ReferenceSize(width, height);
+    DrawScreenFrame();
+    std::vector<uint8_t> drawn = ReadDrawnPixels(width, height);
+    // Where the back buffer keeps the picture, the frame reaches the window by copies of
+    // what changed: the window itself must show the full draw.
+    bool copied = WindowCopyAvailable();
+    std::vector<uint8_t> window;
+    if (copied) {
+        ShowFrame();
+        window = ReadWindowPixels(width, height);
+    }
+    DrawEveryCell();
+    std::vector<uint8_t> full = ReadDrawnPixels(width, height);
+    std::string why = FirstDifference("drawn", drawn, full, width, height);
+    if (why.empty() && copied) why = FirstDifference("in the window", window, full, width, height);
+    return why;
 }

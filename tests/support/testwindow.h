@@ -16,9 +16,25 @@ void CloseTestWindow();
 // llvmpipe under X hands back no front buffer.
 std::vector<uint8_t> ReadDrawnPixels(int width, int height);
 
+// What the window shows, as the player sees it, as RGB bytes, top row first: read from the
+// X server, after what was sent to it has been done. Empty where the window is not X11's.
+std::vector<uint8_t> ReadWindowPixels(int width, int height);
+
+// Under X11 the window gets a picture of its own that the X server keeps and shows
+// (Composite's redirection): the windows of tests running side by side on one X server
+// overlap, and a window read back must give its own pixels. OpenTestWindow calls it.
+void KeepWindowApart();
+
+// Paints the X11 window white through the X server, as a window over it leaves it
+// spoilt until the game shows its picture again; false where the window is not X11's.
+bool SpoilWindow();
+
 // Draws the frame as PresentScreen does (without the swap), reads it, draws every cell
 // straight into the window as a full draw does, reads that, and compares the two byte
-// for byte: empty when they are equal, else the first pixel that differs.
+// for byte: empty when they are equal, else the first pixel that differs. Where the
+// back buffer keeps the picture (an X11 window with the copy), the frame is also shown
+// (ShowFrame) and what the window then shows is compared with the full draw.
+// Swapping afterwards is left to the caller (ShowFrame, which copies nothing more).
 std::string CompareFrameWithFullDraw();
 
 // Moves the window system's pointer off the window and the game's mouse cell to the top
