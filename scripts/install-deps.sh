@@ -6,7 +6,7 @@ set -euo pipefail
 PACKAGES=(
   g++ cmake make pkg-config
   libsdl2-dev libsdl2-mixer-dev libsdl2-image-dev
-  libgl1-mesa-dev libgl1-mesa-dri libegl1
+  libgl1-mesa-dev libgl1-mesa-dri libegl1 libxcomposite-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
   clang libclang-rt-14-dev
