@@ -2,7 +2,7 @@
 // name types (KeyCode) that the game's input names too.
 #include <SDL.h>
 #include <SDL_syswm.h>
-#if defined(SDL_VIDEO_DRIVER_X11)
+#if defined(QV_HAVE_X11) && defined(SDL_VIDEO_DRIVER_X11)
 #include <X11/Xutil.h>
 #include <X11/extensions/Xcomposite.h>
 #endif
@@ -75,16 +75,6 @@ bool SpoilWindow() {
 #else
 std::vector<uint8_t> ReadWindowPixels(int, int) { return {}; }
 void KeepWindowApart() {}
-void KeepWindowApart() {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!SDL_GetWindowWMInfo(MainWindow, &info) || info.subsystem != SDL_SYSWM_X11) return;
-    int event, error;
-    if (!XCompositeQueryExtension(info.info.x11.display, &event, &error)) return;
-    XCompositeRedirectWindow(info.info.x11.display, info.info.x11.window, CompositeRedirectAutomatic);
-    XSync(info.info.x11.display, False);
-}
-
 bool SpoilWindow() { return false; }
 #endif
 
