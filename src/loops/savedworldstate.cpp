@@ -487,6 +487,15 @@ void CaptureSavedWorld(SavedWorldRecord& w) {
     CapturePlace(w);
 }
 
+void ForgetMissionIds() {
+    for (PlayerMissionRecord& m : PlayerMissions) m.Id = 0;
+    for (MissionRecord& o : MercenaryOffers) o.Id = 0;
+    for (MissionRecord2& o : MerchantOffers) o.Id = 0;
+    for (MissionRecord2& o : FixerOffers) o.Id = 0;
+    for (WingmanRecord& w : WingmenForHire) w.Id = 0;
+    HiredWingmanId = 0;
+}
+
 void ResetSavedWorld() {
     ResetOnFootState();
     WingmanHired = false;
@@ -496,12 +505,7 @@ void ResetSavedWorld() {
     GiveRandomEquipment(0, true);
     ActiveMissionCounters.Fill(0);
     for (MissionResultRecord& result : MissionResultQueue) result.Code = 0;
-    for (PlayerMissionRecord& m : PlayerMissions) m.Id = 0;
-    for (MissionRecord& o : MercenaryOffers) o.Id = 0;
-    for (MissionRecord2& o : MerchantOffers) o.Id = 0;
-    for (MissionRecord2& o : FixerOffers) o.Id = 0;
-    for (WingmanRecord& w : WingmenForHire) w.Id = 0;
-    HiredWingmanId = 0;
+    ForgetMissionIds();
     ClearOnFootLists();
     PathingDirections.clear();
     Passengers.clear();

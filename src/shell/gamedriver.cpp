@@ -10,6 +10,7 @@
 #include "missions/missionboards.h"
 #include "onfoot/combat.h"
 #include "onfoot/onfootworld.h"
+#include "onfoot/walkstep.h"
 #include "platform/movie.h"
 #include "platform/music.h"
 #include "platform/runstate.h"
@@ -84,6 +85,12 @@ void ResetPlayerEffects() {
     FirstBaseLoop = true;
     CasinoShipAfloat = true;
     CarriesArmsOnCasino = false;
+    // A game begins on a base, walking no ship: not where the last game left
+    // the player (a load puts its own values back after this).
+    WalkedShip = 0;
+    WalkedShipIsFighter = false;
+    DockedShip = NoDockedShip;
+    PreviousPlayerArea = 'A';
 }
 
 // A save that cannot be loaded must cost the player nothing: the game state is

@@ -7,6 +7,7 @@
 #include "missions/missionboards.h"
 #include "onfoot/combat.h"
 #include "onfoot/onfootworld.h"
+#include "onfoot/statusline.h"
 #include "platform/dialogs.h"
 #include "platform/input.h"
 #include "platform/movie.h"
@@ -19,12 +20,14 @@
 #include "shell/mainmenu.h"
 #include "shell/newpilot.h"
 #include "handheld/saveslots.h"
+#include "loops/savedworldstate.h"
 #include "space/flightstate.h"
 #include "trade/market.h"
 #include "world/clock.h"
 #include "world/credits.h"
 #include "world/gamestate.h"
 #include "world/playerstate.h"
+#include "world/questrecords.h"
 #include "world/missionrecords.h"
 #include "world/records.h"
 #include "world/starmap.h"
@@ -150,6 +153,11 @@ void ResetNewGameState() {
     GiveRandomEquipment(0, true);
     ClearSceneTables();
     ClearQuestTables();
+    // The last game's quest items are gone from the world with the tables, so
+    // their weights go too.
+    for (QuestItemRecord& item : QuestItems) item = {};
+    ForgetMissionIds();
+    BlinkPhase = 0;  // the marker blinks, and draws the dark's pattern, from its first phase
     QuestRunning = false;
     CurrentQuestName.clear();
     ActiveMissions.Fill(0);

@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "loops/statedigest.h"
+#include "onfoot/onfootworld.h"
+#include "onfoot/statusline.h"
+#include "onfoot/walkstep.h"
 #include "platform/runstate.h"
 #include "platform/scrambler.h"
 #include "platform/screen.h"
@@ -17,7 +21,9 @@
 #include "trade/marketlines.h"
 #include "world/clock.h"
 #include "world/credits.h"
+#include "world/missionrecords.h"
 #include "world/playerstate.h"
+#include "world/questrecords.h"
 #include "world/ships.h"
 #include "world/starmap.h"
 
@@ -234,6 +240,51 @@ TEST_F(NewGameScreen, EscDuringTheNamesLeavesAtOnce) {
     EXPECT_EQ("xy", PlayerFirstName);
     EXPECT_EQ("", PlayerLastName);
     EXPECT_FALSE(fs::exists(MarketFileName));
+}
+
+// What a game that ended aboard a docked craft leaves behind: the craft walked
+// and the one docked, the area last walked, a mission slot emptied with its Id,
+// a quest item's weight, a charged gun in a ship slot, the marker's blink.
+void LeaveTheGameAboardADockedCraft() {
+    WalkedShip = 1;
+    WalkedShipIsFighter = true;
+    DockedShip = 0;
+    PreviousPlayerArea = 'E';
+    PlayerMissions[1].Id = 508;
+    QuestItems[1].Weight = 400;
+    Fighters[7].GunCharge[1] = 15;
+    BlinkPhase = 7;
+}
+
+// A new game from the same draws, played 20 polls on the base: the state then.
+std::string PlayANewGameAndLeaveIt() {
+    StartTheDrawsAgain();
+    std::string digest;
+    StartInputScript(TypeLetters("al", ScreenShows(20, "YOUR FIRST NAME:")) +
+                     std::vector<ScriptStepRecord>{TapKey(SDLK_RETURN, ScreenShows(20, "al"))} +
+                     TypeLetters("bo", ScreenShows(25, "YOUR LAST NAME:")) +
+                     std::vector<ScriptStepRecord>{TapKey(SDLK_RETURN, ScreenShows(25, "bo")),
+                                                   TapKey(SDLK_RETURN, ScreenShows(30, "YOUR GENDER:")),
+                                                   CloseWelcomePage(), {"on the base a while", AfterPolls(20), {}}} +
+                     QuitThroughGameMenu([&digest] {
+                         if (!BaseLoopShows()()) return false;
+                         digest = WriteStateDigest();
+                         LeaveTheGameAboardADockedCraft();
+                         return true;
+                     }));
+    RunNewGameScreen();
+    EXPECT_TRUE(InputScriptFinished());
+    return digest;
+}
+
+// The next game starts as the program's first would: nothing of the last is
+// left in the tables, nor in the draws that follow from them.
+TEST_F(NewGameScreen, ASecondNewGameStartsWhereTheFirstDid) {
+    std::string first = PlayANewGameAndLeaveIt();
+    std::string second = PlayANewGameAndLeaveIt();
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ("", DigestDifferenceText(CompareStateDigests(first, second)));
+    EXPECT_EQ(0, Fighters[7].GunCharge[1]) << "a ship slot keeps the last game's charge";
 }
 
 }  // namespace

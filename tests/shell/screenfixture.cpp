@@ -46,6 +46,12 @@ uint32_t ScriptedSeedClock() { return ++ScriptedSeconds; }
 
 }  // namespace
 
+void StartTheDrawsAgain() {
+    RestoreRandomGeneratorState(1);
+    ScriptedSeconds = 1'700'000'000;
+    RandomSeedClock = ScriptedSeedClock;
+}
+
 void ShellScreenTest::SetUp() {
     CreateUserFolders();
     // No global pointer warp here: the windows of tests running side by side
@@ -57,9 +63,7 @@ void ShellScreenTest::SetUp() {
     // Every test starts from the generator's state at program start, as when
     // it runs in a process of its own: the title stars, and whatever else is
     // drawn at random, fall where they fall then.
-    RestoreRandomGeneratorState(1);
-    ScriptedSeconds = 1'700'000'000;
-    RandomSeedClock = ScriptedSeedClock;
+    StartTheDrawsAgain();
     ScatterTitleStars();
 }
 

@@ -11,6 +11,9 @@
 #include "inputscript.h"
 #include "testenv.h"
 
+// The generator and the clock it is re-seeded from, as every test starts them.
+void StartTheDrawsAgain();
+
 struct ShellScreenTest : ::testing::Test {
     TestFolder Folder;
     void SetUp() override;
