@@ -173,6 +173,15 @@ bool StoredMarketIsSound() {
     return true;
 }
 
+// The names typed on the new-game screen, and Enter on the gender asked.
+std::vector<ScriptStepRecord> NameAPilot(const std::string& first, const std::string& last) {
+    return TypeLetters(first, ScreenShows(20, "YOUR FIRST NAME:")) +
+           std::vector<ScriptStepRecord>{TapKey(SDLK_RETURN, ScreenShows(20, first))} +
+           TypeLetters(last, ScreenShows(25, "YOUR LAST NAME:")) +
+           std::vector<ScriptStepRecord>{TapKey(SDLK_RETURN, ScreenShows(25, last)),
+                                         TapKey(SDLK_RETURN, ScreenShows(30, "YOUR GENDER:"))};
+}
+
 // NEW GAME builds the market under the player's eyes, a grey track filling white
 // base by base; on the base the market runs the hours owed and stays sound
 // until the player leaves the game.
@@ -181,12 +190,8 @@ TEST_F(NewGameScreen, TheMarketIsBuiltUnderItsBarThenMovesWithTheHoursOnTheBase)
     MarketBuildPause = RecordMarketBar;
     bool soundOnTheBase = false, soundAfterTheHours = false, movedWithTheHours = false;
     std::string landedMarket;
-    StartInputScript(TypeLetters("ab", ScreenShows(20, "YOUR FIRST NAME:")) +
-                     std::vector<ScriptStepRecord>{TapKey(SDLK_RETURN, ScreenShows(20, "ab"))} +
-                     TypeLetters("cd", ScreenShows(25, "YOUR LAST NAME:")) +
-                     std::vector<ScriptStepRecord>{TapKey(SDLK_RETURN, ScreenShows(25, "cd")),
-                                                   TapKey(SDLK_RETURN, ScreenShows(30, "YOUR GENDER:")),
-                                                   CloseWelcomePage(),
+    StartInputScript(NameAPilot("ab", "cd") +
+                     std::vector<ScriptStepRecord>{CloseWelcomePage(),
                                                    // Hours owed while the player stands on the base
                                                    // are run by the base loop's next frame.
                                                    TapKey(SDLK_F1, [&] {
@@ -260,12 +265,8 @@ void LeaveTheGameAboardADockedCraft() {
 std::string PlayANewGameAndLeaveIt() {
     StartTheDrawsAgain();
     std::string digest;
-    StartInputScript(TypeLetters("al", ScreenShows(20, "YOUR FIRST NAME:")) +
-                     std::vector<ScriptStepRecord>{TapKey(SDLK_RETURN, ScreenShows(20, "al"))} +
-                     TypeLetters("bo", ScreenShows(25, "YOUR LAST NAME:")) +
-                     std::vector<ScriptStepRecord>{TapKey(SDLK_RETURN, ScreenShows(25, "bo")),
-                                                   TapKey(SDLK_RETURN, ScreenShows(30, "YOUR GENDER:")),
-                                                   CloseWelcomePage(), {"on the base a while", AfterPolls(20), {}}} +
+    StartInputScript(NameAPilot("al", "bo") +
+                     std::vector<ScriptStepRecord>{CloseWelcomePage(), {"on the base a while", AfterPolls(20), {}}} +
                      QuitThroughGameMenu([&digest] {
                          if (!BaseLoopShows()()) return false;
                          digest = WriteStateDigest();
