@@ -45,7 +45,9 @@ void RebuildUniverseAfterLoad() {
     DrawBox(18, 11, 61, 17, 15);
     if (HandheldHooks.BuildCommodityMarket) HandheldHooks.BuildCommodityMarket(false);
     DrawBox(18, 31, 61, 37, 15);
-    PrepareMissionsForNewGame();
+    // The boards are sized by the standing the pilot brought along, not the
+    // four and four of a new game.
+    ResetAllMissions();
     if (HandheldHooks.GenerateWingmenForHire) HandheldHooks.GenerateWingmenForHire(CurrentSystem);
     CreateFleetsOfAddedBases();
     Characters.resize(1);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 #include "dialogue/wingmen.h"
 #include "fleets/control.h"
@@ -11,6 +12,7 @@
 #include "handheld/savegame.h"
 #include "handheld/universerebuild.h"
 #include "loops/baseloop.h"
+#include "missions/offerdraws.h"
 #include "platform/folders.h"
 #include "platform/random.h"
 #include "platform/runstate.h"
@@ -83,10 +85,20 @@ TEST(BaseLoop, ARebuiltUniverseGivesFleetsOnlyToSystemsTheSaveDidNotHold) {
     ClearFleetTables();
 }
 
+// The white cells of the missions' progress bar (row 35 from column 20) at each
+// pause after an offer.
+std::vector<int> MissionBarShots;
+void RecordMissionBar(int16_t) {
+    int white = 0;
+    for (int x = 20; x < 60; x++) white += ScreenBuffer[x][35].Glyph == 219 && ScreenBuffer[x][35].Colour == 15;
+    MissionBarShots.push_back(white);
+}
+
 // A game saved when the universe had fewer bases: its load makes the market, the
 // missions and the people of the base anew, and the player stands on his base as
-// saved. (The wingmen for hire and the new systems' fleets are made by routines
-// still to come.)
+// saved. The boards are filled to the sizes his standing with each guild gives.
+// (The wingmen for hire and the new systems' fleets are made by routines still
+// to come.)
 TEST(BaseLoop, AGameSavedInASmallerUniverseIsMadeAnewWhenLoaded) {
     TestFolder folder;
     SeedRandom(2671);
@@ -97,7 +109,8 @@ TEST(BaseLoop, AGameSavedInASmallerUniverseIsMadeAnewWhenLoaded) {
     std::string save = SaveText("Before the new bases", "0.7.2", "2", "4");
     std::string smallerMarket = "[COMMODITIES]\n";
     for (int n = 0; n < 40 + 40 * 40; n++) smallerMarket += "0\n";
-    WriteSave(3, save.insert(save.find("[OTHER STUFF]"), smallerMarket));
+    // The Mercenaries' Guild holds him in the highest standing, the Merchants' in none.
+    WriteSave(3, save.insert(save.find("[OTHER STUFF]"), "[REPUTATION]\n144\n0\n0\n" + smallerMarket));
     // What the game running before the load left.
     ClearFleetTables();
     Characters.resize(1);
@@ -126,8 +139,12 @@ TEST(BaseLoop, AGameSavedInASmallerUniverseIsMadeAnewWhenLoaded) {
         BuildCommodityMarket(fresh);
     };
 
+    MissionBarShots.clear();
+    MissionOfferPause = RecordMissionBar;
+
     EnterBase();
     HandheldHooks.BuildCommodityMarket = BuildCommodityMarket;
+    MissionOfferPause = DelayMs;
     EXPECT_NE(std::string::npos, noticeRow.find("New bases and systems have been added since this game was saved!"));
     EXPECT_NE(std::string::npos, pleaseRow.find("Please wait while the game universe is re-initialized..."));
     EXPECT_EQ(0xDA, boxCorner);
@@ -145,6 +162,18 @@ TEST(BaseLoop, AGameSavedInASmallerUniverseIsMadeAnewWhenLoaded) {
         EXPECT_TRUE(MarketLineIsSound(line, market.Lines[line])) << "line " << line;
     EXPECT_NE(123456789, MerchantOffers[1].Amounts[1]) << "the boards start afresh";
     EXPECT_NE(NoMissionKind, MerchantOffers[1].Kind) << "and are filled again";
+    EXPECT_EQ(144, MercenaryReputation);
+    EXPECT_EQ(0, MerchantReputation);
+    int mercenaries = 0, merchants = 0;
+    for (const MissionRecord& offer : MercenaryOffers) mercenaries += offer.Kind != NoMissionKind;
+    for (const MissionRecord2& offer : MerchantOffers) merchants += offer.Kind != NoMissionKind;
+    EXPECT_EQ(16, mercenaries);
+    EXPECT_EQ(4, merchants);
+    // Twenty offers, two cells each: the bar is full with the last of them.
+    ASSERT_GE(MissionBarShots.size(), 20u);
+    EXPECT_EQ(2, MissionBarShots[0]);
+    EXPECT_EQ(38, MissionBarShots[18]);
+    EXPECT_EQ(40, MissionBarShots[19]);
     EXPECT_TRUE(Passengers.empty());
     EXPECT_EQ(0, PassengerListCount);
     EXPECT_GT(CharacterCount, 1) << "the base's people";
