@@ -1,6 +1,5 @@
 #include "loops/savedgamestate.h"
 
-#include <algorithm>
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -240,16 +239,9 @@ void ApplyFittings(const SavedFittingsRecord& f) {
     RadarModel = f.RadarModel;
     if (RadarRangeOfModel(RadarModel) > 0) RadarRange = RadarRangeOfModel(RadarModel);
     ShieldGeneratorLevel = f.ShieldGeneratorLevel;
-    // The generator sets the shields' top; the shields themselves stand as the
-    // ship section saved them, never filled by a load.
-    uint16_t kept[5] = {};
-    WithPlayerShip([&](auto& ship) {
-        for (int side = 1; side <= 4; side++) kept[side] = ship.Shield[side];
-    });
+    // Games are saved on a base with the ship docked, so a loaded ship's shields
+    // stand full at the top its generator gives.
     SetShieldOfGenerator(ShieldGeneratorLevel);
-    WithPlayerShip([&](auto& ship) {
-        for (int side = 1; side <= 4; side++) ship.Shield[side] = std::min(kept[side], ship.MaxShield);
-    });
     TurretMounted = f.TurretMounted;
     if (f.Additions >= 1) {
         TurretAiFitted = f.TurretAiFitted;

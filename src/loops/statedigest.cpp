@@ -220,17 +220,26 @@ void DigestHull(DigestWriter& d, const R& r) {
     DIGEST(d, r, AiStyle);
 }
 
-void DigestShip(DigestWriter& d) {
+// The ship as a load puts it back: with a shield generator fitted, a load
+// fills the four shield sides to the maximum (games are saved docked).
+template <typename R>
+R ShipAsLoaded(const R& ship) {
+    R loaded = ship;
+    if (ShieldGeneratorLevel > 0) loaded.Shield.Fill(loaded.MaxShield);
+    return loaded;
+}
+
+void DigestShip(DigestWriter& d, bool asLoaded) {
     Table(d, "PlayerShip");
     Put(d, "Type", PlayerShipType);
     if (PlayerShipType <= 200) {
-        const FighterRecord& f = Fighters[0];
+        const FighterRecord f = asLoaded ? ShipAsLoaded(Fighters[0]) : Fighters[0];
         DigestMotion(d, f);
         DIGEST(d, f, Glyph);
         DIGEST(d, f, Colour);
         DigestHull(d, f);
     } else {
-        const CapitalRecord& c = Capitals[0];
+        const CapitalRecord c = asLoaded ? ShipAsLoaded(Capitals[0]) : Capitals[0];
         DigestMotion(d, c);
         DIGEST(d, c, LargeHull);
         DIGEST(d, c, ShipClass);
@@ -841,13 +850,11 @@ std::string_view LineOf(std::string_view text, int k) {
     return text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
 }
 
-}  // namespace
-
-std::string WriteStateDigest() {
+std::string Digest(bool asLoaded) {
     DigestWriter d;
     DigestHeader(d);
     DigestPilot(d);
-    DigestShip(d);
+    DigestShip(d, asLoaded);
     DigestRecords(d);
     DigestHoldAndMissions(d);
     DigestWingmen(d);
@@ -863,6 +870,12 @@ std::string WriteStateDigest() {
     DigestOtherStuff(d);
     return d.Out;
 }
+
+}  // namespace
+
+std::string WriteStateDigest() { return Digest(false); }
+
+std::string WriteStateDigestAsLoaded() { return Digest(true); }
 
 DigestDifferenceRecord CompareStateDigests(const std::string& before, const std::string& after) {
     DigestDifferenceRecord result;

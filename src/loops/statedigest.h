@@ -11,6 +11,10 @@
 // The digest of the game as it stands. It reads the market and the list of
 // finished quests from their files, as a save does.
 std::string WriteStateDigest();
+// The digest of a game being saved as its load will put it back: the same, but
+// for the four shield sides of the player's ship, which a load fills to their
+// maximum when a shield generator is fitted. The save side of a comparison.
+std::string WriteStateDigestAsLoaded();
 
 // Where two digests first part.
 struct DigestDifferenceRecord {

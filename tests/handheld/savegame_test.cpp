@@ -150,6 +150,8 @@ TEST_F(SavedGames, WoundsMoveToTheFrontAndTheGeneratorSetsTheShields) {
     PlayerWounds.Fill({});
     PlayerWounds[5] = {false, '!', 9, 1, 2, 3};
     PlayerWounds[17] = {true, '#', 20, 4, 5, 6};
+    // Saved with the shields worn down: the load fills them.
+    Fighters[0].Shield = {{400, 0, 499, 120}};
     SaveName = "Wounded";
     ASSERT_TRUE(SaveGame(1, true));
     Fighters[0].MaxShield = 1;
@@ -159,7 +161,15 @@ TEST_F(SavedGames, WoundsMoveToTheFrontAndTheGeneratorSetsTheShields) {
     EXPECT_EQ(0, PlayerWounds[5].Severity);
     // Type 3 with a generator of level 2: 400 + 100 on every side.
     EXPECT_EQ(500, Fighters[0].MaxShield);
-    for (int side = 1; side <= 4; side++) EXPECT_EQ(500, Fighters[0].Shield[side]);
+    for (int side = 1; side <= 4; side++) EXPECT_EQ(500, Fighters[0].Shield[side]) << "side " << side;
+
+    // Without a generator the hull's own top, and the shields as saved.
+    ShieldGeneratorLevel = 0;
+    Fighters[0].Shield = {{400, 0, 499, 120}};
+    ASSERT_TRUE(SaveGame(1, true));
+    ASSERT_TRUE(LoadGame(1));
+    EXPECT_EQ(400, Fighters[0].MaxShield);
+    EXPECT_EQ((SideWords{{400, 0, 499, 120}}), Fighters[0].Shield);
 }
 
 TEST_F(SavedGames, AQuickSaveTakesTheSlotOnceItIsOnTheDisk) {

@@ -37,6 +37,7 @@
 #include "world/onfootobjects.h"
 #include "world/playerstate.h"
 #include "world/questrecords.h"
+#include "world/ships.h"
 
 namespace fs = std::filesystem;
 
@@ -85,7 +86,7 @@ struct StateDigest : ::testing::Test {
     // first line the digests differ on, "" when none; then saving again must
     // write the bytes of the first save.
     static std::string RoundTrip(const std::string& what) {
-        std::string before = WriteStateDigest();
+        std::string before = WriteStateDigestAsLoaded();
         EXPECT_TRUE(SaveGame(2, true)) << what;
         std::string first = SlotText();
         ApplySavedGame(NewGameSavedGame());
@@ -159,6 +160,34 @@ TEST_F(StateDigest, AGameSavedAndLoadedIsTheGameThatWasSaved) {
         SeedRandom(2671);
         c.Play();
         EXPECT_EQ("", RoundTrip(c.What)) << c.What;
+    }
+}
+
+// The save side of a comparison takes the game as its load will put it back:
+// it differs from the game only in the shield sides of the player's ship, and
+// only where a generator refills them, and it is what the load then makes.
+TEST_F(StateDigest, TheSaveSideTakesTheShieldsAsTheLoadFillsThem) {
+    struct Case {
+        const char* What;
+        uint8_t Generator;
+        SideWords Sides;
+        const char* FirstApart;  // that line of the game's own digest, "" when none differs
+    } cases[] = {
+        {"full shields", 2, {{500, 500, 500, 500}}, ""},
+        {"worn shields", 2, {{500, 0, 499, 120}}, "PlayerShip.Shield[2]=0"},
+        {"worn shields without a generator", 0, {{500, 0, 399, 120}}, ""},
+    };
+    for (const Case& c : cases) {
+        ApplySavedGame(KnownSavedGame());
+        ShieldGeneratorLevel = c.Generator;
+        if (c.Generator == 0) Fighters[0].MaxShield = 400;  // the hull's own
+        Fighters[0].Shield = c.Sides;
+        std::string asLoaded = WriteStateDigestAsLoaded();
+        EXPECT_EQ(c.FirstApart, CompareStateDigests(WriteStateDigest(), asLoaded).Before) << c.What;
+        ASSERT_TRUE(SaveGame(2, true)) << c.What;
+        ApplySavedGame(NewGameSavedGame());
+        ASSERT_TRUE(LoadGame(2)) << c.What;
+        EXPECT_EQ("", DigestDifferenceText(CompareStateDigests(asLoaded, WriteStateDigest()))) << c.What;
     }
 }
 

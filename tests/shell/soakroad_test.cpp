@@ -90,7 +90,7 @@ constexpr int StepPollLimit = 6000;
 
 struct RoadRecord {
     fs::path ReportFolder;
-    std::string SavedState;  // the state digest as the last save wrote the game
+    std::string SavedState;  // the state digest as the last save wrote the game, its shields as a load fills them
     std::string LoadedState;  // the digest as the last load left the game, before a frame ran
     std::string SavedName;
     int Saves = 0, Loads = 0;
@@ -212,7 +212,8 @@ std::vector<ScriptStepRecord> SaveGameAs(int slot, const std::string& name) {
                {"saved as " + name,
                 [name] {
                     if (!ScreenShows(8, "GAME SAVED")()) return false;
-                    Road.SavedState = SavedState();
+                    // As the load will put it back: the ship's shields refilled.
+                    Road.SavedState = WriteStateDigestAsLoaded();
                     Road.SavedName = name;
                     Road.Saves++;
                     return true;
