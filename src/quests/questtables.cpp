@@ -129,10 +129,14 @@ bool ChangeQuestTimer(int timer, uint8_t op, int32_t amount) {
 
 namespace {
 
+// A comparison code the script language does not have holds for nothing.
 bool Holds(double a, uint8_t op, double b) {
-    if (op == QuestGreater) return a > b;
-    if (op == QuestLess) return a < b;
-    return a == b;
+    switch (op) {
+        case QuestEqual: return a == b;
+        case QuestGreater: return a > b;
+        case QuestLess: return a < b;
+        default: return false;
+    }
 }
 
 }  // namespace

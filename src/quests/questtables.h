@@ -39,7 +39,7 @@ bool ChangeQuestTimer(int timer, uint8_t op, int32_t amount);
 
 enum QuestCompareOperator : uint8_t { QuestEqual = 0, QuestGreater = 1, QuestLess = 2 };
 // Whether variable 1..10, timer 1..5 or the player's credits stand in that
-// relation to the value; false for a number outside the table.
+// relation to the value; false for a number outside the table or an unknown code.
 bool CompareQuestVariable(int variable, uint8_t op, int32_t value);
 bool CompareQuestTimer(int timer, uint8_t op, int32_t value);
 bool CompareCredits(uint8_t op, int64_t value);

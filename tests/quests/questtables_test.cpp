@@ -7,6 +7,7 @@
 #include "quests/questengine.h"
 #include "quests/questtables.h"
 #include "world/characters.h"
+#include "world/credits.h"
 #include "world/items.h"
 #include "world/onfootobjects.h"
 #include "world/questrecords.h"
@@ -145,6 +146,33 @@ TEST(ChangesAtLoad, SetAddAndSubtractWithinTheBounds) {
     EXPECT_EQ(9, QuestVariables[2].Value);
     EXPECT_EQ(0u, QuestEventsOffered);
     ClearQuestTables();
+}
+
+// A script's test of a timer, a variable or the credits: "=", ">" and "<"; a code
+// the language does not have is false whatever the values.
+TEST(QuestComparisons, TheThreeCodesCompareAndAnyOtherIsFalse) {
+    struct {
+        int32_t Value;
+        uint8_t Op;
+        int32_t Number;
+        bool Holds;
+    } cases[] = {
+        {7, QuestEqual, 7, true},    {7, QuestEqual, 8, false},   {0, QuestEqual, 0, true},
+        {8, QuestGreater, 7, true},  {7, QuestGreater, 7, false}, {0, QuestGreater, -1, true},
+        {6, QuestLess, 7, true},     {7, QuestLess, 7, false},    {0, QuestLess, -1, false},
+        {7, 3, 7, false},            {8, 3, 7, false},            {6, 3, 7, false},
+        {7, 255, 7, false},
+    };
+    for (const auto& c : cases) {
+        QuestTimers[3].Value = c.Value;
+        QuestVariables[4].Value = c.Value;
+        PlayerCredits = c.Value;
+        EXPECT_EQ(c.Holds, CompareQuestTimer(3, c.Op, c.Number)) << c.Value << " op " << int(c.Op) << " " << c.Number;
+        EXPECT_EQ(c.Holds, CompareQuestVariable(4, c.Op, c.Number)) << c.Value << " op " << int(c.Op) << " " << c.Number;
+        EXPECT_EQ(c.Holds, CompareCredits(c.Op, c.Number)) << c.Value << " op " << int(c.Op) << " " << c.Number;
+    }
+    ClearQuestTables();
+    PlayerCredits = 0;
 }
 
 TEST(QuestItemCode, EveryFixedNameThenTheQuestsOwn) {
