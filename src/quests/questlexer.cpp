@@ -6,7 +6,7 @@
 
 std::string QuestLine;
 int QuestLinePos = 1;
-int16_t QuestLineNumber = 0;
+int32_t QuestLineNumber = 0;
 bool QuestErrorFound = false;
 bool QuestCheckPassed = false;
 bool QuestLineErrorsShown = true;

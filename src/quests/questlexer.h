@@ -11,7 +11,7 @@ constexpr int MaxQuestLineLength = 254;  // characters from the first non-blank 
 
 extern std::string QuestLine;      // the current line
 extern int QuestLinePos;           // read position in QuestLine, 1 up to length + 1
-extern int16_t QuestLineNumber;    // lines read from the current source, the end included
+extern int32_t QuestLineNumber;    // lines read from the current source, the end included
 extern bool QuestErrorFound;       // while set the line readers deliver empty lines
 extern bool QuestCheckPassed;      // cleared by ShowQuestError
 // Whether a line over MaxQuestLineLength is reported through ShowQuestError (the
@@ -47,7 +47,7 @@ struct QuestLexerStateRecord {
     std::string Line, Source;
     int LinePos = 1;
     size_t Offset = 0;
-    int16_t LineNumber = 0;
+    int32_t LineNumber = 0;
     bool ErrorFound = false, ErrorsShown = true;
 };
 QuestLexerStateRecord SaveQuestLexer();

@@ -118,6 +118,11 @@ std::vector<CheckCase> Cases() {
                                                       "/TRIGGER"}), 7, "Unexpected end of file"},
         {"SCENE inside a scene", Body({"SCENE Two"}), 4, "Unexpected identifier 'SCENE'"},
         {"a word at scene level", Body({"Explode"}), 4, "Unexpected identifier 'Explode'"},
+        // A long source names the true line, past what 16 bits can count.
+        {"a fault on line 40000", Body(LineList(39996, "") + LineList{"Explode"}), 40000,
+         "Unexpected identifier 'Explode'"},
+        {"a fault on line 200088", Body(LineList(200084, "// filler") + LineList{"Explode"}), 200088,
+         "Unexpected identifier 'Explode'"},
         {"a line without keyword in a scene", Body(LineList{": Explode", "SHIP", ": x"} + GoodShip + LineList{"/SHIP"}), 0, ""},
         {"a line of 255 characters", Body({"// " + Repeat('x', 250), Repeat('y', 255)}), 5, "Line too long"},
         {"a ship dialogue without ship", Body({"SHIPDIALOGUE"}), 4, "No ship name specified for dialogue"},

@@ -11,6 +11,7 @@
 
 #include "platform/folders.h"
 #include "platform/scrambler.h"
+#include "platform/screen.h"
 #include "quests/questcompiler.h"
 #include "quests/questengine.h"
 #include "quests/questlexer.h"
@@ -145,6 +146,18 @@ TEST_F(QuestFileTest, AFailedCompileKeepsTheOlderQuestWholeAndLeavesNoWorkFile) 
     EXPECT_FALSE(QuestCheckPassed);
     EXPECT_EQ(4, QuestLineNumber) << "the error stands at its source line";
     EXPECT_FALSE(fs::exists("quests/long.qst"));
+
+    // Far down a long source the error names its true line.
+    std::vector<std::string> far(70000, "");
+    far.insert(far.begin(), {"TITLE : Long", "SCENE A", "ONLOAD"});
+    far.insert(far.end(), {"SHOWIMAGE:a:" + std::string(242, '5'), "/ONLOAD", "/SCENE"});
+    WriteWholeFile("quests/long.txt", Lines(far));
+    QuestSceneList = {{"A", 1}};
+    QuestImageList = {{"a", 0}};
+    ClearScreen();
+    EXPECT_FALSE(CompileQuest("quests/long"));
+    EXPECT_EQ(70004, QuestLineNumber);
+    EXPECT_EQ("Error on line 70004: Line too long", ScreenRowText(41, 5, 38));
 
     struct {
         const char* Why;
