@@ -123,6 +123,7 @@ void DeleteFilesEnding(const std::string& folder, const std::string& ending) {
 
 bool StartUp() {
     std::ofstream(UserFolder + "log.txt", std::ios::trunc);
+    DeleteUnfinishedSaves();
     if (!InitSdl()) return false;
     ReadDesktopSize();
     ReadOptions();

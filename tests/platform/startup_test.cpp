@@ -136,6 +136,24 @@ TEST_F(StartUpAndShutDown, FailuresLogTheirErrorAndReleaseEverything) {
     EXPECT_FALSE(fs::exists("options.txt"));
 }
 
+// A save cut short by a crash leaves its partial slot file and its plain copy:
+// the next start deletes both and keeps the slot's own save.
+TEST_F(StartUpAndShutDown, AStartDeletesWhatACrashedSaveLeft) {
+    fs::create_directory("saves");
+    WriteWholeFile("saves/3.sav", "the good save");
+    WriteWholeFile("saves/3.sav.new", "half a save");
+    WriteWholeFile("saves/10.sav.new", "another half");
+    WriteWholeFile("saves/notes.new", "the player's own");
+    WriteWholeFile("temp0002.tmp", "the plain save");
+    ASSERT_TRUE(StartUp()) << ReadWholeFile("log.txt");
+    ShutDown();
+    EXPECT_EQ("the good save", ReadWholeFile("saves/3.sav"));
+    EXPECT_FALSE(fs::exists("saves/3.sav.new"));
+    EXPECT_FALSE(fs::exists("saves/10.sav.new"));
+    EXPECT_TRUE(fs::exists("saves/notes.new"));
+    EXPECT_FALSE(fs::exists("temp0002.tmp"));
+}
+
 // The files a run leaves behind when the window closes, and what stays.
 TEST_F(StartUpAndShutDown, QuitDeletesTheRunsScratchFilesAndSavesTheOptions) {
     ASSERT_TRUE(StartUp());
