@@ -136,6 +136,28 @@ TEST_F(StartUpAndShutDown, FailuresLogTheirErrorAndReleaseEverything) {
     EXPECT_FALSE(fs::exists("options.txt"));
 }
 
+// Without its font map the game cannot draw a letter: it tells the player why
+// on standard error and in the desktop's message box, not only in the log.
+TEST_F(StartUpAndShutDown, AMissingFontMapTellsThePlayerWhy) {
+    fs::remove("graphics");
+    fs::create_directory("graphics");
+    fs::copy_file(fs::path(QV_ASSETS_DIR) / "graphics" / "icon.bmp", "graphics/icon.bmp");
+    static std::vector<std::string> boxes;
+    boxes.clear();
+    StartUpFailureBox = [](const std::string& reason) { boxes.push_back(reason); };
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(StartUp());
+    std::string errors = testing::internal::GetCapturedStderr();
+    StartUpFailureBox = nullptr;
+    std::string reason = "Error: Unable to load font map " + FontMapFileName(GlyphWidth) + "!";
+    EXPECT_NE(std::string::npos, errors.find(reason + "\n")) << errors;
+    EXPECT_EQ(std::vector<std::string>{reason}, boxes);
+    EXPECT_NE(std::string::npos, ReadWholeFile("log.txt").find(reason));
+    // Where no desktop can show the box, asking for it costs nothing.
+    ScopedEnvironment display("DISPLAY", ":65535");
+    ShowStartUpFailureBox(reason);
+}
+
 // A save cut short by a crash leaves its partial slot file and its plain copy:
 // the next start deletes both and keeps the slot's own save.
 TEST_F(StartUpAndShutDown, AStartDeletesWhatACrashedSaveLeft) {
