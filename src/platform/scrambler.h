@@ -87,7 +87,7 @@ extern bool SyncSavedGames;
 // A slot file larger than this, or one that is no regular file (a named pipe, a
 // device, a folder), is no save of this game: the readers below refuse it as
 // damaged (IoCrcError) before reading it. The fullest save the game can write
-// is under 2 MB.
+// (every table full) is about 550 KB.
 constexpr uint64_t LargestSaveFileBytes = 16 * 1024 * 1024;
 // The save's scramble deletes its plain copy also when it fails, before its box.
 int16_t ScrambleSaveFile(int slot);    // temp0002.tmp -> saves/<slot>.sav
