@@ -21,21 +21,18 @@ struct ConverterRecord {
     const char* Scratch;  // the plain scratch file it is read into
     int16_t (*Unscramble)();
     int16_t (*Scramble)();  // scratch back to stored; null where the game writes no such file
-    bool HeaderOnly;
 };
 
 const ConverterRecord Converters[] = {
-    {MarketFileKind, "quorvanesec.tmp", "temp0001.tmp", UnscrambleMarketFile, ScrambleMarketFile, false},
-    {BaseLayoutKind, "data/7.bas", "temp0001.tmp", [] { return UnscrambleBaseLayout(7); }, nullptr, false},
-    {ShipLayoutKind, "data/201.shp", "temp0001.tmp", [] { return UnscrambleShipLayout(201); }, nullptr, false},
-    {SaveFileKind, "saves/3.sav", "temp0002.tmp", [] { return UnscrambleSaveFile(3); }, [] { return ScrambleSaveFile(3); },
-     false},
-    {SaveFileKind, "saves/3.sav", "temp0002.tmp", [] { return UnscrambleSaveHeader(3); }, nullptr, true},
-    {DoneListKind, "done.tmp", "temp0003.tmp", UnscrambleDoneList, ScrambleDoneList, false},
-    {QuestFileKind, "quests/q.qst", "temp0003.tmp", [] { return UnscrambleQuestFile("q"); }, nullptr, false},
+    {MarketFileKind, "quorvanesec.tmp", "temp0001.tmp", UnscrambleMarketFile, ScrambleMarketFile},
+    {BaseLayoutKind, "data/7.bas", "temp0001.tmp", [] { return UnscrambleBaseLayout(7); }, nullptr},
+    {ShipLayoutKind, "data/201.shp", "temp0001.tmp", [] { return UnscrambleShipLayout(201); }, nullptr},
+    {SaveFileKind, "saves/3.sav", "temp0002.tmp", [] { return UnscrambleSaveFile(3); }, [] { return ScrambleSaveFile(3); }},
+    {DoneListKind, "done.tmp", "temp0003.tmp", UnscrambleDoneList, ScrambleDoneList},
+    {QuestFileKind, "quests/q.qst", "temp0003.tmp", [] { return UnscrambleQuestFile("q"); }, nullptr},
     {QuestFileKind, "quests/q.scn", "temp0004.tmp", [] { return UnscrambleSceneFile("q"); },
-     [] { return ScrambleSceneFile("q"); }, false},
-    {QuestFileKind, "quests/q.pic", "temp0005.tmp", [] { return UnscramblePictureFile("q"); }, nullptr, false},
+     [] { return ScrambleSceneFile("q"); }},
+    {QuestFileKind, "quests/q.pic", "temp0005.tmp", [] { return UnscramblePictureFile("q"); }, nullptr},
 };
 constexpr size_t ConverterCount = sizeof Converters / sizeof Converters[0];
 
@@ -59,7 +56,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     WriteFuzzFile(folder + c.Stored, stored);
     Require(c.Unscramble() == IoOk);
     std::string plain = ReadFuzzFile(folder + c.Scratch);
-    Require(plain == (c.HeaderOnly ? HeaderOf(stored) : UnscrambleFileText(c.Kind, stored)));
+    Require(plain == UnscrambleFileText(c.Kind, stored));
+    if (c.Kind == SaveFileKind) {
+        std::string header;
+        Require(UnscrambleSaveHeader(3, header) == IoOk && header == HeaderOf(stored));
+    }
     if (c.Kind == MarketFileKind) {
         std::string text;
         Require(UnscrambleMarketText(text) == IoOk && text == plain);

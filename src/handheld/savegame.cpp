@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
+#include <sstream>
 #include <vector>
 
 #include "fleets/war.h"
@@ -33,13 +33,12 @@
 uint8_t AddedBaseCount = 0;
 bool UniverseUpgradePending = false;
 
-bool ReadSaveHeaderFile(const std::string& path, SaveHeaderRecord& header) {
-    header = {};
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return false;
+SaveHeaderRecord ReadSaveHeaderText(const std::string& text) {
+    SaveHeaderRecord header;
+    std::istringstream lines(text);
     std::string line;
-    while (header.LineCount < SaveHeaderLines && std::getline(file, line)) header.Lines[++header.LineCount] = line;
-    return true;
+    while (header.LineCount < SaveHeaderLines && std::getline(lines, line)) header.Lines[++header.LineCount] = line;
+    return header;
 }
 
 namespace {
@@ -181,10 +180,12 @@ bool SaveGame(uint8_t slot, bool quick) {
     if (LoopHooks.CaptureSavedGame) LoopHooks.CaptureSavedGame(game);
     game.Header.SaveName = name;
     int16_t code = WriteSaveScratch(SavedGameText(game));
-    if (code != IoOk) ShowIoError(code, ScratchPath());
-    if (code == IoOk) code = ScrambleSaveFile(slot);  // shows its own box
-    DeleteScratchFile(SaveScratchFile);
-    if (code != IoOk) return false;
+    if (code != IoOk) {
+        DeleteScratchFile(SaveScratchFile);  // what was written of the plain save, gone before the box waits
+        ShowIoError(code, ScratchPath());
+        return false;
+    }
+    if (ScrambleSaveFile(slot) != IoOk) return false;  // its box has shown why; the plain copy is gone
     SyncSaveFolder();
     TakeSaveAsMade(slot, name, quick);
     return true;

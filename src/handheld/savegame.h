@@ -20,9 +20,8 @@ struct SaveHeaderRecord {
     int LineCount = 0;                                    // lines present, at most 10
 };
 
-// Reads the header lines of a plain save text (a scratch file). False, with
-// errno left by the failed open, when the file cannot be opened.
-bool ReadSaveHeaderFile(const std::string& path, SaveHeaderRecord& header);
+// The header lines at the start of a save's plain text.
+SaveHeaderRecord ReadSaveHeaderText(const std::string& text);
 
 // True when version v is version r or newer: the parts between the dots are
 // compared as numbers from the left; when v runs out of parts while r still has

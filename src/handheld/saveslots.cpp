@@ -1,11 +1,9 @@
 #include "handheld/saveslots.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 
 #include "handheld/savegame.h"
-#include "platform/dialogs.h"
 #include "platform/folders.h"
 #include "platform/input.h"
 #include "platform/ioresult.h"
@@ -62,14 +60,9 @@ SaveSlotRecord ReadSaveSlot(int slot) {
     std::error_code ec;
     if (!std::filesystem::exists(SaveSlotFilePath(slot), ec)) return record;
     record.Status = SlotUnreadable;
-    bool unscrambled = UnscrambleSaveHeader(slot) == IoOk;  // a failure's error box has shown it
-    std::string scratch = ScratchFolder + SaveScratchFile;
-    SaveHeaderRecord header;
-    errno = 0;
-    bool read = unscrambled && ReadSaveHeaderFile(scratch, header);
-    if (unscrambled && !read) ShowIoError(IoResultFromErrno(errno, scratch, IoReadError), scratch);
-    DeleteScratchFile(SaveScratchFile);
-    if (!read) return record;
+    std::string text;
+    if (UnscrambleSaveHeader(slot, text) != IoOk) return record;  // the error box has shown why
+    SaveHeaderRecord header = ReadSaveHeaderText(text);
     if (header.LineCount > 0) TakeHeader(header, record);
     record.Status = StatusOf(header, record);
     return record;

@@ -33,8 +33,9 @@ struct SaveSlotRecord {
 
 // UserFolder + "saves/<slot>.sav".
 std::string SaveSlotFilePath(int slot);
-// Reads the header of slot 1..10 through the scratch file "temp0002.tmp", which
-// it deletes again. Errors of reading are shown and leave the slot unreadable.
+// Reads the header of slot 1..10 into memory, writing no file, so that the load
+// lists work on a full or write-protected disk. Errors of reading are shown and
+// leave the slot unreadable.
 SaveSlotRecord ReadSaveSlot(int slot);
 // ReadSaveSlot, and for a slot that looks loadable the whole save read and
 // checked as a load would: a save that a load would refuse is damaged. The game

@@ -1,7 +1,5 @@
 #include "onfoot/arrival.h"
 
-#include <filesystem>
-#include <string>
 #include <vector>
 
 #include "onfoot/basemap.h"
@@ -10,7 +8,6 @@
 #include "onfoot/onfootworld.h"
 #include "onfoot/sight.h"
 #include "onfoot/statusline.h"
-#include "platform/folders.h"
 #include "platform/input.h"
 #include "platform/movie.h"
 #include "platform/options.h"
@@ -217,16 +214,8 @@ uint16_t LandingStepDelay() {
     return GameSpeed >= 1 && GameSpeed <= 9 ? Delays[GameSpeed - 1] : 0;
 }
 
-// A base whose map file is missing stays all outside, without the error box a
-// damaged map shows.
 void BuildBaseWalkingMap() {
-    std::string stored = DataFolder + "data/" + std::to_string(CurrentBase) + ".bas";
-    if (std::filesystem::exists(stored)) {
-        LoadWalkingMap(CurrentBase);
-    } else {
-        std::vector<XYRecord> reserved;
-        ReadWalkingMapText({}, reserved);
-    }
+    LoadWalkingMap(CurrentBase);
     LoadBaseProfile(CurrentBase);
 }
 
@@ -246,13 +235,7 @@ void LoadBaseMap() {
 }
 
 void RebuildBaseAroundShip() {
-    std::string stored = DataFolder + "data/" + std::to_string(CurrentBase) + ".bas";
-    if (std::filesystem::exists(stored)) {
-        LoadWalkingMap(CurrentBase);
-    } else {
-        std::vector<XYRecord> reserved;
-        ReadWalkingMapText({}, reserved);
-    }
+    LoadWalkingMap(CurrentBase);
     for (LandingStripRecord& strip : LandingStrips) strip.Direction = 0;
     LoadBaseProfile(CurrentBase);
     DrawBaseMarkings();

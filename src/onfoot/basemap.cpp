@@ -9,6 +9,7 @@
 #include "platform/dialogs.h"
 #include "platform/folders.h"
 #include "platform/ioresult.h"
+#include "platform/log.h"
 #include "platform/scrambler.h"
 #include "world/characters.h"
 #include "world/gamestate.h"
@@ -101,8 +102,10 @@ bool ReadScratchFile(const std::string& path, std::string& text) {
 void LoadWalkingMap(uint8_t base) {
     ClearWholeGrid();
     // A map that failed to unscramble leaves an empty scratch file behind; reading it
-    // would give a map without a wall, so the map stays all outside.
+    // would give a map without a wall, so the map stays all outside. The box has
+    // said why, and the log keeps it for a player who asks what went wrong.
     bool unscrambled = UnscrambleBaseLayout(base) == IoOk;
+    if (!unscrambled) AppendLog("Error: Unable to load base map data/" + std::to_string(base) + ".bas!");
     std::string path = ScratchFolder + MarketScratchFile, text;
     bool read = unscrambled && ReadScratchFile(path, text);
     if (unscrambled && !read) ShowIoError(IoResultFromErrno(errno, path, IoReadError), path);

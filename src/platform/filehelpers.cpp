@@ -2,6 +2,9 @@
 
 #include <cerrno>
 #include <cstdio>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/dialogs.h"
@@ -33,6 +36,26 @@ int16_t ReplaceFileWhole(const std::string& path, const std::string& partial, co
     if (written) err = errno;
     std::remove(partial.c_str());
     return IoResultFromErrno(err, path, IoWriteError);
+}
+
+std::FILE* OpenRegularFile(const std::string& path, uint64_t largest, int16_t& code) {
+    // Without O_NONBLOCK the open of a named pipe itself would wait for a writer.
+    int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        code = IoResultFromErrno(errno, path, IoReadError);
+        return nullptr;
+    }
+    struct stat info;
+    int flags = fcntl(fd, F_GETFL);
+    code = IoOk;
+    if (fstat(fd, &info) != 0 || flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0)
+        code = IoResultFromErrno(errno, path, IoReadError);
+    else if (!S_ISREG(info.st_mode) || static_cast<uint64_t>(info.st_size) > largest)
+        code = IoCrcError;
+    std::FILE* file = code == IoOk ? fdopen(fd, "rb") : nullptr;
+    if (code == IoOk && !file) code = IoResultFromErrno(errno, path, IoReadError);
+    if (!file) close(fd);
+    return file;
 }
 
 bool AtEndOfFile(std::FILE* file) {

@@ -11,6 +11,12 @@ bool CreateEmptyFile(const std::string& path);
 // once it is complete and on the disk, so that a failed write (a full disk) keeps
 // the old file whole. IoOk, or the I/O result code of the failure (partial removed).
 int16_t ReplaceFileWhole(const std::string& path, const std::string& partial, const std::string& bytes);
+// Opens a file for reading only when it is a regular file (or a link to one) of
+// at most `largest` bytes. Anything else is refused before a byte of it is read,
+// with IoCrcError: a named pipe would wait for a writer for ever and a device or
+// a huge file would be read without end. Null with the result code of the
+// failure in `code`, else IoOk.
+std::FILE* OpenRegularFile(const std::string& path, uint64_t largest, int16_t& code);
 // True when nothing is left to read.
 bool AtEndOfFile(std::FILE* file);
 // The next line without its line end (LF; a CR before it is no part of the

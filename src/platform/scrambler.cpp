@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
+#include <vector>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,6 +14,7 @@
 #endif
 
 #include "platform/dialogs.h"
+#include "platform/filehelpers.h"
 #include "platform/folders.h"
 #include "platform/ioresult.h"
 
@@ -215,45 +218,52 @@ static void ConvertText(std::string& text, uint16_t key, bool scrambling) {
         ConvertChunksInPlace<false>(text, key);
 }
 
+// A stored file read with no bound on its size.
+constexpr uint64_t AnySize = UINT64_MAX;
+
 // The whole of an open file. It is read straight into the text at the size the
 // file has, not through a buffer into a growing text; whatever it gains while
-// being read is read on.
-static IoFailureRecord ReadAll(FILE* in, const std::string& name, std::string& text) {
+// being read is read on, up to `largest` bytes: past that it is damaged.
+static IoFailureRecord ReadAll(FILE* in, const std::string& name, std::string& text, uint64_t largest = AnySize) {
     struct stat info;
     bool sized = fstat(fileno(in), &info) == 0 && info.st_size > 0;
-    std::size_t expected = sized ? static_cast<std::size_t>(info.st_size) : 0;
+    std::size_t expected = sized ? static_cast<std::size_t>(std::min<uint64_t>(info.st_size, largest)) : 0;
     std::size_t had = text.size();
     text.resize(had + expected);
     errno = 0;
     text.resize(had + (expected > 0 ? std::fread(text.data() + had, 1, expected, in) : 0));
     char buffer[65536];
-    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, in)) > 0;) text.append(buffer, got);
+    for (std::size_t got; text.size() - had <= largest && (got = std::fread(buffer, 1, sizeof buffer, in)) > 0;)
+        text.append(buffer, got);
     if (std::ferror(in)) return Failure(errno, name, IoReadError);
+    if (text.size() - had > largest) return {IoCrcError, name};
     return {};
 }
 
-// Copies `in` to `out`, converting chunk by chunk. With `headerOnly` just the
-// first chunk is read, cut after its last line break when the file goes on past
-// it, so that no line is written in part.
+// Copies `in` to `out`, converting chunk by chunk.
 static IoFailureRecord ConvertChunks(FILE* in, const std::string& input, FILE* out, const std::string& output,
-                                     uint16_t key, bool scrambling, bool headerOnly) {
+                                     uint16_t key, bool scrambling, uint64_t largest) {
     std::string text;
-    if (headerOnly) {
-        char chunk[ScrambleChunkBytes];
-        errno = 0;
-        std::size_t got = std::fread(chunk, 1, ScrambleChunkBytes, in);
-        if (got < ScrambleChunkBytes && std::ferror(in)) return Failure(errno, input, IoReadError);
-        text.assign(chunk, got);
-        ConvertText(text, key, scrambling);
-        if (got == ScrambleChunkBytes && std::fgetc(in) != EOF) text.erase(text.rfind('\n') + 1);
-    } else {
-        IoFailureRecord failure = ReadAll(in, input, text);
-        if (failure.Code != IoOk) return failure;
-        ConvertText(text, key, scrambling);
-    }
+    IoFailureRecord failure = ReadAll(in, input, text, largest);
+    if (failure.Code != IoOk) return failure;
+    ConvertText(text, key, scrambling);
     errno = 0;
     if (std::fwrite(text.data(), 1, text.size(), out) != text.size()) return Failure(errno, output, IoWriteError);
     return {};
+}
+
+// Opens a stored file for reading. One with a bound on its size must be a
+// regular file within it; anything else is refused unread.
+static FILE* OpenStored(const std::string& path, uint64_t largest, IoFailureRecord& failure) {
+    if (largest == AnySize) {
+        FILE* in = std::fopen(path.c_str(), "rb");
+        if (!in) failure = Failure(errno, path, IoReadError);
+        return in;
+    }
+    int16_t code = IoOk;
+    FILE* in = OpenRegularFile(path, largest, code);
+    if (!in) failure = {code, path};
+    return in;
 }
 
 // Converts `input` into `output`. The input is opened before anything is
@@ -264,14 +274,13 @@ static IoFailureRecord ConvertChunks(FILE* in, const std::string& input, FILE* o
 bool SyncSavedGames = true;
 
 static IoFailureRecord ConvertFile(const std::string& input, const std::string& output, uint16_t key,
-                                   bool scrambling, bool headerOnly = false, bool durable = false) {
+                                   bool scrambling, bool durable = false, uint64_t largest = AnySize) {
     std::string partial = output + PartialFileEnding;
     IoFailureRecord failure;
     FILE* out = nullptr;
-    FILE* in = std::fopen(input.c_str(), "rb");
-    if (!in) failure = Failure(errno, input, IoReadError);
+    FILE* in = OpenStored(input, largest, failure);
     if (in && !(out = std::fopen(partial.c_str(), "wb"))) failure = Failure(errno, output, IoWriteError);
-    if (in && out) failure = ConvertChunks(in, input, out, output, key, scrambling, headerOnly);
+    if (in && out) failure = ConvertChunks(in, input, out, output, key, scrambling, largest);
     if (in) std::fclose(in);
     errno = 0;
     if (out && durable && failure.Code == IoOk && (std::fflush(out) != 0 || fsync(fileno(out)) != 0))
@@ -295,18 +304,33 @@ static int16_t Shown(const IoFailureRecord& failure) {
 // has done its work. After a failure it is the only copy until the run ends.
 static int16_t Scramble(ScrambledFileKind kind, const std::string& plain, const std::string& stored,
                         bool durable = false) {
-    IoFailureRecord failure = ConvertFile(plain, stored, ScrambleStartKeys[kind], true, false, durable);
+    IoFailureRecord failure = ConvertFile(plain, stored, ScrambleStartKeys[kind], true, durable);
     if (failure.Code == IoOk) std::remove(plain.c_str());
     return Shown(failure);
 }
 
-static int16_t Unscramble(ScrambledFileKind kind, const std::string& stored, const std::string& scratch) {
-    return Shown(ConvertFile(stored, scratch, ScrambleStartKeys[kind], false));
+static int16_t Unscramble(ScrambledFileKind kind, const std::string& stored, const std::string& scratch,
+                          uint64_t largest = AnySize) {
+    return Shown(ConvertFile(stored, scratch, ScrambleStartKeys[kind], false, false, largest));
 }
 
 static std::string Scratch(const std::string& name) { return ScratchFolder + name; }
 
 void DeleteScratchFile(const std::string& name) { std::remove(Scratch(name).c_str()); }
+
+void DeleteUnfinishedSaves() {
+    const std::string ending = ".sav" + PartialFileEnding;
+    std::string folder = UserFolder + "saves/";
+    std::error_code ec;
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        std::string name = entry.path().filename().string();
+        if (name.size() > ending.size() && name.compare(name.size() - ending.size(), ending.size(), ending) == 0)
+            names.push_back(name);
+    }
+    for (const std::string& name : names) std::remove((folder + name).c_str());
+    DeleteScratchFile(SaveScratchFile);
+}
 
 void DeletePlainScratchFiles() {
     for (const std::string* name : {&MarketScratchFile, &SaveScratchFile, &QuestScratchFile, &SceneScratchFile,
@@ -332,11 +356,13 @@ static int16_t ConvertQuestFile(const std::string& name, const char* ending, con
 }
 
 // A stored file's plain text in memory; a failure leaves it empty.
-static int16_t UnscrambleIntoText(ScrambledFileKind kind, const std::string& stored, std::string& plain) {
+static int16_t UnscrambleIntoText(ScrambledFileKind kind, const std::string& stored, std::string& plain,
+                                  uint64_t largest = AnySize) {
     plain.clear();
-    FILE* in = std::fopen(stored.c_str(), "rb");
-    if (!in) return Shown(Failure(errno, stored, IoReadError));
-    IoFailureRecord failure = ReadAll(in, stored, plain);
+    IoFailureRecord failure;
+    FILE* in = OpenStored(stored, largest, failure);
+    if (!in) return Shown(failure);
+    failure = ReadAll(in, stored, plain, largest);
     std::fclose(in);
     if (failure.Code != IoOk) plain.clear();
     ConvertText(plain, ScrambleStartKeys[kind], false);
@@ -380,17 +406,44 @@ int16_t UnscrambleShipLayout(int shipType) {
     return Unscramble(ShipLayoutKind, ShipLayoutName(shipType), Scratch(MarketScratchFile));
 }
 
+// The game still holds what it saves: the plain copy goes whether the save was
+// written or not, before an error box waits for a key.
 int16_t ScrambleSaveFile(int slot) {
-    return Scramble(SaveFileKind, Scratch(SaveScratchFile), SaveFilePath(slot), SyncSavedGames);
+    std::string plain = Scratch(SaveScratchFile);
+    IoFailureRecord failure = ConvertFile(plain, SaveFilePath(slot), ScrambleStartKeys[SaveFileKind], true, SyncSavedGames);
+    std::remove(plain.c_str());
+    return Shown(failure);
 }
-int16_t UnscrambleSaveFile(int slot) { return Unscramble(SaveFileKind, SaveFilePath(slot), Scratch(SaveScratchFile)); }
+int16_t UnscrambleSaveFile(int slot) {
+    return Unscramble(SaveFileKind, SaveFilePath(slot), Scratch(SaveScratchFile), LargestSaveFileBytes);
+}
 
 int16_t UnscrambleSaveText(int slot, std::string& plain) {
-    return UnscrambleIntoText(SaveFileKind, SaveFilePath(slot), plain);
+    return UnscrambleIntoText(SaveFileKind, SaveFilePath(slot), plain, LargestSaveFileBytes);
 }
 
-int16_t UnscrambleSaveHeader(int slot) {
-    return Shown(ConvertFile(SaveFilePath(slot), Scratch(SaveScratchFile), ScrambleStartKeys[SaveFileKind], false, true));
+// Only the first chunk is read, cut after its last line break when the file
+// goes on past it, so that no line is taken in part.
+static IoFailureRecord ReadSaveHeader(const std::string& stored, std::string& plain) {
+    IoFailureRecord failure;
+    FILE* in = OpenStored(stored, LargestSaveFileBytes, failure);
+    if (!in) return failure;
+    char chunk[ScrambleChunkBytes];
+    errno = 0;
+    std::size_t got = std::fread(chunk, 1, ScrambleChunkBytes, in);
+    if (got < ScrambleChunkBytes && std::ferror(in)) failure = Failure(errno, stored, IoReadError);
+    bool more = got == ScrambleChunkBytes && std::fgetc(in) != EOF;
+    std::fclose(in);
+    if (failure.Code != IoOk) return failure;
+    plain.assign(chunk, got);
+    ConvertText(plain, ScrambleStartKeys[SaveFileKind], false);
+    if (more) plain.erase(plain.rfind('\n') + 1);
+    return failure;
+}
+
+int16_t UnscrambleSaveHeader(int slot, std::string& plain) {
+    plain.clear();
+    return Shown(ReadSaveHeader(SaveFilePath(slot), plain));
 }
 
 int16_t ScrambleDoneList() { return Scramble(DoneListKind, Scratch(QuestScratchFile), Scratch(DoneListFileName)); }

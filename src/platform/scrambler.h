@@ -42,6 +42,10 @@ inline const std::string PictureScratchFile = "temp0005.tmp";  // the picture be
 // scrambled it into place, so that no stored file lies about in plain text; a
 // file that is not there, or cannot go, is left.
 void DeleteScratchFile(const std::string& name);
+// Deletes what a save cut short by a crash left: the partial slot files
+// "saves/<slot>.sav.new" (the slot's own file is the good save) and the save's
+// plain copy. For the start of the program, when no save is being written.
+void DeleteUnfinishedSaves();
 // Deletes every plain scratch file, "temp0001.tmp" to "temp0005.tmp".
 void DeletePlainScratchFiles();
 
@@ -80,15 +84,21 @@ int16_t UnscrambleShipLayout(int shipType); // data/<shipType>.shp -> temp0001.t
 // folder after, so that a crash leaves the old save or the new one, never a torn
 // one. Benchmarks clear SyncSavedGames to time the game's own work.
 extern bool SyncSavedGames;
+// A slot file larger than this, or one that is no regular file (a named pipe, a
+// device, a folder), is no save of this game: the readers below refuse it as
+// damaged (IoCrcError) before reading it. The fullest save the game can write
+// (every table full) is about 550 KB.
+constexpr uint64_t LargestSaveFileBytes = 16 * 1024 * 1024;
+// The save's scramble deletes its plain copy also when it fails, before its box.
 int16_t ScrambleSaveFile(int slot);    // temp0002.tmp -> saves/<slot>.sav
 int16_t UnscrambleSaveFile(int slot);  // saves/<slot>.sav -> temp0002.tmp
-// The same bytes straight into memory: no plain copy is written. A failure
-// leaves the text empty.
+// The same bytes straight into memory: no plain copy is written, so a load
+// works on a full or write-protected disk. A failure leaves the text empty.
 int16_t UnscrambleSaveText(int slot, std::string& plain);
-// Only the whole lines within the first chunk of saves/<slot>.sav -> temp0002.tmp,
-// or the whole save when it is shorter: a header line cut by the chunk's end is
-// left out, never written in part.
-int16_t UnscrambleSaveHeader(int slot);
+// Only the whole lines within the first chunk of saves/<slot>.sav, or the whole
+// save when it is shorter, into memory: a header line cut by the chunk's end is
+// left out, never taken in part. A failure leaves the text empty.
+int16_t UnscrambleSaveHeader(int slot, std::string& plain);
 int16_t ScrambleDoneList();    // temp0003.tmp -> done.tmp
 int16_t UnscrambleDoneList();  // done.tmp -> temp0003.tmp
 // The names below come from quest files; a name holding a folder separator is

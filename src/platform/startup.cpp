@@ -52,6 +52,12 @@ void ReleasePlatform() {
     SDL_Quit();
 }
 
+// The log may lie in a folder the player never opens: he hears it where he started the game.
+void TellStartUpFailure(const std::string& reason) {
+    std::fprintf(stderr, "%s\n", reason.c_str());
+    if (StartUpFailureBox) StartUpFailureBox(reason);
+}
+
 bool StartUpFails(const std::string& logLine) {
     AppendLog(logLine);
     ReleasePlatform();
@@ -123,6 +129,7 @@ void DeleteFilesEnding(const std::string& folder, const std::string& ending) {
 
 bool StartUp() {
     std::ofstream(UserFolder + "log.txt", std::ios::trunc);
+    DeleteUnfinishedSaves();
     if (!InitSdl()) return false;
     ReadDesktopSize();
     ReadOptions();
@@ -130,6 +137,7 @@ bool StartUp() {
     if (!OpenMainWindow()) return false;
     // A missing or broken font map or icon has logged its error line.
     if (!SetUpVideo(false)) {
+        TellStartUpFailure(VideoSetUpFailure);
         ReleasePlatform();
         return false;
     }
@@ -137,6 +145,13 @@ bool StartUp() {
     SeedRandomFromClock();
     ClearKeys();
     return true;
+}
+
+void (*StartUpFailureBox)(const std::string& reason) = ShowStartUpFailureBox;
+
+void ShowStartUpFailureBox(const std::string& reason) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, ToCString("Quorvane Sector v" + VersionText).c_str(),
+                             ToCString(reason).c_str(), nullptr);
 }
 
 void ShutDown() {

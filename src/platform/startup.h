@@ -1,5 +1,6 @@
 // Start-up, shut-down, the log file and the quit question.
 #pragma once
+#include <string>
 
 extern bool AskBeforeQuit;  // a game or the picture editor is open: closing the window asks first
 
@@ -8,6 +9,13 @@ extern bool AskBeforeQuit;  // a game or the picture editor is open: closing the
 // False after a failure, which is logged as an "Error: ..." line; everything opened
 // so far is released again and SDL is shut down.
 bool StartUp();
+
+// A start-up that fails for want of a file the player can put right (the font map)
+// tells him why, not only the log: the reason goes to standard error and, through
+// this hook, into a message box of the desktop where one can be shown. The game
+// sets it to ShowStartUpFailureBox; without a display the box fails harmlessly.
+extern void (*StartUpFailureBox)(const std::string& reason);
+void ShowStartUpFailureBox(const std::string& reason);
 
 // Writes "options.txt" and releases everything; the caller then ends the program.
 void ShutDown();

@@ -33,6 +33,8 @@ const PaletteColourRecord Palette[16] = {
     {255, 85, 85},  {255, 85, 255}, {255, 255, 85}, {255, 255, 255},
 };
 
+std::string VideoSetUpFailure;
+
 namespace {
 
 int FontSide = 256;  // side of the loaded font map in texels
@@ -82,21 +84,24 @@ bool IsFontCellBlank(const SDL_Surface* image, int position) {
     return true;
 }
 
+// Logs why the video set-up failed and keeps the line for start-up to tell the player.
+bool VideoSetUpFails(const std::string& logLine) {
+    AppendLog(logLine);
+    VideoSetUpFailure = logLine;
+    return false;
+}
+
 bool LoadFontMap() {
     std::string name = FontMapFileName(GlyphWidth);
     SDL_Surface* image = IMG_Load(ToCString(DataFolder + name).c_str());
-    if (!image) {
-        AppendLog("Error: Unable to load font map " + name + "!");
-        return false;
-    }
+    if (!image) return VideoSetUpFails("Error: Unable to load font map " + name + "!");
     // The decoded pixels go to OpenGL as they are, so only the exact layout is usable.
     int side = FontMapSize(GlyphWidth);
     if (image->w != side || image->h != side || image->format->format != SDL_PIXELFORMAT_RGBA32 ||
         image->pitch != side * 4) {
-        AppendLog("Error: Font map " + name + " is not " + std::to_string(side) + " by " + std::to_string(side) +
-                  " RGBA texels!");
         SDL_FreeSurface(image);
-        return false;
+        return VideoSetUpFails("Error: Font map " + name + " is not " + std::to_string(side) + " by " +
+                               std::to_string(side) + " RGBA texels!");
     }
     FontSide = side;
     for (int p = 0; p < 256; p++) BlankFontCell[p] = IsFontCellBlank(image, p);
@@ -112,10 +117,7 @@ bool LoadFontMap() {
 bool LoadWindowIcon() {
     std::string name = "graphics/icon.bmp";
     SDL_Surface* icon = SDL_LoadBMP(ToCString(DataFolder + name).c_str());
-    if (!icon) {
-        AppendLog("Error: Unable to load window icon " + name + "!");
-        return false;
-    }
+    if (!icon) return VideoSetUpFails("Error: Unable to load window icon " + name + "!");
     SDL_SetWindowIcon(MainWindow, icon);
     SDL_FreeSurface(icon);
     return true;

@@ -51,6 +51,8 @@ std::string FontMapFileName(int glyphSize);
 // again releases the previous font texture first. False (with an "Error: ..." line in the
 // log) when the font map or the icon is missing or unusable.
 bool SetUpVideo(bool again);
+// The "Error: ..." line of the last failed video set-up.
+extern std::string VideoSetUpFailure;
 
 // Writes the save banner into row 0 while SavedBannerFrames runs, counting it down.
 void WriteSaveBanner();

@@ -213,6 +213,40 @@ TEST_F(SavedGames, AFailedWriteLeavesTheOldSaveWhole) {
     EXPECT_FALSE(fs::exists(SaveScratchFile + PartialFileEnding));
 }
 
+// A save that fails, on the plain copy or on the slot file: by the time the
+// error box waits for a key, no plain copy of the save is left on the disk.
+TEST_F(SavedGames, NoPlainCopyOutlivesAFailedSave) {
+    ASSERT_TRUE(OpenOffscreenTestWindow()) << SDL_GetError();
+    ApplySavedGame(KnownSavedGame());
+    const struct {
+        const char* What;
+        void (*Break)();
+        void (*Mend)();
+    } faults[] = {
+        {"full disk under the plain copy", [] { fs::create_symlink("/dev/full", SaveScratchFile); },
+         [] { fs::remove(SaveScratchFile); }},
+        {"slot file cannot be made", [] { fs::create_directory("saves/3.sav" + PartialFileEnding); },
+         [] { fs::remove("saves/3.sav" + PartialFileEnding); }},
+    };
+    for (const auto& fault : faults) {
+        SCOPED_TRACE(fault.What);
+        fault.Break();
+        SaveName = "Lost";
+        bool copyDuringBox = true;
+        StartInputScript({TapKey(SDLK_SPACE, [&] {
+            if (!ScreenShows(20, "Error:")()) return false;
+            copyDuringBox = fs::exists(fs::symlink_status(SaveScratchFile));
+            return true;
+        })});
+        EXPECT_FALSE(SaveGame(3, true));
+        ASSERT_TRUE(InputScriptFinished());
+        EXPECT_FALSE(copyDuringBox);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(SaveScratchFile)));
+        fault.Mend();
+    }
+    CloseOffscreenTestWindow();
+}
+
 // A damaged save changes nothing of the game.
 TEST_F(SavedGames, ADamagedSaveIsRefusedAndChangesNothing) {
     for (const DamagedCaseRecord& c : DamagedSaveTexts()) {

@@ -1,6 +1,8 @@
 // The save slots as the load list reads them from the scrambled headers.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <random>
@@ -8,8 +10,13 @@
 
 #include "platform/scrambler.h"
 #include "savefixtures.h"
+#include "savetextfixtures.h"
 #include "platform/folders.h"
+#include "handheld/savefile.h"
+#include "handheld/savegame.h"
 #include "handheld/saveslots.h"
+#include "platform/dialogs.h"
+#include "platform/ioresult.h"
 #include "testenv.h"
 
 namespace fs = std::filesystem;
@@ -161,6 +168,82 @@ TEST_F(SaveSlots, RandomHeaderLinesNeverBreakTheLoadList) {
 TEST_F(SaveSlots, ALongNameIsCutToTheTitleWidth) {
     WriteSave(9, SaveText(std::string(40, 'N'), "0.7.2"));
     EXPECT_EQ(std::string(32, 'N'), ReadSaveSlot(9).Title);
+}
+
+// Slot files that are no save of this game: a named pipe (whose reading would
+// wait for a writer for ever), a device, a folder, links to them, and a file
+// larger than any save. Each is refused unread, the box naming it, both by the
+// load list and by a load; the slots around them read on.
+TEST_F(SaveSlots, ASlotFileThatIsNoSaveIsRefusedUnread) {
+    WriteSave(1, SaveText("Good", "0.7.2"));
+    fs::create_symlink(fs::absolute("saves/1.sav"), "saves/9.sav");  // a link to a save is that save
+    ASSERT_EQ(0, mkfifo("saves/2.sav", 0644));
+    fs::create_symlink("/dev/zero", "saves/3.sav");
+    fs::create_directory("elsewhere");
+    fs::create_directory_symlink(fs::absolute("elsewhere"), "saves/4.sav");
+    fs::create_directory("saves/5.sav");
+    WriteWholeFile("saves/6.sav", "");
+    fs::resize_file("saves/6.sav", LargestSaveFileBytes + 1);  // sparse: no disk is filled
+    const char* kinds[] = {"", "", "named pipe", "link to a device", "link to a folder", "folder", "too large"};
+    for (int slot = 2; slot <= 6; slot++) {
+        SCOPED_TRACE(kinds[slot]);
+        std::string name = "saves/" + std::to_string(slot) + ".sav";
+        testing::internal::CaptureStderr();
+        SaveSlotRecord record = CheckSaveSlot(slot);
+        SavedGameRecord game;
+        bool damaged = true;
+        EXPECT_FALSE(ReadSavedGame(static_cast<uint8_t>(slot), game, damaged));
+        std::string errors = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(SlotUnreadable, record.Status);
+        EXPECT_FALSE(damaged);  // told by the box, not again as a damaged save
+        EXPECT_NE(std::string::npos, errors.find("Error: " + name + ": " + IoErrorMessage(IoCrcError))) << errors;
+    }
+    EXPECT_EQ(SlotLoadable, ReadSaveSlot(1).Status);
+    EXPECT_EQ(SlotLoadable, ReadSaveSlot(9).Status);
+}
+
+// A file of exactly the largest size is read; one byte more is not.
+TEST_F(SaveSlots, TheLargestSaveIsStillRead) {
+    WriteSave(7, SaveText("Full", "0.7.2"));
+    fs::resize_file("saves/7.sav", LargestSaveFileBytes);
+    SavedGameRecord game;
+    bool damaged = false;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(SlotLoadable, ReadSaveSlot(7).Status);
+    bool read = ReadSavedGame(7, game, damaged);
+    EXPECT_EQ("", testing::internal::GetCapturedStderr());  // no box: read whole and judged
+    EXPECT_TRUE(read || damaged);
+}
+
+// A play folder where no file can be written (the scratch file's name taken by
+// a folder, or every new file on a full disk): the load lists and the load read
+// every save into memory, whole.
+TEST_F(SaveSlots, TheLoadListsReadSavesOnADiskThatTakesNoFile) {
+    SavedGameRecord known = KnownSavedGame();
+    known.Header.SaveName = "Whole";
+    WriteSave(4, SavedGameText(known));
+    const struct {
+        const char* What;
+        void (*Block)();
+    } disks[] = {
+        {"scratch name taken", [] { fs::create_directory(SaveScratchFile); }},
+        {"disk full", [] { fs::create_symlink("/dev/full", SaveScratchFile + PartialFileEnding); }},
+    };
+    for (const auto& disk : disks) {
+        SCOPED_TRACE(disk.What);
+        disk.Block();
+        testing::internal::CaptureStderr();
+        SaveSlotRecord slot = CheckSaveSlot(4);
+        SavedGameRecord game;
+        bool damaged = true;
+        EXPECT_TRUE(ReadSavedGame(4, game, damaged));
+        EXPECT_EQ("", testing::internal::GetCapturedStderr());
+        EXPECT_EQ(SlotLoadable, slot.Status);
+        EXPECT_EQ("Whole                           ", slot.Title);
+        EXPECT_EQ("Whole", game.Header.SaveName);
+        fs::remove(SaveScratchFile);
+        fs::remove(SaveScratchFile + PartialFileEnding);
+    }
 }
 
 }  // namespace

@@ -112,6 +112,45 @@ TEST_F(ArrivalOnBase4, ANewGameClearsStrip3AndStandsBesideItsShip) {
     EXPECT_TRUE(parkedSeen);
 }
 
+// A play folder whose base 4 has lost its map: the box names the file, the log
+// keeps the line, and the base is built on a map all outside, every time the
+// map is read.
+struct ArrivalWithoutAMap : ArrivalTest {
+    TestFolder Folder;
+    void SetUp() override {
+        std::filesystem::remove("data");
+        std::filesystem::create_directory("data");
+        for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(QV_ASSETS_DIR) / "data"))
+            if (entry.path().filename() != "4.bas")
+                std::filesystem::create_symlink(entry.path(), "data" / entry.path().filename());
+        WriteWholeFile("log.txt", "");
+    }
+};
+
+TEST_F(ArrivalWithoutAMap, TheBoxNamesTheMissingMapAndTheLogKeepsIt) {
+    const struct {
+        const char* What;
+        void (*Read)();
+    } reads[] = {{"landing", [] { LoadBaseMap(); }}, {"ship bought", [] { RebuildBaseAroundShip(); }}};
+    for (const auto& read : reads) {
+        SCOPED_TRACE(read.What);
+        WriteWholeFile("log.txt", "");
+        CurrentBase = 4;
+        PlayerShipType = 1;
+        ResetOnFootState();
+        testing::internal::CaptureStderr();
+        read.Read();
+        std::string box = testing::internal::GetCapturedStderr();
+        EXPECT_NE(std::string::npos, box.find("Error: data/4.bas: File not found")) << box;
+        EXPECT_EQ("Error: Unable to load base map data/4.bas!\n", ReadWholeFile("log.txt"));
+        // The base's halls and rooms are not there: only what the base draws itself.
+        for (int x = 1; x <= 30; x++) {
+            EXPECT_EQ('X', WalkingMap[x][20].Kind) << x;
+            EXPECT_EQ(' ', WalkingMap[x][20].Glyph) << x;
+        }
+    }
+}
+
 struct ArrivalOnFixture : ArrivalTest {
     TestFolder Folder{false};
     void SetUp() override { std::filesystem::create_directory("data"); }

@@ -281,9 +281,10 @@ TEST_F(ScramblerTest, SaveHeaderHoldsTheWholeLinesOfTheFirstChunk) {
         WriteWholeFile("temp0002.tmp", c.Save);
         ASSERT_EQ(IoOk, ScrambleSaveFile(5));
         WriteWholeFile("temp0002.tmp", "stale");
-        ASSERT_EQ(IoOk, UnscrambleSaveHeader(5));
-        std::string got = ReadWholeFile("temp0002.tmp");
+        std::string got = "stale";
+        ASSERT_EQ(IoOk, UnscrambleSaveHeader(5, got));
         EXPECT_EQ(c.Header, got);
+        EXPECT_EQ("stale", ReadWholeFile("temp0002.tmp"));  // read into memory, no file written
         EXPECT_LE(got.size(), ScrambleChunkBytes);
     }
 }
@@ -315,8 +316,12 @@ TEST_F(ScramblerTest, AFailedConversionKeepsTheStoredFileAndReportsTheCause) {
          IoFileNotFound, "quests/intro.scn", ""},
         {"missing save", [] { fs::remove("saves/3.sav"); }, [] { return UnscrambleSaveFile(3); }, IoFileNotFound,
          "", "temp0002.tmp"},
-        {"missing save, header only", [] { fs::remove("saves/3.sav"); }, [] { return UnscrambleSaveHeader(3); },
-         IoFileNotFound, "", "temp0002.tmp"},
+        {"missing save, header only", [] { fs::remove("saves/3.sav"); },
+         [] {
+             std::string header;
+             return UnscrambleSaveHeader(3, header);
+         },
+         IoFileNotFound, "", ""},
         {"missing map folder", [] { fs::remove_all("data"); }, [] { return UnscrambleBaseLayout(7); },
          IoPathNotFound, "", "temp0001.tmp"},
         {"unreadable scene",

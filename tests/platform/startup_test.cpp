@@ -136,6 +136,46 @@ TEST_F(StartUpAndShutDown, FailuresLogTheirErrorAndReleaseEverything) {
     EXPECT_FALSE(fs::exists("options.txt"));
 }
 
+// Without its font map the game cannot draw a letter: it tells the player why
+// on standard error and in the desktop's message box, not only in the log.
+TEST_F(StartUpAndShutDown, AMissingFontMapTellsThePlayerWhy) {
+    fs::remove("graphics");
+    fs::create_directory("graphics");
+    fs::copy_file(fs::path(QV_ASSETS_DIR) / "graphics" / "icon.bmp", "graphics/icon.bmp");
+    static std::vector<std::string> boxes;
+    boxes.clear();
+    StartUpFailureBox = [](const std::string& reason) { boxes.push_back(reason); };
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(StartUp());
+    std::string errors = testing::internal::GetCapturedStderr();
+    StartUpFailureBox = nullptr;
+    std::string reason = "Error: Unable to load font map " + FontMapFileName(GlyphWidth) + "!";
+    EXPECT_NE(std::string::npos, errors.find(reason + "\n")) << errors;
+    EXPECT_EQ(std::vector<std::string>{reason}, boxes);
+    EXPECT_NE(std::string::npos, ReadWholeFile("log.txt").find(reason));
+    // Where no desktop can show the box, asking for it costs nothing.
+    ScopedEnvironment display("DISPLAY", ":65535");
+    ShowStartUpFailureBox(reason);
+}
+
+// A save cut short by a crash leaves its partial slot file and its plain copy:
+// the next start deletes both and keeps the slot's own save.
+TEST_F(StartUpAndShutDown, AStartDeletesWhatACrashedSaveLeft) {
+    fs::create_directory("saves");
+    WriteWholeFile("saves/3.sav", "the good save");
+    WriteWholeFile("saves/3.sav.new", "half a save");
+    WriteWholeFile("saves/10.sav.new", "another half");
+    WriteWholeFile("saves/notes.new", "the player's own");
+    WriteWholeFile("temp0002.tmp", "the plain save");
+    ASSERT_TRUE(StartUp()) << ReadWholeFile("log.txt");
+    ShutDown();
+    EXPECT_EQ("the good save", ReadWholeFile("saves/3.sav"));
+    EXPECT_FALSE(fs::exists("saves/3.sav.new"));
+    EXPECT_FALSE(fs::exists("saves/10.sav.new"));
+    EXPECT_TRUE(fs::exists("saves/notes.new"));
+    EXPECT_FALSE(fs::exists("temp0002.tmp"));
+}
+
 // The files a run leaves behind when the window closes, and what stays.
 TEST_F(StartUpAndShutDown, QuitDeletesTheRunsScratchFilesAndSavesTheOptions) {
     ASSERT_TRUE(StartUp());

@@ -1,0 +1,12 @@
+// Test programs run under a private X server where nobody would close a desktop
+// message box: a start-up that fails says why on standard error alone.
+#include "platform/startup.h"
+
+namespace {
+
+const bool StartUpBoxesOff = [] {
+    StartUpFailureBox = nullptr;
+    return true;
+}();
+
+}  // namespace
