@@ -81,6 +81,7 @@ fuzz: fuzz-build
 	@scripts/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) companies
 	@scripts/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) save
 	@scripts/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) saveslot
+	@scripts/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) applysave
 	@scripts/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) options
 	@scripts/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) namelists
 	@scripts/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) basepictures
@@ -89,6 +90,7 @@ fuzz: fuzz-build
 	@scripts/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) scene
 	@scripts/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) questfile
 	@scripts/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) questsource
+	@scripts/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) compiledpictures
 	@scripts/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) questpicture
 	@scripts/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) picturefile
 	@scripts/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) questevents

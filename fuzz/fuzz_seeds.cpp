@@ -9,6 +9,7 @@
 //   picturefile  the sample quest's picture (assets/quests/ghunt.img), the shipped
 //                base pictures, a blank picture and one of every cell written by
 //                the picture editor's writer
+//   compiledpictures  the picturefile seeds, each as the picture a quest carries
 //   movie        the shipped base pictures recorded as a movie
 //   questfile    the sample quest (assets/quests/ghunt.qst) and the tests' trial
 //                quest (tests/quests/data/trial.qst), unscrambled
@@ -207,7 +208,7 @@ int main(int argc, char** argv) {
     else if (target == "scrambled") written = MapSeeds(folder, data, true);
     else if (target == "shiplayout") written = ShipLayoutSeeds(folder, data);
     else if (target == "questpicture") written = PictureSeeds(folder, data);
-    else if (target == "picturefile") written = PictureFileSeeds(folder, data);
+    else if (target == "picturefile" || target == "compiledpictures") written = PictureFileSeeds(folder, data);
     else if (target == "movie") written = MovieSeeds(folder, data);
     else if (target == "questfile") written = QuestFileSeeds(folder, data);
     else if (target == "questsource") written = QuestSourceSeeds(folder, data);

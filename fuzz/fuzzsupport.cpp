@@ -5,6 +5,11 @@
 #include <filesystem>
 
 #include "platform/folders.h"
+#include "platform/picturefile.h"
+#include "platform/scrambler.h"
+#include "quests/questengine.h"
+#include "quests/questload.h"
+#include "quests/sceneloader.h"
 
 void Require(bool holds) {
     if (!holds) std::abort();
@@ -56,4 +61,25 @@ std::string ReadFuzzFile(const std::string& path) {
     for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, f)) > 0;) bytes.append(buffer, got);
     std::fclose(f);
     return bytes;
+}
+
+void RequireQuestLoadsAsChecked(const std::string& base, std::size_t scenes, const std::vector<std::string>& pictures) {
+    std::string plain = UnscrambleFileText(QuestFileKind, ReadFuzzFile(base + ".qst"));
+    QuestSplitRecord split;
+    Require(SplitCompiledQuest(plain, split));
+    std::size_t scene = 0, picture = 0;
+    for (const ExtractedQuestFileRecord& file : split.Files) {
+        if (!file.Picture) {
+            Require(picture == 0 && file.Name == std::to_string(++scene));
+            Require(LoadSceneText(false, file.Text));
+            continue;
+        }
+        Require(picture < pictures.size() && file.Name == std::to_string(++picture));
+        PictureRecord made, loaded;
+        Require(ParsePictureText(pictures[picture - 1], made) && ParsePictureText(file.Text, loaded));
+        Require(PictureFileText(made) == PictureFileText(loaded));
+    }
+    Require(scene == scenes && picture == pictures.size());
+    ClearSceneTables();
+    ClearQuestTables();
 }

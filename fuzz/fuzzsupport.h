@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // Stops the run (a finding) when a rule does not hold.
 void Require(bool holds);
@@ -17,3 +18,8 @@ const std::string& FuzzFolder();
 void WriteFuzzFile(const std::string& path, const std::string& bytes);
 // The whole file at path; empty when there is none.
 std::string ReadFuzzFile(const std::string& path);
+
+// A compiled quest at base + ".qst" splits into exactly the checked source's scenes, numbered
+// 1 up to `scenes` in order and each loading whole, followed by exactly its pictures, picture k
+// reading as the picture file pictures[k - 1] it was made from.
+void RequireQuestLoadsAsChecked(const std::string& base, std::size_t scenes, const std::vector<std::string>& pictures);

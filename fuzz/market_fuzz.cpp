@@ -36,28 +36,35 @@ void EditLines(MarketLinesRecord& market, int first, int last) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    // Made once per process: the new game's market, and the records and the text
+    // every input is read into. Each read sets every line of its record, so
+    // nothing of an earlier input is left to reset, and the strings keep their
+    // room from run to run instead of asking the allocator for a whole market
+    // (some 340 KB, several times) at every input.
     static const std::vector<std::string> seed = SplitMarketText(NewMarketText());
+    static const auto market = std::make_unique<MarketLinesRecord>();
+    static const auto again = std::make_unique<MarketLinesRecord>();
+    static std::string text, written;
     if (size < 2) return 0;
     std::size_t first = (data[0] | data[1] << 8) % MarketLineCount;
     std::string damage(reinterpret_cast<const char*>(data) + 2, size - 2);
     std::vector<std::string> replaced = SplitMarketText(damage);
-    std::string text;
-    for (std::size_t n = 0; n < first; n++) text += seed[n] + "\n";
+    text.clear();
+    for (std::size_t n = 0; n < first; n++) text.append(seed[n]).push_back('\n');
     text += damage;
     if (!damage.empty() && damage.back() != '\n') text += "\n";
     std::size_t after = first + replaced.size();
-    for (std::size_t n = after; n < seed.size(); n++) text += seed[n] + "\n";
+    for (std::size_t n = after; n < seed.size(); n++) text.append(seed[n]).push_back('\n');
 
     SeedRandom(static_cast<uint32_t>(size));
-    auto market = std::make_unique<MarketLinesRecord>();
     ReadMarketText(text, *market);
     for (int n = 1; n <= MarketLineCount; n++)
         if (static_cast<std::size_t>(n) <= first || static_cast<std::size_t>(n) > after)
             Require(market->Lines[n] == seed[n - 1]);
 
     // Reading it back finds no damage, so every line is sound.
-    auto again = std::make_unique<MarketLinesRecord>();
-    Require(!ReadMarketText(MarketText(*market), *again).Any());
+    WriteMarketText(*market, written);
+    Require(!ReadMarketText(written, *again).Any());
     Require(again->Lines == market->Lines);
 
     int last = static_cast<int>(std::min<std::size_t>(after, MarketLineCount));

@@ -1,19 +1,17 @@
 // A quest source as the quest maker's compile screen takes it: any text is
 // checked to its end with one verdict, nothing of a faulty source is compiled,
-// and what passes compiles, splits and loads scene by scene with no damage.
+// and what passes compiles, splits and loads with exactly the source's scenes,
+// each whole, and its pictures.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "fuzzsupport.h"
 #include "platform/folders.h"
-#include "platform/scrambler.h"
 #include "platform/screen.h"
 #include "quests/questcheck.h"
 #include "quests/questcompiler.h"
-#include "quests/questengine.h"
 #include "quests/questlexer.h"
-#include "quests/questload.h"
-#include "quests/sceneloader.h"
 
 namespace {
 
@@ -21,17 +19,6 @@ bool RowBlank(int row) {
     for (int x = 0; x < ScreenColumns; x++)
         if (ScreenBuffer[x][row].Glyph != ' ' && ScreenBuffer[x][row].Glyph != 0) return false;
     return true;
-}
-
-// Every scene of the compiled quest loads whole.
-void LoadEveryScene(const std::string& base) {
-    std::string plain = UnscrambleFileText(QuestFileKind, ReadFuzzFile(base + ".qst"));
-    QuestSplitRecord split;
-    Require(SplitCompiledQuest(plain, split));
-    for (const ExtractedQuestFileRecord& file : split.Files)
-        if (!file.Picture) Require(LoadSceneText(false, file.Text));
-    ClearSceneTables();
-    ClearQuestTables();
 }
 
 }  // namespace
@@ -50,6 +37,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         QuestImageList.clear();
         return 0;
     }
-    if (CompileQuest(base)) LoadEveryScene(base);
+    std::size_t scenes = QuestSceneList.size();
+    std::vector<std::string> pictures;
+    for (const SceneRecord& picture : QuestImageList)
+        pictures.push_back(ReadFuzzFile(folder + "quests/" + picture.Name + ".img"));
+    if (CompileQuest(base)) RequireQuestLoadsAsChecked(base, scenes, pictures);
     return 0;
 }

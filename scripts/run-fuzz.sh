@@ -3,7 +3,7 @@
 # SECONDS [TARGET]. TARGET market (the default) is seeded with a new game's
 # market; the text files read whole (bartender, companies, namelists,
 # basepictures) with the shipped files; the rest with seeds fuzz_seeds makes
-# from the shipped files (fuzz/fuzz_seeds.cpp says which); save and saveslot with
+# from the shipped files (fuzz/fuzz_seeds.cpp says which); save, saveslot and applysave with
 # a new game's save and the tests' save fixtures; scene and questevents with the
 # sample quest's scenes and the scene fixtures of the tests.
 # Exits 77 (a skipped test) when the fuzz targets have not been built.
@@ -22,9 +22,10 @@ case $target in
   market)
     [ -x "$dir/market_seed" ] || { echo "No market_seed in $dir: run make fuzz-build"; exit 77; }
     "$dir/market_seed" "$dir/market-seeds" ;;
-  save|saveslot)
+  save|saveslot|applysave)
     [ -x "$dir/save_seed" ] || { echo "No save_seed in $dir: run make fuzz-build"; exit 77; }
     "$dir/save_seed" "$dir/save-seeds"
+    if [ "$target" = applysave ]; then cp "$dir"/save-seeds/* "$dir/applysave-seeds/"; fi
     if [ "$target" = saveslot ]; then
       # The first byte names the slot.
       for seed in "$dir"/save-seeds/*; do printf '\003' | cat - "$seed" > "$dir/saveslot-seeds/${seed##*/}"; done

@@ -32,6 +32,24 @@ std::string NextLine(const std::string& text, std::size_t& at) {
     return line;
 }
 
+// Paints the text's lines over a blank picture; the number of the first line
+// it refuses, 0 when every line reads.
+int PaintPictureLines(const std::string& text, PictureRecord& read) {
+    BlankPicture(read);
+    int painted = 0, number = 0;
+    CellLineRecord cell;
+    for (std::size_t at = 0; at < text.size();) {
+        std::string line = NextLine(text, at);
+        number++;
+        if (line.empty()) continue;
+        int left = PictureCells - painted;
+        if (line[0] != 'x' && left == 0) continue;
+        if (!ParseCellLine(line, left, cell)) return number;
+        for (int i = 0; i < cell.Count; i++) CellInOrder(read, painted++) = {cell.Glyph, cell.Colour};
+    }
+    return 0;
+}
+
 }  // namespace
 
 bool InsidePicture(int x, int y) { return x >= 1 && x <= QuestPictureColumns && y >= 1 && y <= QuestPictureRows; }
@@ -58,19 +76,14 @@ std::string PictureFileText(const PictureRecord& picture) {
 
 bool ParsePictureText(const std::string& text, PictureRecord& picture) {
     PictureRecord read;
-    BlankPicture(read);
-    int painted = 0;
-    CellLineRecord cell;
-    for (std::size_t at = 0; at < text.size();) {
-        std::string line = NextLine(text, at);
-        if (line.empty()) continue;
-        int left = PictureCells - painted;
-        if (line[0] != 'x' && left == 0) continue;
-        if (!ParseCellLine(line, left, cell)) return false;
-        for (int i = 0; i < cell.Count; i++) CellInOrder(read, painted++) = {cell.Glyph, cell.Colour};
-    }
+    if (PaintPictureLines(text, read) != 0) return false;
     picture = read;
     return true;
+}
+
+int DamagedPictureLine(const std::string& text) {
+    PictureRecord read;
+    return PaintPictureLines(text, read);
 }
 
 int16_t WritePictureFile(const std::string& path, const PictureRecord& picture) {

@@ -29,6 +29,9 @@ std::string PictureFileText(const PictureRecord& picture);
 // unchanged, for a damaged file: a line outside the cell-line grammar or a run
 // longer than the cells left.
 bool ParsePictureText(const std::string& text, PictureRecord& picture);
+// The number (from 1) of the line that makes ParsePictureText refuse the text,
+// 0 when it reads whole.
+int DamagedPictureLine(const std::string& text);
 
 // Writes the file at path through path + ".new", renamed over it once complete, so
 // that a failed write keeps the old file whole. IoOk or the I/O result code.

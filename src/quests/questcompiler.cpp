@@ -6,6 +6,7 @@
 #include "platform/dialogs.h"
 #include "platform/folders.h"
 #include "platform/ioresult.h"
+#include "platform/picturefile.h"
 #include "platform/scrambler.h"
 #include "quests/questlexer.h"
 #include "quests/questplace.h"
@@ -72,12 +73,32 @@ bool ReadWholeFile(const std::string& path, std::string& text) {
     return !failed;
 }
 
+// The first line of a picture that cannot travel inside a quest, 0 when none.
+// The loader takes a picture's lines up to the first "/IMAGE" and drops a
+// carriage return that ends a line, so such a line would end the picture early
+// (what follows it would load as scenes and pictures the check never saw) or
+// come out changed; and a line the picture reader refuses shows no picture.
+int UntravelledPictureLine(const std::string& picture) {
+    int damaged = DamagedPictureLine(picture);
+    OpenQuestSourceText(picture);
+    for (int number = 1; ReadQuestRawLine() && (damaged == 0 || number < damaged); number++)
+        if (QuestLine == "/IMAGE" || (!QuestLine.empty() && QuestLine.back() == '\r')) return number;
+    return damaged;
+}
+
 // Every picture as an IMAGE block: its lines byte for byte, only their line
-// breaks made plain, so a last glyph that is a blank or a tab survives.
+// breaks made plain, so a last glyph that is a blank or a tab survives. A
+// picture that would not load as it stands is refused at its line.
 bool AppendPictures(std::string& plain) {
     for (size_t k = 1; k <= QuestImageList.size(); k++) {
+        const std::string& name = QuestImageList[k - 1].Name;
         std::string picture;
-        if (!ReadWholeFile(UserFolder + "quests/" + QuestImageList[k - 1].Name + ".img", picture)) return false;
+        if (!ReadWholeFile(UserFolder + "quests/" + name + ".img", picture)) return false;
+        if (int line = UntravelledPictureLine(picture); line != 0) {
+            QuestLineNumber = static_cast<decltype(QuestLineNumber)>(line);
+            ShowQuestError("Bad line in image file '" + name + ".img'");
+            return false;
+        }
         plain += "IMAGE " + std::to_string(k) + "\n";
         OpenQuestSourceText(picture);
         while (ReadQuestRawLine()) plain += QuestLine + "\n";

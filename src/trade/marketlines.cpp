@@ -229,13 +229,18 @@ MarketDamageRecord ReadMarketText(const std::string& text, MarketLinesRecord& ma
 }
 
 std::string MarketText(const MarketLinesRecord& market) {
+    std::string text;
+    WriteMarketText(market, text);
+    return text;
+}
+
+void WriteMarketText(const MarketLinesRecord& market, std::string& text) {
     std::size_t size = 0;
     for (const std::string& line : market.Lines) size += line.size() + 1;
-    std::string text;
+    text.clear();
     text.reserve(size);
     for (const std::string& line : market.Lines) {
         text += line;
         text += '\n';
     }
-    return text;
 }

@@ -86,3 +86,5 @@ std::vector<std::string> SplitMarketText(const std::string& text);
 MarketDamageRecord ReadMarketText(const std::string& text, MarketLinesRecord& market);
 // The plain text of the whole market, each line ended by "\n".
 std::string MarketText(const MarketLinesRecord& market);
+// The same text into a string the caller keeps, whose room is used again.
+void WriteMarketText(const MarketLinesRecord& market, std::string& text);

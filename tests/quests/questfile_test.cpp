@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "platform/folders.h"
+#include "platform/picturefile.h"
+#include "platform/screen.h"
 #include "platform/scrambler.h"
 #include "platform/screen.h"
 #include "quests/questcompiler.h"
@@ -174,6 +176,61 @@ TEST_F(QuestFileTest, AFailedCompileKeepsTheOlderQuestWholeAndLeavesNoWorkFile) 
         EXPECT_TRUE(QuestSceneList.empty() && QuestImageList.empty()) << f.Why;
         EXPECT_EQ(older, ReadWholeFile("quests/trial.qst")) << f.Why;
         EXPECT_FALSE(fs::is_regular_file("quests/trial.tmp")) << f.Why;
+    }
+}
+
+// A picture travels inside the quest between "IMAGE 1" and "/IMAGE": a line of
+// it that would end it early, change on the way or not read as a picture
+// refuses the compile at that line, and the older quest stays.
+TEST_F(QuestFileTest, APictureThatWouldNotLoadAsItStandsIsRefusedAtItsLine) {
+    ListTrialNames();
+    ASSERT_TRUE(CompileQuest("quests/trial"));
+    std::string older = ReadWholeFile("quests/trial.qst");
+    struct {
+        const char* Why;
+        std::string Picture;
+        int Line;
+    } cases[] = {
+        {"a scene after its end", "x3744c0 \n/IMAGE\nSCENE 1\nONLOAD\n/ONLOAD\n/SCENE\n", 2},
+        {"a picture named by a path", "x3744c0 \n/IMAGE\nIMAGE ../../x\n15 \n/IMAGE\n", 2},
+        {"an end of picture with its carriage return", "x10c1A\r\n/IMAGE\r\nSCENE 2\r\n", 2},
+        {"a line the picture reader refuses", "x1000c1 \n\nSCENE 1\n", 3},
+        {"a run longer than the picture", "x3745c1A\n", 1},
+        {"a glyph that is a carriage return", "x3744c0\r\r\n", 1},
+    };
+    for (const auto& c : cases) {
+        WriteWholeFile("quests/harbour.img", c.Picture);
+        ListTrialNames();
+        ClearScreen();
+        QuestCheckPassed = true;
+        EXPECT_FALSE(CompileQuest("quests/trial")) << c.Why;
+        EXPECT_FALSE(QuestCheckPassed) << c.Why;
+        std::string error = "Error on line " + std::to_string(c.Line) + ": Bad line in image file 'harbour.img'";
+        EXPECT_EQ(error, ScreenRowText(41, 5, 4 + static_cast<int>(error.size()))) << c.Why;
+        EXPECT_TRUE(QuestSceneList.empty() && QuestImageList.empty()) << c.Why;
+        EXPECT_EQ(older, ReadWholeFile("quests/trial.qst")) << c.Why;
+        EXPECT_FALSE(fs::exists("quests/trial.tmp")) << c.Why;
+    }
+}
+
+// Whatever a picture's line breaks, blank lines or lines past its last cell,
+// the quest that compiles loads with the source's scenes and the picture as
+// the picture reader reads it.
+TEST_F(QuestFileTest, ACompiledQuestLoadsWithExactlyItsScenesAndPictures) {
+    const std::string full = "x3743c9\t\n14\xDB\n";
+    const std::vector<std::string> pictures = {full, "x1000c1 \r\n\r\n15\t\r\n", full + "SCENE 3\n/SCENE\n",
+                                               "x5c31#\n\n\n12A", ""};
+    for (const std::string& picture : pictures) {
+        WriteWholeFile("quests/harbour.img", picture);
+        ListTrialNames();
+        ASSERT_TRUE(CompileQuest("quests/trial")) << picture;
+        ASSERT_TRUE(LoadQuest(false, "trial")) << picture;
+        EXPECT_EQ((std::vector<std::string>{"1.pic", "1.scn", "2.scn"}), ExtractedFiles()) << picture;
+        PictureRecord source, loaded;
+        ASSERT_TRUE(ParsePictureText(picture, source)) << picture;
+        ASSERT_TRUE(ParsePictureText(Unscrambled("1.pic"), loaded)) << picture;
+        EXPECT_EQ(PictureFileText(source), PictureFileText(loaded)) << picture;
+        QuestRunning = false;
     }
 }
 
