@@ -241,7 +241,7 @@ void PlayWithoutBoxWaits(benchmark::State& state, std::vector<ScriptStepRecord> 
 void BM_FlightFramesInABattle(benchmark::State& state) { PlayWithoutBoxWaits(state, NewPilotFliesIntoABattle, 8); }
 void BM_OnFootFramesInAFightOnAFullBase(benchmark::State& state) { PlayWithoutBoxWaits(state, NewPilotWaitsInAFight, 6); }
 
-BENCHMARK(BM_FlightFramesInABattle)->Args({1280, 800})->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_FlightFramesInABattle)->Args({640, 400})->Args({1280, 800})->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(BM_OnFootFramesInAFightOnAFullBase)->Args({1280, 800})->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -303,10 +303,13 @@ void NoteForCopy(int x, int y) {
 // by the caller, as without a kept picture, and copied whole.
 bool DrawIntoBackBuffer(int count, const HeldCells& wanted) {
     if (Kept.Stale) FollowWindowBuffer();
-    bool whole = Kept.Stale || CheaperStraight(count, wanted);
+    WholeDrawReason whole = Kept.Stale ? WholeDrawReason::Stale
+                            : CheaperStraight(count, wanted) ? WholeDrawReason::MostChanged
+                                                             : WholeDrawReason::None;
     Kept.Held = wanted;
     Kept.Stale = false;
-    if (whole) {
+    if (whole != WholeDrawReason::None) {
+        LastPresentCount.WholeBecause = whole;
         Kept.Pending.Whole = true;
         return false;
     }
@@ -331,6 +334,7 @@ void CopyArea(const CellAreaRecord& a) {
     int top = pixel(a.Top * l.Glyph + l.OffsetY, scaleY, -1, l.ViewportHeight);
     int bottom = pixel((a.Bottom + 1) * l.Glyph + l.OffsetY, scaleY, 1, l.ViewportHeight);
     CopyToWindow(left, l.ViewportHeight - bottom, right - left, bottom - top);
+    LastPresentCount.CopiedPixels += static_cast<uint32_t>((right - left) * (bottom - top));
 }
 
 }  // namespace
@@ -349,6 +353,7 @@ void ShowFrame() {
         int width = 0, height = 0;
         SDL_GL_GetDrawableSize(MainWindow, &width, &height);
         CopyToWindow(0, 0, width, height);
+        LastPresentCount.CopiedPixels = static_cast<uint32_t>(width * height);
     } else {
         for (int i = 0; i < p.Count; i++) CopyArea(p.Areas[i]);
     }
@@ -363,10 +368,12 @@ bool DrawKeptPicture() {
     int count = 0;
     for (int i = 0; i < CellCount; i++)
         if (wanted[i] != Kept.Held[i]) ChangedCells[count++] = i;
+    LastPresentCount.Changed = static_cast<uint16_t>(count);
     if (Kept.InBackBuffer) return DrawIntoBackBuffer(count, wanted);
     // The picture falls behind and is drawn whole once the changes settle; the cells
     // are noted all the same, so that the next frame's count is of its own changes.
     if (CheaperStraight(count, wanted)) {
+        LastPresentCount.WholeBecause = WholeDrawReason::MostChanged;
         Kept.Held = wanted;
         Kept.Stale = true;
         return false;
@@ -376,6 +383,7 @@ bool DrawKeptPicture() {
         DrawEveryCell();
         LastPresentCount.Cells = CellCount;
         LastPresentCount.Whole = true;
+        LastPresentCount.WholeBecause = WholeDrawReason::Stale;
     } else if (count > 0) {
         DrawChangedCells(count, wanted);
     }
