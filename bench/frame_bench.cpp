@@ -96,9 +96,19 @@ void KeepPlayerAlive() {
     }
 }
 
+// The player's ship flies on at its top speed and keeps turning, an eighth of a circle every two
+// seconds, so that the view scrolls through the battle without leaving it.
+void KeepPlayerTurningAtFullSpeed() {
+    static Uint32 start = SDL_GetTicks();
+    KeepPlayerAlive();
+    FighterRecord& p = Fighters[0];
+    p.SetSpeed = p.Speed = p.MaxSpeed;
+    p.Heading = p.Course = static_cast<uint8_t>(1 + 4 * ((SDL_GetTicks() - start) / 2000 % 8));
+}
+
 // The new pilot walks into his ship, sits at the pilot's console and takes off;
 // in flight the battle starts around him.
-std::vector<ScriptStepRecord> NewPilotFliesIntoABattle() {
+std::vector<ScriptStepRecord> NewPilotFliesIntoABattle(void (*each)()) {
     std::vector<ScriptStepRecord> steps = NewPilotAlBoSteps();
     std::vector<ScriptStepRecord> more = {
         {"hold Left into the ship", Walking, {KeyDownEvent(SDLK_LEFT)}},
@@ -125,7 +135,7 @@ std::vector<ScriptStepRecord> NewPilotFliesIntoABattle() {
          {}},
     };
     steps.insert(steps.end(), more.begin(), more.end());
-    for (const ScriptStepRecord& step : Measure(Flying, FlightSeconds, KeepPlayerAlive)) steps.push_back(step);
+    for (const ScriptStepRecord& step : Measure(Flying, FlightSeconds, each)) steps.push_back(step);
     for (const ScriptStepRecord& step : QuitTheGameSteps()) steps.push_back(step);
     return steps;
 }
@@ -238,10 +248,16 @@ void PlayWithoutBoxWaits(benchmark::State& state, std::vector<ScriptStepRecord> 
     ResultBoxWait = WaitFrames;
 }
 
-void BM_FlightFramesInABattle(benchmark::State& state) { PlayWithoutBoxWaits(state, NewPilotFliesIntoABattle, 8); }
+std::vector<ScriptStepRecord> HoldingStill() { return NewPilotFliesIntoABattle(KeepPlayerAlive); }
+std::vector<ScriptStepRecord> TurningAtFullSpeed() { return NewPilotFliesIntoABattle(KeepPlayerTurningAtFullSpeed); }
+
+void BM_FlightFramesInABattle(benchmark::State& state) { PlayWithoutBoxWaits(state, HoldingStill, 8); }
+// The same with the view scrolling: the stars and every ship move across it.
+void BM_FlightFramesInABattleOnTheMove(benchmark::State& state) { PlayWithoutBoxWaits(state, TurningAtFullSpeed, 8); }
 void BM_OnFootFramesInAFightOnAFullBase(benchmark::State& state) { PlayWithoutBoxWaits(state, NewPilotWaitsInAFight, 6); }
 
-BENCHMARK(BM_FlightFramesInABattle)->Args({1280, 800})->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_FlightFramesInABattle)->Args({640, 400})->Args({1280, 800})->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_FlightFramesInABattleOnTheMove)->Args({640, 400})->Args({1280, 800})->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(BM_OnFootFramesInAFightOnAFullBase)->Args({1280, 800})->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "platform/folders.h"
+#include "platform/framecache.h"
 #include "platform/options.h"
 #include "platform/random.h"
 #include "platform/runstate.h"
@@ -125,6 +126,11 @@ void __wrap__Z13PresentScreenv() {
         FrameClock.Work.push_back(work);
         FrameClock.GameWork.push_back(work - presented);
         FrameClock.GameCpu.push_back(cpu);
+        FrameClock.Changed.push_back(LastPresentCount.Changed);
+        FrameClock.Presented.push_back(presented);
+        FrameClock.Copied.push_back(LastPresentCount.CopiedPixels / 1000.0);
+        if (LastPresentCount.Whole) FrameClock.WholeWork.push_back(work);
+        FrameClock.WholeBecause[static_cast<int>(LastPresentCount.WholeBecause) & 3]++;
     }
     CloseStepFrame(nowCpu, cpu);
     LastFrameEnd = now;
@@ -159,6 +165,39 @@ double Percentile(std::vector<double> values, double share) {
     return values[i];
 }
 
+namespace {
+
+// How much of the screen the frames change, and which of them drew every cell and why:
+// the share of frames in each band of changed cells, in per cent.
+void ReportChangedCells(benchmark::State& state) {
+    const std::vector<double>& changed = FrameClock.Changed;
+    double frames = static_cast<double>(std::max<size_t>(changed.size(), 1));
+    state.counters["changed_p50"] = Percentile(changed, 0.50);
+    state.counters["changed_p99"] = Percentile(changed, 0.99);
+    struct BandRecord {
+        const char* Name;
+        double Low, High;
+    };
+    static constexpr BandRecord bands[] = {{"changed_0_%", 0, 0},          {"changed_1-49_%", 1, 49},
+                                           {"changed_50-199_%", 50, 199},  {"changed_200-799_%", 200, 799},
+                                           {"changed_800-1999_%", 800, 1999}, {"changed_2000+_%", 2000, 4000}};
+    for (const BandRecord& b : bands) {
+        double in = static_cast<double>(
+            std::count_if(changed.begin(), changed.end(), [&b](double c) { return c >= b.Low && c <= b.High; }));
+        state.counters[b.Name] = 100.0 * in / frames;
+    }
+    state.counters["whole_stale"] = FrameClock.WholeBecause[static_cast<int>(WholeDrawReason::Stale)];
+    state.counters["whole_most_changed"] = FrameClock.WholeBecause[static_cast<int>(WholeDrawReason::MostChanged)];
+    state.counters["whole_no_picture"] = FrameClock.WholeBecause[static_cast<int>(WholeDrawReason::NoPicture)];
+    state.counters["whole_p50_ms"] = Percentile(FrameClock.WholeWork, 0.50);
+    state.counters["presented_p50_ms"] = Percentile(FrameClock.Presented, 0.50);
+    state.counters["presented_p99_ms"] = Percentile(FrameClock.Presented, 0.99);
+    state.counters["copied_kpixels_p50"] = Percentile(FrameClock.Copied, 0.50);
+    state.counters["copied_kpixels_p99"] = Percentile(FrameClock.Copied, 0.99);
+}
+
+}  // namespace
+
 void ReportFrameWork(benchmark::State& state, double limit) {
     const std::vector<double>& work = FrameClock.Work;
     double over = static_cast<double>(std::count_if(work.begin(), work.end(), [limit](double w) { return w > limit; }));
@@ -172,6 +211,7 @@ void ReportFrameWork(benchmark::State& state, double limit) {
     state.counters["unpresented_p99_ms"] = Percentile(FrameClock.GameWork, 0.99);
     state.counters["unpresented_cpu_p50_ms"] = Percentile(FrameClock.GameCpu, 0.50);
     state.counters["unpresented_cpu_p99_ms"] = Percentile(FrameClock.GameCpu, 0.99);
+    ReportChangedCells(state);
 }
 
 std::vector<ScriptStepRecord> NewPilotAlBoSteps() {

@@ -16,6 +16,11 @@ struct FrameClockRecord {
     std::vector<double> Work;   // each measured frame's own work, in ms
     std::vector<double> GameWork;  // the same less its presentation (PresentScreen)
     std::vector<double> GameCpu;   // the main thread's processor time for that work
+    std::vector<double> Changed;   // the cells each frame changed against the picture shown before
+    std::vector<double> WholeWork; // the work of the frames that drew every cell
+    std::vector<double> Presented; // each frame's presentation, in ms
+    std::vector<double> Copied;    // the window pixels each frame copied, in thousands
+    int WholeBecause[4] = {};      // frames that drew every cell, by WholeDrawReason
 };
 extern FrameClockRecord FrameClock;
 
@@ -24,7 +29,8 @@ std::function<bool()> After(double ms);
 double Percentile(std::vector<double> values, double share);
 // frames, p50_ms, p99_ms, max_ms and the share of frames over `limit` ms; the
 // frames' p50 and p99 without their presentation too, on the clock and in the
-// main thread's processor time.
+// main thread's processor time; the cells changed per frame (p50, p99 and the share
+// of frames in each band) and the frames that drew every cell, by why.
 void ReportFrameWork(benchmark::State& state, double limit);
 
 // From the main menu, NEW GAME for the pilot "al bo" up to his welcome page closed.

@@ -200,7 +200,14 @@ int RedrawQuads(uint32_t held) { return HeldCellQuads(held) + (CellColour(held) 
 // A frame that would send at least as many quads for its changed cells as for every
 // cell, most of the screen being new, is drawn straight into the window as without a
 // kept picture: drawing it into the picture would cost the showing quad on top.
+// A frame that changed fewer than half the cells never is: on a screen mostly blank
+// (the flight view, whose scroll moves every star and ship) a whole draw sends few
+// quads, yet it clears and shows every pixel of the window, which costs a software
+// renderer more than the few hundred cells that moved.
+constexpr int FewCells = CellCount / 2;
+
 bool CheaperStraight(int count, const HeldCells& wanted) {
+    if (count < FewCells) return false;
     int every = 0, changed = 0;
     for (uint32_t held : wanted) every += HeldCellQuads(held);
     for (int i = 0; i < count; i++) changed += RedrawQuads(wanted[ChangedCells[i]]);
@@ -303,10 +310,13 @@ void NoteForCopy(int x, int y) {
 // by the caller, as without a kept picture, and copied whole.
 bool DrawIntoBackBuffer(int count, const HeldCells& wanted) {
     if (Kept.Stale) FollowWindowBuffer();
-    bool whole = Kept.Stale || CheaperStraight(count, wanted);
+    WholeDrawReason whole = Kept.Stale ? WholeDrawReason::Stale
+                            : CheaperStraight(count, wanted) ? WholeDrawReason::MostChanged
+                                                             : WholeDrawReason::None;
     Kept.Held = wanted;
     Kept.Stale = false;
-    if (whole) {
+    if (whole != WholeDrawReason::None) {
+        LastPresentCount.WholeBecause = whole;
         Kept.Pending.Whole = true;
         return false;
     }
@@ -317,8 +327,12 @@ bool DrawIntoBackBuffer(int count, const HeldCells& wanted) {
 }
 
 // The window pixels an area of cells covers, with a pixel to spare on each side for
-// the rounding of a scaled picture, copied into the window (whose y runs up).
-void CopyArea(const CellAreaRecord& a) {
+// the rounding of a scaled picture (y runs up, as in the window).
+struct PixelAreaRecord {
+    int X, Y, Width, Height;
+};
+
+PixelAreaRecord AreaPixels(const CellAreaRecord& a) {
     const KeptLayoutRecord& l = Kept.Layout;
     double scaleX = static_cast<double>(l.ViewportWidth) / std::max<int>(l.LogicalWidth, 1);
     double scaleY = static_cast<double>(l.ViewportHeight) / std::max<int>(l.LogicalHeight, 1);
@@ -330,7 +344,24 @@ void CopyArea(const CellAreaRecord& a) {
     int right = pixel((a.Right + 1) * l.Glyph + l.OffsetX, scaleX, 1, l.ViewportWidth);
     int top = pixel(a.Top * l.Glyph + l.OffsetY, scaleY, -1, l.ViewportHeight);
     int bottom = pixel((a.Bottom + 1) * l.Glyph + l.OffsetY, scaleY, 1, l.ViewportHeight);
-    CopyToWindow(left, l.ViewportHeight - bottom, right - left, bottom - top);
+    return {left, l.ViewportHeight - bottom, right - left, bottom - top};
+}
+
+// The areas' pixels together, where they overlap counted again, as the copies would.
+int PendingPixels(const PendingCopyRecord& p) {
+    int pixels = 0;
+    for (int i = 0; i < p.Count && i < MaxCopies; i++) {
+        PixelAreaRecord a = AreaPixels(p.Areas[i]);
+        pixels += a.Width * a.Height;
+    }
+    return pixels;
+}
+
+void CopyWholeWindow() {
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(MainWindow, &width, &height);
+    CopyToWindow(0, 0, width, height);
+    LastPresentCount.CopiedPixels = static_cast<uint32_t>(width * height);
 }
 
 }  // namespace
@@ -345,12 +376,19 @@ void ShowFrame() {
         return;
     }
     PendingCopyRecord& p = Kept.Pending;
+    // Changes spread over the whole view (a scroll in flight moves every star and ship)
+    // join into areas that may cover the window more than once between them: then one
+    // copy of the window puts in fewer pixels, with one copy's cost.
+    const KeptLayoutRecord& l = Kept.Layout;
+    if (!p.Whole && PendingPixels(p) >= l.ViewportWidth * l.ViewportHeight) p.Whole = true;
     if (p.Whole) {
-        int width = 0, height = 0;
-        SDL_GL_GetDrawableSize(MainWindow, &width, &height);
-        CopyToWindow(0, 0, width, height);
+        CopyWholeWindow();
     } else {
-        for (int i = 0; i < p.Count; i++) CopyArea(p.Areas[i]);
+        for (int i = 0; i < p.Count && i < MaxCopies; i++) {
+            PixelAreaRecord a = AreaPixels(p.Areas[i]);
+            CopyToWindow(a.X, a.Y, a.Width, a.Height);
+            LastPresentCount.CopiedPixels += static_cast<uint32_t>(a.Width * a.Height);
+        }
     }
     LastPresentCount.Copies = static_cast<uint8_t>(p.Whole ? 1 : p.Count);
     p = {};
@@ -363,10 +401,12 @@ bool DrawKeptPicture() {
     int count = 0;
     for (int i = 0; i < CellCount; i++)
         if (wanted[i] != Kept.Held[i]) ChangedCells[count++] = i;
+    LastPresentCount.Changed = static_cast<uint16_t>(count);
     if (Kept.InBackBuffer) return DrawIntoBackBuffer(count, wanted);
     // The picture falls behind and is drawn whole once the changes settle; the cells
     // are noted all the same, so that the next frame's count is of its own changes.
     if (CheaperStraight(count, wanted)) {
+        LastPresentCount.WholeBecause = WholeDrawReason::MostChanged;
         Kept.Held = wanted;
         Kept.Stale = true;
         return false;
@@ -376,6 +416,7 @@ bool DrawKeptPicture() {
         DrawEveryCell();
         LastPresentCount.Cells = CellCount;
         LastPresentCount.Whole = true;
+        LastPresentCount.WholeBecause = WholeDrawReason::Stale;
     } else if (count > 0) {
         DrawChangedCells(count, wanted);
     }

@@ -12,12 +12,23 @@
 #pragma once
 #include <cstdint>
 
+// Why a frame drew every cell.
+enum class WholeDrawReason : uint8_t {
+    None,         // only the changed cells were drawn
+    NoPicture,    // there is no kept picture (no framebuffer object, or no context)
+    Stale,        // the kept picture was stale: a new layout, font map or context, or a forced redraw
+    MostChanged,  // drawing the changed cells would cost more than drawing them all
+};
+
 // What the last frame sent to OpenGL.
 struct PresentCountRecord {
-    uint32_t Quads;  // every quad, the one that shows the kept picture included
-    uint16_t Cells;  // cells drawn (a cell of the recording marker counts with the one beneath)
-    bool Whole;      // every cell was drawn
-    uint8_t Copies;  // rectangles copied into the window by ShowFrame, where the back buffer keeps the picture
+    uint32_t Quads;    // every quad, the one that shows the kept picture included
+    uint16_t Cells;    // cells drawn (a cell of the recording marker counts with the one beneath)
+    bool Whole;        // every cell was drawn
+    uint8_t Copies;    // rectangles copied into the window by ShowFrame, where the back buffer keeps the picture
+    uint32_t CopiedPixels;  // the window pixels those rectangles cover, counted once for each copy
+    uint16_t Changed;  // cells that differ from the kept picture, however they were drawn
+    WholeDrawReason WholeBecause;
 };
 extern PresentCountRecord LastPresentCount;
 

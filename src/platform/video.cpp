@@ -282,6 +282,7 @@ void DrawScreenFrame() {
     DrawEveryCell();
     LastPresentCount.Cells = ScreenColumns * ScreenRows;
     LastPresentCount.Whole = true;
+    if (LastPresentCount.WholeBecause == WholeDrawReason::None) LastPresentCount.WholeBecause = WholeDrawReason::NoPicture;
 }
 
 void PresentScreen() {

@@ -107,6 +107,23 @@ void ChangeEveryCell() {
         for (auto& cell : column) cell = {static_cast<uint8_t>(cell.Glyph + 1), static_cast<uint8_t>(cell.Colour ^ 0x35)};
 }
 
+// A flight view of scattered stars, a ship here and there, in a frame: `scroll` moves
+// each of them that many columns left and rows up, as the view follows the player.
+void DrawSpaceLikeView(int scroll) {
+    static const uint8_t starColours[3] = {8, 7, 15};
+    ClearScreen();
+    DrawBox(0, 0, ScreenColumns - 1, ScreenRows - 2, 7);
+    for (int i = 0; i < 150; i++) {
+        int x = 1 + (i * 37 + 11 - scroll + 78 * 4) % 78, y = 1 + (i * 23 + 5 - scroll + 47 * 4) % 47;
+        PutCell(x, y, starColours[i % 3], 250);
+    }
+    for (int i = 0; i < 40; i++) {
+        int x = 1 + (i * 53 + 30 - scroll + 78 * 4) % 78, y = 1 + (i * 29 + 17 - scroll + 47 * 4) % 47;
+        PutCell(x, y, static_cast<uint8_t>(9 + i % 6), static_cast<uint8_t>(i % 2 ? 'F' : 0x1E));
+    }
+    WriteTextOpaque(2, ScreenRows - 1, 0x1F, "SHIELDS 100  ARMOUR 150  SPEED " + std::to_string(scroll));
+}
+
 // The screens of the sequence, in order; each is presented and compared.
 struct ScreenStepRecord {
     const char* Name;
@@ -147,6 +164,10 @@ std::vector<ScreenStepRecord> ScreenSequence() {
         {"half the screen changed", [] { FillRandomCells(2500); }},
         {"a change at every cell", ChangeEveryCell},
         {"a few cells after it", [] { FillRandomCells(12); }},
+        {"a flight view", [] { DrawSpaceLikeView(0); }},
+        {"the flight view scrolled", [] { DrawSpaceLikeView(1); }},
+        {"the flight view scrolled again", [] { DrawSpaceLikeView(2); }},
+        {"the flight view as it was", [] { DrawSpaceLikeView(2); }},
         {"a cleared screen", ClearScreen},
         {"blocks on grounds", [] {
              for (auto& column : ScreenBuffer)
@@ -304,6 +325,27 @@ TEST_P(KeptPictureCounts, AFrameSendsOnlyTheChangedCells) {
     EXPECT_EQ(InATexture, caughtUp.Whole);
     EXPECT_EQ(InATexture ? straight.Quads + 1 : 0, caughtUp.Quads);
     EXPECT_EQ(ShowingQuads, Present().Quads);
+}
+
+// A scroll of the flight view changes a few hundred cells spread over the whole view:
+// only those are drawn, and where the areas around them would cover the window more
+// than once between them, the window is copied once, whole.
+TEST_P(KeptPictureCounts, AScrollingFlightViewDrawsOnlyTheMovedCells) {
+    DrawSpaceLikeView(0);
+    Present();
+    Present();
+    for (int scroll = 1; scroll <= 3; scroll++) {
+        DrawSpaceLikeView(scroll);
+        EXPECT_EQ("", CompareFrameWithFullDraw()) << scroll;
+        PresentCountRecord counts = LastPresentCount;
+        EXPECT_FALSE(counts.Whole) << scroll;
+        EXPECT_EQ(counts.Changed, counts.Cells) << scroll;
+        EXPECT_LT(counts.Cells, 600) << scroll;
+        if (!InATexture) {
+            EXPECT_LE(1, counts.Copies) << scroll;
+            EXPECT_GE(640u * 400, counts.CopiedPixels) << scroll;
+        }
+    }
 }
 
 // Whatever changes the picture besides the cells draws every cell in the next frame.
