@@ -8,11 +8,13 @@
 #
 # Usage: scripts/find-shared-names.sh [SOURCE_FOLDER]   (default src/)
 # Prints "name<TAB>kind header:line declaration" lines, grouped by name, and
-# exits 1 when it found any. Needs Universal Ctags (Debian: universal-ctags).
+# exits 1 when it found any; 77 (a skip to CTest) without Universal Ctags
+# (Debian: universal-ctags).
 set -euo pipefail
 
 root="${1:-$(dirname "$0")/../src}"
-command -v ctags >/dev/null || { echo "find-shared-names: needs ctags (universal-ctags)" >&2; exit 2; }
+ctags=$(command -v ctags-universal || command -v ctags || true)
+[ -n "$ctags" ] || { echo "find-shared-names: needs Universal Ctags (universal-ctags)" >&2; exit 77; }
 
 mapfile -t headers < <(find "$root" -name '*.h' | sort)
 [ ${#headers[@]} -gt 0 ] || { echo "find-shared-names: no headers under $root" >&2; exit 2; }
@@ -20,7 +22,7 @@ mapfile -t headers < <(find "$root" -name '*.h' | sort)
 # Tag lines: name, file, pattern, then extension fields (kind:, line:, scope as
 # enum:X or struct:X, ...). Prototypes and extern declarations are included, as a
 # header mostly declares.
-ctags -f - --language-force=c++ --c++-kinds=+px --fields=+Kn --extras=-q "${headers[@]}" |
+"$ctags" -f - --language-force=c++ --c++-kinds=+px --fields=+Kn --extras=-q "${headers[@]}" |
 awk -F'\t' '
   # Which enums are scoped (enum class / enum struct): their enumerators are not
   # file-scope names. Read from the enum tag pattern.
