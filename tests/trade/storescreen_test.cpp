@@ -106,7 +106,7 @@ TEST_F(StoreScreen, TheBuyPageShowsFrameTabsRowsAndCredits) {
     PlayerCredits = 3500;
     Draw(StoreTerminal, 0);
     EXPECT_EQ("\xDA" + std::string(15, '\xC4'), Row(9, 20, 35)) << "frame top, left of the open BUY tab";
-    EXPECT_EQ(std::string(26, '\xC4') + "\xBF", Row(9, 49, 75));
+    EXPECT_EQ(std::string(26, '\xC4').append("\xBF"), Row(9, 49, 75));
     EXPECT_EQ(10, Colour(20, 30));
     EXPECT_NE(179, Glyph(75, 44)) << "the QUIT corner stays open";
     for (const char* label : {"ARMOR", "MELEE WEAPONS", "GUNS", "RIFLES", "AMMUNITION", "MISCELLANEOUS", "A L L"})
