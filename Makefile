@@ -17,14 +17,20 @@ all: build
 deps:
 	@scripts/install-deps.sh
 
+# The test path (as CI runs it) configures with every warning an error; `make run`
+# and a developer's own configured build are left as they are. A build folder is
+# configured once, so an existing CMakeCache.txt keeps its setting.
+test test-plain test-checked fuzz-build fuzz: QV_WERROR ?= ON
+WERROR_OPTION = -DQV_WERROR=$(or $(QV_WERROR),OFF)
+
 configure: deps
-	@test -f $(BUILD)/CMakeCache.txt || cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	@test -f $(BUILD)/CMakeCache.txt || cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(WERROR_OPTION)
 
 build: configure
 	@cmake --build $(BUILD) -j$(JOBS)
 
 configure-checked: deps
-	@test -f $(CHECKED)/CMakeCache.txt || cmake -S . -B $(CHECKED) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_SANITIZE=ON
+	@test -f $(CHECKED)/CMakeCache.txt || cmake -S . -B $(CHECKED) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_SANITIZE=ON $(WERROR_OPTION)
 
 build-checked: configure-checked
 	@cmake --build $(CHECKED) -j$(JOBS)
@@ -70,7 +76,7 @@ bench: build
 	cd $(BUILD) && SDL_AUDIODRIVER=dummy $(XVFB) ./benchmarks
 
 fuzz-build: deps
-	@test -f $(FUZZ_BUILD)/CMakeCache.txt || CC=clang CXX=clang++ cmake -S fuzz -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	@test -f $(FUZZ_BUILD)/CMakeCache.txt || CC=clang CXX=clang++ cmake -S fuzz -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(WERROR_OPTION)
 	@cmake --build $(FUZZ_BUILD) -j$(JOBS)
 
 # A minute of fuzzing each file the game reads, each seeded from the shipped

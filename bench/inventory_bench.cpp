@@ -47,7 +47,7 @@ void InventoryFrame(benchmark::State& state) {
     // Page 1 carries a pistol over the ground box, page 2 a stack over a row,
     // page 3 a locker stack over the BACKPACK tab.
     s.Selection = page == EquippedPage ? 8 : 500;
-    s.Source = page == EquippedPage ? SlotOrGroundSource : page == BackpackPage ? BackpackSource : LockerSource;
+    s.Source = page == EquippedPage ? SlotOrGroundSource : page == BackpackPage ? InventoryBackpackSource : InventoryLockerSource;
     BackpackListTop = LockerListTop = 500;
     MouseX = page == LockerPage ? 78 : 40;
     MouseY = page == EquippedPage ? 44 : page == BackpackPage ? 20 : 25;

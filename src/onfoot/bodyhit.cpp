@@ -273,7 +273,7 @@ void RollDamage(uint8_t attacker, uint8_t weaponSlot, const CharacterRecord& t, 
     }
     int low = WeaponDamageMin, high = WeaponDamageMax;
     const CharacterRecord* a = CharacterAt(attacker);
-    if (attacker != NoAttacker && a && EquipmentSlots::Holds(weaponSlot)) {
+    if (attacker != NoAttackingCharacter && a && EquipmentSlots::Holds(weaponSlot)) {
         LoadWeaponDamageRange(a->Equipment[weaponSlot].Item);
         low = WeaponDamageMin;
         high = WeaponDamageMax;

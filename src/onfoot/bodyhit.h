@@ -8,7 +8,7 @@
 
 struct CharacterRecord;
 
-constexpr uint8_t NoAttacker = 255;    // a hit with nobody behind it: grenade shrapnel
+constexpr uint8_t NoAttackingCharacter = 255;    // a hit with nobody behind it: grenade shrapnel
 constexpr uint8_t NoWeaponSlot = 255;  // a hit with no weapon in a hand
 constexpr size_t HitTextLength = 60;
 

@@ -171,9 +171,9 @@ void SettleShrapnelDeath(uint8_t i, bool seen) {
 // One piece of shrapnel on character i at figure cell (x, y); true when i is dead.
 bool ShrapnelHit(uint8_t i, uint8_t x, uint8_t y, bool seen, bool stray) {
     CharacterRecord& c = Characters[i];
-    ResolveBodyHit(x, y, NoAttacker, i, NoWeaponSlot);
+    ResolveBodyHit(x, y, NoAttackingCharacter, i, NoWeaponSlot);
     if (i == 0) RecordPlayerWound(x, y, ShrapnelWound);
-    ShowRangedHitBox(NoAttacker, i, x, y, false);
+    ShowRangedHitBox(NoAttackingCharacter, i, x, y, false);
     SettleShrapnelDeath(i, seen);
     if (i == 0) return c.Dead;
     if (seen) {

@@ -369,8 +369,8 @@ CarriedRecord CarriedThing(const InventoryScreenRecord& s) {
         c.Object = static_cast<uint16_t>(object);
         c.Item = GroundObjects[object].Item;
         c.Load = GroundObjects[object].Load;
-    } else if (s.Source == BackpackSource || s.Source == LockerSource) {
-        CarriedFrom from = s.Source == LockerSource ? CarriedFrom::Locker : CarriedFrom::Backpack;
+    } else if (s.Source == InventoryBackpackSource || s.Source == InventoryLockerSource) {
+        CarriedFrom from = s.Source == InventoryLockerSource ? CarriedFrom::Locker : CarriedFrom::Backpack;
         const std::vector<BackpackItemRecord>& list = StackList(from);
         if (s.Selection > list.size() || list[s.Selection - 1].Count == 0) return c;
         c.From = from;

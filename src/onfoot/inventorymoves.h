@@ -14,7 +14,7 @@
 constexpr uint8_t EquippedPage = 1, BackpackPage = 2, LockerPage = 3;
 // Where the carried selection comes from: an equipment slot or a ground line, a
 // Backpack entry, a Locker entry.
-constexpr uint8_t SlotOrGroundSource = 1, BackpackSource = 2, LockerSource = 3;
+constexpr uint8_t SlotOrGroundSource = 1, InventoryBackpackSource = 2, InventoryLockerSource = 3;
 constexpr uint16_t FirstGroundSelection = 21;  // selection 20 + n carries line n of the under-list
 
 // The first Backpack and Locker entry shown (from 1), set to 1 at every opening.

@@ -223,7 +223,7 @@ void DrawStackPage(const InventoryScreenRecord& s, bool locker) {
     if (top > 1) DrawScrollButton(upTop, 24, !carrying && Hot(70, upTop - 1, 73, upTop + 3));
     if (top + rows - 1 < static_cast<int>(list.size()))
         DrawScrollButton(downTop, 25, !carrying && Hot(70, downTop - 1, 73, downTop + 3));
-    uint8_t source = locker ? LockerSource : BackpackSource;
+    uint8_t source = locker ? InventoryLockerSource : InventoryBackpackSource;
     for (int i = top; i < top + rows && i <= static_cast<int>(list.size()); i++) {
         uint8_t colour = i % 2 == 1 ? 7 : 15;
         if (!carrying && s.Hover == 50 + (i - top + 1)) colour = 14;

@@ -105,7 +105,7 @@ void Pick(InventoryScreenRecord& s, MoveContext& m) {
         uint16_t entry = static_cast<uint16_t>((locker ? LockerListTop : BackpackListTop) + h - 51);
         if (entry <= (locker ? Locker.size() : Backpack.size())) {
             s.Selection = entry;
-            s.Source = locker ? LockerSource : BackpackSource;
+            s.Source = locker ? InventoryLockerSource : InventoryBackpackSource;
         }
     }
     if (s.Page != LockerPage && h >= 10 && h <= 13) {

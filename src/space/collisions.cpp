@@ -69,7 +69,7 @@ void Hit(ShipRef ship, int damage, uint8_t side, uint16_t attacker, bool attacke
 
 // The entering ship hurts itself; nobody dealt the blow.
 void HitEntering(ShipRef s, uint8_t course, int damage) {
-    Hit(s, damage, HitSide(HeadingDifference(course, HeadingOf(s))), NoAttacker, true, false, false);
+    Hit(s, damage, HitSide(HeadingDifference(course, HeadingOf(s))), NoAttackingShip, true, false, false);
 }
 
 // The rammed ship is struck from the rammer's side; a ram by the player counts
@@ -79,7 +79,7 @@ void HitRammed(ShipRef rammed, ShipRef rammer, int damage) {
     if (IsPlayer(rammer))
         Hit(rammed, damage, side, 0, rammer.IsFighter, true, true);
     else
-        Hit(rammed, damage, side, NoAttacker, true, false, false);
+        Hit(rammed, damage, side, NoAttackingShip, true, false, false);
 }
 
 int8_t SpinMagnitude(uint8_t speed) { return static_cast<int8_t>(13 - speed / 10); }
@@ -313,7 +313,7 @@ void ScoopContents(uint8_t k) {
 void SmashedIntoObject(uint8_t course) {
     ShipRef s{0, PlayerShipIsFighter()};
     int damage = Random(10) + 20;
-    Hit(s, damage, HitSide(HeadingDifference(course, HeadingOf(s))), NoAttacker, true, false, false);
+    Hit(s, damage, HitSide(HeadingDifference(course, HeadingOf(s))), NoAttackingShip, true, false, false);
     if (s.IsFighter) Fighters[0].Speed = static_cast<uint8_t>(Fighters[0].Speed * 3 / 4);
 }
 

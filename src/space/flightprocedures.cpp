@@ -57,7 +57,7 @@ void ScanTable(const IndexedArray<Ship, 0, Slots>& table, uint16_t count, ShipSc
         if (!s.Active) continue;
         bool near = AbsDiff(s.X, PlayerSpaceX) < 5 && AbsDiff(s.Y, PlayerSpaceY) < 5;
         bool attacker = s.Attitude < -19 && s.PilotAboard && !s.Disabled &&
-                        IsAttackingPlayer(OrderCode(s.Order), s.Target, OrderCode(s.TacticalOrder), s.TacticalTarget) &&
+                        OrdersAttackPlayer(OrderCode(s.Order), s.Target, OrderCode(s.TacticalOrder), s.TacticalTarget) &&
                         InPlayersRadarRange(s.X, s.Y);
         if (!near && !attacker) continue;
         scan.Near = scan.Near || near;

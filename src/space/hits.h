@@ -13,7 +13,7 @@
 // The attacker of a blow no ship is credited with: an asteroid, a collision, a
 // smashed container or pilot, a missile a ship ran into, a computer ship's
 // missile. It is the ship index's own "no ship", so it never names a slot.
-constexpr uint16_t NoAttacker = NoShip;
+constexpr uint16_t NoAttackingShip = NoShip;
 
 // Per side of the player's ship: frames the cockpit's ship diagram still marks the side hit.
 extern IndexedArray<uint8_t, 1, 4> SideHitFrames;
@@ -22,7 +22,7 @@ extern IndexedArray<uint8_t, 1, 4> SideHitFrames;
 extern IndexedArray<uint8_t, 1, 9> PatrolGoodwill;
 
 // A hit on ship `ship` of Fighters (resp. Capitals). Attacker 0 is the
-// player's ship; NoAttacker no ship. gunHit: a gun shot, a ram by the player
+// player's ship; NoAttackingShip no ship. gunHit: a gun shot, a ram by the player
 // or a fleet battle. noAutoTarget: the hit does not make the ship the player's
 // target. live: a ship in the space of the current system, not a war-simulation
 // record (then nothing is shown, played or told). False when the hit destroyed

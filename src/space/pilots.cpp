@@ -90,7 +90,7 @@ void MaybeHail(Ship& s) {
     if (s.WillHail || !IsCellInSpaceView(s.X, s.Y)) return;
     uint8_t order = OrderCode(s.Order);
     bool patrolling = order == FreeFlightOrder && !IsTacticalOrder(s.TacticalOrder);
-    bool wants = patrolling || IsAttackingPlayer(order, s.Target, OrderCode(s.TacticalOrder), s.TacticalTarget);
+    bool wants = patrolling || OrdersAttackPlayer(order, s.Target, OrderCode(s.TacticalOrder), s.TacticalTarget);
     if (!wants || Random(500) != 0 || s.HailCountdown != 0) return;
     s.WillHail = true;
     s.HailCountdown = static_cast<uint8_t>(50 + Random(200));

@@ -201,7 +201,7 @@ AutopilotStop ShipStopReason(const Ship& s, bool isFighter) {
     if (!s.PilotAboard || s.Disabled) return NoAutopilotStop;
     if (CellDistance(PlayerSpaceX, s.X, PlayerSpaceY, s.Y) >= static_cast<int>(RadarRange) - 50) return NoAutopilotStop;
     uint8_t order = OrderCode(s.Order), tactical = OrderCode(s.TacticalOrder);
-    bool atPlayer = IsAttackingPlayer(order, s.Target, tactical, s.TacticalTarget);
+    bool atPlayer = OrdersAttackPlayer(order, s.Target, tactical, s.TacticalTarget);
     if (s.Attitude < -19 && atPlayer) return IgnoreNewContacts ? StopUnderAttack : StopNewContact;
     if (!s.InRadarRange && !IgnoreNewContacts) return StopNewContact;
     if (isFighter && WingmanHired && WingmanJumpStage == 0 &&

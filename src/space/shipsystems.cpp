@@ -148,7 +148,7 @@ void RegenerateShields() {
 
 void UpdatePlayerEnergy() {
     int grades = EngineLevel - ShieldGeneratorLevel;
-    double rate = 1.0 - PlayerShieldFraction() + EnergyBaseRate(grades);
+    double rate = 1.0 - PlayerTotalShieldFraction() + EnergyBaseRate(grades);
     uint8_t generatorDamage = WithPlayerShip([](const auto& s) { return s.ComponentDamage[GeneratorComponent]; });
     rate -= rate * generatorDamage / 100;
     double seatRate = rate;
@@ -187,7 +187,7 @@ void RecoverDisabledShips() {
     ForActiveShips(Capitals, CapitalCount, [](CapitalRecord& s, uint16_t i) { Recover(s, i, false); });
 }
 
-double PlayerShieldFraction() {
+double PlayerTotalShieldFraction() {
     return WithPlayerShip([](const auto& s) {
         if (s.MaxShield == 0) return 0.0;
         double sum = 0;

@@ -14,4 +14,4 @@ void ReloadLaunchers();
 void RecoverDisabledShips();
 // The four shield sides of the player's ship against four full sides; 0 for a
 // ship without shields.
-double PlayerShieldFraction();
+double PlayerTotalShieldFraction();

@@ -94,7 +94,7 @@ uint8_t StruckSide(const Ship& s, uint8_t direction) {
 // Steps a position; false when it left the world.
 bool Step(uint16_t& x, uint16_t& y, uint8_t heading, uint16_t p) {
     int dx = 0, dy = 0;
-    StepAlongHeading(heading, p, dx, dy);
+    ShotStepAlongHeading(heading, p, dx, dy);
     int nx = x + dx, ny = y + dy;
     if (!IsInsideWorld(nx, ny)) return false;
     x = static_cast<uint16_t>(nx);
@@ -116,7 +116,7 @@ void MoveShot(ShotRecord& s) {
         s.Straight = true;
     }
     int dx = 0, dy = 0;
-    StepAlongHeading(s.Direction, s.Age, dx, dy);
+    ShotStepAlongHeading(s.Direction, s.Age, dx, dy);
     x += dx;
     y += dy;
     if (s.Age < 255) s.Age++;
@@ -325,10 +325,10 @@ template <typename Ship>
 MissileBlow BlowOf(const MissileRecord& m, const Ship& s) {
     int framesPerCell = (90 - s.Speed) / 3 + 2;
     if (framesPerCell < TypeRow(m.Type).OvertakeThreshold && HeadingDistance(s.Course, m.Direction) < 7)
-        return {1, NoAttacker, true};
+        return {1, NoAttackingShip, true};
     uint8_t side = StruckSide(s, m.Direction);
     if (m.Owner == 0) return {side, 0, PlayerShipIsFighter()};
-    return {side, NoAttacker, true};
+    return {side, NoAttackingShip, true};
 }
 
 template <typename Ship>
@@ -506,7 +506,7 @@ uint16_t TargetDistance(const Ship& player) {
 
 }  // namespace
 
-void StepAlongHeading(uint8_t heading, uint16_t p, int& dx, int& dy) {
+void ShotStepAlongHeading(uint8_t heading, uint16_t p, int& dx, int& dy) {
     dx = dy = 0;
     if (heading < 1 || heading > 32) return;
     const HeadingStepRow& row = HeadingSteps[heading];

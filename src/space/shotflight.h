@@ -10,7 +10,7 @@ extern uint8_t MissileEcmTick;  // 0..75
 // One step of a shot or missile along heading 1..32: one axis always moves by
 // one, the other on some steps only, by the phase p (a shot's Age, a missile's
 // Lifetime). Nothing moves for a heading outside 1..32.
-void StepAlongHeading(uint8_t heading, uint16_t p, int& dx, int& dy);
+void ShotStepAlongHeading(uint8_t heading, uint16_t p, int& dx, int& dy);
 
 // Per MissileCode 1..6; 0 for any other code.
 uint8_t MissileFramesPerCell(uint8_t type);

@@ -39,7 +39,7 @@ bool HostileLetsAutopilotRun(const Ship& s) {
     if (s.Faction >= 1 && s.Faction <= 7) HostileFactionNear[s.Faction] = true;
     if (s.Faction == PirateFaction && !MusicState[PiratesMusicFlag] && !MusicState[CombatMusicFlag])
         PiratesMusicPending = true;
-    return !IsAttackingPlayer(OrderCode(s.Order), s.Target, OrderCode(s.TacticalOrder), s.TacticalTarget);
+    return !OrdersAttackPlayer(OrderCode(s.Order), s.Target, OrderCode(s.TacticalOrder), s.TacticalTarget);
 }
 
 bool NavPointsLetAutopilotRun() {
@@ -318,7 +318,7 @@ uint16_t DestinationFleetDistance() {
     return CellDistance(PlayerSpaceX, x, PlayerSpaceY, y);
 }
 
-bool IsAttackingPlayer(uint8_t order, uint16_t target, uint8_t tacticalOrder, uint16_t tacticalTarget) {
+bool OrdersAttackPlayer(uint8_t order, uint16_t target, uint8_t tacticalOrder, uint16_t tacticalTarget) {
     return (IsAttackOrder(order) && target == 0) || (IsAttackOrder(tacticalOrder) && tacticalTarget == 0);
 }
 

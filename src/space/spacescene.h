@@ -51,7 +51,7 @@ bool NearAsteroidField();
 // while a fleet is the destination; 65535 without one.
 uint16_t DestinationFleetDistance();
 // A ship's standing or tactical order is an attack on slot 0, the player's ship.
-bool IsAttackingPlayer(uint8_t order, uint16_t target, uint8_t tacticalOrder, uint16_t tacticalTarget);
+bool OrdersAttackPlayer(uint8_t order, uint16_t target, uint8_t tacticalOrder, uint16_t tacticalTarget);
 // The faction of a ship; 0 for slot 0 and for a slot outside its table.
 uint8_t ShipFaction(bool isCapital, uint16_t index);
 // Some active ship of the faction and mission tag is within radar range of the

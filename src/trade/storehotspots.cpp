@@ -17,7 +17,7 @@ void Test(uint8_t& result, uint8_t number, int x1, int x2, int y1, int y2) {
 
 // The SELL page's list by its source; -1 for a selection with no list.
 int SellLength() {
-    bool source = TerminalSelection >= BackpackSource && TerminalSelection <= EquippedSource;
+    bool source = TerminalSelection >= SellBackpackSource && TerminalSelection <= SellEquippedSource;
     return source ? StoreSellListLength() : -1;
 }
 

@@ -91,7 +91,7 @@ void BuildStoreList() {
 void BuildWornItemSellList() {
     TerminalRowCount = 0;
     LoadBaseProfile(CurrentBase);
-    if (TerminalSelection != EquippedSource || Characters.empty()) return;
+    if (TerminalSelection != SellEquippedSource || Characters.empty()) return;
     const EquipmentSlots& worn = Characters[0].Equipment;
     for (uint8_t s = HeadSlot; s <= RightHandSlot; s++) {
         const EquipRecord& e = worn[s];

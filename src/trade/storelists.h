@@ -7,7 +7,7 @@
 constexpr uint8_t ArmorSection = 1, MeleeSection = 2, GunSection = 3, RifleSection = 4;
 constexpr uint8_t AmmunitionSection = 5, MiscellaneousSection = 6, AllSection = 7;
 // Sources on the SELL page (TerminalSelection).
-constexpr uint8_t BackpackSource = 3, LockerSource = 4, EquippedSource = 5;
+constexpr uint8_t SellBackpackSource = 3, SellLockerSource = 4, SellEquippedSource = 5;
 
 // The goods of a section (7: all of them), in list order; 0 ends a list.
 // Count of the goods in section s, 0 for any other s.

@@ -66,8 +66,8 @@ const char* TabLabel(int i) {
 }
 
 void DrawSectionTabs() {
-    int first = BuyTabActive ? ArmorSection : BackpackSource;
-    int last = BuyTabActive ? AllSection : EquippedSource;
+    int first = BuyTabActive ? ArmorSection : SellBackpackSource;
+    int last = BuyTabActive ? AllSection : SellEquippedSource;
     uint8_t hot = Hot();
     for (int i = first; i <= last; i++) {
         uint8_t colour = Lit(TerminalSelection == i || hot == i + 1);
@@ -108,13 +108,13 @@ void RightAligned(int lastColumn, int y, uint8_t colour, long value) {
 }
 
 void DrawRow(int r, int y, uint8_t colour) {
-    if (BuyTabActive || TerminalSelection == EquippedSource) {
+    if (BuyTabActive || TerminalSelection == SellEquippedSource) {
         if (!TerminalRows.Holds(r)) return;
         WriteText(25, y, colour, TerminalRows[r].Text);
         RightAligned(BuyTabActive ? 63 : 65, y, colour, TerminalRows[r].Price);
         return;
     }
-    const auto& list = TerminalSelection == LockerSource ? Locker : Backpack;
+    const auto& list = TerminalSelection == SellLockerSource ? Locker : Backpack;
     const BackpackItemRecord& stack = list[static_cast<std::size_t>(r - 1)];
     std::string label = ItemLabel(false, stack.Item, stack.Load);
     if (stack.Count > 1) label += " x" + std::to_string(stack.Count);

@@ -107,14 +107,14 @@ void ChooseSection(uint8_t section) {
         BuildStoreList();
         return;
     }
-    if (section >= BackpackSource && section <= EquippedSource) TerminalSelection = section;
+    if (section >= SellBackpackSource && section <= SellEquippedSource) TerminalSelection = section;
     BuildWornItemSellList();
 }
 
 void ChoosePage(bool buy) {
     ListFirstRow = 1;
     BuyTabActive = buy;
-    TerminalSelection = buy ? ArmorSection : BackpackSource;
+    TerminalSelection = buy ? ArmorSection : SellBackpackSource;
     if (buy) BuildStoreList();
     else BuildWornItemSellList();
 }
@@ -155,9 +155,9 @@ void StepStoreAdvert(uint16_t& frameCounter) {
 
 int StoreSellListLength() {
     switch (TerminalSelection) {
-    case EquippedSource: return TerminalRowCount;
-    case LockerSource: return static_cast<int>(Locker.size());
-    case BackpackSource: return static_cast<int>(Backpack.size());
+    case SellEquippedSource: return TerminalRowCount;
+    case SellLockerSource: return static_cast<int>(Locker.size());
+    case SellBackpackSource: return static_cast<int>(Backpack.size());
     default: return 0;
     }
 }
@@ -192,9 +192,9 @@ void BuyStoreItem(uint8_t item, int32_t price) {
 
 void SellStoreRow(int row) {
     switch (TerminalSelection) {
-    case EquippedSource: SellWorn(row); break;
-    case LockerSource: SellStacked(Locker, row, false); break;
-    case BackpackSource: SellStacked(Backpack, row, true); break;
+    case SellEquippedSource: SellWorn(row); break;
+    case SellLockerSource: SellStacked(Locker, row, false); break;
+    case SellBackpackSource: SellStacked(Backpack, row, true); break;
     default: break;
     }
 }

@@ -144,12 +144,12 @@ extern IndexedArray<LandingStripRecord, 1, MaxLandingStrips> LandingStrips;
 
 // One ship the player has boarded; found again by its ship triple.
 struct BoardedShipRecord {
-    uint16_t Cargo[41];      // units per CommodityCode 1..40 still aboard (slot 0 unused)
-    bool CargoExpansion;     // its hold takes half again its class capacity
-    bool TurretFitted[5];    // turret seats 2 (rear), 3 (starboard), 4 (port)
-    uint8_t ShipTag;         // the ship's MissionTag when boarded
-    uint16_t ShipIndex;      // its slot in its ship table; 0 = entry free
-    bool ShipInFighterTable;
+    uint16_t Cargo[41] = {};       // units per CommodityCode 1..40 still aboard (slot 0 unused)
+    bool CargoExpansion = false;   // its hold takes half again its class capacity
+    bool TurretFitted[5] = {};     // turret seats 2 (rear), 3 (starboard), 4 (port)
+    uint8_t ShipTag = 0;           // the ship's MissionTag when boarded
+    uint16_t ShipIndex = 0;        // its slot in its ship table; 0 = entry free
+    bool ShipInFighterTable = false;
 };
 
 constexpr size_t MaxBoardedShips = 65000;

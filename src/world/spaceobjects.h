@@ -89,13 +89,13 @@ struct EjectedPilotRecord {
     bool Active = false;
     uint8_t Age = 0;
     uint8_t Colour = 0;  // drawn from the generator seeded with Id
-    IndexedArray<EquipRecord, 1, 8> Equipment;
+    IndexedArray<EquipRecord, 1, 8> Equipment{};
     uint8_t Gone = 0;     // 0 whole; 1..13 the stage of its explosion
     uint8_t Faction = 0;  // FactionCode of the person
     uint8_t Kind = 0;     // 1 hostile to the player, 0 not; handed on when he is taken aboard
     bool Scanned = false;
     uint8_t MissionSlot = 0;  // 1..15 player mission; 250 the hired wingman; 201..230 a quest ship's pilot; 0 none
-    std::string Name;         // full name, at most 40 characters
+    std::string Name{};       // full name, at most 40 characters
     uint16_t Id = 0;          // the mission's Id, the wingman's number, else random 1..65400
     uint16_t X = 0;
     uint16_t Y = 0;

@@ -110,7 +110,7 @@ TEST_F(MessageLine, TheRowIsBlankWhileAJumpALandingOrTheDeathRunsAndTheTypingRes
 }
 
 TEST_F(MessageLine, LongMessagesStopAtColumn79AndTheirLogLineAt74) {
-    std::string speaker(40, 'S'), text = std::string(49, 't') + "!";
+    std::string speaker(40, 'S'), text = std::string(49, 't').append("!");
     ShowMessageLine(7, speaker, text);
     for (int call = 0; call < 50; call++) DrawMessageLine();
     // The text from column 44 fills the row to its end; its last characters are not drawn.

@@ -234,7 +234,9 @@ TEST_F(HitReactions, WhoIsFinedAndForWhat) {
         ReactToPlayerHit(0, hit, 50);
         EXPECT_EQ(-50, Capitals[hit].Attitude) << c.name;
         EXPECT_EQ(c.fine, OutstandingFines) << c.name;
-        if (c.offence != 0) EXPECT_EQ(1, CriminalOffences[c.offence]) << c.name;
+        if (c.offence != 0) {
+            EXPECT_EQ(1, CriminalOffences[c.offence]) << c.name;
+        }
         EXPECT_EQ(c.pilot, Capitals[hit].HostilityPassedOn) << c.name;
     }
 }

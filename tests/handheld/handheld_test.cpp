@@ -70,10 +70,11 @@ TEST(Handheld, EachButtonAnswersAtItsCornersOnlyOnItsPages) {
             bool answers = InSet(b.Pages, page);
             for (auto [x, y] : {std::pair{b.Left, b.Top}, {b.Right, b.Top}, {b.Left, b.Bottom}, {b.Right, b.Bottom}}) {
                 uint8_t hit = HitAt(page, x, y);
-                if (answers)
+                if (answers) {
                     EXPECT_EQ(b.Code, hit) << "page " << int(page) << " at " << x << "," << y;
-                else
+                } else {
                     EXPECT_NE(b.Code, hit) << "hidden on page " << int(page) << " at " << x << "," << y;
+                }
             }
         }
     // Outside every rectangle: the display, the binding, the edge of the panel.

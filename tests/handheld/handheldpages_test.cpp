@@ -167,11 +167,6 @@ void HoldMission(uint8_t slot, uint8_t kind, bool completed = false, bool failed
     PlayerMissions[slot].Failed = failed;
 }
 
-int HeadingIndex(const std::string& row) {
-    std::string t = Trim(row);
-    return t.rfind("MISSION ", 0) == 0 ? std::stoi(t.substr(8)) : 0;
-}
-
 TEST_F(PagesFixture, MissionsStepRoundQuestMissionsFirst) {
     QuestMissions[2].Name = "quest b";
     QuestMissions[4].Name = "quest d";
@@ -432,11 +427,15 @@ TEST_F(PagesFixture, BasinsListsComeFromTheLiveMarket) {
     for (int k = 1; k <= TradeListSize; k++) {
         if (uint8_t c = S.TopImports[k]) {
             EXPECT_LE(HandheldHooks.StockRate(4, c), -5) << int(c);
-            if (k > 1) EXPECT_LE(score(S.TopImports[k - 1], -1), score(c, -1)) << k;
+            if (k > 1) {
+                EXPECT_LE(score(S.TopImports[k - 1], -1), score(c, -1)) << k;
+            }
         }
         if (uint8_t c = S.TopExports[k]) {
             EXPECT_GE(HandheldHooks.StockRate(4, c), 5) << int(c);
-            if (k > 1) EXPECT_GE(score(S.TopExports[k - 1], 1), score(c, 1)) << k;
+            if (k > 1) {
+                EXPECT_GE(score(S.TopExports[k - 1], 1), score(c, 1)) << k;
+            }
         }
     }
 }

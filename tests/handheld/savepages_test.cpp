@@ -187,7 +187,7 @@ TEST_F(SavePages, ALoadIsHandedToTheBaseLoopOnlyWhenTheWholeSaveIsSound) {
 TEST(SaveTexts, LongTextsAreCutTo22) {
     EXPECT_EQ("Short", CutForHandheld("Short"));
     EXPECT_EQ(std::string(22, 'a'), CutForHandheld(std::string(22, 'a')));
-    EXPECT_EQ(std::string(19, 'a') + "...", CutForHandheld(std::string(23, 'a')));
+    EXPECT_EQ(std::string(19, 'a').append("..."), CutForHandheld(std::string(23, 'a')));
 }
 
 // The whole road of a save from the handheld: SAVE, a slot, a name and Enter;

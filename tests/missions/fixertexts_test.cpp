@@ -61,9 +61,11 @@ struct FixerTextTest : MissionTest {
     }
 };
 
-const char* const ReturnToGiver =
+// Strings, so a case's text is a literal joined to one (a temporary std::string of
+// a long literal, moved on, is a copy past its end to g++ 12's -Warray-bounds).
+const std::string ReturnToGiver =
     " Return to Ilse Marek on Andingmen in the New Beijing system for payment of 1500 credits when mission is completed.";
-const char* const PaidOnCompletion = " Automatic payment of 1500 credits when mission is completed.";
+const std::string PaidOnCompletion = " Automatic payment of 1500 credits when mission is completed.";
 
 }  // namespace
 
@@ -78,29 +80,27 @@ TEST_F(FixerTextTest, EveryKindReadsAsWrittenWithItsPayment) {
         std::string Text;
     } cases[] = {
         {101, {1, 5, 2, 7}, true, nullptr, 20,
-         std::string("Deliver a message to Tomas Rusk on Basin in the Loye system.") + ReturnToGiver},
+         "Deliver a message to Tomas Rusk on Basin in the Loye system." + ReturnToGiver},
         {102, {1, 5, 2, 7}, false, ship, 20,
-         std::string("Deliver a message to the Kestrel at Nav 7 in the Loye system.") + PaidOnCompletion},
+         "Deliver a message to the Kestrel at Nav 7 in the Loye system." + PaidOnCompletion},
         {103, {1, 5, 2, 7}, true, nullptr, 20,
-         std::string("Deliver an item to Tomas Rusk on Basin in the Loye system.") + ReturnToGiver},
+         "Deliver an item to Tomas Rusk on Basin in the Loye system." + ReturnToGiver},
         {104, {1, 5, 2, 7}, false, ship, 20,
-         std::string("Deliver an item to the Kestrel at Nav 7 in the Loye system.") + PaidOnCompletion},
+         "Deliver an item to the Kestrel at Nav 7 in the Loye system." + PaidOnCompletion},
         {105, {1, 5, 2, 1, 0, 0, 0, 0, 1}, true, nullptr, 20,
-         std::string("Assassinate the Pirate Tomas Rusk somewhere in the Loye or New Beijing system.") + ReturnToGiver},
+         "Assassinate the Pirate Tomas Rusk somewhere in the Loye or New Beijing system." + ReturnToGiver},
         {105, {1, 5, 2, 1, 3, 0, 0, 0, 7}, false, nullptr, 20,
-         std::string("Assassinate the Militia pilot Tomas Rusk somewhere in the Loye, New Beijing or Vortex Prime "
-                     "system.") +
-             PaidOnCompletion},
+         "Assassinate the Militia pilot Tomas Rusk somewhere in the Loye, New Beijing or Vortex Prime "
+         "system." + PaidOnCompletion},
         {105, {1, 5, 2, 1, 3, 4, 0, 0, 3}, false, nullptr, 20,
-         std::string("Assassinate the Vessari pilot Tomas Rusk somewhere in the Loye, New Beijing, Vortex Prime or "
-                     "Vichy system.") +
-             PaidOnCompletion},
+         "Assassinate the Vessari pilot Tomas Rusk somewhere in the Loye, New Beijing, Vortex Prime or "
+         "Vichy system." + PaidOnCompletion},
         {106, {1, 5, 2, 7}, true, nullptr, 20,
-         std::string("Transport Tomas Rusk to Basin in the Loye system.") + PaidOnCompletion},
+         "Transport Tomas Rusk to Basin in the Loye system." + PaidOnCompletion},
         {107, {1, 5, 2, 7, 1}, true, nullptr, 20,
-         std::string("Smuggle 20 units of Grain to Tomas Rusk on Basin in the Loye system.") + ReturnToGiver},
+         "Smuggle 20 units of Grain to Tomas Rusk on Basin in the Loye system." + ReturnToGiver},
         {108, {1, 5, 2, 7, 0, 0, 5}, false, ship, 20,
-         std::string("Smuggle 20 units of Liquor to the Kestrel at Nav 7 in the Loye system.") + PaidOnCompletion},
+         "Smuggle 20 units of Liquor to the Kestrel at Nav 7 in the Loye system." + PaidOnCompletion},
         {109, {1, 5, 2, 0, 1, 5}, true, nullptr, 20,
          "Find and rescue the ejected pilot Tomas Rusk at a nav point in the Loye system. Transport Tomas Rusk to "
          "Andingmen in the New Beijing system. Automatic payment of 1500 credits upon arrival at destination."},
@@ -117,7 +117,7 @@ TEST_F(FixerTextTest, EveryKindReadsAsWrittenWithItsPayment) {
          "Intercept and destroy the Kestrel travelling from Nav 3 to Nav 7 in the Loye system. Pick up the cargo left "
          "behind and deliver it to Ilse Marek on Andingmen in the New Beijing system for payment of 1500 credits."},
         {114, {1, 5, 2, 7}, true, nullptr, 20,
-         std::string("Kill Tomas Rusk on Basin in the Loye system.") + ReturnToGiver},
+         "Kill Tomas Rusk on Basin in the Loye system." + ReturnToGiver},
     };
     for (const auto& c : cases) {
         PlayerMissionRecord& m = Job(3, c.Kind, c.Params, c.Client, c.Name2 ? c.Name2 : "Tomas/Rusk/0/1/1");

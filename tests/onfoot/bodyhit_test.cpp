@@ -306,7 +306,7 @@ TEST_F(BodyHitTest, ShrapnelUsesTheRangeTheCallerSetAndTheWeaponsKeepTheirs) {
     WeaponDamageMin = 30;
     WeaponDamageMax = 40;
     ForceDraws({{2, 0}, {10, 9}});
-    ResolveBodyHit(39, 10, NoAttacker, Victim, NoWeaponSlot);
+    ResolveBodyHit(39, 10, NoAttackingCharacter, Victim, NoWeaponSlot);
     EXPECT_EQ(HitOutcome.HitDamage, 40) << "no bonus without an attacker";
     struct Range {
         uint8_t weapon;

@@ -464,10 +464,11 @@ TEST_F(SpreadTest, DropTargetTurnsToTheNextAttackerOrIdles) {
         DropTarget(Victim);
         const CharacterRecord& v = Characters[Victim];
         EXPECT_EQ(v.Target, other) << k.name;
-        if (k.expected == 0)
+        if (k.expected == 0) {
             EXPECT_TRUE(v.State == 11 || v.State == 12) << k.name;
-        else
+        } else {
             EXPECT_EQ(v.State, k.expected) << k.name;
+        }
     }
 }
 

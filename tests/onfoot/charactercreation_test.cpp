@@ -98,10 +98,16 @@ TEST_F(Creating, EveryAffiliationGetsItsNameColourArmourAndSkills) {
             }
         }
         bool alwaysHelmet = a == 3 || a == 7, alwaysVest = a == 2 || a == 3 || a == 7;
-        if (alwaysHelmet) EXPECT_EQ(80, helmets);
-        else EXPECT_TRUE(helmets > 20 && helmets < 60) << helmets;
-        if (alwaysVest) EXPECT_EQ(80, vests);
-        else EXPECT_TRUE(vests > 20 && vests < 60) << vests;
+        if (alwaysHelmet) {
+            EXPECT_EQ(80, helmets);
+        } else {
+            EXPECT_TRUE(helmets > 20 && helmets < 60) << helmets;
+        }
+        if (alwaysVest) {
+            EXPECT_EQ(80, vests);
+        } else {
+            EXPECT_TRUE(vests > 20 && vests < 60) << vests;
+        }
         if (a == 3 || a == 7) {
             // Ranks take the place of five in eight first names; the rest keep theirs.
             int ranked = 0;

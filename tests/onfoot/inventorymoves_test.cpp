@@ -113,7 +113,7 @@ struct MoveRow {
     size_t GroundRecords = 0;  // other records filling the table first
 };
 
-constexpr uint8_t Slot = SlotOrGroundSource, Pack = BackpackSource, Lock = LockerSource;
+constexpr uint8_t Slot = SlotOrGroundSource, Pack = InventoryBackpackSource, Lock = InventoryLockerSource;
 constexpr size_t Full = MaxGroundObjects;
 
 TEST_F(InventoryMoves, EveryDropByPageTargetAndSource) {

@@ -73,8 +73,11 @@ TEST(FontMaps, HoldWhiteGlyphsInTheirCellsOnTransparentTexels) {
         EXPECT_EQ(map.Cell * map.Cell, ink[GlyphPosition(219)]) << "the full block is not solid";
         for (int p = 0; p < 256; p++) {
             bool blank = GlyphTable[p] == 32 || GlyphTable[p] == 255;  // space and no-break space
-            if (blank) EXPECT_EQ(0, ink[p]) << "position " << p;
-            else EXPECT_GT(ink[p], 0) << "position " << p << " (code " << int(GlyphTable[p]) << ") is empty";
+            if (blank) {
+                EXPECT_EQ(0, ink[p]) << "position " << p;
+            } else {
+                EXPECT_GT(ink[p], 0) << "position " << p << " (code " << int(GlyphTable[p]) << ") is empty";
+            }
         }
         SDL_FreeSurface(image);
     }

@@ -135,10 +135,11 @@ TEST_F(MoviePlayerTest, AtMostNinetyMoviesAreListedAndTheNoticeSaysSo) {
         EXPECT_EQ("movie001", MovieList[1].Name);
         EXPECT_EQ(Numbered("movie", std::min(count, 90)), MovieList[MovieCount].Name);
         std::string row = ScreenRowText(40, 20, 20 + static_cast<int>(notice.size()) - 1);
-        if (count >= 90)
+        if (count >= 90) {
             EXPECT_EQ(notice, row);
-        else
+        } else {
             EXPECT_EQ(std::string::npos, ScreenRowText(40).find("Only")) << ScreenRowText(40);
+        }
     }
 }
 

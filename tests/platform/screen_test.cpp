@@ -84,12 +84,13 @@ TEST(Screen, DrawFilledBoxTouchesExactlyItsPanel) {
             const ScreenBufferRecord& c = ScreenBuffer[x][y];
             bool inPanel = x >= 27 && x <= 52 && y >= 21 && y <= 27;
             bool onFrame = inPanel && (x == 27 || x == 52 || y == 21 || y == 27);
-            if (!inPanel)
+            if (!inPanel) {
                 EXPECT_TRUE(SameCell(c, {'.', 7})) << x << "," << y;
-            else if (onFrame)
+            } else if (onFrame) {
                 EXPECT_EQ(31, c.Colour) << x << "," << y;
-            else
+            } else {
                 EXPECT_TRUE(SameCell(c, {219, 1})) << x << "," << y;
+            }
         }
     EXPECT_EQ(218, ScreenBuffer[27][21].Glyph);
     EXPECT_EQ(217, ScreenBuffer[52][27].Glyph);

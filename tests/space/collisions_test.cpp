@@ -345,10 +345,11 @@ TEST_F(Scooping, GoodsAndNanobotsComeAboardAsFarAsTheHoldHasRoom) {
         EXPECT_EQ(k.stays, CargoContainers[c].Active) << k.text;
         EXPECT_FALSE(CargoContainers[c].Gone) << k.text;
         EXPECT_EQ(k.amount - k.taken, k.stays ? CargoContainers[c].Amount : 0) << k.text;
-        if (k.commodity == RepairNanobotsCode)
+        if (k.commodity == RepairNanobotsCode) {
             EXPECT_EQ(nanobotsBefore + k.taken, RepairNanobots) << k.text;
-        else
+        } else {
             EXPECT_EQ(k.taken, CargoUnits[7]) << k.text;
+        }
         EXPECT_EQ(0, DamageTaken(Fighters[0])) << k.text;
         EXPECT_EQ(k.taken > 0, !Sounds.empty() && Sounds[0].first == ScoopSound) << k.text;
     }

@@ -832,10 +832,11 @@ TEST_F(Pilots, CapitalShipsAreSteadierPilots) {
             RunCapitalPilot(c);
             returns += Capitals[c].Order == 3;
         }
-        if (dx == 61)
+        if (dx == 61) {
             EXPECT_EQ(200, returns);
-        else
+        } else {
             EXPECT_NEAR(20, returns, 12);  // one in ten
+        }
     }
 }
 

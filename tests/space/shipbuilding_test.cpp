@@ -398,8 +398,11 @@ TEST_F(ShipBuilding, AHostileStandingMakesTheShipHostileFromTheStart) {
         FactionStanding.Fill(0);
         FactionStanding[c.Faction] = static_cast<int8_t>(c.Standing);
         bool capital = c.Class > 200;
-        if (capital) ASSERT_TRUE(BuildCapitalShip(1, static_cast<uint8_t>(c.Class), 100, 100));
-        else ASSERT_TRUE(BuildFighter(1, static_cast<uint8_t>(c.Class), 100, 100));
+        if (capital) {
+            ASSERT_TRUE(BuildCapitalShip(1, static_cast<uint8_t>(c.Class), 100, 100));
+        } else {
+            ASSERT_TRUE(BuildFighter(1, static_cast<uint8_t>(c.Class), 100, 100));
+        }
         int attitude = capital ? Capitals[1].Attitude : Fighters[1].Attitude;
         bool peaceful = capital ? Capitals[1].PeacefulTo[0] : Fighters[1].PeacefulTo[0];
         bool ownFaction = capital ? Capitals[1].PeacefulTo[c.Faction] : Fighters[1].PeacefulTo[c.Faction];

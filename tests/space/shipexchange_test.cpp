@@ -241,10 +241,11 @@ TEST_F(ShipExchangeTest, TheNewShipStandsOnAStripOfItsSizeFittedAsNew) {
         const LandingStripRecord& strip = LandingStrips[c.Strip];
         EXPECT_EQ(c.NewClass, strip.ParkedClass) << c.What;
         EXPECT_TRUE(ParkedGlyphAt(strip.X, strip.Y, c.Glyph)) << c.What;
-        if (IsFighterClass(c.NewClass))
+        if (IsFighterClass(c.NewClass)) {
             EXPECT_EQ(c.Glyph, Fighters[0].Glyph) << c.What;
-        else
+        } else {
             EXPECT_EQ(c.NewClass, Capitals[0].ShipClass) << c.What;
+        }
         if (oldStripNumber != c.Strip) {
             EXPECT_EQ(0, LandingStrips[oldStripNumber].ParkedClass) << c.What << ": the old strip is left empty";
             int reach = oldStrip.ForCapitalShip ? 2 : 0;

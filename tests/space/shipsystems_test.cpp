@@ -137,9 +137,9 @@ TEST_F(ShipSystems, ThePlayersShieldsFollowTheShieldPowerLevelAndNeedAGenerator)
 
 TEST_F(ShipSystems, ShieldFractionOfThePlayersShip) {
     SetShields(Fighters[0], 1000, 1000, 500, 0, 500);
-    EXPECT_DOUBLE_EQ(0.5, PlayerShieldFraction());
+    EXPECT_DOUBLE_EQ(0.5, PlayerTotalShieldFraction());
     SetShields(Fighters[0], 0, 0, 0, 0, 0);
-    EXPECT_DOUBLE_EQ(0.0, PlayerShieldFraction());
+    EXPECT_DOUBLE_EQ(0.0, PlayerTotalShieldFraction());
 }
 
 TEST_F(ShipSystems, TheEnergyRateFollowsEngineGeneratorShieldsAndAfterburner) {

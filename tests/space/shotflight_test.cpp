@@ -37,7 +37,7 @@ TEST(HeadingSteps, EachHeadingOverSixSteps) {
         int x = 0, y = 0;
         for (int p = 1; p <= 6; p++) {
             int dx, dy;
-            StepAlongHeading(static_cast<uint8_t>(h), static_cast<uint16_t>(p), dx, dy);
+            ShotStepAlongHeading(static_cast<uint8_t>(h), static_cast<uint16_t>(p), dx, dy);
             x += dx;
             y += dy;
         }
@@ -45,15 +45,15 @@ TEST(HeadingSteps, EachHeadingOverSixSteps) {
     }
     // Which steps take the second axis: heading 2 on every third, 4 on all but (p - 1) mod 3 = 0.
     int dx, dy;
-    StepAlongHeading(2, 3, dx, dy);
+    ShotStepAlongHeading(2, 3, dx, dy);
     EXPECT_EQ(dx, 1);
-    StepAlongHeading(2, 4, dx, dy);
+    ShotStepAlongHeading(2, 4, dx, dy);
     EXPECT_EQ(dx, 0);
-    StepAlongHeading(4, 4, dx, dy);
+    ShotStepAlongHeading(4, 4, dx, dy);
     EXPECT_EQ(dx, 0);
-    StepAlongHeading(4, 5, dx, dy);
+    ShotStepAlongHeading(4, 5, dx, dy);
     EXPECT_EQ(dx, 1);
-    StepAlongHeading(0, 1, dx, dy);
+    ShotStepAlongHeading(0, 1, dx, dy);
     EXPECT_EQ(std::make_pair(dx, dy), std::make_pair(0, 0));
 }
 
@@ -143,14 +143,14 @@ TEST_F(ShotFlight, AShotScattersOnceSidewaysAndOnlyAfterItsFifthCell) {
         ShotRecord& s = Shot(1000, 1000, 0, true, direction);
         s.Range = 250;
         int dx, dy;
-        StepAlongHeading(direction, 1, dx, dy);
+        ShotStepAlongHeading(direction, 1, dx, dy);
         bool sidewaysX = dx == 0 || direction == 21;
         int expectedX = 1000, expectedY = 1000;
         bool scattered = false;
         for (int i = 0; i < 200 && s.Active; i++) {
             uint8_t age = s.Age;
             bool wasStraight = s.Straight;
-            StepAlongHeading(direction, age, dx, dy);
+            ShotStepAlongHeading(direction, age, dx, dy);
             expectedX += dx;
             expectedY += dy;
             MoveShots();

@@ -313,10 +313,11 @@ TEST_F(Wreckage, TheMissionsPersonGetsOutByName) {
             EXPECT_EQ(c.Name, found[0].Name);
             EXPECT_EQ(6, found[0].MissionSlot);
         }
-        if (c.Name)
+        if (c.Name) {
             EXPECT_NEAR(50, out, 15) << int(c.Kind);
-        else
+        } else {
             EXPECT_EQ(0, out);
+        }
     }
     // No room: nobody is out, and the mission does not think he is.
     for (int seed = 1; seed <= 20; seed++) {

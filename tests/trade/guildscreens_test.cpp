@@ -278,7 +278,10 @@ TEST_F(GuildScreen, TheMercenariesListShowsStandingDateRowsAndDashes) {
     EXPECT_EQ("Member: 12345-67890-13579    Rating: Harmless    Next: 6 missions", Trimmed(ScreenRowText(2)));
     EXPECT_EQ(8, ColourAt(CentredColumn(80, 64, 0), 2));
     EXPECT_EQ("2671.011.10:25:00", Trimmed(ScreenRowText(5)));
-    EXPECT_EQ(std::string(12, '\xFA') + " AVAILABLE MISSIONS " + std::string(12, '\xFA'), ScreenRowText(8, 18, 61));
+    // Named, not a temporary: g++ 12 takes a long temporary string's move for a
+    // copy past its end (-Warray-bounds).
+    const std::string dots(12, '\xFA');
+    EXPECT_EQ(dots + " AVAILABLE MISSIONS " + dots, ScreenRowText(8, 18, 61));
     EXPECT_EQ(std::string(44, '\xFA'), ScreenRowText(42, 18, 61));
     EXPECT_EQ("LOYE: Scout Mission (2671.012.10)", Trimmed(ScreenRowText(10, 20, 59)));
     EXPECT_EQ("NEW BEIJING: Destroy Capital (2671.01...", ScreenRowText(12, 20, 59));  // 42 cut to 40
@@ -320,7 +323,7 @@ TEST_F(GuildScreen, RowsAreCutLitAndPlacedByForm) {
     MercenaryOffers[1].Deadline = "2671.012.10 and sev";
     ClearScreen();
     DrawMercenaryOfferRow(true, 1, 1);
-    EXPECT_EQ(MercenaryOfferRowText(1).substr(0, 37) + "...", ScreenRowText(10, 20, 59));
+    EXPECT_EQ(MercenaryOfferRowText(1).substr(0, 37).append("..."), ScreenRowText(10, 20, 59));
     MercenaryOffers[1].Kind = 0;  // no title
     for (const char* deadline : {"2671.012.1022", "2671.012.10223"}) {
         MercenaryOffers[1].Deadline = deadline;
@@ -328,7 +331,7 @@ TEST_F(GuildScreen, RowsAreCutLitAndPlacedByForm) {
         EXPECT_EQ(std::string("LOYE:  (") + deadline + ")", text);
         ClearScreen();
         DrawMercenaryOfferRow(false, 1, 1);
-        EXPECT_EQ(text.size() <= 22 ? text : text.substr(0, 19) + "...", ScreenRowText(10, 7, 28)) << text;
+        EXPECT_EQ(text.size() <= 22 ? text : text.substr(0, 19).append("..."), ScreenRowText(10, 7, 28)) << text;
     }
     // Merchants: a transport names the pick-up's system; colours hovered, selected, plain.
     Merchant(1, 2, 2, 1, 5);

@@ -83,18 +83,18 @@ TEST_F(StoreLists, AFirearmOutsideTheCatalogueCountsItsRoundsForNothing) {
 
 TEST_F(StoreLists, TheWornListOffersEachFilledSlotInSlotOrder) {
     EquipmentSlots& worn = Characters[0].Equipment;
-    ShowSellSource(EquippedSource);
+    ShowSellSource(SellEquippedSource);
     EXPECT_EQ(0, TerminalRowCount) << "a player wearing nothing";
     worn[RightHandSlot] = {AssaultRifle, 3};
     worn[BodySlot] = {AramidVest, 50};
     worn[5] = {151, 6};
-    ShowSellSource(EquippedSource);
+    ShowSellSource(SellEquippedSource);
     ASSERT_EQ((std::vector<int>{BodySlot, 5, RightHandSlot}), RowCodes());
     EXPECT_EQ(ItemLabel(false, AramidVest, 50), TerminalRows[1].Text);
     EXPECT_EQ(250, TerminalRows[1].Price);
     EXPECT_EQ(12, TerminalRows[2].Price);
     EXPECT_EQ(256, TerminalRows[3].Price);
-    for (uint8_t source : {BackpackSource, LockerSource}) {
+    for (uint8_t source : {SellBackpackSource, SellLockerSource}) {
         ShowSellSource(source);
         EXPECT_EQ(0, TerminalRowCount) << "source " << int(source);
     }
@@ -103,7 +103,7 @@ TEST_F(StoreLists, TheWornListOffersEachFilledSlotInSlotOrder) {
 TEST_F(StoreLists, AWornQuestItemHasNoRow) {
     Characters[0].Equipment[LeftHandSlot] = {FirstQuestItem, 0};
     Characters[0].Equipment[RightHandSlot] = {Knife, 0};
-    ShowSellSource(EquippedSource);
+    ShowSellSource(SellEquippedSource);
     EXPECT_EQ(std::vector<int>{RightHandSlot}, RowCodes());
 }
 

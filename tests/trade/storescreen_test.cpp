@@ -106,7 +106,7 @@ TEST_F(StoreScreen, TheBuyPageShowsFrameTabsRowsAndCredits) {
     PlayerCredits = 3500;
     Draw(StoreTerminal, 0);
     EXPECT_EQ("\xDA" + std::string(15, '\xC4'), Row(9, 20, 35)) << "frame top, left of the open BUY tab";
-    EXPECT_EQ(std::string(26, '\xC4') + "\xBF", Row(9, 49, 75));
+    EXPECT_EQ(std::string(26, '\xC4').append("\xBF"), Row(9, 49, 75));
     EXPECT_EQ(10, Colour(20, 30));
     EXPECT_NE(179, Glyph(75, 44)) << "the QUIT corner stays open";
     for (const char* label : {"ARMOR", "MELEE WEAPONS", "GUNS", "RIFLES", "AMMUNITION", "MISCELLANEOUS", "A L L"})
@@ -177,7 +177,7 @@ TEST_F(StoreScreen, HoveringAGoodDescribesIt) {
 TEST_F(StoreScreen, TheSellPageListsStacksWithTheirValue) {
     PutStack(Locker, 151, 6, 3);
     PutStack(Locker, AssaultRifle, 3, 1);
-    ShowSellSource(LockerSource);
+    ShowSellSource(SellLockerSource);
     Draw(StoreTerminal, 0);
     std::string clip = ItemLabel(false, 151, 6) + " x3";
     EXPECT_EQ(clip, Row(13, 25, 25 + static_cast<int>(clip.size()) - 1));
@@ -192,7 +192,7 @@ TEST_F(StoreScreen, TheSellPageListsStacksWithTheirValue) {
     EXPECT_EQ("\xD9            \xC0", Row(9, 55, 68));
     // An empty backpack draws no rows and no arrows, whatever the worn list holds.
     TerminalRowCount = 20;
-    ShowSellSource(BackpackSource);
+    ShowSellSource(SellBackpackSource);
     TerminalRowCount = 20;
     Draw(StoreTerminal, 0);
     EXPECT_EQ(std::string(41, ' '), Row(13, 25, 65));

@@ -149,7 +149,7 @@ TEST_F(StoreTerminal, SellingAWornItemPaysItsRowAndEmptiesTheSlot) {
     Worn()[BodySlot] = {AramidVest, 50};
     Worn()[RightHandSlot] = {AssaultRifle, 3};
     CarriedWeight = ItemWeight(AramidVest) + ItemWeightLoaded(AssaultRifle, 3);
-    ShowSellSource(EquippedSource);
+    ShowSellSource(SellEquippedSource);
     ASSERT_TRUE(StorePress(StoreRowHotspot + 2) == false);
     EXPECT_DOUBLE_EQ(3500 + 256, PlayerCredits);
     EXPECT_EQ(".2......", SlotMap());
@@ -177,7 +177,7 @@ TEST_F(StoreTerminal, AStackSellsTheQuantityAskedFromTheBackpackOrTheLocker) {
         PutStack(list, Knife, 0, 1);
         PutStack(list, 151, 6, c.Count);
         CarriedWeight = 100000;
-        ShowSellSource(c.Locker ? LockerSource : BackpackSource);
+        ShowSellSource(c.Locker ? SellLockerSource : SellBackpackSource);
         QuantityAnswer = c.Answer;
         StorePress(StoreRowHotspot + 2);
         std::string where = std::string(c.Locker ? "locker" : "backpack") + " " + std::to_string(c.Count) + " sell " +
@@ -197,9 +197,9 @@ TEST_F(StoreTerminal, AStackSellsTheQuantityAskedFromTheBackpackOrTheLocker) {
 TEST_F(StoreTerminal, AQuestItemInTheBackpackOrLockerIsNotBought) {
     PutStack(Backpack, FirstQuestItem, 0, 1);
     PutStack(Locker, LastQuestItem, 0, 3);
-    ShowSellSource(BackpackSource);
+    ShowSellSource(SellBackpackSource);
     StorePress(StoreRowHotspot + 1);
-    ShowSellSource(LockerSource);
+    ShowSellSource(SellLockerSource);
     StorePress(StoreRowHotspot + 1);
     EXPECT_DOUBLE_EQ(3500, PlayerCredits);
     EXPECT_EQ(1u, Backpack.size());
@@ -214,14 +214,14 @@ TEST_F(StoreTerminal, ARunningQuestHearsOfCreditsPaidAndWornItemsSold) {
     BuyStoreItem(AramidVest, 1000);
     EXPECT_EQ(QuestEventCredits, LastQuestEvent.Kind);
     EXPECT_EQ(1500, LastQuestEvent.Value);
-    ShowSellSource(EquippedSource);
+    ShowSellSource(SellEquippedSource);
     StorePress(StoreRowHotspot + 1);
     EXPECT_EQ(QuestEventCredits, LastQuestEvent.Kind);
     EXPECT_EQ(500, LastQuestEvent.Value);
     // The backpack and the locker sell without a word to the quest.
     LastQuestEvent = QuestEventRecord{};
     PutStack(Backpack, Knife, 0, 1);
-    ShowSellSource(BackpackSource);
+    ShowSellSource(SellBackpackSource);
     StorePress(StoreRowHotspot + 1);
     EXPECT_EQ(0, LastQuestEvent.Kind);
     QuestRunning = false;
@@ -233,13 +233,13 @@ TEST_F(StoreTerminal, TabsSwitchPagesAndSections) {
     EXPECT_EQ((std::vector<int>{151, 152, 153, 154, 155}), RowCodes());
     StorePress(StoreSellHotspot);
     EXPECT_FALSE(BuyTabActive);
-    EXPECT_EQ(BackpackSource, TerminalSelection);
+    EXPECT_EQ(SellBackpackSource, TerminalSelection);
     Worn()[RightHandSlot] = {Knife, 0};
-    StorePress(StoreFirstTabHotspot + EquippedSource - 1);
-    EXPECT_EQ(EquippedSource, TerminalSelection);
+    StorePress(StoreFirstTabHotspot + SellEquippedSource - 1);
+    EXPECT_EQ(SellEquippedSource, TerminalSelection);
     EXPECT_EQ(std::vector<int>{RightHandSlot}, RowCodes());
     StorePress(StoreFirstTabHotspot);  // ARMOR has no SELL tab: the source stays
-    EXPECT_EQ(EquippedSource, TerminalSelection);
+    EXPECT_EQ(SellEquippedSource, TerminalSelection);
     StorePress(StoreBuyHotspot);
     EXPECT_TRUE(BuyTabActive);
     EXPECT_EQ(ArmorSection, TerminalSelection);
@@ -269,7 +269,7 @@ TEST_F(StoreTerminal, ArrowsAndTheWheelScrollWithinTheList) {
 
 TEST_F(StoreTerminal, ALongLockerScrollsNoFurtherThanRow255) {
     for (int i = 0; i < 300; i++) PutStack(Locker, 151, static_cast<uint8_t>(i % 7), 1);
-    ShowSellSource(LockerSource);
+    ShowSellSource(SellLockerSource);
     for (int i = 0; i < 400; i++) StorePress(StoreDownHotspot);
     EXPECT_EQ(255, ListFirstRow);
     MouseAt(40, 20);

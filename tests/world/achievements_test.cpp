@@ -18,6 +18,9 @@ struct Achievements : ::testing::Test {
 TEST_F(Achievements, WordsJoinUpToThirtyNineCharactersAndOnlyLongerWordsBreak) {
     std::string forty(40, 'w');
     std::string nine(9, 'n');
+    // Named, not temporaries: g++ 12 takes a long temporary string's move for a
+    // copy past its end (-Warray-bounds).
+    std::string thirty(30, 'a'), eight(8, 'b');
     std::string tenWords = nine;
     for (int i = 1; i < 10; i++) tenWords += " " + nine;
     std::string fourWords = nine + " " + nine + " " + nine + " " + nine;
@@ -33,8 +36,7 @@ TEST_F(Achievements, WordsJoinUpToThirtyNineCharactersAndOnlyLongerWordsBreak) {
         {"  Blanks   between words  are  dropped ", {"Blanks between words are dropped"}},
         {"a " + forty + " b", {"a", forty, "b"}},    // a word of forty stands alone, whole
         {"a " + forty + "x b", {"a", forty, "x b"}},  // a wider word is broken
-        {std::string(30, 'a') + " " + std::string(8, 'b') + " c",
-         {std::string(30, 'a') + " " + std::string(8, 'b'), "c"}},
+        {thirty + " " + eight + " c", {thirty + " " + eight, "c"}},
     };
     for (const auto& c : cases) {
         AchievementList.clear();
@@ -56,7 +58,7 @@ TEST_F(Achievements, NewestComeFirstSetApartFromTheOlderByAnEmptyLine) {
 
 TEST_F(Achievements, AnAchievementTakesAtMostTenLines) {
     std::string text;
-    for (int i = 0; i < 12; i++) text += std::string(35, static_cast<char>('a' + i)) + " ";
+    for (int i = 0; i < 12; i++) text.append(35, static_cast<char>('a' + i)).append(" ");
     AddAchievementToLog(text);
     ASSERT_EQ(10u, AchievementList.size());
     EXPECT_EQ(std::string(35, 'a'), AchievementList.front());

@@ -33,8 +33,14 @@ std::string Repeat(char c, int n) { return std::string(static_cast<size_t>(n), c
 std::string PictureFile(int blocks, const std::string& lineEnd = "\n") {
     std::string text;
     for (int b = 0; b < blocks; b++)
-        for (int l = 0; l < BasePictureLines; l++)
-            text += std::string(1, char('A' + b)) + char('a' + l) + Repeat('=', 27) + lineEnd;
+        for (int l = 0; l < BasePictureLines; l++) {
+            // Appended piece by piece: g++ 12 takes a long temporary string's move for
+            // a copy past its end (-Warray-bounds).
+            text += char('A' + b);
+            text += char('a' + l);
+            text.append(27, '=');
+            text += lineEnd;
+        }
     return text;
 }
 
@@ -131,7 +137,7 @@ TEST(Bases, FullTablesTakeNoMore) {
 TEST(BasePictures, LinesAreCutAndPadded) {
     TestFolder folder(false);
     std::string file = PictureFile(1);
-    file += Repeat('x', 40) + "\n";        // block 2, line 1: long
+    file.append(40, 'x').append("\n");    // block 2, line 1: long
     file += "short\n";                     // line 2
     file += "\n";                          // line 3: empty
     file += "crlf line\r\n";               // line 4

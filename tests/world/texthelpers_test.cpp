@@ -124,7 +124,7 @@ TEST(TextHelpers, TheCompanyListIsReadOnceAndAMissingOneReportedOnce) {
 }
 
 TEST(TextHelpers, TheShippedCompanyListHas87DistinctFirms) {
-    std::string text = ReadWholeFile(std::string(QV_ASSETS_DIR) + "/data/comps.txt");
+    std::string text = ReadWholeFile(QV_ASSETS_DIR "/data/comps.txt");
     std::vector<std::string> lines;
     size_t start = 0;
     for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
@@ -149,10 +149,11 @@ TEST(TextHelpers, AMembershipNumberIsThreeGroupsOfFiveDigits) {
         MakeGuildMembershipNumber();
         ASSERT_EQ(17u, GuildMembershipNumber.size());
         for (size_t p = 0; p < 17; p++) {
-            if (p == 5 || p == 11)
+            if (p == 5 || p == 11) {
                 EXPECT_EQ(' ', GuildMembershipNumber[p]);
-            else
+            } else {
                 EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(GuildMembershipNumber[p]))) << GuildMembershipNumber;
+            }
         }
     }
     GuildMembershipNumber.clear();
