@@ -1,7 +1,7 @@
 #include "dialogue/dialoguebox.h"
 
 #include "handheld/handheld.h"
-#include "onfoot/basemusic.h"
+#include "world/basemusic.h"
 #include "platform/input.h"
 #include "platform/movie.h"
 #include "platform/options.h"

@@ -1,6 +1,6 @@
 #include "dialogue/messageline.h"
 
-#include "onfoot/basemusic.h"
+#include "world/basemusic.h"
 #include "platform/input.h"
 #include "platform/movie.h"
 #include "platform/music.h"

@@ -10,7 +10,7 @@
 #include "handheld/gamemenu.h"
 #include "handheld/handheldpages.h"
 #include "handheld/savepages.h"
-#include "onfoot/basemusic.h"
+#include "world/basemusic.h"
 #include "platform/dialogs.h"
 #include "platform/input.h"
 #include "platform/movie.h"

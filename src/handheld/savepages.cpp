@@ -3,7 +3,6 @@
 #include <SDL_mixer.h>
 
 #include "handheld/savegame.h"
-#include "onfoot/combat.h"
 #include "platform/input.h"
 #include "platform/music.h"
 #include "platform/runstate.h"

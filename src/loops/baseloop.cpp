@@ -17,7 +17,7 @@
 #include "missions/missionboards.h"
 #include "onfoot/arrival.h"
 #include "onfoot/basemap.h"
-#include "onfoot/basemusic.h"
+#include "world/basemusic.h"
 #include "onfoot/behaviour.h"
 #include "onfoot/combat.h"
 #include "onfoot/combatmode.h"

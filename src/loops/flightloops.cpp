@@ -7,7 +7,6 @@
 
 #include "fleets/war.h"
 #include "onfoot/behaviour.h"
-#include "onfoot/combat.h"
 #include "onfoot/combatmode.h"
 #include "onfoot/onfootview.h"
 #include "onfoot/onfootworld.h"
@@ -24,7 +23,7 @@
 #include "platform/runstate.h"
 #include "platform/screen.h"
 #include "platform/timing.h"
-#include "onfoot/basemusic.h"
+#include "world/basemusic.h"
 #include "world/credits.h"
 #include "world/spaceobjects.h"
 #include "space/asteroidfields.h"

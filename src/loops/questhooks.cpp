@@ -4,7 +4,6 @@
 
 #include "onfoot/arrival.h"
 #include "onfoot/basemap.h"
-#include "onfoot/characterlinks.h"
 #include "onfoot/onfootworld.h"
 #include "onfoot/questcharacterspawn.h"
 #include "platform/random.h"

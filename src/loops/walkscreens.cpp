@@ -1,17 +1,23 @@
 #include "loops/walkscreens.h"
 
+#include "casino/casinogames.h"
 #include "dialogue/messageline.h"
 #include "handheld/gamemenu.h"
 #include "handheld/handheld.h"
-#include "onfoot/combat.h"
+#include "world/gamestate.h"
+#include "onfoot/interaction.h"
 #include "onfoot/inventoryscreen.h"
 #include "onfoot/lookmode.h"
 #include "onfoot/sight.h"
+#include "onfoot/sleep.h"
+#include "onfoot/takeoff.h"
 #include "platform/dialogs.h"
 #include "platform/input.h"
 #include "platform/movie.h"
 #include "quests/questclock.h"
 #include "quests/questscreen.h"
+#include "space/flightscreens.h"
+#include "trade/baseterminal.h"
 #include "onfoot/walkkeys.h"
 
 namespace {
@@ -75,4 +81,11 @@ void CountDownQuestDone() {
     if (QuestDoneCountdown == 0) return;
     QuestDoneCountdown--;
     if (QuestDoneCountdown == 1) FinishQuest();
+}
+
+void InstallInteractionHooks() {
+    InteractionHooks = {
+        RunInventoryScreen, RunBaseTerminal, RunCargoScreen, TakeShipControls, StepShipToBase, SleepFor,
+        PlayRoulette,       PlayBlackjack,   PlaySlotMachine, PlayVideoPoker,
+    };
 }

@@ -14,3 +14,8 @@ struct WalkScreenHooksRecord {
 void ActOnWalkScreenCommands(const WalkScreenHooksRecord& hooks);
 // Counts the finished quest's last frames down; it ends at 1.
 void CountDownQuestDone();
+
+// Hands the walking world the screens and seats a bump opens (InteractionHooks):
+// the inventory, the base terminals, the hold, the pilot's seat, the bed and the
+// casino's tables.
+void InstallInteractionHooks();

@@ -9,6 +9,7 @@
 #include "handheld/handheld.h"
 #include "loops/handheldhooks.h"
 #include "loops/questhooks.h"
+#include "loops/walkscreens.h"
 #include "loops/savedgamestate.h"
 #include "missions/missionboards.h"
 #include "missions/lifecycle.h"
@@ -16,6 +17,7 @@
 #include "missions/offertexts.h"
 #include "onfoot/bloodtrails.h"
 #include "onfoot/combat.h"
+#include "onfoot/missioncharacters.h"
 #include "onfoot/sleep.h"
 #include "onfoot/ticks.h"
 #include "quests/questengine.h"
@@ -128,6 +130,13 @@ void SleepSubStep() {
     RaiseHourlyCounters();
 }
 
+// The boards, the market and the missions catch up once, after waking.
+void CatchUpAfterSleep() {
+    if (BoardRefreshPending > 0) RefreshGuildBoards();
+    if (MarketHoursPending > 0) CatchUpMarket();
+    ExpireMissions();
+}
+
 // Combat mode's tick: the player's body first, then what was thrown, then the
 // clock's moments.
 void CombatSubStep() {
@@ -192,9 +201,12 @@ void InstallLoopHooks() {
     LoopHooks.ShowGameMenu = ShowGameMenu;
     LoopHooks.ConfirmQuitGame = ConfirmQuitGame;
     LoopHooks.OptionsAndQuitKeys = OptionsAndQuitKeys;
+    LoopHooks.CatchUpOnWaking = CatchUpAfterSleep;
     TerminalRefreshGuildBoards = RefreshGuildBoards;
     GuildAcceptMissionOffer = AcceptMissionOffer;
+    OfferMarkPassenger = MarkPassengerCharacter;
     GuildDrawMissionOffer = DrawMissionOffer;
     InstallHandheldHooks();
     InstallQuestHooks();
+    InstallInteractionHooks();
 }

@@ -1,7 +1,6 @@
 #include "missions/lifecycle.h"
 
 #include "missions/missionresult.h"
-#include "onfoot/characterlinks.h"
 #include "quests/questengine.h"
 #include "world/clock.h"
 #include "world/credits.h"

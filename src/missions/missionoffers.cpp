@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
-#include "onfoot/missioncharacters.h"
 #include "platform/random.h"
 #include "world/missionrecords.h"
 #include "missions/freeslots.h"
 #include "world/missionslots.h"
+
+void (*OfferMarkPassenger)(const std::string& nameKey, uint8_t slot) = nullptr;
 
 namespace {
 
@@ -60,7 +61,7 @@ bool AcceptMissionOffer(uint8_t table, int offer) {
     if (mission.Kind == PassengerJobKind) {
         const std::string& passenger = mission.GiverIsClient ? mission.Name1 : mission.Name2;
         AddPassenger(passenger, slot);
-        MarkPassengerCharacter(passenger, slot);
+        if (OfferMarkPassenger) OfferMarkPassenger(passenger, slot);
     }
     ClearMissionSlot(table, static_cast<uint8_t>(offer));
     if (table == MerchantOfferTable && IsAmbushedTransport(mission.Kind))

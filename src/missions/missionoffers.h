@@ -1,9 +1,16 @@
 // Taking a mission offer from a board or a fixer.
 #pragma once
 #include <cstdint>
+#include <string>
 
 // Takes the offer (table 2, 3 or 4, offer index) into the first free mission
 // slot and empties it from its board. False, with nothing changed, when all
 // fifteen slots are held, when the table or index names no offer, or when the
 // offer slot is empty.
 bool AcceptMissionOffer(uint8_t table, int offer);
+
+// A passenger job taken while its passenger stands in the place marks him among
+// the people on foot (MarkPassengerCharacter). The missions do not reach the
+// walking world themselves: the game hands the marking in at start-up
+// (InstallLoopHooks); nothing is marked while it is empty.
+extern void (*OfferMarkPassenger)(const std::string& nameKey, uint8_t slot);

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "onfoot/aimedshot.h"
-#include "onfoot/basemusic.h"
+#include "world/basemusic.h"
 #include "onfoot/bodyhit.h"
 #include "onfoot/characterlinks.h"
 #include "onfoot/charactermessage.h"

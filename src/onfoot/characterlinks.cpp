@@ -93,19 +93,3 @@ uint8_t QuestDialogueSlot(uint8_t i) {
         if (UpperCaseText(QuestCharacterDialogues[d].CharacterName) == name) return static_cast<uint8_t>(d);
     return 0;
 }
-
-uint8_t MissionListPosition(bool questOnly, uint8_t slot) {
-    uint8_t count = 0;
-    for (int q = 1; q <= QuestMissionSlots; q++) {
-        if (QuestMissions[q].Description.empty()) continue;
-        count++;
-        if (questOnly && q == slot) return count;
-    }
-    if (questOnly) return count;
-    for (int m = 1; m <= MissionSlots; m++) {
-        if (PlayerMissions[m].Kind == NoMissionKind) continue;
-        count++;
-        if (m == slot) return count;
-    }
-    return count;
-}

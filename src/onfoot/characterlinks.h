@@ -21,8 +21,3 @@ uint8_t WingmanForHireIndex(uint8_t i);
 uint8_t QuestCharacterSlot(uint8_t i);
 // The QuestCharacterDialogues entry 1..10 that speaks for him, while a quest runs.
 uint8_t QuestDialogueSlot(uint8_t i);
-// The place of a mission in the list the player reads: the described quest
-// missions first, then the accepted missions. With questOnly, slot names a quest
-// mission 1..5; otherwise an accepted mission 1..15. A slot never reached gives
-// the length of the list.
-uint8_t MissionListPosition(bool questOnly, uint8_t slot);

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "dialogue/messageline.h"
-#include "onfoot/basemusic.h"
+#include "world/basemusic.h"
 #include "onfoot/onfootview.h"
 #include "onfoot/onfootworld.h"
 #include "onfoot/sight.h"

@@ -2,7 +2,6 @@
 
 #include "world/characters.h"
 
-bool CombatMode = false;
 bool FightLeftOnBase = false, FightLeftAboard = false;
 uint8_t CombatCursorX = 60, CombatCursorY = 32;
 IndexedArray<int16_t, 1, 5> PlayerProficiencies;

@@ -2,9 +2,9 @@
 #pragma once
 #include <cstdint>
 
+#include "world/gamestate.h"  // CombatMode
 #include "world/indexedarray.h"
 
-extern bool CombatMode;  // the time-unit combat mode is on
 // The combat mode was on when the player left the base, or the ship's interior:
 // it is on again when he comes back.
 extern bool FightLeftOnBase, FightLeftAboard;

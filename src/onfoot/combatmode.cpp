@@ -4,7 +4,7 @@
 
 #include "casino/casinoship.h"
 #include "dialogue/messageline.h"
-#include "onfoot/basemusic.h"
+#include "world/basemusic.h"
 #include "onfoot/behaviour.h"
 #include "onfoot/combat.h"
 #include "onfoot/inventoryscreen.h"

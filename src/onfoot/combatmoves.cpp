@@ -19,7 +19,7 @@
 #include "platform/screen.h"
 #include "platform/timing.h"
 #include "platform/video.h"
-#include "onfoot/basemusic.h"
+#include "world/basemusic.h"
 #include "platform/music.h"
 #include "world/characters.h"
 #include "world/gamestate.h"

@@ -6,7 +6,7 @@
 
 #include "dialogue/standings.h"
 #include "onfoot/aimloop.h"
-#include "onfoot/basemusic.h"
+#include "world/basemusic.h"
 #include "onfoot/bodyhit.h"
 #include "world/carrieditems.h"
 #include "onfoot/charactermessage.h"

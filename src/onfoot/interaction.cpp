@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "casino/casinogames.h"
 #include "casino/casinoship.h"
 #include "dialogue/bartender.h"
 #include "dialogue/basestaff.h"
@@ -15,7 +14,6 @@
 #include "onfoot/basemap.h"
 #include "onfoot/characterlinks.h"
 #include "onfoot/combat.h"
-#include "onfoot/inventoryscreen.h"
 #include "onfoot/onfootview.h"
 #include "onfoot/onfootworld.h"
 #include "onfoot/place.h"
@@ -34,10 +32,8 @@
 #include "platform/timing.h"
 #include "platform/video.h"
 #include "world/gamestate.h"
-#include "space/flightscreens.h"
 #include "space/flightstate.h"
 #include "onfoot/walkkeys.h"
-#include "trade/baseterminal.h"
 #include "world/characters.h"
 #include "world/credits.h"
 #include "world/onfootobjects.h"
@@ -48,10 +44,7 @@
 #include "world/walkingmap.h"
 #include "world/walkingrules.h"
 
-InteractionHookRecord InteractionHooks = {
-    RunInventoryScreen, RunBaseTerminal, RunCargoScreen, TakeShipControls, StepShipToBase, SleepFor,
-    PlayRoulette,       PlayBlackjack,   PlaySlotMachine, PlayVideoPoker,
-};
+InteractionHookRecord InteractionHooks;
 
 namespace {
 

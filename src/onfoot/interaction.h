@@ -2,8 +2,10 @@
 #pragma once
 #include <cstdint>
 
-// The screens and seats a bump leads to, apart from the conversations: the game's
-// own operations; tests put recorders in their place.
+// The screens and seats a bump leads to, apart from the conversations. Most of
+// them belong to other subsystems (the terminals, the hold, the casino's tables),
+// so the game fills the record at start-up (InstallLoopHooks); tests put
+// recorders in their place.
 struct InteractionHookRecord {
     void (*Inventory)(uint8_t character, uint8_t mode, uint8_t other);
     void (*Terminal)(uint8_t kind);

@@ -10,7 +10,6 @@
 #include "onfoot/statusline.h"
 #include "platform/input.h"
 #include "platform/screen.h"
-#include "trade/baseterminal.h"
 #include "world/characters.h"
 #include "world/gamestate.h"
 #include "world/items.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "onfoot/basemusic.h"
+#include "world/basemusic.h"
 #include "onfoot/captives.h"
 #include "onfoot/combat.h"
 #include "onfoot/drugs.h"

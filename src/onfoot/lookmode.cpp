@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "onfoot/basemusic.h"
+#include "world/basemusic.h"
 #include "onfoot/characterlinks.h"
 #include "onfoot/onfootworld.h"
 #include "onfoot/sceneplace.h"

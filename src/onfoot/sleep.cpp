@@ -2,9 +2,7 @@
 
 #include <string>
 
-#include "missions/missionboards.h"
-#include "missions/lifecycle.h"
-#include "onfoot/basemusic.h"
+#include "world/basemusic.h"
 #include "onfoot/lines.h"
 #include "onfoot/onfootview.h"
 #include "onfoot/onfootworld.h"
@@ -19,7 +17,6 @@
 #include "platform/timing.h"
 #include "platform/video.h"
 #include "world/loophooks.h"
-#include "trade/market.h"
 #include "world/characters.h"
 #include "world/clock.h"
 #include "world/gamestate.h"
@@ -115,9 +112,7 @@ void Wake(bool rested) {
     WriteTextOpaque(23, 25, 0, std::string(32, ' '));
     PresentScreen();
     // The boards, the market and the missions catch up once, after waking.
-    if (BoardRefreshPending > 0) RefreshGuildBoards();
-    if (MarketHoursPending > 0) CatchUpMarket();
-    ExpireMissions();
+    CatchUpOnWaking();
 }
 
 bool Wanders(const CharacterRecord& c) {

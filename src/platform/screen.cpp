@@ -78,6 +78,20 @@ void DrawFilledBox(int x1, int y1, int x2, int y2, uint8_t frameColour, uint8_t 
         for (int y = y1; y <= y2 - 2; y++) PutCell(x, y, fillColour, 219);
 }
 
+void DrawTerminalBorder(bool blank) {
+    for (int x = 1; x <= 78; x++) {
+        PutCell(x, 0, 15, 196);
+        PutCell(x, 49, 15, 196);
+    }
+    for (int y = 1; y <= 48; y++) {
+        PutCell(0, y, 15, 179);
+        PutCell(79, y, 15, 179);
+    }
+    if (!blank) return;
+    for (int x = 1; x <= 78; x++)
+        for (int y = 1; y <= 48; y++) PutCell(x, y, 0, 32);
+}
+
 void SaveScreen() { std::memcpy(SavedScreen, ScreenBuffer, sizeof(ScreenGrid)); }
 
 void RestoreScreen() { std::memcpy(ScreenBuffer, SavedScreen, sizeof(ScreenGrid)); }

@@ -31,6 +31,9 @@ void ClearScreen();
 void DrawBoxFrame(int x1, int y1, int x2, int y2, uint8_t colour);
 void DrawBox(int x1, int y1, int x2, int y2, uint8_t colour);
 void DrawFilledBox(int x1, int y1, int x2, int y2, uint8_t frameColour, uint8_t fillColour);
+// The border around the whole screen that the full-screen pages share (glyphs 196
+// and 179 in white; the corners stay) and, with `blank`, the inside emptied.
+void DrawTerminalBorder(bool blank);
 
 // Pop-ups keep the picture they cover in SavedScreen.
 void SaveScreen();

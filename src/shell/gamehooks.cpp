@@ -1,7 +1,7 @@
 #include "shell/gamehooks.h"
 
 #include "loops/worldstep.h"
-#include "onfoot/basemusic.h"
+#include "world/basemusic.h"
 #include "platform/hooks.h"
 #include "platform/music.h"
 #include "platform/runstate.h"

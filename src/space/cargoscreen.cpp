@@ -5,7 +5,7 @@
 #include "handheld/gamemenu.h"
 #include "missions/lifecycle.h"
 #include "onfoot/basemap.h"
-#include "onfoot/basemusic.h"
+#include "world/basemusic.h"
 #include "onfoot/cargomanifest.h"
 #include "onfoot/onfootworld.h"
 #include "onfoot/place.h"

@@ -4,8 +4,7 @@
 #include "handheld/gamemenu.h"
 #include "handheld/handheld.h"
 #include "handheld/savegame.h"
-#include "onfoot/basemusic.h"
-#include "onfoot/combat.h"
+#include "world/basemusic.h"
 #include "platform/dialogs.h"
 #include "platform/input.h"
 #include "platform/movie.h"
@@ -206,20 +205,6 @@ void EndVisit(const TerminalVisitRecord& v) {
 }
 
 }  // namespace
-
-void DrawTerminalBorder(bool blank) {
-    for (int x = 1; x <= 78; x++) {
-        PutCell(x, 0, 15, 196);
-        PutCell(x, 49, 15, 196);
-    }
-    for (int y = 1; y <= 48; y++) {
-        PutCell(0, y, 15, 179);
-        PutCell(79, y, 15, 179);
-    }
-    if (!blank) return;
-    for (int x = 1; x <= 78; x++)
-        for (int y = 1; y <= 48; y++) PutCell(x, y, 0, 32);
-}
 
 void RunBaseTerminal(TerminalKind kind) {
     TerminalVisitRecord visit;

@@ -20,7 +20,3 @@ extern bool (*TerminalSaveGame)(uint8_t slot, bool quick);
 // does not call them itself: the game hands their refresh in at start-up
 // (InstallLoopHooks); nothing happens while it is empty.
 extern void (*TerminalRefreshGuildBoards)();
-
-// The outer border (glyphs 196 and 179 in white; the corners stay) and, with
-// `blank`, the inside emptied.
-void DrawTerminalBorder(bool blank);

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "world/carrieditems.h"
-#include "onfoot/onfootworld.h"
 #include "platform/dialogs.h"
 #include "platform/input.h"
 #include "platform/random.h"

@@ -9,4 +9,5 @@ int32_t CarryThreshold = 20000;
 bool ScreenJustClosed = false;
 bool EndBaseLoop = false;
 bool PlayerOnFoot = false;
+bool CombatMode = false;
 bool HandheldGameLoaded = false;

@@ -32,11 +32,18 @@ struct LoopHookRecord {
     bool (*ShowGameMenu)(uint8_t seat) = nullptr;
     bool (*ConfirmQuitGame)() = nullptr;
     bool (*OptionsAndQuitKeys)() = nullptr;
+    // What a sleep leaves owing when the player wakes: the guild boards and the
+    // market catch up once, and the missions past their deadline expire.
+    void (*CatchUpOnWaking)() = nullptr;
 };
 extern LoopHookRecord LoopHooks;
 
 inline void RunWorldSubStep(WorldStepKind kind) {
     if (LoopHooks.WorldSubStep) LoopHooks.WorldSubStep(kind);
+}
+
+inline void CatchUpOnWaking() {
+    if (LoopHooks.CatchUpOnWaking) LoopHooks.CatchUpOnWaking();
 }
 
 inline void OpenHandheldScreen() {

@@ -86,6 +86,22 @@ void RemoveActiveMission(uint8_t mission) {
     if (entry != ActiveMissions.end()) *entry = 0;
 }
 
+uint8_t MissionListPosition(bool questOnly, uint8_t slot) {
+    uint8_t count = 0;
+    for (int q = 1; q <= QuestMissionSlots; q++) {
+        if (QuestMissions[q].Description.empty()) continue;
+        count++;
+        if (questOnly && q == slot) return count;
+    }
+    if (questOnly) return count;
+    for (int m = 1; m <= MissionSlots; m++) {
+        if (PlayerMissions[m].Kind == NoMissionKind) continue;
+        count++;
+        if (m == slot) return count;
+    }
+    return count;
+}
+
 void WithdrawRandomGuildOffers() {
     uint8_t slot = static_cast<uint8_t>(Random(GuildOfferSlots) + 1);
     if (MercenaryOffers[slot].Kind != NoMissionKind) ClearMissionSlot(MercenaryOfferTable, slot);

@@ -17,6 +17,12 @@ void AddActiveMission(uint8_t mission);
 // Frees the first entry holding the mission; nothing when none does.
 void RemoveActiveMission(uint8_t mission);
 
+// The place of a mission in the list the player reads: the described quest
+// missions first, then the accepted missions. With questOnly, slot names a quest
+// mission 1..5; otherwise an accepted mission 1..15. A slot never reached gives
+// the length of the list.
+uint8_t MissionListPosition(bool questOnly, uint8_t slot);
+
 // Withdraws one random offer of each guild board: a slot 1..16 drawn for the
 // Mercenaries' Guild, then one for the Merchants' Guild, each emptied when it
 // holds a job.

@@ -127,16 +127,4 @@ TEST_F(LinksTest, QuestCharactersAndDialoguesByDisplayNameWhileAQuestRuns) {
     EXPECT_EQ(2, QuestDialogueSlot(kim));
 }
 
-TEST_F(LinksTest, AMissionsPlaceInThePlayersList) {
-    QuestMissions[1].Description = "Find the box";
-    QuestMissions[3].Description = "Bring it back";
-    PlayerMissions[2].Kind = 3;
-    PlayerMissions[5].Kind = 57;
-    EXPECT_EQ(4, MissionListPosition(false, 5));
-    EXPECT_EQ(3, MissionListPosition(false, 2));
-    EXPECT_EQ(2, MissionListPosition(true, 3));
-    EXPECT_EQ(1, MissionListPosition(true, 1));
-    EXPECT_EQ(4, MissionListPosition(false, 9));  // never reached: the whole list
-}
-
 }  // namespace

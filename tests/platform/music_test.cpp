@@ -7,7 +7,7 @@
 #include <map>
 #include <vector>
 
-#include "onfoot/basemusic.h"
+#include "world/basemusic.h"
 #include "onfoot/combat.h"
 #include "platform/folders.h"
 #include "platform/music.h"

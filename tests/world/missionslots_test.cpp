@@ -7,6 +7,7 @@
 #include "world/missionrecords.h"
 #include "world/missionslots.h"
 #include "world/onfootobjects.h"
+#include "world/questrecords.h"
 
 namespace {
 
@@ -128,4 +129,20 @@ TEST(ActiveMissionList, TakesAMissionOnceAndConvoysStartWithNoWaveSent) {
     for (uint8_t k = 1; k <= 15; k++) EXPECT_NE(3, ActiveMissions[k]) << "a full list takes nothing";
     ActiveMissions.Fill(0);
     for (PlayerMissionRecord& m : PlayerMissions) m = {};
+}
+
+TEST(MissionListPosition, QuestMissionsComeFirstThenTheAcceptedOnes) {
+    QuestMissions.Fill(QuestMissionRecord{});
+    PlayerMissions.Fill(PlayerMissionRecord{});
+    QuestMissions[1].Description = "Find the box";
+    QuestMissions[3].Description = "Bring it back";
+    PlayerMissions[2].Kind = 3;
+    PlayerMissions[5].Kind = 57;
+    EXPECT_EQ(4, MissionListPosition(false, 5));
+    EXPECT_EQ(3, MissionListPosition(false, 2));
+    EXPECT_EQ(2, MissionListPosition(true, 3));
+    EXPECT_EQ(1, MissionListPosition(true, 1));
+    EXPECT_EQ(4, MissionListPosition(false, 9));  // never reached: the whole list
+    QuestMissions.Fill(QuestMissionRecord{});
+    PlayerMissions.Fill(PlayerMissionRecord{});
 }

@@ -1,8 +1,7 @@
-#include "onfoot/basemusic.h"
+#include "world/basemusic.h"
 
 #include <algorithm>
 
-#include "onfoot/combat.h"
 #include "platform/music.h"
 #include "platform/options.h"
 #include "world/gamestate.h"
