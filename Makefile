@@ -56,10 +56,10 @@ test:
 test-builds:
 	@$(MAKE) --no-print-directory -j$(JOBS) BUILD_JOBS= build build-checked fuzz-build
 
-# Every program runs its cases in one shuffled order; `make test` pins the order
-# to a seed every program passes, so a run of main is repeatable. Another order:
-# `make test QV_TEST_SEED=N`; a fresh one each run: `make test QV_TEST_SEED=`.
-QV_TEST_SEED ?= 202
+# Every program runs its cases in a shuffled order, a fresh one each run, and
+# prints its seed first (scripts/run-shuffled.sh draws it); `make test
+# QV_TEST_SEED=N` runs every program in the order of seed N again.
+QV_TEST_SEED ?=
 export QV_TEST_SEED
 
 # The fast programs and the road tests (whole games played from the main menu) run
