@@ -11,6 +11,11 @@ FUZZ_BUILD   ?= $(BUILD)-fuzz
 FUZZ_SECONDS ?= 60
 
 .PHONY: all deps configure build configure-checked build-checked run test test-plain test-checked soak soak-checked bench fuzz fuzz-build clean
+.PHONY: test-builds run-tests-plain run-tests-checked
+
+# Each build runs $(JOBS) jobs of its own; `make test` empties BUILD_JOBS so that its
+# three builds take their jobs from one job server of $(JOBS) (see test-builds).
+BUILD_JOBS ?= -j$(JOBS)
 
 all: build
 
@@ -20,20 +25,20 @@ deps:
 # The test path (as CI runs it) configures with every warning an error; `make run`
 # and a developer's own configured build are left as they are. A build folder is
 # configured once, so an existing CMakeCache.txt keeps its setting.
-test test-plain test-checked fuzz-build fuzz: QV_WERROR ?= ON
+test test-builds test-plain test-checked fuzz-build fuzz: QV_WERROR ?= ON
 WERROR_OPTION = -DQV_WERROR=$(or $(QV_WERROR),OFF)
 
 configure: deps
 	@test -f $(BUILD)/CMakeCache.txt || cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(WERROR_OPTION)
 
 build: configure
-	@cmake --build $(BUILD) -j$(JOBS)
+	+@cmake --build $(BUILD) $(BUILD_JOBS)
 
 configure-checked: deps
 	@test -f $(CHECKED)/CMakeCache.txt || cmake -S . -B $(CHECKED) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_SANITIZE=ON $(WERROR_OPTION)
 
 build-checked: configure-checked
-	@cmake --build $(CHECKED) -j$(JOBS)
+	+@cmake --build $(CHECKED) $(BUILD_JOBS)
 
 # Only the game and what it needs: a new player does not wait for the test programs.
 run: configure
@@ -44,22 +49,39 @@ run: configure
 # Tests run without a display or a sound card: a private X server (Xvfb) gives
 # them a real OpenGL window and SDL's dummy audio driver stands in for the card.
 # The market fuzzing runs among the plain build's tests for ten seconds (its CTest entry).
-test: test-plain test-checked
+# The three builds are made at once, so one build's last links and slow units run
+# beside the others' compiles, and then the plain and the checked tests run side
+# by side, so the long tail of one (the checked build's slowest programs) runs
+# beside the other's many short tests; each run's output is printed whole when it
+# ends.
+test:
+	@$(MAKE) --no-print-directory test-builds QV_WERROR=$(QV_WERROR)
+	@$(MAKE) --no-print-directory -j2 --output-sync=target run-tests-plain run-tests-checked
 
-# Every program runs its cases in one shuffled order; `make test` pins the order
-# to a seed every program passes, so a run of main is repeatable. Another order:
-# `make test QV_TEST_SEED=N`; a fresh one each run: `make test QV_TEST_SEED=`.
-QV_TEST_SEED ?= 202
+# The plain, the checked and the fuzz build under one job server of $(JOBS) jobs.
+test-builds:
+	@$(MAKE) --no-print-directory -j$(JOBS) BUILD_JOBS= QV_WERROR=$(QV_WERROR) build build-checked fuzz-build
+
+# Every program runs its cases in a shuffled order, a fresh one each run, and
+# prints its seed first (scripts/run-shuffled.sh draws it); `make test
+# QV_TEST_SEED=N` runs every program in the order of seed N again.
+QV_TEST_SEED ?=
 export QV_TEST_SEED
 
 # The fast programs and the road tests (whole games played from the main menu) run
 # side by side, one per core.
 test-plain: build fuzz-build
+	@$(MAKE) --no-print-directory run-tests-plain
+
+run-tests-plain:
 	cd $(BUILD) && SDL_AUDIODRIVER=dummy $(XVFB) ctest --output-on-failure -j$(JOBS)
 
 # The checked build's tests need no X server: SDL's offscreen driver gives them the
 # same OpenGL through EGL, and no window shares a pointer with another test's.
 test-checked: build-checked
+	@$(MAKE) --no-print-directory run-tests-checked
+
+run-tests-checked:
 	cd $(CHECKED) && env -u DISPLAY SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen ctest --output-on-failure -j$(JOBS)
 
 # The long road of the whole game played again and again (SOAK_LAPS laps, each a
@@ -77,7 +99,7 @@ bench: build
 
 fuzz-build: deps
 	@test -f $(FUZZ_BUILD)/CMakeCache.txt || CC=clang CXX=clang++ cmake -S fuzz -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(WERROR_OPTION)
-	@cmake --build $(FUZZ_BUILD) -j$(JOBS)
+	+@cmake --build $(FUZZ_BUILD) $(BUILD_JOBS)
 
 # A minute of fuzzing each file the game reads, each seeded from the shipped
 # files (scripts/run-fuzz.sh says how).
