@@ -24,6 +24,7 @@ case $target in
     "$dir/market_seed" "$dir/market-seeds" ;;
   save|saveslot|applysave)
     [ -x "$dir/save_seed" ] || { echo "No save_seed in $dir: run make fuzz-build"; exit 77; }
+    mkdir -p "$dir/save-seeds"
     "$dir/save_seed" "$dir/save-seeds"
     if [ "$target" = applysave ]; then cp "$dir"/save-seeds/* "$dir/applysave-seeds/"; fi
     if [ "$target" = saveslot ]; then
