@@ -288,6 +288,10 @@ bool ParseSavedGame(std::string_view text, SavedGameRecord& game) {
     if (!HeaderSound(game.Header)) return false;
     reader.At = HeaderLineCount;
     SavedVersionRecord version;
+    // Every save the game writes carries the player's ship. A file without it
+    // would leave in play whatever ship the game held before the load (none at
+    // all when loaded from the main menu), which no later save could write back.
+    bool shipRead = false;
     while (!reader.Ended()) {
         int section = SaveSectionOfLine(reader.Lines[reader.At++]);
         if (section == 0) continue;  // a line between sections that is no header
@@ -298,8 +302,11 @@ bool ParseSavedGame(std::string_view text, SavedGameRecord& game) {
             if (!VersionAtLeast(VersionText, game.Version)) return false;
             version = VersionFlags(game.Version);
         }
-        if (section == PlayerShipSection && !SavedShipTypeKnown(game.Ship.Type)) return false;
-        if (section == OtherStuffSection) return true;
+        if (section == PlayerShipSection) {
+            if (!SavedShipTypeKnown(game.Ship.Type)) return false;
+            shipRead = true;
+        }
+        if (section == OtherStuffSection) return shipRead;
     }
     return false;
 }
