@@ -6,14 +6,15 @@
 
 namespace {
 
-// The player's ship as the game writes a plain fighter: a save without a ship
-// is refused.
-std::string ShipSection() {
+// The player's ship and its fittings as the game writes a plain fighter: a
+// save without them is refused.
+std::string ShipSections() {
     SavedGameRecord game;
     game.Ship.Type = 1;
     std::string text = SavedGameText(game);
     std::size_t from = text.find("[PLAYER SHIP]\n");
-    return text.substr(from, text.find("\n[", from) + 1 - from);
+    std::size_t fittings = text.find("[OTHER PLAYER SHIP VALUES]\n");
+    return text.substr(from, text.find("\n[", fittings) + 1 - from);
 }
 
 }  // namespace
@@ -25,7 +26,7 @@ std::string SaveText(const std::string& name, const std::string& version, const 
     // A body longer than one chunk, as every real save has.
     std::string body = "[PLAYER VALUES]\n";
     for (int i = 0; i < 60; i++) body += std::to_string(i) + "\n";
-    return header + body + ShipSection() + "[OTHER STUFF]\n0\nF\n0\nF";
+    return header + body + ShipSections() + "[OTHER STUFF]\n0\nF\n0\nF";
 }
 
 void WriteSave(int slot, const std::string& plainText) {
