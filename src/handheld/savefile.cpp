@@ -288,6 +288,13 @@ bool ParseSavedGame(std::string_view text, SavedGameRecord& game) {
     if (!HeaderSound(game.Header)) return false;
     reader.At = HeaderLineCount;
     SavedVersionRecord version;
+    // Every save the game writes carries the player's ship and its fittings. A
+    // file without the ship would leave in play whatever ship the game held
+    // before the load (none at all when loaded from the main menu), which no
+    // later save could write back; one without the fittings would leave the
+    // last game's shield generator, whose top the next load sets anew over the
+    // shields this file gave.
+    bool shipRead = false, fittingsRead = false;
     while (!reader.Ended()) {
         int section = SaveSectionOfLine(reader.Lines[reader.At++]);
         if (section == 0) continue;  // a line between sections that is no header
@@ -298,8 +305,12 @@ bool ParseSavedGame(std::string_view text, SavedGameRecord& game) {
             if (!VersionAtLeast(VersionText, game.Version)) return false;
             version = VersionFlags(game.Version);
         }
-        if (section == PlayerShipSection && !SavedShipTypeKnown(game.Ship.Type)) return false;
-        if (section == OtherStuffSection) return true;
+        if (section == PlayerShipSection) {
+            if (!SavedShipTypeKnown(game.Ship.Type)) return false;
+            shipRead = true;
+        }
+        if (section == OtherPlayerShipValuesSection) fittingsRead = true;
+        if (section == OtherStuffSection) return shipRead && fittingsRead;
     }
     return false;
 }

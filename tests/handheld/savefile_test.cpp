@@ -275,6 +275,24 @@ TEST(SaveFileText, EveryDamagedFileIsRefused) {
     }
 }
 
+// A load keeps nothing of the ship it replaces, so a file must bring the ship
+// and its fittings along; where the sections stand does not matter.
+TEST(SaveFileText, AFileWithoutThePlayersShipOrItsFittingsIsRefused) {
+    std::string good = SavedGameText(KnownSavedGame());
+    for (const char* header : {"[PLAYER SHIP]\n", "[OTHER PLAYER SHIP VALUES]\n"}) {
+        SCOPED_TRACE(header);
+        std::size_t from = good.find(header);
+        std::size_t to = good.find("\n[", from) + 1;
+        std::string section = good.substr(from, to - from);
+        std::string without = good.substr(0, from) + good.substr(to);
+        SavedGameRecord game;
+        EXPECT_FALSE(ParseSavedGame(without, game));
+        std::size_t other = without.find("[OTHER STUFF]");
+        std::string moved = without.substr(0, other) + section + without.substr(other);
+        EXPECT_EQ(good, SavedGameText(Parsed(moved)));
+    }
+}
+
 TEST(SaveFileText, TheMarketSizeTellsOfASmallerUniverse) {
     struct Case {
         int lines;

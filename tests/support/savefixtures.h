@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 
-// The ten header lines of a save, then a body of other sections.
+// The ten header lines of a save, then a body of other sections and a plain fighter with its fittings.
 std::string SaveText(const std::string& name, const std::string& version, const std::string& system = "1",
                      const std::string& base = "7", const std::string& credits = "3500");
 void WriteSave(int slot, const std::string& plainText);
