@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "missions/freeslots.h"
-#include "space/navpointmemory.h"
 #include "world/characters.h"
 #include "world/missionrecords.h"
 #include "world/missionslots.h"
 #include "world/onfootobjects.h"
+#include "world/rememberedships.h"
 #include "world/ships.h"
 #include "world/spaceobjects.h"
 #include "world/walkingmap.h"
