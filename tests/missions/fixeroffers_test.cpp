@@ -134,7 +134,9 @@ TEST_F(FixerOffersTest, EachBaseOffersByItsPopulationInNavPointOrder) {
                 for (; place <= 40 && FixerOffers[place].Kind != 0 && FixerOffers[place].Params[2] == nav; place++, made++) {
                     const MissionRecord2& o = FixerOffers[place];
                     EXPECT_EQ(system, o.Params[1]);
-                    if (made == 0) EXPECT_LE(o.Kind, 104) << "the first offer of base " << int(base.BaseNumber);
+                    if (made == 0) {
+                        EXPECT_LE(o.Kind, 104) << "the first offer of base " << int(base.BaseNumber);
+                    }
                     EXPECT_GE(o.Kind, 101);
                     EXPECT_LE(o.Kind, 114);
                 }
@@ -168,7 +170,9 @@ TEST_F(FixerOffersTest, EveryKindsFieldsHoldWhatTheJobNeeds) {
                 std::string job = "kind " + std::to_string(o.Kind) + " from system " + std::to_string(system);
                 int jumps = JumpDistance(system, static_cast<uint8_t>(o.Params[3]));
                 NavPlaceRecord place = base(o.Params[3], o.Params[4]);
-                if (o.Kind != 105) EXPECT_NE(system, o.Params[3]) << job;
+                if (o.Kind != 105) {
+                    EXPECT_NE(system, o.Params[3]) << job;
+                }
                 EXPECT_TRUE(o.Params[11] >= 3 && o.Params[11] != 8 && o.Params[11] != 9 && o.Params[11] != 10) << job;
                 EXPECT_EQ(0, o.Params[13]) << job;
                 EXPECT_FALSE(o.Deadline.empty()) << job;
@@ -181,8 +185,12 @@ TEST_F(FixerOffersTest, EveryKindsFieldsHoldWhatTheJobNeeds) {
                 case 104:
                     EXPECT_GE(o.Amounts[1], 700 * jumps) << job;
                     EXPECT_LE(o.Amounts[1], 999 * jumps) << job;
-                    if (o.Kind == 101) EXPECT_NE(0, place.BaseNumber) << job;
-                    if (o.Kind == 103) EXPECT_TRUE(IsFixerBase(place)) << job;
+                    if (o.Kind == 101) {
+                        EXPECT_NE(0, place.BaseNumber) << job;
+                    }
+                    if (o.Kind == 103) {
+                        EXPECT_TRUE(IsFixerBase(place)) << job;
+                    }
                     break;
                 case 105:
                     EXPECT_NE(0, o.Amounts[2]) << job;
@@ -270,8 +278,12 @@ TEST_F(FixerOffersTest, AMessengersPhraseMayNameABaseOrACommodity) {
         std::string phrase = PickSecretMessage();
         ASSERT_EQ(0, phrase.rfind(c.Start, 0)) << phrase;
         std::string rest = phrase.substr(std::string(c.Start).size());
-        if (c.Ends == 0) EXPECT_EQ("", rest);
-        if (c.Ends == 1) EXPECT_TRUE(IsBaseName(rest)) << rest;
+        if (c.Ends == 0) {
+            EXPECT_EQ("", rest);
+        }
+        if (c.Ends == 1) {
+            EXPECT_TRUE(IsBaseName(rest)) << rest;
+        }
         if (c.Ends == 2) {
             bool commodity = false;
             for (uint8_t k = 1; k <= 40; k++) commodity = commodity || rest == CommodityNameLower(k);

@@ -108,7 +108,9 @@ TEST_F(GuildBoards, AnOfferPastItsDeadlineStaysUntilTheNextStep) {
     EXPECT_EQ(0, BoardRefreshPending);
     EXPECT_LE(Offers(MercenaryOffers), 4);
     for (const MissionRecord& offer : MercenaryOffers)
-        if (offer.Kind != 0) EXPECT_NE("2671.011.10", offer.Deadline);
+        if (offer.Kind != 0) {
+            EXPECT_NE("2671.011.10", offer.Deadline);
+        }
 }
 
 // Two hundred and forty owed steps (five days of half hours) run at once, each
