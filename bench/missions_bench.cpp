@@ -23,6 +23,7 @@
 #include "platform/random.h"
 #include "platform/screen.h"
 #include "platform/timing.h"
+#include "space/missionattackers.h"
 #include "space/spacescene.h"
 #include "spacebench.h"
 #include "testenv.h"

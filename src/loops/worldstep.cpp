@@ -14,6 +14,8 @@
 #include "missions/missionboards.h"
 #include "missions/lifecycle.h"
 #include "missions/missionoffers.h"
+#include "missions/missionresult.h"
+#include "missions/missionships.h"
 #include "missions/offertexts.h"
 #include "onfoot/bloodtrails.h"
 #include "onfoot/combat.h"
@@ -21,6 +23,9 @@
 #include "onfoot/sleep.h"
 #include "onfoot/ticks.h"
 #include "quests/questengine.h"
+#include "space/cargoscreen.h"
+#include "space/spaceframe.h"
+#include "space/spaceview.h"
 #include "trade/baseterminal.h"
 #include "trade/guildscreens.h"
 #include "trade/guildterminal.h"
@@ -157,6 +162,11 @@ void CombatSubStep() {
     RaiseHourlyCounters();
 }
 
+// A mission's result box goes over the space view as it stands.
+void RepaintShownSpaceView() {
+    if (SpaceViewActive) RepaintSpaceView();
+}
+
 }  // namespace
 
 void WorldSubStep(WorldStepKind kind) {
@@ -206,6 +216,8 @@ void InstallLoopHooks() {
     GuildAcceptMissionOffer = AcceptMissionOffer;
     OfferMarkPassenger = MarkPassengerCharacter;
     GuildDrawMissionOffer = DrawMissionOffer;
+    ResultRepaintSpaceView = RepaintShownSpaceView;
+    DeliveryRebuildWalkingMap = RebuildWalkingMap;
     InstallHandheldHooks();
     InstallQuestHooks();
     InstallInteractionHooks();

@@ -1,9 +1,9 @@
 #include "missions/freeslots.h"
 
-#include "space/navpointmemory.h"
 #include "world/characters.h"
 #include "world/missionrecords.h"
 #include "world/onfootobjects.h"
+#include "world/rememberedships.h"
 #include "world/ships.h"
 #include "world/spaceobjects.h"
 

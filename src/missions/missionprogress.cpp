@@ -6,7 +6,6 @@
 #include "missions/missionships.h"
 #include "platform/random.h"
 #include "quests/questengine.h"
-#include "space/spacescene.h"
 #include "world/characters.h"
 #include "world/geometry.h"
 #include "world/missionrecords.h"
@@ -16,6 +15,7 @@
 #include "world/records.h"
 #include "world/shiporders.h"
 #include "world/ships.h"
+#include "world/spaceobjects.h"
 #include "world/starmap.h"
 #include "world/texthelpers.h"
 #include "world/vocabulary.h"
@@ -273,7 +273,7 @@ void ShipLost(const Ship& s, uint16_t slot, uint8_t mission) {
         if (IsMissionOpen(mission)) m.StepDone[1] = true;
         int dx = Random(2) == 0 ? -1 : 1;
         int dy = Random(2) == 0 ? -1 : 1;
-        SpawnCargoContainer(static_cast<uint16_t>(s.X + dx), static_cast<uint16_t>(s.Y + dy), 0, 1, mission, false, false);
+        PlaceCargoContainer(static_cast<uint16_t>(s.X + dx), static_cast<uint16_t>(s.Y + dy), 0, 1, mission);
         break;
     }
     default:

@@ -9,7 +9,6 @@
 extern bool MissionPersonEjected;
 
 void CheckMissionNavPoints();
-void SpawnMissionShips();
 // The person accepted mission 1..15 is about is gone for good: dead he was
 // wanted (bounty dead, assassination), alive he was not (bounty alive, rescue).
 void SettleMissionOfLostPilot(uint8_t mission);

@@ -10,9 +10,9 @@
 #include "platform/sound.h"
 #include "platform/timing.h"
 #include "platform/video.h"
-#include "space/spaceframe.h"
-#include "space/spaceview.h"
 #include "world/gamestate.h"
+
+void (*ResultRepaintSpaceView)() = nullptr;
 
 namespace {
 
@@ -34,7 +34,7 @@ void PlayResultMusic(bool completed) {
 
 void ShowMissionResult(const std::string& title, const std::string& status) {
     StopAfterburnerSound();
-    if (SpaceViewActive && !OnBase && !PlayerOnFoot) RepaintSpaceView();
+    if (!OnBase && !PlayerOnFoot && ResultRepaintSpaceView) ResultRepaintSpaceView();
     int length = static_cast<int>(title.size() + status.size()) + 13;
     int x = (80 - length) / 2;
     DrawBox(x, BoxTop, x + length - 1, BoxBottom, 15);

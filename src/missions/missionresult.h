@@ -8,3 +8,7 @@
 // Waits for Enter, Space, Esc or a mouse button; then the box's frame is
 // blanked while its text stays until the caller draws its next frame.
 void ShowMissionResult(const std::string& title, const std::string& status);
+
+// Redraws the space view as it stands when it is on show; the flight owns the
+// view, so the game hands it in at start-up (empty: nothing is redrawn).
+extern void (*ResultRepaintSpaceView)();

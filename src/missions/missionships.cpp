@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "missions/lifecycle.h"
-#include "space/cargoscreen.h"
 #include "world/credits.h"
 #include "world/gamestate.h"
 #include "world/missionrecords.h"
@@ -11,6 +10,8 @@
 #include "world/shiporders.h"
 #include "world/starmap.h"
 #include "world/vocabulary.h"
+
+void (*DeliveryRebuildWalkingMap)() = nullptr;
 
 bool IsMissionRunning(uint8_t mission) {
     if (!PlayerMissions.Holds(mission)) return false;
@@ -59,7 +60,7 @@ void DeliverToShip(uint8_t mission, MissionShipRef ship, uint8_t commodity, bool
     CompleteMission(mission);
     MarkContacted(ship);
     RemoveCargo(commodity, static_cast<uint16_t>(std::min<int32_t>(std::max<int32_t>(m.Amounts[2], 0), 65535)));
-    if (rebuild && PlayerOnFoot) RebuildWalkingMap();
+    if (rebuild && PlayerOnFoot && DeliveryRebuildWalkingMap) DeliveryRebuildWalkingMap();
 }
 
 std::string Missing(uint8_t commodity) {

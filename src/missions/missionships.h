@@ -1,5 +1,5 @@
 // The ships of a running mission found again by the slots it keeps, and what
-// they settle when they meet the player (missions/navpointships.h puts them
+// they settle when they meet the player (space/navpointships.h puts them
 // into space).
 #pragma once
 #include <cstdint>
@@ -15,6 +15,10 @@ bool IsEscortedMissionShip(uint8_t kind, uint16_t slot);
 // Returns what the ship says about goods the player has not brought (the
 // caller puts it on the message line); empty when it says nothing.
 std::string HandOverMissionCargo(uint8_t kind, uint16_t slot);
+// Rebuilds the walking map of the player's ship (and the ship docked to it)
+// when cargo handed over on foot leaves the hold. The flight draws that map,
+// so the game hands it in at start-up (empty: the map stays as it is).
+extern void (*DeliveryRebuildWalkingMap)();
 
 // Mission 1..15 is in use and has neither failed nor expired.
 bool IsMissionRunning(uint8_t mission);

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "fleets/fleetsinspace.h"
-#include "missions/navpointships.h"
+#include "space/navpointships.h"
 #include "platform/random.h"
 #include "quests/questengine.h"
 #include "space/questships.h"

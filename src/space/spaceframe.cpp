@@ -13,6 +13,7 @@
 #include "fleets/war.h"
 #include "handheld/gamemenu.h"
 #include "missions/missionprogress.h"
+#include "space/missionattackers.h"
 #include "onfoot/shipscene.h"
 #include "platform/dialogs.h"
 #include "platform/input.h"

@@ -22,7 +22,6 @@
 #include "world/starmap.h"
 #include "world/vocabulary.h"
 
-uint16_t PlayerSpaceX = 0, PlayerSpaceY = 0;
 uint16_t SpaceViewOriginX = 0, SpaceViewOriginY = 0;
 uint8_t CurrentAsteroidSwarm = 0;
 uint8_t CloseNavPoint = 0;
@@ -98,15 +97,6 @@ bool FindCellBehind(int x, int y, uint8_t d, int& foundX, int& foundY) {
     return false;
 }
 
-template <typename Record, int Count>
-int FreeSlotOrUntied(IndexedArray<Record, 1, Count>& table) {
-    for (int i = 1; i <= Count; i++)
-        if (!table[i].Active) return i;
-    for (int i = 1; i <= Count; i++)
-        if (table[i].MissionSlot == 0) return i;
-    return 0;
-}
-
 // A pilot's kit: the source character's, else that of a person made for his
 // faction (tough when he is a mission's wanted man) and taken away again.
 EquipmentSlots PilotKit(uint8_t sourceCharacter, uint8_t faction, uint8_t missionTag) {
@@ -150,13 +140,6 @@ void GiveFaction(Ship& s, uint8_t faction) {
         s.PeacefulTo[1] = s.PeacefulTo[2] = s.PeacefulTo[5] = false;
     }
     s.Colour = FactionColour(faction);
-}
-
-template <typename Ship>
-bool NearNavPointOrFlyingThere(const Ship& s, uint8_t faction, uint8_t missionTag, const NavPointRecord& nav) {
-    if (!s.Active || s.Faction != faction || s.MissionTag != missionTag) return false;
-    if (CellDistance(s.X, nav.X, s.Y, nav.Y) <= RadarRange) return true;
-    return s.WaypointX == nav.X && s.WaypointY == nav.Y && CellDistance(s.X, PlayerSpaceX, s.Y, PlayerSpaceY) <= RadarRange;
 }
 
 }  // namespace
@@ -328,16 +311,6 @@ uint8_t ShipFaction(bool isCapital, uint16_t index) {
     return Fighters.Holds(index) ? Fighters[index].Faction : 0;
 }
 
-bool FactionShipNearNavPoint(uint8_t faction, uint8_t navPoint, uint8_t missionTag) {
-    if (navPoint < 1 || navPoint > NavPointCount || navPoint > MaxNavPoints) return false;
-    const NavPointRecord& nav = NavPoints[navPoint];
-    for (int i = 1; i < FighterCount && i < FighterSlots; i++)
-        if (NearNavPointOrFlyingThere(Fighters[i], faction, missionTag, nav)) return true;
-    for (int i = 1; i < CapitalCount && i < CapitalSlots; i++)
-        if (NearNavPointOrFlyingThere(Capitals[i], faction, missionTag, nav)) return true;
-    return false;
-}
-
 void FallBackToShortRadarRange() {
     bool targetingLost = WithPlayerShip([](const auto& s) { return s.ComponentDamage[TargetingComponent] == 100; });
     if (RadarModel == 0 || !ComponentFitted[TargetingComponent] || targetingLost) RadarRange = 150;
@@ -362,8 +335,7 @@ bool CanEngageAutopilot() {
 
 uint8_t SpawnCargoContainer(uint16_t x, uint16_t y, uint8_t commodity, uint8_t units, uint8_t missionSlot, bool behind,
                             bool fromWalkedShip) {
-    int slot = FreeSlotOrUntied(CargoContainers);
-    if (slot == 0) return 0;
+    if (FreeSlotOrUntied(CargoContainers) == 0) return 0;
     int cellX = x, cellY = y;
     if (behind) {
         bool walked = fromWalkedShip && IsLiveShip(WalkedShip, WalkedShipIsFighter);
@@ -381,17 +353,7 @@ uint8_t SpawnCargoContainer(uint16_t x, uint16_t y, uint8_t commodity, uint8_t u
             FindCellBehind(x, y, d, cellX, cellY);
         }
     }
-    CargoContainerRecord& c = CargoContainers[slot];
-    c = CargoContainerRecord{};
-    c.Active = true;
-    c.Amount = units;
-    c.Commodity = missionSlot > 0 ? 250 : commodity;
-    do c.Colour = static_cast<uint8_t>(Random(7) + 1);
-    while (c.Colour == 6);
-    c.MissionSlot = missionSlot;
-    c.X = static_cast<uint16_t>(cellX);
-    c.Y = static_cast<uint16_t>(cellY);
-    return static_cast<uint8_t>(slot);
+    return PlaceCargoContainer(static_cast<uint16_t>(cellX), static_cast<uint16_t>(cellY), commodity, units, missionSlot);
 }
 
 uint8_t SpawnEjectedPilot(uint8_t kind, uint8_t, uint8_t missionTag, uint16_t x, uint16_t y, const std::string& name,

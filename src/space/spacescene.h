@@ -10,7 +10,6 @@
 #include "world/ships.h"
 #include "world/spaceobjects.h"
 
-extern uint16_t PlayerSpaceX, PlayerSpaceY;        // the player's world cell
 extern uint16_t SpaceViewOriginX, SpaceViewOriginY;  // world cell (x, y) shows at screen (x - X, y - Y)
 extern uint8_t CurrentAsteroidSwarm;  // the AsteroidSwarms entry the player is in, 0 none
 extern uint8_t CloseNavPoint;         // the nav point that keeps the autopilot off, 0 none
@@ -54,9 +53,6 @@ uint16_t DestinationFleetDistance();
 bool OrdersAttackPlayer(uint8_t order, uint16_t target, uint8_t tacticalOrder, uint16_t tacticalTarget);
 // The faction of a ship; 0 for slot 0 and for a slot outside its table.
 uint8_t ShipFaction(bool isCapital, uint16_t index);
-// Some active ship of the faction and mission tag is within radar range of the
-// nav point, or flies to it within radar range of the player.
-bool FactionShipNearNavPoint(uint8_t faction, uint8_t navPoint, uint8_t missionTag);
 // Without a working radar (no radar model, no targeting component, or a destroyed
 // one on the player's ship) RadarRange falls back to 150 cells.
 void FallBackToShortRadarRange();

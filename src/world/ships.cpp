@@ -2,11 +2,14 @@
 
 #include "world/credits.h"
 #include "world/geometry.h"
+#include "world/playerstate.h"
+#include "world/starmap.h"
 
 IndexedArray<FighterRecord, 0, FighterSlots - 1> Fighters;
 uint16_t FighterCount = 1;
 IndexedArray<CapitalRecord, 0, CapitalSlots - 1> Capitals;
 uint16_t CapitalCount = 1;
+uint16_t PlayerSpaceX = 0, PlayerSpaceY = 0;
 
 bool PlayerShipIsFighter() { return PlayerShipType <= 200; }
 
@@ -33,3 +36,24 @@ uint8_t CapitalGlyphAt(const CapitalRecord& ship, int x, int y) {
 }
 
 bool CapitalOccupiesCell(const CapitalRecord& ship, int x, int y) { return CapitalGlyphAt(ship, x, y) != ' '; }
+
+namespace {
+
+template <typename Ship>
+bool NearNavPointOrFlyingThere(const Ship& s, uint8_t faction, uint8_t missionTag, const NavPointRecord& nav) {
+    if (!s.Active || s.Faction != faction || s.MissionTag != missionTag) return false;
+    if (CellDistance(s.X, nav.X, s.Y, nav.Y) <= RadarRange) return true;
+    return s.WaypointX == nav.X && s.WaypointY == nav.Y && CellDistance(s.X, PlayerSpaceX, s.Y, PlayerSpaceY) <= RadarRange;
+}
+
+}  // namespace
+
+bool FactionShipNearNavPoint(uint8_t faction, uint8_t navPoint, uint8_t missionTag) {
+    if (navPoint < 1 || navPoint > NavPointCount || navPoint > MaxNavPoints) return false;
+    const NavPointRecord& nav = NavPoints[navPoint];
+    for (int i = 1; i < FighterCount && i < FighterSlots; i++)
+        if (NearNavPointOrFlyingThere(Fighters[i], faction, missionTag, nav)) return true;
+    for (int i = 1; i < CapitalCount && i < CapitalSlots; i++)
+        if (NearNavPointOrFlyingThere(Capitals[i], faction, missionTag, nav)) return true;
+    return false;
+}

@@ -208,6 +208,11 @@ extern IndexedArray<FighterRecord, 0, FighterSlots - 1> Fighters;
 extern uint16_t FighterCount;  // Fighters slots in use
 extern IndexedArray<CapitalRecord, 0, CapitalSlots - 1> Capitals;
 extern uint16_t CapitalCount;  // Capitals slots in use
+extern uint16_t PlayerSpaceX, PlayerSpaceY;  // the player's world cell
+
+// Some active ship of the faction and mission tag is within radar range of the
+// nav point, or flies to it within radar range of the player.
+bool FactionShipNearNavPoint(uint8_t faction, uint8_t navPoint, uint8_t missionTag);
 
 // The player's ship is slot 0 of Fighters while PlayerShipType is 200 or less,
 // else slot 0 of Capitals.

@@ -118,3 +118,20 @@ extern IndexedArray<EjectedPilotRecord, 1, MaxEjectedPilots> EjectedPilots;
 // Lays down an asteroid field in the first free swarm slot; Populated is left
 // to the scene reset. When all nine slots are taken nothing changes.
 void AddAsteroidSwarm(uint16_t x, uint16_t y, uint16_t size, uint8_t innerRadius);
+
+// The slot a new container or pilot takes: the first inactive one, else the
+// first not tied to a mission (it is overwritten); 0 when all are active and
+// tied to missions.
+template <typename Record, int Count>
+int FreeSlotOrUntied(IndexedArray<Record, 1, Count>& table) {
+    for (int i = 1; i <= Count; i++)
+        if (!table[i].Active) return i;
+    for (int i = 1; i <= Count; i++)
+        if (table[i].MissionSlot == 0) return i;
+    return 0;
+}
+
+// Puts a container on (x, y): a mission's (missionSlot 1..15) holds the
+// mission's goods, commodity 250. Returns its slot; 0 when every container is
+// active and tied to a mission, and then nothing is dropped.
+uint8_t PlaceCargoContainer(uint16_t x, uint16_t y, uint8_t commodity, uint8_t units, uint8_t missionSlot);

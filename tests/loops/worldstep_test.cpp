@@ -9,7 +9,9 @@
 #include "missions/lifecycle.h"
 #include "missions/missionboards.h"
 #include "missions/missionresult.h"
+#include "missions/missionships.h"
 #include "quests/questengine.h"
+#include "space/cargoscreen.h"
 #include "loops/worldstep.h"
 #include "trade/market.h"
 #include "world/clock.h"
@@ -108,3 +110,9 @@ TEST_F(WorldStep, TheHourlyLatchesHoldAcrossKinds) {
 }
 
 }  // namespace
+
+// The game hands the missions what they redraw of the flight at start-up.
+TEST(LoopHookInstall, TheMissionsRedrawTheFlightsViewsThroughTheGame) {
+    EXPECT_NE(nullptr, ResultRepaintSpaceView);
+    EXPECT_EQ(&RebuildWalkingMap, DeliveryRebuildWalkingMap);
+}

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "missions/freeslots.h"
-#include "space/navpointmemory.h"
 #include "world/characters.h"
 #include "world/missionrecords.h"
 #include "world/missionslots.h"
 #include "world/onfootobjects.h"
+#include "world/rememberedships.h"
 #include "world/ships.h"
 #include "world/spaceobjects.h"
 #include "world/walkingmap.h"
@@ -77,8 +77,13 @@ struct MissionReferenceTest : ::testing::Test {
         RememberedCapitals[k].MissionTag = tag;
         ActiveMissions[k] = tag;
         CargoContainers[k] = {.Active = true, .Commodity = 250, .MissionSlot = tag};
-        EjectedPilots[k] = {.Active = true, .MissionSlot = tag};
-        BoardedShips.push_back({.ShipTag = tag, .ShipIndex = static_cast<uint16_t>(k)});
+        EjectedPilots[k] = EjectedPilotRecord{};
+        EjectedPilots[k].Active = true;
+        EjectedPilots[k].MissionSlot = tag;
+        BoardedShipRecord boarded{};
+        boarded.ShipTag = tag;
+        boarded.ShipIndex = static_cast<uint16_t>(k);
+        BoardedShips.push_back(boarded);
     }
 
     // Every reference of group k (1-based) in one list.

@@ -148,26 +148,6 @@ TEST_F(SpaceSceneTest, ShipFactionReadsEitherTable) {
     EXPECT_EQ(0, ShipFaction(true, 9999));
 }
 
-TEST_F(SpaceSceneTest, FactionShipsNearANavPoint) {
-    NavPointCount = 2;
-    NavPoints[2].X = 5000;
-    NavPoints[2].Y = 5000;
-    RadarRange = 500;
-    uint16_t s = AddFighter(5400, 5000);
-    Fighters[s].Faction = 1;
-    Fighters[s].MissionTag = 3;
-    EXPECT_TRUE(FactionShipNearNavPoint(1, 2, 3));
-    EXPECT_FALSE(FactionShipNearNavPoint(1, 2, 4));
-    EXPECT_FALSE(FactionShipNearNavPoint(2, 2, 3));
-    Fighters[s].X = 9000;  // far from it but flying there, near the player
-    Fighters[s].WaypointX = Fighters[s].WaypointY = 5000;
-    EXPECT_FALSE(FactionShipNearNavPoint(1, 2, 3));
-    PlayerSpaceX = 8800;
-    PlayerSpaceY = 5000;
-    EXPECT_TRUE(FactionShipNearNavPoint(1, 2, 3));
-    EXPECT_FALSE(FactionShipNearNavPoint(1, 3, 3));
-}
-
 // Every rule of the autopilot test, each from a state in which it would run.
 TEST_F(SpaceSceneTest, CanEngageAutopilotRuleByRule) {
     auto ready = [] {

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "world/credits.h"
+#include "world/playerstate.h"
 #include "world/shiporders.h"
 #include "world/ships.h"
+#include "world/starmap.h"
 
 TEST(ShipTables, HoldSlotZeroAndTheComputerShips) {
     EXPECT_TRUE(Fighters.Holds(0));
@@ -88,4 +90,48 @@ TEST(RotateFighterCourse, TurnsTheCourseStepByStepAcrossTheWrap) {
     }
     RotateFighterCourse(true, FighterSlots, 3);  // outside the table: nothing
     RotateFighterCourse(true, NoShip, 3);
+}
+
+TEST(FactionShipNearNavPoint, CountsShipsInRadarRangeOfItOrFlyingThereNearThePlayer) {
+    Fighters.Fill({});
+    Capitals.Fill({});
+    FighterCount = 2;
+    CapitalCount = 1;
+    PlayerSpaceX = PlayerSpaceY = 1000;
+    NavPointCount = 2;
+    NavPoints[2] = NavPointRecord{};
+    NavPoints[2].X = 5000;
+    NavPoints[2].Y = 5000;
+    RadarRange = 500;
+    FighterRecord& s = Fighters[1];
+    s.Active = true;
+    s.X = 5400;
+    s.Y = 5000;
+    s.Faction = 1;
+    s.MissionTag = 3;
+    EXPECT_TRUE(FactionShipNearNavPoint(1, 2, 3));
+    EXPECT_FALSE(FactionShipNearNavPoint(1, 2, 4));
+    EXPECT_FALSE(FactionShipNearNavPoint(2, 2, 3));
+    s.X = 9000;  // far from it but flying there, near the player
+    s.WaypointX = s.WaypointY = 5000;
+    EXPECT_FALSE(FactionShipNearNavPoint(1, 2, 3));
+    PlayerSpaceX = 8800;
+    PlayerSpaceY = 5000;
+    EXPECT_TRUE(FactionShipNearNavPoint(1, 2, 3));
+    EXPECT_FALSE(FactionShipNearNavPoint(1, 3, 3));
+    // A capital ship counts as well; the slot past the count does not.
+    s.Active = false;
+    Capitals[1].Active = true;
+    Capitals[1].X = 5000;
+    Capitals[1].Y = 5100;
+    Capitals[1].Faction = 1;
+    Capitals[1].MissionTag = 3;
+    EXPECT_FALSE(FactionShipNearNavPoint(1, 2, 3));
+    CapitalCount = 2;
+    EXPECT_TRUE(FactionShipNearNavPoint(1, 2, 3));
+    Fighters.Fill({});
+    Capitals.Fill({});
+    FighterCount = CapitalCount = 1;
+    NavPointCount = 0;
+    PlayerSpaceX = PlayerSpaceY = 0;
 }

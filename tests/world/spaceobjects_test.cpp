@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/random.h"
 #include "world/spaceobjects.h"
 
 namespace {
@@ -44,4 +45,30 @@ TEST(AddAsteroidSwarm, ATenthFieldChangesNothing) {
     AsteroidSwarms[4].Active = false;
     AddAsteroidSwarm(9999, 9999, 300, 50);
     EXPECT_EQ(9999, AsteroidSwarms[4].X);
+}
+
+TEST(PlaceCargoContainer, TakesAFreeSlotElseAnUntiedOneAndHoldsAMissionsGoods) {
+    CargoContainers.Fill({});
+    SeedRandom(5);
+    EXPECT_EQ(1, PlaceCargoContainer(1200, 1300, 7, 12, 0));
+    const CargoContainerRecord& c = CargoContainers[1];
+    EXPECT_TRUE(c.Active);
+    EXPECT_EQ(1200, c.X);
+    EXPECT_EQ(1300, c.Y);
+    EXPECT_EQ(7, c.Commodity);
+    EXPECT_EQ(12, c.Amount);
+    EXPECT_EQ(0, c.MissionSlot);
+    EXPECT_GE(c.Colour, 1);
+    EXPECT_LE(c.Colour, 7);
+    EXPECT_NE(6, c.Colour);
+    EXPECT_EQ(2, PlaceCargoContainer(1, 1, 7, 3, 4));
+    EXPECT_EQ(250, CargoContainers[2].Commodity);  // a mission's goods
+    EXPECT_EQ(4, CargoContainers[2].MissionSlot);
+    for (auto& k : CargoContainers) k = {.Active = true, .Commodity = 250, .MissionSlot = 2, .X = 5, .Y = 5};
+    EXPECT_EQ(0, PlaceCargoContainer(100, 100, 1, 1, 0));
+    for (const auto& k : CargoContainers) EXPECT_EQ(5, k.X);
+    CargoContainers[17].MissionSlot = 0;  // an ordinary one is overwritten
+    EXPECT_EQ(17, PlaceCargoContainer(100, 100, 1, 1, 0));
+    EXPECT_EQ(100, CargoContainers[17].X);
+    CargoContainers.Fill({});
 }

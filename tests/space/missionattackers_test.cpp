@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "missionfixture.h"
-#include "missions/missionprogress.h"
+#include "space/missionattackers.h"
 #include "spacefixture.h"
 #include "world/credits.h"
 #include "world/geometry.h"

@@ -1,10 +1,8 @@
-// The hostile fighters that missions draw: pirates ambushing a transport with
-// its cargo aboard, raiders on a convoy or an escorted ship, in waves that grow
-// likelier the further the ships have come along their route.
+#include "space/missionattackers.h"
+
 #include <algorithm>
 #include <cmath>
 
-#include "missions/missionprogress.h"
 #include "missions/missionships.h"
 #include "missions/offerdraws.h"
 #include "space/spacescene.h"

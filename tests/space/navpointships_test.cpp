@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "missionfixture.h"
-#include "missions/navpointships.h"
+#include "space/navpointships.h"
 #include "missions/offerdraws.h"
 #include "platform/random.h"
 #include "space/navpopulation.h"

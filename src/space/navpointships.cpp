@@ -1,4 +1,4 @@
-#include "missions/navpointships.h"
+#include "space/navpointships.h"
 
 #include <algorithm>
 #include <string>
