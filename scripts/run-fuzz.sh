@@ -61,5 +61,6 @@ for finding in "$root/fuzz/findings/$target"-*; do
   [ -f "$finding" ] && cp "$finding" "$dir/$target-seeds/"
 done
 # The corpus grows from run to run; findings are written into the build folder.
-exec "$dir/${target}_fuzz" -max_total_time="$seconds" -timeout=10 -max_len="$max_len" -print_final_stats=1 "${options[@]}" \
+# A finding exits 1: libFuzzer's own code, 77, is what CTest takes for a skipped test.
+exec "$dir/${target}_fuzz" -max_total_time="$seconds" -timeout=10 -error_exitcode=1 -max_len="$max_len" -print_final_stats=1 "${options[@]}" \
   -artifact_prefix="$dir/$target-" "$dir/$target-corpus" "$dir/$target-seeds"

@@ -1,5 +1,6 @@
 #include "loops/savedgamestate.h"
 
+#include <algorithm>
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -224,6 +225,15 @@ void SetShieldOfGenerator(uint8_t level) {
     });
 }
 
+// The generator sets the shields' top; without one the shields stand as saved,
+// but never above the hull's top.
+void SetLoadedShields() {
+    SetShieldOfGenerator(ShieldGeneratorLevel);
+    WithPlayerShip([](auto& ship) {
+        for (int side = 1; side <= 4; side++) ship.Shield[side] = std::min(ship.Shield[side], ship.MaxShield);
+    });
+}
+
 void ApplyFittings(const SavedFittingsRecord& f) {
     ArmourMaterial = f.ArmourMaterial;
     EngineLevel = f.EngineLevel;
@@ -241,7 +251,7 @@ void ApplyFittings(const SavedFittingsRecord& f) {
     ShieldGeneratorLevel = f.ShieldGeneratorLevel;
     // Games are saved on a base with the ship docked, so a loaded ship's shields
     // stand full at the top its generator gives.
-    SetShieldOfGenerator(ShieldGeneratorLevel);
+    SetLoadedShields();
     TurretMounted = f.TurretMounted;
     if (f.Additions >= 1) {
         TurretAiFitted = f.TurretAiFitted;
@@ -382,6 +392,10 @@ void ApplySavedGame(const SavedGameRecord& g) {
     BuildBaseWalkingMap();
     RebuildWalkFlags();
     for (uint8_t section : g.SectionsRead) ApplySection(g, section);
+    // A file whose ship section comes after its fittings (edited, or written in
+    // another order) has just set the ship's own shield top over the generator's.
+    if (std::find(g.SectionsRead.begin(), g.SectionsRead.end(), OtherPlayerShipValuesSection) != g.SectionsRead.end())
+        SetLoadedShields();
     FinishSavedWorld(g);  // the cell flags rebuilt with the place
     FinishSavedQuestLoad(g);
     PlaceCharactersOnGrid();

@@ -98,7 +98,7 @@ TEST_F(FleetMovement, FleetsJumpOnlyWithinTheirOrdersRangeOfTheJumpPoint) {
             EXPECT_EQ(bx, Fleets[f].X);
             EXPECT_EQ(by, Fleets[f].Y);
             // Reissued in the new system, a go-to-system order is done: the fleet is free.
-            uint8_t reissued = c.Order == FleetGoToSystem ? FleetFree : c.Order;
+            uint8_t reissued = c.Order == FleetGoToSystem ? uint8_t(FleetFree) : c.Order;
             EXPECT_EQ(reissued, Fleets[f].Order) << "the standing order goes on in the new system";
         } else {
             EXPECT_EQ(Loye, Fleets[f].System) << int(c.Order) << " " << c.Dx << "," << c.Dy;

@@ -163,13 +163,13 @@ TEST_F(SavedGames, WoundsMoveToTheFrontAndTheGeneratorSetsTheShields) {
     EXPECT_EQ(500, Fighters[0].MaxShield);
     for (int side = 1; side <= 4; side++) EXPECT_EQ(500, Fighters[0].Shield[side]) << "side " << side;
 
-    // Without a generator the hull's own top, and the shields as saved.
+    // Without a generator the hull's own top, and the shields as saved but never above it.
     ShieldGeneratorLevel = 0;
     Fighters[0].Shield = {{400, 0, 499, 120}};
     ASSERT_TRUE(SaveGame(1, true));
     ASSERT_TRUE(LoadGame(1));
     EXPECT_EQ(400, Fighters[0].MaxShield);
-    EXPECT_EQ((SideWords{{400, 0, 499, 120}}), Fighters[0].Shield);
+    EXPECT_EQ((SideWords{{400, 0, 400, 120}}), Fighters[0].Shield);
 }
 
 TEST_F(SavedGames, AQuickSaveTakesTheSlotOnceItIsOnTheDisk) {
