@@ -172,6 +172,25 @@ TEST_F(SavedGames, WoundsMoveToTheFrontAndTheGeneratorSetsTheShields) {
     EXPECT_EQ((SideWords{{400, 0, 400, 120}}), Fighters[0].Shield);
 }
 
+// A file may hold its sections in any order: a ship section after the fittings
+// must not leave the ship's own top over the generator's.
+TEST_F(SavedGames, TheGeneratorSetsTheShieldsWhereverTheShipSectionStands) {
+    ApplySavedGame(KnownSavedGame());
+    ShieldGeneratorLevel = 2;
+    Fighters[0].MaxShield = 5;
+    Fighters[0].Shield = {{400, 0, 499, 120}};
+    std::string text = SavedGameText(GameNow());
+    std::size_t from = text.find("[PLAYER SHIP]\n");
+    std::size_t to = text.find("\n[", from) + 1;
+    std::string ship = text.substr(from, to - from);
+    text.erase(from, to - from);
+    text.insert(text.find("[OTHER STUFF]"), ship);
+    WriteSave(6, text);
+    ASSERT_TRUE(LoadGame(6));
+    EXPECT_EQ(500, Fighters[0].MaxShield);
+    for (int side = 1; side <= 4; side++) EXPECT_EQ(500, Fighters[0].Shield[side]) << "side " << side;
+}
+
 TEST_F(SavedGames, AQuickSaveTakesTheSlotOnceItIsOnTheDisk) {
     ApplySavedGame(KnownSavedGame());
     SaveName = "Ann Lee";
