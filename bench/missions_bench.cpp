@@ -67,8 +67,16 @@ struct MissionBenchFolder {
 
 // Both boards full of offers made five days ago, all past their deadlines.
 void FillWithExpiredOffers() {
-    for (auto& offer : MercenaryOffers) offer = {.Deadline = "2671.006.10", .Kind = 52};
-    for (auto& offer : MerchantOffers) offer = {.Deadline = "2671.006.10", .Kind = 3};
+    for (auto& offer : MercenaryOffers) {
+        offer = {};
+        offer.Deadline = "2671.006.10";
+        offer.Kind = 52;
+    }
+    for (auto& offer : MerchantOffers) {
+        offer = {};
+        offer.Deadline = "2671.006.10";
+        offer.Kind = 3;
+    }
 }
 
 void BM_RefreshAfterFiveDays(benchmark::State& state) {
