@@ -104,7 +104,11 @@ void BM_FixerOffersOfLoye(benchmark::State& state) {
 
 // The missions held and the quest's, none due yet, and five notices counting down.
 void HoldRunningMissions() {
-    for (int s = 1; s <= MissionSlots; s++) PlayerMissions[s] = {.Deadline = "2671.012.10", .Kind = 51};
+    for (int s = 1; s <= MissionSlots; s++) {
+        PlayerMissions[s] = {};
+        PlayerMissions[s].Deadline = "2671.012.10";
+        PlayerMissions[s].Kind = 51;
+    }
     for (int q = 1; q <= QuestMissionSlots; q++) {
         QuestMissions[q].Name = "Quest mission " + std::to_string(q);
         QuestMissions[q].Description = "to be done";
