@@ -1,5 +1,7 @@
 #include "loops/statedigest.h"
 
+#include <algorithm>
+
 #include <memory>
 #include <string_view>
 #include <type_traits>
@@ -221,11 +223,13 @@ void DigestHull(DigestWriter& d, const R& r) {
 }
 
 // The ship as a load puts it back: with a shield generator fitted, a load
-// fills the four shield sides to the maximum (games are saved docked).
+// fills the four shield sides to the maximum (games are saved docked); without
+// one it keeps them, but never above the maximum.
 template <typename R>
 R ShipAsLoaded(const R& ship) {
     R loaded = ship;
     if (ShieldGeneratorLevel > 0) loaded.Shield.Fill(loaded.MaxShield);
+    for (auto& side : loaded.Shield) side = std::min(side, loaded.MaxShield);
     return loaded;
 }
 

@@ -175,7 +175,7 @@ TEST_F(StateDigest, TheSaveSideTakesTheShieldsAsTheLoadFillsThem) {
     } cases[] = {
         {"full shields", 2, {{500, 500, 500, 500}}, ""},
         {"worn shields", 2, {{500, 0, 499, 120}}, "PlayerShip.Shield[2]=0"},
-        {"worn shields without a generator", 0, {{500, 0, 399, 120}}, ""},
+        {"worn shields without a generator", 0, {{500, 0, 399, 120}}, "PlayerShip.Shield[1]=500"},
     };
     for (const Case& c : cases) {
         ApplySavedGame(KnownSavedGame());

@@ -277,6 +277,7 @@ TEST_F(DispatchTest, ADoneQuestEndsItsTriggersRunButNotTheScan) {
 }
 
 TEST_F(DispatchTest, TheOnLoadChainPassesOverSceneChanges) {
+    QuestSceneChanged = false;
     QuestVariables[1] = {"X", 0};
     QuestVariables[3] = {"Y", 0};
     SetTrigger(1, {{11, "X", 0, 5}}, {{ActionChangeScene, "2", "", 0}, AddToVariable("Y")});
