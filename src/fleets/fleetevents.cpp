@@ -5,13 +5,11 @@
 #include "fleets/control.h"
 #include "fleets/fleetorders.h"
 #include "fleets/news.h"
+#include "fleets/spacehooks.h"
 #include "fleets/war.h"
 #include "platform/random.h"
 #include "platform/runstate.h"
-#include "space/flightprocedures.h"
-#include "space/flightstate.h"
 #include "world/fleetrecords.h"
-#include "world/gamestate.h"
 #include "world/starmap.h"
 #include "world/textlines.h"
 #include "world/vocabulary.h"
@@ -241,23 +239,11 @@ void Destroyed(uint16_t fleet) {
 }
 
 // The player's system: the destination fleet that left makes the jump point
-// it took the destination; the markers follow.
+// it took the destination (the flight's to change); the markers follow.
 void LeftPlayersSystem(uint16_t fleet, uint8_t s) {
     bool selected = SelectedFleetMarker < FleetMarkers.size();
     if (selected && FleetMarkers[SelectedFleetMarker].Fleet == fleet) {
-        if (FleetIsNavTarget) {
-            DestinationFleetLeft = true;
-            if (!AutopilotEngaged && !PlayerOnFoot && !OnBase) ShowFlightNotice("DESTINATION FLEET HAS LEFT THE SYSTEM");
-            uint8_t to = Fleets[fleet].System, jump = 0;
-            LookUpUniverse(s, 1);
-            uint8_t count = UniverseNavCount;
-            for (uint8_t n = 1; n <= count && to != s && jump == 0; n++) {
-                LookUpUniverse(s, n);
-                if (UniverseJumpTarget == to) jump = n;
-            }
-            SelectedNavPoint = jump;
-            FleetIsNavTarget = false;
-        }
+        if (FleetSpaceHooks.SelectedFleetLeft) FleetSpaceHooks.SelectedFleetLeft(s, Fleets[fleet].System);
         SelectedFleetMarker = NoFleet;
         RebuildFleetMarkers();
     } else if (selected) {

@@ -7,6 +7,7 @@
 #include "fleets/war.h"
 #include "handheld/gamemenu.h"
 #include "handheld/handheld.h"
+#include "loops/fleethooks.h"
 #include "loops/handheldhooks.h"
 #include "loops/questhooks.h"
 #include "loops/walkscreens.h"
@@ -219,6 +220,7 @@ void InstallLoopHooks() {
     ResultRepaintSpaceView = RepaintShownSpaceView;
     DeliveryRebuildWalkingMap = RebuildWalkingMap;
     InstallHandheldHooks();
+    InstallFleetHooks();
     InstallQuestHooks();
     InstallInteractionHooks();
 }

@@ -7,12 +7,14 @@
 
 #include "dialogue/messageline.h"
 #include "platform/music.h"
+#include "platform/runstate.h"
 #include "space/flightcommands.h"
 #include "space/flightstate.h"
 #include "space/readout.h"
 #include "space/sequences.h"
 #include "space/spaceframe.h"
 #include "space/spacescene.h"
+#include "world/gamestate.h"
 #include "world/geometry.h"
 #include "world/playerstate.h"
 #include "world/spaceobjects.h"
@@ -117,6 +119,21 @@ bool ObjectEligible(const IndexedArray<Object, 1, Slots>& table, uint16_t k) {
 }  // namespace
 
 void ShowFlightNotice(const std::string& text) { Say(text); }
+
+void SelectedFleetLeftSystem(uint8_t system, uint8_t to) {
+    if (!FleetIsNavTarget) return;
+    DestinationFleetLeft = true;
+    if (!AutopilotEngaged && !PlayerOnFoot && !OnBase) ShowFlightNotice("DESTINATION FLEET HAS LEFT THE SYSTEM");
+    uint8_t jump = 0;
+    LookUpUniverse(system, 1);
+    uint8_t count = UniverseNavCount;
+    for (uint8_t n = 1; n <= count && to != system && jump == 0; n++) {
+        LookUpUniverse(system, n);
+        if (UniverseJumpTarget == to) jump = n;
+    }
+    SelectedNavPoint = jump;
+    FleetIsNavTarget = false;
+}
 
 void StartPlayerJump(uint16_t jumpX, uint16_t jumpY) {
     JumpFrame = 1;

@@ -1,11 +1,16 @@
 // The longer flight commands: the jump, the capital ship's gun groups, the
-// autopilot with its refusals, and target cycling.
+// autopilot with its refusals, and target cycling; and a destination fleet's
+// leaving, which turns the flight to the jump point it took.
 #pragma once
 #include <cstdint>
 #include <string>
 
 // A notice of the flight controls on the message line: colour 2, no speaker.
 void ShowFlightNotice(const std::string& text);
+// The fleet of the selected fleet marker has left the player's system `system`
+// for `to`. When it was the destination, the flight heads for the jump point it
+// took (none when it names no other system), and in normal flight says so.
+void SelectedFleetLeftSystem(uint8_t system, uint8_t to);
 // j at the pilot's seat: the refusals, the stranded-jump question, or the jump.
 void CommandJump();
 // Starts the player's jump from the jump point at (x, y): the ship is stopped

@@ -1,0 +1,3 @@
+#include "fleets/spacehooks.h"
+
+FleetSpaceHookRecord FleetSpaceHooks;
