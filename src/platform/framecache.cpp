@@ -49,11 +49,15 @@ struct CellAreaRecord {
 };
 
 // A few rectangles copy the scattered changes of a frame (the player's surroundings,
-// a person far off, the mouse cell) with far fewer pixels than the one rectangle around
-// them all; but each copy has a cost of its own, about that of copying a block of a
-// hundred cells (measured on the software renderer), so nearer changes share one.
+// a person far off, the mouse cell) with fewer pixels than the one rectangle around
+// them all; but each copy is a round trip to the window system, which waits for the
+// server to copy and answer. On the software renderer a round trip costs about as much
+// as copying a third of a million pixels (a whole 640x400 window), and several times
+// that when the machine is busy and the server waits for a core. So changes share a
+// rectangle unless that would add more pixels than a round trip costs: the size of the
+// cells decides, not their number.
 constexpr int MaxCopies = 8;
-constexpr int JoinedCells = 96;
+constexpr int JoinedPixels = 320000;
 
 // What the window has not yet been given of the picture in its back buffer.
 struct PendingCopyRecord {
@@ -288,9 +292,17 @@ CellAreaRecord Joined(const CellAreaRecord& a, const CellAreaRecord& b) {
     return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right), std::max(a.Bottom, b.Bottom)};
 }
 
-// A changed cell joins the area it adds fewest cells to when that is no more than
-// JoinedCells; else it starts an area of its own while there are few.
-void NoteForCopy(int x, int y) {
+// The window pixels one cell covers, as the picture is scaled into the viewport.
+int CellPixels() {
+    const KeptLayoutRecord& l = Kept.Layout;
+    double width = static_cast<double>(l.Glyph) * l.ViewportWidth / std::max<int>(l.LogicalWidth, 1);
+    double height = static_cast<double>(l.Glyph) * l.ViewportHeight / std::max<int>(l.LogicalHeight, 1);
+    return std::max(1, static_cast<int>(width * height));
+}
+
+// A changed cell joins the area it adds fewest cells to when those cells cover no more
+// than JoinedPixels of the window; else it starts an area of its own while there are few.
+void NoteForCopy(int x, int y, int joinedCells) {
     PendingCopyRecord& p = Kept.Pending;
     CellAreaRecord cell{x, y, x, y};
     int best = -1, bestGrowth = CellCount;
@@ -298,7 +310,7 @@ void NoteForCopy(int x, int y) {
         int growth = Cells(Joined(p.Areas[i], cell)) - Cells(p.Areas[i]);
         if (growth < bestGrowth) best = i, bestGrowth = growth;
     }
-    if (best >= 0 && (bestGrowth <= JoinedCells || p.Count == MaxCopies)) {
+    if (best >= 0 && (bestGrowth <= joinedCells || p.Count == MaxCopies)) {
         p.Areas[best] = Joined(p.Areas[best], cell);
         return;
     }
@@ -322,7 +334,8 @@ bool DrawIntoBackBuffer(int count, const HeldCells& wanted) {
     }
     if (count == 0) return true;
     DrawChangedCells(count, wanted);
-    for (int i = 0; i < count; i++) NoteForCopy(ChangedCells[i] / ScreenRows, ChangedCells[i] % ScreenRows);
+    int joinedCells = JoinedPixels / CellPixels();
+    for (int i = 0; i < count; i++) NoteForCopy(ChangedCells[i] / ScreenRows, ChangedCells[i] % ScreenRows, joinedCells);
     return true;
 }
 

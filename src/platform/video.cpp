@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 
 #include "platform/folders.h"
 #include "platform/framecache.h"
@@ -284,6 +285,14 @@ void DrawScreenFrame() {
     LastPresentCount.Whole = true;
     if (LastPresentCount.WholeBecause == WholeDrawReason::None) LastPresentCount.WholeBecause = WholeDrawReason::NoPicture;
 }
+
+// The software renderer rasterizes on a pool of threads, one a core, woken for every
+// frame. A frame of the game changes a few dozen cells, whose drawing takes less than
+// waking the pool; and on a busy machine the frame waits for the last of those threads
+// to get a core. On the game's own thread a flight frame's drawing takes a tenth of a
+// millisecond. A screen drawn whole (a new screen, the red flash of a hull hit) takes
+// longer on one thread, but comes seldom.
+void ChooseRendererThreads() { setenv("LP_NUM_THREADS", "0", 0); }
 
 void PresentScreen() {
     DrawScreenFrame();

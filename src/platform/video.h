@@ -47,6 +47,10 @@ int FontMapSize(int glyphSize);
 // The font map's file name for a cell size: "graphics/<W>x<H>.png".
 std::string FontMapFileName(int glyphSize);
 
+// Before the window opens: Mesa's software renderer (llvmpipe) draws on one thread, the
+// game's own, unless the player has set LP_NUM_THREADS. Other drivers never read it.
+void ChooseRendererThreads();
+
 // Chooses the cell size, sets the OpenGL state, loads the font map and the window icon.
 // again releases the previous font texture first. False (with an "Error: ..." line in the
 // log) when the font map or the icon is missing or unusable.

@@ -390,6 +390,47 @@ TEST_P(KeptPictureCounts, ACellSizeFontMapFullscreenOrContextChangeDrawsEveryCel
     }
 }
 
+// Each copy into the window is a round trip to the window system, which costs about
+// as much as copying a third of a million pixels: changes share one rectangle unless
+// the cells it would add cover more pixels than that, however many cells they are.
+TEST(KeptPictureCopies, ChangesShareARectangleUnlessItWouldAddMorePixelsThanACopyCosts) {
+    struct {
+        const char* Name;
+        int Width, Height;
+        std::vector<std::pair<int, int>> Cells;
+        int Copies;
+        uint32_t MostPixels;  // copied, a pixel to spare on each side of an area
+    } cases[] = {
+        // 8 px cells: the whole window is less than a round trip, so it is copied once.
+        {"opposite corners at 8 px", 640, 400, {{0, 0}, {79, 49}}, 1, 640u * 400},
+        // 16 px cells: the rectangle between the corners is the whole window, four
+        // round trips' worth of pixels; each corner is copied alone.
+        {"opposite corners at 16 px", 1280, 800, {{0, 0}, {79, 49}}, 2, 2 * 18 * 18},
+        // A ship and its shot forty cells apart on one row: one rectangle between them.
+        {"one row at 16 px", 1280, 800, {{10, 20}, {50, 20}}, 1, (41 * 16 + 2) * (16 + 2)},
+        {"one cell", 1280, 800, {{40, 25}}, 1, 18 * 18},
+    };
+    for (const auto& c : cases) {
+        TestFolder folder;
+        ASSERT_TRUE(OpenWindowWithout(nullptr, c.Width, c.Height, false)) << SDL_GetError();
+        if (!WindowCopyAvailable()) {
+            CloseTestWindow();
+            GTEST_SKIP() << "no X11 window with the copy";
+        }
+        Rolls.seed(72);
+        FillRandomScreen();
+        PresentScreen();
+        PresentScreen();
+        for (auto [x, y] : c.Cells) ScreenBuffer[x][y].Glyph = ScreenBuffer[x][y].Glyph == 'A' ? 'B' : 'A';
+        PresentScreen();
+        PresentCountRecord counts = LastPresentCount;
+        EXPECT_EQ("", CompareFrameWithFullDraw()) << c.Name;
+        EXPECT_EQ(c.Copies, counts.Copies) << c.Name;
+        EXPECT_GE(c.MostPixels, counts.CopiedPixels) << c.Name;
+        CloseTestWindow();
+    }
+}
+
 // Another window spoils the window and the window system says it is exposed again:
 // the next frame, with nothing changed, copies the whole picture back into it.
 TEST_P(KeptPictureCounts, AWindowExposedAgainIsShownWhole) {

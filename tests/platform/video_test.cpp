@@ -2,7 +2,9 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include "platform/movie.h"
 #include "platform/screen.h"
@@ -171,6 +173,23 @@ TEST_F(BrokenGraphics, MissingIconFailsTheSetUp) {
     fs::remove("graphics/icon.bmp");
     EXPECT_FALSE(SetUpVideo(false));
     EXPECT_NE(std::string::npos, ReadWholeFile("log.txt").find("Error: Unable to load window icon graphics/icon.bmp!\n"));
+}
+
+// The software renderer draws the game's small frames on the game's own thread, but a
+// player who chose its threads keeps his choice.
+TEST(RendererThreads, OneThreadUnlessThePlayerChoseOtherwise) {
+    const char* before = std::getenv("LP_NUM_THREADS");
+    std::string kept = before ? before : "";
+    for (const char* chosen : {static_cast<const char*>(nullptr), "4", "0"}) {
+        if (chosen) setenv("LP_NUM_THREADS", chosen, 1);
+        else unsetenv("LP_NUM_THREADS");
+        ChooseRendererThreads();
+        const char* now = std::getenv("LP_NUM_THREADS");
+        ASSERT_NE(nullptr, now);
+        EXPECT_STREQ(chosen ? chosen : "0", now);
+    }
+    if (before) setenv("LP_NUM_THREADS", kept.c_str(), 1);
+    else unsetenv("LP_NUM_THREADS");
 }
 
 }  // namespace
