@@ -1,20 +1,21 @@
 #!/usr/bin/env bash
-# Sorts the units of the game library into batches that each compile as one file
-# (a unity build), so the headers they share are read once a batch:
-#   unity-groups.sh BATCH_SIZE HEADER_FOLDER UNIT.cpp...
+# Sorts the units of the game library (or of a test program) into batches that each
+# compile as one file (a unity build), so the headers they share are read once a batch:
+#   unity-groups.sh BATCH_SIZE HEADER_FOLDERS UNIT.cpp...
 # prints "<batch> <unit>" a line, every unit once; batch "alone" compiles alone.
 # Two units whose file-level names meet (a private helper, a constant, a type, an
 # enumerator, a macro or a public function of the same name in both) never share
 # a batch: together they would not compile, or worse, one would call the other's
 # helper of that name. A unit compiles alone when one of its private names is a
-# name of a header under HEADER_FOLDER (another unit of its batch could include
+# name of a header under HEADER_FOLDERS (folders parted by ';', as a CMake list;
+# another unit of its batch could include
 # that header), or when it includes the X11 headers, whose macros and types
 # (None, Bool, KeyCode) the game's own names would meet. Units stay in the order
 # given, so a batch holds neighbours, which share the most headers. The names
 # come from universal-ctags; without it every unit compiles alone.
 set -euo pipefail
 size=$1
-headers=$2
+IFS=';' read -r -a headers <<<"$2"
 shift 2
 if ! command -v ctags-universal >/dev/null && ! ctags --version 2>/dev/null | grep -q Universal; then
     for unit in "$@"; do echo "alone $unit"; done
@@ -33,13 +34,15 @@ fields='{
         if ($i ~ /^scope:/) scope = substr($i, 7)
         else if ($i == "file:") static = 1
     }
-    top = kind != "namespace" && $1 !~ /^__anon/ &&
+    # ctags takes a GoogleTest case (TEST_F(Suite, Name) { ... }) for a function
+    # named by its macro; the class each one makes is named by its suite and case.
+    top = kind != "namespace" && $1 !~ /^__anon/ && $1 !~ /^(TEST|TEST_F|TEST_P|TYPED_TEST|TYPED_TEST_P)$/ &&
           (scope == "" || scope ~ /^namespace:__anon[^:]*$/ || kind == "enumerator")
     private = scope ~ /^namespace:__anon/ || static || kind == "macro"
 }'
 
 # Every file-level name the headers declare.
-find "$headers" -name '*.h' -print0 |
+find "${headers[@]}" -name '*.h' -print0 |
     xargs -0 "$ctags" -f - --languages=C++ --language-force=C++ --c++-kinds=+px --fields=+KZf --extras=-q |
     awk -F'\t' "$fields"' top { print $1 }' | sort -u >"$work/header-names"
 

@@ -135,6 +135,13 @@ TEST(MapLine, PlotsEveryCellFromEndToEndInsideTheWindow) {
     }
 }
 
+// Columns 0..46 of a row of the map window, blank but for the text at the column.
+std::string WindowRowWith(int column, const std::string& text) {
+    std::string row(47, ' ');
+    row.replace(static_cast<size_t>(column), text.size(), text);
+    return row;
+}
+
 TEST(MapLine, WindowTextKeepsInsideTheWindowAndSkipsSpaces) {
     struct Case {
         const char* name;
@@ -144,12 +151,12 @@ TEST(MapLine, WindowTextKeepsInsideTheWindowAndSkipsSpaces) {
         int row;
         std::string shown;  // columns 0..46 of the row; a '#' was there before
     } cases[] = {
-        {"plain", 10, 5, "Loye", 0, 0, 5, std::string(10, ' ') + "Loye" + std::string(33, ' ')},
-        {"cut on the right", 42, 5, "Basin", 0, 0, 5, std::string(42, ' ') + "Bas" + std::string(2, ' ')},
-        {"cut on the left", 0, 5, "Basin", 0, 0, 5, "  sin" + std::string(42, ' ')},
-        {"a space leaves the cell", 20, 50, "a#b", 10, 10, 40, std::string(10, ' ') + "a#b" + std::string(34, ' ')},
-        {"row outside", 10, 43, "Loye", 0, 0, 43, std::string(47, ' ')},
-        {"empty", 10, 5, "", 0, 0, 5, std::string(47, ' ')},
+        {"plain", 10, 5, "Loye", 0, 0, 5, WindowRowWith(10, "Loye")},
+        {"cut on the right", 42, 5, "Basin", 0, 0, 5, WindowRowWith(42, "Bas")},
+        {"cut on the left", 0, 5, "Basin", 0, 0, 5, WindowRowWith(2, "sin")},
+        {"a space leaves the cell", 20, 50, "a#b", 10, 10, 40, WindowRowWith(10, "a#b")},
+        {"row outside", 10, 43, "Loye", 0, 0, 43, WindowRowWith(0, "")},
+        {"empty", 10, 5, "", 0, 0, 5, WindowRowWith(0, "")},
     };
     for (const Case& c : cases) {
         BlankScreen();
