@@ -62,11 +62,12 @@ test:
 test-builds:
 	@$(MAKE) --no-print-directory -j$(JOBS) BUILD_JOBS= QV_WERROR=$(QV_WERROR) build build-checked fuzz-build
 
-# Every program runs its cases in one shuffled order and prints its seed first;
-# `make test` pins the order to a seed every program passes, so a run of main is
-# repeatable. Another order: `make test QV_TEST_SEED=N`; a fresh one each run
-# (scripts/run-shuffled.sh draws it): `make test QV_TEST_SEED=`.
-QV_TEST_SEED ?= 202
+# Every program runs its cases in a shuffled order, a fresh one each run
+# (scripts/run-shuffled.sh draws it), and prints its seed first, so a case that
+# reads what another left behind shows up in time. The order of a printed seed
+# again: `make test QV_TEST_SEED=N` for every program, or for one,
+# `QV_TEST_SEED=N scripts/run-shuffled.sh build/test_space`.
+QV_TEST_SEED ?=
 export QV_TEST_SEED
 
 # The fast programs and the road tests (whole games played from the main menu) run

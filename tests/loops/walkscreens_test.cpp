@@ -12,6 +12,7 @@
 #include "platform/movie.h"
 #include "platform/runstate.h"
 #include "platform/screen.h"
+#include "platform/stars.h"
 #include "testenv.h"
 #include "testwindow.h"
 
@@ -32,11 +33,18 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(OpenOffscreenTestWindow()) << SDL_GetError();
         CreateUserFolders();
+        HideMenuStars();
         StartFrame();
     }
     void TearDown() override {
         StartFrame();
         CloseOffscreenTestWindow();
+    }
+    // The pages these keys open draw the menu stars under their texts, and a star left
+    // where an earlier game scattered them may stand in the gap of a label a step waits for.
+    static void HideMenuStars() {
+        for (auto& layer : Stars)
+            for (StarRecord& s : layer) s = {ScreenColumns, ScreenRows};
     }
     // No screen open, no key held, no movie recorded, nothing heard yet.
     static void StartFrame() {

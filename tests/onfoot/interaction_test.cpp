@@ -127,6 +127,8 @@ protected:
         CurrentBase = 4;
         RentedRoom = 0;
         RentedRoomArea = 'X';
+        // Welcome on every base: a ban left by an earlier fight turns the staff away.
+        BannedFromBase.Fill(0);
         PlayerLandingStrip = 0;
         LandingStrips.Fill(LandingStripRecord{});
         ClerkCounter = SecondClerkCounter = FineClerkCounter = TalkingClerkCounter = 0;
