@@ -7,17 +7,21 @@
 #include "world/carrieditems.h"
 #include "world/items.h"
 #include "world/onfootobjects.h"
+#include "world/questrecords.h"
 
 namespace {
 
 struct Stacks : ::testing::Test {
     void SetUp() override { Clear(); }
     void TearDown() override { Clear(); }
+    // The quest items' names too: a quest item's label is its quest's name for it, and
+    // the cases expect none named.
     static void Clear() {
         Backpack.clear();
         BackpackCount = 0;
         Locker.clear();
         LockerCount = 0;
+        for (int j = 1; j <= QuestItemSlots; j++) QuestItems[j] = {};
     }
 };
 
