@@ -249,9 +249,6 @@ void ApplyFittings(const SavedFittingsRecord& f) {
     RadarModel = f.RadarModel;
     if (RadarRangeOfModel(RadarModel) > 0) RadarRange = RadarRangeOfModel(RadarModel);
     ShieldGeneratorLevel = f.ShieldGeneratorLevel;
-    // Games are saved on a base with the ship docked, so a loaded ship's shields
-    // stand full at the top its generator gives.
-    SetLoadedShields();
     TurretMounted = f.TurretMounted;
     if (f.Additions >= 1) {
         TurretAiFitted = f.TurretAiFitted;
@@ -392,8 +389,10 @@ void ApplySavedGame(const SavedGameRecord& g) {
     BuildBaseWalkingMap();
     RebuildWalkFlags();
     for (uint8_t section : g.SectionsRead) ApplySection(g, section);
-    // A file whose ship section comes after its fittings (edited, or written in
-    // another order) has just set the ship's own shield top over the generator's.
+    // Games are saved on a base with the ship docked, so a loaded ship's shields
+    // stand full at the top its generator gives; set once every section is read,
+    // since a file whose ship section comes after its fittings (edited, or written
+    // in another order) sets the ship's own shield top over the generator's.
     if (std::find(g.SectionsRead.begin(), g.SectionsRead.end(), OtherPlayerShipValuesSection) != g.SectionsRead.end())
         SetLoadedShields();
     FinishSavedWorld(g);  // the cell flags rebuilt with the place

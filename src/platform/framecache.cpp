@@ -52,7 +52,7 @@ struct CellAreaRecord {
 // a person far off, the mouse cell) with fewer pixels than the one rectangle around
 // them all; but each copy is a round trip to the window system, which waits for the
 // server to copy and answer. On the software renderer a round trip costs about as much
-// as copying a third of a million pixels (a whole 640x400 window), and several times
+// as copying a third of a million pixels (more than a whole 640x400 window), and several times
 // that when the machine is busy and the server waits for a core. So changes share a
 // rectangle unless that would add more pixels than a round trip costs: the size of the
 // cells decides, not their number.

@@ -35,14 +35,7 @@ constexpr uint8_t M = 3;  // the mission slot the cases use
 struct NavPointShips : MissionTest {
     void SetUp() override {
         MissionTest::SetUp();
-        ResetSpaceScene(20000, 20000);
-        CurrentSystem = 2;
-        NavPointCount = 4;
-        for (uint8_t v = 1; v <= 4; v++) {
-            NavPoints[v] = NavPointRecord{};
-            NavPoints[v].X = static_cast<uint16_t>(20000 + 100 * v);
-            NavPoints[v].Y = 20000;
-        }
+        ResetSpaceSceneAmongFourNavPoints();
         NavPoints[3].HasBase = true;
         NavPoints[4].IsJumpPoint = true;
         RadarRange = 1000;

@@ -174,6 +174,17 @@ void ResetSpaceScene(uint16_t x, uint16_t y) {
     AddToProximityGrid(0, p.GridX, p.GridY, true);
 }
 
+void ResetSpaceSceneAmongFourNavPoints() {
+    ResetSpaceScene(20000, 20000);
+    CurrentSystem = 2;
+    NavPointCount = 4;
+    for (uint8_t v = 1; v <= 4; v++) {
+        NavPoints[v] = NavPointRecord{};
+        NavPoints[v].X = static_cast<uint16_t>(20000 + 100 * v);
+        NavPoints[v].Y = 20000;
+    }
+}
+
 void MakePlayerCapital() {
     FighterRecord& f = Fighters[0];
     RemoveFromProximityGrid(0, f.GridX, f.GridY, true);

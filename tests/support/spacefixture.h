@@ -10,6 +10,9 @@
 // program starts it; the player flies a class-1 fighter
 // (PlayerShipType 1) at (x, y) with the view centred on it, registered in the grid.
 void ResetSpaceScene(uint16_t x = 20000, uint16_t y = 20000);
+// ResetSpaceScene at (20000, 20000) in Loye (system 2), whose four nav points lie
+// 100 cells apart eastwards (nav point v at 20000 + 100 v).
+void ResetSpaceSceneAmongFourNavPoints();
 // Makes the player fly a capital ship of the simple cross shape instead.
 void MakePlayerCapital();
 // Puts a live computer ship into the next slot, registered in the grid; returns its slot.
