@@ -163,10 +163,13 @@ bool CheckBlockLine(const std::string& key) {
     return UnexpectedQuestKeyword();
 }
 
-// A line whose keyword is empty (it opens with the separator) is passed over.
+// A line whose keyword is empty (it opens with the separator) is passed over
+// inside a scene. Between scenes it is refused as in the header: the compiled
+// quest's split takes scenes and pictures only up to such a line.
 bool CheckSceneLine() {
     QuestCheck.Keyword = ReadWord();
-    if (QuestCheck.Keyword.empty()) return true;
+    if (QuestCheck.Keyword.empty())
+        return QuestCheck.Level != BetweenScenesLevel || QuestCheckFault("Unexpected ':'");
     std::string key = UpperCaseLetters(QuestCheck.Keyword);
     if (QuestCheck.Level >= BlockLevel) return CheckBlockLine(key);
     if (QuestCheck.Level == BetweenScenesLevel) {

@@ -51,10 +51,21 @@ bool CollectPicture(std::string& text) {
     return false;
 }
 
+// Whether nothing but empty lines is left from the current line on.
+bool OnlyEmptyLinesLeft() {
+    for (;;) {
+        if (!QuestLine.empty()) return false;
+        if (!ReadQuestSourceLine()) return true;
+    }
+}
+
+// The scenes and pictures from the current line on. The split ends only where
+// the text does: a line where no scene or picture begins would leave out all
+// that follows it, and a quest loaded without them fails only in play.
 bool SplitPieces(int32_t scenes, QuestSplitRecord& split) {
     for (;;) {
         std::string keyword = QuestLineKeyword(QuestLine);
-        if (keyword != "SCENE" && keyword != "IMAGE") return true;
+        if (keyword != "SCENE" && keyword != "IMAGE") return OnlyEmptyLinesLeft();
         ReadWord();
         ExtractedQuestFileRecord file{keyword == "IMAGE", ReadRestOfLine(), ""};
         if (!IsFileNumber(file.Name, file.Picture ? MaxQuestPictures : scenes)) return false;

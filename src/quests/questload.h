@@ -20,9 +20,10 @@ struct QuestSplitRecord {
 
 // Splits a compiled quest's plain text; false when it is damaged: no "QUEST"
 // first, a header or block cut by the end, a line too long outside the
-// pictures, or a scene or picture name that is not the decimal number of one
+// pictures, a scene or picture name that is not the decimal number of one
 // (scenes 1 to the count of line 3, pictures 1 to 65535), since the names
-// become file names.
+// become file names, or a line after the header that begins no scene or
+// picture, which would leave out every one after it.
 bool SplitCompiledQuest(const std::string& plain, QuestSplitRecord& split);
 
 // Loads quests/<name>.qst: with `start` the quest's variables are declared and

@@ -114,6 +114,15 @@ std::vector<CheckCase> Cases() {
         {"negative and hexadecimal values", Header({"Gold : -3", "Silver : $10"}), 0, ""},
         {"a word between scenes", Lines(Top + LineList{"SCENE Start"} + Ending + LineList{"FOO"}), 9,
          "Unexpected identifier 'FOO'"},
+        // A line with no keyword outside a scene would end the compiled quest's
+        // split there, hiding every later scene and picture.
+        {"a separator line between scenes",
+         Lines(Top + LineList{"SCENE Start"} + Ending + LineList{":: the hunt goes on", "SCENE Two", "/SCENE"}), 9,
+         "Unexpected ':'"},
+        {"a lone separator after the last scene", Lines(Top + LineList{"SCENE Start"} + Ending + LineList{"", ":"}), 10,
+         "Unexpected ':'"},
+        {"an indented separator line after the last scene",
+         Lines(Top + LineList{"SCENE Start"} + Ending + LineList{"   :/ comment"}), 9, "Unexpected ':'"},
         {"no /SCENE at the end", Lines(Top + LineList{"SCENE Start", "TRIGGER", "EVENT : LANDED :", "RESULT : QUESTDONE",
                                                       "/TRIGGER"}), 7, "Unexpected end of file"},
         {"SCENE inside a scene", Body({"SCENE Two"}), 4, "Unexpected identifier 'SCENE'"},

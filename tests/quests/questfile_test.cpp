@@ -9,11 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/dialogs.h"
 #include "platform/folders.h"
+#include "platform/ioresult.h"
 #include "platform/picturefile.h"
 #include "platform/screen.h"
 #include "platform/scrambler.h"
 #include "platform/screen.h"
+#include "quests/questcheck.h"
 #include "quests/questcompiler.h"
 #include "quests/questengine.h"
 #include "quests/questlexer.h"
@@ -315,6 +318,11 @@ TEST_F(QuestFileTest, ADamagedQuestShowsOneBoxAndLeavesNoFile) {
         {"a picture cut by the end", quest({"SCENE 1", "/SCENE", "IMAGE 1", "15 "})},
         {"a line too long in a scene", quest({"SCENE 1", "BARTENDER", std::string(255, 'w'), "/BARTENDER", "/SCENE"})},
         {"a line too long in the header", quest({"X" + std::string(255, 'x'), "SCENE 1", "/SCENE"})},
+        // The split stops where no scene or picture begins: what follows would be lost.
+        {"a line between scenes", quest({"SCENE 1", "/SCENE", ":: the hunt goes on", "SCENE 2", "/SCENE"})},
+        {"a line after the last scene", quest({"SCENE 1", "/SCENE", ":/ comment", "IMAGE 1", "15 ", "/IMAGE"})},
+        {"an empty line before a scene", quest({"SCENE 1", "/SCENE", "", "SCENE 2", "/SCENE"})},
+        {"a line after the last picture", quest({"SCENE 1", "/SCENE", "IMAGE 1", "15 ", "/IMAGE", ":"})},
     };
     for (const auto& c : cases) {
         StoreCompiled("good", quest(good));
@@ -336,3 +344,32 @@ TEST_F(QuestFileTest, ADamagedQuestShowsOneBoxAndLeavesNoFile) {
     StoreCompiled("wide", quest({"SCENE 1", "/SCENE", "IMAGE 1", "x3744c1" + std::string(300, ' '), "/IMAGE"}));
     EXPECT_TRUE(LoadQuest(false, "wide"));
 }
+
+// A line that opens with the separator between two scenes: the check refuses
+// it at its line, and a quest compiled with it (as the check once let it
+// through) is refused whole by the loader, never loaded without its second
+// scene and its picture.
+TEST_F(QuestFileTest, ALineWithoutKeywordBetweenScenesIsRefusedByTheCheckAndTheLoader) {
+    WriteWholeFile("quests/stray.txt", Lines({"AUTHOR : Jane", "TITLE : Stray", "SCENE Start", "TRIGGER",
+                                              "EVENT : LANDED :", "RESULT : CHANGESCENE : Hunt", "/TRIGGER", "/SCENE",
+                                              ":: the hunt goes on", "SCENE Hunt", "ONLOAD", "SHOWIMAGE : harbour : 10",
+                                              "/ONLOAD", "TRIGGER", "EVENT : LANDED :", "RESULT : QUESTDONE",
+                                              "/TRIGGER", "/SCENE"}));
+    ClearScreen();
+    CheckQuestSource("quests/stray.txt");
+    EXPECT_FALSE(QuestCheckPassed);
+    EXPECT_EQ("Error on line 9: Unexpected ':'", ScreenRowText(41, 5, 35));
+    EXPECT_EQ(std::string(40, ' '), ScreenRowText(40, 5, 44)) << "no pass line";
+
+    QuestSceneList = {{"START", 1}, {"HUNT", 2}};
+    QuestImageList = {{"harbour", 0}};
+    ASSERT_TRUE(CompileQuest("quests/stray"));
+    ASSERT_NE(std::string::npos, Unscrambled("stray.qst").find("/SCENE\n:: the hunt goes on\nSCENE 2\n"));
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(LoadQuest(true, "stray"));
+    std::string boxes = testing::internal::GetCapturedStderr();
+    EXPECT_EQ("Error: quests/stray.qst: " + IoErrorMessage(IoCrcError) + " (154)\n", boxes);
+    EXPECT_TRUE(ExtractedFiles().empty());
+    EXPECT_FALSE(QuestRunning);
+}
+
