@@ -1,10 +1,10 @@
 // The stored files kept scrambled (the market, base and ship maps, saves and
 // their headers, the list of finished quests, quests with their scenes and
 // pictures) as the game's converters read and write them: any stored bytes
-// unscramble, through the file converters, into what the plain chunk-by-chunk
-// rule gives (a save's header: its first chunk, cut after its last whole line),
-// and scrambling gives back the stored bytes. An input is the converter (first
-// byte) and the stored file.
+// unscramble, through the file converters (a save: into memory), into what the
+// plain chunk-by-chunk rule gives (a save's header: its first chunk, cut after
+// its last whole line), and scrambling gives back the stored bytes. An input is
+// the converter (first byte) and the stored file.
 #include <cstdint>
 #include <string>
 
@@ -19,15 +19,15 @@ struct ConverterRecord {
     ScrambledFileKind Kind;
     const char* Stored;   // the stored file, under the fuzz folder
     const char* Scratch;  // the plain scratch file it is read into
-    int16_t (*Unscramble)();
-    int16_t (*Scramble)();  // scratch back to stored; null where the game writes no such file
+    int16_t (*Unscramble)();  // stored to scratch; null where the game reads into memory only (saves)
+    int16_t (*Scramble)();    // scratch back to stored; null where the game writes no such file
 };
 
 const ConverterRecord Converters[] = {
     {MarketFileKind, "quorvanesec.tmp", "temp0001.tmp", UnscrambleMarketFile, ScrambleMarketFile},
     {BaseLayoutKind, "data/7.bas", "temp0001.tmp", [] { return UnscrambleBaseLayout(7); }, nullptr},
     {ShipLayoutKind, "data/201.shp", "temp0001.tmp", [] { return UnscrambleShipLayout(201); }, nullptr},
-    {SaveFileKind, "saves/3.sav", "temp0002.tmp", [] { return UnscrambleSaveFile(3); }, [] { return ScrambleSaveFile(3); }},
+    {SaveFileKind, "saves/3.sav", "temp0002.tmp", nullptr, [] { return ScrambleSaveFile(3); }},
     {DoneListKind, "done.tmp", "temp0003.tmp", UnscrambleDoneList, ScrambleDoneList},
     {QuestFileKind, "quests/q.qst", "temp0003.tmp", [] { return UnscrambleQuestFile("q"); }, nullptr},
     {QuestFileKind, "quests/q.scn", "temp0004.tmp", [] { return UnscrambleSceneFile("q"); },
@@ -54,11 +54,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Require(ScrambleFileText(c.Kind, UnscrambleFileText(c.Kind, stored)) == stored);
 
     WriteFuzzFile(folder + c.Stored, stored);
-    Require(c.Unscramble() == IoOk);
-    std::string plain = ReadFuzzFile(folder + c.Scratch);
-    Require(plain == UnscrambleFileText(c.Kind, stored));
+    std::string plain = UnscrambleFileText(c.Kind, stored);
+    if (c.Unscramble) Require(c.Unscramble() == IoOk && ReadFuzzFile(folder + c.Scratch) == plain);
     if (c.Kind == SaveFileKind) {
-        std::string header;
+        std::string text, header;
+        Require(UnscrambleSaveText(3, text) == IoOk && text == plain);
         Require(UnscrambleSaveHeader(3, header) == IoOk && header == HeaderOf(stored));
     }
     if (c.Kind == MarketFileKind) {
@@ -67,6 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Require(ScrambleMarketText(plain) == IoOk && ReadFuzzFile(folder + c.Stored) == stored);
     }
     if (c.Scramble) {
+        WriteFuzzFile(folder + c.Scratch, plain);
         WriteFuzzFile(folder + c.Stored, "");
         Require(c.Scramble() == IoOk);
         Require(ReadFuzzFile(folder + c.Stored) == stored);

@@ -103,7 +103,9 @@ void DeleteExtractedScenes() {
 
 // The quest goes on from its saved tables: its quest file gives the scene's
 // files again; without the file, or from a damaged one, the scene is gone and
-// only the quest-wide state stays.
+// only the quest-wide state stays. A missing file shows no box; anything else
+// of its name goes to the quest's load, which reads only a regular file of a
+// size the compiler writes and shows the box of any other.
 void ResumeSavedQuest() {
     std::error_code ec;
     bool there = std::filesystem::exists(UserFolder + "quests/" + CurrentQuestName + ".qst", ec);

@@ -352,7 +352,7 @@ static int16_t ConvertQuestFile(const std::string& name, const char* ending, con
         return IoAccessDenied;
     }
     if (scrambling) return Scramble(QuestFileKind, Scratch(scratch), stored);
-    return Unscramble(QuestFileKind, stored, Scratch(scratch));
+    return Unscramble(QuestFileKind, stored, Scratch(scratch), LargestQuestFileBytes);
 }
 
 // A stored file's plain text in memory; a failure leaves it empty.
@@ -413,9 +413,6 @@ int16_t ScrambleSaveFile(int slot) {
     IoFailureRecord failure = ConvertFile(plain, SaveFilePath(slot), ScrambleStartKeys[SaveFileKind], true, SyncSavedGames);
     std::remove(plain.c_str());
     return Shown(failure);
-}
-int16_t UnscrambleSaveFile(int slot) {
-    return Unscramble(SaveFileKind, SaveFilePath(slot), Scratch(SaveScratchFile), LargestSaveFileBytes);
 }
 
 int16_t UnscrambleSaveText(int slot, std::string& plain) {

@@ -90,10 +90,9 @@ extern bool SyncSavedGames;
 // (every table full) is about 550 KB.
 constexpr uint64_t LargestSaveFileBytes = 16 * 1024 * 1024;
 // The save's scramble deletes its plain copy also when it fails, before its box.
-int16_t ScrambleSaveFile(int slot);    // temp0002.tmp -> saves/<slot>.sav
-int16_t UnscrambleSaveFile(int slot);  // saves/<slot>.sav -> temp0002.tmp
-// The same bytes straight into memory: no plain copy is written, so a load
-// works on a full or write-protected disk. A failure leaves the text empty.
+int16_t ScrambleSaveFile(int slot);  // temp0002.tmp -> saves/<slot>.sav
+// A save's bytes, unscrambled straight into memory: no plain copy is written, so
+// a load works on a full or write-protected disk. A failure leaves the text empty.
 int16_t UnscrambleSaveText(int slot, std::string& plain);
 // Only the whole lines within the first chunk of saves/<slot>.sav, or the whole
 // save when it is shorter, into memory: a header line cut by the chunk's end is
@@ -101,6 +100,16 @@ int16_t UnscrambleSaveText(int slot, std::string& plain);
 int16_t UnscrambleSaveHeader(int slot, std::string& plain);
 int16_t ScrambleDoneList();    // temp0003.tmp -> done.tmp
 int16_t UnscrambleDoneList();  // done.tmp -> temp0003.tmp
+// The largest compiled quest the quest compiler writes: it refuses a larger
+// one. Nothing else bounds a quest (a scene may hold any number of lines, a
+// picture any number of empty lines), so this is the compiler's own limit,
+// with room: over two thousand times the sample quest (7 KB), 32767 scenes of
+// 500 bytes, or 600 pictures of one line a cell (26 KB each). The scenes and
+// pictures a quest's load extracts are parts of it. So a quest, scene or
+// picture file larger than this, or one that is no regular file (a named
+// pipe, a device, a folder), is no file of this game: the unscramblers below
+// refuse it as damaged (IoCrcError) before reading it.
+constexpr uint64_t LargestQuestFileBytes = 16 * 1024 * 1024;
 // The names below come from quest files; a name holding a folder separator is
 // refused (IoAccessDenied), so that a quest cannot reach outside quests/.
 int16_t UnscrambleQuestFile(const std::string& name);    // quests/<name>.qst -> temp0003.tmp

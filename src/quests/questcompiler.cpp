@@ -1,5 +1,6 @@
 #include "quests/questcompiler.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 
@@ -86,9 +87,36 @@ int UntravelledPictureLine(const std::string& picture) {
     return damaged;
 }
 
-// Every picture as an IMAGE block: its lines byte for byte, only their line
-// breaks made plain, so a last glyph that is a blank or a tab survives. A
-// picture that would not load as it stands is refused at its line.
+// The game reads no quest larger than LargestQuestFileBytes, so none is
+// written: a quest grown past it with `more` bytes still to come is refused at
+// the current line.
+bool QuestTooLarge(const std::string& plain, size_t more) { return plain.size() + more > LargestQuestFileBytes; }
+const std::string QuestTooLargeText = "too large (max. 16 MB)";
+
+// A picture as an IMAGE block: its lines byte for byte, only their line breaks
+// made plain, so a last glyph that is a blank or a tab survives. False, at the
+// picture's line where the quest grows too large, when it does.
+bool AppendPicture(std::string& plain, size_t number, const std::string& name, const std::string& picture) {
+    const std::string end = "/IMAGE\n";
+    plain += "IMAGE " + std::to_string(number) + "\n";
+    OpenQuestSourceText(picture);
+    QuestLineNumber = 0;
+    bool fits = !QuestTooLarge(plain, end.size());
+    while (fits && ReadQuestRawLine()) {
+        plain += QuestLine + "\n";
+        fits = !QuestTooLarge(plain, end.size());
+    }
+    if (fits) {
+        plain += end;
+        return true;
+    }
+    QuestLineNumber = std::max<decltype(QuestLineNumber)>(QuestLineNumber, 1);
+    ShowQuestError("Image file '" + name + ".img' makes the quest " + QuestTooLargeText);
+    return false;
+}
+
+// Every picture the quest shows, in the list's order. A picture that would not
+// load as it stands is refused at its line.
 bool AppendPictures(std::string& plain) {
     for (size_t k = 1; k <= QuestImageList.size(); k++) {
         const std::string& name = QuestImageList[k - 1].Name;
@@ -99,10 +127,7 @@ bool AppendPictures(std::string& plain) {
             ShowQuestError("Bad line in image file '" + name + ".img'");
             return false;
         }
-        plain += "IMAGE " + std::to_string(k) + "\n";
-        OpenQuestSourceText(picture);
-        while (ReadQuestRawLine()) plain += QuestLine + "\n";
-        plain += "/IMAGE\n";
+        if (!AppendPicture(plain, k, name, picture)) return false;
     }
     CloseQuestSource();
     return true;
@@ -141,6 +166,10 @@ bool CompileQuestText(std::string& plain) {
             return false;
         }
         plain += QuestLine + "\n";
+        if (QuestTooLarge(plain, 0)) {
+            ShowQuestError("Quest " + QuestTooLargeText);
+            return false;
+        }
     }
     return !QuestErrorFound;
 }

@@ -25,8 +25,11 @@ extern std::vector<SceneRecord> QuestImageList;
 // a failure keeps an older compiled quest whole and leaves no ".tmp". A file that
 // cannot be read or written shows the error box with its path; a line that its
 // new names make longer than a quest line may be shows "Line too long" at its
-// source line. False on any failure. Empties both lists either way.
+// source line; a quest that would grow past LargestQuestFileBytes, which the
+// game would not read, is refused at the source or picture line where it
+// does. False on any failure. Empties both lists either way.
 bool CompileQuest(const std::string& base);
 // The compiled quest's plain text from an open source, as CompileQuest writes it
-// before scrambling; false (after the error) when a line grows too long.
+// before scrambling; false (after the error) when a line grows too long or the
+// quest too large.
 bool CompileQuestText(std::string& plain);

@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "platform/dialogs.h"
+#include "platform/filehelpers.h"
 #include "platform/folders.h"
 #include "platform/ioresult.h"
 #include "platform/scrambler.h"
@@ -19,9 +20,10 @@ std::string UnscrambleQuestHead(const std::string& fileName, size_t limit) {
         ShowIoError(IoAccessDenied, path);
         return "";
     }
-    std::FILE* file = std::fopen(path.c_str(), "rb");
+    int16_t code = IoOk;
+    std::FILE* file = OpenRegularFile(path, LargestQuestFileBytes, code);
     if (!file) {
-        ShowIoError(IoResultFromErrno(errno, path, IoReadError), path);
+        ShowIoError(code, path);
         return "";
     }
     std::string bytes(limit, '\0');

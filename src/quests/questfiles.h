@@ -11,7 +11,8 @@ constexpr size_t QuestPreviewBytes = 1000;  // what the QUESTS screen reads of e
 
 // The plain text of the first `limit` bytes of "quests/<fileName>" (the name with
 // its extension), unscrambled chunk by chunk as the whole file would be. A file
-// that cannot be read shows the error box with its name and gives no text.
+// that cannot be read, or that is no regular file of at most
+// LargestQuestFileBytes, shows the error box with its name and gives no text.
 std::string UnscrambleQuestHead(const std::string& fileName, size_t limit);
 
 // The finished quests' lines (title, author, title, ...) from "done.tmp"; false,

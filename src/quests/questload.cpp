@@ -145,7 +145,9 @@ bool SplitCompiledQuest(const std::string& plain, QuestSplitRecord& split) {
 bool LoadQuest(bool start, const std::string& name) {
     std::string path = UserFolder + "quests/" + name + ".qst";
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) {
+    // Anything else of the name is read through the bounded open, which refuses
+    // a pipe, a device, a folder or an oversized file with its own box.
+    if (!std::filesystem::exists(path, ec)) {
         ClearSceneTables();
         ShowIoError(IoFileNotFound, path);
         return false;

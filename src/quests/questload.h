@@ -30,6 +30,7 @@ bool SplitCompiledQuest(const std::string& plain, QuestSplitRecord& split);
 // it begins at its first scene; without it (a saved quest) only its files are
 // extracted again, the tables coming from the save. Sets QuestRunning and
 // CurrentQuestName. A missing quest clears the scene tables and shows "File not
-// found"; a damaged one shows one box, leaves no extracted file and starts
+// found"; a damaged one, or one that is no regular file of at most
+// LargestQuestFileBytes, shows one box, leaves no extracted file and starts
 // nothing. False when nothing was loaded.
 bool LoadQuest(bool start, const std::string& name);

@@ -13,7 +13,9 @@
 #include "handheld/savefile.h"
 #include "handheld/savegame.h"
 #include "loops/savedgamestate.h"
+#include "platform/dialogs.h"
 #include "platform/folders.h"
+#include "platform/ioresult.h"
 #include "platform/random.h"
 #include "platform/scrambler.h"
 #include "platform/timing.h"
@@ -144,6 +146,25 @@ TEST_F(SavedQuests, WithoutTheQuestFileTheSceneIsEmptiedAndTheRestKept) {
     EXPECT_TRUE(QuestTimers[2].Running);
     EXPECT_EQ("Crates 5", QuestMissions[5].Name);
     EXPECT_EQ(3, NewsLineCount);
+}
+
+// A quest file that is no file of this game (a named pipe, a device, a folder,
+// one larger than any quest the compiler writes) is refused unread with its
+// box; the load goes on as without the quest file.
+TEST_F(SavedQuests, AQuestFileThatIsNoFileIsRefusedUnread) {
+    WriteSave(1, SavedGameText(RunningQuestGame()));
+    for (int kind = 0; kind < NoFileKinds; kind++) {
+        SCOPED_TRACE(NoFileKindName(NoFileKind(kind)));
+        MakeNoFile(NoFileKind(kind), "quests/KNOWN.qst", LargestQuestFileBytes);
+        testing::internal::CaptureStderr();
+        ASSERT_TRUE(LoadGame(1));
+        std::string boxes = testing::internal::GetCapturedStderr();
+        EXPECT_EQ("Error: quests/KNOWN.qst: " + IoErrorMessage(IoCrcError) + " (154)\n", boxes);
+        EXPECT_TRUE(QuestRunning);
+        EXPECT_TRUE(QuestShips[1].ShipName.empty());
+        EXPECT_EQ("VAR 3", QuestVariables[3].Name);
+        fs::remove_all("quests/KNOWN.qst");
+    }
 }
 
 // A save of a quest that was finished in its last 80 frames: the quest still

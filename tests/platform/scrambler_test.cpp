@@ -70,8 +70,14 @@ std::vector<ConverterPair> ConverterPairs() {
          [] { return UnscrambleBaseLayout(7); }},
         {"ship map", "210.shp", "data/210.shp", "temp0001.tmp", ShipLayoutKind,
          [] { return ScrambleShipLayout(210); }, [] { return UnscrambleShipLayout(210); }},
+        // A save is read back into memory; here its text takes the scratch file's place.
         {"save", "temp0002.tmp", "saves/3.sav", "temp0002.tmp", SaveFileKind, [] { return ScrambleSaveFile(3); },
-         [] { return UnscrambleSaveFile(3); }},
+         [] {
+             std::string plain;
+             int16_t code = UnscrambleSaveText(3, plain);
+             WriteWholeFile("temp0002.tmp", plain);
+             return code;
+         }},
         {"done list", "temp0003.tmp", "done.tmp", "temp0003.tmp", DoneListKind, ScrambleDoneList,
          UnscrambleDoneList},
         {"scene", "temp0004.tmp", "quests/intro.scn", "temp0004.tmp", QuestFileKind,
@@ -178,9 +184,9 @@ TEST_F(ScramblerTest, StoredFilesHoldTheirKnownBytes) {
         ASSERT_EQ(c.Length, stored.size());
         EXPECT_EQ(c.Stored, stored.substr(0, c.Stored.size()));
         EXPECT_EQ(c.StoredEnd, stored.substr(stored.size() - c.StoredEnd.size()));
-        WriteWholeFile(SaveScratchFile, "something else");
-        ASSERT_EQ(IoOk, UnscrambleSaveFile(3));
-        EXPECT_EQ(c.Plain, ReadWholeFile(SaveScratchFile));
+        std::string back = "something else";
+        ASSERT_EQ(IoOk, UnscrambleSaveText(3, back));
+        EXPECT_EQ(c.Plain, back);
     }
 }
 
@@ -314,8 +320,12 @@ TEST_F(ScramblerTest, AFailedConversionKeepsTheStoredFileAndReportsTheCause) {
          IoWriteError, "done.tmp", ""},
         {"missing plain scene", [] { fs::remove("temp0004.tmp"); }, [] { return ScrambleSceneFile("intro"); },
          IoFileNotFound, "quests/intro.scn", ""},
-        {"missing save", [] { fs::remove("saves/3.sav"); }, [] { return UnscrambleSaveFile(3); }, IoFileNotFound,
-         "", "temp0002.tmp"},
+        {"missing save", [] { fs::remove("saves/3.sav"); },
+         [] {
+             std::string plain;
+             return UnscrambleSaveText(3, plain);
+         },
+         IoFileNotFound, "", ""},
         {"missing save, header only", [] { fs::remove("saves/3.sav"); },
          [] {
              std::string header;
@@ -324,12 +334,13 @@ TEST_F(ScramblerTest, AFailedConversionKeepsTheStoredFileAndReportsTheCause) {
          IoFileNotFound, "", ""},
         {"missing map folder", [] { fs::remove_all("data"); }, [] { return UnscrambleBaseLayout(7); },
          IoPathNotFound, "", "temp0001.tmp"},
+        // A quest's file that is no regular file is no file of the game's: damaged.
         {"unreadable scene",
          [] {
              fs::remove("quests/intro.scn");
              fs::create_directory("quests/intro.scn");
          },
-         [] { return UnscrambleSceneFile("intro"); }, IoAccessDenied, "", "temp0004.tmp"},
+         [] { return UnscrambleSceneFile("intro"); }, IoCrcError, "", "temp0004.tmp"},
         {"quest name leaving the quest folder", [] {}, [] { return UnscrambleQuestFile("../saves/3"); },
          IoAccessDenied, "", ""},
         {"scene name leaving the quest folder", [] {}, [] { return ScrambleSceneFile("../saves/3"); },

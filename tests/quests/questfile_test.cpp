@@ -19,8 +19,10 @@
 #include "quests/questcheck.h"
 #include "quests/questcompiler.h"
 #include "quests/questengine.h"
+#include "quests/questfiles.h"
 #include "quests/questlexer.h"
 #include "quests/questload.h"
+#include "quests/sceneloader.h"
 #include "world/questrecords.h"
 #include "world/texthelpers.h"
 #include "testenv.h"
@@ -373,3 +375,79 @@ TEST_F(QuestFileTest, ALineWithoutKeywordBetweenScenesIsRefusedByTheCheckAndTheL
     EXPECT_FALSE(QuestRunning);
 }
 
+// Quest files that are no file of this game: a named pipe (whose reading
+// would wait for a writer for ever), a device, a folder and a file larger than
+// any quest the compiler writes. The quest's load, a scene's, a picture's and
+// the header a completion reads each refuse it unread with the box naming it.
+TEST_F(QuestFileTest, AQuestFileThatIsNoFileIsRefusedUnread) {
+    for (int kind = 0; kind < NoFileKinds; kind++) {
+        SCOPED_TRACE(NoFileKindName(NoFileKind(kind)));
+        for (const char* file : {"quests/no.qst", "quests/1.scn", "quests/1.pic"})
+            MakeNoFile(NoFileKind(kind), file, LargestQuestFileBytes);
+        testing::internal::CaptureStderr();
+        LoadScene(false, "1");
+        EXPECT_EQ(IoCrcError, UnscramblePictureFile("1"));
+        EXPECT_EQ("", UnscrambleQuestHead("no.qst", QuestHeaderBytes));
+        EXPECT_FALSE(LoadQuest(true, "no"));
+        std::string boxes = testing::internal::GetCapturedStderr();
+        std::string refused = ": " + IoErrorMessage(IoCrcError) + " (154)\n";
+        EXPECT_EQ("Error: quests/1.scn" + refused + "Error: quests/1.pic" + refused + "Error: quests/no.qst" + refused +
+                      "Error: quests/no.qst" + refused,
+                  boxes);
+        EXPECT_FALSE(QuestRunning);
+        for (const char* file : {"quests/no.qst", "quests/1.scn", "quests/1.pic"}) fs::remove_all(file);
+    }
+}
+
+namespace {
+
+// Header lines of `bytes` bytes in all, line breaks included, none empty (at least 2).
+std::vector<std::string> FillerLines(size_t bytes) {
+    std::vector<std::string> lines;
+    for (; bytes > 202; bytes -= 201) lines.push_back(std::string(200, 'f'));
+    lines.push_back(std::string(bytes - 1, 'f'));
+    return lines;
+}
+
+// Compiles a quest of one scene whose header is padded with `filler` bytes,
+// the scene showing a one-line picture when asked.
+bool CompilePadded(size_t filler, bool picture) {
+    std::vector<std::string> source = {"AUTHOR : A", "TITLE : T"};
+    std::vector<std::string> lines = FillerLines(filler);
+    source.insert(source.end(), lines.begin(), lines.end());
+    source.push_back("SCENE S");
+    if (picture) source.insert(source.end(), {"ONLOAD", "SHOWIMAGE : harbour : 1", "/ONLOAD"});
+    source.push_back("/SCENE");
+    WriteWholeFile("quests/big.txt", Lines(source));
+    WriteWholeFile("quests/harbour.img", "15 \n");
+    QuestSceneList = {{"S", 1}};
+    QuestImageList.clear();
+    if (picture) QuestImageList = {{"harbour", 0}};
+    ClearScreen();
+    return CompileQuest("quests/big");
+}
+
+}  // namespace
+
+// The compiler writes no quest that the game would not read: one of exactly
+// the largest size compiles and loads; one that a source line or a picture
+// line makes larger is refused at that line, and the older quest stays.
+TEST_F(QuestFileTest, NoQuestIsCompiledLargerThanTheGameReads) {
+    for (bool picture : {false, true}) {
+        SCOPED_TRACE(picture ? "a picture" : "the source");
+        ASSERT_TRUE(CompilePadded(2, picture));
+        size_t filler = LargestQuestFileBytes - fs::file_size("quests/big.qst") + 2;
+        ASSERT_TRUE(CompilePadded(filler, picture));
+        EXPECT_EQ(LargestQuestFileBytes, fs::file_size("quests/big.qst"));
+        EXPECT_TRUE(LoadQuest(false, "big"));
+        QuestRunning = false;
+
+        EXPECT_FALSE(CompilePadded(filler + 1, picture));
+        std::string shown = picture ? "Error on line 1: Image file 'harbour.img' makes the quest too large (max. 16 MB)"
+                                    : "Error on line " + std::to_string(FillerLines(filler + 1).size() + 4) +
+                                          ": Quest too large (max. 16 MB)";  // at "/SCENE", its last line
+        EXPECT_EQ(shown.substr(0, 75), ScreenRowText(41, 5, 79).substr(0, shown.substr(0, 75).size()));
+        EXPECT_EQ(LargestQuestFileBytes, fs::file_size("quests/big.qst"));
+        EXPECT_FALSE(fs::exists("quests/big.tmp"));
+    }
+}

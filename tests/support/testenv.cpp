@@ -1,5 +1,8 @@
 #include "testenv.h"
 
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <fstream>
 
@@ -54,6 +57,32 @@ std::string ReadWholeFile(const fs::path& path) {
 void WriteWholeFile(const fs::path& path, const std::string& content) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << content;
+}
+
+const char* NoFileKindName(NoFileKind kind) {
+    switch (kind) {
+    case NamedPipeNoFile: return "named pipe";
+    case DeviceLinkNoFile: return "link to a device";
+    case FolderNoFile: return "folder";
+    case TooLargeNoFile: return "too large";
+    case NoFileKinds: break;
+    }
+    return "";
+}
+
+void MakeNoFile(NoFileKind kind, const fs::path& path, std::uintmax_t largest) {
+    switch (kind) {
+    case NamedPipeNoFile:
+        if (mkfifo(path.c_str(), 0644) != 0) ADD_FAILURE() << "no named pipe at " << path;
+        break;
+    case DeviceLinkNoFile: fs::create_symlink("/dev/zero", path); break;
+    case FolderNoFile: fs::create_directory(path); break;
+    case TooLargeNoFile:
+        WriteWholeFile(path, "");
+        fs::resize_file(path, largest + 1);
+        break;
+    case NoFileKinds: break;
+    }
 }
 
 void UseOffscreenVideoWithoutDisplay() {

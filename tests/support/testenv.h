@@ -1,5 +1,6 @@
 // Shared helpers of the tests: a private working folder and reading the screen as text.
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -21,6 +22,14 @@ std::string ScreenRowText(int row, int fromColumn = 0, int toColumn = 79);
 // Reads a whole file into a string; empty when it cannot be read.
 std::string ReadWholeFile(const std::filesystem::path& path);
 void WriteWholeFile(const std::filesystem::path& path, const std::string& content);
+
+// What may stand where a reader expects one of the game's files and is none: a
+// named pipe (reading it would wait for a writer for ever), a link to a device
+// that never ends, a folder, and a file one byte larger than the largest the
+// reader takes (sparse: no disk is filled).
+enum NoFileKind { NamedPipeNoFile, DeviceLinkNoFile, FolderNoFile, TooLargeNoFile, NoFileKinds };
+const char* NoFileKindName(NoFileKind kind);
+void MakeNoFile(NoFileKind kind, const std::filesystem::path& path, std::uintmax_t largest);
 
 // Makes sure SDL has a video driver with OpenGL when no X display is set.
 void UseOffscreenVideoWithoutDisplay();
