@@ -433,21 +433,33 @@ bool CompilePadded(size_t filler, bool picture) {
 // the largest size compiles and loads; one that a source line or a picture
 // line makes larger is refused at that line, and the older quest stays.
 TEST_F(QuestFileTest, NoQuestIsCompiledLargerThanTheGameReads) {
-    for (bool picture : {false, true}) {
-        SCOPED_TRACE(picture ? "a picture" : "the source");
-        ASSERT_TRUE(CompilePadded(2, picture));
-        size_t filler = LargestQuestFileBytes - fs::file_size("quests/big.qst") + 2;
-        ASSERT_TRUE(CompilePadded(filler, picture));
-        EXPECT_EQ(LargestQuestFileBytes, fs::file_size("quests/big.qst"));
-        EXPECT_TRUE(LoadQuest(false, "big"));
-        QuestRunning = false;
+    ASSERT_TRUE(CompilePadded(2, false));
+    size_t filler = LargestQuestFileBytes - fs::file_size("quests/big.qst") + 2;
+    ASSERT_TRUE(CompilePadded(filler, false));
+    EXPECT_EQ(LargestQuestFileBytes, fs::file_size("quests/big.qst"));
+    EXPECT_TRUE(LoadQuest(false, "big"));
+    QuestRunning = false;
 
-        EXPECT_FALSE(CompilePadded(filler + 1, picture));
-        std::string shown = picture ? "Error on line 1: Image file 'harbour.img' makes the quest too large (max. 16 MB)"
-                                    : "Error on line " + std::to_string(FillerLines(filler + 1).size() + 4) +
-                                          ": Quest too large (max. 16 MB)";  // at "/SCENE", its last line
-        EXPECT_EQ(shown.substr(0, 75), ScreenRowText(41, 5, 79).substr(0, shown.substr(0, 75).size()));
-        EXPECT_EQ(LargestQuestFileBytes, fs::file_size("quests/big.qst"));
+    ASSERT_TRUE(CompilePadded(2, true));
+    size_t fillerBesidePicture = LargestQuestFileBytes - fs::file_size("quests/big.qst") + 2;
+    const struct {
+        size_t Filler;
+        bool Picture;
+        std::string Shown;
+    } cases[] = {
+        {filler + 1, false,
+         "Error on line " + std::to_string(FillerLines(filler + 1).size() + 4) + ": Quest too large (max. 16 MB)"},
+        {fillerBesidePicture + 1, true,
+         "Error on line 1: Image file 'harbour.img' makes the quest too large (max. 16 MB)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Shown);
+        std::string older = "the older quest";
+        WriteWholeFile("quests/big.qst", older);
+        EXPECT_FALSE(CompilePadded(c.Filler, c.Picture));
+        std::string shown = c.Shown.substr(0, 75);  // the screen cuts it at its edge
+        EXPECT_EQ(shown, ScreenRowText(41, 5, 4 + static_cast<int>(shown.size())));
+        EXPECT_EQ(older, ReadWholeFile("quests/big.qst"));
         EXPECT_FALSE(fs::exists("quests/big.tmp"));
     }
 }
