@@ -121,6 +121,16 @@ TEST(NewGamePlayer, AListThatCannotBeWrittenIsReportedAndThePilotStillStarts) {
     EXPECT_EQ(-120, FactionStanding[5]);
 }
 
+// A new game's pilot on Basin in Loye, about to take off, the generator seeded.
+void NewPilotOnBasin(uint32_t seed) {
+    SeedRandom(seed);
+    StartGameState();
+    InitNewGamePlayer();
+    CurrentSystem = 2;  // Loye
+    CurrentBase = 4;    // Basin
+    OnBase = false;
+}
+
 // Loye is the Vessari's, and no jump link of it leads to a pirate system: its
 // traffic is the Vessari's, the merchants' and the hunters', none of whom a
 // new pilot has crossed. Pirates, the Grathuun and the Kelvites, hostile to
@@ -128,12 +138,7 @@ TEST(NewGamePlayer, AListThatCannotBeWrittenIsReportedAndThePilotStillStarts) {
 TEST(NewGamePlayer, MeetsNobodyHostileOnHisFirstLaunchFromBasin) {
     TestFolder folder;  // the bases' pictures
     for (uint32_t seed = 1; seed <= 20; seed++) {
-        SeedRandom(seed);
-        StartGameState();
-        InitNewGamePlayer();
-        CurrentSystem = 2;  // Loye
-        CurrentBase = 4;    // Basin
-        OnBase = false;
+        NewPilotOnBasin(seed);
         LaunchPlayerShip();
         int ships = 0;
         for (uint16_t i = 1; i < FighterCount; i++) {
@@ -177,14 +182,9 @@ TEST(NewGamePlayer, HisAutopilotAnswersRightAfterTakeOff) {
     };
     for (const Case& c : cases)
         for (uint32_t seed = 1; seed <= 20; seed++) {
-            SeedRandom(seed);
-            StartGameState();
-            InitNewGamePlayer();
-            CurrentSystem = 2;  // Loye
-            CurrentBase = 4;    // Basin
+            NewPilotOnBasin(seed);
             SelectedNavPoint = 7;
             if (c.chartedTo != 0) PlotCourse(2, c.chartedTo, false);
-            OnBase = false;
             LaunchPlayerShip();
             FighterCount = CapitalCount = 1;
             EXPECT_EQ(c.atRest, answer()) << c.destination << ", seed " << seed;
