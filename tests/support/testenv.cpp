@@ -12,7 +12,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The path of the newest TestFolder alive in the process that runs the case.
+// The path of the newest TestFolder alive in the process that runs the case,
+// empty when none is. The variable stays set once made: the threads of SDL and
+// of the graphics driver may read the environment, and a variable added anew
+// moves the list they read.
 constexpr const char* SharedFolderVariable = "QV_TEST_FOLDER";
 
 // GoogleTest starts a "threadsafe" death test's process with this flag set.
@@ -23,14 +26,14 @@ bool InDeathTestProcess() { return !GTEST_FLAG_GET(internal_run_death_test).empt
 TestFolder::TestFolder(bool linkAssets) {
     Previous = fs::current_path();
     const char* shared = std::getenv(SharedFolderVariable);
-    if (InDeathTestProcess() && shared) {
+    if (InDeathTestProcess() && shared && *shared) {
         Path = shared;
         Borrowed = true;
         fs::current_path(Path);
         ForgetListFiles();
         return;
     }
-    if (shared) PreviousShared = shared;
+    PreviousShared = shared ? shared : "";
     std::string pattern = (fs::temp_directory_path() / "qvtest-XXXXXX").string();
     char* made = mkdtemp(pattern.data());
     Path = made ? fs::path(made) : fs::temp_directory_path() / "qvtest-fallback";
@@ -58,10 +61,7 @@ TestFolder::~TestFolder() {
     fs::current_path(Previous, ec);
     if (!Borrowed) {
         fs::remove_all(Path, ec);
-        if (PreviousShared)
-            setenv(SharedFolderVariable, PreviousShared->c_str(), 1);
-        else
-            unsetenv(SharedFolderVariable);
+        setenv(SharedFolderVariable, PreviousShared.c_str(), 1);
     }
     ForgetListFiles();
 }

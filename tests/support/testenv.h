@@ -1,7 +1,6 @@
 // Shared helpers of the tests: a private working folder and reading the screen as text.
 #pragma once
 #include <filesystem>
-#include <optional>
 #include <string>
 
 // Makes a fresh empty folder, links the game's data folders (graphics, data,
@@ -15,8 +14,8 @@
 struct TestFolder {
     std::filesystem::path Previous;
     std::filesystem::path Path;
-    std::optional<std::string> PreviousShared;  // the environment's folder before this one
-    bool Borrowed = false;                      // the first process's folder, in a death test's process
+    std::string PreviousShared;  // the environment's folder before this one, empty for none
+    bool Borrowed = false;       // the first process's folder, in a death test's process
     explicit TestFolder(bool linkAssets = true);
     ~TestFolder();
     TestFolder(const TestFolder&) = delete;
