@@ -7,6 +7,7 @@
 
 #include "platform/input.h"
 #include "platform/runstate.h"
+#include "platform/startup.h"
 #include "platform/video.h"
 #include "testenv.h"
 
@@ -236,8 +237,12 @@ TEST_F(Input, WindowEventsSetTheFlagsAndHidingPausesAGame) {
 }
 
 TEST_F(Input, CloseButtonEndsTheProgramOutsideAGame) {
+    // The program ends in a process of its own, started afresh: a fork would copy
+    // SDL's timer thread out of this one, and with it a lock that the copy's exit
+    // could wait on for ever.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     TestFolder folder(false);  // the quit saves the options
-    GTEST_FLAG_SET(death_test_style, "fast");
+    AskBeforeQuit = false;     // no game open
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     SDL_PushEvent(&quit);

@@ -258,7 +258,10 @@ TEST_F(QuitQuestion, EscAnswersNoEvenWithYesChosen) {
 
 // Answering Yes, or closing with no game open, ends the program at once with status 0.
 TEST(QuitProgram, EndsWithStatusZeroAndTheOptionsSaved) {
-    GTEST_FLAG_SET(death_test_style, "fast");  // the child works in this test's folder
+    // Each quit ends a process of its own, started afresh, that works in this case's
+    // folder: a fork would copy whatever threads an earlier case left running.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    int optionLines[2] = {};
     for (bool asked : {true, false}) {
         TestFolder folder;
         EXPECT_EXIT(
@@ -270,8 +273,12 @@ TEST(QuitProgram, EndsWithStatusZeroAndTheOptionsSaved) {
                 for (;;) PollInput();
             },
             ::testing::ExitedWithCode(0), "");
-        EXPECT_EQ(15, LineCount(ReadWholeFile("options.txt"))) << asked;
+        optionLines[asked] = LineCount(ReadWholeFile("options.txt"));
     }
+    // Checked once both have quit: the process of the second quit passes the
+    // first one's lines on its way, before its own quit has written anything.
+    EXPECT_EQ(15, optionLines[true]) << "asked";
+    EXPECT_EQ(15, optionLines[false]) << "not asked";
 }
 
 }  // namespace

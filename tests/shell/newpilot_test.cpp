@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "dialogue/messageline.h"
 #include "platform/random.h"
 #include "platform/runstate.h"
 #include "platform/scrambler.h"
@@ -11,9 +12,11 @@
 #include "world/ships.h"
 #include "testenv.h"
 #include "shell/newpilot.h"
+#include "space/flightprocedures.h"
 #include "space/flightstate.h"
 #include "world/credits.h"
 #include "world/playerstate.h"
+#include "world/routing.h"
 #include "world/starmap.h"
 
 namespace fs = std::filesystem;
@@ -118,6 +121,16 @@ TEST(NewGamePlayer, AListThatCannotBeWrittenIsReportedAndThePilotStillStarts) {
     EXPECT_EQ(-120, FactionStanding[5]);
 }
 
+// A new game's pilot on Basin in Loye, about to take off, the generator seeded.
+void NewPilotOnBasin(uint32_t seed) {
+    SeedRandom(seed);
+    StartGameState();
+    InitNewGamePlayer();
+    CurrentSystem = 2;  // Loye
+    CurrentBase = 4;    // Basin
+    OnBase = false;
+}
+
 // Loye is the Vessari's, and no jump link of it leads to a pirate system: its
 // traffic is the Vessari's, the merchants' and the hunters', none of whom a
 // new pilot has crossed. Pirates, the Grathuun and the Kelvites, hostile to
@@ -125,12 +138,7 @@ TEST(NewGamePlayer, AListThatCannotBeWrittenIsReportedAndThePilotStillStarts) {
 TEST(NewGamePlayer, MeetsNobodyHostileOnHisFirstLaunchFromBasin) {
     TestFolder folder;  // the bases' pictures
     for (uint32_t seed = 1; seed <= 20; seed++) {
-        SeedRandom(seed);
-        StartGameState();
-        InitNewGamePlayer();
-        CurrentSystem = 2;  // Loye
-        CurrentBase = 4;    // Basin
-        OnBase = false;
+        NewPilotOnBasin(seed);
         LaunchPlayerShip();
         int ships = 0;
         for (uint16_t i = 1; i < FighterCount; i++) {
@@ -148,6 +156,43 @@ TEST(NewGamePlayer, MeetsNobodyHostileOnHisFirstLaunchFromBasin) {
         EXPECT_GT(ships, 5) << "seed " << seed << ": Loye has its traffic";
         EndGameState();
     }
+    GameRunning = false;
+}
+
+// Right after take-off the ship stands still beside Basin's nav point, on any side
+// of it. With a new game's destination, Basin itself, a answers that the
+// destination is in range; with a course charted, for the speed first and, once a
+// speed is set, for the base's nav point close by. The traffic is sent away: a
+// ship launched beside, or one that attacks, would be answered for first.
+TEST(NewGamePlayer, HisAutopilotAnswersRightAfterTakeOff) {
+    TestFolder folder;  // the bases' pictures
+    struct Case {
+        const char* destination;
+        uint8_t chartedTo;  // 0: no course
+        const char* atRest;
+        const char* underWay;
+    } cases[] = {
+        {"Basin, as a new game sets it", 0, "DESTINATION IN RANGE", "DESTINATION IN RANGE"},
+        {"the jump point of a course to Regulus", 15, "SPEED IS SET TO ZERO", "TOO CLOSE TO NAV POINT"},
+    };
+    auto answer = [] {
+        MessageText.clear();
+        CommandAutopilot();
+        return MessageText;
+    };
+    for (const Case& c : cases)
+        for (uint32_t seed = 1; seed <= 20; seed++) {
+            NewPilotOnBasin(seed);
+            SelectedNavPoint = 7;
+            if (c.chartedTo != 0) PlotCourse(2, c.chartedTo, false);
+            LaunchPlayerShip();
+            FighterCount = CapitalCount = 1;
+            EXPECT_EQ(c.atRest, answer()) << c.destination << ", seed " << seed;
+            Fighters[0].SetSpeed = Fighters[0].MaxSpeed;  // Home
+            EXPECT_EQ(c.underWay, answer()) << c.destination << ", seed " << seed;
+            EXPECT_FALSE(AutopilotEngaged);
+            EndGameState();
+        }
     GameRunning = false;
 }
 

@@ -11,8 +11,30 @@
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// The path of the newest TestFolder alive in the process that runs the case,
+// empty when none is. The variable stays set once made: the threads of SDL and
+// of the graphics driver may read the environment, and a variable added anew
+// moves the list they read.
+constexpr const char* SharedFolderVariable = "QV_TEST_FOLDER";
+
+// GoogleTest starts a "threadsafe" death test's process with this flag set.
+bool InDeathTestProcess() { return !GTEST_FLAG_GET(internal_run_death_test).empty(); }
+
+}  // namespace
+
 TestFolder::TestFolder(bool linkAssets) {
     Previous = fs::current_path();
+    const char* shared = std::getenv(SharedFolderVariable);
+    if (InDeathTestProcess() && shared && *shared) {
+        Path = shared;
+        Borrowed = true;
+        fs::current_path(Path);
+        ForgetListFiles();
+        return;
+    }
+    PreviousShared = shared ? shared : "";
     std::string pattern = (fs::temp_directory_path() / "qvtest-XXXXXX").string();
     char* made = mkdtemp(pattern.data());
     Path = made ? fs::path(made) : fs::temp_directory_path() / "qvtest-fallback";
@@ -30,6 +52,7 @@ TestFolder::TestFolder(bool linkAssets) {
         }
     }
     fs::current_path(Path);
+    setenv(SharedFolderVariable, Path.c_str(), 1);
     // The lists the game holds came from the previous folder's data/.
     ForgetListFiles();
 }
@@ -37,7 +60,10 @@ TestFolder::TestFolder(bool linkAssets) {
 TestFolder::~TestFolder() {
     std::error_code ec;
     fs::current_path(Previous, ec);
-    fs::remove_all(Path, ec);
+    if (!Borrowed) {
+        fs::remove_all(Path, ec);
+        setenv(SharedFolderVariable, PreviousShared.c_str(), 1);
+    }
     ForgetListFiles();
 }
 

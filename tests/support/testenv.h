@@ -7,9 +7,16 @@
 // Makes a fresh empty folder, links the game's data folders (graphics, data,
 // sounds, music, quests) into it and makes it the working directory; the
 // destructor returns to the previous folder and removes it.
+// A death test in the "threadsafe" style runs its case again from the start in a
+// new process of the test program. There a TestFolder makes nothing: it works in
+// the folder the first process made (whose path each folder leaves in the
+// environment while it lives), so the new process finds what the case set up,
+// writes where the first process looks, and leaves the removal to it.
 struct TestFolder {
     std::filesystem::path Previous;
     std::filesystem::path Path;
+    std::string PreviousShared;  // the environment's folder before this one, empty for none
+    bool Borrowed = false;       // the first process's folder, in a death test's process
     explicit TestFolder(bool linkAssets = true);
     ~TestFolder();
     TestFolder(const TestFolder&) = delete;
