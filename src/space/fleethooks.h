@@ -16,8 +16,9 @@ struct FleetHookRecord {
     // The autopilot takes over the scene of `system`: the fleets take their live
     // ships' places and damage back, their combat values measured anew.
     void (*SceneFolding)(uint8_t system) = nullptr;
-    // The player leaves `system` through hyperspace: as SceneFolding, and the
-    // fleets still jumping in or out arrive and leave at once.
+    // The player leaves `system` through hyperspace: as SceneFolding; then the
+    // fleets still jumping in arrive at once, and those whose ships were jumping
+    // away have their leaving and arrival told.
     void (*SceneLeft)(uint8_t system) = nullptr;
     // The steps of the space frame: every frame (the jump-in flashes), every slow
     // block (the fleets jumping in), every world tick of it (the fleets' speeds).
