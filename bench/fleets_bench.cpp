@@ -12,6 +12,7 @@
 #include "platform/random.h"
 #include "platform/runstate.h"
 #include "space/proximitygrid.h"
+#include "world/fleetmarkers.h"
 #include "world/fleetrecords.h"
 #include "world/credits.h"
 #include "world/playerstate.h"

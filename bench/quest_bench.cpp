@@ -106,7 +106,7 @@ uint16_t BenchDistance(uint8_t) { return 40; }
 void BM_SlowFlightFrameEvents(benchmark::State& state) {
     QuestHookRecord saved = QuestHooks;
     QuestHooks.NavPointDistance = BenchDistance;
-    QuestHooks.EventOffered = nullptr;
+    QuestEventTraceHook = nullptr;
     ClearSceneTables();
     ClearQuestTables();
     for (int t = 1; t <= QuestTriggerSlots; t++) {

@@ -12,7 +12,6 @@
 #include "fuzzsupport.h"
 #include "handheld/savefile.h"
 #include "loops/savedgamestate.h"
-#include "loops/worldstep.h"
 #include "platform/folders.h"
 #include "platform/random.h"
 #include "trade/market.h"
@@ -28,7 +27,6 @@ void PrepareGame() {
     std::string sample = ReadFuzzFile(DataFolder + "quests/ghunt.qst");
     Require(!sample.empty());
     for (const char* name : {"ghunt", "KNOWN"}) WriteFuzzFile(folder + "quests/" + name + ".qst", sample);
-    InstallLoopHooks();
     MarketBuildPause = [](int16_t) {};
     SeedRandom(2671);
     BuildCommodityMarket(true);

@@ -7,6 +7,7 @@
 #include "fleets/fleetships.h"
 #include "fleets/war.h"
 #include "platform/random.h"
+#include "world/fleetmarkers.h"
 #include "world/fleetrecords.h"
 #include "world/geometry.h"
 #include "world/shipnames.h"

@@ -6,10 +6,11 @@
 #include "fleets/fleetships.h"
 #include "fleets/fleetsinspace.h"
 #include "fleets/livefleetships.h"
-#include "fleets/spacehooks.h"
 #include "fleets/war.h"
 #include "platform/random.h"
 #include "platform/runstate.h"
+#include "space/flightstate.h"
+#include "space/hits.h"
 #include "world/fleetrecords.h"
 #include "world/shipclasses.h"
 #include "world/ships.h"
@@ -37,11 +38,9 @@ uint16_t BattleStrength(uint16_t fleet, uint8_t rounds) {
     return strength;
 }
 
-bool AutopilotFlies() { return FleetSpaceHooks.AutopilotEngaged && FleetSpaceHooks.AutopilotEngaged(); }
-
 bool IsBattleDue(const FleetBattleRecord& battle) {
     if (battle.System == 0 || battle.FleetCount == 0) return false;
-    return battle.System != CurrentSystem || OnBase || AutopilotFlies();
+    return battle.System != CurrentSystem || OnBase || AutopilotEngaged;
 }
 
 // A fleet entry still in the battle: below 65500 and naming a fleet.
@@ -143,14 +142,14 @@ void ApplyBattleHit(uint16_t fleet, uint16_t ship, uint16_t damage) {
     const ShipRecord* stored = StoredFleetShip(fleet, ship);
     if (stored == nullptr || !stored->Exists) return;
     bool isFighter = stored->Class < FirstCapitalClass;
-    bool live = Fleets[fleet].System == CurrentSystem && AutopilotFlies();
+    bool live = Fleets[fleet].System == CurrentSystem && AutopilotEngaged;
     ScratchSlot scratch;
     if (!live) scratch = OpenScratchSlot(fleet, ship, isFighter);
     uint16_t slot = live ? LiveSlotOfFleetShip(fleet, ship, isFighter, true) : scratch.Slot;
     if (slot == NoShip) return;
     uint8_t side = static_cast<uint8_t>(Random(4) + 1);
-    auto hit = isFighter ? FleetSpaceHooks.ApplyHitToFighter : FleetSpaceHooks.ApplyHitToCapital;
-    bool survived = !hit || hit(slot, damage, side, NoShip, true, true, false, live);
+    auto hit = isFighter ? ApplyHitToFighter : ApplyHitToCapital;
+    bool survived = hit(slot, damage, side, NoShip, true, true, false, live);
     if (survived) {
         StoreLiveShipDamage(isFighter, slot);
         uint16_t value = FleetShipCombatValue(fleet, ship, slot);

@@ -5,10 +5,11 @@
 #include "fleets/control.h"
 #include "fleets/fleetorders.h"
 #include "fleets/news.h"
-#include "fleets/spacehooks.h"
 #include "fleets/war.h"
 #include "platform/random.h"
 #include "platform/runstate.h"
+#include "space/flightprocedures.h"
+#include "world/fleetmarkers.h"
 #include "world/fleetrecords.h"
 #include "world/starmap.h"
 #include "world/textlines.h"
@@ -243,7 +244,7 @@ void Destroyed(uint16_t fleet) {
 void LeftPlayersSystem(uint16_t fleet, uint8_t s) {
     bool selected = SelectedFleetMarker < FleetMarkers.size();
     if (selected && FleetMarkers[SelectedFleetMarker].Fleet == fleet) {
-        if (FleetSpaceHooks.SelectedFleetLeft) FleetSpaceHooks.SelectedFleetLeft(s, Fleets[fleet].System);
+        SelectedFleetLeftSystem(s, Fleets[fleet].System);
         SelectedFleetMarker = NoFleet;
         RebuildFleetMarkers();
     } else if (selected) {

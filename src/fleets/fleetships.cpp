@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "fleets/spacehooks.h"
 #include "platform/random.h"
+#include "space/proximitygrid.h"
+#include "space/shipbuilding.h"
+#include "space/spacescene.h"
 #include "world/fleetrecords.h"
 #include "world/geometry.h"
 #include "world/starmap.h"
@@ -27,46 +29,23 @@ uint16_t ClampToWorld(int v) { return static_cast<uint16_t>(std::clamp(v, 1, sta
 
 // The live ship tables are the flight's: it builds, registers and equips the
 // ships in them, and answers what stands where.
-uint16_t AllocLiveSlot(bool isFighter) {
-    auto alloc = isFighter ? FleetSpaceHooks.AllocFighterSlot : FleetSpaceHooks.AllocCapitalSlot;
-    return alloc ? alloc() : NoShip;
-}
+uint16_t AllocLiveSlot(bool isFighter) { return isFighter ? AllocFighterSlot() : AllocCapitalSlot(); }
 
 bool BuildLiveShip(bool isFighter, uint16_t slot, uint8_t shipClass, uint16_t x, uint16_t y) {
-    auto build = isFighter ? FleetSpaceHooks.BuildFighter : FleetSpaceHooks.BuildCapitalShip;
-    return build && build(slot, shipClass, x, y);
-}
-
-void UpgradeLiveShip(bool isFighter, uint16_t slot) {
-    if (FleetSpaceHooks.UpgradeFleetShip) FleetSpaceHooks.UpgradeFleetShip(isFighter, slot);
-}
-
-void DamageLiveShip(bool isFighter, uint16_t slot) {
-    if (FleetSpaceHooks.ApplyFleetShipDamage) FleetSpaceHooks.ApplyFleetShipDamage(isFighter, slot);
-}
-
-void SetLiveFaction(bool isFighter, uint16_t slot, uint8_t faction) {
-    if (FleetSpaceHooks.SetShipFaction) FleetSpaceHooks.SetShipFaction(slot, faction, isFighter);
+    return isFighter ? BuildFighter(slot, shipClass, x, y) : BuildCapitalShip(slot, shipClass, x, y);
 }
 
 // A copy built to be measured takes no part in the scene.
 void TakeOutOfGrid(bool isFighter, uint16_t slot, uint16_t gridX, uint16_t gridY) {
-    if (FleetSpaceHooks.RemoveFromProximityGrid) FleetSpaceHooks.RemoveFromProximityGrid(slot, gridX, gridY, isFighter);
-}
-
-bool IsFighterPlaceFree(int x, int y) {
-    return FleetSpaceHooks.IsWorldCellFree && FleetSpaceHooks.IsWorldCellFree(x, y);
+    RemoveFromProximityGrid(slot, gridX, gridY, isFighter);
 }
 
 bool IsCapitalPlaceFree(int x, int y) {
     if (!IsInsideWorld(x - 2, y - 2) || !IsInsideWorld(x + 2, y + 2)) return false;
-    auto collect = FleetSpaceHooks.CollectShipsAroundCell;
-    auto isFree = FleetSpaceHooks.IsCollectedCellFree;
-    if (!collect || !isFree) return false;
-    collect(static_cast<uint16_t>(x), static_cast<uint16_t>(y));
+    CollectShipsAroundCell(static_cast<uint16_t>(x), static_cast<uint16_t>(y));
     for (int cy = y - 2; cy <= y + 2; cy++)
         for (int cx = x - 2; cx <= x + 2; cx++)
-            if (!isFree(static_cast<uint16_t>(cx), static_cast<uint16_t>(cy))) return false;
+            if (!IsCollectedCellFree(static_cast<uint16_t>(cx), static_cast<uint16_t>(cy))) return false;
     return true;
 }
 
@@ -141,7 +120,7 @@ void SetUpSpawnedShip(Ship& live, uint16_t fleet, uint16_t index, const ShipReco
     }
     live.TargetIsFighter = leader.Found && leader.IsFighter;
     if (!stored.Name.empty()) live.Name = stored.Name.substr(0, LiveNameLength);
-    SetLiveFaction(IsFighterRecord<Ship>, slot, Fleets[fleet].Faction);
+    SetShipFaction(slot, Fleets[fleet].Faction, IsFighterRecord<Ship>);
     if (live.Attitude < MostHostileSpawn) live.Attitude = MostHostileSpawn;
     if (leader.Found && leader.Attitude != 0) live.Attitude = leader.Attitude;
     live.FleetIndex = fleet;
@@ -263,7 +242,7 @@ void FindFleetShipPlace(uint16_t fleet, bool isFighter, uint16_t& x, uint16_t& y
     if (f.Order == FleetStop) return;
     for (int draw = 0; draw < PlaceDrawLimit; draw++) {
         int px = f.X + 15 - Random(30), py = f.Y + 15 - Random(30);
-        bool free = isFighter ? IsFighterPlaceFree(px, py) : IsCapitalPlaceFree(px, py);
+        bool free = isFighter ? IsWorldCellFree(px, py) : IsCapitalPlaceFree(px, py);
         if (free) {
             x = static_cast<uint16_t>(px);
             y = static_cast<uint16_t>(py);
@@ -293,8 +272,8 @@ uint16_t SpawnFleetShip(uint16_t fleet, uint16_t ship, uint16_t x, uint16_t y) {
         SetUpSpawnedShip(Fighters[slot], fleet, ship, stored, leader, slot);
     else
         SetUpSpawnedShip(Capitals[slot], fleet, ship, stored, leader, slot);
-    UpgradeLiveShip(isFighter, slot);
-    DamageLiveShip(isFighter, slot);
+    UpgradeFleetShip(isFighter, slot);
+    ApplyFleetShipDamage(isFighter, slot);
     return slot;
 }
 
@@ -314,8 +293,8 @@ bool MaterialiseFleetShip(uint16_t fleet, uint16_t ship, uint16_t slot, bool app
         live.FleetIndex = fleet;
         live.FleetShipIndex = ship;
     }
-    UpgradeLiveShip(isFighter, slot);
-    if (applyDamage) DamageLiveShip(isFighter, slot);
+    UpgradeFleetShip(isFighter, slot);
+    if (applyDamage) ApplyFleetShipDamage(isFighter, slot);
     return true;
 }
 

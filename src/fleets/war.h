@@ -9,11 +9,6 @@
 // fleets that moved on have their leave and arrival told.
 void SyncFleetsFromSpace(uint8_t system, bool withValues);
 void CompleteFleetJumpsInto(uint8_t system);
-// The fleet markers of the maps (fleets/fleetmarkers.cpp), rebuilt from the
-// fleets (on a base) or from the live ships (in flight); the refresh keeps the
-// selection on the same fleet.
-void RebuildFleetMarkers();
-void RefreshFleetMarkers();
 // One space tick of the jump-in flashes: the ship comes into space at the
 // eleventh frame, the entry is free after the thirteenth.
 void AdvanceJumpInArrivals();

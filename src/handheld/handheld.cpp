@@ -6,10 +6,10 @@
 #include <initializer_list>
 
 #include "fleets/news.h"
-#include "fleets/war.h"
 #include "handheld/gamemenu.h"
 #include "handheld/handheldpages.h"
 #include "handheld/savepages.h"
+#include "platform/hooks.h"
 #include "world/basemusic.h"
 #include "platform/dialogs.h"
 #include "platform/input.h"
@@ -20,6 +20,7 @@
 #include "platform/timing.h"
 #include "platform/video.h"
 #include "world/clock.h"
+#include "world/fleetmarkers.h"
 #include "world/records.h"
 
 HandheldHookRecord HandheldHooks;
@@ -99,7 +100,7 @@ bool PageTurns(uint8_t page) {
 
 void OpenMaps(HandheldStateRecord& s) {
     s.Page = PageSectorMap;
-    if (HandheldHooks.ChooseSectorMap) HandheldHooks.ChooseSectorMap();
+    CALL_HOOK(HandheldHooks.ChooseSectorMap);
 }
 
 void OpenPageWithCount(HandheldStateRecord& s, uint8_t page, uint16_t count) {
@@ -248,15 +249,15 @@ void OpenHandheldState(HandheldStateRecord& s) {
     ClearKeys();
     FilterNewsFeed();
     s.ReferencePrices.Fill(0);
-    if (HandheldHooks.ReadIndexPrices && !HandheldHooks.ReadIndexPrices(s.ReferencePrices)) s.ReferencePrices.Fill(0);
-    if (OnBase && HandheldHooks.EnterLandedSystem) HandheldHooks.EnterLandedSystem();
+    if (!CALL_HOOK(HandheldHooks.ReadIndexPrices, s.ReferencePrices)) s.ReferencePrices.Fill(0);
+    if (OnBase) CALL_HOOK(HandheldHooks.EnterLandedSystem);
     RefreshFleetMarkers();
     uint16_t playerX = 0, playerY = 0;
     uint8_t selected = 0;
-    if (HandheldHooks.ReadFlightPlace) HandheldHooks.ReadFlightPlace(playerX, playerY, selected);
+    CALL_HOOK(HandheldHooks.ReadFlightPlace, playerX, playerY, selected);
     PlaceLandedPlayer(playerX, playerY, selected);
-    if (HandheldHooks.WriteFlightPlace) HandheldHooks.WriteFlightPlace(playerX, playerY, selected);
-    if (HandheldHooks.SetUpMaps) HandheldHooks.SetUpMaps();
+    CALL_HOOK(HandheldHooks.WriteFlightPlace, playerX, playerY, selected);
+    CALL_HOOK(HandheldHooks.SetUpMaps);
     SetMouseBounds(0, 0, 79, 49);
 }
 
@@ -296,14 +297,14 @@ void HandheldFrame(HandheldStateRecord& s) {
     KeyHeld[KeyWheelUp] = KeyHeld[KeyWheelDown] = false;
     if (ActivationHeld()) {
         PressHandheldButton(s, s.Hovered);
-        if (OnMapPage(s.Page) && HandheldHooks.ClickMap) HandheldHooks.ClickMap(s.Page == PageSectorMap);
+        if (OnMapPage(s.Page)) CALL_HOOK(HandheldHooks.ClickMap, s.Page == PageSectorMap);
         if (s.Page == PageSave) ClickSaveSlot(s);
         if (s.Page == PageLoad) ClickLoadSlot(s);
     }
     ReadMouse();
     DrawMouseCursor(1);
     MoveMouseByKeys(true);
-    if (HandheldHooks.DragMap) HandheldHooks.DragMap(s.Page == PageSectorMap);
+    CALL_HOOK(HandheldHooks.DragMap, s.Page == PageSectorMap);
     HandheldKeys(s);
     PresentScreen();
     if (QuitRequested) s.Done = true;

@@ -63,8 +63,9 @@ struct HandheldStateRecord {
 };
 
 // What the handheld reaches of the flight and the market, which open it and so
-// may not be included here: the loops fill it at start-up (InstallLoopHooks); a
-// hook left empty does nothing.
+// may not be included here: the loops fill it at start-up (InstallHandheldHooks,
+// loops/handheldhooks.cpp); an entry nobody filled follows the hook rule of
+// platform/hooks.h.
 struct HandheldHookRecord {
     // While landed: the current system's nav points made as in flight.
     void (*EnterLandedSystem)() = nullptr;

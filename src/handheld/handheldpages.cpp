@@ -9,6 +9,7 @@
 #include "missions/offertexts.h"
 #include "onfoot/cargomanifest.h"
 #include "onfoot/combat.h"
+#include "platform/hooks.h"
 #include "platform/input.h"
 #include "platform/runstate.h"
 #include "platform/screen.h"
@@ -461,12 +462,11 @@ void WorkOutTradeLists(HandheldStateRecord& s, uint8_t base) {
     s.TradeListsWorkedOut++;
     s.TopImports.Fill(0);
     s.TopExports.Fill(0);
-    if (!HandheldHooks.TargetStock || !HandheldHooks.StockRate) return;
-    if (HandheldHooks.TargetStock(base, 1) == 0) return;
+    if (CALL_HOOK(HandheldHooks.TargetStock, base, 1) == 0) return;
     int importScores[TradeListSize + 1] = {}, exportScores[TradeListSize + 1] = {};
     for (uint8_t c = 1; c <= ReferencePriceCount; c++) {
-        int rate = HandheldHooks.StockRate(base, c);
-        int stock = HandheldHooks.TargetStock(base, c) / 100;
+        int rate = CALL_HOOK(HandheldHooks.StockRate, base, c);
+        int stock = CALL_HOOK(HandheldHooks.TargetStock, base, c) / 100;
         int price = static_cast<int>(s.ReferencePrices[c] / 100);
         if (rate <= -5) InsertRanked(s.TopImports, importScores, c, rate - stock - price, true);
         if (rate >= 5) InsertRanked(s.TopExports, exportScores, c, rate + stock + price, false);
@@ -488,7 +488,7 @@ void DrawHandheldPage(HandheldStateRecord& s) {
         case PageTrade: DrawTradePage(s); break;
         case PageSectorMap:
         case PageSystemMap:
-            if (HandheldHooks.DrawMap) HandheldHooks.DrawMap(s.Page == PageSectorMap);
+            CALL_HOOK(HandheldHooks.DrawMap, s.Page == PageSectorMap);
             break;
         case PageKills: DrawKillsPage(s); break;
         case PageSkills: DrawSkillsPage(); break;

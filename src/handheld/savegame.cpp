@@ -9,11 +9,11 @@
 #include <sstream>
 #include <vector>
 
-#include "fleets/war.h"
 #include "handheld/savefile.h"
 #include "handheld/saveslots.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
+#include "platform/hooks.h"
 #include "platform/input.h"
 #include "platform/ioresult.h"
 #include "platform/movie.h"
@@ -24,6 +24,7 @@
 #include "platform/timing.h"
 #include "platform/video.h"
 #include "world/credits.h"
+#include "world/fleetmarkers.h"
 #include "world/gamestate.h"
 #include "world/loophooks.h"
 #include "world/playerstate.h"
@@ -160,7 +161,7 @@ bool LoadGame(uint8_t slot) {
         if (damaged) ShowSaveRefusal(slot, refused);
         return false;
     }
-    if (LoopHooks.ApplySavedGame) LoopHooks.ApplySavedGame(game);
+    CALL_HOOK(LoopHooks.ApplySavedGame, game);
     SaveName = game.Header.SaveName;
     CurrentSaveSlot = slot;
     SavedBannerFrames = 0;
@@ -177,7 +178,7 @@ bool SaveGame(uint8_t slot, bool quick) {
     std::filesystem::create_directories(UserFolder + "saves", ec);
     if (!accepted) return false;
     SavedGameRecord game;
-    if (LoopHooks.CaptureSavedGame) LoopHooks.CaptureSavedGame(game);
+    CALL_HOOK(LoopHooks.CaptureSavedGame, game);
     game.Header.SaveName = name;
     int16_t code = WriteSaveScratch(SavedGameText(game));
     if (code != IoOk) {

@@ -7,6 +7,7 @@
 #include "onfoot/arrival.h"
 #include "onfoot/basemap.h"
 #include "onfoot/population.h"
+#include "platform/hooks.h"
 #include "platform/screen.h"
 #include "platform/stars.h"
 #include "platform/video.h"
@@ -43,12 +44,12 @@ void RebuildUniverseAfterLoad() {
     WriteTextOpaque(12, 25, 15, "Please wait while the game universe is re-initialized...");
     PresentScreen();
     DrawBox(18, 11, 61, 17, 15);
-    if (HandheldHooks.BuildCommodityMarket) HandheldHooks.BuildCommodityMarket(false);
+    CALL_HOOK(HandheldHooks.BuildCommodityMarket, false);
     DrawBox(18, 31, 61, 37, 15);
     // The boards are sized by the standing the pilot brought along, not the
     // four and four of a new game.
     ResetAllMissions();
-    if (HandheldHooks.GenerateWingmenForHire) HandheldHooks.GenerateWingmenForHire(CurrentSystem);
+    CALL_HOOK(HandheldHooks.GenerateWingmenForHire, CurrentSystem);
     CreateFleetsOfAddedBases();
     Characters.resize(1);
     CharacterCount = 1;

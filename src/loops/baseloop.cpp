@@ -56,6 +56,7 @@
 #include "world/bases.h"
 #include "world/characters.h"
 #include "world/credits.h"
+#include "world/fleetmarkers.h"
 #include "world/gamestate.h"
 #include "world/missionrecords.h"
 #include "world/onfootobjects.h"

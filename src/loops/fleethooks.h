@@ -1,5 +1,4 @@
-// What the fleets reach of the flight and the space simulation, through
-// FleetSpaceHooks (fleets/spacehooks.h).
+// Hands the flight what it tells the fleets (FleetHooks, space/fleethooks.h).
 #pragma once
 
 void InstallFleetHooks();

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-#include "fleets/war.h"
 #include "onfoot/behaviour.h"
 #include "onfoot/combatmode.h"
 #include "onfoot/onfootview.h"
@@ -25,6 +24,7 @@
 #include "platform/timing.h"
 #include "world/basemusic.h"
 #include "world/credits.h"
+#include "world/fleetmarkers.h"
 #include "world/spaceobjects.h"
 #include "space/asteroidfields.h"
 #include "space/cockpit.h"

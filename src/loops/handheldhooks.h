@@ -1,4 +1,5 @@
-// What the handheld reaches of the flight and the market through HandheldHooks.
+// Hands the handheld what it reaches of the flight and the market (HandheldHooks,
+// handheld/handheld.h).
 #pragma once
 
 void InstallHandheldHooks();

@@ -8,6 +8,7 @@
 #include "onfoot/questcharacterspawn.h"
 #include "platform/random.h"
 #include "platform/runstate.h"
+#include "quests/questengine.h"
 #include "quests/questhooks.h"
 #include "space/flightstate.h"
 #include "space/navdistances.h"
@@ -77,4 +78,6 @@ void InstallQuestHooks() {
     QuestHooks.SpawnQuestCharacter = SpawnQuestCharacter;
     QuestHooks.LeavePlayerShip = LeavePlayerShip;
     QuestHooks.QuestMissionListPosition = QuestMissionPosition;
+    // New people of the game are named apart from the running quest's characters.
+    FullNameTakenByQuest = QuestCharacterBearsName;
 }

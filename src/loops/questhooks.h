@@ -1,5 +1,7 @@
-// What the quest engine reaches of the flight and the walking world, through
-// QuestHooks (quests/questhooks.h).
+// Hands the quest engine what it reaches of the flight and the walking world
+// (QuestHooks, quests/questhooks.h), and the names of the people the game makes
+// the running quest's characters to keep clear of (FullNameTakenByQuest,
+// world/namekeys.h).
 #pragma once
 #include <cstdint>
 

@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "casino/casinoship.h"
-#include "fleets/war.h"
 #include "handheld/savefile.h"
 #include "handheld/savegame.h"
 #include "loops/baseloop.h"
@@ -28,6 +27,7 @@
 #include "world/clock.h"
 #include "world/characters.h"
 #include "world/credits.h"
+#include "world/fleetmarkers.h"
 #include "world/fleetrecords.h"
 #include "world/gamestate.h"
 #include "world/items.h"

@@ -1,23 +1,18 @@
 #include "loops/walkscreens.h"
 
-#include "casino/casinogames.h"
 #include "dialogue/messageline.h"
 #include "handheld/gamemenu.h"
 #include "handheld/handheld.h"
+#include "platform/hooks.h"
 #include "world/gamestate.h"
-#include "onfoot/interaction.h"
 #include "onfoot/inventoryscreen.h"
 #include "onfoot/lookmode.h"
 #include "onfoot/sight.h"
-#include "onfoot/sleep.h"
-#include "onfoot/takeoff.h"
 #include "platform/dialogs.h"
 #include "platform/input.h"
 #include "platform/movie.h"
 #include "quests/questclock.h"
 #include "quests/questscreen.h"
-#include "space/flightscreens.h"
-#include "trade/baseterminal.h"
 #include "onfoot/walkkeys.h"
 
 namespace {
@@ -32,7 +27,7 @@ bool TakeCommand(WalkCommand command) {
 // The dot and status line a screen leaves behind it when it closes over the view.
 void MarkPlayer(const WalkScreenHooksRecord& hooks) {
     PlayerDot();
-    hooks.StatusLine();
+    CALL_HOOK(hooks.StatusLine);
 }
 
 }  // namespace
@@ -50,13 +45,13 @@ void ActOnWalkScreenCommands(const WalkScreenHooksRecord& hooks) {
     if (TakeCommand(WalkCmdCombatMode)) CombatMode = true;
     if (WalkCommands[WalkCmdGameMenu]) {
         MarkPlayer(hooks);
-        if (ShowGameMenu(1)) hooks.GameMenuQuit();
+        if (ShowGameMenu(1)) CALL_HOOK(hooks.GameMenuQuit);
         WalkCommands[WalkCmdGameMenu] = false;
     }
     OptionsAndQuitKeys();
     if (TakeCommand(WalkCmdHandheld)) {
         OpenHandheld();
-        hooks.HandheldClosed();
+        CALL_HOOK(hooks.HandheldClosed);
         WalkCommandDelay[WalkCmdHandheld] = 0;
     }
     if (TakeCommand(WalkCmdPartyList)) {
@@ -81,11 +76,4 @@ void CountDownQuestDone() {
     if (QuestDoneCountdown == 0) return;
     QuestDoneCountdown--;
     if (QuestDoneCountdown == 1) FinishQuest();
-}
-
-void InstallInteractionHooks() {
-    InteractionHooks = {
-        RunInventoryScreen, RunBaseTerminal, RunCargoScreen, TakeShipControls, StepShipToBase, SleepFor,
-        PlayRoulette,       PlayBlackjack,   PlaySlotMachine, PlayVideoPoker,
-    };
 }

@@ -5,31 +5,13 @@
 #include "dialogue/wingmen.h"
 #include "fleets/news.h"
 #include "fleets/war.h"
-#include "handheld/gamemenu.h"
-#include "handheld/handheld.h"
-#include "loops/fleethooks.h"
-#include "loops/handheldhooks.h"
-#include "loops/questhooks.h"
-#include "loops/walkscreens.h"
-#include "loops/savedgamestate.h"
 #include "missions/missionboards.h"
 #include "missions/lifecycle.h"
-#include "missions/missionoffers.h"
-#include "missions/missionresult.h"
-#include "missions/missionships.h"
-#include "missions/offertexts.h"
 #include "onfoot/bloodtrails.h"
 #include "onfoot/combat.h"
-#include "onfoot/missioncharacters.h"
 #include "onfoot/sleep.h"
 #include "onfoot/ticks.h"
 #include "quests/questengine.h"
-#include "space/cargoscreen.h"
-#include "space/spaceframe.h"
-#include "space/spaceview.h"
-#include "trade/baseterminal.h"
-#include "trade/guildscreens.h"
-#include "trade/guildterminal.h"
 #include "trade/market.h"
 #include "world/clock.h"
 #include "world/questrecords.h"
@@ -136,13 +118,6 @@ void SleepSubStep() {
     RaiseHourlyCounters();
 }
 
-// The boards, the market and the missions catch up once, after waking.
-void CatchUpAfterSleep() {
-    if (BoardRefreshPending > 0) RefreshGuildBoards();
-    if (MarketHoursPending > 0) CatchUpMarket();
-    ExpireMissions();
-}
-
 // Combat mode's tick: the player's body first, then what was thrown, then the
 // clock's moments.
 void CombatSubStep() {
@@ -161,11 +136,6 @@ void CombatSubStep() {
     SecondSteps(true);
     SystemControlStep();
     RaiseHourlyCounters();
-}
-
-// A mission's result box goes over the space view as it stands.
-void RepaintShownSpaceView() {
-    if (SpaceViewActive) RepaintSpaceView();
 }
 
 }  // namespace
@@ -202,25 +172,4 @@ void WorldSubStep(WorldStepKind kind) {
     // A notice box would stop the racing clock: the notices wait for normal flight.
     SecondSteps(kind != AutopilotStep);
     RaiseHourlyCounters();
-}
-
-void InstallLoopHooks() {
-    LoopHooks.WorldSubStep = WorldSubStep;
-    LoopHooks.CaptureSavedGame = CaptureSavedGame;
-    LoopHooks.ApplySavedGame = ApplySavedGame;
-    LoopHooks.OpenHandheld = OpenHandheld;
-    LoopHooks.ShowGameMenu = ShowGameMenu;
-    LoopHooks.ConfirmQuitGame = ConfirmQuitGame;
-    LoopHooks.OptionsAndQuitKeys = OptionsAndQuitKeys;
-    LoopHooks.CatchUpOnWaking = CatchUpAfterSleep;
-    TerminalRefreshGuildBoards = RefreshGuildBoards;
-    GuildAcceptMissionOffer = AcceptMissionOffer;
-    OfferMarkPassenger = MarkPassengerCharacter;
-    GuildDrawMissionOffer = DrawMissionOffer;
-    ResultRepaintSpaceView = RepaintShownSpaceView;
-    DeliveryRebuildWalkingMap = RebuildWalkingMap;
-    InstallHandheldHooks();
-    InstallFleetHooks();
-    InstallQuestHooks();
-    InstallInteractionHooks();
 }

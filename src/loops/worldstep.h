@@ -6,7 +6,3 @@
 #include "world/loophooks.h"
 
 void WorldSubStep(WorldStepKind kind);
-
-// Hands the subsystems the world sub-step, and the exchange's guild terminals
-// the boards' refresh: the game does it at start-up.
-void InstallLoopHooks();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/hooks.h"
 #include "platform/random.h"
 #include "world/missionrecords.h"
 #include "missions/freeslots.h"
@@ -61,7 +62,7 @@ bool AcceptMissionOffer(uint8_t table, int offer) {
     if (mission.Kind == PassengerJobKind) {
         const std::string& passenger = mission.GiverIsClient ? mission.Name1 : mission.Name2;
         AddPassenger(passenger, slot);
-        if (OfferMarkPassenger) OfferMarkPassenger(passenger, slot);
+        CALL_HOOK(OfferMarkPassenger, passenger, slot);
     }
     ClearMissionSlot(table, static_cast<uint8_t>(offer));
     if (table == MerchantOfferTable && IsAmbushedTransport(mission.Kind))

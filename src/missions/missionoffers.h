@@ -11,6 +11,7 @@ bool AcceptMissionOffer(uint8_t table, int offer);
 
 // A passenger job taken while its passenger stands in the place marks him among
 // the people on foot (MarkPassengerCharacter). The missions do not reach the
-// walking world themselves: the game hands the marking in at start-up
-// (InstallLoopHooks); nothing is marked while it is empty.
+// walking world themselves: the loops hand the marking in at start-up
+// (InstallMissionHooks, loops/missionhooks.cpp); empty, it follows the hook rule
+// of platform/hooks.h.
 extern void (*OfferMarkPassenger)(const std::string& nameKey, uint8_t slot);

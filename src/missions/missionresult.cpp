@@ -1,5 +1,6 @@
 #include "missions/missionresult.h"
 
+#include "platform/hooks.h"
 #include "world/basemusic.h"
 #include "platform/input.h"
 #include "platform/movie.h"
@@ -34,7 +35,7 @@ void PlayResultMusic(bool completed) {
 
 void ShowMissionResult(const std::string& title, const std::string& status) {
     StopAfterburnerSound();
-    if (!OnBase && !PlayerOnFoot && ResultRepaintSpaceView) ResultRepaintSpaceView();
+    if (!OnBase && !PlayerOnFoot) CALL_HOOK(ResultRepaintSpaceView);
     int length = static_cast<int>(title.size() + status.size()) + 13;
     int x = (80 - length) / 2;
     DrawBox(x, BoxTop, x + length - 1, BoxBottom, 15);

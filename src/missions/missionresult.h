@@ -10,5 +10,6 @@
 void ShowMissionResult(const std::string& title, const std::string& status);
 
 // Redraws the space view as it stands when it is on show; the flight owns the
-// view, so the game hands it in at start-up (empty: nothing is redrawn).
+// view, so the loops hand it in at start-up (InstallMissionHooks,
+// loops/missionhooks.cpp); empty, it follows the hook rule of platform/hooks.h.
 extern void (*ResultRepaintSpaceView)();

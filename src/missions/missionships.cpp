@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "missions/lifecycle.h"
+#include "platform/hooks.h"
 #include "world/credits.h"
 #include "world/gamestate.h"
 #include "world/missionrecords.h"
@@ -60,7 +61,7 @@ void DeliverToShip(uint8_t mission, MissionShipRef ship, uint8_t commodity, bool
     CompleteMission(mission);
     MarkContacted(ship);
     RemoveCargo(commodity, static_cast<uint16_t>(std::min<int32_t>(std::max<int32_t>(m.Amounts[2], 0), 65535)));
-    if (rebuild && PlayerOnFoot && DeliveryRebuildWalkingMap) DeliveryRebuildWalkingMap();
+    if (rebuild && PlayerOnFoot) CALL_HOOK(DeliveryRebuildWalkingMap);
 }
 
 std::string Missing(uint8_t commodity) {

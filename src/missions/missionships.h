@@ -17,7 +17,8 @@ bool IsEscortedMissionShip(uint8_t kind, uint16_t slot);
 std::string HandOverMissionCargo(uint8_t kind, uint16_t slot);
 // Rebuilds the walking map of the player's ship (and the ship docked to it)
 // when cargo handed over on foot leaves the hold. The flight draws that map,
-// so the game hands it in at start-up (empty: the map stays as it is).
+// so the loops hand it in at start-up (InstallMissionHooks,
+// loops/missionhooks.cpp); empty, it follows the hook rule of platform/hooks.h.
 extern void (*DeliveryRebuildWalkingMap)();
 
 // Mission 1..15 is in use and has neither failed nor expired.

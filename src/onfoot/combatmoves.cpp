@@ -12,6 +12,7 @@
 #include "onfoot/walkkeys.h"
 #include "onfoot/walkstep.h"
 #include "platform/dialogs.h"
+#include "platform/hooks.h"
 #include "platform/input.h"
 #include "platform/movie.h"
 #include "platform/random.h"
@@ -127,7 +128,7 @@ void ActOnCell(int x, int y) {
     }
     if (IsHullWall(cell) && PlayerOnFoot && OnBase && AskLeaveShip()) {
         FightLeftAboard = AnyAttackerOfPlayer();
-        InteractionHooks.ShipToBase(static_cast<uint8_t>(x), static_cast<uint8_t>(y));
+        CALL_HOOK(InteractionHooks.ShipToBase, static_cast<uint8_t>(x), static_cast<uint8_t>(y));
     }
 }
 

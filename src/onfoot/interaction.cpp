@@ -24,6 +24,7 @@
 #include "onfoot/takeoff.h"
 #include "onfoot/walkstep.h"
 #include "platform/dialogs.h"
+#include "platform/hooks.h"
 #include "platform/input.h"
 #include "platform/movie.h"
 #include "platform/random.h"
@@ -148,14 +149,14 @@ void BumpCharacter(uint8_t k) {
     if (PlayerBlind()) return;
     CharacterRecord& c = Characters[k];
     if (c.Stunned >= 91) {
-        InteractionHooks.Inventory(k, 1, 0);
+        CALL_HOOK(InteractionHooks.Inventory, k, 1, 0);
         return;
     }
     if (c.Stance == CaptiveStance) {
         CaptiveChoice choice = AskTalkOrManage();
         // A captive out of his senses answers nothing, but may still be managed.
         if (choice == CaptiveChoiceTalk && c.Unconscious < 51) TalkToCharacter(k, false);
-        if (choice == CaptiveChoiceManage) InteractionHooks.Inventory(k, 1, 0);
+        if (choice == CaptiveChoiceManage) CALL_HOOK(InteractionHooks.Inventory, k, 1, 0);
         return;
     }
     if (c.Unconscious >= 51) return;
@@ -164,8 +165,8 @@ void BumpCharacter(uint8_t k) {
 
 void BumpCasinoTable(int y) {
     if (!CasinoCondition() || !CasinoNamed()) return;
-    if ((y == 39 || y == 45) && Ask(PromptRoulette)) InteractionHooks.Roulette();
-    if ((y == 49 || y == 53 || y == 57) && Ask(PromptBlackjack)) InteractionHooks.Blackjack();
+    if ((y == 39 || y == 45) && Ask(PromptRoulette)) CALL_HOOK(InteractionHooks.Roulette);
+    if ((y == 49 || y == 53 || y == 57) && Ask(PromptBlackjack)) CALL_HOOK(InteractionHooks.Blackjack);
 }
 
 // The role served at a counter of the base map's kind; base 30's shops and base
@@ -205,7 +206,7 @@ void BumpCounter(int x, int y) {
             if (i != NoCharacter) TalkToCharacter(i, true);
         } else if (cell.Colour == 15 && OnBase && Ask(PromptLeaveShip)) {
             ClearWalkSteps();
-            InteractionHooks.ShipToBase(static_cast<uint8_t>(x), static_cast<uint8_t>(y));
+            CALL_HOOK(InteractionHooks.ShipToBase, static_cast<uint8_t>(x), static_cast<uint8_t>(y));
         }
         return;
     }
@@ -231,7 +232,7 @@ void SitAtControls(int x, int y) {
     int ox, oy;
     OwnShipOrigin(ox, oy);
     PilotAtFirstConsole = x == PilotConsoleX + ox && y == PilotConsoleY + oy;
-    InteractionHooks.Controls();
+    CALL_HOOK(InteractionHooks.Controls);
     LeaveTheWalk();
 }
 
@@ -242,7 +243,7 @@ void SitAtTurret(int x, int y) {
     PlayerSeat = 4;
     for (int t = 2; t <= 3; t++)
         if (x == TurretConsoleX[t] + ox && y == TurretConsoleY[t] + oy) PlayerSeat = static_cast<uint8_t>(t);
-    InteractionHooks.Controls();
+    CALL_HOOK(InteractionHooks.Controls);
     FightLeftAboard = false;
 }
 
@@ -250,8 +251,8 @@ void BumpConsole(int x, int y) {
     char kind = WalkingMap[x][y].Kind;
     if (CasinoCondition() && kind == 'E') {
         if (!CasinoNamed()) return;
-        if (x == 10 && Ask(PromptSlots)) InteractionHooks.Slots();
-        if (x == 38 && Ask(PromptVideoPoker)) InteractionHooks.VideoPoker();
+        if (x == 10 && Ask(PromptSlots)) CALL_HOOK(InteractionHooks.Slots);
+        if (x == 38 && Ask(PromptVideoPoker)) CALL_HOOK(InteractionHooks.VideoPoker);
         return;
     }
     if (PlayerOnFoot && kind == 'B' && OnOwnShip(x)) {
@@ -259,7 +260,7 @@ void BumpConsole(int x, int y) {
     } else if (PlayerOnFoot && !OnBase && kind != 'C' && kind != 'D' && OnOwnShip(x)) {
         SitAtTurret(x, y);
     } else if (PlayerOnFoot && kind == 'D' && OnOwnShip(x)) {
-        if (Ask(PromptLocker)) InteractionHooks.Inventory(0, 3, 1);
+        if (Ask(PromptLocker)) CALL_HOOK(InteractionHooks.Inventory, 0, 3, 1);
     } else if ((PlayerOnFoot && kind == 'C') || !PlayerOnFoot) {
         if (Ask(PromptTerminal)) OpenConsole(static_cast<uint8_t>(x), static_cast<uint8_t>(y));
     }
@@ -410,7 +411,7 @@ void InteractWithCell(int x, int y) {
         BumpConsole(x, y);
     else if (IsRentedBed(x, y)) {
         uint8_t choice = AskSleepTime();
-        if (choice > 0) InteractionHooks.Sleep(choice);
+        if (choice > 0) CALL_HOOK(InteractionHooks.Sleep, choice);
     } else if (cell.Colour == 2 && cell.Glyph != '*' && !PlayerBlind()) {
         uint8_t type = ShipTypeOfPicture(x, y);
         if (type > 0) AskAboutNewShip(type);
@@ -480,15 +481,15 @@ bool IsClerkAtCounter(uint8_t k, uint8_t x, uint8_t y) {
 void OpenConsole(uint8_t x, uint8_t y) {
     if (!IsOnWalkingMap(x, y)) return;
     switch (WalkingMap[x][y].Kind) {
-        case 'B': InteractionHooks.Terminal(1); break;
+        case 'B': CALL_HOOK(InteractionHooks.Terminal, 1); break;
         case 'C':
-            if (PlayerOnFoot) InteractionHooks.Cargo();
-            else InteractionHooks.Terminal(2);
+            if (PlayerOnFoot) CALL_HOOK(InteractionHooks.Cargo);
+            else CALL_HOOK(InteractionHooks.Terminal, 2);
             break;
-        case 'E': InteractionHooks.Terminal(3); break;
-        case 'F': InteractionHooks.Terminal(4); break;
-        case 'H': InteractionHooks.Terminal(5); break;
-        case 'J': InteractionHooks.Terminal(6); break;
+        case 'E': CALL_HOOK(InteractionHooks.Terminal, 3); break;
+        case 'F': CALL_HOOK(InteractionHooks.Terminal, 4); break;
+        case 'H': CALL_HOOK(InteractionHooks.Terminal, 5); break;
+        case 'J': CALL_HOOK(InteractionHooks.Terminal, 6); break;
         default: break;
     }
 }

@@ -4,19 +4,20 @@
 
 // The screens and seats a bump leads to, apart from the conversations. Most of
 // them belong to other subsystems (the terminals, the hold, the casino's tables),
-// so the game fills the record at start-up (InstallLoopHooks); tests put
-// recorders in their place.
+// so the loops fill the record at start-up (InstallInteractionHooks,
+// loops/interactionhooks.cpp); tests put recorders in their place. An entry
+// nobody filled follows the hook rule of platform/hooks.h.
 struct InteractionHookRecord {
-    void (*Inventory)(uint8_t character, uint8_t mode, uint8_t other);
-    void (*Terminal)(uint8_t kind);
-    void (*Cargo)();
-    void (*Controls)();
-    void (*ShipToBase)(uint8_t x, uint8_t y);
-    void (*Sleep)(uint8_t choice);
-    void (*Roulette)();
-    void (*Blackjack)();
-    void (*Slots)();
-    void (*VideoPoker)();
+    void (*Inventory)(uint8_t character, uint8_t mode, uint8_t other) = nullptr;
+    void (*Terminal)(uint8_t kind) = nullptr;
+    void (*Cargo)() = nullptr;
+    void (*Controls)() = nullptr;
+    void (*ShipToBase)(uint8_t x, uint8_t y) = nullptr;
+    void (*Sleep)(uint8_t choice) = nullptr;
+    void (*Roulette)() = nullptr;
+    void (*Blackjack)() = nullptr;
+    void (*Slots)() = nullptr;
+    void (*VideoPoker)() = nullptr;
 };
 extern InteractionHookRecord InteractionHooks;
 

@@ -265,7 +265,7 @@ bool ItemKeyPressed(bool keypadEnter) {
 }
 
 void ChooseMusicOfPlace() {
-    if (PlatformHooks.ChooseMusicOfPlace) PlatformHooks.ChooseMusicOfPlace();
+    CALL_HOOK(PlatformHooks.ChooseMusicOfPlace);
 }
 
 void StepCursorBlink(uint8_t& counter, bool& visible) {

@@ -242,12 +242,12 @@ uint8_t OptionItemAt() {
 }
 
 void RunOptionsScreen() {
-    if (PlatformHooks.BeforeStarScreen) PlatformHooks.BeforeStarScreen();
+    CALL_HOOK(PlatformHooks.BeforeStarScreen);
     OptionsScreenRecord s{WindowWidth, WindowHeight, false, false, false, false};
     ProbeMusicFiles();
     ClearKeys();
     SetMouseBounds(0, 0, 79, 49);
     while (!s.Closing) OptionsScreenFrame(s);
     ClearKeys();
-    if (PlatformHooks.AfterStarScreen) PlatformHooks.AfterStarScreen();
+    CALL_HOOK(PlatformHooks.AfterStarScreen);
 }

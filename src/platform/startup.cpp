@@ -55,7 +55,7 @@ void ReleasePlatform() {
 // The log may lie in a folder the player never opens: he hears it where he started the game.
 void TellStartUpFailure(const std::string& reason) {
     std::fprintf(stderr, "%s\n", reason.c_str());
-    if (StartUpFailureBox) StartUpFailureBox(reason);
+    StartUpFailureBox(reason);
 }
 
 bool StartUpFails(const std::string& logLine) {

@@ -12,8 +12,9 @@ bool StartUp();
 
 // A start-up that fails for want of a file the player can put right (the font map)
 // tells him why, not only the log: the reason goes to standard error and, through
-// this hook, into a message box of the desktop where one can be shown. The game
-// sets it to ShowStartUpFailureBox; without a display the box fails harmlessly.
+// this seam, into a message box of the desktop where one can be shown. It starts
+// as ShowStartUpFailureBox (without a display the box fails harmlessly); the test
+// programs swap in a routine that shows none. Never empty (see platform/hooks.h).
 extern void (*StartUpFailureBox)(const std::string& reason);
 void ShowStartUpFailureBox(const std::string& reason);
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/hooks.h"
 #include "quests/questhooks.h"
 #include "quests/questtables.h"
 #include "world/credits.h"
@@ -36,7 +37,7 @@ LevelRecord FactionLevel(int n) {
 // 100 times the distance, as the conditions give it.
 LevelRecord DistanceLevel(int n) {
     if (n < 1 || n > MaxNavPoints) return {};
-    uint16_t cells = QuestHooks.NavPointDistance ? QuestHooks.NavPointDistance(static_cast<uint8_t>(n)) : 0;
+    uint16_t cells = CALL_HOOK(QuestHooks.NavPointDistance, static_cast<uint8_t>(n));
     return {true, 100.0 * cells};
 }
 
@@ -100,7 +101,7 @@ bool CrossingMatches(const QuestTriggerEventRecord& c, const QuestEventRecord& e
 }
 
 bool AreaMatches(const QuestTriggerEventRecord& c) {
-    char area = QuestHooks.PlayerArea ? QuestHooks.PlayerArea() : 'A';
+    char area = CALL_HOOK(QuestHooks.PlayerArea);
     return (c.Number == 0 || c.Number == CurrentBase) && !c.Name.empty() && c.Name == std::string(1, area);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/hooks.h"
 #include "platform/log.h"
 #include "platform/questpicture.h"
 #include "platform/runstate.h"
@@ -19,6 +20,7 @@ std::string CurrentQuestName;
 QuestEventRecord LastQuestEvent;
 uint32_t QuestEventsOffered = 0;
 QuestHookRecord QuestHooks;
+void (*QuestEventTraceHook)(const QuestEventRecord& event) = nullptr;
 
 namespace {
 
@@ -36,7 +38,7 @@ std::string JumpTargetName(const QuestEventRecord& e) {
 // The flight screens read the lookup's answers for the chosen destination; a
 // jump's matching and several results looked other systems up.
 void RestoreDestinationAnswers() {
-    uint8_t selected = QuestHooks.SelectedNavPoint ? QuestHooks.SelectedNavPoint() : 0;
+    uint8_t selected = CALL_HOOK(QuestHooks.SelectedNavPoint);
     uint8_t jumpTarget = JumpTargetOf(CurrentSystem, selected);
     if (jumpTarget != 0) LookUpUniverse(jumpTarget, 1);
     else LookUpUniverse(CurrentSystem, selected);
@@ -63,7 +65,7 @@ bool Dispatch(const QuestEventRecord& e) {
     SkipQuestPictures = false;
     LastQuestEvent = e;
     QuestEventsOffered++;
-    if (QuestHooks.EventOffered) QuestHooks.EventOffered(e);
+    if (QuestEventTraceHook) QuestEventTraceHook(e);
     EventDepth++;
     bool stop = OfferToTriggers(e);
     EventDepth--;

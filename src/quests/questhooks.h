@@ -1,7 +1,8 @@
 // What the quest engine reaches of the subsystems that raise its events. They
 // include the quests to raise them, so the engine calls back through this
-// record, which the loops fill at start-up (InstallLoopHooks); a hook left empty
-// answers as an empty game would: nothing done, distance 0, area 'A'.
+// record, which the loops fill at start-up (InstallQuestHooks,
+// loops/questhooks.cpp); an entry nobody filled follows the hook rule of
+// platform/hooks.h.
 #pragma once
 #include <cstdint>
 
@@ -23,8 +24,9 @@ struct QuestHookRecord {
     bool (*LeavePlayerShip)(uint16_t character) = nullptr;
     // The place of quest mission 1..5 in the list the player reads.
     uint8_t (*QuestMissionListPosition)(uint8_t mission) = nullptr;
-    // Tests hear every event offered to the triggers, nested ones included, in
-    // the order they are offered; the game leaves it empty.
-    void (*EventOffered)(const QuestEventRecord& event) = nullptr;
 };
 extern QuestHookRecord QuestHooks;
+
+// Tests hear every event offered to the triggers through this tap, nested ones
+// included, in the order they are offered; the game leaves it empty.
+extern void (*QuestEventTraceHook)(const QuestEventRecord& event);

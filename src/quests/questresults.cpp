@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "platform/hooks.h"
 #include "platform/questpicture.h"
 #include "quests/questclock.h"
 #include "quests/questengine.h"
@@ -140,8 +141,7 @@ int MissionNamed(const std::string& name) {
 void QueueMissionNotice(uint8_t code, int mission) {
     for (MissionResultRecord& slot : MissionResultQueue)
         if (slot.Code == 0) {
-            uint8_t position = QuestHooks.QuestMissionListPosition
-                                   ? QuestHooks.QuestMissionListPosition(static_cast<uint8_t>(mission)) : 0;
+            uint8_t position = CALL_HOOK(QuestHooks.QuestMissionListPosition, static_cast<uint8_t>(mission));
             slot = {code, position};
             return;
         }
@@ -220,9 +220,9 @@ QuestResultEnd VariableResult(const QuestTriggerResultRecord& r) {
 
 void CreateShip(const QuestTriggerResultRecord& r) {
     // Template 0 marks the ships a scene places by themselves.
-    if (r.Value <= 0 || !QuestHooks.SpawnQuestShip) return;
+    if (r.Value <= 0) return;
     for (int i = 1; i <= QuestShipSlots; i++)
-        if (QuestShips[i].Template == r.Value) return QuestHooks.SpawnQuestShip(0, static_cast<uint8_t>(i), true);
+        if (QuestShips[i].Template == r.Value) return CALL_HOOK(QuestHooks.SpawnQuestShip, 0, static_cast<uint8_t>(i), true);
 }
 
 void RemoveMission(const QuestTriggerResultRecord& r) {
@@ -255,8 +255,7 @@ void RemoveNavPointMark(const QuestTriggerResultRecord& r) {
 
 void CreateCharacter(const QuestTriggerResultRecord& r) {
     // Template 0 marks the characters a scene places by themselves.
-    if (r.Value >= 1 && r.Value <= 255 && QuestHooks.SpawnQuestCharacter)
-        QuestHooks.SpawnQuestCharacter(static_cast<uint8_t>(r.Value));
+    if (r.Value >= 1 && r.Value <= 255) CALL_HOOK(QuestHooks.SpawnQuestCharacter, static_cast<uint8_t>(r.Value));
 }
 
 int LastCharacter() { return std::min<int>(CharacterCount, static_cast<int>(Characters.size())) - 1; }
@@ -287,8 +286,8 @@ void GiveOrder(int c, const std::string& order) {
         AddPassenger(CharacterNameKey(static_cast<uint16_t>(c)), person.MissionSlot);
     } else if (order == "BOARDDOCKEDSHIP") {
         person.State = BoardDockedShipState;
-    } else if (order == "LEAVEPLAYERSHIP" && QuestHooks.LeavePlayerShip) {
-        QuestHooks.LeavePlayerShip(static_cast<uint16_t>(c));
+    } else if (order == "LEAVEPLAYERSHIP") {
+        CALL_HOOK(QuestHooks.LeavePlayerShip, static_cast<uint16_t>(c));
     }
     // A new order drops the walk the character was on.
     ReleasePath(Characters[c].PathSlot);

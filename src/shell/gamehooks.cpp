@@ -1,13 +1,11 @@
 #include "shell/gamehooks.h"
 
-#include "loops/worldstep.h"
+#include "loops/hooks.h"
 #include "world/basemusic.h"
 #include "platform/hooks.h"
 #include "platform/music.h"
 #include "platform/runstate.h"
-#include "quests/questengine.h"
 #include "world/gamestate.h"
-#include "world/namekeys.h"
 #include "world/stars.h"
 
 namespace {
@@ -40,7 +38,5 @@ void InstallGameHooks() {
     PlatformHooks.ChooseMusicOfPlace = ChooseMusicOfPlaceInGame;
     PlatformHooks.BeforeStarScreen = ScatterScreenStars;
     PlatformHooks.AfterStarScreen = ScatterShipStars;
-    InstallLoopHooks();
-    // New people of the game are named apart from the running quest's characters.
-    FullNameTakenByQuest = QuestCharacterBearsName;
+    InstallHooks();
 }

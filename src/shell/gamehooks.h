@@ -1,6 +1,6 @@
 // What the shell hands the platform so that its screens can ask the running game,
-// and the subsystems so that they can run the world sub-step of the loops.
+// and every hook of the subsystems (through the loops' InstallHooks).
 #pragma once
 
-// Fills PlatformHooks with the game's answers, and LoopHooks.
+// Fills PlatformHooks with the game's answers, and every other hook.
 void InstallGameHooks();

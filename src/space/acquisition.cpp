@@ -1,7 +1,8 @@
 #include "space/acquisition.h"
 
-#include "fleets/fleetevents.h"
+#include "platform/hooks.h"
 #include "platform/random.h"
+#include "space/fleethooks.h"
 #include "space/flightstate.h"
 #include "space/proximitygrid.h"
 #include "space/relations.h"
@@ -226,7 +227,7 @@ void CallEscorts(const Ship& s, uint16_t slot, bool isFighter, uint16_t target, 
 template <typename Ship>
 void Attack(Ship& s, uint16_t slot, bool isFighter, uint16_t target, bool targetIsFighter) {
     uint16_t targetFleet = targetIsFighter ? Fighters[target].FleetIndex : Capitals[target].FleetIndex;
-    if (s.FleetIndex < NoShip && targetFleet < NoShip) ReportFleetEvent(s.FleetIndex, targetFleet, FleetBattleEvent);
+    if (s.FleetIndex < NoShip && targetFleet < NoShip) CALL_HOOK(FleetHooks.ShipAttacksFleet, s.FleetIndex, targetFleet);
     if (OrderCode(s.Order) == FreeFlightOrder) {
         s.Order = AttackOrder;
         s.Target = target;

@@ -3,8 +3,8 @@
 #include <SDL.h>
 
 #include "dialogue/messageline.h"
-#include "fleets/war.h"
 #include "platform/dialogs.h"
+#include "platform/hooks.h"
 #include "platform/input.h"
 #include "platform/movie.h"
 #include "platform/music.h"
@@ -12,10 +12,12 @@
 #include "platform/runstate.h"
 #include "platform/screen.h"
 #include "platform/timing.h"
+#include "space/fleethooks.h"
 #include "space/flightstate.h"
 #include "space/navmap.h"
 #include "space/spaceframe.h"
 #include "space/spacescene.h"
+#include "world/fleetmarkers.h"
 #include "world/loophooks.h"
 #include "world/shiporders.h"
 #include "world/ships.h"
@@ -78,7 +80,7 @@ uint8_t AutopilotWait(uint8_t speed) {
 
 void SetUpAutopilot() {
     TraceSpaceStep("SetUpAutopilot");
-    SyncFleetsFromSpace(CurrentSystem, true);
+    CALL_HOOK(FleetHooks.SceneFolding, CurrentSystem);
     DestinationFleetDestroyed = false;
     DestinationFleetLeft = false;
     if (PatrolShip != 0 && PatrolShip < FighterCount && PatrolShip < FighterSlots)

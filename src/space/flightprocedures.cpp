@@ -14,6 +14,8 @@
 #include "space/sequences.h"
 #include "space/spaceframe.h"
 #include "space/spacescene.h"
+#include "world/fleetmarkers.h"
+#include "world/fleetrecords.h"
 #include "world/gamestate.h"
 #include "world/geometry.h"
 #include "world/playerstate.h"
@@ -133,6 +135,16 @@ void SelectedFleetLeftSystem(uint8_t system, uint8_t to) {
     }
     SelectedNavPoint = jump;
     FleetIsNavTarget = false;
+}
+
+void SelectedFleetDestroyed() {
+    if (FleetIsNavTarget) {
+        DestinationFleetDestroyed = true;
+        if (!AutopilotEngaged && !PlayerOnFoot && !OnBase) ShowFlightNotice("DESTINATION FLEET HAS BEEN DESTROYED");
+    }
+    SelectedFleetMarker = NoShip;
+    FleetIsNavTarget = false;
+    RebuildFleetMarkers();
 }
 
 void StartPlayerJump(uint16_t jumpX, uint16_t jumpY) {

@@ -1,6 +1,6 @@
 // The longer flight commands: the jump, the capital ship's gun groups, the
 // autopilot with its refusals, and target cycling; and a destination fleet's
-// leaving, which turns the flight to the jump point it took.
+// leaving, which turns the flight to the jump point it took, or its end.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -11,6 +11,10 @@ void ShowFlightNotice(const std::string& text);
 // for `to`. When it was the destination, the flight heads for the jump point it
 // took (none when it names no other system), and in normal flight says so.
 void SelectedFleetLeftSystem(uint8_t system, uint8_t to);
+// The fleet of the selected fleet marker is destroyed: when it was the
+// destination, the autopilot's trip to it ends, with a word to the player when
+// he flies by hand; the selection goes and the markers are rebuilt.
+void SelectedFleetDestroyed();
 // j at the pilot's seat: the refusals, the stranded-jump question, or the jump.
 void CommandJump();
 // Starts the player's jump from the jump point at (x, y): the ship is stopped

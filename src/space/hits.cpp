@@ -5,11 +5,13 @@
 
 #include "dialogue/shipreactions.h"
 #include "dialogue/standings.h"
+#include "platform/hooks.h"
 #include "platform/music.h"
 #include "platform/options.h"
 #include "platform/random.h"
 #include "platform/sound.h"
 #include "quests/questengine.h"
+#include "space/fleethooks.h"
 #include "space/flightcommands.h"
 #include "space/flightstate.h"
 #include "space/relations.h"
@@ -170,7 +172,7 @@ void Destroy(Ship& s, const Blow& b) {
     if (b.Attacker > 0 && InTable(b.Attacker, b.AttackerIsFighter) && b.GunHit && b.Live && !AutopilotEngaged)
         SayKillTaunt(b.Attacker, b.Ship, b.AttackerIsFighter, b.IsFighter, IsStray(b));
     s.ExplosionStage = 1;
-    if (s.FleetIndex < NoShip) RemoveShipFromFleet(s.FleetIndex, s.FleetShipIndex, b.IsFighter, b.Ship, b.Live);
+    if (s.FleetIndex < NoShip) CALL_HOOK(FleetHooks.ShipLost, s.FleetIndex, s.FleetShipIndex, b.IsFighter, b.Ship, b.Live);
 }
 
 // The player's wingman, told to attack the ship hit, turns on a hostile

@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include "casino/casinoship.h"
-#include "fleets/war.h"
 #include "handheld/gamemenu.h"
 #include "missions/missionprogress.h"
 #include "platform/dialogs.h"
@@ -25,6 +24,7 @@
 #include "space/systementry.h"
 #include "world/bases.h"
 #include "world/clock.h"
+#include "world/fleetmarkers.h"
 #include "world/fleetrecords.h"
 #include "world/missionrecords.h"
 #include "world/playerstate.h"

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "fleets/fleetsinspace.h"
+#include "platform/hooks.h"
+#include "space/fleethooks.h"
 #include "space/navpointships.h"
 #include "platform/random.h"
 #include "quests/questengine.h"
@@ -233,7 +234,7 @@ void SpawnNavPointTraffic(uint8_t system, uint8_t b) {
 void PopulateNavPoints(uint8_t system) {
     SpawnCasinoShip();
     SpawnSystemQuestShips(system);
-    PlaceFleetsInSpace(system);
+    CALL_HOOK(FleetHooks.SceneFilling, system);
     uint8_t arrival = ArrivalNavPoint();
     for (uint8_t i = 1; i <= NavPointCount && i <= MaxNavPoints; i++)
         for (uint8_t j = 0; j <= 7; j++) NavPoints[i].EncounterChance[j] = EncounterChanceOf(system, i, j);

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "fleets/fleetorders.h"
+#include "platform/hooks.h"
+#include "space/fleethooks.h"
 #include "space/spacescene.h"
 #include "world/fleetrecords.h"
 #include "world/geometry.h"
@@ -139,7 +140,7 @@ void MeasureFleetAttack(Ship& s, OrderGeometry& g) {
                                  : IsFirstShipOfFleet(Capitals[chosen], fleet));
     if (!fine) {
         if (!FindFirstShipOfFleet(fleet, chosen, chosenIsFighter)) {
-            SetFleetOrder(s.FleetIndex, FleetFree, 0, 0, true);
+            CALL_HOOK(FleetHooks.TargetFleetGone, s.FleetIndex);
             return;  // no ship to steer at
         }
         s.TacticalTarget = chosen;

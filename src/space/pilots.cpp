@@ -4,11 +4,12 @@
 // after its nose. Fighters and capital ships share the design; where they
 // differ the capital ship is steadier (no spin, weave or hard burn).
 
-#include "fleets/fleetorders.h"
+#include "platform/hooks.h"
 #include "platform/random.h"
 #include "quests/questengine.h"
 #include "space/computerships.h"
 #include "space/convoys.h"
+#include "space/fleethooks.h"
 #include "space/flightstate.h"
 #include "space/pilotorders.h"
 #include "space/proximitygrid.h"
@@ -347,7 +348,7 @@ void ReachWaypoint(Ship& s, uint16_t slot, Decision& d) {
     }
     s.Order = FreeFlightOrder;
     if (IsFleetShip(s.FleetIndex)) {
-        SetFleetOrder(s.FleetIndex, FleetFree, 1, 0, true);
+        CALL_HOOK(FleetHooks.WaypointReached, s.FleetIndex);
         return;
     }
     ReleaseEscorts(!IsCapitalRecord<Ship>, slot);

@@ -4,10 +4,10 @@
 
 #include "dialogue/messageline.h"
 #include "dialogue/wingmen.h"
-#include "fleets/war.h"
 #include "missions/fixeroffers.h"
 #include "missions/lifecycle.h"
 #include "onfoot/place.h"
+#include "platform/hooks.h"
 #include "platform/input.h"
 #include "platform/music.h"
 #include "platform/random.h"
@@ -15,6 +15,7 @@
 #include "platform/sound.h"
 #include "quests/questengine.h"
 #include "space/asteroidfields.h"
+#include "space/fleethooks.h"
 #include "space/flightcommands.h"
 #include "space/flightstate.h"
 #include "space/navdistances.h"
@@ -29,6 +30,7 @@
 #include "space/steering.h"
 #include "space/systementry.h"
 #include "world/bases.h"
+#include "world/fleetmarkers.h"
 #include "world/fleetrecords.h"
 #include "world/gamestate.h"
 #include "world/geometry.h"
@@ -168,8 +170,7 @@ uint8_t JumpPointTo(uint8_t system) {
 void LeaveSystem(uint8_t jumpPoint) {
     SettleMissionsOfPilotsLeftBehind();
     RememberNavPointShips(jumpPoint);
-    SyncFleetsFromSpace(CurrentSystem, true);
-    CompleteFleetJumpsInto(CurrentSystem);
+    CALL_HOOK(FleetHooks.SceneLeft, CurrentSystem);
     ResetSpaceObjects();
     FleetIsNavTarget = false;
     KeepOnlyOwnShipEntities();

@@ -2,12 +2,12 @@
 
 #include "dialogue/messageline.h"
 #include "dialogue/shipreactions.h"
-#include "fleets/fleetorders.h"
-#include "fleets/fleetevents.h"
 #include "missions/missionships.h"
+#include "platform/hooks.h"
 #include "platform/random.h"
 #include "quests/questengine.h"
 #include "space/convoys.h"
+#include "space/fleethooks.h"
 #include "space/flightstate.h"
 #include "space/specialships.h"
 #include "space/proximitygrid.h"
@@ -192,7 +192,7 @@ void RunJumpOut(Ship& s, uint16_t slot) {
     LeaveScene(s, slot);
     bool fleetJump = IsJumpOutOrder(OrderCode(s.Order)) || IsJumpOutOrder(OrderCode(s.TacticalOrder));
     if (s.FleetIndex < NoShip && fleetJump)
-        PassOnFleetJump(IsFighterRecord<Ship>, slot);
+        CALL_HOOK(FleetHooks.ShipJumpedOut, IsFighterRecord<Ship>, slot);
     else
         ReleaseFollowers(IsFighterRecord<Ship>, slot);
     TellQuestOrderDone(s.Name);
@@ -264,97 +264,7 @@ void RunSequences(Ship& s, uint16_t slot) {
     if (s.Active && s.Transferring) RunTransfer(s, slot);
 }
 
-// ---- A fleet leaving through a jump point ----
-
-// Where a fleet arrives: the nav point of the destination that leads back,
-// else the last one; false when the destination has no nav point.
-bool ArrivalPoint(uint8_t destination, uint16_t& x, uint16_t& y) {
-    LookUpUniverse(destination, 1);
-    uint8_t count = UniverseNavCount;
-    if (count == 0) return false;
-    for (uint8_t n = 1; n <= count; n++) {
-        LookUpUniverse(destination, n);
-        x = UniverseNavX;
-        y = UniverseNavY;
-        if (UniverseJumpTarget == CurrentSystem) break;
-    }
-    return true;
-}
-
-// The leader has jumped: the fleet record moves to the destination and takes
-// up its standing order there. False when the jump point leads nowhere.
-bool MoveFleet(FleetRecord& f, uint16_t fleet, uint16_t shipIndex, uint8_t jumpPoint) {
-    uint8_t destination = JumpTargetOf(CurrentSystem, jumpPoint);
-    uint16_t x = 0, y = 0;
-    if (destination == 0 || !ArrivalPoint(destination, x, y)) return false;
-    f.System = destination;
-    f.X = x;
-    f.Y = y;
-    if (shipIndex < f.Ships.size()) {
-        f.Ships[shipIndex].Order = FreeFlightOrder;
-        f.Ships[shipIndex].OrderTarget = 1;
-    }
-    SetFleetOrder(fleet, f.Order, f.OrderTarget, f.OrderBase, f.System == CurrentSystem);
-    return true;
-}
-
-uint16_t NextFormationShip(const FleetRecord& f, uint16_t after) {
-    for (uint32_t k = after + 1u; k < f.ShipCount && k < f.Ships.size(); k++) {
-        const ShipRecord& r = f.Ships[k];
-        if (r.Exists && IsWideFormationOrder(r.Order)) return static_cast<uint16_t>(k);
-    }
-    return NoShip;
-}
-
-// The live ship of the fleet's stored ship, told to jump through the same point.
-template <typename Ship, int Slots>
-bool SendThroughJumpPoint(IndexedArray<Ship, 0, Slots>& table, uint16_t count, uint16_t fleet, uint16_t ship,
-                          uint8_t jumpPoint) {
-    for (uint16_t i = 1; i < count && i <= Slots; i++) {
-        Ship& s = table[i];
-        if (!s.Active || s.FleetIndex != fleet || s.FleetShipIndex != ship) continue;
-        s.TacticalOrder = JumpOutOrder;
-        s.TacticalTarget = jumpPoint;
-        return true;
-    }
-    return false;
-}
-
-template <typename Ship>
-void PassOn(const Ship& s, bool isFighter, uint16_t slot) {
-    uint16_t fleet = s.FleetIndex;
-    if (fleet >= FleetCount || fleet >= Fleets.size()) {
-        ReleaseFollowers(isFighter, slot);
-        return;
-    }
-    FleetRecord& f = Fleets[fleet];
-    bool leads = !IsFormationOrder(OrderCode(s.Order));
-    uint16_t point = leads ? s.Target : s.TacticalTarget;
-    uint8_t jumpPoint = point <= NavPointCount ? static_cast<uint8_t>(point) : 0;
-    // A jump point that leads nowhere takes the fleet nowhere: it stays, and
-    // the ships that followed this one stay where they are.
-    if (JumpTargetOf(CurrentSystem, jumpPoint) == 0 || (leads && !MoveFleet(f, fleet, s.FleetShipIndex, jumpPoint))) {
-        ReleaseFollowers(isFighter, slot);
-        return;
-    }
-    uint16_t next = NextFormationShip(f, s.FleetShipIndex);
-    f.Present = false;
-    if (next != NoShip) {
-        bool fighterClass = f.Ships[next].Class < 201;
-        bool sent = fighterClass ? SendThroughJumpPoint(Fighters, FighterCount, fleet, next, jumpPoint)
-                                 : SendThroughJumpPoint(Capitals, CapitalCount, fleet, next, jumpPoint);
-        if (sent) return;
-    }
-    ReportFleetEvent(fleet, CurrentSystem, FleetLeavesEvent);
-    ReportFleetEvent(fleet, 0, FleetEntersEvent);
-}
-
 }  // namespace
-
-void PassOnFleetJump(bool isFighter, uint16_t slot) {
-    if (isFighter && Fighters.Holds(slot)) PassOn(Fighters[slot], true, slot);
-    if (!isFighter && Capitals.Holds(slot)) PassOn(Capitals[slot], false, slot);
-}
 
 void RunShipSequences() {
     BringWingman();

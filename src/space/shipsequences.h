@@ -11,7 +11,3 @@ extern uint8_t WingmanArrivalNavPoint;
 
 // Once per space frame, after the view has been drawn, so the flashes show on top.
 void RunShipSequences();
-// A fleet ship has jumped out: its fleet moves to the destination when it led
-// the jump, and the next formation ship of the fleet is sent to the jump point;
-// after the last one the war news hears that the fleet left.
-void PassOnFleetJump(bool isFighter, uint16_t slot);

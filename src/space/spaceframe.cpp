@@ -10,9 +10,10 @@
 #include "dialogue/messageline.h"
 #include "dialogue/questshipradio.h"
 #include "dialogue/wingmen.h"
-#include "fleets/war.h"
 #include "handheld/gamemenu.h"
 #include "missions/missionprogress.h"
+#include "platform/hooks.h"
+#include "space/fleethooks.h"
 #include "space/missionattackers.h"
 #include "onfoot/shipscene.h"
 #include "platform/dialogs.h"
@@ -110,7 +111,7 @@ void WorldTickStep() {
         return;
     }
     TraceSpaceStep("UpdateFleetSpeeds");
-    UpdateFleetSpeeds();
+    CALL_HOOK(FleetHooks.WorldTick);
     SpawnMissionShips();
     WorldTickCounter = 0;
 }
@@ -133,7 +134,7 @@ void SlowBlockInFlight() {
     AgeEjectedPilots();
     SlowTickCounter = 0;
     WarningBlink = !WarningBlink;
-    AdvanceJumpingFleets();
+    CALL_HOOK(FleetHooks.SlowBlock);
     RunPatrolSearch();
     if (WorldTickCounter % 4 == 0) {
         TraceSpaceStep("CheckMissionNavPoints");
@@ -149,7 +150,7 @@ void SlowBlockUnderAutopilot() {
     UpdateNavPointDistances(true);
     AgeCargoContainers();
     AgeEjectedPilots();
-    AdvanceJumpingFleets();
+    CALL_HOOK(FleetHooks.SlowBlock);
     if (WorldTickCounter % 4 == 0) {
         TraceSpaceStep("AcquireTargets");
         AcquireTargets();
@@ -476,7 +477,7 @@ void SpaceFrame() {
     Steering();
     Pilots();
     if (!onFoot && !AutopilotEngaged) StartOrStopAfterburnerSound();
-    AdvanceJumpInArrivals();
+    CALL_HOOK(FleetHooks.Frame);
     if (AutopilotEngaged) {
         RunShipSequences();
     } else {

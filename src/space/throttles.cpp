@@ -4,10 +4,11 @@
 // begins, a fleet docks at its base, a ship holds on its waypoint.
 #include <algorithm>
 
-#include "fleets/fleetorders.h"
+#include "platform/hooks.h"
 #include "platform/random.h"
 #include "space/computerships.h"
 #include "space/convoys.h"
+#include "space/fleethooks.h"
 #include "space/flightstate.h"
 #include "space/pilotorders.h"
 #include "space/steering.h"
@@ -214,7 +215,7 @@ void DockWithFleet(Ship& s, Wish& w) {
         return;
     }
     if (l < 60 && Random(25) == 0) {
-        HandleFleetArrival(s.FleetIndex);
+        CALL_HOOK(FleetHooks.DockedAtBase, s.FleetIndex);
         s.Order = StopOrder;
         s.Target = 1;
         s.Speed = 0;

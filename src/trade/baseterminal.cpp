@@ -4,6 +4,7 @@
 #include "handheld/gamemenu.h"
 #include "handheld/handheld.h"
 #include "handheld/savegame.h"
+#include "platform/hooks.h"
 #include "world/basemusic.h"
 #include "platform/dialogs.h"
 #include "platform/input.h"
@@ -69,8 +70,7 @@ bool StartVisit(TerminalVisitRecord& v, TerminalKind kind) {
         // A market that cannot be read ends the visit after its error box.
         if (!LoadExchange()) return false;
     }
-    if ((kind == MercenaryGuildTerminal || kind == MerchantGuildTerminal) && TerminalRefreshGuildBoards)
-        TerminalRefreshGuildBoards();
+    if (kind == MercenaryGuildTerminal || kind == MerchantGuildTerminal) CALL_HOOK(TerminalRefreshGuildBoards);
     return true;
 }
 

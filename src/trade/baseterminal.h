@@ -17,6 +17,7 @@ extern void (*TerminalOpenHandheld)();
 extern bool (*TerminalSaveGame)(uint8_t slot, bool quick);
 // A guild terminal opens on boards brought up to date with the half hours they
 // owe. The missions make the offers from the market's prices, so the exchange
-// does not call them itself: the game hands their refresh in at start-up
-// (InstallLoopHooks); nothing happens while it is empty.
+// does not call them itself: the loops hand their refresh in at start-up
+// (InstallTradeHooks, loops/tradehooks.cpp); empty, it follows the hook rule of
+// platform/hooks.h.
 extern void (*TerminalRefreshGuildBoards)();

@@ -1,5 +1,6 @@
 #include "trade/guildscreens.h"
 
+#include "platform/hooks.h"
 #include "platform/screen.h"
 #include "trade/terminalhotspots.h"
 #include "trade/terminalscreen.h"
@@ -121,9 +122,9 @@ uint8_t ListBoard(const Board& board) {
 }
 
 void DrawSelectedOffer(uint8_t table) {
-    if (!GuildDrawMissionOffer || TerminalSelection < 1 || TerminalSelection > TerminalRowCount) return;
+    if (TerminalSelection < 1 || TerminalSelection > TerminalRowCount) return;
     if (!TerminalRows.Holds(TerminalSelection)) return;
-    GuildDrawMissionOffer(table, static_cast<uint8_t>(TerminalRows[TerminalSelection].Code));
+    CALL_HOOK(GuildDrawMissionOffer, table, static_cast<uint8_t>(TerminalRows[TerminalSelection].Code));
 }
 
 // The keypad: eleven keys of solid blocks edged by light shade, each with its

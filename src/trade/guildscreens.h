@@ -8,8 +8,9 @@
 #include "trade/terminalstate.h"
 
 // The guild terminals draw an offer's text through the missions, which the
-// game hands in at start-up (InstallLoopHooks): the trade floor does not call
-// the missions itself. Nothing is drawn while it is empty.
+// loops hand in at start-up (InstallTradeHooks, loops/tradehooks.cpp): the trade
+// floor does not call the missions itself. Empty, it follows the hook rule of
+// platform/hooks.h.
 extern void (*GuildDrawMissionOffer)(uint8_t table, uint8_t index);
 
 // One row of a board's list: "<SYSTEM>: <title> (<deadline>)", wide (the list

@@ -1,5 +1,6 @@
 #include "trade/guildterminal.h"
 
+#include "platform/hooks.h"
 #include "platform/movie.h"
 #include "platform/random.h"
 #include "platform/screen.h"
@@ -69,9 +70,8 @@ void ShowRefusal(TerminalKind kind) {
 
 void Accept(TerminalKind kind) {
     if (TerminalSelection < 1 || TerminalSelection > TerminalRowCount || !TerminalRows.Holds(TerminalSelection)) return;
-    if (!GuildAcceptMissionOffer) return;
     const uint8_t table = kind == MercenaryGuildTerminal ? MercenaryOfferTable : MerchantOfferTable;
-    if (!GuildAcceptMissionOffer(table, TerminalRows[TerminalSelection].Code)) {
+    if (!CALL_HOOK(GuildAcceptMissionOffer, table, TerminalRows[TerminalSelection].Code)) {
         ShowRefusal(kind);
         return;
     }

@@ -17,9 +17,9 @@ struct GuildVisitRecord {
 
 constexpr uint8_t ShowNumberPhase = 1, MercenaryConnectPhase = 2, MerchantConnectPhase = 3;
 
-// Taking an offer belongs to the missions, which the game hands in at
-// start-up (InstallLoopHooks): false when all the player's mission slots are
-// taken. While it is empty nothing is taken.
+// Taking an offer belongs to the missions, which the loops hand in at start-up
+// (InstallTradeHooks, loops/tradehooks.cpp): false when all the player's mission
+// slots are taken. Empty, it follows the hook rule of platform/hooks.h.
 extern bool (*GuildAcceptMissionOffer)(uint8_t table, int offer);
 // The five seconds the refusal stands on the screen; the game waits, tests fake it.
 extern void (*GuildRefusalWait)(int16_t ms);

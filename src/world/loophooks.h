@@ -1,10 +1,13 @@
 // What the subsystems reach of the loops above them. The loops compose the
 // subsystems, so a subsystem that must run the world's sub-step (the space frame,
 // the autopilot, sleep) calls it through this record, as the platform calls the
-// game through PlatformHooks. The game fills it at start-up (InstallLoopHooks); a
-// hook left empty does nothing.
+// game through PlatformHooks. The loops fill it at start-up (InstallLoopHooks,
+// loops/loophooks.cpp); an entry nobody filled follows the hook rule of
+// platform/hooks.h.
 #pragma once
 #include <cstdint>
+
+#include "platform/hooks.h"
 
 struct SavedGameRecord;
 
@@ -38,25 +41,19 @@ struct LoopHookRecord {
 };
 extern LoopHookRecord LoopHooks;
 
-inline void RunWorldSubStep(WorldStepKind kind) {
-    if (LoopHooks.WorldSubStep) LoopHooks.WorldSubStep(kind);
-}
+inline void RunWorldSubStep(WorldStepKind kind) { CALL_HOOK(LoopHooks.WorldSubStep, kind); }
 
-inline void CatchUpOnWaking() {
-    if (LoopHooks.CatchUpOnWaking) LoopHooks.CatchUpOnWaking();
-}
+inline void CatchUpOnWaking() { CALL_HOOK(LoopHooks.CatchUpOnWaking); }
 
-inline void OpenHandheldScreen() {
-    if (LoopHooks.OpenHandheld) LoopHooks.OpenHandheld();
-}
+inline void OpenHandheldScreen() { CALL_HOOK(LoopHooks.OpenHandheld); }
 // True when Quit Game was chosen.
-inline bool ShowGameMenuBox(uint8_t seat) { return LoopHooks.ShowGameMenu && LoopHooks.ShowGameMenu(seat); }
+inline bool ShowGameMenuBox(uint8_t seat) { return CALL_HOOK(LoopHooks.ShowGameMenu, seat); }
 // True when the player confirmed that he quits.
-inline bool ConfirmQuitGameBox() { return LoopHooks.ConfirmQuitGame && LoopHooks.ConfirmQuitGame(); }
+inline bool ConfirmQuitGameBox() { return CALL_HOOK(LoopHooks.ConfirmQuitGame); }
 // Shift+O and Shift+Q as every screen answers them; true when the options screen was shown.
-inline bool AnswerOptionsAndQuitKeys() { return LoopHooks.OptionsAndQuitKeys && LoopHooks.OptionsAndQuitKeys(); }
+inline bool AnswerOptionsAndQuitKeys() { return CALL_HOOK(LoopHooks.OptionsAndQuitKeys); }
 
-// Tests follow the schedule of the frame and of the sub-steps through this hook:
+// Tests follow the schedule of the frame and of the sub-steps through this tap:
 // it hears the name of each scheduled routine (and a value, such as a frame time)
 // just before it runs. The game leaves it empty.
 extern void (*SpaceTraceHook)(const char* step, int value);

@@ -8,6 +8,7 @@
 #include "platform/dialogs.h"
 #include "platform/filehelpers.h"
 #include "platform/folders.h"
+#include "platform/hooks.h"
 #include "platform/ioresult.h"
 #include "platform/random.h"
 #include "world/characters.h"
@@ -145,7 +146,7 @@ void RandomNameKey(std::string& key, uint8_t nationality) {
         read = RandomListName(first, a, male ? MensNameList : WomensNameList) && read;
         if (a == Chinese && b == Chinese) std::swap(first, last);
         bool fits = first.size() + last.size() < FullNameLimit;
-        if (fits && !(FullNameTakenByQuest && FullNameTakenByQuest(first + " " + last))) break;
+        if (fits && !CALL_HOOK(FullNameTakenByQuest, first + " " + last)) break;
         // A missing list gives the same answer every time, and each try would show
         // its error box again.
         if (!read || attempt >= MaxNameAttempts) {

@@ -19,7 +19,8 @@ constexpr uint8_t SurnameList = 1, MensNameList = 2, WomensNameList = 3;
 constexpr size_t FullNameLimit = 30;
 
 // Answers whether a running quest's character bears this full name ("First Last",
-// or the first name alone). The game sets it; while it is unset no name is taken.
+// or the first name alone). The loops hand it in at start-up (InstallQuestHooks,
+// loops/questhooks.cpp); empty, it follows the hook rule of platform/hooks.h.
 extern bool (*FullNameTakenByQuest)(const std::string& fullName);
 
 // A list file as read from data/: line 1 the count N as written, then the

@@ -10,6 +10,7 @@
 #include "fleets/war.h"
 #include "platform/random.h"
 #include "space/flightstate.h"
+#include "world/fleetmarkers.h"
 #include "world/fleetrecords.h"
 #include "world/ships.h"
 #include "world/starmap.h"

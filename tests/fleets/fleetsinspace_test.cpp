@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "fleetfixture.h"
-#include "fleets/fleetmarkers.h"
 #include "fleets/fleetships.h"
 #include "fleets/fleetsinspace.h"
 #include "fleets/war.h"
 #include "platform/random.h"
 #include "platform/runstate.h"
 #include "spacefixture.h"
+#include "world/fleetmarkers.h"
 #include "world/fleetrecords.h"
 #include "world/playerstate.h"
 #include "world/ships.h"

@@ -144,11 +144,12 @@ TEST_F(StartUpAndShutDown, AMissingFontMapTellsThePlayerWhy) {
     fs::copy_file(fs::path(QV_ASSETS_DIR) / "graphics" / "icon.bmp", "graphics/icon.bmp");
     static std::vector<std::string> boxes;
     boxes.clear();
+    auto noBox = StartUpFailureBox;
     StartUpFailureBox = [](const std::string& reason) { boxes.push_back(reason); };
     testing::internal::CaptureStderr();
     EXPECT_FALSE(StartUp());
     std::string errors = testing::internal::GetCapturedStderr();
-    StartUpFailureBox = nullptr;
+    StartUpFailureBox = noBox;
     std::string reason = "Error: Unable to load font map " + FontMapFileName(GlyphWidth) + "!";
     EXPECT_NE(std::string::npos, errors.find(reason + "\n")) << errors;
     EXPECT_EQ(std::vector<std::string>{reason}, boxes);

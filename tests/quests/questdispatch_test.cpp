@@ -47,10 +47,11 @@ struct DispatchTest : ::testing::Test {
         QuestHooks.NavPointDistance = FakeDistance;
         QuestHooks.PlayerArea = FakeArea;
         Heard.clear();
-        QuestHooks.EventOffered = [](const QuestEventRecord& e) { Heard.push_back(e); };
+        QuestEventTraceHook = [](const QuestEventRecord& e) { Heard.push_back(e); };
     }
     void TearDown() override {
         QuestHooks = SavedHooks;
+        QuestEventTraceHook = nullptr;
         QuestRunning = false;
         ClearSceneTables();
         ClearQuestTables();

@@ -40,7 +40,7 @@ struct QuestItemsTest : ::testing::Test {
         ClearQuestTables();
         QuestRunning = true;
         Heard.clear();
-        QuestHooks.EventOffered = [](const QuestEventRecord& e) { Heard.push_back(e); };
+        QuestEventTraceHook = [](const QuestEventRecord& e) { Heard.push_back(e); };
         Characters.assign(3, CharacterRecord{});
         CharacterCount = 3;
         Person(0, "Jon", "Tarr");
@@ -57,6 +57,7 @@ struct QuestItemsTest : ::testing::Test {
     }
     void TearDown() override {
         QuestHooks = SavedHooks;
+        QuestEventTraceHook = nullptr;
         QuestRunning = false;
         ClearSceneTables();
         ClearQuestTables();

@@ -41,7 +41,7 @@ struct ResultsTest : ::testing::Test {
         MissionResultQueue.Fill({});
         Heard.clear();
         Spawned.clear();
-        QuestHooks.EventOffered = [](const QuestEventRecord& e) { Heard.push_back(e); };
+        QuestEventTraceHook = [](const QuestEventRecord& e) { Heard.push_back(e); };
         QuestHooks.SpawnQuestShip = [](uint8_t, uint8_t ship, bool) { Spawned.push_back(ship); };
         QuestHooks.SpawnQuestCharacter = [](uint8_t t) { Spawned.push_back(1000 + t); };
         QuestHooks.QuestMissionListPosition = [](uint8_t m) { return static_cast<uint8_t>(m + 3); };
@@ -50,6 +50,7 @@ struct ResultsTest : ::testing::Test {
     }
     void TearDown() override {
         QuestHooks = SavedHooks;
+        QuestEventTraceHook = nullptr;
         QuestRunning = false;
         ClearSceneTables();
         ClearQuestTables();

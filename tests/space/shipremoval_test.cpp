@@ -8,6 +8,7 @@
 
 #include "casino/casinoship.h"
 #include "dialogue/messageline.h"
+#include "fleets/fleetlosses.h"
 #include "onfoot/onfootworld.h"
 #include "platform/random.h"
 #include "platform/runstate.h"

@@ -21,13 +21,15 @@ std::string ListText(const std::vector<std::string>& entries) {
 }
 
 // A working folder with a data/ folder of the test's own lists.
+// No quest takes a name unless a test says so.
 struct ListFolder : ::testing::Test {
     TestFolder Folder{false};
+    bool (*GameNameCheck)(const std::string&) = FullNameTakenByQuest;
     void SetUp() override {
         std::filesystem::create_directory("data");
-        FullNameTakenByQuest = nullptr;
+        FullNameTakenByQuest = [](const std::string&) { return false; };
     }
-    void TearDown() override { FullNameTakenByQuest = nullptr; }
+    void TearDown() override { FullNameTakenByQuest = GameNameCheck; }
     // The game reads a list once; a list written anew is read again.
     void Write(const std::string& file, const std::string& text) {
         WriteWholeFile("data/" + file, text);

@@ -4,8 +4,10 @@
 
 namespace {
 
+void NoFailureBox(const std::string&) {}
+
 const bool StartUpBoxesOff = [] {
-    StartUpFailureBox = nullptr;
+    StartUpFailureBox = NoFailureBox;
     return true;
 }();
 

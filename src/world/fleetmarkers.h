@@ -12,5 +12,9 @@ uint8_t FleetMarkerRow(uint16_t y);
 // position with slot NoFleet.
 void MakeFleetMarker(uint16_t fleet, uint16_t slot, bool isFighter, uint16_t marker);
 
-// RebuildFleetMarkers and RefreshFleetMarkers (which keeps the selection on the
-// same fleet) are declared with the war's steps (fleets/war.h).
+// The markers of the player's system, rebuilt from the fleets (on a base) or
+// from the live ships (in flight); the refresh keeps the selection on the same
+// fleet. The maps of the flight and of the handheld draw them, and the fleets
+// and the flight redo them as fleets come, go and lose ships.
+void RebuildFleetMarkers();
+void RefreshFleetMarkers();

@@ -1,3 +1,0 @@
-#include "fleets/spacehooks.h"
-
-FleetSpaceHookRecord FleetSpaceHooks;

@@ -1,0 +1,3 @@
+#include "space/fleethooks.h"
+
+FleetHookRecord FleetHooks;
