@@ -20,7 +20,6 @@
 #include "onfoot/population.h"
 #include "platform/folders.h"
 #include "platform/runstate.h"
-#include "platform/scrambler.h"
 #include "platform/video.h"
 #include "space/flightstate.h"
 #include "trade/market.h"

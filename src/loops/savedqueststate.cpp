@@ -10,7 +10,6 @@
 #include "fleets/marketevents.h"
 #include "fleets/news.h"
 #include "platform/dialogs.h"
-#include "platform/filehelpers.h"
 #include "platform/folders.h"
 #include "platform/ioresult.h"
 #include "platform/scrambler.h"
