@@ -15,18 +15,27 @@
 
 namespace {
 
+// The interior maps are read into memory: what was read is kept where the other
+// converters write their plain files.
+int16_t KeptAs(const char* file, int16_t (*read)(int, std::string&), int number) {
+    std::string plain;
+    int16_t code = read(number, plain);
+    WriteFuzzFile(FuzzFolder() + file, plain);
+    return code;
+}
+
 struct ConverterRecord {
     ScrambledFileKind Kind;
     const char* Stored;   // the stored file, under the fuzz folder
-    const char* Scratch;  // the plain scratch file it is read into
-    int16_t (*Unscramble)();  // stored to scratch; null where the game reads into memory only (saves)
-    int16_t (*Scramble)();    // scratch back to stored; null where the game writes no such file
+    const char* Scratch;  // the plain file it is read into
+    int16_t (*Unscramble)();  // stored to plain; null where the game reads into memory only (saves)
+    int16_t (*Scramble)();    // plain back to stored; null where the game writes no such file
 };
 
 const ConverterRecord Converters[] = {
     {MarketFileKind, "quorvanesec.tmp", "temp0001.tmp", UnscrambleMarketFile, ScrambleMarketFile},
-    {BaseLayoutKind, "data/7.bas", "temp0001.tmp", [] { return UnscrambleBaseLayout(7); }, nullptr},
-    {ShipLayoutKind, "data/201.shp", "temp0001.tmp", [] { return UnscrambleShipLayout(201); }, nullptr},
+    {BaseLayoutKind, "data/7.bas", "map read", [] { return KeptAs("map read", UnscrambleBaseLayout, 7); }, nullptr},
+    {ShipLayoutKind, "data/201.shp", "map read", [] { return KeptAs("map read", UnscrambleShipLayout, 201); }, nullptr},
     {SaveFileKind, "saves/3.sav", "temp0002.tmp", nullptr, [] { return ScrambleSaveFile(3); }},
     {DoneListKind, "done.tmp", "temp0003.tmp", UnscrambleDoneList, ScrambleDoneList},
     {QuestFileKind, "quests/q.qst", "temp0003.tmp", [] { return UnscrambleQuestFile("q"); }, nullptr},

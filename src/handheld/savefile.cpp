@@ -218,6 +218,15 @@ bool HeaderSound(const SavedHeaderRecord& h) {
            SystemOfBase(h.Base) == h.System;
 }
 
+// The clock is read by its places, the year from the first four, and the year is
+// written as a plain number: only a year of four digits and its "." read back as
+// they were written. The game's clock starts in 2671 and cannot run to 10000, so
+// a clock of any other year was written by no game.
+bool ClockYearSound(std::string_view clock) {
+    if (clock.size() < 5 || clock[4] != '.' || clock[0] == '0') return false;
+    return std::all_of(clock.begin(), clock.begin() + 4, [](char c) { return c >= '0' && c <= '9'; });
+}
+
 // A field of the clock (first character 1-based, length) as a number.
 int ClockField(std::string_view text, std::size_t first, std::size_t length) {
     if (text.size() < first - 1 + length) return 0;
@@ -284,6 +293,7 @@ bool ParseSavedGame(std::string_view text, SavedGameRecord& game) {
     SaveTextReader reader(text);
     const std::vector<std::string_view>& lines = reader.Lines;
     if (lines.size() < HeaderLineCount + 2 || lines[HeaderLineCount] != Headers[GameVersionSection]) return false;
+    if (!ClockYearSound(lines[6])) return false;
     ReadHeader(lines, game.Header);
     if (!HeaderSound(game.Header)) return false;
     reader.At = HeaderLineCount;

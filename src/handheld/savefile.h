@@ -14,7 +14,8 @@ int SaveSectionOfLine(std::string_view line);
 const std::string& SaveSectionHeader(int section);
 
 // Reads a save's plain text. False when the file is damaged: too short for its
-// header and version line, written by a newer program, a place that is no base,
+// header and version line, written by a newer program, a clock whose year is no
+// number of four digits (1000 to 9999, as the game writes it), a place that is no base,
 // a ship type no pilot owns, a section cut short by a header or by the end, or no
 // "[OTHER STUFF]". Values beyond their fields read 0 and indexes that name nothing
 // read as none, so an accepted record is always in range.

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -152,16 +153,77 @@ bool ReadSavedGame(uint8_t slot, SavedGameRecord& game, bool& damaged) {
     return !damaged;
 }
 
-bool LoadGame(uint8_t slot) {
-    SavedGameRecord game;
+namespace {
+
+// The save of a slot, read and checked whole; a damaged one is refused with its box.
+bool ReadLoadableGame(uint8_t slot, SavedGameRecord& game) {
     bool damaged = false;
-    if (!ReadSavedGame(slot, game, damaged)) {
-        SaveSlotRecord refused;
-        refused.Status = SlotDamaged;
-        if (damaged) ShowSaveRefusal(slot, refused);
+    if (ReadSavedGame(slot, game, damaged)) return true;
+    SaveSlotRecord refused;
+    refused.Status = SlotDamaged;
+    if (damaged) ShowSaveRefusal(slot, refused);
+    return false;
+}
+
+// A save without the market keeps the game's own.
+bool CarriesMarket(const SavedGameRecord& game) {
+    return std::find(game.SectionsRead.begin(), game.SectionsRead.end(), CommoditiesSection) !=
+           game.SectionsRead.end();
+}
+
+std::string PlainLines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    return text;
+}
+
+// A stored file a load writes and the lines it holds.
+struct LoadedFileRecord {
+    ScrambledFileKind Kind;
+    const std::string* Name;
+    const std::vector<std::string>* Lines;
+};
+
+std::vector<LoadedFileRecord> LoadedFiles(const SavedGameRecord& game) {
+    std::vector<LoadedFileRecord> files = {{DoneListKind, &DoneListFileName, &game.Quest.DoneList}};
+    if (CarriesMarket(game)) files.push_back({MarketFileKind, &MarketFileName, &game.MarketLines});
+    return files;
+}
+
+}  // namespace
+
+bool StageLoadedFiles(const SavedGameRecord& game) {
+    std::vector<LoadedFileRecord> files = LoadedFiles(game);
+    for (std::size_t i = 0; i < files.size(); i++) {
+        int16_t code = StageStoredFile(files[i].Kind, *files[i].Name, PlainLines(*files[i].Lines));
+        if (code == IoOk) continue;
+        // Nothing staged is left on the disk while the box waits.
+        for (std::size_t j = 0; j < i; j++) DropStagedFile(*files[j].Name);
+        ShowIoError(code, ScratchFolder + *files[i].Name);
         return false;
     }
-    CALL_HOOK(LoopHooks.ApplySavedGame, game);
+    return true;
+}
+
+void PutLoadedFilesInPlace(const SavedGameRecord& game) {
+    for (const LoadedFileRecord& file : LoadedFiles(game)) PutStagedFileInPlace(*file.Name);
+}
+
+void DropLoadedFiles(const SavedGameRecord& game) {
+    for (const LoadedFileRecord& file : LoadedFiles(game)) DropStagedFile(*file.Name);
+}
+
+bool SavedGameLoadable(uint8_t slot) {
+    SavedGameRecord game;
+    if (!ReadLoadableGame(slot, game) || !StageLoadedFiles(game)) return false;
+    DropLoadedFiles(game);
+    return true;
+}
+
+bool LoadGame(uint8_t slot) {
+    SavedGameRecord game;
+    if (!ReadLoadableGame(slot, game)) return false;
+    if (!CALL_HOOK(LoopHooks.ApplySavedGame, game)) return false;
     SaveName = game.Header.SaveName;
     CurrentSaveSlot = slot;
     SavedBannerFrames = 0;

@@ -34,9 +34,24 @@ constexpr int SaveNameLongest = 31;  // a typed save name
 // when it cannot be read (the error box has said why; `damaged` false) or is
 // damaged (`damaged` true, nothing shown).
 bool ReadSavedGame(uint8_t slot, SavedGameRecord& game, bool& damaged);
-// Loads the game saved in slot 1..10. A save that cannot be read, or is damaged
-// ("Savegame is damaged"), is refused with its box and changes nothing: false.
+// Loads the game saved in slot 1..10. A save that cannot be read, is damaged
+// ("Savegame is damaged") or whose files the play folder does not take is
+// refused with its one box and changes nothing: false.
 bool LoadGame(uint8_t slot);
+// The stored files of the run a load writes beside the game's tables: the list
+// of finished quests, and the market when the save carries one. The stage writes
+// them whole under their partial names before the load changes anything; false,
+// after one box naming the file and with nothing staged left, when the play
+// folder does not take them (a write-protected or full disk). Then the load puts
+// them in place, or a trial drops them.
+bool StageLoadedFiles(const SavedGameRecord& game);
+void PutLoadedFilesInPlace(const SavedGameRecord& game);
+void DropLoadedFiles(const SavedGameRecord& game);
+// Whether slot 1..10 can be loaded now: the save is whole and sound, and its
+// files are staged and dropped again. False after the one box that says why.
+// For the screens that hand a load on to the base loop, which must not leave
+// where the player is for a load that cannot be made.
+bool SavedGameLoadable(uint8_t slot);
 // Saves the game into slot 1..10: with quick under the current save's name,
 // else under a name the player types on the slot's row of the save page. True
 // once the slot file is in place; false when the player cancelled or the write

@@ -19,7 +19,6 @@
 #include "onfoot/population.h"
 #include "platform/folders.h"
 #include "platform/runstate.h"
-#include "platform/scrambler.h"
 #include "platform/video.h"
 #include "space/flightstate.h"
 #include "trade/market.h"
@@ -292,10 +291,9 @@ void ApplyPlaces(const SavedGameRecord& g, int section) {
 // A market of 40 index lines and 40 lines a base for fewer bases than now comes
 // from a smaller universe: the base loop builds what the new bases need. Other
 // sizes are taken as they are, and the market's reader remakes what it lacks.
+// The market's file is in place already (ApplySavedGame); what is left is the
+// size of the universe it was saved in.
 void ApplyMarket(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines) text += line + "\n";
-    ScrambleMarketText(std::move(text));  // no plain copy lies about; a failure has shown its box
     int n = static_cast<int>(lines.size());
     int bases = (n - MarketIndexLines) / MarketLinesPerBase;
     bool whole = n > MarketIndexLines && (n - MarketIndexLines) % MarketLinesPerBase == 0;
@@ -382,7 +380,9 @@ void CaptureSavedGame(SavedGameRecord& g) {
     CaptureOtherStuff(g.OtherStuff);
 }
 
-void ApplySavedGame(const SavedGameRecord& g) {
+bool ApplySavedGame(const SavedGameRecord& g) {
+    if (!StageLoadedFiles(g)) return false;
+    PutLoadedFilesInPlace(g);
     ResetSavedValues();
     ApplyHeader(g.Header);
     FindCurrentBaseName();
@@ -401,4 +401,5 @@ void ApplySavedGame(const SavedGameRecord& g) {
     CarriedWeight = static_cast<int32_t>(ComputeCarriedWeight());
     RebuildFleetMarkers();
     DropLostDestinations();
+    return true;
 }

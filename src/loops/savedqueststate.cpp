@@ -10,7 +10,6 @@
 #include "fleets/marketevents.h"
 #include "fleets/news.h"
 #include "platform/dialogs.h"
-#include "platform/filehelpers.h"
 #include "platform/folders.h"
 #include "platform/ioresult.h"
 #include "platform/scrambler.h"
@@ -40,24 +39,6 @@ std::vector<std::string> CaptureDoneList() {
         return {};
     }
     return SplitMarketText(UnscrambleFileText(DoneListKind, scrambled));  // a plain file's lines, as the market's
-}
-
-// The list of finished quests becomes these lines, through the plain scratch file
-// and the scrambler's rename, so a failure leaves the list as it was.
-void WriteDoneList(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines) text += line + "\n";
-    std::string plain = ScratchFolder + QuestScratchFile;
-    std::ofstream file(plain, std::ios::binary | std::ios::trunc);
-    file << text;
-    file.close();
-    if (!file) {
-        ShowIoError(IoResultFromErrno(errno, plain, IoWriteError), plain);
-        DeleteScratchFile(QuestScratchFile);
-        return;
-    }
-    ScrambleDoneList();  // shows its own box
-    DeleteScratchFile(QuestScratchFile);
 }
 
 void CaptureQuestTables(SavedQuestTablesRecord& t) {
@@ -156,7 +137,6 @@ void ResetSavedQuestValues() {
     QuestRunning = false;
     CurrentQuestName.clear();
     QuestDoneCountdown = 0;
-    CreateEmptyFile(DoneListPath());  // no quest finished yet; a failure has shown its box
     DeleteExtractedScenes();
     ResetNewsFeed();
     NewsPageMode = 1;
@@ -187,9 +167,7 @@ void ApplySavedQuestSection(const SavedGameRecord& g, int section) {
         case QuestClearNavsSection: QuestClearNavs = t.ClearNavs; break;
         case QuestNavMarkersSection: QuestNavMarkers = t.NavMarkers; break;
         case QuestInformationSection: ApplyInformation(t); break;
-        case CompletedQuestsSection:
-            if (!g.Quest.DoneList.empty()) WriteDoneList(g.Quest.DoneList);
-            break;
+        case CompletedQuestsSection: break;  // the list's file is in place already (ApplySavedGame)
         default: ApplyNews(g.Quest.News, section); break;
     }
 }

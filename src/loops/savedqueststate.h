@@ -6,8 +6,9 @@
 // The quest's tables, the finished quests' list and the news as they stand.
 void CaptureSavedQuest(SavedQuestRecord& quest);
 // What a load resets before the sections come: the quest's tables, no quest
-// running, an empty list of finished quests and no extracted scene, an empty
-// news feed with free market events, no achievements.
+// running, no extracted scene, an empty news feed with free market events, no
+// achievements. The list of finished quests is the load's file, put in place
+// before the reset.
 void ResetSavedQuestValues();
 // Puts one section of the quest or the news into play, in the file's order; the
 // quest information resumes a running quest from its file.

@@ -1,13 +1,8 @@
 #include "onfoot/basemap.h"
 
-#include <cerrno>
-#include <cstdio>
-
 #include "onfoot/onfootworld.h"
 #include "onfoot/pathfinding.h"
 #include "onfoot/place.h"
-#include "platform/dialogs.h"
-#include "platform/folders.h"
 #include "platform/ioresult.h"
 #include "platform/log.h"
 #include "platform/scrambler.h"
@@ -85,32 +80,16 @@ void ReadWalkingMapText(const std::vector<std::string>& lines, std::vector<XYRec
     }
 }
 
-namespace {
-
-bool ReadScratchFile(const std::string& path, std::string& text) {
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return false;
-    char buffer[4096];
-    size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, got);
-    std::fclose(f);
-    return true;
-}
-
-}  // namespace
-
 void LoadWalkingMap(uint8_t base) {
     ClearWholeGrid();
-    // A map that failed to unscramble leaves an empty scratch file behind; reading it
-    // would give a map without a wall, so the map stays all outside. The box has
-    // said why, and the log keeps it for a player who asks what went wrong.
-    bool unscrambled = UnscrambleBaseLayout(base) == IoOk;
-    if (!unscrambled) AppendLog("Error: Unable to load base map data/" + std::to_string(base) + ".bas!");
-    std::string path = ScratchFolder + MarketScratchFile, text;
-    bool read = unscrambled && ReadScratchFile(path, text);
-    if (unscrambled && !read) ShowIoError(IoResultFromErrno(errno, path, IoReadError), path);
-    DeleteScratchFile(MarketScratchFile);
-    if (!read) return;
+    // The map is read in memory, so a disk that takes no file still gives it. A
+    // map that cannot be read leaves the map all outside: the box has said why,
+    // and the log keeps it for a player who asks what went wrong.
+    std::string text;
+    if (UnscrambleBaseLayout(base, text) != IoOk) {
+        AppendLog("Error: Unable to load base map data/" + std::to_string(base) + ".bas!");
+        return;
+    }
     std::vector<XYRecord> reserved;
     ReadWalkingMapText(SplitMapLines(text), reserved);
     ReservedCells.clear();

@@ -1,14 +1,10 @@
 // Stamping a ship's interior onto the walking map: its layout file's three layers,
 // then what its fittings and load add (the larger hold, cargo boxes, turret pods).
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
-#include <cstdio>
 
 #include "onfoot/basemap.h"
 #include "onfoot/shipscene.h"
-#include "platform/dialogs.h"
-#include "platform/folders.h"
 #include "platform/ioresult.h"
 #include "platform/random.h"
 #include "platform/scrambler.h"
@@ -234,20 +230,6 @@ void MarkLockerConsole(uint8_t type, const LayoutFrame& m) {
         if (mark.Type == type) m.Put(mark.C, mark.R, ConsoleGlyph, ConsoleColour);
 }
 
-bool ReadLayoutScratch(std::string& text) {
-    std::string path = ScratchFolder + MarketScratchFile;
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) {
-        ShowIoError(IoResultFromErrno(errno, path, IoReadError), path);
-        return false;
-    }
-    char buffer[4096];
-    size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, got);
-    std::fclose(f);
-    return true;
-}
-
 }  // namespace
 
 void ApplyInteriorLayoutLines(const std::vector<std::string>& lines, int height, int x0, int y0) {
@@ -274,8 +256,7 @@ void StampInteriorLayout(uint8_t shipType, uint16_t boarded, int left, int top, 
     uint8_t type = shipType == 0 ? PlayerShipType : shipType;
     std::string text;
     // A type without a geometry has no layout to read (nor a file to miss).
-    bool read = LayoutHeight > 0 && UnscrambleShipLayout(type) == IoOk && ReadLayoutScratch(text);
-    if (LayoutHeight > 0) DeleteScratchFile(MarketScratchFile);
+    bool read = LayoutHeight > 0 && UnscrambleShipLayout(type, text) == IoOk;
     StampInteriorLayoutLines(read ? SplitMapLines(text) : std::vector<std::string>{}, shipType, boarded, left, top,
                              own);
 }

@@ -10,6 +10,7 @@
 #include "platform/options.h"
 #include "platform/screen.h"
 #include "platform/sound.h"
+#include "platform/startup.h"
 #include "platform/timing.h"
 #include "platform/video.h"
 
@@ -208,10 +209,11 @@ std::string IoErrorMessage(int16_t code) {
 }
 
 void ShowIoError(int16_t code, const std::string& fileName) {
-    // The box needs the window; without one the terminal is the only witness, and
-    // nothing can be waited for.
-    if (!MainWindow) {
+    // The box needs a window that shows the screen; without one nothing can be
+    // waited for, and the terminal and the desktop's own box are the witnesses.
+    if (!MainWindow || ScreenNotShownYet) {
         std::fprintf(stderr, "Error: %s: %s (%d)\n", fileName.c_str(), IoErrorMessage(code).c_str(), code);
+        OfferUnseenFailureBox("Error: " + fileName + "\n" + IoErrorMessage(code));
         return;
     }
     for (int x = 26; x <= 53; x++) {

@@ -29,8 +29,9 @@ void DrawPauseBox();
 std::string IoErrorMessage(int16_t code);
 
 // The red error box after a failed file operation: the file name and the message of the
-// I/O result code; waits for a key. Without a window it writes the same to standard error
-// and returns at once.
+// I/O result code; waits for a key. Without a window, or while the window shows nothing
+// yet (the start-up before its video set-up), it writes the same to standard error, offers
+// the desktop's message box (OfferUnseenFailureBox) and returns at once.
 void ShowIoError(int16_t code, const std::string& fileName);
 
 // The cell cursor around (MouseX, MouseY): style 1 points with junctions, style 2 with lines.

@@ -20,20 +20,28 @@ bool CreateEmptyFile(const std::string& path) {
     return true;
 }
 
-int16_t ReplaceFileWhole(const std::string& path, const std::string& partial, const std::string& bytes) {
+int16_t WriteFileBytes(const std::string& path, const std::string& bytes, bool durable) {
     errno = 0;
-    std::FILE* f = std::fopen(partial.c_str(), "wb");
-    if (!f) return IoResultFromErrno(errno, partial, IoWriteError);
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return IoResultFromErrno(errno, path, IoWriteError);
     bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
     written = std::fflush(f) == 0 && written;
-    written = fsync(fileno(f)) == 0 && written;
+    written = (!durable || fsync(fileno(f)) == 0) && written;
     int err = errno;
     if (std::fclose(f) != 0 && written) {
         written = false;
         err = errno;
     }
-    if (written && std::rename(partial.c_str(), path.c_str()) == 0) return IoOk;
-    if (written) err = errno;
+    if (written) return IoOk;
+    std::remove(path.c_str());
+    return IoResultFromErrno(err, path, IoWriteError);
+}
+
+int16_t ReplaceFileWhole(const std::string& path, const std::string& partial, const std::string& bytes) {
+    int16_t code = WriteFileBytes(partial, bytes, true);
+    if (code != IoOk) return code;
+    if (std::rename(partial.c_str(), path.c_str()) == 0) return IoOk;
+    int err = errno;
     std::remove(partial.c_str());
     return IoResultFromErrno(err, path, IoWriteError);
 }

@@ -7,6 +7,9 @@
 // Creates the file empty, or empties it when it exists. False, after the error
 // box has shown why, when it cannot be written.
 bool CreateEmptyFile(const std::string& path);
+// Writes bytes as the file at path, whole, and closes it; with durable set, on the
+// disk too. IoOk, or the I/O result code of the failure (what was written removed).
+int16_t WriteFileBytes(const std::string& path, const std::string& bytes, bool durable);
 // Writes bytes as the file at path: first into partial, which is renamed over path
 // once it is complete and on the disk, so that a failed write (a full disk) keeps
 // the old file whole. IoOk, or the I/O result code of the failure (partial removed).

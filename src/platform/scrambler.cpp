@@ -398,13 +398,34 @@ int16_t ScrambleMarketText(std::string plain) {
 int16_t ScrambleMarketFile() { return Scramble(MarketFileKind, Scratch(MarketScratchFile), Scratch(MarketFileName)); }
 int16_t UnscrambleMarketFile() { return Unscramble(MarketFileKind, Scratch(MarketFileName), Scratch(MarketScratchFile)); }
 
-int16_t UnscrambleBaseLayout(int layout) {
-    return Unscramble(BaseLayoutKind, BaseLayoutName(layout), Scratch(MarketScratchFile));
+int16_t UnscrambleBaseLayout(int layout, std::string& plain) {
+    return UnscrambleIntoText(BaseLayoutKind, BaseLayoutName(layout), plain);
 }
 
-int16_t UnscrambleShipLayout(int shipType) {
-    return Unscramble(ShipLayoutKind, ShipLayoutName(shipType), Scratch(MarketScratchFile));
+int16_t UnscrambleShipLayout(int shipType, std::string& plain) {
+    return UnscrambleIntoText(ShipLayoutKind, ShipLayoutName(shipType), plain);
 }
+
+int16_t StageStoredFile(ScrambledFileKind kind, const std::string& name, std::string plain) {
+    std::string stored = Scratch(name);
+    std::error_code ec;
+    // A folder where the file goes would refuse the rename only once the
+    // operation that staged the file had begun.
+    if (std::filesystem::is_directory(std::filesystem::symlink_status(stored, ec)))
+        return IoResultFromErrno(EISDIR, stored, IoWriteError);
+    ConvertText(plain, ScrambleStartKeys[kind], true);
+    return WriteFileBytes(stored + PartialFileEnding, plain, false);
+}
+
+int16_t PutStagedFileInPlace(const std::string& name) {
+    std::string stored = Scratch(name), partial = stored + PartialFileEnding;
+    if (std::rename(partial.c_str(), stored.c_str()) == 0) return IoOk;
+    int err = errno;
+    std::remove(partial.c_str());
+    return Shown(Failure(err, stored, IoWriteError));
+}
+
+void DropStagedFile(const std::string& name) { std::remove((Scratch(name) + PartialFileEnding).c_str()); }
 
 // The game still holds what it saves: the plain copy goes whether the save was
 // written or not, before an error box waits for a key.

@@ -32,7 +32,7 @@ inline const std::string MarketFileName = "quorvanesec.tmp";
 inline const std::string DoneListFileName = "done.tmp";
 
 // The plain scratch files (under ScratchFolder) and who uses them.
-inline const std::string MarketScratchFile = "temp0001.tmp";   // the market; interior maps (reading)
+inline const std::string MarketScratchFile = "temp0001.tmp";   // the market
 inline const std::string SaveScratchFile = "temp0002.tmp";     // saved games and save headers
 inline const std::string QuestScratchFile = "temp0003.tmp";    // finished quests; compiled quests (reading)
 inline const std::string SceneScratchFile = "temp0004.tmp";    // scenes; pictures (writing)
@@ -78,8 +78,10 @@ int16_t UnscrambleMarketFile();  // quorvanesec.tmp -> temp0001.tmp
 // damaged lines, which the market's reader makes anew.
 int16_t UnscrambleMarketText(std::string& plain);  // quorvanesec.tmp -> plain
 int16_t ScrambleMarketText(std::string plain);     // plain -> quorvanesec.tmp
-int16_t UnscrambleBaseLayout(int layout);   // data/<layout>.bas -> temp0001.tmp
-int16_t UnscrambleShipLayout(int shipType); // data/<shipType>.shp -> temp0001.tmp
+// The interior maps straight into memory: no plain copy is written, so a map is
+// built on a full or write-protected disk. A failure leaves the text empty.
+int16_t UnscrambleBaseLayout(int layout, std::string& plain);    // data/<layout>.bas -> plain
+int16_t UnscrambleShipLayout(int shipType, std::string& plain);  // data/<shipType>.shp -> plain
 // A saved game is flushed to the disk before it is renamed into place, and its
 // folder after, so that a crash leaves the old save or the new one, never a torn
 // one. Benchmarks clear SyncSavedGames to time the game's own work.
@@ -98,6 +100,17 @@ int16_t UnscrambleSaveText(int slot, std::string& plain);
 // save when it is shorter, into memory: a header line cut by the chunk's end is
 // left out, never taken in part. A failure leaves the text empty.
 int16_t UnscrambleSaveHeader(int slot, std::string& plain);
+// A stored file of the run under ScratchFolder ("quorvanesec.tmp", "done.tmp")
+// made anew in two steps, for an operation that must know that every file it
+// writes can be written before it changes anything. StageStoredFile writes the
+// plain text scrambled and whole under the file's partial name and shows no box:
+// IoOk, or the failure's code, nothing of it left (a folder where the file goes
+// fails here too, not at the rename). PutStagedFileInPlace renames it over the
+// old file (a failure shows its box and leaves the old file); DropStagedFile
+// deletes it.
+int16_t StageStoredFile(ScrambledFileKind kind, const std::string& name, std::string plain);
+int16_t PutStagedFileInPlace(const std::string& name);
+void DropStagedFile(const std::string& name);
 int16_t ScrambleDoneList();    // temp0003.tmp -> done.tmp
 int16_t UnscrambleDoneList();  // done.tmp -> temp0003.tmp
 // The largest compiled quest the quest compiler writes: it refuses a larger

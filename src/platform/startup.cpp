@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <vector>
 
 #include "platform/dialogs.h"
@@ -28,8 +27,11 @@
 #include "platform/video.h"
 
 bool AskBeforeQuit = false;
+bool ScreenNotShownYet = false;
 
 namespace {
+
+bool UnseenFailureBoxShown = false;  // this run's desktop box for a failure no screen could show
 
 // Releases whatever exists of the kept picture, the font texture, the sounds, the audio device, the OpenGL
 // context and the window, in that order, and shuts the libraries and SDL down.
@@ -61,6 +63,7 @@ void TellStartUpFailure(const std::string& reason) {
 bool StartUpFails(const std::string& logLine) {
     AppendLog(logLine);
     ReleasePlatform();
+    ScreenNotShownYet = false;
     return false;
 }
 
@@ -129,7 +132,9 @@ void DeleteFilesEnding(const std::string& folder, const std::string& ending) {
 }  // namespace
 
 bool StartUp() {
-    std::ofstream(UserFolder + "log.txt", std::ios::trunc);
+    ScreenNotShownYet = true;
+    UnseenFailureBoxShown = false;
+    StartLog();
     DeleteUnfinishedSaves();
     if (!InitSdl()) return false;
     ReadDesktopSize();
@@ -140,8 +145,10 @@ bool StartUp() {
     if (!SetUpVideo(false)) {
         TellStartUpFailure(VideoSetUpFailure);
         ReleasePlatform();
+        ScreenNotShownYet = false;
         return false;
     }
+    ScreenNotShownYet = false;
     MouseInWindow = WindowFocused = WindowVisible = true;
     SeedRandomFromClock();
     ClearKeys();
@@ -149,6 +156,12 @@ bool StartUp() {
 }
 
 void (*StartUpFailureBox)(const std::string& reason) = ShowStartUpFailureBox;
+
+void OfferUnseenFailureBox(const std::string& reason) {
+    if (UnseenFailureBoxShown || !StartUpFailureBox) return;
+    UnseenFailureBoxShown = true;
+    StartUpFailureBox(reason);
+}
 
 void ShowStartUpFailureBox(const std::string& reason) {
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, ToCString("Quorvane Sector v" + VersionText).c_str(),

@@ -18,6 +18,16 @@ bool StartUp();
 extern void (*StartUpFailureBox)(const std::string& reason);
 void ShowStartUpFailureBox(const std::string& reason);
 
+// True while StartUp runs, until its video is set up: the window may exist, but
+// it shows nothing yet, so a box drawn in it could never be seen.
+extern bool ScreenNotShownYet;
+// A failure that no box on the screen can show (no window, or one that shows
+// nothing yet), which the caller has written to standard error: the first of a
+// run also goes into the desktop's message box through StartUpFailureBox, so the
+// player clicks once, not once a line, and no key is waited for in a window he
+// cannot see.
+void OfferUnseenFailureBox(const std::string& reason);
+
 // Writes "options.txt" and releases everything; the caller then ends the program.
 void ShutDown();
 

@@ -19,6 +19,7 @@
 #include "platform/video.h"
 #include "quests/questengine.h"
 #include "shell/gametables.h"
+#include "handheld/savegame.h"
 #include "handheld/saveslots.h"
 #include "world/gamestate.h"
 #include "loops/baseloop.h"
@@ -93,11 +94,12 @@ void ResetPlayerEffects() {
     PreviousPlayerArea = 'A';
 }
 
-// A save that cannot be loaded must cost the player nothing: the game state is
-// left as it is, and the reason is shown.
+// A save that cannot be loaded, or whose files the play folder does not take,
+// must cost the player nothing: the game state is left as it is, and the reason
+// is shown.
 bool PendingSaveLoadable() {
     SaveSlotRecord slot = CheckSaveSlot(PendingLoadSlot);
-    if (slot.Status == SlotLoadable) return true;
+    if (slot.Status == SlotLoadable) return SavedGameLoadable(PendingLoadSlot);
     ShowSaveRefusal(PendingLoadSlot, slot);
     return false;
 }

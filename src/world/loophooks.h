@@ -26,9 +26,10 @@ struct LoopHookRecord {
     // One tick of the game clock and everything that hangs off it.
     void (*WorldSubStep)(WorldStepKind kind) = nullptr;
     // The saved game's sections from the running game, and back into it: every
-    // subsystem's values, which only the loops may gather.
+    // subsystem's values, which only the loops may gather. The way back is false,
+    // with the game unchanged, when the files it writes could not be written.
     void (*CaptureSavedGame)(SavedGameRecord& game) = nullptr;
-    void (*ApplySavedGame)(const SavedGameRecord& game) = nullptr;
+    bool (*ApplySavedGame)(const SavedGameRecord& game) = nullptr;
     // The handheld computer, the in-game menu and the quit question, opened from
     // the screens that run frames of their own (combat mode, the casino's tables).
     void (*OpenHandheld)() = nullptr;

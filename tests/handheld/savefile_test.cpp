@@ -132,7 +132,8 @@ TEST(SaveFileText, TheClockIsTakenByItsPositions) {
         {"2671.011.10:25:37", 2671, 11, 10, 25, 3700},
         {"2671.365.23:59:59", 2671, 365, 23, 59, 5900},
         {"2671.400.99:99:99", 2671, 365, 23, 59, 5900},  // kept within the clock
-        {"junk", 0, 1, 0, 0, 0},
+        {"1000.001.00:00:00", 1000, 1, 0, 0, 0},
+        {"9999.0x1.1:", 9999, 1, 0, 0, 0},
     };
     for (const Case& c : cases) {
         std::vector<std::string> lines = LinesOf(SavedGameText(KnownSavedGame()));
@@ -146,6 +147,28 @@ TEST(SaveFileText, TheClockIsTakenByItsPositions) {
         EXPECT_EQ(c.hour, h.Hour) << c.clock;
         EXPECT_EQ(c.minute, h.Minute) << c.clock;
         EXPECT_EQ(c.ticks, h.Ticks) << c.clock;
+    }
+}
+
+// The year has four places and the writer writes it as a plain number, so only a
+// year of four digits reads back as it was written; the game starts in 2671 and
+// its clock can never run to 10000. A year that is no such number was written by
+// no game: read, it would put another clock into play, written again, another day
+// and hour.
+TEST(SaveFileText, AClockWhoseYearIsNoFourDigitNumberIsRefused) {
+    std::vector<std::string> lines = LinesOf(SavedGameText(KnownSavedGame()));
+    auto withClock = [&lines](const char* clock) {
+        lines[6] = clock;
+        std::string text = JoinedLines(lines);
+        text.pop_back();
+        return text;
+    };
+    Parsed(withClock("1000.011.10:25:37"));
+    for (const char* clock : {"267/.011.10:25:37", ".011.10:25:37", "    .011.10:25:37", "-001.011.10:25:37",
+                              "+267.011.10:25:37", "0999.011.10:25:37", "0000.011.10:25:37", "65535.011.10:25:37",
+                              "26710.011.10:25:37", "2671", "", "junk"}) {
+        SavedGameRecord game;
+        EXPECT_FALSE(ParseSavedGame(withClock(clock), game)) << '"' << clock << '"';
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "handheld/savefile.h"
 #include "handheld/saveslots.h"
 #include "loops/savedgamestate.h"
+#include "loops/statedigest.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
 #include "platform/options.h"
@@ -264,6 +266,91 @@ TEST_F(SavedGames, NoPlainCopyOutlivesAFailedSave) {
         fault.Mend();
     }
     CloseOffscreenTestWindow();
+}
+
+// Every file of the play folder and its folders by name, with its bytes; the
+// data folders linked in are not the game's to change.
+std::map<std::string, std::string> PlayFolderFiles() {
+    std::map<std::string, std::string> files;
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(".", ec); it != fs::recursive_directory_iterator(); it.increment(ec))
+        if (it->is_regular_file(ec) && !it->is_symlink(ec)) files[it->path().string()] = ReadWholeFile(it->path());
+    return files;
+}
+
+// The files that came, went or changed between two listings, by name.
+std::string ChangedFiles(const std::map<std::string, std::string>& before,
+                         const std::map<std::string, std::string>& after) {
+    std::string changed;
+    for (const auto& [name, bytes] : before)
+        if (!after.contains(name) || after.at(name) != bytes) changed += name + " ";
+    for (const auto& [name, bytes] : after)
+        if (!before.contains(name)) changed += name + " ";
+    return changed;
+}
+
+// The error boxes shown without a window, each a line of standard error.
+int ErrorBoxCount(const std::string& standardError) {
+    int boxes = 0;
+    for (const std::string& line : LinesOf(standardError)) boxes += line.rfind("Error: ", 0) == 0;
+    return boxes;
+}
+
+// A play folder that cannot take what a load writes beside the game's tables
+// (the list of finished quests, the market: a folder where the file goes, or a
+// full disk under it) refuses the load with one box before anything changed:
+// the game, its market and the folder stay as they were. What the load does not
+// need, the base map's scratch file and the log, stops nothing.
+TEST_F(SavedGames, ALoadThatCannotWriteItsFilesLeavesTheGameAsItWas) {
+    SavedGameRecord elsewhere = KnownSavedGame();
+    elsewhere.Header.SaveName = "Elsewhere";
+    elsewhere.Quest.DoneList = {"Another quest"};
+    WriteSave(5, SavedGameText(elsewhere));
+    const std::string doneStaged = DoneListFileName + PartialFileEnding, marketStaged = MarketFileName + PartialFileEnding,
+                      mapScratch = MarketScratchFile + PartialFileEnding;
+    struct Case {
+        const char* What;
+        std::vector<std::string> Folders, FullDisks;
+        bool Loads;
+    };
+    const Case cases[] = {
+        {"finished quests' name taken", {doneStaged}, {}, false},
+        {"finished quests on a full disk", {}, {doneStaged}, false},
+        {"market's name taken", {marketStaged}, {}, false},
+        {"market on a full disk", {}, {marketStaged}, false},
+        {"map's scratch name taken, no log", {MarketScratchFile, mapScratch, "log.txt"}, {}, true},
+        {"map's scratch file on a full disk", {}, {mapScratch}, true},
+        {"nothing takes a file", {MarketScratchFile, "log.txt"}, {doneStaged, marketStaged, mapScratch, QuestScratchFile}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        SavedGameRecord before = NewGameSavedGame();
+        before.Quest.DoneList = {"The first quest"};
+        ApplySavedGame(before);
+        CurrentSaveSlot = 1;
+        SaveName = "Kept";
+        fs::remove("log.txt");
+        std::string digest = WriteStateDigest();
+        std::map<std::string, std::string> files = PlayFolderFiles();
+        for (const std::string& folder : c.Folders) fs::create_directory(folder);
+        for (const std::string& full : c.FullDisks) fs::create_symlink("/dev/full", full);
+        testing::internal::CaptureStderr();
+        bool loaded = LoadGame(5);
+        std::string boxes = testing::internal::GetCapturedStderr();
+        for (const std::string& folder : c.Folders) fs::remove(folder);
+        for (const std::string& full : c.FullDisks) fs::remove(full);
+        EXPECT_EQ(c.Loads, loaded);
+        EXPECT_EQ(c.Loads ? 0 : 1, ErrorBoxCount(boxes)) << boxes;
+        if (c.Loads) {
+            EXPECT_EQ("Elsewhere", SaveName);
+            EXPECT_EQ(elsewhere.Quest.DoneList, GameNow().Quest.DoneList);
+            continue;
+        }
+        EXPECT_EQ("", DigestDifferenceText(CompareStateDigests(digest, WriteStateDigest())));
+        EXPECT_EQ("", ChangedFiles(files, PlayFolderFiles()));
+        EXPECT_EQ(1, CurrentSaveSlot);
+        EXPECT_EQ("Kept", SaveName);
+    }
 }
 
 // A damaged save changes nothing of the game.

@@ -13,11 +13,13 @@
 #include "handheld/savepages.h"
 #include "inputscript.h"
 #include "loops/savedgamestate.h"
+#include "loops/statedigest.h"
 #include "onfoot/combat.h"
 #include "platform/folders.h"
 #include "platform/input.h"
 #include "platform/random.h"
 #include "platform/runstate.h"
+#include "platform/scrambler.h"
 #include "platform/screen.h"
 #include "platform/timing.h"
 #include "platform/video.h"
@@ -182,6 +184,30 @@ TEST_F(SavePages, ALoadIsHandedToTheBaseLoopOnlyWhenTheWholeSaveIsSound) {
         PendingLoadSlot = 0;
         HandheldGameLoaded = State.Done = false;
     }
+}
+
+// A sound save whose files the play folder does not take (the list of finished
+// quests cannot be written): one box, and the player stays where he was, on a
+// base or in flight, with the game untouched.
+TEST_F(SavePages, ALoadWhoseFilesCannotBeWrittenIsNotHandedOver) {
+    WriteSave(8, SavedGameText(NewGameSavedGame()));
+    State.Page = PageLoad;
+    BuildSaveSlotList(State);
+    fs::create_directory(DoneListFileName + PartialFileEnding);
+    for (bool flying : {false, true}) {
+        OnBase = !flying;
+        std::string digest = WriteStateDigest();
+        PointAtSlot(8);
+        testing::internal::CaptureStderr();
+        ClickLoadSlot(State);
+        std::string boxes = testing::internal::GetCapturedStderr();
+        EXPECT_EQ("Error: done.tmp: File access denied (5)\n", boxes);
+        EXPECT_EQ(0, PendingLoadSlot);
+        EXPECT_EQ(!flying, OnBase);
+        EXPECT_FALSE(HandheldGameLoaded || State.Done);
+        EXPECT_EQ("", DigestDifferenceText(CompareStateDigests(digest, WriteStateDigest())));
+    }
+    fs::remove(DoneListFileName + PartialFileEnding);
 }
 
 TEST(SaveTexts, LongTextsAreCutTo22) {

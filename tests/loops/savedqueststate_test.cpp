@@ -181,7 +181,7 @@ TEST_F(SavedQuests, AQuestJustFinishedStillEnds) {
 
 // With no list of finished quests the section has no lines, and the load leaves
 // an empty list; a list that cannot be written back shows its box once and
-// leaves the empty one.
+// refuses the load, the game keeping its own list.
 TEST_F(SavedQuests, TheListOfFinishedQuestsAndItsFailures) {
     ApplySavedGame(RunningQuestGame());
     fs::remove(ScratchFolder + DoneListFileName);
@@ -201,8 +201,9 @@ TEST_F(SavedQuests, TheListOfFinishedQuestsAndItsFailures) {
     WriteSave(4, SavedGameText(RunningQuestGame()));
     fs::create_directory(ScratchFolder + DoneListFileName + PartialFileEnding);
     testing::internal::CaptureStderr();
-    ASSERT_TRUE(LoadGame(4));
+    EXPECT_FALSE(LoadGame(4));
     std::string boxes = testing::internal::GetCapturedStderr();
+    EXPECT_EQ("No list", SaveName);
     std::size_t shown = 0;
     for (std::size_t at = 0; (at = boxes.find("Error: ", at)) != std::string::npos; at++) shown++;
     EXPECT_EQ(1u, shown) << boxes;

@@ -62,14 +62,27 @@ struct ConverterPair {
     std::function<int16_t()> Scramble, Unscramble;
 };
 
+// The interior maps are read into memory; the test keeps what was read where
+// the other converters write theirs.
+template <typename Read>
+std::function<int16_t()> KeptAs(const char* file, Read read) {
+    return [file, read] {
+        std::string plain;
+        int16_t code = read(plain);
+        WriteWholeFile(file, plain);
+        return code;
+    };
+}
+
 std::vector<ConverterPair> ConverterPairs() {
     return {
         {"market", "temp0001.tmp", "quorvanesec.tmp", "temp0001.tmp", MarketFileKind, ScrambleMarketFile,
          UnscrambleMarketFile},
-        {"base map", "7.bas", "data/7.bas", "temp0001.tmp", BaseLayoutKind, [] { return ScrambleBaseLayout(7); },
-         [] { return UnscrambleBaseLayout(7); }},
-        {"ship map", "210.shp", "data/210.shp", "temp0001.tmp", ShipLayoutKind,
-         [] { return ScrambleShipLayout(210); }, [] { return UnscrambleShipLayout(210); }},
+        {"base map", "7.bas", "data/7.bas", "base map read", BaseLayoutKind, [] { return ScrambleBaseLayout(7); },
+         KeptAs("base map read", [](std::string& plain) { return UnscrambleBaseLayout(7, plain); })},
+        {"ship map", "210.shp", "data/210.shp", "ship map read", ShipLayoutKind,
+         [] { return ScrambleShipLayout(210); },
+         KeptAs("ship map read", [](std::string& plain) { return UnscrambleShipLayout(210, plain); })},
         // A save is read back into memory; here its text takes the scratch file's place.
         {"save", "temp0002.tmp", "saves/3.sav", "temp0002.tmp", SaveFileKind, [] { return ScrambleSaveFile(3); },
          [] {
@@ -332,8 +345,12 @@ TEST_F(ScramblerTest, AFailedConversionKeepsTheStoredFileAndReportsTheCause) {
              return UnscrambleSaveHeader(3, header);
          },
          IoFileNotFound, "", ""},
-        {"missing map folder", [] { fs::remove_all("data"); }, [] { return UnscrambleBaseLayout(7); },
-         IoPathNotFound, "", "temp0001.tmp"},
+        {"missing map folder", [] { fs::remove_all("data"); },
+         KeptAs("base map read", [](std::string& plain) {
+             plain = "an earlier map";
+             return UnscrambleBaseLayout(7, plain);
+         }),
+         IoPathNotFound, "", "base map read"},
         // A quest's file that is no regular file is no file of the game's: damaged.
         {"unreadable scene",
          [] {

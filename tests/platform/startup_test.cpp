@@ -136,6 +136,41 @@ TEST_F(StartUpAndShutDown, FailuresLogTheirErrorAndReleaseEverything) {
     EXPECT_FALSE(fs::exists("options.txt"));
 }
 
+// A play folder that takes no line of the log (write-protected; here a folder
+// where the log goes). Until the video is set up the window shows nothing, so no
+// box may wait there for a key the player cannot know he must press: every lost
+// line goes to standard error, and the failure once into the desktop's message
+// box. The game starts, and shuts down without a box either.
+TEST_F(StartUpAndShutDown, AnUnwritableLogWaitsForNoKey) {
+    fs::create_directory("log.txt");
+    static int polls;
+    static std::vector<std::string> boxes;
+    polls = 0;
+    boxes.clear();
+    StartUpFailureBox = [](const std::string& reason) { boxes.push_back(reason); };
+    // A box that waits gets its key at once, so the test ends either way.
+    PollInputHook = [] {
+        polls++;
+        SDL_Event key = KeyDownEvent(SDLK_SPACE);
+        SDL_PushEvent(&key);
+    };
+    testing::internal::CaptureStderr();
+    bool started = StartUp();
+    int pollsAtStart = polls;
+    if (started) ShutDown();
+    std::string errors = testing::internal::GetCapturedStderr();
+    PollInputHook = nullptr;
+    StartUpFailureBox = nullptr;
+    ASSERT_TRUE(started) << errors;
+    EXPECT_EQ(0, pollsAtStart) << "a key was waited for at the start";
+    EXPECT_EQ(0, polls) << "a key was waited for at the shut-down";
+    ASSERT_EQ(1u, boxes.size());
+    EXPECT_EQ("Error: log.txt\nFile access denied", boxes[0]);
+    std::string lines = NormalRunLog;
+    for (std::size_t from = 0, end; (end = lines.find('\n', from)) != std::string::npos; from = end + 1)
+        EXPECT_NE(std::string::npos, errors.find(lines.substr(from, end - from) + "\n")) << errors;
+}
+
 // Without its font map the game cannot draw a letter: it tells the player why
 // on standard error and in the desktop's message box, not only in the log.
 TEST_F(StartUpAndShutDown, AMissingFontMapTellsThePlayerWhy) {

@@ -31,7 +31,9 @@
 #include "world/playerstate.h"
 #include "world/records.h"
 #include "world/routing.h"
+#include "handheld/savefile.h"
 #include "savefixtures.h"
+#include "savetextfixtures.h"
 
 namespace fs = std::filesystem;
 
@@ -294,6 +296,26 @@ TEST_F(GameDriver, ASaveThatCannotBeLoadedChangesNothing) {
         EXPECT_TRUE(GameOver);
         EXPECT_EQ(1u, NewsLines.size());
     }
+}
+
+// RESUME of a sound save whose files the play folder does not take: its one
+// box, and the menu with the last game's state as it was.
+TEST_F(GameDriver, ALoadWhoseFilesCannotBeWrittenChangesNothing) {
+    WriteSave(2, SavedGameText(NewGameSavedGame()));
+    fs::create_symlink("/dev/full", MarketFileName + PartialFileEnding);
+    LeaveAGameBehind();
+    PlayerCredits = 777;
+    PendingLoadSlot = 2;
+    testing::internal::CaptureStderr();
+    PlayGame();
+    std::string told = testing::internal::GetCapturedStderr();
+    fs::remove(MarketFileName + PartialFileEnding);
+    EXPECT_EQ("Error: quorvanesec.tmp: Disk write error (101)\n", told);
+    EXPECT_FALSE(GameRunning);
+    EXPECT_EQ(0, PendingLoadSlot);
+    EXPECT_DOUBLE_EQ(777, PlayerCredits);
+    EXPECT_EQ(77, FighterCount);
+    EXPECT_EQ(4u, Fleets.size());
 }
 
 }  // namespace

@@ -26,16 +26,17 @@ using SaveRoundTripRoad = ShellScreenTest;
 // put it back, before a frame of play moves anyone.
 std::string DigestAtSave, DigestAtLoad;
 void (*GameCapture)(SavedGameRecord&) = nullptr;
-void (*GameApply)(const SavedGameRecord&) = nullptr;
+bool (*GameApply)(const SavedGameRecord&) = nullptr;
 
 void CaptureAndDigest(SavedGameRecord& game) {
     GameCapture(game);
     DigestAtSave = WriteStateDigest();
 }
 
-void ApplyAndDigest(const SavedGameRecord& game) {
-    GameApply(game);
+bool ApplyAndDigest(const SavedGameRecord& game) {
+    bool applied = GameApply(game);
     DigestAtLoad = WriteStateDigest();
+    return applied;
 }
 
 // The game's own save and load, with the digests taken around them while it lives.

@@ -223,10 +223,11 @@ std::vector<ScriptStepRecord> SaveGameAs(int slot, const std::string& name) {
 
 // The load's digest is taken as soon as the saved game is in the tables,
 // before the first frame after it lets the people of the base choose anew.
-void (*GameApplySavedGame)(const SavedGameRecord&) = nullptr;
-void ApplyAndTakeDigest(const SavedGameRecord& game) {
-    GameApplySavedGame(game);
+bool (*GameApplySavedGame)(const SavedGameRecord&) = nullptr;
+bool ApplyAndTakeDigest(const SavedGameRecord& game) {
+    bool applied = GameApplySavedGame(game);
     Road.LoadedState = SavedState();
+    return applied;
 }
 struct LoadWatch {
     LoadWatch() {

@@ -265,6 +265,7 @@ std::vector<DamagedCaseRecord> DamagedSaveTexts() {
         {"system 33", withLine(3, "33")},
         {"base 47", withLine(4, "47")},
         {"a base of another system", withLine(4, "7")},
+        {"a year the clock's four places cannot hold", withLine(6, "65535.011.10:25:37")},
         {"ship type 7", withType("7")},
         {"ship type 203", withType("203")},
         {"a ship cut by a header", ReplaceSection(good, "[PLAYER SHIP]", "3\nT\n3\n")},
