@@ -158,7 +158,7 @@ bool StartUp() {
 void (*StartUpFailureBox)(const std::string& reason) = ShowStartUpFailureBox;
 
 void OfferUnseenFailureBox(const std::string& reason) {
-    if (UnseenFailureBoxShown || !StartUpFailureBox) return;
+    if (UnseenFailureBoxShown) return;
     UnseenFailureBoxShown = true;
     StartUpFailureBox(reason);
 }

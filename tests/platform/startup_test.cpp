@@ -147,6 +147,7 @@ TEST_F(StartUpAndShutDown, AnUnwritableLogWaitsForNoKey) {
     static std::vector<std::string> boxes;
     polls = 0;
     boxes.clear();
+    auto noBox = StartUpFailureBox;
     StartUpFailureBox = [](const std::string& reason) { boxes.push_back(reason); };
     // A box that waits gets its key at once, so the test ends either way.
     PollInputHook = [] {
@@ -160,7 +161,7 @@ TEST_F(StartUpAndShutDown, AnUnwritableLogWaitsForNoKey) {
     if (started) ShutDown();
     std::string errors = testing::internal::GetCapturedStderr();
     PollInputHook = nullptr;
-    StartUpFailureBox = nullptr;
+    StartUpFailureBox = noBox;
     ASSERT_TRUE(started) << errors;
     EXPECT_EQ(0, pollsAtStart) << "a key was waited for at the start";
     EXPECT_EQ(0, polls) << "a key was waited for at the shut-down";
