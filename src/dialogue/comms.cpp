@@ -37,7 +37,7 @@ namespace {
 constexpr int RowsShown = 9;
 // The widest item the box shows whole; a longer one is cut, so the box stays on the screen.
 constexpr size_t WidestItem = 65;
-constexpr uint8_t ChooserColour = 15, ItemColour = 2;
+constexpr uint8_t ChooserColour = White;
 
 struct ChooserRecord {
     std::vector<std::string> Items;  // items 1..N as items[0..N-1]
@@ -84,7 +84,7 @@ void DrawChooser(const ChooserRecord& c) {
         int y = (47 - 2 * c.Rows) / 2 + 2 * j;
         const std::string& text = c.Items[static_cast<size_t>(item - 1)];
         bool selected = item == c.Selected;
-        WriteText(c.X1 + 5, y, selected ? ChooserColour : ItemColour, text);
+        WriteText(c.X1 + 5, y, selected ? ChooserColour : Green, text);
         if (selected) DrawSelectionBrackets(c, y, text);
     }
 }

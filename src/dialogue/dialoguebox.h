@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/screen.h"
 #include "world/indexedarray.h"
 #include "world/textlines.h"
 
@@ -19,7 +20,7 @@ extern bool DialogueSkipTyping;
 // The speakers of the box.
 constexpr uint8_t CharacterSpeaks = 0;  // the upper box
 constexpr uint8_t PlayerSpeaks = 1;     // the lower box
-constexpr uint8_t PlayerSpeechColour = 2;
+constexpr uint8_t PlayerSpeechColour = Green;
 
 // Each wait of the typing: the delay after a character, the movie recorder fed the
 // same time. Tests put a recorder of the waits in its place.

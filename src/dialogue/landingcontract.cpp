@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr uint8_t RefusalColour = 7;
+constexpr uint8_t RefusalColour = LightGrey;
 constexpr uint16_t GraceMinutes = 5;  // the player's time to answer the wingman's question
 
 // The refusal of the base in Bases slot `slot`; nothing is said when the slot

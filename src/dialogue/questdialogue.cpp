@@ -23,8 +23,8 @@
 namespace {
 
 constexpr uint8_t NobodySpeaks = 255;
-constexpr uint8_t ReplyColour = 2, ChosenReplyColour = 8;
-constexpr uint8_t SelectedReplyColour = 10, SelectedChosenColour = 7, ReplyFrameColour = 15;
+constexpr uint8_t ReplyColour = Green, ChosenReplyColour = DarkGrey;
+constexpr uint8_t SelectedReplyColour = LightGreen, SelectedChosenColour = LightGrey, ReplyFrameColour = White;
 // A script that jumps round without end would never give the player his turn:
 // after this many jumps the conversation ends as if the step were missing.
 constexpr int MaxJumps = 10000;

@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr uint8_t PageColour = 2;
+constexpr uint8_t PageColour = Green;
 const std::string Rule(39, '-');
 
 // "3/7" ending in column 43 of row 6, when there is more than one sub-page.

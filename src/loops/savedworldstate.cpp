@@ -31,7 +31,6 @@
 
 namespace {
 
-constexpr uint8_t ParkedShipColour = 7;
 // A relocation draws this many cells before it looks through the map in order.
 constexpr int RelocationDraws = 1000;
 

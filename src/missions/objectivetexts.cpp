@@ -16,7 +16,7 @@ namespace {
 
 constexpr int ObjectiveColumn = 51;
 constexpr size_t ObjectiveWidth = 26;
-constexpr uint8_t OpenColour = 12, DoneColour = 4, CompletedColour = 2;
+constexpr uint8_t OpenColour = LightRed, DoneColour = Red, CompletedColour = Green;
 
 // The names of a place; a system or nav point outside the map names nothing.
 struct Place {

@@ -34,7 +34,7 @@ uint8_t RangeScore = 0;
 
 namespace {
 
-constexpr uint8_t White = 15, Grey = 7, RingHoleColour = 120;
+constexpr uint8_t RingHoleColour = 120;
 constexpr uint8_t GunShooting = 3, RifleShooting = 4;
 // What the base makes of a shot at one of its people.
 constexpr uint8_t ShootingBan = 2, ShotMissedBan = 3;
@@ -403,7 +403,7 @@ void DrawRangeTarget(uint8_t code) {
         for (const RangeTargetRowRecord& row : rows) {
             std::string text = row.Text;
             std::replace(text.begin(), text.end(), '#', '\xDB');
-            WriteText(row.X, row.Y, Grey, text);
+            WriteText(row.X, row.Y, LightGrey, text);
         }
     };
     if (code == NearRangeTarget) draw(NearTargetRows);

@@ -22,8 +22,6 @@
 
 namespace {
 
-constexpr uint8_t White = 15, Grey = 7;
-
 // One run of cells of a zone on one row; the zones are tested in this order and a
 // later match wins.
 struct ZoneSpanRecord {
@@ -69,7 +67,7 @@ struct CloseCombatRecord {
     uint8_t Action = 0;  // 0 none chosen, else LeftHandBlow..RightKick
     uint8_t Chances[6] = {};
     std::string Left, Right;
-    uint8_t Blink = Grey;
+    uint8_t Blink = LightGrey;
 };
 
 bool HandShown(uint8_t slot) {
@@ -107,7 +105,7 @@ void DrawHandButton(const CloseCombatRecord& s, uint8_t action) {
     bool left = action == LeftHandBlow;
     const CharacterRecord& p = Characters[0];
     bool chosen = s.Action == action;
-    uint8_t colour = chosen ? Grey : ButtonColour(s, action, left ? p.LeftArm : p.RightArm);
+    uint8_t colour = chosen ? LightGrey : ButtonColour(s, action, left ? p.LeftArm : p.RightArm);
     int column = left ? 3 : 76;
     PutCell(column, 36, colour, chosen ? Dot : left ? 218 : 191);
     PutCell(column, 37, colour, chosen ? Dot : 179);
@@ -119,7 +117,7 @@ void DrawKickButton(const CloseCombatRecord& s, uint8_t action) {
     int column = action == LeftKick ? 3 : 71;
     bool chosen = s.Action == action;
     const CharacterRecord& p = Characters[0];
-    uint8_t colour = chosen ? Grey : ButtonColour(s, action, action == LeftKick ? p.LeftLeg : p.RightLeg);
+    uint8_t colour = chosen ? LightGrey : ButtonColour(s, action, action == LeftKick ? p.LeftLeg : p.RightLeg);
     WriteText(column, 42, colour, chosen ? "\xFA\xFA\xFA\xFA\xFA\xFA" : "\xDA\xC4\xC4\xC4\xC4\xBF");
     WriteText(column, 43, colour, chosen ? "\xFAKICK\xFA" : "\xB3KICK\xB3");
     WriteText(column, 44, colour, chosen ? "\xFA\xFA\xFA\xFA\xFA\xFA" : "\xC0\xC4\xC4\xC4\xC4\xD9");
@@ -186,7 +184,7 @@ uint8_t Click(CloseCombatRecord& s, bool& closed) {
 
 void StepBlink(CloseCombatRecord& s, int counter) {
     if (counter == 1) s.Blink = 8;
-    if (counter == 5 || counter == 15) s.Blink = Grey;
+    if (counter == 5 || counter == 15) s.Blink = LightGrey;
     if (counter == 10) s.Blink = White;
 }
 
@@ -295,9 +293,9 @@ void DrawCloseCombatAimLine(int x1, int y1, int x2, int y2) {
         if ((x != x2 || y != y2) && x >= 0 && x < ScreenColumns && y >= 0 && y < ScreenRows) {
             const ScreenBufferRecord& cell = ScreenBuffer[x][y];
             bool figure = cell.Glyph == 177 || cell.Glyph == 178 || cell.Glyph == 219;
-            uint8_t colour = Grey;
-            if (figure && cell.Colour < 16) colour = static_cast<uint8_t>(Grey + 16 * (cell.Colour % 8));
-            if (!figure && cell.Colour >= 16 && cell.Colour <= 127) colour = static_cast<uint8_t>(Grey + 16 * (cell.Colour / 16));
+            uint8_t colour = LightGrey;
+            if (figure && cell.Colour < 16) colour = static_cast<uint8_t>(LightGrey + 16 * (cell.Colour % 8));
+            if (!figure && cell.Colour >= 16 && cell.Colour <= 127) colour = static_cast<uint8_t>(LightGrey + 16 * (cell.Colour / 16));
             PutCell(x, y, colour, Dot);
         }
         error += minor;

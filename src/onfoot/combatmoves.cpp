@@ -29,7 +29,7 @@
 namespace {
 
 constexpr uint16_t WaitCost = 50;
-constexpr uint8_t HullWallColour = 15;
+constexpr uint8_t HullWallColour = White;
 
 bool AnyAttackerOfPlayer() {
     for (uint8_t i = 1; i < CharacterCount && i < Characters.size(); i++)

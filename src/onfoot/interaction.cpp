@@ -14,6 +14,7 @@
 #include "onfoot/basemap.h"
 #include "onfoot/characterlinks.h"
 #include "onfoot/combat.h"
+#include "onfoot/landingstrips.h"
 #include "onfoot/onfootview.h"
 #include "onfoot/onfootworld.h"
 #include "onfoot/place.h"
@@ -49,7 +50,6 @@ InteractionHookRecord InteractionHooks;
 namespace {
 
 constexpr uint8_t ConsoleGlyph = 22;
-constexpr uint8_t OwnShipColour = 2;
 
 // The yes/no questions of the bumps, each in its box.
 struct PromptRecord {
@@ -123,7 +123,7 @@ void OwnShipOrigin(int& ox, int& oy) {
 // pad of his strip (a fighter's centre, a capital ship's 5 x 5).
 bool IsOwnParkedShip(int x, int y) {
     const BaseFieldRecord& cell = WalkingMap[x][y];
-    if (PlayerOnFoot || cell.Kind != 'Z' || cell.Colour != OwnShipColour) return false;
+    if (PlayerOnFoot || cell.Kind != 'Z' || cell.Colour != PlayerShipColour) return false;
     if (!LandingStrips.Holds(PlayerLandingStrip)) return false;
     const LandingStripRecord& strip = LandingStrips[PlayerLandingStrip];
     int reach = strip.ForCapitalShip ? 2 : 0;

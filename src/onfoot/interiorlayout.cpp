@@ -22,7 +22,7 @@
 namespace {
 
 constexpr uint8_t ConsoleGlyph = 22, ConsoleColour = 120, BoxGlyph = 254;
-constexpr uint8_t WallColour = 7, ChairColour = 6, FloorColour = 8;
+constexpr uint8_t WallColour = LightGrey, ChairColour = Brown, FloorColour = DarkGrey;
 
 // The layout cell (c, r) of the interior being stamped, at the origin (X0, Y0).
 struct LayoutFrame {

@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr uint8_t LawColour = 9;
+constexpr uint8_t LawColour = LightBlue;
 constexpr uint8_t AttackState = 11, TalkState = 19;
 
 bool OnPirateBase() { return BaseClass == 5 || BaseClass == 12; }

@@ -23,7 +23,7 @@ void (*ResultBoxWait)(uint16_t frames, uint16_t ms) = WaitFrames;
 
 namespace {
 
-constexpr uint8_t White = 15, LabelColour = 4, BoxColour = 9, ArmourMarkColour = 20;
+constexpr uint8_t ArmourMarkColour = Red + 16 * Blue;
 constexpr uint8_t FullBlock = 219;
 constexpr uint8_t Horizontal = 196, Vertical = 179;
 
@@ -57,17 +57,17 @@ void DrawHitLabel(uint8_t region) {
     const LabelPlaceRecord& place = LabelPlaces[region - 1];
     const std::string& text = HitOutcome.HitText;
     int n = static_cast<int>(text.size()), top = place.Top;
-    for (const NearSideRecord& near : place.Near) WriteText(near.X, near.Y, LabelColour, near.Text);
+    for (const NearSideRecord& near : place.Near) WriteText(near.X, near.Y, Red, near.Text);
     if (place.Rightward) {
         int c = place.Column;
-        WriteText(c, top + 1, LabelColour, text + Glyphs(Vertical, 1));
-        WriteText(c, top, LabelColour, Glyphs(Horizontal, text.size()) + "\xBF");
-        WriteText(c, top + 2, LabelColour, Glyphs(Horizontal, text.size()) + "\xD9");
+        WriteText(c, top + 1, Red, text + Glyphs(Vertical, 1));
+        WriteText(c, top, Red, Glyphs(Horizontal, text.size()) + "\xBF");
+        WriteText(c, top + 2, Red, Glyphs(Horizontal, text.size()) + "\xD9");
     } else {
         int start = place.Column - n;
-        WriteText(start, top + 1, LabelColour, Glyphs(Vertical, 1) + text);
-        WriteText(start, top, LabelColour, "\xDA" + Glyphs(Horizontal, text.size()));
-        WriteText(start, top + 2, LabelColour, "\xC0" + Glyphs(Horizontal, text.size()));
+        WriteText(start, top + 1, Red, Glyphs(Vertical, 1) + text);
+        WriteText(start, top, Red, "\xDA" + Glyphs(Horizontal, text.size()));
+        WriteText(start, top + 2, Red, "\xC0" + Glyphs(Horizontal, text.size()));
     }
 }
 
@@ -137,16 +137,16 @@ void DrawAttackScreenFrame(bool closeMark, bool hot) {
 }
 
 void ShowMissBox() {
-    DrawBox(26, 19, 52, 27, BoxColour);
-    WriteText(36, 23, BoxColour, "M I S S");
+    DrawBox(26, 19, 52, 27, LightBlue);
+    WriteText(36, 23, LightBlue, "M I S S");
 }
 
 void ShowBlockedBox(uint8_t zone) {
     if (zone == HeadZone || zone == TorsoZone) {
         int top = zone == HeadZone ? 11 : 22;
-        WriteText(35, top, BoxColour, "\xDA" + Glyphs(Horizontal, 7) + "\xBF");
-        WriteText(35, top + 1, BoxColour, "\xB3" "BLOCKED" "\xB3");
-        WriteText(35, top + 2, BoxColour, "\xC0" + Glyphs(Horizontal, 7) + "\xD9");
+        WriteText(35, top, LightBlue, "\xDA" + Glyphs(Horizontal, 7) + "\xBF");
+        WriteText(35, top + 1, LightBlue, "\xB3" "BLOCKED" "\xB3");
+        WriteText(35, top + 2, LightBlue, "\xC0" + Glyphs(Horizontal, 7) + "\xD9");
         return;
     }
     int x = 0, top = 0;
@@ -155,11 +155,11 @@ void ShowBlockedBox(uint8_t zone) {
     if (zone == LeftLegZone) x = 35, top = 35;
     if (zone == RightLegZone) x = 41, top = 35;
     if (x == 0) return;
-    WriteText(x, top, BoxColour, "\xDA\xC4\xBF");
+    WriteText(x, top, LightBlue, "\xDA\xC4\xBF");
     const std::string word = "BLOCKED";
     for (size_t k = 0; k < word.size(); k++)
-        WriteText(x, top + 1 + static_cast<int>(k), BoxColour, "\xB3" + word.substr(k, 1) + "\xB3");
-    WriteText(x, top + 8, BoxColour, "\xC0\xC4\xD9");
+        WriteText(x, top + 1 + static_cast<int>(k), LightBlue, "\xB3" + word.substr(k, 1) + "\xB3");
+    WriteText(x, top + 8, LightBlue, "\xC0\xC4\xD9");
 }
 
 void ShowRangedHitBox(uint8_t attacker, uint8_t target, uint8_t x, uint8_t y, bool draw) {
@@ -178,7 +178,7 @@ void ShowRangedHitBox(uint8_t attacker, uint8_t target, uint8_t x, uint8_t y, bo
         RedrawFigureAfterHit(attacker, target, region);
         if (region != NoRegion) {
             bool onArmour = PointStrikesArmour(*t, region, x, y) && ScreenBuffer[x % 80][y % 50].Glyph == FullBlock;
-            PutCell(x, y, onArmour ? ArmourMarkColour : LabelColour, '+');
+            PutCell(x, y, onArmour ? ArmourMarkColour : Red, '+');
         } else {
             ShowMissBox();
         }

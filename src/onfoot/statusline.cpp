@@ -14,7 +14,6 @@ uint8_t BlinkPhase = 0;
 
 namespace {
 
-constexpr uint8_t White = 15;
 constexpr uint8_t FullBlock = 219;
 constexpr int HealthBarCells = 31;
 

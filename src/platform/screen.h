@@ -7,6 +7,12 @@ constexpr int ScreenColumns = 80;
 constexpr int ScreenRows = 50;
 constexpr uint8_t Dot = 250;  // the small centred dot of code page 437
 
+// The sixteen colours of an attribute, by their names in the text-mode palette:
+// a foreground as it stands, a background times 16 (Red + 16 * Blue).
+constexpr uint8_t Black = 0, Blue = 1, Green = 2, Cyan = 3, Red = 4, Magenta = 5, Brown = 6, LightGrey = 7;
+constexpr uint8_t DarkGrey = 8, LightBlue = 9, LightGreen = 10, LightCyan = 11, LightRed = 12, LightMagenta = 13;
+constexpr uint8_t Yellow = 14, White = 15;
+
 // One cell: a code-page-437 glyph and an attribute (foreground + 16 * background).
 struct ScreenBufferRecord {
     uint8_t Glyph;

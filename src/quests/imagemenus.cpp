@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr uint8_t LabelColour = 9, HotColour = 15, GreyColour = 8, StatusColour = 7;
-
 const char* const ModeNames[ImageDrawModeCount + 1] = {
     "", "Brush ", "Circle ", "Square ", "Line ", "Text ", "Select ", "Fill ",
 };
@@ -74,7 +72,7 @@ int ModeLabels(LabelRecord (&labels)[6]) {
 
 uint8_t LabelColourOf(const LabelRecord& label) {
     bool hot = (MouseY == 0 && MouseX >= label.Left && MouseX <= label.Right) || ImageEditor.Menu == label.Menu;
-    return hot ? HotColour : LabelColour;
+    return hot ? White : LightBlue;
 }
 
 void DrawLabel(const LabelRecord& label) {
@@ -136,7 +134,7 @@ void DrawListMenu(uint8_t code) {
     int shift = ShiftOf(menu), hot = ItemUnderMouse(menu);
     DrawFilledBox(menu.BoxLeft + shift, menu.BoxTop, menu.BoxRight + shift, menu.BoxBottom, 15, 0);
     for (int item = 1; item <= menu.ItemCount; item++) {
-        uint8_t colour = !ItemEnabled(code, item) ? GreyColour : (item == hot ? HotColour : LabelColour);
+        uint8_t colour = !ItemEnabled(code, item) ? DarkGrey : (item == hot ? White : LightBlue);
         WriteText(menu.ItemColumn + shift, menu.FirstItemRow + item - 1, colour, ItemText(code, item));
     }
 }
@@ -201,9 +199,9 @@ void DrawChooser() {
 void DrawStatus() {
     const ImageEditorRecord& e = ImageEditor;
     if (MouseOnPicture() && e.Menu == MenuNone)
-        WriteTextOpaque(2, 49, StatusColour, " (" + std::to_string(MouseX) + ", " + std::to_string(MouseY) + ") ");
+        WriteTextOpaque(2, 49, LightGrey, " (" + std::to_string(MouseX) + ", " + std::to_string(MouseY) + ") ");
     if (!e.FileName.empty())
-        WriteTextOpaque(72 - static_cast<int>(e.FileName.size()), 49, StatusColour, " " + e.FileName + ".img ");
+        WriteTextOpaque(72 - static_cast<int>(e.FileName.size()), 49, LightGrey, " " + e.FileName + ".img ");
 }
 
 // The close area of the open menu.

@@ -17,7 +17,7 @@ std::string Source;      // the whole source being read
 size_t SourceOffset = 0;  // where its next physical line starts
 
 constexpr int QuestErrorColumn = 5, QuestErrorRow = 41;
-constexpr uint8_t QuestErrorColour = 4;
+constexpr uint8_t QuestErrorColour = Red;
 
 void ReportLongLine() {
     if (QuestLineErrorsShown) ShowQuestError("Line too long");

@@ -22,7 +22,7 @@ int CompileListTop = 1;
 
 namespace {
 
-constexpr uint8_t TextColour = 7, ItemColour = 9, HotItemColour = 15, FrameColour = 9, HotNameColour = 11;
+constexpr uint8_t TextColour = LightGrey, HotItemColour = White, HotNameColour = LightCyan;
 constexpr int FrameDelayMs = 25;
 constexpr int ListColumn = 35, ListFirstRow = 25, ShownNames = 10;
 constexpr size_t SortedPositions = 9;
@@ -58,9 +58,9 @@ void DrawMenuFrame() {
     DrawMenuStars();
     DrawCloseBox(OverCloseBox());
     DrawMenuTexts();
-    WriteText(27, 25, OverCompileItem() ? HotItemColour : ItemColour, "C O M P I L E   Q U E S T");
+    WriteText(27, 25, OverCompileItem() ? HotItemColour : LightBlue, "C O M P I L E   Q U E S T");
     WriteText(31, 27, 8, std::string(17, '\xC4'));
-    WriteText(30, 29, OverDrawItem() ? HotItemColour : ItemColour, "D R A W   I M A G E");
+    WriteText(30, 29, OverDrawItem() ? HotItemColour : LightBlue, "D R A W   I M A G E");
 }
 
 // The mouse and key handling that ends every frame of both screens.
@@ -123,11 +123,11 @@ void DrawCompileTexts() {
 }
 
 void DrawListFrame() {
-    WriteTextOpaque(33, 23, FrameColour, "\xDA\xC4\xC4 Source \xC4\xC4\xBF");
+    WriteTextOpaque(33, 23, LightBlue, "\xDA\xC4\xC4 Source \xC4\xC4\xBF");
     WriteText(37, 23, HotItemColour, "Source");
     for (int row = 24; row <= 35; row++)
-        WriteTextOpaque(33, row, FrameColour, "\xB3" + std::string(12, ' ') + "\xB3");
-    WriteTextOpaque(33, 36, FrameColour, "\xC0" + std::string(12, '\xC4') + "\xD9");
+        WriteTextOpaque(33, row, LightBlue, "\xB3" + std::string(12, ' ') + "\xB3");
+    WriteTextOpaque(33, 36, LightBlue, "\xC0" + std::string(12, '\xC4') + "\xD9");
 }
 
 void DrawCompileScreen() {
@@ -197,19 +197,19 @@ int CompileListItemAt() {
 void DrawCompileList() {
     int count = static_cast<int>(CompileList.size());
     int item = CompileListItemAt();
-    if (CompileListTop > 1) PutCell(44, 25, item == CompileItemUp ? HotNameColour : FrameColour, 24);
+    if (CompileListTop > 1) PutCell(44, 25, item == CompileItemUp ? HotNameColour : LightBlue, 24);
     if (count - CompileListTop + 1 > ShownNames)
-        PutCell(44, 34, item == CompileItemDown ? HotNameColour : FrameColour, 25);
+        PutCell(44, 34, item == CompileItemDown ? HotNameColour : LightBlue, 25);
     for (int r = 1; r <= ShownNames; r++) {
         int number = CompileListTop + r - 1;
         if (number < 1 || number > count) break;
-        uint8_t colour = item == number ? HotNameColour : FrameColour;
+        uint8_t colour = item == number ? HotNameColour : LightBlue;
         WriteText(ListColumn, ListFirstRow + r - 1, colour, CompileList[static_cast<size_t>(number) - 1]);
     }
 }
 
 void CompileListedSource(const std::string& name) {
-    DrawBox(3, 37, 76, 47, FrameColour);
+    DrawBox(3, 37, 76, 47, LightBlue);
     WriteTextOpaque(5, 37, HotItemColour, " Result ");
     std::string base = UserFolder + "quests/" + name;
     std::FILE* file = std::fopen((base + ".txt").c_str(), "rb");

@@ -22,7 +22,6 @@ uint16_t QuestListTop = 1;
 
 namespace {
 
-constexpr uint8_t White = 15, Grey = 7, Red = 4, Green = 2, DarkGrey = 8;
 constexpr int ListRows = 10;
 
 std::string Cut(const std::string& text, size_t length) { return text.substr(0, length); }
@@ -97,8 +96,8 @@ void DrawScreenFrame() {
 
 void ShowLoadingBox(const QuestRecord& quest) {
     DrawBox(17, 20, 62, 27, White);
-    WriteCentred(22, Grey, "\"" + quest.Title + "\"");
-    WriteText(30, 23, Grey, "will now be loaded.");
+    WriteCentred(22, LightGrey, "\"" + quest.Title + "\"");
+    WriteText(30, 23, LightGrey, "will now be loaded.");
     WriteText(27, 25, White, "Press SPACE to continue...");
     WaitForContinue();
 }
@@ -143,7 +142,7 @@ bool AskAbandon(const QuestRecord& quest) {
     DrawScreenFrame();
     WriteText(27, 18, White, "You are currently playing:");
     std::string playing = "\"" + quest.Title + "\" by " + quest.Author;
-    WriteText(std::max(1, (66 - static_cast<int>(playing.size())) / 2 + 7), 20, Grey, Cut(playing, 78));
+    WriteText(std::max(1, (66 - static_cast<int>(playing.size())) / 2 + 7), 20, LightGrey, Cut(playing, 78));
     WriteText(12, 22, White, "If you abandon the current quest, you will have to start");
     WriteText(15, 23, White, "from the beginning, if you decide to play it again.");
     WriteText(29, 28, Green, "Abandon current quest?");
@@ -219,8 +218,8 @@ void RunList() {
         ReadMouse();
         DrawScreenFrame();
         uint16_t item = QuestListItemAt();
-        WriteText(8, 14, item == QuestItemTitle ? White : Grey, "Title");
-        WriteText(50, 14, item == QuestItemAuthor ? White : Grey, "Author");
+        WriteText(8, 14, item == QuestItemTitle ? White : LightGrey, "Title");
+        WriteText(50, 14, item == QuestItemAuthor ? White : LightGrey, "Author");
         DrawQuestList();
         DrawMouseCursor(1);
         MoveMouseByKeys(true);
@@ -315,8 +314,8 @@ uint16_t QuestListItemAt() {
 void DrawQuestList() {
     uint16_t item = QuestListItemAt();
     size_t count = QuestList.size();
-    if (QuestListTop > 1) PutCell(71, 15, item == QuestItemUp ? White : Grey, 24);
-    if (QuestListTop + 9u < count) PutCell(71, 35, item == QuestItemDown ? White : Grey, 25);
+    if (QuestListTop > 1) PutCell(71, 15, item == QuestItemUp ? White : LightGrey, 24);
+    if (QuestListTop + 9u < count) PutCell(71, 35, item == QuestItemDown ? White : LightGrey, 25);
     for (size_t k = QuestListTop; k <= count && k < QuestListTop + 10u; k++) {
         const QuestRecord& quest = QuestList[k - 1];
         uint8_t colour = quest.Official ? (quest.Done ? 5 : 13) : (quest.Done ? 2 : 10);

@@ -21,7 +21,6 @@ uint8_t RepairSweepTimer = 0;
 
 namespace {
 
-constexpr uint8_t FrameColour = 8;  // the marks around a selected weapon
 constexpr uint8_t Horizontal = 196, Vertical = 179;
 
 void Blank(int x, int y) { PutCell(x, y, 0, 32); }
@@ -163,9 +162,10 @@ uint8_t WeaponColour(bool selected, uint8_t damage) {
     return selected ? on[band] : off[band];
 }
 
+// The marks around a selected weapon.
 void Frame(int left, int right, int y) {
-    Glyph(left, y, FrameColour, 175);
-    Glyph(right, y, FrameColour, 174);
+    Glyph(left, y, DarkGrey, 175);
+    Glyph(right, y, DarkGrey, 174);
 }
 
 // A gun's name at (x, y), framed one cell before and after when selected.

@@ -21,11 +21,10 @@
 namespace {
 
 constexpr uint8_t Dot = 249;
-constexpr uint8_t Red = 4, Grey = 7, DarkGrey = 8, Yellow = 14, White = 15;
 constexpr int PriceColumn = 36;  // the last digit of a price
 
 uint8_t Hotspot() { return TerminalHotspot(EquipmentDealerTerminal, 1); }
-uint8_t HoverColour(uint8_t hotspot) { return Hotspot() == hotspot ? Grey : DarkGrey; }
+uint8_t HoverColour(uint8_t hotspot) { return Hotspot() == hotspot ? LightGrey : DarkGrey; }
 
 struct TabRecord {
     const char* Label;
@@ -102,7 +101,7 @@ uint8_t RowColour(int r) {
         return Yellow;
     }
     if (row.Text.compare(0, 18, "Hidden Compartment") == 0) return Red;
-    return r % 2 == 1 ? Grey : White;
+    return r % 2 == 1 ? LightGrey : White;
 }
 
 int LastShownRow() { return std::min<int>(ListFirstRow + DealerRowsShown() - 1, TerminalRowCount); }

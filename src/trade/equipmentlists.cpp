@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr uint8_t LabelColour = 14;
 constexpr int LabelCentre = 59;
 constexpr uint8_t Destroyed = 100;
 
@@ -304,7 +303,7 @@ bool AtPirateBase() {
 uint8_t DealerLabelRow() { return HullIs({1, 2, 3, 5, 6}) ? 4 : 3; }
 
 void WriteDealerLabel(int row, const std::string& text) {
-    WriteText(LabelCentre - static_cast<int>(text.size()) / 2, row, LabelColour, text);
+    WriteText(LabelCentre - static_cast<int>(text.size()) / 2, row, Yellow, text);
 }
 
 void DrawGunLabel(uint8_t gun, uint8_t boost, uint8_t cooler) {

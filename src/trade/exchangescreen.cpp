@@ -20,9 +20,9 @@
 
 namespace {
 
-constexpr uint8_t Normal = 5, Highlight = 13;         // the upper window
-constexpr uint8_t CargoNormal = 2, CargoHighlight = 10;  // the lower window
-constexpr uint8_t HoveredRow = 14;
+constexpr uint8_t Normal = Magenta, Highlight = LightMagenta;     // the upper window
+constexpr uint8_t CargoNormal = Green, CargoHighlight = LightGreen;  // the lower window
+constexpr uint8_t HoveredRow = Yellow;
 constexpr int GraphTopRow = 10, GraphBottomRow = 22;
 
 uint8_t Hotspot() { return TerminalHotspot(ExchangeTerminal, 1); }

@@ -16,7 +16,7 @@ void (*GuildDrawMissionOffer)(uint8_t table, uint8_t index) = nullptr;
 
 namespace {
 
-constexpr uint8_t Grey = 8, DotColour = 7, KeyFigureColour = 32;
+constexpr uint8_t DotColour = LightGrey, KeyFigureColour = Black + 16 * Green;
 constexpr uint8_t DotGlyph = 250, SolidGlyph = 219, LightShade = 176;
 
 // The standing bands both guilds share: the rating, the level and the top of the band.
@@ -183,8 +183,8 @@ void DrawThumbScanner() {
 
 void DrawMercenaryHeader() {
     DrawQuitBox(MercenaryGuildTerminal, TerminalPage);
-    WriteCentred(80, 0, 2, Grey, MercenaryStandingLine());
-    WriteCentred(80, 0, 5, Grey, FormatDateTimeSeconds());
+    WriteCentred(80, 0, 2, DarkGrey, MercenaryStandingLine());
+    WriteCentred(80, 0, 5, DarkGrey, FormatDateTimeSeconds());
 }
 
 void DrawMercenaryList() {
@@ -192,7 +192,7 @@ void DrawMercenaryList() {
     DotFrame(18, 61, 8, 42, std::string(12, '\xFA') + " AVAILABLE MISSIONS " + std::string(12, '\xFA'));
     uint8_t count = ListBoard(MercenaryOffers);
     for (int row = 1; row <= count; row++) DrawMercenaryOfferRow(true, static_cast<uint8_t>(TerminalRows[row].Code), row);
-    for (int k = count + 1; k <= GuildOfferSlots; k++) WriteText(20, 2 * k + 8, Grey, std::string(40, '-'));
+    for (int k = count + 1; k <= GuildOfferSlots; k++) WriteText(20, 2 * k + 8, DarkGrey, std::string(40, '-'));
 }
 
 void DrawMercenaryOfferView() {
@@ -200,14 +200,14 @@ void DrawMercenaryOfferView() {
     DotFrame(5, 30, 8, 42, "\xFA\xFA\xFA AVAILABLE MISSIONS \xFA\xFA\xFA");
     uint8_t count = ListBoard(MercenaryOffers);
     for (int row = 1; row <= count; row++) DrawMercenaryOfferRow(false, static_cast<uint8_t>(TerminalRows[row].Code), row);
-    for (int k = count + 1; k <= GuildOfferSlots; k++) WriteText(7, 2 * k + 8, Grey, std::string(22, '-'));
+    for (int k = count + 1; k <= GuildOfferSlots; k++) WriteText(7, 2 * k + 8, DarkGrey, std::string(22, '-'));
     DrawSelectedOffer(MercenaryOfferTable);
     DrawAcceptAndMain(MercenaryGuildTerminal);
 }
 
 void DrawMerchantHeader() {
-    WriteText(61, 2, Grey, FormatDateTimeSeconds());
-    WriteText(2, 2, Grey, "CREDITS: " + FormatCredits(PlayerCredits));
+    WriteText(61, 2, DarkGrey, FormatDateTimeSeconds());
+    WriteText(2, 2, DarkGrey, "CREDITS: " + FormatCredits(PlayerCredits));
     const uint8_t c = TerminalNormalColour(MerchantGuildTerminal);
     WriteCentred(80, 0, 4, c, "Welcome, " + UpperCaseText(PlayerFirstName) + " " + UpperCaseText(PlayerLastName) + "!");
     const StandingBandRecord* band = BandOf(MerchantReputation);
@@ -232,7 +232,7 @@ void DrawMerchantList() {
     DotFrame(18, 61, 11, 45, std::string(44, '\xFA'));
     uint8_t count = ListBoard(MerchantOffers);
     for (int row = 1; row <= count; row++) DrawMerchantOfferRow(true, static_cast<uint8_t>(TerminalRows[row].Code), row);
-    for (int k = count + 1; k <= GuildOfferSlots; k++) WriteText(20, 2 * k + 11, Grey, std::string(40, '-'));
+    for (int k = count + 1; k <= GuildOfferSlots; k++) WriteText(20, 2 * k + 11, DarkGrey, std::string(40, '-'));
 }
 
 void DrawMerchantOfferView() {
@@ -242,7 +242,7 @@ void DrawMerchantOfferView() {
     uint8_t count = ListBoard(MerchantOffers);
     uint8_t hot = TerminalHotspot(kind, 4);
     for (bool left : {true, false}) {
-        uint8_t colour = count < 2 ? Grey : hot == (left ? 4 : 5) ? TerminalHighlightColour(kind) : TerminalNormalColour(kind);
+        uint8_t colour = count < 2 ? DarkGrey : hot == (left ? 4 : 5) ? TerminalHighlightColour(kind) : TerminalNormalColour(kind);
         DrawArrow(left, colour);
     }
     WriteCentred(80, 0, 8, TerminalNormalColour(kind), MerchantProgressLine());

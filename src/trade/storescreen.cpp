@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr uint8_t Normal = 2, Bright = 10, White = 15;
 constexpr uint8_t Vertical = 179, HorizontalGlyph = 196;
 
 std::string Line(int n) { return std::string(static_cast<std::size_t>(n), static_cast<char>(HorizontalGlyph)); }
@@ -32,15 +31,15 @@ void Column(int x, int y1, int y2, uint8_t colour, uint8_t glyph) {
 
 void DottedRect(int x1, int x2, int y1, int y2) {
     for (int x = x1; x <= x2; x++) {
-        PutCell(x, y1, Normal, Dot);
-        PutCell(x, y2, Normal, Dot);
+        PutCell(x, y1, Green, Dot);
+        PutCell(x, y2, Green, Dot);
     }
-    Column(x1, y1 + 1, y2 - 1, Normal, Dot);
-    Column(x2, y1 + 1, y2 - 1, Normal, Dot);
+    Column(x1, y1 + 1, y2 - 1, Green, Dot);
+    Column(x2, y1 + 1, y2 - 1, Green, Dot);
 }
 
 uint8_t Hot() { return TerminalHotspot(StoreTerminal, StoreHotspotPage()); }
-uint8_t Lit(bool on) { return on ? Bright : Normal; }
+uint8_t Lit(bool on) { return on ? LightGreen : Green; }
 
 void DrawAdvertBox() {
     WriteText(0, 7, White, Corners(195, 28, 217));
@@ -51,12 +50,12 @@ void DrawAdvertBox() {
 
 // The lower right corner stays open for the QUIT box.
 void DrawMainFrame() {
-    WriteText(20, 9, Bright, Corners(218, 54, 191));
-    Column(20, 10, 46, Bright, Vertical);
-    Column(75, 10, 41, Bright, Vertical);
-    WriteText(20, 47, Bright, Corners(192, 44, 217));
-    WriteText(65, 42, Bright, Corners(218, 9, 217));
-    Column(65, 43, 46, Bright, Vertical);
+    WriteText(20, 9, LightGreen, Corners(218, 54, 191));
+    Column(20, 10, 46, LightGreen, Vertical);
+    Column(75, 10, 41, LightGreen, Vertical);
+    WriteText(20, 47, LightGreen, Corners(192, 44, 217));
+    WriteText(65, 42, LightGreen, Corners(218, 9, 217));
+    Column(65, 43, 46, LightGreen, Vertical);
 }
 
 const char* TabLabel(int i) {
@@ -78,9 +77,9 @@ void DrawSectionTabs() {
     }
     int s = TerminalSelection;
     if (s < first || s > last) return;
-    PutCell(20, 5 * s + 6, Bright, 217);
-    Column(20, 5 * s + 7, 5 * s + 9, Bright, ' ');
-    PutCell(20, 5 * s + 10, Bright, 191);
+    PutCell(20, 5 * s + 6, LightGreen, 217);
+    Column(20, 5 * s + 7, 5 * s + 9, LightGreen, ' ');
+    PutCell(20, 5 * s + 10, LightGreen, 191);
 }
 
 void DrawInnerWindows() {
@@ -99,7 +98,7 @@ void DrawPageTab(int x, int width, const char* label, bool active, uint8_t hotsp
     Column(x + width - 1, 6, 8, colour, Vertical);
     WriteText(x + 5, 7, colour, label);
     if (active)
-        WriteTextOpaque(x, 9, Bright, static_cast<char>(217) + std::string(width - 2, ' ') + static_cast<char>(192));
+        WriteTextOpaque(x, 9, LightGreen, static_cast<char>(217) + std::string(width - 2, ' ') + static_cast<char>(192));
 }
 
 void RightAligned(int lastColumn, int y, uint8_t colour, long value) {

@@ -11,7 +11,7 @@ namespace {
 
 constexpr int DescriptionColumn = 4;
 constexpr int FirstDescriptionRow = 40;
-constexpr uint8_t DescriptionColour = 15;
+constexpr uint8_t DescriptionColour = White;
 
 // Five lines, rows 40..44; an empty line writes nothing.
 struct DescriptionRecord {
