@@ -2,6 +2,7 @@
 
 #include "dialogue/messageline.h"
 #include "dialogue/wingmen.h"
+#include "platform/screen.h"
 #include "quests/questengine.h"
 #include "world/bases.h"
 #include "world/credits.h"

@@ -31,7 +31,6 @@ namespace {
 
 constexpr uint8_t StandState = 5, TalkState = 19, BoardState = 20, CrossState = 24;
 constexpr uint16_t TalkCycles = 100;
-constexpr uint8_t FloorGlyph = 250;
 constexpr uint8_t FirstCapitalType = 201;
 
 bool IsStepCode(uint8_t d) { return (d >= 1 && d <= 4) || (d >= 6 && d <= 9); }

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "platform/random.h"
+#include "platform/screen.h"
 #include "world/characters.h"
 #include "world/items.h"
 #include "world/onfootobjects.h"
@@ -15,7 +16,6 @@ namespace {
 
 constexpr uint8_t NanoCompVest = 3;
 constexpr uint8_t FullCondition = 100;
-constexpr uint8_t SmallDot = 7;
 
 // One rectangle of figure cells of a zone row; a limb row lists its left side
 // only, the right side is its mirror about column 39.
@@ -383,7 +383,7 @@ void ResolveBodyHit(uint8_t x, uint8_t y, uint8_t attacker, uint8_t target, uint
 
 namespace {
 
-constexpr uint8_t ShrapnelGlyphs[] = {'o', SmallDot, '/', '\\', '-', '|'};
+constexpr uint8_t ShrapnelGlyphs[] = {'o', Bullet, '/', '\\', '-', '|'};
 constexpr uint8_t CutGlyphs[] = {'-', '/', '\\'};
 
 bool IsWoundWorthAMark(WoundCause cause) {
@@ -411,7 +411,7 @@ void StartBleeding(WoundRecord& wound) {
 
 uint8_t NewWoundGlyph(WoundCause cause, uint8_t d) {
     switch (cause) {
-        case ShotWound: return Random(100) < d ? 'o' : SmallDot;
+        case ShotWound: return Random(100) < d ? 'o' : Bullet;
         case BluntBlowWound: return '#';
         case CutBlowWound: return CutGlyphs[Random(3)];
         default: return ShrapnelGlyphs[Random(6)];

@@ -40,7 +40,6 @@ constexpr uint16_t AnnounceCycles = 50, EvictionCycles = 100;
 constexpr uint16_t ReloadTime = 320, SwitchTime = 90, DropTime = 70, PickUpTime = 200, TakeTime = 250,
                    EvictTime = 100;
 constexpr uint8_t FirstClip = 151, LastClip = 200;
-constexpr uint8_t FloorGlyph = 250;
 constexpr int FleeSearchTries = 101;
 constexpr uint16_t NoObjectNearer = 1000;
 constexpr uint8_t QuestItemHeldByCharacter = 2;

@@ -42,8 +42,6 @@ uint8_t LastAimTarget = 0;
 
 namespace {
 
-constexpr uint8_t MarkerGlyph = 7;
-constexpr uint8_t BlinkPeriod = 30;
 constexpr uint16_t StunnedLoss = 5;  // units a stunned player loses every frame
 constexpr int16_t FullSlice = 5;
 constexpr int SubStepsPerSlice = 9;
@@ -62,7 +60,7 @@ void StatusOrBorder() {
 }
 
 void PlayerCell(uint8_t colour) {
-    if (IsCellOnScreen(PlayerX, PlayerY)) PutCell(PlayerX - ViewOriginX, PlayerY - ViewOriginY, colour, MarkerGlyph);
+    if (IsCellOnScreen(PlayerX, PlayerY)) PutCell(PlayerX - ViewOriginX, PlayerY - ViewOriginY, colour, Bullet);
 }
 
 bool IsArmsItem(uint8_t item) { return (item >= 1 && item <= 20) || (item >= 51 && item <= 150) || item == 201 || item == 202; }
@@ -78,7 +76,7 @@ void DrawCombatView(bool combatColouring) {
 
 // The marker blinks without renewing the darkness: that changes only while time passes.
 void BlinkPlayerMarker() {
-    if (++BlinkPhase > BlinkPeriod) BlinkPhase = 0;
+    if (++BlinkPhase > OnFootBlinkPeriod) BlinkPhase = 0;
     PlayerCell(BlinkPhase <= 15 ? 2 : 10);
 }
 

@@ -49,7 +49,6 @@ InteractionHookRecord InteractionHooks;
 
 namespace {
 
-constexpr uint8_t ConsoleGlyph = 22;
 
 // The yes/no questions of the bumps, each in its box.
 struct PromptRecord {

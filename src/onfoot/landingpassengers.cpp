@@ -24,7 +24,7 @@ namespace {
 constexpr uint8_t RescuedPilotTag = 250;
 constexpr uint8_t FirstRescuedTag = 201;
 constexpr uint8_t DangerousTargetKind = 114;
-constexpr uint8_t ChairGlyphA = '-', ChairGlyphB = '|', BedGlyph = 177;
+constexpr uint8_t ChairGlyphA = '-', ChairGlyphB = '|';
 
 // ---- The people aboard ----
 

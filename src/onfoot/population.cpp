@@ -9,6 +9,7 @@
 #include "onfoot/placement.h"
 #include "onfoot/staffposts.h"
 #include "platform/random.h"
+#include "platform/screen.h"
 #include "quests/questengine.h"
 #include "world/baseprofiles.h"
 #include "world/characters.h"

@@ -24,8 +24,6 @@ void (*ResultBoxWait)(uint16_t frames, uint16_t ms) = WaitFrames;
 namespace {
 
 constexpr uint8_t ArmourMarkColour = Red + 16 * Blue;
-constexpr uint8_t FullBlock = 219;
-constexpr uint8_t Horizontal = 196, Vertical = 179;
 
 std::string Glyphs(uint8_t glyph, size_t n) { return std::string(n, static_cast<char>(glyph)); }
 
@@ -60,14 +58,14 @@ void DrawHitLabel(uint8_t region) {
     for (const NearSideRecord& near : place.Near) WriteText(near.X, near.Y, Red, near.Text);
     if (place.Rightward) {
         int c = place.Column;
-        WriteText(c, top + 1, Red, text + Glyphs(Vertical, 1));
-        WriteText(c, top, Red, Glyphs(Horizontal, text.size()) + "\xBF");
-        WriteText(c, top + 2, Red, Glyphs(Horizontal, text.size()) + "\xD9");
+        WriteText(c, top + 1, Red, text + Glyphs(VerticalLine, 1));
+        WriteText(c, top, Red, Glyphs(HorizontalLine, text.size()) + "\xBF");
+        WriteText(c, top + 2, Red, Glyphs(HorizontalLine, text.size()) + "\xD9");
     } else {
         int start = place.Column - n;
-        WriteText(start, top + 1, Red, Glyphs(Vertical, 1) + text);
-        WriteText(start, top, Red, "\xDA" + Glyphs(Horizontal, text.size()));
-        WriteText(start, top + 2, Red, "\xC0" + Glyphs(Horizontal, text.size()));
+        WriteText(start, top + 1, Red, Glyphs(VerticalLine, 1) + text);
+        WriteText(start, top, Red, "\xDA" + Glyphs(HorizontalLine, text.size()));
+        WriteText(start, top + 2, Red, "\xC0" + Glyphs(HorizontalLine, text.size()));
     }
 }
 
@@ -122,12 +120,12 @@ bool IsAlive(const CharacterRecord& c) { return c.Head > 0 && c.Torso > 0; }
 
 void DrawAttackScreenFrame(bool closeMark, bool hot) {
     for (int x = 1; x <= 78; x++) {
-        PutCell(x, 0, White, Horizontal);
-        PutCell(x, 49, White, Horizontal);
+        PutCell(x, 0, White, HorizontalLine);
+        PutCell(x, 49, White, HorizontalLine);
     }
     for (int y = 1; y <= 48; y++) {
-        PutCell(0, y, White, Vertical);
-        PutCell(79, y, White, Vertical);
+        PutCell(0, y, White, VerticalLine);
+        PutCell(79, y, White, VerticalLine);
     }
     if (!closeMark) return;
     PutCell(77, 0, White, 194);
@@ -144,9 +142,9 @@ void ShowMissBox() {
 void ShowBlockedBox(uint8_t zone) {
     if (zone == HeadZone || zone == TorsoZone) {
         int top = zone == HeadZone ? 11 : 22;
-        WriteText(35, top, LightBlue, "\xDA" + Glyphs(Horizontal, 7) + "\xBF");
+        WriteText(35, top, LightBlue, "\xDA" + Glyphs(HorizontalLine, 7) + "\xBF");
         WriteText(35, top + 1, LightBlue, "\xB3" "BLOCKED" "\xB3");
-        WriteText(35, top + 2, LightBlue, "\xC0" + Glyphs(Horizontal, 7) + "\xD9");
+        WriteText(35, top + 2, LightBlue, "\xC0" + Glyphs(HorizontalLine, 7) + "\xD9");
         return;
     }
     int x = 0, top = 0;
@@ -240,7 +238,7 @@ void SlideDroppedLabel(bool left, const std::string& label) {
             for (int y = 29 + k; y <= 31 + k; y++) WriteTextOpaque(blankFrom, y, 0, std::string(32, ' '));
         int x = left ? 32 : 46;
         PutCell(x, 30 + k, White, left ? 191 : 218);
-        PutCell(x, 31 + k, White, Vertical);
+        PutCell(x, 31 + k, White, VerticalLine);
         PutCell(x, 32 + k, White, left ? 217 : 192);
         DrawLabelBox(x, 31 + k, left, label, false, false, White, White);
         PresentScreen();

@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr uint8_t ConsoleGlyph = 22, BoxGlyph = 254;
 
 struct Form {
     bool Expansion, FullHold, Pods;

@@ -14,7 +14,6 @@ uint8_t BlinkPhase = 0;
 
 namespace {
 
-constexpr uint8_t FullBlock = 219;
 constexpr int HealthBarCells = 31;
 
 std::string Repeat(uint8_t glyph, int n) { return std::string(static_cast<size_t>(n > 0 ? n : 0), static_cast<char>(glyph)); }

@@ -30,8 +30,6 @@ char NeighbourArea = 'Y';
 namespace {
 
 constexpr int ViewMinX = -3, ViewMaxX = 13, ViewMinY = -3, ViewMaxY = 39;
-constexpr uint8_t BlinkPeriod = 30;
-constexpr uint8_t MarkerGlyph = 7;
 // The docking tube of a two-ship scene ends at column 43: west of it lies the other craft.
 constexpr int TubeWestEnd = 43;
 
@@ -185,12 +183,12 @@ bool HasBusinessWithPlayer(uint8_t i) {
 }
 
 void DrawPlayerMarker() {
-    if (++BlinkPhase > BlinkPeriod) BlinkPhase = 0;
+    if (++BlinkPhase > OnFootBlinkPeriod) BlinkPhase = 0;
     if (BlinkPhase % 5 == 0) DarknessSeed = static_cast<uint16_t>(Random(32000) + 1);
     uint8_t colour = BlinkPhase <= 15 ? 2 : 10;
     // Once the take-off has ended the base loop the player is aboard, not on the base.
     bool drawn = !EndBaseLoop || (PlayerOnFoot && !OnBase);
-    if (drawn && IsCellOnScreen(PlayerX, PlayerY)) PutCell(PlayerX - ViewOriginX, PlayerY - ViewOriginY, colour, MarkerGlyph);
+    if (drawn && IsCellOnScreen(PlayerX, PlayerY)) PutCell(PlayerX - ViewOriginX, PlayerY - ViewOriginY, colour, Bullet);
 }
 
 void ScrollViewByKeys() {

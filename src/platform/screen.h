@@ -5,7 +5,13 @@
 
 constexpr int ScreenColumns = 80;
 constexpr int ScreenRows = 50;
-constexpr uint8_t Dot = 250;  // the small centred dot of code page 437
+// Code-page-437 glyphs the screens draw with, named by their pictures.
+constexpr uint8_t BlankGlyph = 32;                          // a blank cell: a space in colour 0
+constexpr uint8_t Bullet = 7;                               // the round bullet
+constexpr uint8_t LightShade = 176, FullBlock = 219;
+constexpr uint8_t VerticalLine = 179, HorizontalLine = 196;  // the edges of a single-line box
+constexpr uint8_t BigDot = 249;                             // the larger centred dot
+constexpr uint8_t Dot = 250;                                // the small centred dot
 
 // The sixteen colours of an attribute, by their names in the text-mode palette:
 // a foreground as it stands, a background times 16 (Red + 16 * Blue).

@@ -17,7 +17,7 @@ ImageEditorRecord ImageEditor;
 namespace {
 
 constexpr int EditorWaitMs = 12;
-constexpr uint8_t CursorGlyph = 219;
+constexpr uint8_t CursorGlyph = FullBlock;
 
 int ClampedX() { return std::clamp(static_cast<int>(MouseX), 1, QuestPictureColumns); }
 int ClampedY() { return std::clamp(static_cast<int>(MouseY), 1, QuestPictureRows); }

@@ -21,7 +21,6 @@ uint8_t RepairSweepTimer = 0;
 
 namespace {
 
-constexpr uint8_t Horizontal = 196, Vertical = 179;
 
 void Blank(int x, int y) { PutCell(x, y, 0, 32); }
 
@@ -30,21 +29,21 @@ void BlankArea(int left, int top, int right, int bottom) {
         for (int y = top; y <= bottom; y++) Blank(x, y);
 }
 
-void HorizontalLine(int left, int right, int y) {
-    for (int x = left; x <= right; x++) PutCell(x, y, BoxColour, Horizontal);
+void DrawHorizontalEdge(int left, int right, int y) {
+    for (int x = left; x <= right; x++) PutCell(x, y, BoxColour, HorizontalLine);
 }
 
-void VerticalLine(int x, int top, int bottom) {
-    for (int y = top; y <= bottom; y++) PutCell(x, y, BoxColour, Vertical);
+void DrawVerticalEdge(int x, int top, int bottom) {
+    for (int y = top; y <= bottom; y++) PutCell(x, y, BoxColour, VerticalLine);
 }
 
 // The box of a one-row panel on row 47 between the columns left and right.
 void BottomRowBox(int left, int right) {
-    PutCell(left, 47, BoxColour, Vertical);
-    PutCell(right, 47, BoxColour, Vertical);
+    PutCell(left, 47, BoxColour, VerticalLine);
+    PutCell(right, 47, BoxColour, VerticalLine);
     Blank(left, 46);
     Blank(right, 46);
-    HorizontalLine(left + 1, right - 1, 46);
+    DrawHorizontalEdge(left + 1, right - 1, 46);
 }
 
 void Glyph(int x, int y, uint8_t colour, uint8_t glyph) { PutCell(x, y, colour, glyph); }
@@ -95,8 +94,8 @@ void DrawShieldRing() {
 
 void DrawOwnShip() {
     BlankArea(1, 1, 10, 10);
-    HorizontalLine(1, 10, 11);
-    VerticalLine(11, 1, 10);
+    DrawHorizontalEdge(1, 10, 11);
+    DrawVerticalEdge(11, 1, 10);
     Blank(11, 11);
     DrawShieldPowerLamp();
     DrawArmourPlates();
@@ -118,11 +117,11 @@ void EnergyBar(int left, int y, double store, uint8_t emptyColour, uint8_t fullC
 }
 
 void DrawEnergy() {
-    Glyph(23, 1, BoxColour, Vertical);
-    Glyph(55, 1, BoxColour, Vertical);
+    Glyph(23, 1, BoxColour, VerticalLine);
+    Glyph(55, 1, BoxColour, VerticalLine);
     Blank(23, 2);
     Blank(55, 2);
-    HorizontalLine(24, 54, 2);
+    DrawHorizontalEdge(24, 54, 2);
     EnergyBar(24, 1, EnergyStore[1], 4, 12);
     if (!TurretCapacitorSeat()) return;
     BottomRowBox(17, 49);
@@ -133,9 +132,9 @@ void DrawEnergy() {
 
 // The box of a one-column panel at column `panel`, rows 19..28, with its line down column `line`.
 void ColumnBox(int panel, int line) {
-    VerticalLine(line, 19, 28);
-    Glyph(panel, 18, BoxColour, Horizontal);
-    Glyph(panel, 29, BoxColour, Horizontal);
+    DrawVerticalEdge(line, 19, 28);
+    Glyph(panel, 18, BoxColour, HorizontalLine);
+    Glyph(panel, 29, BoxColour, HorizontalLine);
     Blank(line, 18);
     Blank(line, 29);
 }
@@ -340,8 +339,8 @@ void RestartRepairSweep() { RepairSweepPos = RepairSweepTimer = 0; }
 
 void DrawWeaponsPanel() {
     BlankArea(1, 38, 10, 47);
-    HorizontalLine(1, 10, 37);
-    VerticalLine(11, 38, 47);
+    DrawHorizontalEdge(1, 10, 37);
+    DrawVerticalEdge(11, 38, 47);
     Blank(11, 37);
     if (DamageReportShown) {
         DrawDamageList();

@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr uint8_t Dot = 249;
 constexpr int PriceColumn = 36;  // the last digit of a price
 
 uint8_t Hotspot() { return TerminalHotspot(EquipmentDealerTerminal, 1); }
@@ -48,17 +47,17 @@ void DrawTabs() {
         }
         t.Build();
         WriteText(t.Column, 7, Red, t.Label);
-        PutCell(t.Middle, 8, Red, Dot);
-        PutCell(t.Middle, 9, Red, Dot);
+        PutCell(t.Middle, 8, Red, BigDot);
+        PutCell(t.Middle, 9, Red, BigDot);
     }
 }
 
 void DrawWindow(int top, int bottom) {
-    WriteText(2, top, Red, std::string(37, static_cast<char>(Dot)));
-    WriteText(2, bottom, Red, std::string(37, static_cast<char>(Dot)));
+    WriteText(2, top, Red, std::string(37, static_cast<char>(BigDot)));
+    WriteText(2, bottom, Red, std::string(37, static_cast<char>(BigDot)));
     for (int y = top + 1; y < bottom; y++) {
-        PutCell(2, y, Red, Dot);
-        PutCell(38, y, Red, Dot);
+        PutCell(2, y, Red, BigDot);
+        PutCell(38, y, Red, BigDot);
     }
 }
 

@@ -17,7 +17,6 @@ void (*GuildDrawMissionOffer)(uint8_t table, uint8_t index) = nullptr;
 namespace {
 
 constexpr uint8_t DotColour = LightGrey, KeyFigureColour = Black + 16 * Green;
-constexpr uint8_t DotGlyph = 250, SolidGlyph = 219, LightShade = 176;
 
 // The standing bands both guilds share: the rating, the level and the top of the band.
 struct StandingBandRecord {
@@ -100,10 +99,10 @@ void DrawAcceptAndMain(TerminalKind kind) {
 
 void DotFrame(int x1, int x2, int top, int bottom, const std::string& heading) {
     WriteText(x1, top, DotColour, heading);
-    WriteText(x1, bottom, DotColour, std::string(heading.size(), static_cast<char>(DotGlyph)));
+    WriteText(x1, bottom, DotColour, std::string(heading.size(), static_cast<char>(Dot)));
     for (int y = top + 1; y < bottom; y++) {
-        PutCell(x1, y, DotColour, DotGlyph);
-        PutCell(x2, y, DotColour, DotGlyph);
+        PutCell(x1, y, DotColour, Dot);
+        PutCell(x2, y, DotColour, Dot);
     }
 }
 
@@ -150,7 +149,7 @@ void DrawKeyBlock(int x, int y) {
     for (int dx = -1; dx <= 5; dx++)
         for (int dy = -1; dy <= 5; dy++) {
             bool inside = dx >= 0 && dx < 5 && dy >= 0 && dy < 5;
-            PutCell(x + dx, y + dy, 2, inside ? SolidGlyph : LightShade);
+            PutCell(x + dx, y + dy, 2, inside ? FullBlock : LightShade);
         }
 }
 
@@ -221,7 +220,7 @@ void DrawArrow(bool left, uint8_t colour) {
     for (int r = 0; r < 7; r++)
         for (int i = 0; i < ArrowRows[r][1]; i++) {
             int offset = ArrowRows[r][0] + i;
-            PutCell(x0 + (left ? offset : 9 - offset), 21 + r, colour, SolidGlyph);
+            PutCell(x0 + (left ? offset : 9 - offset), 21 + r, colour, FullBlock);
         }
 }
 

@@ -18,9 +18,8 @@
 
 namespace {
 
-constexpr uint8_t Vertical = 179, HorizontalGlyph = 196;
 
-std::string Line(int n) { return std::string(static_cast<std::size_t>(n), static_cast<char>(HorizontalGlyph)); }
+std::string Line(int n) { return std::string(static_cast<std::size_t>(n), static_cast<char>(HorizontalLine)); }
 std::string Corners(uint8_t left, int n, uint8_t right) {
     return static_cast<char>(left) + Line(n) + static_cast<char>(right);
 }
@@ -44,18 +43,18 @@ uint8_t Lit(bool on) { return on ? LightGreen : Green; }
 void DrawAdvertBox() {
     WriteText(0, 7, White, Corners(195, 28, 217));
     PutCell(29, 0, White, 194);
-    Column(29, 1, 6, White, Vertical);
+    Column(29, 1, 6, White, VerticalLine);
     DrawStoreAdvert();
 }
 
 // The lower right corner stays open for the QUIT box.
 void DrawMainFrame() {
     WriteText(20, 9, LightGreen, Corners(218, 54, 191));
-    Column(20, 10, 46, LightGreen, Vertical);
-    Column(75, 10, 41, LightGreen, Vertical);
+    Column(20, 10, 46, LightGreen, VerticalLine);
+    Column(75, 10, 41, LightGreen, VerticalLine);
     WriteText(20, 47, LightGreen, Corners(192, 44, 217));
     WriteText(65, 42, LightGreen, Corners(218, 9, 217));
-    Column(65, 43, 46, LightGreen, Vertical);
+    Column(65, 43, 46, LightGreen, VerticalLine);
 }
 
 const char* TabLabel(int i) {
@@ -71,7 +70,7 @@ void DrawSectionTabs() {
     for (int i = first; i <= last; i++) {
         uint8_t colour = Lit(TerminalSelection == i || hot == i + 1);
         WriteText(4, 5 * i + 6, colour, static_cast<char>(218) + Line(15));
-        Column(4, 5 * i + 7, 5 * i + 9, colour, Vertical);
+        Column(4, 5 * i + 7, 5 * i + 9, colour, VerticalLine);
         WriteText(4, 5 * i + 10, colour, static_cast<char>(192) + Line(15));
         WriteText(6, 5 * i + 8, colour, TabLabel(i));
     }
@@ -94,8 +93,8 @@ void DrawInnerWindows() {
 void DrawPageTab(int x, int width, const char* label, bool active, uint8_t hotspot) {
     uint8_t colour = Lit(active || Hot() == hotspot);
     WriteText(x, 5, colour, Corners(218, width - 2, 191));
-    Column(x, 6, 8, colour, Vertical);
-    Column(x + width - 1, 6, 8, colour, Vertical);
+    Column(x, 6, 8, colour, VerticalLine);
+    Column(x + width - 1, 6, 8, colour, VerticalLine);
     WriteText(x + 5, 7, colour, label);
     if (active)
         WriteTextOpaque(x, 9, LightGreen, static_cast<char>(217) + std::string(width - 2, ' ') + static_cast<char>(192));
@@ -152,7 +151,7 @@ void DrawStatus() {
 void DrawArrow(int x, int y, uint8_t arrow, uint8_t hotspot) {
     uint8_t colour = Lit(Hot() == hotspot);
     WriteText(x, y, colour, Corners(218, 1, 191));
-    WriteText(x, y + 1, colour, std::string{static_cast<char>(Vertical), static_cast<char>(arrow), static_cast<char>(Vertical)});
+    WriteText(x, y + 1, colour, std::string{static_cast<char>(VerticalLine), static_cast<char>(arrow), static_cast<char>(VerticalLine)});
     WriteText(x, y + 2, colour, Corners(192, 1, 217));
 }
 
