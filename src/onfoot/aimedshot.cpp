@@ -6,6 +6,7 @@
 
 #include "onfoot/aimloop.h"
 #include "onfoot/bodyhit.h"
+#include "onfoot/characterattacks.h"
 #include "onfoot/closeblow.h"
 #include "onfoot/combat.h"
 #include "onfoot/death.h"
@@ -134,21 +135,8 @@ bool OnCloseBox(int x, int y) { return x >= 76 && x <= 79 && y >= 0 && y <= 3; }
 
 uint8_t HandSlot(bool left) { return left ? LeftHandSlot : RightHandSlot; }
 
-// The sound of a gun's shot; 0 for the silent ones.
-uint8_t ShotSound(uint8_t weapon) {
-    switch (weapon) {
-        case 51: return 25;
-        case 52: case 53: return 24;
-        case 99: case 100: return 26;
-        case 54: case 55: return 22;
-        case 58: return 36;
-        case 59: return 37;
-        default: return 0;
-    }
-}
-
 void PlayShotSound(uint8_t weapon) {
-    if (uint8_t sound = ShotSound(weapon)) PlaySound(sound, 100);
+    if (uint8_t sound = FirearmShotSound(weapon)) PlaySound(sound, 100);
 }
 
 // A ring of the paper target: solid, or a hole drawn on one.

@@ -34,9 +34,17 @@ struct FirearmRecord {
 };
 // Grathuun arms aim like the pistols and rifles of their size.
 constexpr FirearmRecord Firearms[] = {
-    {AssaultRifle, 75, 25}, {Pistol, 50, 24},      {MachinePistol, 30, 24}, {PulseGun, 50, 22},
-    {PulseRifle, 75, 22},   {56, 40, 0},           {57, 30, 0},             {GrathuunGun, 50, 36},
-    {GrathuunRifle, 75, 37}, {LaserGun, 30, 26},   {LaserRifle, 75, 26},
+    {AssaultRifle, 75, RifleShotSound},
+    {Pistol, 50, HandgunShotSound},
+    {MachinePistol, 30, HandgunShotSound},
+    {PulseGun, 50, PulseShotSound},
+    {PulseRifle, 75, PulseShotSound},
+    {56, 40, 0},
+    {57, 30, 0},
+    {GrathuunGun, 50, GrathuunGunShotSound},
+    {GrathuunRifle, 75, GrathuunRifleShotSound},
+    {LaserGun, 30, LaserShotSound},
+    {LaserRifle, 75, LaserShotSound},
 };
 
 const FirearmRecord* FirearmOf(uint8_t item) {
@@ -54,7 +62,6 @@ constexpr AimPointRecord AimPoints[] = {
     {41, 39, 20}, {61, 39, 11}, {71, 31, 23}, {81, 47, 23}, {91, 36, 37}, {100, 42, 37},
 };
 
-constexpr uint8_t PunchSound = 21, KickSound = 27, StabSound = 31, ZapSound = 32, SpraySound = 33;
 constexpr uint8_t Vibroblade = 103;
 
 bool IsDown(const CharacterRecord& t) { return t.Dead || t.Unconscious > 50 || t.Stunned > 90; }
@@ -205,14 +212,6 @@ void ResolveShot(uint8_t a, uint8_t slot, uint8_t target, uint8_t x, uint8_t y, 
     SpreadHostility(a, target);
 }
 
-uint8_t BlowSound(uint8_t limb, uint8_t item) {
-    if (limb >= LeftKick) return KickSound;
-    if (item == Knife || item == Vibroblade) return StabSound;
-    if (item == StunRod) return ZapSound;
-    if (item == PepperSpray) return SpraySound;
-    return PunchSound;
-}
-
 // The sounder of two limbs: the one in better condition, either when alike.
 uint8_t SounderLimb(uint8_t left, uint8_t right, uint8_t leftCode) {
     if (left > right) return leftCode;
@@ -275,7 +274,7 @@ void AnnounceBlow(uint8_t attacker, uint8_t slot, uint8_t target) {
 void LandBlow(uint8_t attacker, uint8_t slot, uint8_t limb, uint8_t target, uint8_t zone, bool targetSeen) {
     CharacterRecord& t = Characters[target];
     uint8_t item = limb <= RightHandBlow ? Characters[attacker].Equipment[limb].Item : NoItem;
-    PlaySound(BlowSound(limb, item), 100);
+    PlaySound(BlowSound(limb >= LeftKick, item), 100);
     if (target == 0) {
         if (HitOutcome.CloseAttackCut || HitOutcome.HitBleeds)
             RecordPlayerWound(static_cast<uint8_t>(HitOutcome.BlowPointX), static_cast<uint8_t>(HitOutcome.BlowPointY),
@@ -347,6 +346,11 @@ uint8_t ChooseBlowZone(uint8_t attacker, uint8_t limb, uint8_t target) {
 uint8_t FirearmBaseAccuracy(uint8_t item) {
     const FirearmRecord* f = FirearmOf(item);
     return f ? f->BaseAccuracy : 0;
+}
+
+uint8_t FirearmShotSound(uint8_t item) {
+    const FirearmRecord* f = FirearmOf(item);
+    return f ? f->Sound : 0;
 }
 
 uint8_t FirearmAccuracy(uint8_t character, uint8_t slot, int16_t distance) {

@@ -298,17 +298,8 @@ uint8_t CleanBlowChance(uint8_t slot, uint8_t defender, uint8_t zone) {
 
 namespace {
 
-constexpr uint8_t KnifeSound = 31, StunRodSound = 32, SpraySound = 33, PunchSound = 21, KickSound = 27;
 // Offences against the base's peace that lengthen the player's ban.
 constexpr uint8_t AssaultOffence = 4, ArmedAssaultOffence = 5;
-
-uint8_t BlowSound(uint8_t action, uint8_t item) {
-    if (IsKick(action)) return KickSound;
-    if (item == Knife || item == Vibroblade) return KnifeSound;
-    if (item == StunRod) return StunRodSound;
-    if (item == PepperSpray) return SpraySound;
-    return PunchSound;
-}
 
 void TrainFighting(uint8_t skill) {
     int16_t& s = PlayerProficiencies[skill];
@@ -325,6 +316,14 @@ bool BaseLearnsOf(uint8_t victim) {
     return RallyBystanders(victim, 0, true) != 0;
 }
 
+uint8_t BlowSound(bool kick, uint8_t item) {
+    if (kick) return KickSound;
+    if (item == Knife || item == Vibroblade) return StabSound;
+    if (item == StunRod) return ZapSound;
+    if (item == PepperSpray) return SpraySound;
+    return PunchSound;
+}
+
 bool StrikeCloseBlow(uint8_t victim, uint8_t action, uint8_t zone) {
     CharacterRecord* v = CharacterAt(victim);
     if (!v || victim == 0) return false;
@@ -333,7 +332,7 @@ bool StrikeCloseBlow(uint8_t victim, uint8_t action, uint8_t zone) {
     HitOutcome.HitBleeds = false;
     ResolveCloseBlow(0, action, victim, zone);
     bool failed = HitOutcome.HitText == "MISS" || HitOutcome.HitText == "BLOCKED";
-    if (!failed) PlaySound(BlowSound(action, handItem), 100);
+    if (!failed) PlaySound(BlowSound(IsKick(action), handItem), 100);
     if (!PlayerOnFoot && BaseLearnsOf(victim) && !v->Hostile)
         AddBanDays(weapon != NoItem ? ArmedAssaultOffence : AssaultOffence);
     uint16_t base = IsKick(action) ? 300 : weapon != NoItem ? ItemUseTime(weapon) : 200;

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr uint8_t ReloadSound = 23;
 constexpr uint8_t LastLoadableWeapon = 75;
 constexpr uint8_t FullHealth = UnhurtHealth;
 

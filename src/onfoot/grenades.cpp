@@ -51,7 +51,6 @@ void (*GrenadeWait)(uint16_t ms) = WaitGrenadeFrame;
 namespace {
 
 constexpr uint8_t Throwing = 5;
-constexpr uint8_t ThrowSound = 29, BlastSound = 30;
 constexpr uint8_t MurderBan = 6;
 constexpr int MapColumns = 88, MapRows = 84;
 
@@ -251,7 +250,7 @@ uint8_t StageOfFrame(int f) { return f <= 40 ? 1 : f <= 50 ? 2 : 3; }
 
 void Blast(int cx, int cy, bool seen) {
     uint16_t d = CellDistance(PlayerX, static_cast<uint16_t>(cx), PlayerY, static_cast<uint16_t>(cy));
-    PlaySound(BlastSound, static_cast<uint8_t>(d >= 100 ? 0 : 100 - d));
+    PlaySound(GrenadeBlastSound, static_cast<uint8_t>(d >= 100 ? 0 : 100 - d));
     for (int f = 1; f <= 57; f++) {
         if (f == 13) MainShrapnel(cx, cy, seen);
         RedrawOnFootView();

@@ -27,7 +27,6 @@ uint16_t BackpackListTop = 1, LockerListTop = 1;
 
 namespace {
 
-constexpr uint8_t ReloadSound = 23, CreditsSound = 34;
 constexpr uint8_t SkippedGroundItem = 255;  // never taken by TAKE ALL
 
 CharacterRecord& Player() { return Characters[0]; }
