@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr uint8_t FleeingState = 13, FleeingAboardState = 23;
 constexpr uint8_t RescuedWingmanSlot = 250, FirstFactionSlot = 200;
 
 bool Male() { return PlayerGender == 1; }
@@ -32,7 +31,7 @@ void FrightenedOrHostile(const CharacterRecord& c, uint8_t colour) {
     static const char* const fleeing[5] = {"Please don't hurt me...", "What do you want from me?!", "I don't wanna die!",
                                            "Get away from me!", "Please leave me alone."};
     static const char* const fighting[3] = {"I'm gonna mess you up!", "You'll regret messing with me!", "Say your last prayer, loser!"};
-    if (c.State == FleeingState || c.State == FleeingAboardState)
+    if (c.State == FleeState || c.State == DockedFleeState)
         PersonSays(colour, {fleeing[Random(5)]});
     else
         PersonSays(colour, {fighting[Random(3)]});

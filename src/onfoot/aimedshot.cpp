@@ -29,6 +29,7 @@
 #include "world/geometry.h"
 #include "world/items.h"
 #include "world/onfootobjects.h"
+#include "world/playerstate.h"
 
 std::array<RangeHoleRecord, 10> RangeHoles{};
 uint8_t RangeScore = 0;
@@ -37,8 +38,6 @@ namespace {
 
 constexpr uint8_t RingHoleColour = 120;
 constexpr uint8_t GunShooting = 3, RifleShooting = 4;
-// What the base makes of a shot at one of its people.
-constexpr uint8_t ShootingBan = 2, ShotMissedBan = 3;
 
 // One row of a paper target: '#' is a solid ring cell.
 struct RangeTargetRowRecord {

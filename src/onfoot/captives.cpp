@@ -204,7 +204,7 @@ void ReleaseCharacter(InventoryScreenRecord& s) {
     if (!c || s.Character == 0) return;
     CarriedWeightKeeper keep;
     c->Stance = WalkingStance;
-    c->State = 21;  // fights the player at range
+    c->State = DockedRangedFightState;  // fights the player at range
     c->Target = 0;
     MarkCaptiveHeld(*c, false);
     AddToBackpack(ElectroCuffs, 0);

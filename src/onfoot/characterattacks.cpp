@@ -151,11 +151,11 @@ void KnockWeaponAway(CharacterRecord& a, uint8_t slot) {
 // Without his gun the shooter may turn to close combat.
 void TurnToCloseCombat(CharacterRecord& a) {
     if (Random(2) != 0) return;
-    if (a.State == 21 || a.State2 == 21) {
-        a.State2 = 22;
+    if (a.State == DockedRangedFightState || a.State2 == DockedRangedFightState) {
+        a.State2 = DockedMeleeFightState;
         a.Target2 = a.Target;
-    } else if (a.State == 11 || a.State2 == 11) {
-        a.State2 = 12;
+    } else if (a.State == RangedFightState || a.State2 == RangedFightState) {
+        a.State2 = MeleeFightState;
         a.Target2 = a.Target;
     }
 }

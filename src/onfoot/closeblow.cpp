@@ -16,6 +16,7 @@
 #include "world/characters.h"
 #include "world/gamestate.h"
 #include "world/items.h"
+#include "world/playerstate.h"
 #include "world/texthelpers.h"
 
 namespace {
@@ -298,8 +299,6 @@ uint8_t CleanBlowChance(uint8_t slot, uint8_t defender, uint8_t zone) {
 
 namespace {
 
-// Offences against the base's peace that lengthen the player's ban.
-constexpr uint8_t AssaultOffence = 4, ArmedAssaultOffence = 5;
 
 void TrainFighting(uint8_t skill) {
     int16_t& s = PlayerProficiencies[skill];
@@ -334,7 +333,7 @@ bool StrikeCloseBlow(uint8_t victim, uint8_t action, uint8_t zone) {
     bool failed = HitOutcome.HitText == "MISS" || HitOutcome.HitText == "BLOCKED";
     if (!failed) PlaySound(BlowSound(IsKick(action), handItem), 100);
     if (!PlayerOnFoot && BaseLearnsOf(victim) && !v->Hostile)
-        AddBanDays(weapon != NoItem ? ArmedAssaultOffence : AssaultOffence);
+        AddBanDays(weapon != NoItem ? ArmedAssaultBan : AssaultBan);
     uint16_t base = IsKick(action) ? 300 : weapon != NoItem ? ItemUseTime(weapon) : 200;
     AddTimeUsed(ActionTime(base, Characters[0].Speed, 0));
     // A blow on the head without a weapon dazes.

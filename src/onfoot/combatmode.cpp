@@ -45,7 +45,6 @@ namespace {
 constexpr uint16_t StunnedLoss = 5;  // units a stunned player loses every frame
 constexpr int16_t FullSlice = 5;
 constexpr int SubStepsPerSlice = 9;
-constexpr uint8_t CasinoShip = 1;
 
 // The player walks the interior of his ship out in space.
 bool AboardInFlight() { return PlayerOnFoot && !OnBase; }
@@ -330,7 +329,7 @@ constexpr uint16_t HitFlashMs[10] = {0, 20, 15, 12, 10, 7, 5, 4, 2, 1};
 }  // namespace
 
 void UpdateCarriesArmsOnCasino() {
-    if (WalkedShip != CasinoShip || WalkedShipIsFighter || CurrentSystem != CasinoSystem) return;
+    if (WalkedShip != CasinoShipSlot || WalkedShipIsFighter || CurrentSystem != CasinoSystem) return;
     bool armed = false;
     for (const EquipRecord& e : Characters[0].Equipment) armed = armed || IsArmsItem(e.Item);
     for (const BackpackItemRecord& b : Backpack) armed = armed || IsArmsItem(b.Item);

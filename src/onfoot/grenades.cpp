@@ -51,7 +51,6 @@ void (*GrenadeWait)(uint16_t ms) = WaitGrenadeFrame;
 namespace {
 
 constexpr uint8_t Throwing = 5;
-constexpr uint8_t MurderBan = 6;
 constexpr int MapColumns = 88, MapRows = 84;
 
 // Where a grenade lies: what TickGrenades and the blast read and change.

@@ -80,7 +80,7 @@ void ClearWalkSteps() {
 }
 
 bool InService(const CharacterRecord& c) {
-    return c.Present && c.Unconscious < 51 && c.Stunned < 91 && c.State < 10 && !c.Dead;
+    return c.Present && c.Unconscious < 51 && c.Stunned < 91 && c.State < FirstErrandState && !c.Dead;
 }
 
 // The first staff member in service with the role, whatever his place; with a
@@ -331,15 +331,10 @@ constexpr RoleRecord Roles[] = {
     {"Government Clerk", TalkToGovernmentClerk},
 };
 
-bool IsHostileToPlayer(const CharacterRecord& c) {
-    bool hostileState = c.State == 11 || c.State == 12 || c.State == 13 || c.State == 21 || c.State == 22 || c.State == 23;
-    return hostileState && c.Target == 0;
-}
-
 // Everybody who is not staff: by what ties him to the player, else small talk.
 void TalkByLink(uint8_t k) {
     CharacterRecord& c = Characters[k];
-    if (!IsHostileToPlayer(c)) {
+    if (!FightsPlayer(c)) {
         if (uint8_t m = MissionCharacterSlot(k); m > 0) return TalkToPassenger(m, k);
         if (uint8_t f = FixerContactMission(k); f > 0) return TalkToMissionContact(f);
         if (uint8_t w = WingmanForHireIndex(k); w > 0) return TalkToWingmanForHire(w);

@@ -28,11 +28,6 @@ constexpr uint8_t ChairGlyphA = '-', ChairGlyphB = '|';
 
 // ---- The people aboard ----
 
-bool FightsPlayer(const CharacterRecord& c) {
-    bool fighting = (c.State >= 11 && c.State <= 13) || (c.State >= 21 && c.State <= 23);
-    return fighting && c.Target == 0;
-}
-
 bool IsAble(const CharacterRecord& c) { return !FightsPlayer(c) && c.Stance != CaptiveStance && c.Stunned < 91; }
 
 // The first person aboard the player's ship who bears the name (and, when asked,

@@ -27,7 +27,6 @@
 namespace {
 
 constexpr uint8_t LawColour = LightBlue;
-constexpr uint8_t AttackState = 11, TalkState = 19;
 
 bool OnPirateBase() { return BaseClass == 5 || BaseClass == 12; }
 
@@ -85,7 +84,7 @@ uint16_t OrderTargetIndex(const std::string& target, uint8_t self) {
 void GiveQuestOrder(uint8_t i, const QuestCharacterRecord& q) {
     CharacterRecord& c = Characters[i];
     if (q.Order.empty() || q.Order == "NONE") return;
-    if (q.Order == "ATTACK") c.State = AttackState;
+    if (q.Order == "ATTACK") c.State = RangedFightState;
     if (q.Order == "TALK") c.State = TalkState;
     uint16_t t = OrderTargetIndex(q.OrderTarget, i);
     if (t == NoCharacter) {

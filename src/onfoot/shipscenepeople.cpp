@@ -29,7 +29,6 @@
 namespace {
 
 constexpr int RandomCellDraws = 10000;
-constexpr uint8_t AttackState = 21, CloseAttackState = 22, TalkState = 19;
 
 // A random cell of columns 1..width, rows 1..height that `ok` takes: drawn as the
 // game always drew it, but after 10,000 misses chosen among the cells that
@@ -95,7 +94,7 @@ uint16_t OrderTargetOf(const QuestCharacterRecord& q, uint8_t n) {
 void TakeOrder(const QuestCharacterRecord& q, uint8_t n) {
     CharacterRecord& c = Characters[n];
     if (q.Order.empty() || q.Order == "NONE") return;
-    if (q.Order == "ATTACK") c.State = AttackState;
+    if (q.Order == "ATTACK") c.State = DockedRangedFightState;
     if (q.Order == "TALK") c.State = TalkState;
     uint16_t target = OrderTargetOf(q, n);
     if (target == NoCharacter) {
@@ -275,7 +274,7 @@ void PostGuards(const BoardedCraftRecord& craft) {
     guard.Strength = 80;
     guard.GuardedCharacter = PoliceGroup;
     if (craft.Hostile) {
-        guard.State = AttackState;
+        guard.State = DockedRangedFightState;
         guard.Target = 0;
         guard.InCombat = true;
         guard.Stance = WalkingStance;
@@ -353,7 +352,7 @@ void SeatGuest(const BoardedCraftRecord& craft) {
         Stand(n, x, y);
     }
     if (craft.Hostile && Random(3) == 0) {
-        c.State = AttackState;
+        c.State = DockedRangedFightState;
         c.Target = 0;
     }
 }
@@ -474,7 +473,7 @@ void PutCrewAboard(const BoardedCraftRecord& craft, uint16_t seed) {
         }
         if (craft.Hostile) {
             bool firearm = IsFirearmItem(c.Equipment[7].Item) || IsFirearmItem(c.Equipment[8].Item);
-            c.State = firearm ? AttackState : CloseAttackState;
+            c.State = firearm ? DockedRangedFightState : DockedMeleeFightState;
             c.Target = 0;
             c.InCombat = true;
         }
@@ -532,7 +531,7 @@ bool AddCrewCharacter(uint8_t pilot, uint8_t entry) {
         c.Y = cell.Y;
         c.Stance = WalkingStance;
         if (p.Kind == 1) {
-            c.State = AttackState;
+            c.State = DockedRangedFightState;
             c.Target = 0;
             c.Hostile = true;
             c.InCombat = true;

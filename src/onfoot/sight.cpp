@@ -255,7 +255,7 @@ void DrawWalkingMap() {
 
 namespace {
 
-bool IsFightingState(uint8_t state) { return state == 11 || state == 12 || state == 18 || state == 21 || state == 22; }
+bool IsFightingState(uint8_t state) { return IsFightState(state) || state == EvictState; }
 
 uint8_t CharacterColour(const CharacterRecord& c, bool combatColouring) {
     if (!combatColouring) return c.Colour;

@@ -27,7 +27,6 @@ namespace {
 
 constexpr uint16_t TiredMinutes = 480;
 constexpr int StepsPerCycle = 120;  // of 100 ticks: two game minutes
-constexpr uint8_t StayState = 5;
 
 void WaitAndRecord(uint16_t ms) {
     DelayMs(static_cast<int16_t>(ms));
@@ -123,16 +122,16 @@ bool Wanders(const CharacterRecord& c) {
 }
 
 void ChooseWanderState(CharacterRecord& c) {
-    if (c.State != 0 && c.State != StayState && c.TimeBudget != 0) return;
-    if (c.State == StayState) {
+    if (c.State != 0 && c.State != StandStillState && c.TimeBudget != 0) return;
+    if (c.State == StandStillState) {
         if (Random(8) == 0) c.State = static_cast<uint8_t>(Random(13) + 1);
     } else {
         int r = Random(4);
         if (r >= 1 && c.DefaultState != NoDefaultState) c.State = c.DefaultState;
-        else if (r == 0) c.State = StayState;
+        else if (r == 0) c.State = StandStillState;
         else c.State = static_cast<uint8_t>(Random(13) + 1);
     }
-    if (c.State > 9) c.State = StayState;
+    if (c.State >= FirstErrandState) c.State = StandStillState;
 }
 
 void StateOffset(uint8_t state, int& dx, int& dy) {

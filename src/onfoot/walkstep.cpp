@@ -35,7 +35,6 @@ constexpr int TubeWestEnd = 43;
 
 char KindAt(int x, int y) { return IsOnWalkingMap(x, y) ? WalkingMap[x][y].Kind : 'X'; }
 
-bool IsHostileState(uint8_t state) { return state == 11 || state == 12 || state == 13 || state == 21 || state == 22 || state == 23; }
 
 bool Out(const CharacterRecord& c) { return c.Stunned >= 91 || c.Unconscious >= 51 || c.Blinded >= 91; }
 
@@ -50,7 +49,7 @@ bool MayPushPast(uint8_t k, bool combat) {
     }
     // One standing at his post is passed only within his own area, not over a counter.
     if ((c.Stance == 2 || c.Stance == 4 || c.Stance == 8) && KindAt(c.X, c.Y) != KindAt(PlayerX, PlayerY)) return false;
-    bool attacksPlayer = (c.State == 11 || c.State == 12 || c.State == 17 || c.State == 21 || c.State == 22) && c.Target == 0;
+    bool attacksPlayer = (IsFightState(c.State) || c.State == LootState) && c.Target == 0;
     if (attacksPlayer && !(c.Stance == 20 || Out(c))) return false;
     return true;
 }
@@ -123,8 +122,7 @@ void StartCombatOnHostileBoarding() {
         const CharacterRecord& c = Characters[i];
         if (!c.Present || !IsCharacterHere(i) || c.Dead || c.Unconscious >= 51 || c.Stunned >= 91 || c.Stance == 20)
             continue;
-        auto fighting = [](uint8_t state) { return state == 11 || state == 12 || state == 21 || state == 22; };
-        if ((c.Target == 0 && fighting(c.State)) || (c.Target2 == 0 && fighting(c.State2))) {
+        if ((c.Target == 0 && IsFightState(c.State)) || (c.Target2 == 0 && IsFightState(c.State2))) {
             CombatMode = true;
             return;
         }
@@ -175,7 +173,7 @@ bool HasBusinessWithPlayer(uint8_t i) {
     const CharacterRecord* c = CharacterAt(i);
     if (!c) return false;
     if (c->Stance == 20 || c->Stunned >= 91) return true;
-    bool hostile = IsHostileState(c->State) && c->Target == 0;
+    bool hostile = FightsPlayer(*c);
     if (hostile) return false;
     if (MissionCharacterSlot(i) > 0 || FixerContactMission(i) > 0 || WingmanForHireIndex(i) > 0) return true;
     if (QuestCharacterSlot(i) > 0) return QuestDialogueSlot(i) > 0;

@@ -24,8 +24,6 @@
 namespace {
 
 constexpr uint16_t MaxPictureTenths = 65000;
-constexpr uint8_t AttackState = 11, FightState = 12, TalkState = 19, BoardPlayerShipState = 20,
-                  BoardDockedShipState = 24;
 
 QuestResultEnd Stops(bool stop) { return stop ? ResultStopsChain : ResultGoesOn; }
 
@@ -276,7 +274,7 @@ void GiveNoOrder(CharacterRecord& person) {
 void GiveOrder(int c, const std::string& order) {
     CharacterRecord& person = Characters[c];
     if (order == "ATTACK") {
-        person.State = AttackState;
+        person.State = RangedFightState;
         if (person.Target == 0) person.Hostile = true;
     } else if (order == "TALK") {
         person.State = TalkState;
@@ -318,7 +316,7 @@ void ChangeCharacterOrderTarget(const QuestTriggerResultRecord& r) {
             continue;
         }
         person.Target = 0;
-        if (person.State == AttackState || person.State == FightState) person.Hostile = true;
+        if (person.State == RangedFightState || person.State == MeleeFightState) person.Hostile = true;
     }
 }
 

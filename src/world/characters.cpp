@@ -38,6 +38,15 @@ bool IsCharacterIndex(uint16_t value) { return value < CharacterCount && value <
 
 CharacterRecord* CharacterAt(uint16_t value) { return IsCharacterIndex(value) ? &Characters[value] : nullptr; }
 
+bool IsFightState(uint8_t state) {
+    return state == RangedFightState || state == MeleeFightState || state == DockedRangedFightState ||
+           state == DockedMeleeFightState;
+}
+
+bool IsHostileState(uint8_t state) { return IsFightState(state) || state == FleeState || state == DockedFleeState; }
+
+bool FightsPlayer(const CharacterRecord& c) { return IsHostileState(c.State) && c.Target == 0; }
+
 bool IsGroupCode(uint16_t value) { return value == PoliceGroup || (value >= FirstGangGroup && value <= LastGangGroup); }
 
 CharacterRecord* GuardedCharacterOf(const CharacterRecord& guard) {
