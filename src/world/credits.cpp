@@ -23,12 +23,12 @@ struct ShipTypeCapacity {
 };
 
 // The hulls the player can own; any other type has no hold and no cabins.
-constexpr ShipTypeCapacity Capacities[] = {
+constexpr ShipTypeCapacity PlayerHullCabins[] = {
     {1, 1}, {2, 1}, {3, 2}, {4, 3}, {5, 3}, {6, 1}, {201, 3}, {202, 10}, {205, 5},
 };
 
 const ShipTypeCapacity* CapacityOfPlayerShip() {
-    for (const auto& c : Capacities)
+    for (const auto& c : PlayerHullCabins)
         if (c.ShipType == PlayerShipType) return &c;
     return nullptr;
 }

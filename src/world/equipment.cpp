@@ -14,7 +14,7 @@ constexpr int CapitalArmourFactor = 3;
 constexpr int32_t CompartmentRemovalCost = 200;
 
 // The catalogue, by ShipEquipmentCode 1..64.
-constexpr EquipmentRecord Catalogue[EquipmentCodeCount] = {
+constexpr EquipmentRecord EquipmentCatalogue[EquipmentCodeCount] = {
     {"Dumb-Fire Missile", 20},
     {"Heat-Seeking Missile", 35},
     {"Friend or Foe Missile", 100},
@@ -83,7 +83,7 @@ constexpr EquipmentRecord Catalogue[EquipmentCodeCount] = {
 
 const EquipmentRecord* Entry(int code) {
     if (code < 1 || code > EquipmentCodeCount) return nullptr;
-    return &Catalogue[code - 1];
+    return &EquipmentCatalogue[code - 1];
 }
 
 // The missile items by MissileCode 1..6.
