@@ -6,6 +6,7 @@
 #include "world/clock.h"
 #include "world/geometry.h"
 #include "world/missionrecords.h"
+#include "world/texthelpers.h"
 #include "world/missionslots.h"
 #include "world/playerstate.h"
 #include "world/shipnames.h"
@@ -13,8 +14,6 @@
 
 namespace {
 
-constexpr int CompanyCount = 87;
-constexpr int32_t MostIds = 65400;
 constexpr int MostPatrolPoints = 8;
 constexpr int MostRaidPoints = 3;
 
@@ -274,6 +273,6 @@ void CreateMercenaryOffer() {
     o.CompanyIndex = static_cast<uint8_t>(1 + MissionRandom(CompanyCount));
     o.Deadline = RandomDeadlineText();
     o.Kind = kind;
-    o.Id = static_cast<uint16_t>(1 + MissionRandom(MostIds));
+    o.Id = static_cast<uint16_t>(1 + MissionRandom(MostMissionIds));
     FillCombatKind(o);
 }

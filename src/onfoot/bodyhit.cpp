@@ -14,9 +14,6 @@ bool WeaponKnockedAway = false;
 
 namespace {
 
-constexpr uint8_t NanoCompVest = 3;
-constexpr uint8_t FullCondition = 100;
-
 // One rectangle of figure cells of a zone row; a limb row lists its left side
 // only, the right side is its mirror about column 39.
 struct ZoneCellsRecord {

@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr uint16_t AnnounceCycles = 50, MissCycles = 25;
+constexpr uint16_t MissCycles = 25;
 constexpr uint16_t PauseBetweenShotsMs = 500;
 constexpr uint8_t ShotsPerBurst = 3;
 constexpr uint8_t MaxAimCoordinate = 80;
@@ -61,8 +61,6 @@ struct AimPointRecord {
 constexpr AimPointRecord AimPoints[] = {
     {41, 39, 20}, {61, 39, 11}, {71, 31, 23}, {81, 47, 23}, {91, 36, 37}, {100, 42, 37},
 };
-
-constexpr uint8_t Vibroblade = 103;
 
 bool IsDown(const CharacterRecord& t) { return t.Dead || t.Unconscious > 50 || t.Stunned > 90; }
 

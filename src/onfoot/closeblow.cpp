@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr uint8_t Vibroblade = 103, Sword = 105, Battleaxe = 106, FireAxe = 107;
 constexpr uint8_t HelplessLevel = 90;  // above this stun or blindness every blow lands
 
 bool IsHand(uint8_t slot) { return slot == LeftHandBlow || slot == RightHandBlow; }

@@ -36,10 +36,9 @@ void (*EvictionWait)(uint16_t frames, uint16_t ms) = WaitFrames;
 
 namespace {
 
-constexpr uint16_t AnnounceCycles = 50, EvictionCycles = 100;
+constexpr uint16_t EvictionCycles = 100;
 constexpr uint16_t ReloadTime = 320, SwitchTime = 90, DropTime = 70, PickUpTime = 200, TakeTime = 250,
                    EvictTime = 100;
-constexpr uint8_t FirstClip = 151, LastClip = 200;
 constexpr int FleeSearchTries = 101;
 constexpr uint16_t NoObjectNearer = 1000;
 constexpr uint8_t QuestItemHeldByCharacter = 2;
@@ -51,7 +50,6 @@ IndexedArray<uint8_t, 0, MaxCharacters - 1> SoughtItem;
 bool IsShipVariant(uint8_t state) { return state >= DockedRangedFightState && state <= DockedFleeState; }
 uint8_t Variant(uint8_t plain, bool ship) { return ship ? static_cast<uint8_t>(plain + 10) : plain; }
 bool IsPolice(const CharacterRecord& c) { return c.FirstName == "Police Officer"; }
-bool IsClip(uint8_t item) { return item >= FirstClip && item <= LastClip; }
 
 bool IsLost(uint16_t index) {
     const CharacterRecord* t = CharacterAt(index);
@@ -467,7 +465,7 @@ void PickUp(uint8_t i, uint16_t units, uint8_t& dir, HostileStepRecord& step) {
     }
     // A blind one gropes for it.
     if (Random(100) + 1 <= c.Blinded) return;
-    if (IsClip(g.Item))
+    if (IsClipItem(g.Item))
         PickUpClip(i, g);
     else
         PickUpWeapon(i, g, step);
@@ -613,7 +611,7 @@ void SearchGround(uint8_t i) {
     if (HandWith(c, EmptyFirearm) != 0) {
         uint8_t left = c.Equipment[LeftHandSlot].Item, right = c.Equipment[RightHandSlot].Item;
         auto fits = [&](uint8_t item) {
-            return IsClip(item) && ((IsClipFedFirearm(left) && item == left + ClipOffset) ||
+            return IsClipItem(item) && ((IsClipFedFirearm(left) && item == left + ClipOffset) ||
                                     (IsClipFedFirearm(right) && item == right + ClipOffset));
         };
         if (int clip = NearestObject(i, fits); clip >= 0) found = clip;

@@ -51,7 +51,6 @@ void (*GrenadeWait)(uint16_t ms) = WaitGrenadeFrame;
 namespace {
 
 constexpr uint8_t Throwing = 5;
-constexpr int MapColumns = 88, MapRows = 84;
 
 // Where a grenade lies: what TickGrenades and the blast read and change.
 enum class GrenadePlace : uint8_t { Ground, Hand, Backpack, Locker };
@@ -82,11 +81,11 @@ void ScatterThrow(int& x, int& y) {
     for (int k = 0; k < steps; k++) {
         if (Random(100) < 20) {
             if (Random(2) == 0) x = x > 1 ? x - 1 : x;
-            else x = x < MapColumns ? x + 1 : x;
+            else x = x < WalkingMapWidth ? x + 1 : x;
         }
         if (Random(100) < 20) {
             if (Random(2) == 0) y = y > 1 ? y - 1 : y;
-            else y = y < MapRows ? y + 1 : y;
+            else y = y < WalkingMapHeight ? y + 1 : y;
         }
     }
 }
@@ -453,8 +452,8 @@ uint8_t NoticeThrownGrenade(uint8_t thrower, uint16_t object) {
 }
 
 bool LockerBlastCentre(int& x, int& y) {
-    for (int cx = 1; cx <= MapColumns; cx++)
-        for (int cy = 1; cy <= MapRows; cy++) {
+    for (int cx = 1; cx <= WalkingMapWidth; cx++)
+        for (int cy = 1; cy <= WalkingMapHeight; cy++) {
             const BaseFieldRecord& cell = WalkingMap[cx][cy];
             if (cell.Kind == 'D' && cell.Glyph == 22 && SideOfColumn(cx)) {
                 x = cx;

@@ -31,9 +31,6 @@ constexpr uint8_t SkippedGroundItem = 255;  // never taken by TAKE ALL
 
 CharacterRecord& Player() { return Characters[0]; }
 
-bool IsArmour(uint8_t item) { return item >= 1 && item <= 10; }
-bool IsHelmet(uint8_t item) { return item >= 11 && item <= 20; }
-bool IsClip(uint8_t item) { return item >= 151 && item <= 200; }
 bool IsDose(uint8_t item) { return item == LumericAmpule || item == RefinedZephrane; }
 
 // The cost of taking an item out of slot 1, slot 2 or another slot.
@@ -99,7 +96,7 @@ void FillSlotFrom(const InventoryScreenRecord& s, const CarriedRecord& c, uint8_
 
 // Slot 1 takes helmets, slot 2 body armour.
 void DropOnArmourSlot(InventoryScreenRecord& s, const CarriedRecord& c, uint8_t slot, MoveContext& m) {
-    if (slot == HeadSlot ? !IsHelmet(c.Item) : !IsArmour(c.Item)) return;
+    if (slot == HeadSlot ? !IsHelmetItem(c.Item) : !IsBodyArmourItem(c.Item)) return;
     if (c.From == CarriedFrom::Slot && c.Slot == slot) return;
     bool occupied = Player().Equipment[slot].Item != 0;
     uint16_t replace = slot == HeadSlot ? 400 : 750;
@@ -133,8 +130,8 @@ void DropOnArmourSlot(InventoryScreenRecord& s, const CarriedRecord& c, uint8_t 
 enum class Fill : uint8_t { None, Reload, PourOver, PourAll };
 Fill FillKind(const CarriedRecord& c, const EquipRecord& target, bool shift) {
     if (shift || target.Item == 0) return Fill::None;
-    if (IsClip(c.Item) && c.Item == target.Item + ClipOffset && target.Load == 0) return Fill::Reload;
-    if ((IsClip(c.Item) || IsDose(c.Item)) && c.Item == target.Item && target.Load < DefaultItemLoad(target.Item))
+    if (IsClipItem(c.Item) && c.Item == target.Item + ClipOffset && target.Load == 0) return Fill::Reload;
+    if ((IsClipItem(c.Item) || IsDose(c.Item)) && c.Item == target.Item && target.Load < DefaultItemLoad(target.Item))
         return c.Load + target.Load > DefaultItemLoad(c.Item) ? Fill::PourOver : Fill::PourAll;
     return Fill::None;
 }
@@ -149,8 +146,8 @@ void DropSlotOnCarrySlot(const CarriedRecord& c, uint8_t slot, bool shift, MoveC
         source = {};
         return;
     }
-    bool allowed = c.Slot >= FirstCarrySlot || (c.Slot == HeadSlot && IsHelmet(target.Item)) ||
-                   (c.Slot == BodySlot && IsArmour(target.Item));
+    bool allowed = c.Slot >= FirstCarrySlot || (c.Slot == HeadSlot && IsHelmetItem(target.Item)) ||
+                   (c.Slot == BodySlot && IsBodyArmourItem(target.Item));
     if (!allowed) return;
     uint8_t full = DefaultItemLoad(c.Item);
     switch (FillKind(c, target, shift)) {

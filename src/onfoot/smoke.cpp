@@ -21,7 +21,6 @@ const RingOffsetRecord RingOffsets[21] = {
 
 namespace {
 
-constexpr int MapColumns = 88, MapRows = 84;
 constexpr size_t DirectlyReadSmoke = 256;
 
 // The live smoke of the current place per cell, and what it was counted from.
@@ -89,8 +88,8 @@ void SmokeSpread(int cx, int cy) {
     if (!OnGrid(cx, cy)) return;
     SmokeReach[cx][cy] = 1;
     for (uint16_t g = 2; g <= 4; g++)
-        for (int x = 1; x <= MapColumns; x++)
-            for (int y = 1; y <= MapRows; y++)
+        for (int x = 1; x <= WalkingMapWidth; x++)
+            for (int y = 1; y <= WalkingMapHeight; y++)
                 if (ReachedByNeighbour(x, y, static_cast<uint16_t>(g - 1)) && IsLineOpen(cx, cy, x, y)) SmokeReach[x][y] = g;
 }
 
@@ -131,7 +130,7 @@ void PuffSmoke(int x, int y, uint8_t fuse) {
     for (int k = 0; k < RingCells[puff + 1]; k++) {
         int cx = x + RingOffsets[k].Dx, cy = y + RingOffsets[k].Dy;
         bool first = puff == 0;
-        if (!first && (cx < 1 || cx > MapColumns || cy < 1 || cy > MapRows || SmokeReach[cx][cy] == 0)) continue;
+        if (!first && (cx < 1 || cx > WalkingMapWidth || cy < 1 || cy > WalkingMapHeight || SmokeReach[cx][cy] == 0)) continue;
         if (cx < 0 || cx > 255 || cy < 0 || cy > 255) continue;
         AddSmokeCell(static_cast<uint8_t>(cx), static_cast<uint8_t>(cy), Random(2) == 0 ? 7 : 15);
     }

@@ -9,6 +9,7 @@
 #include "quests/questcompiler.h"
 #include "quests/questlexer.h"
 #include "quests/questplace.h"
+#include "world/questrecords.h"
 #include "world/texthelpers.h"
 
 QuestCheckRecord QuestCheck;
@@ -17,7 +18,6 @@ namespace {
 
 constexpr int MessageColumn = 5, CheckingRow = 39, PassedRow = 40, FaultRow = 41;
 constexpr size_t AuthorLength = 20, TitleLength = 40, AchievementLength = 200, VariableNameLength = 40;
-constexpr size_t MissionNameLength = 40;
 // Scene numbers are 16-bit in the compiled quest.
 constexpr size_t MaxScenes = 32767;
 constexpr int32_t PictureTimeLimit = 65000;

@@ -20,9 +20,7 @@
 
 namespace {
 
-constexpr uint8_t FirstCarrySlot = 3, RightHandSlot = 8;  // shoulders, belt and hands: 3..8
 constexpr uint8_t BackpackPlace = 9;
-constexpr size_t QuestItemNameLength = 28;
 constexpr int MaxPendingEvents = 2;
 
 // The item events of one result, offered in order after the move.

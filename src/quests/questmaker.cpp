@@ -24,7 +24,7 @@ namespace {
 
 constexpr uint8_t TextColour = LightGrey, HotItemColour = White, HotNameColour = LightCyan;
 constexpr int FrameDelayMs = 25;
-constexpr int ListColumn = 35, ListFirstRow = 25, ShownNames = 10;
+constexpr int SourceListColumn = 35, SourceListFirstRow = 25, ShownNames = 10;
 constexpr size_t SortedPositions = 9;
 
 bool MouseWithin(int x1, int x2, int y1, int y2) { return MouseX >= x1 && MouseX <= x2 && MouseY >= y1 && MouseY <= y2; }
@@ -186,7 +186,7 @@ int CompileListItemAt() {
     int count = static_cast<int>(CompileList.size());
     for (int r = 1; r <= ShownNames; r++) {
         int number = CompileListTop + r - 1;
-        if (number <= count && MouseWithin(ListColumn, ListColumn + 7, 24 + r, 24 + r)) return number;
+        if (number <= count && MouseWithin(SourceListColumn, SourceListColumn + 7, 24 + r, 24 + r)) return number;
     }
     if (MouseWithin(76, 79, 0, 3)) return CompileItemClose;
     if (CompileListTop > 1 && MouseWithin(43, 45, 24, 26)) return CompileItemUp;
@@ -204,7 +204,7 @@ void DrawCompileList() {
         int number = CompileListTop + r - 1;
         if (number < 1 || number > count) break;
         uint8_t colour = item == number ? HotNameColour : LightBlue;
-        WriteText(ListColumn, ListFirstRow + r - 1, colour, CompileList[static_cast<size_t>(number) - 1]);
+        WriteText(SourceListColumn, SourceListFirstRow + r - 1, colour, CompileList[static_cast<size_t>(number) - 1]);
     }
 }
 

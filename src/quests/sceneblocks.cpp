@@ -4,12 +4,13 @@
 #include <utility>
 
 #include "world/questrecords.h"
+#include "world/ships.h"
 #include "world/starmap.h"
+#include "world/vocabulary.h"
 
 namespace {
 
-constexpr size_t ShipClassLength = 10, ShipNameLength = 30;
-constexpr uint8_t FirstShipFaction = 1, LastShipFaction = 7;  // no police or civilian ships
+constexpr size_t ShipClassLength = 10;
 constexpr int AttitudeRange = 125;                              // stored as value + 125
 
 const char* const FactionWords[] = {"PIRATE", "GRATHUUN", "VESSARI", "MERCHANT", "KELVITE",

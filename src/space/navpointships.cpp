@@ -22,8 +22,6 @@
 namespace {
 
 constexpr uint16_t AmbushGuardRadius = 500;
-constexpr size_t ShipNameLength = 30;
-constexpr uint8_t FirstCapitalClass = 201;
 
 // A ship the missions made: its slot (NoShip when none) and its table.
 struct Placed {

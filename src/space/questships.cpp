@@ -9,6 +9,7 @@
 #include "space/spacescene.h"
 #include "world/credits.h"
 #include "world/questrecords.h"
+#include "world/shipclasses.h"
 #include "world/ships.h"
 #include "world/starmap.h"
 #include "world/texthelpers.h"
@@ -16,9 +17,7 @@
 
 namespace {
 
-constexpr size_t ShipNameLength = 30;
 constexpr int ArrivalCircle = 150;  // just beyond the short radars
-constexpr uint8_t FirstCapitalClass = 201;
 
 struct TypeRow {
     const char* Type;

@@ -29,7 +29,7 @@ uint8_t WingmanArrivalNavPoint = 0;
 namespace {
 
 constexpr uint16_t ThanksFrame = 50;
-constexpr uint16_t FlashStart = 181;
+constexpr uint16_t WingmanFlashStart = 181;
 constexpr uint16_t FlashEnd = 192;
 constexpr uint16_t LandingFrames = 180;     // a landing ship may be gone after this
 constexpr uint16_t TransferOpening = 50;
@@ -50,8 +50,8 @@ void Text(uint16_t x, uint16_t y, int dx, int dy, const char* text) {
 
 // The white star a ship jumps through, growing over four stages of three frames.
 void DrawJumpStar(uint16_t x, uint16_t y, uint16_t frame) {
-    if (frame < FlashStart || frame > FlashEnd) return;
-    switch ((frame - FlashStart) / 3) {
+    if (frame < WingmanFlashStart || frame > FlashEnd) return;
+    switch ((frame - WingmanFlashStart) / 3) {
     case 0:
         DrawColumn(x, y, -1, -1);
         Text(x, y, -1, 0, "-*-");
@@ -120,7 +120,7 @@ void BringWingman() {
         if (nav == 0 || !ArrivalPointClear(nav)) return;
         // Fixed here: the flash and the ship stay where the wait ended.
         WingmanArrivalNavPoint = nav;
-        WingmanJumpStage = FlashStart;
+        WingmanJumpStage = WingmanFlashStart;
         return;
     }
     uint8_t nav = WingmanArrivalNavPoint;

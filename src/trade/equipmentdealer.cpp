@@ -19,7 +19,6 @@ namespace {
 
 const std::string InsufficientCredits = "INSUFFICIENT CREDITS";
 const std::string NoRoom = "NO ROOM ON SHIP";
-constexpr uint8_t Destroyed = 100;
 constexpr int MissilesPerLauncher = 10;
 constexpr int32_t TurretPartWithTurret = 2500;  // each part sold along with its turret
 
@@ -87,7 +86,7 @@ bool AnyTurretSeat(bool fitted, const IndexedArray<bool, 2, 4>* part) {
 
 // Afterburner, jump drive and cargo scoop: bought while missing or destroyed.
 bool FitComponent(int component) {
-    if (ComponentFitted[component] && PlayerComponentDamage(component) != Destroyed) return false;
+    if (ComponentFitted[component] && PlayerComponentDamage(component) != ComponentDestroyed) return false;
     ComponentFitted[component] = true;
     SetPlayerComponentDamage(component, 0);
     return true;
@@ -312,7 +311,7 @@ bool SellArmour(const ItemRecord& row) {
 // gave its shields as it does when the generator is destroyed in flight.
 void SellShieldGenerator() {
     ComponentFitted[ShieldsComponent] = false;
-    SetPlayerComponentDamage(ShieldsComponent, Destroyed);
+    SetPlayerComponentDamage(ShieldsComponent, ComponentDestroyed);
     WithPlayerShip([](auto& s) {
         LoseShieldGenerator(s.MaxShield);
         s.Shield.Fill(0);

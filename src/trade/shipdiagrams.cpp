@@ -21,8 +21,8 @@ constexpr const char* GunUp[] = {" | ", " | ", " | ", "rA7", "|s|", "L-J"};
 constexpr const char* GunDown[] = {"r-7", "|s|", "LTJ", " | ", " | ", " | "};
 constexpr const char* GunRight[] = {"r-7", "|s[---", "L-J"};
 constexpr const char* GunLeft[] = {"   r-7", "---]s|", "   L-J"};
-constexpr const char* MissileLauncher[] = {"^^", "||", "||", "AA"};
-constexpr const char* TorpedoLauncher[] = {"r^7", "|@|", "|@|", "L-J"};
+constexpr const char* MissileLauncherShape[] = {"^^", "||", "||", "AA"};
+constexpr const char* TorpedoLauncherShape[] = {"r^7", "|@|", "|@|", "L-J"};
 constexpr const char* RearTurret[] = {"R===F", "K===D"};
 constexpr const char* SideTurret[] = {"RF", "HH", "HH", "HH", "KD"};
 constexpr const char* Radar[] = {"<$>"};
@@ -127,9 +127,9 @@ void DrawLaunchers(const ShipDiagramRecord& d, const DiagramState& st) {
         uint8_t hotspot = static_cast<uint8_t>(FirstLauncherHotspot + l.Launcher - 1);
         uint8_t colour = st.MountColour(hotspot, blink, st.Repair ? DamageColour(*fitted.Damage) : st.Weapons);
         if (type >= 2 || (type == 0 && st.Waiting == MissileLauncherEquipment))
-            DrawShape(l.MissileX, l.Y, colour, MissileLauncher);
+            DrawShape(l.MissileX, l.Y, colour, MissileLauncherShape);
         else if (type == 1 || (type == 0 && st.Waiting == TorpedoLauncherEquipment))
-            DrawShape(l.TorpedoX, l.Y, colour, TorpedoLauncher);
+            DrawShape(l.TorpedoX, l.Y, colour, TorpedoLauncherShape);
     }
 }
 

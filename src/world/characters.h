@@ -3,6 +3,7 @@
 // the on-foot world, combat, conversations, missions and quests read and write
 // the records in place.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -29,6 +30,7 @@ constexpr uint8_t TravellingStance = 10;  // a rescued person travelling with th
 constexpr uint8_t WalkingStance = 6;      // the stance every new character starts with
 constexpr uint8_t NoDefaultState = 10;    // wanders at random when idle
 constexpr uint8_t UnhurtHealth = 124;
+constexpr std::size_t CharacterNameLength = 20;  // the longest FirstName or LastName
 
 // The behaviours of CharacterRecord.State and State2. 0 is idle (State2 0: no
 // errand); 1..4 and 6..9 take one step in that StepDirection. A State2 other than

@@ -103,6 +103,7 @@ enum BanKind : uint8_t {
 };
 constexpr uint8_t CasinoBan = 90;  // the days a hostile boarder is kept off the casino ship
 extern IndexedArray<bool, 1, 46> BaseVisited;  // the player has set foot on the base
+constexpr uint8_t StartBase = 4;               // the base every game starts on counts as visited
 // The player owns the larger handheld computer, the Pallix5000 (item 203); it
 // is never put in a slot or the backpack.
 extern bool HasPallix5000;

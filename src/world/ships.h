@@ -6,6 +6,7 @@
 // Wherever a ship refers to another, the index comes with a table flag.
 #pragma once
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -14,6 +15,8 @@
 
 constexpr uint16_t NoShip = 65500;   // no ship (and no slot) in every Word ship index
 constexpr uint16_t NoTarget = 255;   // the target code also reads 255 as no target
+
+constexpr std::size_t ShipNameLength = 30;  // the longest name of a ship
 
 constexpr uint8_t ReadyLauncher = 250;  // LauncherReload of a launcher loaded and ready
 
