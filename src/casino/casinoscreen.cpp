@@ -215,10 +215,6 @@ void DrawTypedBet(const TypedBetRecord& bet, int lastColumn, int row, uint8_t co
     if (bet.Entry && blink < 10) PutCell(lastColumn + 1, row, 14, 219);
 }
 
-bool MouseIn(int x1, int x2, int y1, int y2) {
-    return MouseX >= x1 && MouseX <= x2 && MouseY >= y1 && MouseY <= y2;
-}
-
 void DrawCoinBetBox(uint8_t amount, bool arrows, int buttonLeft, int buttonRight) {
     WriteText(10, 42, 6, "BET");
     WriteText(9, 43, 6, CasinoText("┌───┐"));
@@ -233,8 +229,8 @@ void DrawCoinBetBox(uint8_t amount, bool arrows, int buttonLeft, int buttonRight
     if (!arrows) return;
     static const char* box[5] = {"┌─┐", "│ │", "├─┤", "│ │", "└─┘"};
     for (int r = 0; r < 5; r++) WriteText(15, 43 + r, 6, CasinoText(box[r]));
-    PutCell(16, 44, MouseIn(buttonLeft, buttonRight, 42, 44) ? 14 : 6, 24);
-    PutCell(16, 46, MouseIn(buttonLeft, buttonRight, 46, 48) ? 14 : 6, 25);
+    PutCell(16, 44, MouseIn(buttonLeft, 42, buttonRight, 44) ? 14 : 6, 24);
+    PutCell(16, 46, MouseIn(buttonLeft, 46, buttonRight, 48) ? 14 : 6, 25);
 }
 
 std::string CreditsText() { return FormatCredits(PlayerCredits); }
@@ -261,7 +257,7 @@ void ClearCasinoPlayArea() {
         for (int y = 1; y <= 48; y++) PutCell(x, y, 0, ' ');
 }
 
-bool MouseOnLeaveMark() { return MouseIn(77, 78, 1, 2); }
+bool MouseOnLeaveMark() { return MouseIn(77, 1, 78, 2); }
 
 void DrawLeaveMark() {
     PutCell(77, 0, 15, 194);

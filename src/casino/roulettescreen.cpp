@@ -55,7 +55,7 @@ bool ReBetEnabled(const RouletteRoundRecord& r) {
 
 void DrawButtons(const RouletteRoundRecord& r) {
     bool open = BettingOpen(r) && RouletteHasBets(r);
-    uint8_t spin = ButtonColour(open, MouseIn(56, 63, 12, 16));
+    uint8_t spin = ButtonColour(open, MouseIn(56, 12, 63, 16));
     WriteText(56, 12, spin, CasinoText("┌──────┐"));
     for (int y : {13, 15}) {
         PutCell(56, y, spin, 179);
@@ -63,18 +63,18 @@ void DrawButtons(const RouletteRoundRecord& r) {
     }
     WriteText(56, 14, spin, CasinoText("│ SPIN │"));
     WriteText(56, 16, spin, CasinoText("└──────┘"));
-    uint8_t rebet = ButtonColour(ReBetEnabled(r), MouseIn(56, 63, 18, 20));
+    uint8_t rebet = ButtonColour(ReBetEnabled(r), MouseIn(56, 18, 63, 20));
     WriteText(56, 18, rebet, CasinoText("┌──────┐"));
     WriteText(56, 19, rebet, CasinoText("│RE-BET│"));
     WriteText(56, 20, rebet, CasinoText("└──────┘"));
-    uint8_t clear = ButtonColour(open, MouseIn(54, 65, 22, 24));
+    uint8_t clear = ButtonColour(open, MouseIn(54, 22, 65, 24));
     WriteText(54, 22, clear, CasinoText("┌──────────┐"));
     WriteText(54, 23, clear, CasinoText("│CLEAR BETS│"));
     WriteText(54, 24, clear, CasinoText("└──────────┘"));
 }
 
 void DrawChipValue(const RouletteRoundRecord& r) {
-    uint8_t colour = !BettingOpen(r) ? 40 : (r.Chip.Entry || MouseIn(56, 62, 34, 36)) ? 46 : 38;
+    uint8_t colour = !BettingOpen(r) ? 40 : (r.Chip.Entry || MouseIn(56, 34, 62, 36)) ? 46 : 38;
     WriteText(58, 33, colour, "BET");
     WriteText(56, 34, colour, CasinoText("┌─────┐"));
     WriteText(56, 35, colour, CasinoText("│     │"));
@@ -214,10 +214,10 @@ bool Press(RouletteRoundRecord& r) {
     uint8_t kind = 0, number = 0;
     if (r.ShowResult) RouletteTakeResult(r);
     else if (RouletteSpotAt(MouseX, MouseY, kind, number)) RoulettePlaceOrTake(r, kind, number);
-    else if (MouseIn(54, 65, 22, 24) && RouletteHasBets(r)) RouletteClearBets(r);
-    else if (MouseIn(56, 63, 18, 20) && ReBetEnabled(r)) RouletteReBet(r);
-    else if (MouseIn(56, 63, 12, 16) && RouletteHasBets(r)) RouletteStartSpin(r);
-    else if (MouseIn(56, 62, 34, 36)) StartBetEntry(r.Chip, false);
+    else if (MouseIn(54, 22, 65, 24) && RouletteHasBets(r)) RouletteClearBets(r);
+    else if (MouseIn(56, 18, 63, 20) && ReBetEnabled(r)) RouletteReBet(r);
+    else if (MouseIn(56, 12, 63, 16) && RouletteHasBets(r)) RouletteStartSpin(r);
+    else if (MouseIn(56, 34, 62, 36)) StartBetEntry(r.Chip, false);
     return true;
 }
 

@@ -123,9 +123,9 @@ void DrawReels(const SlotMachineRecord& m) {
     WriteText(5, 23, 6, CasinoText("PAYLINE╠═════════════════════════════════════════════════════╣PAYLINE"));
 }
 
-bool OnSpin() { return MouseIn(33, 45, 42, 48); }
-bool OnPayTable() { return MouseIn(51, 62, 44, 48); }
-bool OnQuit() { return MouseIn(68, 78, 44, 48); }
+bool OnSpin() { return MouseIn(33, 42, 45, 48); }
+bool OnPayTable() { return MouseIn(51, 44, 62, 48); }
+bool OnQuit() { return MouseIn(68, 44, 78, 48); }
 
 void DrawButton(int x, int y, const char* top, const char* const* middle, int rows, const char* bottom,
                 uint8_t colour) {
@@ -174,8 +174,8 @@ void Press(SlotMachineRecord& m) {
     m.ShowWin = false;
     SlotPayRest(m);
     if (OnSpin() && !m.Spinning) SlotSpin(m);
-    else if (MouseIn(15, 17, 42, 44) && !m.Spinning) SlotBetUp(m);
-    else if (MouseIn(15, 17, 46, 48) && !m.Spinning) SlotBetDown(m);
+    else if (MouseIn(15, 42, 17, 44) && !m.Spinning) SlotBetUp(m);
+    else if (MouseIn(15, 46, 17, 48) && !m.Spinning) SlotBetDown(m);
     else if (OnPayTable() && !m.Spinning) SlotTogglePayTable(m);
     else if (OnQuit()) m.Leave = true;
 }

@@ -330,6 +330,8 @@ void SetMouseBounds(uint8_t x1, uint8_t y1, uint8_t x2, uint8_t y2) {
     MouseMaxY = y2;
 }
 
+bool MouseIn(int x1, int y1, int x2, int y2) { return MouseX >= x1 && MouseX <= x2 && MouseY >= y1 && MouseY <= y2; }
+
 void WarpMouseToCell(uint8_t column, uint8_t row) {
     MouseX = column;
     MouseY = row;

@@ -49,8 +49,6 @@ int CompareMovieNames(const std::string& a, const std::string& b) {
     return 0;
 }
 
-bool MouseIn(int x1, int y1, int x2, int y2) { return MouseX >= x1 && MouseX <= x2 && MouseY >= y1 && MouseY <= y2; }
-
 bool CanScrollUp() { return MovieListTop > 1; }
 bool CanScrollDown() { return MovieListTop + MovieListRows - 1 < MovieCount; }
 

@@ -45,8 +45,6 @@ bool GlyphChoosable(int glyph) { return glyph >= 1 && glyph <= 254 && glyph != 9
 
 int ShiftOf(const ImageMenuRecord& menu) { return menu.ShiftByWidth ? ImageModeNameWidth() : 0; }
 
-bool MouseIn(int x1, int y1, int x2, int y2) { return MouseX >= x1 && MouseX <= x2 && MouseY >= y1 && MouseY <= y2; }
-
 // A label: its text at column x, hot while the mouse is on its range or its menu is open.
 struct LabelRecord {
     int Left, Right;

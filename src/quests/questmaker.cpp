@@ -27,9 +27,7 @@ constexpr int FrameDelayMs = 25;
 constexpr int SourceListColumn = 35, SourceListFirstRow = 25, ShownNames = 10;
 constexpr size_t SortedPositions = 9;
 
-bool MouseWithin(int x1, int x2, int y1, int y2) { return MouseX >= x1 && MouseX <= x2 && MouseY >= y1 && MouseY <= y2; }
-
-bool OverCloseBox() { return MouseWithin(77, 79, 0, 2); }
+bool OverCloseBox() { return MouseIn(77, 0, 79, 2); }
 
 void DrawMenuTexts() {
     const char* const lines[] = {
@@ -50,8 +48,8 @@ void DrawMenuTexts() {
     WriteTextOpaque(3, 41, TextColour, "Here you can also find the example quest \"Grathuun Hunt\" (ghunt.txt).");
 }
 
-bool OverCompileItem() { return MouseWithin(26, 52, 24, 26); }
-bool OverDrawItem() { return MouseWithin(29, 49, 28, 30); }
+bool OverCompileItem() { return MouseIn(26, 24, 52, 26); }
+bool OverDrawItem() { return MouseIn(29, 28, 49, 30); }
 
 void DrawMenuFrame() {
     ClearScreen();
@@ -186,11 +184,11 @@ int CompileListItemAt() {
     int count = static_cast<int>(CompileList.size());
     for (int r = 1; r <= ShownNames; r++) {
         int number = CompileListTop + r - 1;
-        if (number <= count && MouseWithin(SourceListColumn, SourceListColumn + 7, 24 + r, 24 + r)) return number;
+        if (number <= count && MouseIn(SourceListColumn, 24 + r, SourceListColumn + 7, 24 + r)) return number;
     }
-    if (MouseWithin(76, 79, 0, 3)) return CompileItemClose;
-    if (CompileListTop > 1 && MouseWithin(43, 45, 24, 26)) return CompileItemUp;
-    if (CompileListTop + 9 < count && MouseWithin(43, 45, 33, 35)) return CompileItemDown;
+    if (MouseIn(76, 0, 79, 3)) return CompileItemClose;
+    if (CompileListTop > 1 && MouseIn(43, 24, 45, 26)) return CompileItemUp;
+    if (CompileListTop + 9 < count && MouseIn(43, 33, 45, 35)) return CompileItemDown;
     return 0;
 }
 

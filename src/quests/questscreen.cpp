@@ -64,10 +64,6 @@ bool KeyBefore(const std::string& a, const std::string& b) {
     return UpperCaseLetters(Cut(a, 40)) < UpperCaseLetters(Cut(b, 40));
 }
 
-bool MouseWithin(int x1, int x2, int y1, int y2) {
-    return MouseX >= x1 && MouseX <= x2 && MouseY >= y1 && MouseY <= y2;
-}
-
 void EndFrame() {
     PresentScreen();
     RecordMovieFrame(25);
@@ -302,12 +298,12 @@ uint16_t QuestListItemAt() {
     for (int r = 1; r <= ListRows; r++) {
         size_t entry = QuestListTop + r - 1;
         if (entry > count) break;
-        if (MouseWithin(7, 70, 2 * r + 13, 2 * r + 14)) return static_cast<uint16_t>(entry);
+        if (MouseIn(7, 2 * r + 13, 70, 2 * r + 14)) return static_cast<uint16_t>(entry);
     }
-    if (MouseWithin(7, 13, 13, 14)) return QuestItemTitle;
-    if (MouseWithin(49, 56, 13, 14)) return QuestItemAuthor;
-    if (QuestListTop > 1 && MouseWithin(70, 72, 14, 16)) return QuestItemUp;
-    if (QuestListTop + 9u < count && MouseWithin(70, 72, 34, 36)) return QuestItemDown;
+    if (MouseIn(7, 13, 13, 14)) return QuestItemTitle;
+    if (MouseIn(49, 13, 56, 14)) return QuestItemAuthor;
+    if (QuestListTop > 1 && MouseIn(70, 14, 72, 16)) return QuestItemUp;
+    if (QuestListTop + 9u < count && MouseIn(70, 34, 72, 36)) return QuestItemDown;
     return 0;
 }
 

@@ -50,7 +50,6 @@ namespace {
 
 constexpr uint8_t CourseColour = LightCyan;
 
-bool MouseIn(int x1, int y1, int x2, int y2) { return MouseX >= x1 && MouseX <= x2 && MouseY >= y1 && MouseY <= y2; }
 bool MouseNear(int x, int y) { return std::abs(MouseX - x) <= 1 && std::abs(MouseY - y) <= 1; }
 
 uint16_t MarkerCount() { return static_cast<uint16_t>(std::min<size_t>(FleetMarkerCount, FleetMarkers.size())); }

@@ -46,8 +46,6 @@ bool ListKeys() {
     return true;
 }
 
-bool MouseWithin(int x1, int x2, int y1, int y2) { return MouseX >= x1 && MouseX <= x2 && MouseY >= y1 && MouseY <= y2; }
-
 }  // namespace
 
 void OpenExchangePage() {
@@ -157,10 +155,10 @@ bool ExchangePress(uint8_t h) {
 
 void ExchangeWheel() {
     bool up = KeyHeld[KeyWheelUp], down = KeyHeld[KeyWheelDown];
-    if (MouseWithin(2, 77, 2, 28)) {
+    if (MouseIn(2, 2, 77, 28)) {
         if (up) CommodityUp();
         else if (down) CommodityDown();
-    } else if (MouseWithin(2, 77, 31, 47)) {
+    } else if (MouseIn(2, 31, 77, 47)) {
         if (up) CargoUp();
         else if (down) CargoDown();
     }
