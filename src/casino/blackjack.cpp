@@ -18,7 +18,7 @@ int NextUsedSlot(const BlackjackRoundRecord& r, int slot) {
     return 0;
 }
 
-BlackjackHandRecord& Current(BlackjackRoundRecord& r) { return r.Hands[r.CurrentHand]; }
+BlackjackHandRecord& PlayedHand(BlackjackRoundRecord& r) { return r.Hands[r.CurrentHand]; }
 
 bool InPlayerTurn(const BlackjackRoundRecord& r) {
     return r.InRound && r.CurrentHand >= 2 && r.CurrentHand <= 5 && r.SplitPause == 0 && r.DealerCounter == 0;
@@ -145,7 +145,7 @@ void BlackjackSplit(BlackjackRoundRecord& r) {
 
 void BlackjackAfterAction(BlackjackRoundRecord& r) {
     if (!r.InRound || r.Leave) return;
-    if (r.CurrentHand != 0 && r.SplitPause == 0 && Current(r).Total > 21) {
+    if (r.CurrentHand != 0 && r.SplitPause == 0 && PlayedHand(r).Total > 21) {
         if (r.NumHands > 1 && NextUsedSlot(r, r.CurrentHand)) r.SplitPause = 40;
         else r.CurrentHand = 0;
     }

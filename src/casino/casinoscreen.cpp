@@ -72,14 +72,14 @@ const Offset Pips[11][11] = {
     {{3, 4}, {7, 4}, {3, 6}, {7, 6}, {3, 8}, {7, 8}, {3, 10}, {7, 10}, {5, 5}, {5, 9}},
 };
 
-struct PictureLine {
+struct CasinoPictureLine {
     int8_t X, Y;
     const char* Text;  // one cell when it is a single glyph number (Glyph set)
     uint8_t Glyph;
 };
 
 // The pictures of the aces (by suit) and of jack, queen and king.
-const PictureLine AcePictures[5][8] = {
+const CasinoPictureLine AcePictures[5][8] = {
     {},
     {{5, 4, nullptr, 95}, {4, 5, "/ \\", 0}, {4, 6, "\\ /", 0}, {3, 7, "/\\│/\\", 0}, {3, 8, "\\/│\\/", 0},
      {5, 9, nullptr, 179}, {5, 10, nullptr, 196}},
@@ -89,7 +89,7 @@ const PictureLine AcePictures[5][8] = {
     {{5, 5, nullptr, 249}, {4, 6, "/ \\", 0}, {3, 7, "/   \\", 0}, {3, 8, "\\   /", 0}, {4, 9, "\\ /", 0},
      {5, 10, nullptr, 249}},
 };
-const PictureLine FacePictures[3][9] = {
+const CasinoPictureLine FacePictures[3][9] = {
     {{5, 4, "~~~", 0}, {4, 5, "~o o", 0}, {4, 6, "~ \\", 0}, {4, 7, "~ -", 0}, {3, 8, "/   |", 0},
      {2, 9, nullptr, 249}, {2, 10, nullptr, 179}},
     {{5, 3, "VVV", 0}, {4, 4, "/║║║", 0}, {4, 5, "║o o", 0}, {4, 6, "║ \\", 0}, {4, 7, "║ -", 0},
@@ -98,9 +98,9 @@ const PictureLine FacePictures[3][9] = {
      {3, 8, "/ ~~", 0}, {2, 9, nullptr, 249}, {6, 9, "~", 0}, {2, 10, nullptr, 179}},
 };
 
-void DrawPicture(int x, int y, uint8_t colour, const PictureLine* lines, int count) {
+void DrawCasinoPicture(int x, int y, uint8_t colour, const CasinoPictureLine* lines, int count) {
     for (int i = 0; i < count; i++) {
-        const PictureLine& l = lines[i];
+        const CasinoPictureLine& l = lines[i];
         if (l.Text) WriteText(x + l.X, y + l.Y, colour, CasinoText(l.Text));
         else if (l.Glyph) PutCell(x + l.X, y + l.Y, colour, l.Glyph);
     }
@@ -134,8 +134,8 @@ void DrawPlayingCard(int x, int y, uint8_t rank, uint8_t suit) {
     }
     PutCell(x + 2, y + 4, c, pip);
     PutCell(x + 8, y + 10, c, pip);
-    if (rank == 1) DrawPicture(x, y, c, AcePictures[suit], 8);
-    else DrawPicture(x, y, c, FacePictures[rank - 11], 9);
+    if (rank == 1) DrawCasinoPicture(x, y, c, AcePictures[suit], 8);
+    else DrawCasinoPicture(x, y, c, FacePictures[rank - 11], 9);
 }
 
 std::string HandTotalText(int total, bool natural) {

@@ -38,6 +38,9 @@ void ShowDialogue(uint8_t speaker, uint8_t colour, bool wait);
 // One utterance: DialogueLines emptied and filled from line 1 with the lines (ten
 // at most), then shown as ShowDialogue shows them.
 void Say(uint8_t speaker, uint8_t colour, std::initializer_list<std::string> lines, bool wait = true);
+// The player's words, in the lower box in his own colour.
+void PlayerSays(std::initializer_list<std::string> lines);
+void PlayerSays(const std::string& line);
 // The two-way prompt in the player's box; true for Accept. Escape answers Reject
 // and sets DialogueAborted. Empties DialogueLines.
 bool AskAcceptOrReject();

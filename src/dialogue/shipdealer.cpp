@@ -193,8 +193,6 @@ void DealerSays(const std::vector<std::string>& lines, bool wait = true) {
     ShowDialogue(CharacterSpeaks, DealerColour, wait);
 }
 
-void PlayerSays(const std::string& line) { Say(PlayerSpeaks, PlayerSpeechColour, {line}); }
-
 std::string WholeCredits(double amount) { return std::to_string(static_cast<int64_t>(std::trunc(amount))); }
 
 // The sale itself, after the player said yes: refused for a hold or cabins the

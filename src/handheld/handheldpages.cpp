@@ -41,7 +41,7 @@ std::string BannedText(int days) {
     return days == 1 ? "Banned: 1 day left" : "Banned: " + std::to_string(days) + " days left";
 }
 
-int BanDays(uint8_t base) { return BannedFromBase.Holds(base) ? BannedFromBase[base] : 0; }
+int BanDaysOfBase(uint8_t base) { return BannedFromBase.Holds(base) ? BannedFromBase[base] : 0; }
 
 // ---- home page: where the player is, and the news ----
 
@@ -199,7 +199,7 @@ void DrawLocationPanel(const HandheldStateRecord& s, int line, uint8_t base) {
     uint8_t quadrant = s.TradeRowQuadrant[line];
     WriteText(51, 37 + o, PageColour, "QUADRANT:");
     WriteText(53, 38 + o, PageColour, quadrant <= 4 ? Quadrants[quadrant] : "");
-    int days = BanDays(base);
+    int days = BanDaysOfBase(base);
     if (days > 0) WriteText(51, 41 + o, 12, BannedText(days));
 }
 
@@ -218,7 +218,7 @@ void DrawTradePage(HandheldStateRecord& s) {
             WriteText(5, y, 14, ListLines[line]);
             DrawLocationPanel(s, line, base);
         } else {
-            WriteText(5, y, BanDays(base) > 0 ? 12 : PageColour, ListLines[line]);
+            WriteText(5, y, BanDaysOfBase(base) > 0 ? 12 : PageColour, ListLines[line]);
         }
     }
 }

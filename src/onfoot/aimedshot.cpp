@@ -239,7 +239,7 @@ bool ShowUntilKey(int x, const std::string& text) {
     }
 }
 
-void Fire(AimedShotRecord& s) {
+void FireAimedShot(AimedShotRecord& s) {
     s.FireX = MouseX;
     s.FireY = MouseY;
     uint8_t weapon = Characters[0].Equipment[HandSlot(s.Left)].Item;
@@ -293,7 +293,7 @@ void LandOnRange(AimedShotRecord& s, uint8_t weapon) {
     s.Flight = 0;
 }
 
-void Land(AimedShotRecord& s) {
+void LandAimedShot(AimedShotRecord& s) {
     uint8_t weapon = Characters[0].Equipment[HandSlot(s.Left)].Item;
     ReadMouse();
     HitOutcome.HitBleeds = false;
@@ -318,7 +318,7 @@ void ReadyFrame(AimedShotRecord& s, int frame) {
     if (KeyHeld[KeyEsc]) s.Closed = true;
     HandleMovieKey();
     if (s.Closed || !(KeyHeld[KeyEnter] || KeyHeld[KeySpace] || KeyHeld[KeyAnyMouseButton])) return;
-    if (InShotArea(MouseX, MouseY)) Fire(s);
+    if (InShotArea(MouseX, MouseY)) FireAimedShot(s);
     else if (OnCloseBox(MouseX, MouseY)) s.Closed = true;
 }
 
@@ -333,7 +333,7 @@ void ShotFrame(AimedShotRecord& s, int frame) {
     }
     if (s.Flight == 0) ReadyFrame(s, frame);
     else if (s.Flight > 1) s.Flight--;
-    else Land(s);
+    else LandAimedShot(s);
     if (s.Closed) return;
     WanderAim(ShotSteadiness(s.Left, s.Distance));
     PresentScreen();

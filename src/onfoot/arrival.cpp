@@ -28,11 +28,6 @@ bool PlayerMarkerShown = false;
 
 namespace {
 
-void WaitAndRecord(uint16_t ms) {
-    DelayMs(static_cast<int16_t>(ms));
-    RecordMovieFrame(ms);
-}
-
 constexpr uint8_t NewGameStrip = 3;
 constexpr uint8_t AutomaticDoorColour = White;
 
@@ -205,7 +200,7 @@ bool OpenHotelRoomDoor(uint8_t room) {
     return true;
 }
 
-void (*AnimationWait)(uint16_t ms) = WaitAndRecord;
+void (*AnimationWait)(uint16_t ms) = WaitAndRecordFrame;
 
 uint16_t LandingStepDelay() {
     static constexpr uint16_t Delays[9] = {140, 130, 120, 115, 110, 105, 90, 80, 70};

@@ -34,7 +34,6 @@ constexpr uint8_t FirstCapitalType = 201;
 
 bool IsStepCode(uint8_t d) { return (d >= 1 && d <= 4) || (d >= 6 && d <= 9); }
 bool IsDiagonal(uint8_t d) { return d >= 6; }
-bool HasDestination(const CharacterRecord& c) { return c.DestinationX != 0 && c.DestinationY != 0; }
 bool OnDestination(const CharacterRecord& c) { return c.X == c.DestinationX && c.Y == c.DestinationY; }
 
 void ClearDestination(CharacterRecord& c) { c.DestinationX = c.DestinationY = 0; }
@@ -50,7 +49,7 @@ bool ActsInStance(uint8_t stance) {
 bool MayChangeArea(uint8_t stance) { return stance == 6 || stance == 9; }
 bool PicksDestinations(uint8_t stance) { return stance == 6 || stance == 9 || stance == TravellingStance; }
 
-char KindAt(int x, int y) { return WalkingMap[x][y].Kind; }
+char KindAtCell(int x, int y) { return WalkingMap[x][y].Kind; }
 
 // A new path from the character's cell; PathSlot 0 when none was found.
 void SearchPath(uint8_t i, uint8_t toX, uint8_t toY, uint8_t avoidX, uint8_t avoidY, bool passOpenGround) {
@@ -91,7 +90,7 @@ bool IsWanderCell(const CharacterRecord& c, int x, int y) {
     if (cell.Glyph != '-' && cell.Glyph != '|' && cell.Glyph != FloorGlyph) return false;
     bool room = (cell.Kind >= 'A' && cell.Kind <= 'V') || cell.Kind == 'Y';
     if (!room || (cell.Kind == 'D' && PlayerOnFoot)) return false;
-    return cell.Kind != KindAt(c.X, c.Y) && !IsReservedCell(static_cast<uint8_t>(x), static_cast<uint8_t>(y));
+    return cell.Kind != KindAtCell(c.X, c.Y) && !IsReservedCell(static_cast<uint8_t>(x), static_cast<uint8_t>(y));
 }
 
 bool IsCrossingCell(int x, int y) {
@@ -332,7 +331,7 @@ void MakeStep(uint8_t i, uint8_t dir) {
     uint8_t state = c.State2 != 0 ? c.State2 : c.State;
     bool taken = false;
     if (IsOnWalkingMap(tx, ty)) {
-        bool area = MayChangeArea(c.Stance) || KindAt(tx, ty) == KindAt(c.X, c.Y) || c.State >= FirstErrandState;
+        bool area = MayChangeArea(c.Stance) || KindAtCell(tx, ty) == KindAtCell(c.X, c.Y) || c.State >= FirstErrandState;
         // A shut door is passed only straight; an open one shows the floor.
         bool door = IsDiagonal(dir) && IsAutomaticDoorAt(tx, ty) && WalkingMap[tx][ty].Glyph != FloorGlyph;
         taken = TileEnterable(tx, ty) && area && !door && !IsAirlockDoor(tx, ty);

@@ -157,7 +157,7 @@ void OrganOrRibs(const char* organ, uint8_t organBonus, bool organBleeds, uint8_
         Wound("Shot in the ribs", TorsoRegion, 0, false, bonus);
 }
 
-void HeadZone(uint8_t row, CharacterRecord& t, bool longForm, uint8_t& bonus) {
+void HeadWound(uint8_t row, CharacterRecord& t, bool longForm, uint8_t& bonus) {
     switch (row) {
         case 1: return Wound("Flesh wound", HeadRegion, 0, false, bonus);
         case 2: return Wound("Shot in the forehead", HeadRegion, 10, Chance(2), bonus);
@@ -175,7 +175,7 @@ void HeadZone(uint8_t row, CharacterRecord& t, bool longForm, uint8_t& bonus) {
     }
 }
 
-void TorsoZone(uint8_t row, uint8_t& bonus) {
+void TorsoWound(uint8_t row, uint8_t& bonus) {
     switch (row) {
         case 14: return Wound("Flesh wound", TorsoRegion, 0, false, bonus);
         case 15: return Wound("Shot in the throat", TorsoRegion, 25, true, bonus);
@@ -233,9 +233,9 @@ uint8_t LookUpZone(uint8_t x, uint8_t y, CharacterRecord& t, bool longForm) {
     ZoneCellRecord cell = Zones[x][y];
     if (cell.Row == 0) return bonus;
     if (cell.Row <= 13)
-        HeadZone(cell.Row, t, longForm, bonus);
+        HeadWound(cell.Row, t, longForm, bonus);
     else if (cell.Row < FirstLimbRow)
-        TorsoZone(cell.Row, bonus);
+        TorsoWound(cell.Row, bonus);
     else
         LimbZone(cell.Row, cell.Right, t, longForm, bonus);
     return bonus;

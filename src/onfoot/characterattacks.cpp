@@ -70,7 +70,7 @@ void PlayShot(uint8_t item) {
 
 std::string WeaponName(uint8_t item) { return ItemLabel(true, item, 0); }
 
-void Announce(uint8_t character, uint16_t cycles) {
+void AnnounceInWhite(uint8_t character, uint16_t cycles) {
     for (int n = 1; n <= 3; n++) MessageBoxLines[n].Colour = 15;
     AnnounceOverCharacter(character, cycles);
 }
@@ -129,7 +129,7 @@ void LandingCell(const CharacterRecord& a, uint8_t& x, uint8_t& y) {
 
 // The weapon leaves the shooter's hand for the floor beside him; with no free
 // ground record it stays in the hand.
-void KnockWeaponAway(CharacterRecord& a, uint8_t slot) {
+void KnockCharacterWeaponAway(CharacterRecord& a, uint8_t slot) {
     EquipRecord& held = a.Equipment[slot];
     uint8_t x, y;
     LandingCell(a, x, y);
@@ -177,7 +177,7 @@ void AimPoint(uint8_t attacker, uint8_t slot, int16_t d, uint8_t& x, uint8_t& y)
 }
 
 // One shot that was not knocked away; shown tells whether a box stood before it.
-void ResolveShot(uint8_t a, uint8_t slot, uint8_t target, uint8_t x, uint8_t y, bool targetSeen, bool& shown) {
+void ResolveCharacterShot(uint8_t a, uint8_t slot, uint8_t target, uint8_t x, uint8_t y, bool targetSeen, bool& shown) {
     CharacterRecord& t = Characters[target];
     HitOutcome.HitBleeds = false;
     ResolveBodyHit(x, y, a, target, slot);
@@ -186,7 +186,7 @@ void ResolveShot(uint8_t a, uint8_t slot, uint8_t target, uint8_t x, uint8_t y, 
         if (!targetSeen) return;
         SetMessageBoxLines("M I S S", "", "");
         PauseIfShown(shown);
-        Announce(target, MissCycles);
+        AnnounceInWhite(target, MissCycles);
         shown = true;
         return;
     }
@@ -201,7 +201,7 @@ void ResolveShot(uint8_t a, uint8_t slot, uint8_t target, uint8_t x, uint8_t y, 
         if (targetSeen) {
             WordHitLines(target, true);
             PauseIfShown(shown);
-            Announce(target, AnnounceCycles);
+            AnnounceInWhite(target, AnnounceCycles);
             shown = true;
         }
         DropHeldItemOnArmHit(a, target, region, targetSeen);
@@ -266,7 +266,7 @@ void AnnounceBlow(uint8_t attacker, uint8_t slot, uint8_t target) {
         SetMessageBoxLines(who, Random(2) == 0 ? "lunges at" : "attacks", whom);
     else
         SetMessageBoxLines(who, "attacks " + whom, "with " + WeaponName(Characters[attacker].Equipment[slot].Item));
-    Announce(attacker, AnnounceCycles);
+    AnnounceInWhite(attacker, AnnounceCycles);
 }
 
 void LandBlow(uint8_t attacker, uint8_t slot, uint8_t limb, uint8_t target, uint8_t zone, bool targetSeen) {
@@ -284,7 +284,7 @@ void LandBlow(uint8_t attacker, uint8_t slot, uint8_t limb, uint8_t target, uint
         uint8_t region = HitOutcome.HitRegion;
         if (targetSeen) {
             WordHitLines(target, false);
-            Announce(target, AnnounceCycles);
+            AnnounceInWhite(target, AnnounceCycles);
         }
         DropHeldItemOnArmHit(attacker, target, region, targetSeen);
     }
@@ -374,7 +374,7 @@ void CharacterRangedAttack(uint8_t attacker, uint8_t slot, uint8_t target, int16
     a->TimeBudget = static_cast<uint16_t>(a->TimeBudget - cost);
     if (shooterSeen) {
         SetMessageBoxLines(CharacterDisplayName(attacker), "fires " + WeaponName(weapon) + " at", CharacterDisplayName(target));
-        Announce(attacker, AnnounceCycles);
+        AnnounceInWhite(attacker, AnnounceCycles);
     }
     WeaponKnockedAway = false;
     bool shown = false;
@@ -389,13 +389,13 @@ void CharacterRangedAttack(uint8_t attacker, uint8_t slot, uint8_t target, int16
             if (targetSeen) {
                 SetMessageBoxLines(CharacterDisplayName(target) + " knocks", WeaponName(weapon) + " away", "");
                 PauseIfShown(shown);
-                Announce(target, AnnounceCycles);
+                AnnounceInWhite(target, AnnounceCycles);
             }
-            KnockWeaponAway(*a, slot);
+            KnockCharacterWeaponAway(*a, slot);
             TurnToCloseCombat(*a);
             break;
         }
-        ResolveShot(attacker, slot, target, x, y, targetSeen, shown);
+        ResolveCharacterShot(attacker, slot, target, x, y, targetSeen, shown);
         const EquipRecord& held = a->Equipment[slot];
         bool burst = (held.Item == MachinePistol && held.Load > 0) || held.Item == LaserGun;
         shots = burst ? static_cast<uint8_t>(shots + 1) : ShotsPerBurst;
@@ -424,7 +424,7 @@ void CharacterMeleeAttack(uint8_t attacker, uint8_t slot, uint8_t target) {
         SpreadHostility(attacker, target);
         if (targetSeen) {
             SetMessageBoxLines(text == "MISS" ? "M I S S" : "BLOCKED", "", "");
-            Announce(target, MissCycles);
+            AnnounceInWhite(target, MissCycles);
         }
     } else {
         LandBlow(attacker, slot, limb, target, zone, targetSeen);

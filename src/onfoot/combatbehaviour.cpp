@@ -49,14 +49,13 @@ IndexedArray<uint8_t, 0, MaxCharacters - 1> SoughtItem;
 
 bool IsShipVariant(uint8_t state) { return state >= DockedRangedFightState && state <= DockedFleeState; }
 uint8_t Variant(uint8_t plain, bool ship) { return ship ? static_cast<uint8_t>(plain + 10) : plain; }
-bool IsPolice(const CharacterRecord& c) { return c.FirstName == "Police Officer"; }
 
 bool IsLost(uint16_t index) {
     const CharacterRecord* t = CharacterAt(index);
     return !t || !t->Present || !IsCharacterHere(static_cast<uint8_t>(index)) || t->Dead || t->Unconscious > 50 ||
            t->Stunned > 90;
 }
-bool IsHelpless(uint16_t index) {
+bool IsHelplessTarget(uint16_t index) {
     const CharacterRecord* t = CharacterAt(index);
     return t && t->Present && IsCharacterHere(static_cast<uint8_t>(index)) && !t->Dead && t->Unconscious <= 50 &&
            t->Stunned > 90;
@@ -490,7 +489,7 @@ uint8_t WalkUpTo(uint8_t i, const CharacterRecord& t, uint16_t units) {
 
 // The slot of the target's to take: the police take arms and clips, others anything.
 uint8_t SlotToTake(const CharacterRecord& c, const CharacterRecord& t) {
-    bool police = IsPolice(c);
+    bool police = IsPoliceOfficer(c);
     uint8_t top = police ? LastClip : LastQuestItem;
     auto takeable = [&](uint8_t s) { return t.Equipment[s].Item >= FirstFirearm && t.Equipment[s].Item <= top; };
     if (!police) {
@@ -524,13 +523,13 @@ void TakeItem(uint8_t i, uint8_t target, uint8_t slot) {
 
 void Loot(uint8_t i, uint16_t units, uint8_t& dir) {
     CharacterRecord& c = Characters[i];
-    if (!IsHelpless(c.Target)) {
+    if (!IsHelplessTarget(c.Target)) {
         DropTarget(i);
         return;
     }
     uint8_t target = static_cast<uint8_t>(c.Target);
     const CharacterRecord& t = Characters[target];
-    bool police = IsPolice(c);
+    bool police = IsPoliceOfficer(c);
     if (FreeEquipmentSlot(i) == 0) {
         if (police && target == 0)
             c.State = EvictState;
@@ -563,7 +562,7 @@ void Loot(uint8_t i, uint16_t units, uint8_t& dir) {
 void Evict(uint8_t i, uint16_t units, uint8_t& dir) {
     CharacterRecord& c = Characters[i];
     if (EndBaseLoop) return;  // already on his way out
-    if (!IsHelpless(c.Target)) {
+    if (!IsHelplessTarget(c.Target)) {
         DropTarget(i);
         return;
     }
@@ -621,12 +620,12 @@ void SearchGround(uint8_t i) {
 
 void OnLostTarget(uint8_t i) {
     CharacterRecord& c = Characters[i];
-    if (!IsHelpless(c.Target)) {
+    if (!IsHelplessTarget(c.Target)) {
         DropTarget(i);
         return;
     }
     bool freeSlot = FreeEquipmentSlot(i) != 0;
-    if (IsPolice(c)) {
+    if (IsPoliceOfficer(c)) {
         if (freeSlot)
             c.State = LootState;
         else if (c.Target == 0)

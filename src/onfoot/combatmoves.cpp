@@ -37,13 +37,6 @@ bool AnyAttackerOfPlayer() {
     return false;
 }
 
-void KeepMusicGoing() {
-    if (OnBase || PlayerOnFoot)
-        ChooseBaseMusic();
-    else
-        ChooseFlightMusic();
-}
-
 // "Attack or manage this character?": 1 attack, 2 manage, 0 neither (Esc).
 uint8_t AskAttackOrManage() {
     DrawBox(21, 18, 58, 30, 15);

@@ -318,7 +318,7 @@ void RemoveGrenade(uint16_t index, GrenadePlace place, uint8_t item) {
     }
 }
 
-GrenadePlace PlaceOf(bool fromHand, bool fromBackpack, bool fromLocker) {
+GrenadePlace GrenadePlaceOf(bool fromHand, bool fromBackpack, bool fromLocker) {
     if (fromHand) return GrenadePlace::Hand;
     if (fromBackpack) return GrenadePlace::Backpack;
     return fromLocker ? GrenadePlace::Locker : GrenadePlace::Ground;
@@ -465,7 +465,7 @@ bool LockerBlastCentre(int& x, int& y) {
 }
 
 void ExplodeGrenade(uint16_t index, bool fromHand, bool fromBackpack, bool fromLocker) {
-    GrenadePlace place = PlaceOf(fromHand, fromBackpack, fromLocker);
+    GrenadePlace place = GrenadePlaceOf(fromHand, fromBackpack, fromLocker);
     int x = 0, y = 0;
     uint8_t item = 0, fuse = 0;
     bool found = FindGrenade(index, place, x, y, item, fuse);
@@ -476,7 +476,7 @@ void ExplodeGrenade(uint16_t index, bool fromHand, bool fromBackpack, bool fromL
 void SmokeBurst(uint16_t index, bool fromHand, bool fromBackpack, bool fromLocker) {
     int x = 0, y = 0;
     uint8_t item = 0, fuse = 0;
-    if (FindGrenade(index, PlaceOf(fromHand, fromBackpack, fromLocker), x, y, item, fuse)) PuffSmoke(x, y, fuse);
+    if (FindGrenade(index, GrenadePlaceOf(fromHand, fromBackpack, fromLocker), x, y, item, fuse)) PuffSmoke(x, y, fuse);
 }
 
 void TickGrenades() {

@@ -42,7 +42,7 @@ constexpr int NeighbourDx[9] = {0, 1, 1, 1, 0, -1, -1, -1, 0};
 constexpr int NeighbourDy[9] = {0, 1, 0, -1, -1, -1, 0, 1, 1};
 constexpr uint8_t StepOfNeighbour[9] = {0, 8, 2, 7, 1, 6, 4, 9, 3};
 
-constexpr uint8_t Blocked = 100;
+constexpr uint8_t BlockedCost = 100;
 
 bool IsStraight(uint8_t k) { return k % 2 == 0; }
 
@@ -399,8 +399,6 @@ void EndPath(CharacterRecord& c) {
     c.DestinationX = c.DestinationY = 0;
 }
 
-bool HasDestination(const CharacterRecord& c) { return c.DestinationX != 0 && c.DestinationY != 0; }
-
 }  // namespace
 
 uint8_t StepCodeOfNeighbour(uint8_t k) { return k <= 8 ? StepOfNeighbour[k] : 0; }
@@ -425,7 +423,7 @@ void BuildWalkCostGrid() {
         for (int y = 1; y <= WalkingMapHeight; y++) {
             const BaseFieldRecord& cell = WalkingMap[x][y];
             bool solid = !cell.Walkable && cell.Occupant == NoOccupant;
-            WalkCostGrid[x][y] = solid || IsAirlockDoor(x, y) ? Blocked : 0;
+            WalkCostGrid[x][y] = solid || IsAirlockDoor(x, y) ? BlockedCost : 0;
         }
     if (PlayerOnFoot) return;  // aboard a ship nobody flees by the grid
     bool playerAttacked = PlayerUnderAttack();

@@ -28,7 +28,7 @@ namespace {
 
 constexpr uint8_t LawColour = LightBlue;
 
-bool OnPirateBase() { return BaseClass == 5 || BaseClass == 12; }
+bool IsPirateBaseClass() { return BaseClass == 5 || BaseClass == 12; }
 
 // The common fields of everyone placed here but the staff.
 void MakeAtHome(CharacterRecord& c, uint8_t colour) {
@@ -286,7 +286,7 @@ void PlaceWingmenForHire() {
 void PlacePatrons() {
     if (BasePopulationMax == 0) return;
     int n = BasePopulationMin + 1 + Random(BasePopulationMax - BasePopulationMin);
-    int police = OnPirateBase() ? 0 : BasePopulationMax / 10;
+    int police = IsPirateBaseClass() ? 0 : BasePopulationMax / 10;
     for (int k = 1; k <= n; k++) PlacePatron(k <= police);
 }
 
@@ -324,7 +324,7 @@ void PopulateBase() {
     if (QuestRunning) PlaceQuestCharactersAtHome();
     PlaceMissionContacts();
     PlacePassengersAndTargets();
-    if (!OnPirateBase()) PlaceWingmenForHire();
+    if (!IsPirateBaseClass()) PlaceWingmenForHire();
     PlaceBaseStaff();
     PlacePatrons();
     PlaceCharactersOnGrid();

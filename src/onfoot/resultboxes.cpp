@@ -25,7 +25,7 @@ namespace {
 
 constexpr uint8_t ArmourMarkColour = Red + 16 * Blue;
 
-std::string Glyphs(uint8_t glyph, size_t n) { return std::string(n, static_cast<char>(glyph)); }
+std::string GlyphRun(uint8_t glyph, size_t n) { return std::string(n, static_cast<char>(glyph)); }
 
 // Where the label of a region stands: its three rows from Top, the text from
 // Column rightward, or ending at Column leftward; Near is the side of the frame
@@ -58,14 +58,14 @@ void DrawHitLabel(uint8_t region) {
     for (const NearSideRecord& near : place.Near) WriteText(near.X, near.Y, Red, near.Text);
     if (place.Rightward) {
         int c = place.Column;
-        WriteText(c, top + 1, Red, text + Glyphs(VerticalLine, 1));
-        WriteText(c, top, Red, Glyphs(HorizontalLine, text.size()) + "\xBF");
-        WriteText(c, top + 2, Red, Glyphs(HorizontalLine, text.size()) + "\xD9");
+        WriteText(c, top + 1, Red, text + GlyphRun(VerticalLine, 1));
+        WriteText(c, top, Red, GlyphRun(HorizontalLine, text.size()) + "\xBF");
+        WriteText(c, top + 2, Red, GlyphRun(HorizontalLine, text.size()) + "\xD9");
     } else {
         int start = place.Column - n;
-        WriteText(start, top + 1, Red, Glyphs(VerticalLine, 1) + text);
-        WriteText(start, top, Red, "\xDA" + Glyphs(HorizontalLine, text.size()));
-        WriteText(start, top + 2, Red, "\xC0" + Glyphs(HorizontalLine, text.size()));
+        WriteText(start, top + 1, Red, GlyphRun(VerticalLine, 1) + text);
+        WriteText(start, top, Red, "\xDA" + GlyphRun(HorizontalLine, text.size()));
+        WriteText(start, top + 2, Red, "\xC0" + GlyphRun(HorizontalLine, text.size()));
     }
 }
 
@@ -114,7 +114,7 @@ void RaiseHitEvent(uint8_t event, uint8_t attacker, uint8_t target) {
     RaiseQuestEvent(event, 0, UpperCaseText(CharacterDisplayName(target)), 0);
 }
 
-bool IsAlive(const CharacterRecord& c) { return c.Head > 0 && c.Torso > 0; }
+bool HasHeadAndTorso(const CharacterRecord& c) { return c.Head > 0 && c.Torso > 0; }
 
 }  // namespace
 
@@ -142,9 +142,9 @@ void ShowMissBox() {
 void ShowBlockedBox(uint8_t zone) {
     if (zone == HeadZone || zone == TorsoZone) {
         int top = zone == HeadZone ? 11 : 22;
-        WriteText(35, top, LightBlue, "\xDA" + Glyphs(HorizontalLine, 7) + "\xBF");
+        WriteText(35, top, LightBlue, "\xDA" + GlyphRun(HorizontalLine, 7) + "\xBF");
         WriteText(35, top + 1, LightBlue, "\xB3" "BLOCKED" "\xB3");
-        WriteText(35, top + 2, LightBlue, "\xC0" + Glyphs(HorizontalLine, 7) + "\xD9");
+        WriteText(35, top + 2, LightBlue, "\xC0" + GlyphRun(HorizontalLine, 7) + "\xD9");
         return;
     }
     int x = 0, top = 0;
@@ -184,7 +184,7 @@ void ShowRangedHitBox(uint8_t attacker, uint8_t target, uint8_t x, uint8_t y, bo
     }
     RaiseHitEvent(QuestEventCharacterShotByPlayer, attacker, target);
     if (draw) ResultBoxWait(5, 50);
-    if (IsAlive(*t) && region != NoRegion && HitOutcome.HitDamage > 0) DrainHealth(target, draw);
+    if (HasHeadAndTorso(*t) && region != NoRegion && HitOutcome.HitDamage > 0) DrainHealth(target, draw);
     if (draw) ResultBoxWait(50, 40);
 }
 
@@ -218,7 +218,7 @@ void ShowMeleeHitBox(uint8_t attacker, uint8_t defender, uint8_t zone, bool draw
         }
     }
     RaiseHitEvent(QuestEventCharacterHitByPlayer, attacker, defender);
-    if (IsAlive(*d)) {
+    if (HasHeadAndTorso(*d)) {
         if (draw) ResultBoxWait(10, 50);
         if (region != NoRegion && HitOutcome.HitDamage > 0) {
             if (HitOutcome.HitBleeds && attacker == 0 && d->Bleeding < 255) d->Bleeding++;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "onfoot/basemap.h"
+#include "onfoot/characterattacks.h"
 #include "onfoot/charactercreation.h"
 #include "onfoot/onfootworld.h"
 #include "onfoot/place.h"
@@ -79,8 +80,6 @@ void PlaceOfCraft(CharacterRecord& c, const BoardedCraftRecord& craft) {
     c.ShipInFighterTable = craft.IsFighter;
     c.ShipTag = craft.Tag;
 }
-
-bool IsFirearmItem(uint8_t item) { return item >= FirstFirearm && item <= LastFirearm; }
 
 // ---- quest characters ----
 
@@ -214,7 +213,7 @@ bool StainHere(int x, int y) {
     return false;
 }
 
-void SpillBlood(const BoardedCraftRecord& craft) {
+void SpillCraftBlood(const BoardedCraftRecord& craft) {
     if (craft.Faction != 1) return;
     int m = Random(5);
     for (int i = 0; i < m; i++) {
@@ -373,7 +372,7 @@ uint8_t ColourOfTag(uint8_t tag, uint8_t drawn) {
     }
 }
 
-void Wound(CharacterRecord& c) {
+void WoundAtRandom(CharacterRecord& c) {
     int t = UnhurtHealth;
     uint8_t* parts[] = {&c.RightLeg, &c.LeftLeg, &c.RightArm, &c.LeftArm, &c.Torso, &c.Head};
     for (uint8_t* part : parts) {
@@ -479,7 +478,7 @@ void PutCrewAboard(const BoardedCraftRecord& craft, uint16_t seed) {
         }
     }
     LayWeapons(craft);
-    SpillBlood(craft);
+    SpillCraftBlood(craft);
     SeedRandomFromClock();
 }
 
@@ -511,7 +510,7 @@ bool AddCrewCharacter(uint8_t pilot, uint8_t entry) {
     c.DefaultState = NoDefaultState;
     c.Colour = ColourOfTag(passenger.Tag, drawn);
     c.WillTalk = true;
-    Wound(c);
+    WoundAtRandom(c);
     c.ShipIndex = PlayerShipPlace;
     int x0 = 0, y0 = 0;
     if (!onFoot) {

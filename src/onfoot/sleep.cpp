@@ -28,11 +28,6 @@ namespace {
 constexpr uint16_t TiredMinutes = 480;
 constexpr int StepsPerCycle = 120;  // of 100 ticks: two game minutes
 
-void WaitAndRecord(uint16_t ms) {
-    DelayMs(static_cast<int16_t>(ms));
-    RecordMovieFrame(ms);
-}
-
 // The snoring drawn while the player sleeps: "ZZZZZZzzzzzz..." growing one letter
 // every second cycle, each new line in the upper or lower part of the screen.
 struct SnoreRecord {
@@ -179,7 +174,7 @@ void FrameSleepChoice(int choice) {
 
 }  // namespace
 
-void (*SleepWait)(uint16_t ms) = WaitAndRecord;
+void (*SleepWait)(uint16_t ms) = WaitAndRecordFrame;
 
 uint8_t AskSleepTime() {
     static const char* const Labels[5] = {"Don't sleep", "1 hour", "2 hours", "4 hours", "8 hours"};

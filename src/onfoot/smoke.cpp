@@ -34,14 +34,14 @@ struct SmokeCountKeyRecord {
     bool operator==(const SmokeCountKeyRecord&) const = default;
 };
 SmokeCountKeyRecord CountedFrom;
-bool Counted = false;
+bool SmokeCounted = false;
 
 SmokeCountKeyRecord CurrentKey() {
     return {Smoke.data(), Smoke.size(), PlayerOnFoot, WalkedShip, DockedShip, WalkedShipIsFighter};
 }
 
 void EnsureCounted() {
-    if (!Counted || !(CountedFrom == CurrentKey())) RebuildSmokeCells();
+    if (!SmokeCounted || !(CountedFrom == CurrentKey())) RebuildSmokeCells();
 }
 
 bool OnGrid(int x, int y) { return x >= 0 && x < SmokeReachColumns && y >= 0 && y < SmokeReachRows; }
@@ -66,7 +66,7 @@ void RebuildSmokeCells() {
     for (size_t i = 0; i < Smoke.size(); i++)
         if (Smoke[i].Density > 0 && IsHere(i)) CountCell(Smoke[i].X, Smoke[i].Y, 1);
     CountedFrom = CurrentKey();
-    Counted = true;
+    SmokeCounted = true;
 }
 
 uint16_t SmokeCountAt(int x, int y) {

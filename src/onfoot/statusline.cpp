@@ -297,6 +297,13 @@ void DrawStatusLine() {
     DrawHealthBarAt(48, Characters[0].Health, PlayerHealthColour());
 }
 
+void DrawStatusLineOrBorder() {
+    if (GameOver)
+        DrawScreenBorder();
+    else
+        DrawStatusLine();
+}
+
 void DrawScreenBorder() {
     FrameLines(White, 196, 179);
     BlankCorners();

@@ -28,6 +28,8 @@ uint16_t WoundTreatmentPrice(uint8_t w);
 void DrawStatusLine();
 // The walking frame alone.
 void DrawScreenBorder();
+// The status line while the game goes on, the walking frame alone once it is over.
+void DrawStatusLineOrBorder();
 // Blanks the 78 x 48 view inside the frame.
 void ClearPlayArea();
 // A framed header with character i's name and health bar.

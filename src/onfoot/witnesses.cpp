@@ -32,7 +32,6 @@ bool IsOneOf(const std::string& role, std::initializer_list<const char*> roles) 
         if (role == r) return true;
     return false;
 }
-bool IsPolice(const CharacterRecord& c) { return c.FirstName == "Police Officer"; }
 
 // Speech keeps its quotation marks: around one line, or opening the first of
 // two and closing the second.
@@ -63,7 +62,7 @@ bool SeesAttack(uint8_t n, uint8_t victim, uint8_t attacker) {
     const CharacterRecord& i = Characters[n];
     if (!i.Present || !IsCharacterHere(n) || i.Dead || n == victim || n == attacker) return false;
     if (i.GuardedCharacter == attacker) return false;
-    if (Random(3) == 0 && !IsPolice(i) && i.FirstName != "Bodyguard") return false;
+    if (Random(3) == 0 && !IsPoliceOfficer(i) && i.FirstName != "Bodyguard") return false;
     // The blind, the dazed and the senseless see nothing.
     if (i.Blinded >= 91 || i.Stunned >= 91 || i.Unconscious >= 51) return false;
     const CharacterRecord& a = Characters[attacker];
@@ -76,7 +75,7 @@ void CallPolice() {
     for (uint8_t n = 1; n < CharacterCount && n < Characters.size(); n++) {
         CharacterRecord& i = Characters[n];
         if (!i.Present || !IsCharacterHere(n) || i.Dead || i.Blinded >= 91 || i.Stunned >= 91) continue;
-        if (!IsPolice(i) || i.State >= FirstErrandState || Random(3) == 0) continue;
+        if (!IsPoliceOfficer(i) || i.State >= FirstErrandState || Random(3) == 0) continue;
         JoinAgainst(i, 0, false);
     }
 }
@@ -94,7 +93,7 @@ void ShowWitnessBox(uint8_t speaker) {
 enum class WitnessKind { Police, Bodyguard, Bystander };
 WitnessKind KindOfWitness(uint8_t w, uint8_t victim) {
     const CharacterRecord& c = Characters[w];
-    if (IsPolice(c)) return WitnessKind::Police;
+    if (IsPoliceOfficer(c)) return WitnessKind::Police;
     if (c.FirstName == "Bodyguard" && c.GuardedCharacter == victim) return WitnessKind::Bodyguard;
     return WitnessKind::Bystander;
 }
@@ -144,7 +143,7 @@ bool IsFreeToAnswer(const CharacterRecord& c) {
 bool HearsCry(const CharacterRecord& i, const CharacterRecord& v) {
     int d = CellDistance(i.X, v.X, i.Y, v.Y);
     if (d < Random(20) + 5) return true;
-    return IsPolice(i) && d < Random(35) + 10;
+    return IsPoliceOfficer(i) && d < Random(35) + 10;
 }
 
 void AnswerCry(CharacterRecord& i) {
@@ -153,7 +152,7 @@ void AnswerCry(CharacterRecord& i) {
             i.State = RangedFightState;
         else if (HoldsHandWeapon(i))
             i.State = MeleeFightState;
-        else if (i.FirstName == "Bodyguard" || IsPolice(i))
+        else if (i.FirstName == "Bodyguard" || IsPoliceOfficer(i))
             i.State = RangedFightState;
         if (i.State == RangedFightState || i.State == MeleeFightState) {
             i.Target = 0;
@@ -181,7 +180,7 @@ uint8_t RallyBystanders(uint8_t victim, uint8_t attacker, bool fightGoingOn) {
         CharacterRecord& i = Characters[n];
         if (reporter == 0 && (IsCellVisible(i.X, i.Y) || attacker != 0)) reporter = n;
         if (Random(3) == 0 && !fightGoingOn) JoinAgainst(i, attacker, true);
-        if (IsPolice(i) && !fightGoingOn) JoinAgainst(i, attacker, true);
+        if (IsPoliceOfficer(i) && !fightGoingOn) JoinAgainst(i, attacker, true);
     }
     return reporter;
 }
@@ -191,7 +190,7 @@ void WitnessAssault(uint8_t victim, uint8_t attacker, bool fightGoingOn) {
     if (!v || !OnBase || attacker != 0) return;
     if (BaseClass == PirateBase || BaseClass == PirateHideout || BaseClass == PrisonBase || BaseClass == ResearchFacility)
         return;
-    if (IsPolice(*v)) {
+    if (IsPoliceOfficer(*v)) {
         AddFine(PoliceAssaultFine, PoliceAssaultOffence);
         return;
     }
@@ -207,7 +206,7 @@ void WitnessAssault(uint8_t victim, uint8_t attacker, bool fightGoingOn) {
 void WitnessMurder(uint8_t victim, uint8_t killer, bool fightGoingOn) {
     const CharacterRecord* v = CharacterAt(victim);
     if (!v || !OnBase || killer != 0 || BaseClass == PirateBase || BaseClass == PirateHideout) return;
-    if (IsPolice(*v)) {
+    if (IsPoliceOfficer(*v)) {
         AddBanDays(MurderBan);
         AddFine(PoliceKillingFine, PoliceKillingOffence);
         return;

@@ -201,6 +201,8 @@ bool AltHeld() { return KeyHeld[KeyLeftAlt] || KeyHeld[KeyRightAlt]; }
 bool ShiftHeld() { return KeyHeld[KeyLeftShift] || KeyHeld[KeyRightShift]; }
 bool LetterHeld(char letter) { return KeyHeld[LetterKey(letter)]; }
 
+bool DigitHeld(int digit) { return KeyHeld[KeyDigit0 + digit]; }
+
 int KeyCodeOf(SDL_Keycode key) {
     if (key >= SDLK_a && key <= SDLK_z) return KeyLetterA + (key - SDLK_a);
     if (key >= SDLK_0 && key <= SDLK_9) return KeyDigit0 + (key - SDLK_0);

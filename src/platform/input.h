@@ -41,6 +41,7 @@ constexpr uint8_t GuardFull = 15;
 bool ShiftHeld();
 bool AltHeld();
 bool LetterHeld(char letter);
+bool DigitHeld(int digit);  // a digit key 0..9 of the main keyboard
 
 // Fresh press: down in this poll. Press with repeat: the press, 25 polls later, then every 4th poll.
 bool KeyFreshPress(int key);

@@ -37,6 +37,11 @@ void PutCell(int x, int y, uint8_t colour, uint8_t glyph);
 void WriteText(int x, int y, uint8_t colour, const std::string& text);
 void WriteTextOpaque(int x, int y, uint8_t colour, const std::string& text);
 void WriteGlyphs(int x, int y, const std::string& text);
+// A column of one glyph: column x, rows top..bottom.
+void DrawColumn(int x, int top, int bottom, uint8_t colour, uint8_t glyph);
+// Blanks cells: a space in colour 0; BlankCells every cell of columns x1..x2, rows y1..y2.
+void BlankCell(int x, int y);
+void BlankCells(int x1, int y1, int x2, int y2);
 void ClearScreen();
 // A single-line frame with its corners at (x1, y1) and (x2, y2); DrawBox also
 // fills the inside with spaces of the frame's colour (0 blanks it).

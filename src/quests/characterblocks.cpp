@@ -4,6 +4,7 @@
 #include "quests/sceneblocks.h"
 #include "world/items.h"
 #include "world/questrecords.h"
+#include "world/vocabulary.h"
 
 IndexedArray<bool, 1, QuestCharacterFields> QuestCharacterGiven;
 
@@ -11,7 +12,6 @@ namespace {
 
 constexpr int StagedCharacter = QuestCharacterStaging;
 constexpr size_t HomeNameLength = 30;
-constexpr uint8_t CivilianFaction = 9;
 constexpr uint8_t StandStill = 7, MoveLocally = 8, MoveFreely = 9;
 constexpr int FirstFingerField = 15, FirstEarField = 25, FirstEyeField = 27, FirstEquipmentField = 34;
 // The equipment slot of each field 34..41: the keys' alphabetical order.
@@ -108,7 +108,7 @@ bool StoreAlwaysKey(const std::string& key) {
     case 56: c.Stance = upper == "NONE" ? StandStill : upper == "LOCAL" ? MoveLocally : MoveFreely; break;
     case 58: {
         uint8_t faction = QuestFactionCode(upper);
-        c.Faction = faction != 0 ? faction : CivilianFaction;
+        c.Faction = faction != 0 ? faction : uint8_t{CivilianFaction};
         break;
     }
     default: break;

@@ -173,7 +173,7 @@ void DrawColours(int left, uint8_t chosen) {
     }
 }
 
-void DrawChooser() {
+void DrawImageChooser() {
     const ImageEditorRecord& e = ImageEditor;
     if (!ModeHasIcon()) {
         DrawFilledBox(25, 2, 59, 38, 15, 0);
@@ -194,7 +194,7 @@ void DrawChooser() {
     }
 }
 
-void DrawStatus() {
+void DrawEditorStatus() {
     const ImageEditorRecord& e = ImageEditor;
     if (MouseOnPicture() && e.Menu == MenuNone)
         WriteTextOpaque(2, 49, LightGrey, " (" + std::to_string(MouseX) + ", " + std::to_string(MouseY) + ") ");
@@ -354,9 +354,9 @@ void DrawImageMenus() {
     int count = ModeLabels(labels);
     for (int i = 0; i < count; i++) DrawLabel(labels[i]);
     uint8_t menu = ImageEditor.Menu;
-    if (menu == MenuChooser) DrawChooser();
+    if (menu == MenuChooser) DrawImageChooser();
     else if (menu != MenuNone && menu <= MenuStyle) DrawListMenu(menu);
-    DrawStatus();
+    DrawEditorStatus();
 }
 
 void HandleImageClick() {

@@ -62,7 +62,7 @@ void DrawMenuFrame() {
 }
 
 // The mouse and key handling that ends every frame of both screens.
-void EndFrame() {
+void EndMakerFrame() {
     DrawMouseCursor(1);
     MoveMouseByKeys(true);
 }
@@ -81,7 +81,7 @@ void RunQuestMakerMenu() {
             else if (OverCompileItem()) RunCompileQuestScreen();
             else if (OverDrawItem()) RunImageEditor();
         }
-        EndFrame();
+        EndMakerFrame();
         done = done || KeyHeld[KeyEsc];
         PresentScreen();
         DelayMs(FrameDelayMs);
@@ -95,7 +95,7 @@ namespace {
 
 // A listed source's name: the file name up to its first blank or dot, at most
 // 8 characters; a longer name is cut and will not be found.
-std::string ListedName(const std::filesystem::path& file) {
+std::string SourceListName(const std::filesystem::path& file) {
     std::string name = file.filename().string();
     name = name.substr(0, name.find_first_of(" ."));
     return name.substr(0, CompileNameLength);
@@ -175,7 +175,7 @@ void BuildCompileList() {
     for (const auto& entry : std::filesystem::directory_iterator(UserFolder + "quests", error)) {
         if (CompileList.size() >= MaxCompileListNames) break;
         if (!entry.is_regular_file(error) || !HasTextExtension(entry.path())) continue;
-        CompileList.push_back(ListedName(entry.path()));
+        CompileList.push_back(SourceListName(entry.path()));
     }
     if (CompileList.size() > 1) SortCompileList();
 }
@@ -234,7 +234,7 @@ void RunCompileQuestScreen() {
         DrawCompileScreen();
         ReadMouse();
         if (ItemKeyPressed(false)) ActOnCompileItem(done);
-        EndFrame();
+        EndMakerFrame();
         done = done || KeyHeld[KeyEsc];
         PresentScreen();
         DelayMs(FrameDelayMs);

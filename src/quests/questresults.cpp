@@ -135,7 +135,7 @@ int MissionNamed(const std::string& name) {
     return 0;
 }
 
-void QueueMissionNotice(uint8_t code, int mission) {
+void QueueQuestMissionNotice(uint8_t code, int mission) {
     for (MissionResultRecord& slot : MissionResultQueue)
         if (slot.Code == 0) {
             uint8_t position = QuestHooks.QuestMissionListPosition
@@ -166,7 +166,7 @@ bool EndMission(int i, const std::string& outcome) {
     for (const MissionEndRecord& end : MissionEnds) {
         if (outcome != end.Word) continue;
         QuestMissions[i].*end.Flag = true;
-        QueueMissionNotice(end.Notice, i);
+        QueueQuestMissionNotice(end.Notice, i);
         return RaiseMission(i, end.State, 0);
     }
     return false;
@@ -251,16 +251,10 @@ void RemoveNavPointMark(const QuestTriggerResultRecord& r) {
     UnmarkQuestNavPoint(FindSystemByName(r.Name), r.Value);
 }
 
-void CreateCharacter(const QuestTriggerResultRecord& r) {
+void CreateQuestCharacter(const QuestTriggerResultRecord& r) {
     // Template 0 marks the characters a scene places by themselves.
     if (r.Value >= 1 && r.Value <= 255 && QuestHooks.SpawnQuestCharacter)
         QuestHooks.SpawnQuestCharacter(static_cast<uint8_t>(r.Value));
-}
-
-int LastCharacter() { return std::min<int>(CharacterCount, static_cast<int>(Characters.size())) - 1; }
-
-bool CharacterNamed(int c, const std::string& name) {
-    return Characters[c].Present && UpperCaseLetters(CharacterDisplayName(static_cast<uint16_t>(c))) == name;
 }
 
 void GiveNoOrder(CharacterRecord& person) {
@@ -271,7 +265,7 @@ void GiveNoOrder(CharacterRecord& person) {
     person.GuardedCharacter = NoCharacter;
 }
 
-void GiveOrder(int c, const std::string& order) {
+void GiveCharacterOrder(int c, const std::string& order) {
     CharacterRecord& person = Characters[c];
     if (order == "ATTACK") {
         person.State = RangedFightState;
@@ -294,21 +288,21 @@ void GiveOrder(int c, const std::string& order) {
 }
 
 void ChangeCharacterOrder(const QuestTriggerResultRecord& r) {
-    for (int c = 1; c <= LastCharacter(); c++) {
-        if (!CharacterNamed(c, r.Name)) continue;
+    for (int c = 1; c <= LastCharacterIndex(); c++) {
+        if (!IsCharacterNamed(c, r.Name)) continue;
         Characters[c].Hostile = false;
         if (r.Text.empty() || r.Text == "NONE") GiveNoOrder(Characters[c]);
-        else GiveOrder(c, r.Text);
+        else GiveCharacterOrder(c, r.Text);
     }
 }
 
 void ChangeCharacterOrderTarget(const QuestTriggerResultRecord& r) {
     int target = r.Text == "PLAYER" ? NoCharacter : 0;
-    for (int c = 1; c <= LastCharacter() && target == 0; c++)
-        if (!Characters[c].Dead && CharacterNamed(c, r.Text)) target = c;
+    for (int c = 1; c <= LastCharacterIndex() && target == 0; c++)
+        if (!Characters[c].Dead && IsCharacterNamed(c, r.Text)) target = c;
     if (target == 0) return;
-    for (int c = 1; c <= LastCharacter(); c++) {
-        if (!CharacterNamed(c, r.Name)) continue;
+    for (int c = 1; c <= LastCharacterIndex(); c++) {
+        if (!IsCharacterNamed(c, r.Name)) continue;
         CharacterRecord& person = Characters[c];
         person.Hostile = false;
         if (target != NoCharacter) {
@@ -326,6 +320,11 @@ void ShowImage(const QuestTriggerResultRecord& r) {
 }
 
 }  // namespace
+
+bool IsCharacterNamed(int c, const std::string& name) {
+    const CharacterRecord* character = c >= 0 ? CharacterAt(static_cast<uint16_t>(c)) : nullptr;
+    return character && character->Present && UpperCaseLetters(CharacterDisplayName(static_cast<uint16_t>(c))) == name;
+}
 
 QuestResultEnd RunQuestResult(const QuestTriggerResultRecord& r) {
     switch (r.Kind) {
@@ -345,7 +344,7 @@ QuestResultEnd RunQuestResult(const QuestTriggerResultRecord& r) {
     case ActionRemoveCargo: RemoveCargoResult(r); break;
     case ActionMarkNavPoint: MarkNavPoint(r); break;
     case ActionRemoveNavPointMark: RemoveNavPointMark(r); break;
-    case ActionCreateCharacter: CreateCharacter(r); break;
+    case ActionCreateCharacter: CreateQuestCharacter(r); break;
     case ActionChangeCharacterOrder: ChangeCharacterOrder(r); break;
     case ActionChangeCharacterOrderTarget: ChangeCharacterOrderTarget(r); break;
     case ActionShowImage: ShowImage(r); break;

@@ -41,7 +41,7 @@ int CompareWhole(const std::string& a, const std::string& b) {
     return a < b ? -1 : a > b ? 1 : 0;
 }
 
-std::vector<std::string> VersionParts(const std::string& version) {
+std::vector<std::string> VersionWords(const std::string& version) {
     std::vector<std::string> parts;
     size_t start = 0;
     for (size_t dot; (dot = version.find('.', start)) != std::string::npos; start = dot + 1)
@@ -64,7 +64,7 @@ bool KeyBefore(const std::string& a, const std::string& b) {
     return UpperCaseLetters(Cut(a, 40)) < UpperCaseLetters(Cut(b, 40));
 }
 
-void EndFrame() {
+void EndQuestsFrame() {
     PresentScreen();
     RecordMovieFrame(25);
     DelayMs(25);
@@ -74,25 +74,25 @@ void WaitForContinue() {
     ClearKeys();
     while (!KeyHeld[KeySpace] && !KeyHeld[KeyEsc] && !KeyHeld[KeyEnter]) {
         PollInput();
-        EndFrame();
+        EndQuestsFrame();
     }
     ClearKeys();
 }
 
 // A message box's text centred on the box's middle, never off the screen.
-void WriteCentred(int row, uint8_t colour, const std::string& text) {
+void WriteCentredInBox(int row, uint8_t colour, const std::string& text) {
     int length = static_cast<int>(std::min<size_t>(text.size(), 78));
     WriteText(std::max(1, 18 + (44 - length) / 2), row, colour, Cut(text, 78));
 }
 
-void DrawScreenFrame() {
+void DrawQuestsFrame() {
     DrawBox(6, 10, 73, 37, White);
     WriteText(37, 12, White, "QUESTS");
 }
 
 void ShowLoadingBox(const QuestRecord& quest) {
     DrawBox(17, 20, 62, 27, White);
-    WriteCentred(22, LightGrey, "\"" + quest.Title + "\"");
+    WriteCentredInBox(22, LightGrey, "\"" + quest.Title + "\"");
     WriteText(30, 23, LightGrey, "will now be loaded.");
     WriteText(27, 25, White, "Press SPACE to continue...");
     WaitForContinue();
@@ -104,7 +104,7 @@ void ShowRequiredBox(const QuestRecord& quest) {
     int x = length >= 43 ? std::max(1, (77 - length) / 2) : 17;
     DrawBox(x, 19, 79 - x, 28, White);
     WriteText(28, 21, Red, "You must have completed");
-    WriteCentred(22, Red, required);
+    WriteCentredInBox(22, Red, required);
     WriteText(20, 23, Red, "to play this quest. Please download the");
     WriteText(21, 24, Red, "required quest first.");
     WriteText(27, 26, White, "Press SPACE to continue...");
@@ -114,7 +114,7 @@ void ShowRequiredBox(const QuestRecord& quest) {
 void ShowVersionBox(const QuestRecord& quest) {
     DrawBox(17, 19, 62, 29, White);
     WriteText(29, 21, Red, "Unable to load quest!");
-    WriteCentred(23, Red, "You need at least v" + quest.Version + " of the game");
+    WriteCentredInBox(23, Red, "You need at least v" + quest.Version + " of the game");
     WriteText(20, 24, Red, "to play this quest. Please download the");
     WriteText(21, 25, Red, "latest version of the game.");
     WriteText(27, 27, White, "Press SPACE to continue...");
@@ -135,7 +135,7 @@ void DrawAbandonChoice(bool yes) {
 
 // The question over the running quest; true when the player abandons it.
 bool AskAbandon(const QuestRecord& quest) {
-    DrawScreenFrame();
+    DrawQuestsFrame();
     WriteText(27, 18, White, "You are currently playing:");
     std::string playing = "\"" + quest.Title + "\" by " + quest.Author;
     WriteText(std::max(1, (66 - static_cast<int>(playing.size())) / 2 + 7), 20, LightGrey, Cut(playing, 78));
@@ -152,7 +152,7 @@ bool AskAbandon(const QuestRecord& quest) {
         if (KeyHeld[KeyEnter] || KeyHeld[KeySpace]) done = true;
         if (KeyHeld[KeyEsc]) yes = false, done = true;
         DrawAbandonChoice(yes);
-        EndFrame();
+        EndQuestsFrame();
     }
     return yes;
 }
@@ -212,7 +212,7 @@ void RunList() {
         PollInput();
         HandleMovieKey();
         ReadMouse();
-        DrawScreenFrame();
+        DrawQuestsFrame();
         uint16_t item = QuestListItemAt();
         WriteText(8, 14, item == QuestItemTitle ? White : LightGrey, "Title");
         WriteText(50, 14, item == QuestItemAuthor ? White : LightGrey, "Author");
@@ -220,19 +220,19 @@ void RunList() {
         DrawMouseCursor(1);
         MoveMouseByKeys(true);
         if (ItemKeyPressed(false) && ActOnItem(item)) return;
-        EndFrame();
+        EndQuestsFrame();
         if (KeyHeld[LetterKey('q')] || KeyHeld[KeyEsc]) return;
     }
 }
 
 void ShowNoQuests() {
-    DrawScreenFrame();
+    DrawQuestsFrame();
     WriteText(32, 24, DarkGrey, "No quests found...");
     ClearKeys();
     while (!KeyHeld[LetterKey('q')] && !KeyHeld[KeyEsc]) {
         PollInput();
         HandleMovieKey();
-        EndFrame();
+        EndQuestsFrame();
     }
 }
 
@@ -267,7 +267,7 @@ bool ReadQuestPreview(const std::string& plain, QuestRecord& quest) {
 }
 
 bool QuestVersionPlayableOn(const std::string& version, const std::string& game) {
-    std::vector<std::string> quest = VersionParts(version), ours = VersionParts(game);
+    std::vector<std::string> quest = VersionWords(version), ours = VersionWords(game);
     for (size_t i = 0; i < quest.size(); i++) {
         std::string q, g;
         if (!VersionPart(quest[i], q)) return false;

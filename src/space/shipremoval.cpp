@@ -26,13 +26,14 @@
 #include "world/onfootobjects.h"
 #include "world/questrecords.h"
 #include "world/ships.h"
+#include "world/shipclasses.h"
 #include "world/starmap.h"
 #include "world/texthelpers.h"
 
 namespace {
 
 // A place aboard a ship: the slot, the ship's tag and the table.
-struct ShipPlace {
+struct RemovedShipPlace {
     uint16_t Slot;
     uint8_t Tag;
     bool IsFighter;
@@ -42,7 +43,7 @@ struct ShipPlace {
     }
 };
 
-void EndPeopleAboard(const ShipPlace& place) {
+void EndPeopleAboard(const RemovedShipPlace& place) {
     for (uint16_t i = 1; i < CharacterCount && i < Characters.size(); i++) {
         CharacterRecord& c = Characters[i];
         if (!c.Present || !place.Holds(c)) continue;
@@ -51,7 +52,7 @@ void EndPeopleAboard(const ShipPlace& place) {
     }
 }
 
-void ClearThingsAboard(const ShipPlace& place) {
+void ClearThingsAboard(const RemovedShipPlace& place) {
     for (BloodRecord& b : Blood)
         if (b.X != 0 && place.Holds(b)) b.X = 0;
     for (SmokeRecord& s : Smoke)
@@ -96,7 +97,7 @@ void RemoveShip(uint8_t kind, uint16_t slot) {
     bool isFighter = kind == 0;
     if (isFighter ? !Fighters.Holds(slot) : !Capitals.Holds(slot)) return;
     if (isFighter ? !Fighters[slot].Active : !Capitals[slot].Active) return;
-    ShipPlace place{slot, isFighter ? Fighters[slot].MissionTag : Capitals[slot].MissionTag, isFighter};
+    RemovedShipPlace place{slot, isFighter ? Fighters[slot].MissionTag : Capitals[slot].MissionTag, isFighter};
     EndPeopleAboard(place);
     ClearThingsAboard(place);
     if (isFighter)
@@ -212,8 +213,6 @@ LiveShip LiveRecordOf(uint16_t fleet, bool isFighter, uint16_t ship) {
     return {slot, isFighter};
 }
 
-bool IsFighterClass(const ShipRecord& r) { return r.Class <= 200; }
-
 // What the promoted or next ship takes over from the lost one.
 struct LostOrders {
     uint8_t Order = 0, TacticalOrder = 0;
@@ -258,7 +257,7 @@ void ReaimEscorts(IndexedArray<Ship, 0, Slots>& table, uint16_t count, uint16_t 
 
 void PromoteLive(uint16_t fleet, uint16_t s, uint16_t j, uint16_t lostSlot, bool lostIsFighter, const LostOrders& lost) {
     // Entry s carries the promoted ship's class now; its live record still has index j.
-    LiveShip leader = LiveRecordOf(fleet, IsFighterClass(Fleets[fleet].Ships[s]), j);
+    LiveShip leader = LiveRecordOf(fleet, IsFighterHull(Fleets[fleet].Ships[s].Class), j);
     if (!leader.Found()) return;
     if (leader.IsFighter)
         TakeLeadership(Fighters[leader.Slot], lost, s);
@@ -282,7 +281,7 @@ void HandOnJump(uint16_t fleet, uint16_t next, bool ledFormation, const LostOrde
     }
     if (ledFormation) return;
     uint16_t jumpPoint = lost.Order == JumpOutOrder ? lost.Target : lost.TacticalTarget;
-    LiveShip ship = LiveRecordOf(fleet, IsFighterClass(Fleets[fleet].Ships[next]), next);
+    LiveShip ship = LiveRecordOf(fleet, IsFighterHull(Fleets[fleet].Ships[next].Class), next);
     if (!ship.Found()) {
         ReportFleetLeft(fleet);
         return;

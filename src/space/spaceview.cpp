@@ -23,12 +23,6 @@
 
 namespace {
 
-void PutWorldCell(int x, int y, uint8_t colour, uint8_t glyph) {
-    if (x < 0 || y < 0 || x > 65535 || y > 65535) return;
-    if (!IsCellInSpaceView(static_cast<uint16_t>(x), static_cast<uint16_t>(y))) return;
-    PutCell(x - SpaceViewOriginX, y - SpaceViewOriginY, colour, glyph);
-}
-
 bool SequenceRuns() { return JumpFrame != 0 || LandingFrame != 0 || DeathFrame != 0; }
 
 // The four corners one cell out from (x, y), and with sides the four bars.
@@ -109,6 +103,12 @@ void PaintHitFlash(int rows) {
 }
 
 }  // namespace
+
+void PutWorldCell(int x, int y, uint8_t colour, uint8_t glyph) {
+    if (x < 0 || y < 0 || x > 65535 || y > 65535) return;
+    if (!IsCellInSpaceView(static_cast<uint16_t>(x), static_cast<uint16_t>(y))) return;
+    PutCell(x - SpaceViewOriginX, y - SpaceViewOriginY, colour, glyph);
+}
 
 void DrawStarfield() {
     static constexpr uint8_t colours[StarLayers + 1] = {0, 8, 7, 15};

@@ -35,7 +35,7 @@ void ReportCredits(double before) {
     if (PlayerCredits != before) RaiseCreditsEvent(before);
 }
 
-void Pay(int32_t price, const std::string& status) {
+void PayDealer(int32_t price, const std::string& status) {
     double before = PlayerCredits;
     SubtractCredits(price);
     ReportCredits(before);
@@ -430,7 +430,7 @@ void BuyEquipment(uint8_t visibleRow) {
     }
     ShipEquipmentCode code = static_cast<ShipEquipmentCode>(row->Code);
     switch (Buy(code)) {
-    case BuyOutcome::Fitted: Pay(row->Price, "ITEM BOUGHT"); break;
+    case BuyOutcome::Fitted: PayDealer(row->Price, "ITEM BOUGHT"); break;
     case BuyOutcome::PlacementAsked:
         TerminalSelection = code;
         SetTerminalStatus(IsTurretPartEquipment(code) ? "SELECT TURRET" : "SELECT PLACEMENT");
@@ -445,7 +445,7 @@ void PlaceEquipment() {
     ShipEquipmentCode s = TerminalSelection;
     TerminalSelection = 0;
     const ItemRecord* row = RowOfCode(s);
-    if (row && PlaceAt(s, h)) Pay(row->Price, "ITEM BOUGHT");
+    if (row && PlaceAt(s, h)) PayDealer(row->Price, "ITEM BOUGHT");
 }
 
 void SellEquipment(uint8_t visibleRow) {
@@ -468,5 +468,5 @@ void RepairEquipment(uint8_t visibleRow) {
         SetTerminalStatus(InsufficientCredits);
         return;
     }
-    if (Repair(*row)) Pay(row->Price, "ITEM REPAIRED");
+    if (Repair(*row)) PayDealer(row->Price, "ITEM REPAIRED");
 }

@@ -22,12 +22,9 @@ void FollowWithGraph() {
     if (GraphShown()) ReadGraphLine(SellTabActive);
 }
 
-bool Held(int key) { return KeyHeld[key]; }
-bool Digit(int d) { return Held(KeyDigit0 + d); }
-
 bool QuantityKeys(uint16_t buy[3]) {
     for (int i = 0; i < 3; i++) {
-        if (!Digit(i + 1)) continue;
+        if (!DigitHeld(i + 1)) continue;
         if (ShiftHeld())
             SellFromSelectedCargoRow(buy[i]);
         else
@@ -38,10 +35,10 @@ bool QuantityKeys(uint16_t buy[3]) {
 }
 
 bool ListKeys() {
-    if (Held(KeyHome)) CargoUp();
-    else if (Held(KeyEnd)) CargoDown();
-    else if (Held(KeyPageUp)) CommodityUp();
-    else if (Held(KeyPageDown)) CommodityDown();
+    if (KeyHeld[KeyHome]) CargoUp();
+    else if (KeyHeld[KeyEnd]) CargoDown();
+    else if (KeyHeld[KeyPageUp]) CommodityUp();
+    else if (KeyHeld[KeyPageDown]) CommodityDown();
     else return false;
     return true;
 }
@@ -115,13 +112,13 @@ void SellFromSelectedCargoRow(uint16_t count) {
 
 void ExchangeKeys(ExchangeKeyState& keys) {
     if (keys.RepeatCounter < ListKeyRepeat) keys.RepeatCounter++;
-    if (!Held(KeyHome) && !Held(KeyEnd) && !Held(KeyPageUp) && !Held(KeyPageDown)) keys.RepeatCounter = ListKeyRepeat;
-    if (!Digit(1) && !Digit(2) && !Digit(3)) keys.QuantityReleased = true;
+    if (!KeyHeld[KeyHome] && !KeyHeld[KeyEnd] && !KeyHeld[KeyPageUp] && !KeyHeld[KeyPageDown]) keys.RepeatCounter = ListKeyRepeat;
+    if (!DigitHeld(1) && !DigitHeld(2) && !DigitHeld(3)) keys.QuantityReleased = true;
     uint16_t counts[3] = {1, 10, 100};
     if (keys.QuantityReleased && QuantityKeys(counts)) keys.QuantityReleased = false;
-    if (Held(KeyF1)) ChooseExchangeView(ListView);
-    if (Held(KeyF1 + 1)) ChooseExchangeView(LocalGraphView);
-    if (Held(KeyF1 + 2)) ChooseExchangeView(IndexGraphView);
+    if (KeyHeld[KeyF1]) ChooseExchangeView(ListView);
+    if (KeyHeld[KeyF1 + 1]) ChooseExchangeView(LocalGraphView);
+    if (KeyHeld[KeyF1 + 2]) ChooseExchangeView(IndexGraphView);
     if (keys.RepeatCounter == ListKeyRepeat && ListKeys()) keys.RepeatCounter = 0;
 }
 

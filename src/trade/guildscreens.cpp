@@ -29,14 +29,14 @@ constexpr StandingBandRecord StandingBands[] = {
     {50, "Average", "a BRONZE"},     {75, "Competent", "a SILVER"},      {105, "Dangerous", "a GOLD"},
     {140, "Deadly", "a PLATINUM"},   {144, "Elite", "a DIAMOND"},
 };
-const StandingBandRecord* BandOf(uint8_t reputation) {
+const StandingBandRecord* StandingBandOf(uint8_t reputation) {
     for (const StandingBandRecord& b : StandingBands)
         if (reputation <= b.Top) return &b;
     return nullptr;
 }
 constexpr uint8_t TopReputationBand = 141;
 int MissionsToNextLevel(uint8_t reputation) {
-    const StandingBandRecord* b = BandOf(reputation);
+    const StandingBandRecord* b = StandingBandOf(reputation);
     return b ? b->Top + 1 - reputation : 0;
 }
 
@@ -209,13 +209,13 @@ void DrawMerchantHeader() {
     WriteText(2, 2, DarkGrey, "CREDITS: " + FormatCredits(PlayerCredits));
     const uint8_t c = TerminalNormalColour(MerchantGuildTerminal);
     WriteCentred(80, 0, 4, c, "Welcome, " + UpperCaseText(PlayerFirstName) + " " + UpperCaseText(PlayerLastName) + "!");
-    const StandingBandRecord* band = BandOf(MerchantReputation);
+    const StandingBandRecord* band = StandingBandOf(MerchantReputation);
     WriteCentred(80, 0, 6, c, std::string("You're ") + (band ? band->Level : "") + " member of the Merchants' Guild.");
 }
 
 // The arrows: per row of seven, the first offset and the width of the left one.
 constexpr uint8_t ArrowRows[7][2] = {{3, 1}, {2, 2}, {1, 9}, {0, 10}, {1, 9}, {2, 2}, {3, 1}};
-void DrawArrow(bool left, uint8_t colour) {
+void DrawPageArrow(bool left, uint8_t colour) {
     int x0 = left ? 4 : 66;
     for (int r = 0; r < 7; r++)
         for (int i = 0; i < ArrowRows[r][1]; i++) {
@@ -242,7 +242,7 @@ void DrawMerchantOfferView() {
     uint8_t hot = TerminalHotspot(kind, 4);
     for (bool left : {true, false}) {
         uint8_t colour = count < 2 ? DarkGrey : hot == (left ? 4 : 5) ? TerminalHighlightColour(kind) : TerminalNormalColour(kind);
-        DrawArrow(left, colour);
+        DrawPageArrow(left, colour);
     }
     WriteCentred(80, 0, 8, TerminalNormalColour(kind), MerchantProgressLine());
     WriteText(20, 13, TerminalNormalColour(kind),
@@ -345,7 +345,7 @@ std::string MercenaryStandingLine() {
     for (size_t i : {5u, 11u})
         if (i < number.size()) number[i] = '-';
     std::string line = "Member: " + number + "    Rating: ";
-    const StandingBandRecord* band = BandOf(MercenaryReputation);
+    const StandingBandRecord* band = StandingBandOf(MercenaryReputation);
     if (band) line += band->Rating;
     if (MercenaryReputation < TopReputationBand) {
         int next = MissionsToNextLevel(MercenaryReputation);

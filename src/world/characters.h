@@ -147,6 +147,13 @@ void RemoveCharacter(uint8_t index);
 bool IsCharacterIndex(uint16_t value);
 // The character a stored index names, or nullptr when it names nobody.
 CharacterRecord* CharacterAt(uint16_t value);
+// The last index in use of Characters; -1 when none is.
+int LastCharacterIndex();
+// The player: element 0.
+CharacterRecord& PlayerCharacter();
+// The character has a destination (both coordinates set).
+bool HasDestination(const CharacterRecord& c);
+bool IsPoliceOfficer(const CharacterRecord& c);
 // True for the group codes 100 and 240..249 of GuardedCharacter.
 bool IsGroupCode(uint16_t value);
 // The character a GuardedCharacter names, or nullptr for a group code, 250 or

@@ -16,6 +16,8 @@ std::string PlayerFirstName;
 std::string PlayerLastName;
 uint8_t PlayerGender = 0;
 
+bool PlayerIsMale() { return PlayerGender == 1; }
+
 namespace {
 struct ShipTypeCapacity {
     uint8_t ShipType;
@@ -38,8 +40,9 @@ void KeepCreditsInRange() { PlayerCredits = std::clamp(PlayerCredits, 0.0, MaxCr
 
 uint16_t SaturatedUnits(uint32_t units) { return static_cast<uint16_t>(std::min<uint32_t>(units, 65535)); }
 
-bool IsCommodity(uint8_t commodity) { return commodity >= 1 && commodity <= CommodityCount; }
 }  // namespace
+
+bool IsCommodity(int commodity) { return commodity >= 1 && commodity <= CommodityCount; }
 
 void AddCredits(double amount) {
     PlayerCredits += amount;

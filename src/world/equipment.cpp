@@ -81,7 +81,7 @@ constexpr EquipmentRecord EquipmentCatalogue[EquipmentCodeCount] = {
     {"EMP Torpedo", 600},
 };
 
-const EquipmentRecord* Entry(int code) {
+const EquipmentRecord* CatalogueEntry(int code) {
     if (code < 1 || code > EquipmentCodeCount) return nullptr;
     return &EquipmentCatalogue[code - 1];
 }
@@ -96,12 +96,12 @@ constexpr int32_t EngineDamageFigures[] = {2500, 7500, 15000, 25000, 35000, 5500
 }  // namespace
 
 std::string EquipmentName(int code) {
-    const EquipmentRecord* e = Entry(code);
+    const EquipmentRecord* e = CatalogueEntry(code);
     return e ? e->Name : "";
 }
 
 int32_t EquipmentBuyPrice(int code, bool capitalHull) {
-    const EquipmentRecord* e = Entry(code);
+    const EquipmentRecord* e = CatalogueEntry(code);
     if (!e) return 0;
     return capitalHull && IsArmourEquipment(code) ? e->Price * CapitalArmourFactor : e->Price;
 }

@@ -95,6 +95,9 @@ struct PlayerMissionRecord {
 };
 constexpr int32_t MostMissionIds = 65400;
 
+// The mission is under way: a kind, and neither completed, expired nor failed.
+bool IsMissionUnderWay(const PlayerMissionRecord& mission);
+
 // An offer on a board. The Merchants' Guild and the fixers keep 32-bit amounts
 // (MissionRecord2), the Mercenaries' Guild words (MissionRecord).
 template <typename Amount>
