@@ -51,7 +51,8 @@ uint16_t PerCredit(SlotSymbol a, SlotSymbol b, SlotSymbol c) {
     if (SymbolColourGroup(a) == 1 && SymbolColourGroup(b) == 2 && SymbolColourGroup(c) == 3) return 20;
     if (same && a == 1) return 10;
     if (Bar(a) && Bar(b) && Bar(c)) return 5;
-    if (SymbolColourGroup(a) != 0 && SymbolColourGroup(a) == SymbolColourGroup(b) && SymbolColourGroup(b) == SymbolColourGroup(c)) return 2;
+    int group = SymbolColourGroup(a);
+    if (group != 0 && group == SymbolColourGroup(b) && group == SymbolColourGroup(c)) return 2;
     if (same && a == 0) return 1;
     return 0;
 }

@@ -248,7 +248,8 @@ void CheckReached(const ReachGrid& reached, FaultList& faults) {
     for (int x = 1; x <= WalkingMapWidth; x++)
         for (int y = 1; y <= WalkingMapHeight; y++) {
             const BaseFieldRecord& c = MapCellAt(x, y);
-            if (c.Walkable && !reached[x][y] && !IsRangeTargetCell(x, y)) Fault(faults, 4, x, y, "walkable cell not reached from the pads");
+            if (c.Walkable && !reached[x][y] && !IsRangeTargetCell(x, y))
+                Fault(faults, 4, x, y, "walkable cell not reached from the pads");
             if (c.Glyph == 22 && !HasReachedNeighbour(reached, x, y, any))
                 Fault(faults, 4, x, y, "console cannot be reached");
             if (IsDoubleLineGlyph(c.Glyph) && c.Kind != 'X' && c.Kind != 'Y' && !HasReachedNeighbour(reached, x, y, any))
@@ -339,7 +340,8 @@ void CheckStripsAndReserved(int base, const std::vector<XYRecord>& reserved, Fau
     };
     for (const BaseStripRecord& strip : StripsOfBase(base)) {
         ForEachStripMarkCell(strip, [&](int x, int y) {
-            if (IsOnWalkingMap(x, y) && MapCellAt(x, y).Kind != 'A') Fault(faults, 7, x, y, "strip marking outside the landing field 'A'");
+            if (IsOnWalkingMap(x, y) && MapCellAt(x, y).Kind != 'A')
+                Fault(faults, 7, x, y, "strip marking outside the landing field 'A'");
             mustBeReserved(x, y, "strip marking");
         });
         ForEachStripPadCell(strip, [&](int x, int y) { mustBeReserved(x, y, "pad cell"); });
@@ -349,7 +351,8 @@ void CheckStripsAndReserved(int base, const std::vector<XYRecord>& reserved, Fau
         char room = RoomBehindDoor(dx, dy);
         for (int x = 1; x <= WalkingMapWidth; x++)
             for (int y = 1; y <= WalkingMapHeight; y++)
-                if (room != 0 && MapCellAt(x, y).Kind == room && MapCellAt(x, y).Walkable) mustBeReserved(x, y, "hotel room cell");
+                if (room != 0 && MapCellAt(x, y).Kind == room && MapCellAt(x, y).Walkable)
+                    mustBeReserved(x, y, "hotel room cell");
     }
 }
 

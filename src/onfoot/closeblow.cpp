@@ -298,7 +298,6 @@ uint8_t CleanBlowChance(uint8_t slot, uint8_t defender, uint8_t zone) {
 
 namespace {
 
-
 void TrainFighting(uint8_t skill) {
     int16_t& s = PlayerProficiencies[skill];
     int gain = static_cast<int>((1 - 0.9 * s / MaxProficiency) * HitOutcome.HitDamage);

@@ -49,7 +49,6 @@ InteractionHookRecord InteractionHooks;
 
 namespace {
 
-
 // The yes/no questions of the bumps, each in its box.
 struct PromptRecord {
     const char* Question;

@@ -23,7 +23,6 @@ uint16_t DarknessSeed = 1;
 
 namespace {
 
-
 // The view the wipes work on: everything inside the screen frame.
 constexpr int ViewLeft = 1, ViewRight = 78, ViewTop = 1, ViewBottom = 48;
 

@@ -15,7 +15,6 @@
 
 namespace {
 
-
 struct Form {
     bool Expansion, FullHold, Pods;
     std::string Name() const {

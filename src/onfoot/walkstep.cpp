@@ -35,7 +35,6 @@ constexpr int TubeWestEnd = 43;
 
 char KindAt(int x, int y) { return IsOnWalkingMap(x, y) ? WalkingMap[x][y].Kind : 'X'; }
 
-
 bool Out(const CharacterRecord& c) { return c.Stunned >= 91 || c.Unconscious >= 51 || c.Blinded >= 91; }
 
 // Whether the player changes places with character k instead of bumping into him.

@@ -39,7 +39,6 @@
 
 namespace {
 
-
 // The player's ship fittings and flags of the loops that no save carries over.
 void ResetLoopFlags() {
     FightLeftOnBase = FightLeftAboard = false;

@@ -84,7 +84,8 @@ void AddCargoRow(int& n, int c, uint8_t mission, uint16_t units) {
 void AddCargoRowsOf(int& n, int c) {
     uint16_t reserved = 0;
     for (const PlayerMissionRecord& mission : PlayerMissions)
-        if (IsMissionUnderWay(mission) && CarriesCommodity(mission, c)) reserved = static_cast<uint16_t>(reserved + CarriedUnits(mission));
+        if (IsMissionUnderWay(mission) && CarriesCommodity(mission, c))
+            reserved = static_cast<uint16_t>(reserved + CarriedUnits(mission));
     if (reserved < CargoUnits[c]) AddCargoRow(n, c, 0, static_cast<uint16_t>(CargoUnits[c] - reserved));
     if (reserved == 0) return;
     for (int m = PlayerMissions.FirstIndex; m <= PlayerMissions.LastIndex; m++) {

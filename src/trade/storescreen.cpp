@@ -18,7 +18,6 @@
 
 namespace {
 
-
 std::string HorizontalRule(int n) { return std::string(static_cast<std::size_t>(n), static_cast<char>(HorizontalLine)); }
 std::string Corners(uint8_t left, int n, uint8_t right) {
     return static_cast<char>(left) + HorizontalRule(n) + static_cast<char>(right);
