@@ -1,5 +1,6 @@
 #include "casino/blackjack.h"
 
+#include "platform/input.h"
 #include "world/credits.h"
 
 namespace {
@@ -17,7 +18,7 @@ int NextUsedSlot(const BlackjackRoundRecord& r, int slot) {
     return 0;
 }
 
-BlackjackHandRecord& Current(BlackjackRoundRecord& r) { return r.Hands[r.CurrentHand]; }
+BlackjackHandRecord& PlayedHand(BlackjackRoundRecord& r) { return r.Hands[r.CurrentHand]; }
 
 bool InPlayerTurn(const BlackjackRoundRecord& r) {
     return r.InRound && r.CurrentHand >= 2 && r.CurrentHand <= 5 && r.SplitPause == 0 && r.DealerCounter == 0;
@@ -144,7 +145,7 @@ void BlackjackSplit(BlackjackRoundRecord& r) {
 
 void BlackjackAfterAction(BlackjackRoundRecord& r) {
     if (!r.InRound || r.Leave) return;
-    if (r.CurrentHand != 0 && r.SplitPause == 0 && Current(r).Total > 21) {
+    if (r.CurrentHand != 0 && r.SplitPause == 0 && PlayedHand(r).Total > 21) {
         if (r.NumHands > 1 && NextUsedSlot(r, r.CurrentHand)) r.SplitPause = 40;
         else r.CurrentHand = 0;
     }
@@ -220,11 +221,11 @@ void BlackjackSettle(BlackjackRoundRecord& r) {
 bool BlackjackTakesInput(const BlackjackRoundRecord& r) { return r.DealerCounter == 0 && r.SplitPause == 0; }
 
 uint8_t BlackjackButtonAt(int, int) {
-    if (MouseIn(20, 28, 44, 48)) return 1;
-    if (MouseIn(34, 44, 43, 47)) return 2;
-    if (MouseIn(46, 52, 43, 47)) return 3;
-    if (MouseIn(54, 61, 43, 47)) return 4;
-    if (MouseIn(63, 69, 43, 47)) return 5;
+    if (MouseIn(20, 44, 28, 48)) return 1;
+    if (MouseIn(34, 43, 44, 47)) return 2;
+    if (MouseIn(46, 43, 52, 47)) return 3;
+    if (MouseIn(54, 43, 61, 47)) return 4;
+    if (MouseIn(63, 43, 69, 47)) return 5;
     if (MouseOnLeaveMark()) return 200;
     return 0;
 }

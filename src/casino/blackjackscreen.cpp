@@ -8,18 +8,18 @@
 
 namespace {
 
-constexpr uint8_t Disabled = 8, Hot = 14, Plain = 6;
+constexpr uint8_t Disabled = 8, HotButton = 14, Plain = 6;
 
 uint8_t ButtonColour(uint8_t button, bool enabled) {
     if (!enabled) return Disabled;
-    return BlackjackButtonAt(MouseX, MouseY) == button ? Hot : Plain;
+    return BlackjackButtonAt(MouseX, MouseY) == button ? HotButton : Plain;
 }
 
 bool PlayerTurn(const BlackjackRoundRecord& r) {
     return r.InRound && r.CurrentHand != 0 && r.SplitPause == 0 && r.DealerCounter == 0;
 }
 
-void DrawBoxButton(int x, int y, const std::string& label, uint8_t colour) {
+void DrawCasinoBoxButton(int x, int y, const std::string& label, uint8_t colour) {
     std::string line;
     for (size_t i = 0; i < label.size(); i++) line += "─";
     WriteText(x, y, colour, CasinoText("┌" + line + "┐"));
@@ -27,10 +27,10 @@ void DrawBoxButton(int x, int y, const std::string& label, uint8_t colour) {
     WriteText(x, y + 2, colour, CasinoText("└" + line + "┘"));
 }
 
-void DrawButtons(const BlackjackRoundRecord& r) {
-    uint8_t bet = r.Bet.Entry ? Hot : ButtonColour(1, !r.InRound);
+void DrawBlackjackButtons(const BlackjackRoundRecord& r) {
+    uint8_t bet = r.Bet.Entry ? HotButton : ButtonColour(1, !r.InRound);
     WriteText(23, 44, bet, "BET");
-    DrawBoxButton(21, 45, "     ", bet);
+    DrawCasinoBoxButton(21, 45, "     ", bet);
     DrawTypedBet(r.Bet, 25, 46, bet, r.Blink);
 
     bool dealEnabled = !r.InRound || BlackjackCanHit(r);
@@ -44,9 +44,9 @@ void DrawButtons(const BlackjackRoundRecord& r) {
     if (r.InRound) WriteText(37, 45, deal, "H I T");
     else WriteText(36, 45, deal, "D E A L");
 
-    DrawBoxButton(46, 44, "STAND", ButtonColour(3, PlayerTurn(r)));
-    DrawBoxButton(54, 44, "DOUBLE", ButtonColour(4, BlackjackCanDouble(r)));
-    DrawBoxButton(63, 44, "SPLIT", ButtonColour(5, BlackjackCanSplit(r)));
+    DrawCasinoBoxButton(46, 44, "STAND", ButtonColour(3, PlayerTurn(r)));
+    DrawCasinoBoxButton(54, 44, "DOUBLE", ButtonColour(4, BlackjackCanDouble(r)));
+    DrawCasinoBoxButton(63, 44, "SPLIT", ButtonColour(5, BlackjackCanSplit(r)));
 }
 
 int SpreadLeft(int x, int count) {
@@ -126,7 +126,7 @@ void DrawBlackjack(const BlackjackRoundRecord& r) {
     WriteText(26, 22, 46, "DEALER MUST STAND ON ALL 17");
     if (r.LastResult != NoBlackjackResult) DrawResultLine(r.LastResult, 21);
     DrawCreditsField(6, 44, 2, 16, 46, 8, r.Credits);
-    DrawButtons(r);
+    DrawBlackjackButtons(r);
     DrawDealer(r);
     DrawPlayerHands(r);
     if (r.Insufficient) {
@@ -137,7 +137,7 @@ void DrawBlackjack(const BlackjackRoundRecord& r) {
 
 namespace {
 
-void Press(BlackjackRoundRecord& r) {
+void PressBlackjack(BlackjackRoundRecord& r) {
     switch (BlackjackButtonAt(MouseX, MouseY)) {
         case 1:
             if (!r.InRound) {
@@ -157,7 +157,7 @@ void Press(BlackjackRoundRecord& r) {
     }
 }
 
-void Input(BlackjackRoundRecord& r) {
+void TakeBlackjackInput(BlackjackRoundRecord& r) {
     if (r.Bet.Entry) {
         TypeBetKeys(r.Bet);
         if (CasinoActionKey(true)) {
@@ -170,7 +170,7 @@ void Input(BlackjackRoundRecord& r) {
     MoveMouseByKeys(true);
     if (!CasinoActionKey(true)) return;
     ClearActionKeys();
-    Press(r);
+    PressBlackjack(r);
     BlackjackAfterAction(r);
 }
 
@@ -192,7 +192,7 @@ void PlayBlackjack() {
         CasinoFrameStart(false);
         DrawBlackjack(r);
         r.Blink = static_cast<uint8_t>(r.Blink >= 20 ? 0 : r.Blink + 1);
-        if (BlackjackTakesInput(r)) Input(r);
+        if (BlackjackTakesInput(r)) TakeBlackjackInput(r);
         else if (r.SplitPause > 0) BlackjackSplitPauseStep(r);
         else BlackjackDealerStep(r);
         if (CasinoGlobalKeys(BlackjackEsc, &r, false)) r.Leave = true;

@@ -72,14 +72,14 @@ const Offset Pips[11][11] = {
     {{3, 4}, {7, 4}, {3, 6}, {7, 6}, {3, 8}, {7, 8}, {3, 10}, {7, 10}, {5, 5}, {5, 9}},
 };
 
-struct PictureLine {
+struct CasinoPictureLine {
     int8_t X, Y;
     const char* Text;  // one cell when it is a single glyph number (Glyph set)
     uint8_t Glyph;
 };
 
 // The pictures of the aces (by suit) and of jack, queen and king.
-const PictureLine AcePictures[5][8] = {
+const CasinoPictureLine AcePictures[5][8] = {
     {},
     {{5, 4, nullptr, 95}, {4, 5, "/ \\", 0}, {4, 6, "\\ /", 0}, {3, 7, "/\\│/\\", 0}, {3, 8, "\\/│\\/", 0},
      {5, 9, nullptr, 179}, {5, 10, nullptr, 196}},
@@ -89,7 +89,7 @@ const PictureLine AcePictures[5][8] = {
     {{5, 5, nullptr, 249}, {4, 6, "/ \\", 0}, {3, 7, "/   \\", 0}, {3, 8, "\\   /", 0}, {4, 9, "\\ /", 0},
      {5, 10, nullptr, 249}},
 };
-const PictureLine FacePictures[3][9] = {
+const CasinoPictureLine FacePictures[3][9] = {
     {{5, 4, "~~~", 0}, {4, 5, "~o o", 0}, {4, 6, "~ \\", 0}, {4, 7, "~ -", 0}, {3, 8, "/   |", 0},
      {2, 9, nullptr, 249}, {2, 10, nullptr, 179}},
     {{5, 3, "VVV", 0}, {4, 4, "/║║║", 0}, {4, 5, "║o o", 0}, {4, 6, "║ \\", 0}, {4, 7, "║ -", 0},
@@ -98,9 +98,9 @@ const PictureLine FacePictures[3][9] = {
      {3, 8, "/ ~~", 0}, {2, 9, nullptr, 249}, {6, 9, "~", 0}, {2, 10, nullptr, 179}},
 };
 
-void DrawPicture(int x, int y, uint8_t colour, const PictureLine* lines, int count) {
+void DrawCasinoPicture(int x, int y, uint8_t colour, const CasinoPictureLine* lines, int count) {
     for (int i = 0; i < count; i++) {
-        const PictureLine& l = lines[i];
+        const CasinoPictureLine& l = lines[i];
         if (l.Text) WriteText(x + l.X, y + l.Y, colour, CasinoText(l.Text));
         else if (l.Glyph) PutCell(x + l.X, y + l.Y, colour, l.Glyph);
     }
@@ -134,8 +134,8 @@ void DrawPlayingCard(int x, int y, uint8_t rank, uint8_t suit) {
     }
     PutCell(x + 2, y + 4, c, pip);
     PutCell(x + 8, y + 10, c, pip);
-    if (rank == 1) DrawPicture(x, y, c, AcePictures[suit], 8);
-    else DrawPicture(x, y, c, FacePictures[rank - 11], 9);
+    if (rank == 1) DrawCasinoPicture(x, y, c, AcePictures[suit], 8);
+    else DrawCasinoPicture(x, y, c, FacePictures[rank - 11], 9);
 }
 
 std::string HandTotalText(int total, bool natural) {
@@ -215,10 +215,6 @@ void DrawTypedBet(const TypedBetRecord& bet, int lastColumn, int row, uint8_t co
     if (bet.Entry && blink < 10) PutCell(lastColumn + 1, row, 14, 219);
 }
 
-bool MouseIn(int x1, int x2, int y1, int y2) {
-    return MouseX >= x1 && MouseX <= x2 && MouseY >= y1 && MouseY <= y2;
-}
-
 void DrawCoinBetBox(uint8_t amount, bool arrows, int buttonLeft, int buttonRight) {
     WriteText(10, 42, 6, "BET");
     WriteText(9, 43, 6, CasinoText("┌───┐"));
@@ -233,8 +229,8 @@ void DrawCoinBetBox(uint8_t amount, bool arrows, int buttonLeft, int buttonRight
     if (!arrows) return;
     static const char* box[5] = {"┌─┐", "│ │", "├─┤", "│ │", "└─┘"};
     for (int r = 0; r < 5; r++) WriteText(15, 43 + r, 6, CasinoText(box[r]));
-    PutCell(16, 44, MouseIn(buttonLeft, buttonRight, 42, 44) ? 14 : 6, 24);
-    PutCell(16, 46, MouseIn(buttonLeft, buttonRight, 46, 48) ? 14 : 6, 25);
+    PutCell(16, 44, MouseIn(buttonLeft, 42, buttonRight, 44) ? 14 : 6, 24);
+    PutCell(16, 46, MouseIn(buttonLeft, 46, buttonRight, 48) ? 14 : 6, 25);
 }
 
 std::string CreditsText() { return FormatCredits(PlayerCredits); }
@@ -261,7 +257,7 @@ void ClearCasinoPlayArea() {
         for (int y = 1; y <= 48; y++) PutCell(x, y, 0, ' ');
 }
 
-bool MouseOnLeaveMark() { return MouseIn(77, 78, 1, 2); }
+bool MouseOnLeaveMark() { return MouseIn(77, 1, 78, 2); }
 
 void DrawLeaveMark() {
     PutCell(77, 0, 15, 194);

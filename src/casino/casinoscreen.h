@@ -65,7 +65,6 @@ void DrawTypedBet(const TypedBetRecord& bet, int lastColumn, int row, uint8_t co
 // numerals; the arrow box when the amount may change, its buttons in columns
 // buttonLeft..buttonRight.
 void DrawCoinBetBox(uint8_t amount, bool arrows, int buttonLeft, int buttonRight);
-bool MouseIn(int x1, int x2, int y1, int y2);
 
 // "CREDITS:" and the credits text centred in a field below it.
 void DrawCreditsField(int labelX, int labelY, int fieldStart, int fieldWidth, int row, uint8_t colour,

@@ -6,6 +6,7 @@
 
 constexpr uint8_t CasinoSystem = 24;    // the system the casino ship flies in
 constexpr uint8_t CasinoNavPoint = 2;   // the nav point it keeps to
+constexpr uint8_t CasinoShipSlot = 1;   // its slot among the capital ships
 constexpr const char* CasinoShipName = "Lucky Lady";
 
 extern bool CasinoShipAfloat;  // the casino ship still exists; set at every start of a game

@@ -9,7 +9,7 @@ struct GlyphOf {
     uint8_t Glyph;
 };
 
-constexpr GlyphOf Glyphs[] = {
+constexpr GlyphOf CasinoGlyphs[] = {
     {U'─', 196}, {U'│', 179}, {U'┌', 218}, {U'┐', 191}, {U'└', 192}, {U'┘', 217}, {U'├', 195}, {U'┤', 180},
     {U'┬', 194}, {U'┴', 193}, {U'┼', 197}, {U'█', 219}, {U'▓', 178}, {U'▒', 177}, {U'░', 176}, {U'═', 205},
     {U'║', 186}, {U'╗', 187}, {U'╝', 188}, {U'╔', 201}, {U'╚', 200}, {U'╠', 204}, {U'╣', 185}, {U'§', 21},
@@ -17,7 +17,7 @@ constexpr GlyphOf Glyphs[] = {
 
 uint8_t GlyphOfCode(char32_t code) {
     if (code < 128) return static_cast<uint8_t>(code);
-    for (const GlyphOf& g : Glyphs)
+    for (const GlyphOf& g : CasinoGlyphs)
         if (g.Code == code) return g.Glyph;
     return '?';
 }

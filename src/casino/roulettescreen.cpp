@@ -40,7 +40,7 @@ void DrawGrid() {
 
 std::string PaysLabel(uint8_t kind) { return "PAYS " + std::to_string(RoulettePayout(kind)) + ":1"; }
 
-uint8_t ButtonColour(bool enabled, bool hot) {
+uint8_t RouletteButtonColour(bool enabled, bool hot) {
     if (!enabled) return 40;
     return hot ? 46 : 38;
 }
@@ -53,9 +53,9 @@ bool ReBetEnabled(const RouletteRoundRecord& r) {
     return BettingOpen(r) && r.LastBetCount > 0 && r.BetCount == 0;
 }
 
-void DrawButtons(const RouletteRoundRecord& r) {
+void DrawRouletteButtons(const RouletteRoundRecord& r) {
     bool open = BettingOpen(r) && RouletteHasBets(r);
-    uint8_t spin = ButtonColour(open, MouseIn(56, 63, 12, 16));
+    uint8_t spin = RouletteButtonColour(open, MouseIn(56, 12, 63, 16));
     WriteText(56, 12, spin, CasinoText("┌──────┐"));
     for (int y : {13, 15}) {
         PutCell(56, y, spin, 179);
@@ -63,18 +63,18 @@ void DrawButtons(const RouletteRoundRecord& r) {
     }
     WriteText(56, 14, spin, CasinoText("│ SPIN │"));
     WriteText(56, 16, spin, CasinoText("└──────┘"));
-    uint8_t rebet = ButtonColour(ReBetEnabled(r), MouseIn(56, 63, 18, 20));
+    uint8_t rebet = RouletteButtonColour(ReBetEnabled(r), MouseIn(56, 18, 63, 20));
     WriteText(56, 18, rebet, CasinoText("┌──────┐"));
     WriteText(56, 19, rebet, CasinoText("│RE-BET│"));
     WriteText(56, 20, rebet, CasinoText("└──────┘"));
-    uint8_t clear = ButtonColour(open, MouseIn(54, 65, 22, 24));
+    uint8_t clear = RouletteButtonColour(open, MouseIn(54, 22, 65, 24));
     WriteText(54, 22, clear, CasinoText("┌──────────┐"));
     WriteText(54, 23, clear, CasinoText("│CLEAR BETS│"));
     WriteText(54, 24, clear, CasinoText("└──────────┘"));
 }
 
 void DrawChipValue(const RouletteRoundRecord& r) {
-    uint8_t colour = !BettingOpen(r) ? 40 : (r.Chip.Entry || MouseIn(56, 62, 34, 36)) ? 46 : 38;
+    uint8_t colour = !BettingOpen(r) ? 40 : (r.Chip.Entry || MouseIn(56, 34, 62, 36)) ? 46 : 38;
     WriteText(58, 33, colour, "BET");
     WriteText(56, 34, colour, CasinoText("┌─────┐"));
     WriteText(56, 35, colour, CasinoText("│     │"));
@@ -188,7 +188,7 @@ void DrawRoulette(const RouletteRoundRecord& r) {
     uint8_t kind = 0, number = 0;
     if (BettingOpen(r)) RouletteSpotAt(MouseX, MouseY, kind, number);
     DrawRouletteTable(kind, number, r.ShowResult);
-    DrawButtons(r);
+    DrawRouletteButtons(r);
     WriteText(56, 28, 40, "CREDITS:");
     WriteText(46 + (28 - static_cast<int>(r.Credits.size())) / 2, 30, 40, r.Credits);
     DrawChipValue(r);
@@ -206,7 +206,7 @@ namespace {
 
 // The chain of what an action key does while the wheel stands; false when it
 // only ended chip-value entry.
-bool Press(RouletteRoundRecord& r) {
+bool PressRoulette(RouletteRoundRecord& r) {
     if (r.Chip.Entry) {
         EndBetEntry(r.Chip);
         return false;
@@ -214,14 +214,14 @@ bool Press(RouletteRoundRecord& r) {
     uint8_t kind = 0, number = 0;
     if (r.ShowResult) RouletteTakeResult(r);
     else if (RouletteSpotAt(MouseX, MouseY, kind, number)) RoulettePlaceOrTake(r, kind, number);
-    else if (MouseIn(54, 65, 22, 24) && RouletteHasBets(r)) RouletteClearBets(r);
-    else if (MouseIn(56, 63, 18, 20) && ReBetEnabled(r)) RouletteReBet(r);
-    else if (MouseIn(56, 63, 12, 16) && RouletteHasBets(r)) RouletteStartSpin(r);
-    else if (MouseIn(56, 62, 34, 36)) StartBetEntry(r.Chip, false);
+    else if (MouseIn(54, 22, 65, 24) && RouletteHasBets(r)) RouletteClearBets(r);
+    else if (MouseIn(56, 18, 63, 20) && ReBetEnabled(r)) RouletteReBet(r);
+    else if (MouseIn(56, 12, 63, 16) && RouletteHasBets(r)) RouletteStartSpin(r);
+    else if (MouseIn(56, 34, 62, 36)) StartBetEntry(r.Chip, false);
     return true;
 }
 
-void Input(RouletteRoundRecord& r) {
+void TakeRouletteInput(RouletteRoundRecord& r) {
     if (r.Chip.Entry) TypeBetKeys(r.Chip);
     else {
         DrawMouseCursor(1);
@@ -229,7 +229,7 @@ void Input(RouletteRoundRecord& r) {
     }
     if (!CasinoActionKey(true)) return;
     ClearActionKeys();
-    if (!Press(r) || !MouseOnLeaveMark()) return;
+    if (!PressRoulette(r) || !MouseOnLeaveMark()) return;
     if (!Spinning(r)) RouletteRefund(r);
     r.BetCount = 0;
     r.Leave = true;
@@ -259,7 +259,7 @@ void PlayRoulette() {
         if (r.SpinCounter > 0) RouletteSpinStep(r);
         else {
             r.Blink = static_cast<uint8_t>(r.Blink >= 20 ? 0 : r.Blink + 1);
-            Input(r);
+            TakeRouletteInput(r);
         }
         if (CasinoGlobalKeys(RouletteEsc, &r, false)) r.Leave = true;
         if (QuitRequested) r.Leave = true;

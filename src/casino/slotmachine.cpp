@@ -32,7 +32,7 @@ uint8_t ReelStopForValue(int reel, int value) {
 namespace {
 
 // 1 red, 2 green, 3 blue, 0 for a blank.
-int Colour(SlotSymbol s) { return s == 0 || s > 6 ? 0 : (s - 1) % 3 + 1; }
+int SymbolColourGroup(SlotSymbol s) { return s == 0 || s > 6 ? 0 : (s - 1) % 3 + 1; }
 bool Bar(SlotSymbol s) { return s >= 1 && s <= 3; }
 bool Spiral(SlotSymbol s) { return s >= 4 && s <= 6; }
 
@@ -48,10 +48,11 @@ uint16_t PerCredit(SlotSymbol a, SlotSymbol b, SlotSymbol c) {
     if (same && a == 3) return 40;
     if (same && a == 2) return 25;
     // "Any red, any green, any blue": in the order of the reels.
-    if (Colour(a) == 1 && Colour(b) == 2 && Colour(c) == 3) return 20;
+    if (SymbolColourGroup(a) == 1 && SymbolColourGroup(b) == 2 && SymbolColourGroup(c) == 3) return 20;
     if (same && a == 1) return 10;
     if (Bar(a) && Bar(b) && Bar(c)) return 5;
-    if (Colour(a) != 0 && Colour(a) == Colour(b) && Colour(b) == Colour(c)) return 2;
+    int group = SymbolColourGroup(a);
+    if (group != 0 && group == SymbolColourGroup(b) && group == SymbolColourGroup(c)) return 2;
     if (same && a == 0) return 1;
     return 0;
 }

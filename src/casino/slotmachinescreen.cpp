@@ -67,7 +67,7 @@ void DrawTitle() {
         }
 }
 
-void DrawPayTable() {
+void DrawSlotPayTable() {
     WriteText(8, 15, 15, "Result                          1 Credit   2 Credits   3 Credits");
     for (int i = 0; i < SlotPayTableLines - 1; i++)
         WriteText(8, 17 + i, i % 2 == 0 ? 15 : 7, SlotPayTableLine(i));
@@ -123,11 +123,11 @@ void DrawReels(const SlotMachineRecord& m) {
     WriteText(5, 23, 6, CasinoText("PAYLINE╠═════════════════════════════════════════════════════╣PAYLINE"));
 }
 
-bool OnSpin() { return MouseIn(33, 45, 42, 48); }
-bool OnPayTable() { return MouseIn(51, 62, 44, 48); }
-bool OnQuit() { return MouseIn(68, 78, 44, 48); }
+bool OnSpin() { return MouseIn(33, 42, 45, 48); }
+bool OnPayTable() { return MouseIn(51, 44, 62, 48); }
+bool OnQuit() { return MouseIn(68, 44, 78, 48); }
 
-void DrawButton(int x, int y, const char* top, const char* const* middle, int rows, const char* bottom,
+void DrawSlotButton(int x, int y, const char* top, const char* const* middle, int rows, const char* bottom,
                 uint8_t colour) {
     WriteText(x, y, colour, CasinoText(top));
     for (int i = 0; i < rows; i++) WriteText(x, y + 1 + i, colour, CasinoText(middle[i]));
@@ -150,17 +150,17 @@ std::string SlotPayTableLine(int index) {
 void DrawSlotMachine(const SlotMachineRecord& m) {
     DrawCasinoFrame();
     DrawTitle();
-    if (m.PayTableShown) DrawPayTable();
+    if (m.PayTableShown) DrawSlotPayTable();
     else DrawReels(m);
     DrawCoinBetBox(m.Bet, !m.Spinning, 15, 17);
     DrawCreditsField(22, 44, 18, 16, 46, 8, m.Credits);
     static const char* const payMiddle[1] = {"│PAYTABLE│"};
     uint8_t pay = !m.Spinning && (OnPayTable() || m.PayTableShown) ? 14 : 6;
-    DrawButton(52, 45, "┌────────┐", payMiddle, 1, "└────────┘", pay);
+    DrawSlotButton(52, 45, "┌────────┐", payMiddle, 1, "└────────┘", pay);
     static const char* const spinMiddle[3] = {"│         │", "│ S P I N │", "│         │"};
-    DrawButton(34, 43, "┌─────────┐", spinMiddle, 3, "└─────────┘", !m.Spinning && OnSpin() ? 14 : 6);
+    DrawSlotButton(34, 43, "┌─────────┐", spinMiddle, 3, "└─────────┘", !m.Spinning && OnSpin() ? 14 : 6);
     static const char* const quitMiddle[1] = {"│Q U I T│"};
-    DrawButton(69, 45, "┌───────┐", quitMiddle, 1, "└───────┘", OnQuit() ? 14 : 6);
+    DrawSlotButton(69, 45, "┌───────┐", quitMiddle, 1, "└───────┘", OnQuit() ? 14 : 6);
     if (m.Insufficient) WriteText(30, 39, 15, "INSUFFICIENT CREDITS");
     if (m.ShowWin) {
         std::string text = "YOU WIN " + std::to_string(m.LastWin) + " CREDITS!";
@@ -170,12 +170,12 @@ void DrawSlotMachine(const SlotMachineRecord& m) {
 
 namespace {
 
-void Press(SlotMachineRecord& m) {
+void PressSlotMachine(SlotMachineRecord& m) {
     m.ShowWin = false;
     SlotPayRest(m);
     if (OnSpin() && !m.Spinning) SlotSpin(m);
-    else if (MouseIn(15, 17, 42, 44) && !m.Spinning) SlotBetUp(m);
-    else if (MouseIn(15, 17, 46, 48) && !m.Spinning) SlotBetDown(m);
+    else if (MouseIn(15, 42, 17, 44) && !m.Spinning) SlotBetUp(m);
+    else if (MouseIn(15, 46, 17, 48) && !m.Spinning) SlotBetDown(m);
     else if (OnPayTable() && !m.Spinning) SlotTogglePayTable(m);
     else if (OnQuit()) m.Leave = true;
 }
@@ -204,7 +204,7 @@ void RunSlotMachine() {
         DrawSlotMachine(m);
         DrawMouseCursor(1);
         MoveMouseByKeys(true);
-        if (CasinoActionKey(false)) Press(m);
+        if (CasinoActionKey(false)) PressSlotMachine(m);
         if (CasinoGlobalKeys(SlotEsc, &m, false)) m.Leave = true;
         if (QuitRequested) m.Leave = true;
         CasinoFrameEnd();

@@ -1,5 +1,6 @@
 #include "casino/videopoker.h"
 
+#include "platform/input.h"
 #include "world/credits.h"
 
 namespace {
@@ -155,10 +156,10 @@ void PokerCountStep(VideoPokerRoundRecord& r) {
 
 uint8_t PokerButtonAt(int, int) {
     for (int c = 1; c <= 5; c++)
-        if (MouseIn(15 * c - 11, 15 * c - 1, 21, 35)) return static_cast<uint8_t>(c);
-    if (MouseIn(14, 18, 42, 44)) return 6;
-    if (MouseIn(14, 18, 46, 48)) return 7;
-    if (MouseIn(34, 44, 43, 47)) return 8;
-    if (MouseIn(68, 78, 44, 48)) return 200;
+        if (MouseIn(15 * c - 11, 21, 15 * c - 1, 35)) return static_cast<uint8_t>(c);
+    if (MouseIn(14, 42, 18, 44)) return 6;
+    if (MouseIn(14, 46, 18, 48)) return 7;
+    if (MouseIn(34, 43, 44, 47)) return 8;
+    if (MouseIn(68, 44, 78, 48)) return 200;
     return 0;
 }

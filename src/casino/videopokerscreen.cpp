@@ -43,7 +43,7 @@ void LightPayTable(const VideoPokerRoundRecord& r) {
         for (int x = 11; x <= 27; x++) ScreenBuffer[x][y].Colour = y == win ? 14 : 6;
 }
 
-void DrawPayTable(const VideoPokerRoundRecord& r) {
+void DrawPokerPayTable(const VideoPokerRoundRecord& r) {
     WriteText(9, 2, 14, CasinoText("┌───────────────────┬───────┬───────┬───────┬───────┬───────┐"));
     const std::string empty = CasinoText("│                   │       │       │       │       │       │");
     WriteText(9, 3, 14, empty);
@@ -53,13 +53,13 @@ void DrawPayTable(const VideoPokerRoundRecord& r) {
     LightPayTable(r);
 }
 
-uint8_t Hot(uint8_t button) { return PokerButtonAt(MouseX, MouseY) == button ? 14 : 6; }
+uint8_t PokerButtonColour(uint8_t button) { return PokerButtonAt(MouseX, MouseY) == button ? 14 : 6; }
 
 }  // namespace
 
 void DrawVideoPoker(const VideoPokerRoundRecord& r) {
     DrawCasinoFrame();
-    DrawPayTable(r);
+    DrawPokerPayTable(r);
     for (int c = 1; c <= 5; c++) {
         int x = 15 * c - 11;
         if (!r.CardsShown) {
@@ -69,7 +69,7 @@ void DrawVideoPoker(const VideoPokerRoundRecord& r) {
         DrawPlayingCard(x, 21, r.Hand[c].Card.Rank, r.Hand[c].Card.Suit);
         if (r.Hand[c].Held) WriteText(15 * c - 9, 19, 14, "H O L D");
     }
-    uint8_t deal = Hot(8);
+    uint8_t deal = PokerButtonColour(8);
     WriteText(34, 43, deal, CasinoText("┌─────────┐"));
     WriteText(34, 44, deal, CasinoText("│         │"));
     WriteText(34, 45, deal, CasinoText(r.InDeal ? "│ D R A W │" : "│ D E A L │"));
@@ -77,7 +77,7 @@ void DrawVideoPoker(const VideoPokerRoundRecord& r) {
     WriteText(34, 47, deal, CasinoText("└─────────┘"));
     DrawCoinBetBox(r.Coins, !r.InDeal, 14, 18);
     DrawCreditsField(22, 44, 18, 16, 46, 8, r.Credits);
-    uint8_t quit = Hot(200);
+    uint8_t quit = PokerButtonColour(200);
     WriteText(69, 45, quit, CasinoText("┌───────┐"));
     WriteText(69, 46, quit, CasinoText("│Q U I T│"));
     WriteText(69, 47, quit, CasinoText("└───────┘"));
@@ -86,7 +86,7 @@ void DrawVideoPoker(const VideoPokerRoundRecord& r) {
 
 namespace {
 
-void Press(VideoPokerRoundRecord& r) {
+void PressVideoPoker(VideoPokerRoundRecord& r) {
     PokerPayRest(r);
     uint8_t b = PokerButtonAt(MouseX, MouseY);
     if (b >= 1 && b <= 5) PokerToggleHold(r, b);
@@ -115,7 +115,7 @@ void PlayVideoPoker() {
         DrawVideoPoker(r);
         DrawMouseCursor(1);
         MoveMouseByKeys(true);
-        if (CasinoActionKey(false)) Press(r);
+        if (CasinoActionKey(false)) PressVideoPoker(r);
         // QUIT pays what is still counting; a load or a confirmed quit drops it.
         if (r.Leave) PokerPayRest(r);
         if (CasinoGlobalKeys(PokerEsc, &r, true)) r.Leave = true;

@@ -73,7 +73,7 @@ void Replace(std::string& text, const std::string& what, const std::string& with
 }
 
 // A line of the file as told: "a|b" by the player's gender, the names put in.
-std::string Fill(std::string line, const std::string& base, const std::string& system, const std::string& detail) {
+std::string FillLine(std::string line, const std::string& base, const std::string& system, const std::string& detail) {
     if (size_t bar = line.find('|'); bar != std::string::npos)
         line = PlayerGender == 1 ? line.substr(0, bar) : line.substr(bar + 1);
     Replace(line, "+BASE+", base);
@@ -89,14 +89,14 @@ int PutEntry(int entry, int first, const std::string& base, const std::string& s
     if (!BartenderTexts.Holds(entry)) return line;
     for (const std::string& text : BartenderTexts[entry]) {
         if (line > DialogueLineCount) break;
-        DialogueLines[line++] = Fill(text, base, system, detail);
+        DialogueLines[line++] = FillLine(text, base, system, detail);
     }
     return line;
 }
 
 void BartenderSays(uint8_t colour) { ShowDialogue(CharacterSpeaks, colour, true); }
 
-void Exchange(uint8_t colour, const std::string& player, const std::string& bartender) {
+void SayExchange(uint8_t colour, const std::string& player, const std::string& bartender) {
     if (!player.empty()) Say(PlayerSpeaks, PlayerSpeechColour, {player});
     Say(CharacterSpeaks, colour, {bartender});
 }
@@ -110,10 +110,10 @@ void CasinoBar(uint8_t colour) {
     if (n < 4)
         Say(CharacterSpeaks, colour, {lines[n]});
     else
-        Exchange(colour, "Could you tell me...", "Excuse me, but I've got customers. Can't talk right now.");
+        SayExchange(colour, "Could you tell me...", "Excuse me, but I've got customers. Can't talk right now.");
 }
 
-void BrushOff(uint8_t colour) {
+void BartenderBrushOff(uint8_t colour) {
     struct Pair {
         const char* Player;
         const char* Bartender;
@@ -131,8 +131,8 @@ void BrushOff(uint8_t colour) {
         {"Any news I can use?", "Check with me later, after I've talked to some other folks."},
     };
     const Pair& pair = pairs[Random(10)];
-    std::string rum = Has(RumEntry) ? Fill(BartenderTexts[RumEntry][0], "", "", "") : "";
-    Exchange(colour, pair.Player, pair.Bartender ? pair.Bartender : rum);
+    std::string rum = Has(RumEntry) ? FillLine(BartenderTexts[RumEntry][0], "", "", "") : "";
+    SayExchange(colour, pair.Player, pair.Bartender ? pair.Bartender : rum);
 }
 
 void TellQuestLines(uint8_t colour) {
@@ -186,7 +186,7 @@ void TellMarketEvent(uint8_t colour, int slot) {
         static const char* const closers[4] = {" Anyway, it might be worth checking out.", "",
                                                " But, like I said, it's just something I heard.",
                                                " Anyway, there could be some money to be made there."};
-        DialogueLines[next] = closer == 1 ? (Has(LineOfWorkEntry) ? Fill(BartenderTexts[LineOfWorkEntry][0], "", "", "") : "")
+        DialogueLines[next] = closer == 1 ? (Has(LineOfWorkEntry) ? FillLine(BartenderTexts[LineOfWorkEntry][0], "", "", "") : "")
                                           : closers[closer];
     }
     BartenderSays(colour);
@@ -287,7 +287,7 @@ void TalkToBartender(uint8_t colour) {
         return;
     }
     LoadBartenderTexts();
-    if (!AnythingToTell()) return BrushOff(colour);
+    if (!AnythingToTell()) return BartenderBrushOff(colour);
     if (QuestLinesUntold()) return TellQuestLines(colour);
     for (int slot = 1; slot <= BartenderEventSlots; slot++)
         if (EventUntold(slot)) return TellMarketEvent(colour, slot);

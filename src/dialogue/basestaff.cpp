@@ -21,8 +21,6 @@
 
 namespace {
 
-bool Male() { return PlayerGender == 1; }
-
 // The common start; false when the player is banned and has been rebuffed.
 bool OpenConversation(uint8_t colour, bool banCheck) {
     ClearDialogueLines();
@@ -33,7 +31,6 @@ bool OpenConversation(uint8_t colour, bool banCheck) {
 }
 
 void CharacterSays(uint8_t colour, std::initializer_list<std::string> lines) { Say(CharacterSpeaks, colour, lines); }
-void PlayerSays(std::initializer_list<std::string> lines) { Say(PlayerSpeaks, PlayerSpeechColour, lines); }
 
 // The character's offer, typed without a wait, then the prompt. None when Escape
 // ended the talk before the prompt; Escape in the prompt answers Reject.
@@ -107,7 +104,7 @@ void TalkToGuildMaster(uint8_t colour) {
 
 void TalkToWaitress(uint8_t colour) {
     if (!OpenConversation(colour, true)) return;
-    CharacterSays(colour, {Male() ? "Hello, sir. Would you like something to eat?"
+    CharacterSays(colour, {PlayerIsMale() ? "Hello, sir. Would you like something to eat?"
                                   : "Hello, ma'am. Would you like something to eat?"});
     if (!DialogueAborted) PlayerSays({"No thanks..."});
 }
@@ -149,14 +146,14 @@ void TalkToReceptionist(uint8_t colour) {
 void TalkToHotelConcierge(uint8_t colour) {
     if (!OpenConversation(colour, true)) return;
     if (RentedRoom != 0) {
-        CharacterSays(colour, {(Male() ? "Welcome back, Mr. " : "Welcome back, Miss ") + PlayerLastName +
+        CharacterSays(colour, {(PlayerIsMale() ? "Welcome back, Mr. " : "Welcome back, Miss ") + PlayerLastName +
                                ". Are you enjoying your stay here?"});
         static const char* const replies[3] = {"No complaints.", "Yeah. Thanks.", "As always."};
         PlayerSays({replies[Random(3)]});
         return;
     }
     const uint8_t price = static_cast<uint8_t>(BasePopulationMin * 2);
-    Answer answer = OfferChoice(colour, {(Male() ? "Welcome, sir. Would you like to rent a room? They're only "
+    Answer answer = OfferChoice(colour, {(PlayerIsMale() ? "Welcome, sir. Would you like to rent a room? They're only "
                                                  : "Welcome, ma'am. Would you like to rent a room? They're only ") +
                                          std::to_string(price) + " credits per night."});
     if (answer == Answer::None) return;
@@ -250,16 +247,16 @@ void TalkToClerk(uint8_t colour) {
 void TalkToCasinoGuard(uint8_t colour) {
     OpenConversation(colour, false);
     if (CarriesArmsOnCasino)
-        CharacterSays(colour, {Male() ? "No weapons or armor of any kind allowed in the casino, sir."
+        CharacterSays(colour, {PlayerIsMale() ? "No weapons or armor of any kind allowed in the casino, sir."
                                       : "No weapons or armor of any kind allowed in the casino, ma'am."});
     else if (Random(2) == 0)
         CharacterSays(colour, {"Welcome to the Lucky Lady casino!"});
     else
-        CharacterSays(colour, {Male() ? "Good luck, sir!" : "Good luck, ma'am!"});
+        CharacterSays(colour, {PlayerIsMale() ? "Good luck, sir!" : "Good luck, ma'am!"});
 }
 
 void TalkToRouletteCroupier(uint8_t colour) {
-    Greet(colour, false, Male() ? "Step right up and try your luck on the roulette, sir."
+    Greet(colour, false, PlayerIsMale() ? "Step right up and try your luck on the roulette, sir."
                                 : "Step right up and try your luck on the roulette, ma'am.");
 }
 

@@ -11,13 +11,9 @@
 
 namespace {
 
-constexpr uint8_t FleeingState = 13, FleeingAboardState = 23;
 constexpr uint8_t RescuedWingmanSlot = 250, FirstFactionSlot = 200;
 
-bool Male() { return PlayerGender == 1; }
-
 void PersonSays(uint8_t colour, std::initializer_list<std::string> lines) { Say(CharacterSpeaks, colour, lines); }
-void PlayerSays(const std::string& line) { Say(PlayerSpeaks, PlayerSpeechColour, {line}); }
 
 bool AfterThePlayer(const CharacterRecord& c) {
     switch (c.State) {
@@ -32,13 +28,13 @@ void FrightenedOrHostile(const CharacterRecord& c, uint8_t colour) {
     static const char* const fleeing[5] = {"Please don't hurt me...", "What do you want from me?!", "I don't wanna die!",
                                            "Get away from me!", "Please leave me alone."};
     static const char* const fighting[3] = {"I'm gonna mess you up!", "You'll regret messing with me!", "Say your last prayer, loser!"};
-    if (c.State == FleeingState || c.State == FleeingAboardState)
+    if (c.State == FleeState || c.State == DockedFleeState)
         PersonSays(colour, {fleeing[Random(5)]});
     else
         PersonSays(colour, {fighting[Random(3)]});
 }
 
-void RescuedPilot(CharacterRecord& c, uint8_t colour, bool talkative) {
+void TalkAsRescuedPilot(CharacterRecord& c, uint8_t colour, bool talkative) {
     if (c.ShipIndex == PlayerShipPlace) {
         PersonSays(colour, {"Thank you so much for saving me. I owe you my life! If you can just drop me off at the",
                             " next base you visit, I'll be sure to make it worth your while."});
@@ -84,8 +80,8 @@ void OnDuty(int role, uint8_t colour) {
     };
     int n = Random(5);
     if (n > 0) return PersonSays(colour, {lines[role][n]});
-    if (role == 1) return PersonSays(colour, {Male() ? "Please get out of my way, sir." : "Please get out of my way, ma'am."});
-    PersonSays(colour, {Male() ? "Please step back, sir." : "Please step back, ma'am."});
+    if (role == 1) return PersonSays(colour, {PlayerIsMale() ? "Please get out of my way, sir." : "Please get out of my way, ma'am."});
+    PersonSays(colour, {PlayerIsMale() ? "Please step back, sir." : "Please step back, ma'am."});
 }
 
 void SmallTalk(uint8_t colour) {
@@ -129,7 +125,7 @@ void TalkToBystander(uint8_t character, uint8_t colour, bool talkative) {
     CharacterRecord* c = CharacterAt(character);
     if (!c) return;
     if (AfterThePlayer(*c)) return FrightenedOrHostile(*c, colour);
-    if (c->Stance == TravellingStance) return RescuedPilot(*c, colour, talkative);
+    if (c->Stance == TravellingStance) return TalkAsRescuedPilot(*c, colour, talkative);
     // A talkative person draws first whether to chat, whoever he is.
     bool chat = talkative && Random(2) == 1;
     if (int role = OnDutyRole(c->FirstName)) return OnDuty(role, colour);

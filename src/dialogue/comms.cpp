@@ -37,7 +37,7 @@ namespace {
 constexpr int RowsShown = 9;
 // The widest item the box shows whole; a longer one is cut, so the box stays on the screen.
 constexpr size_t WidestItem = 65;
-constexpr uint8_t ChooserColour = 15, ItemColour = 2;
+constexpr uint8_t ChooserColour = White;
 
 struct ChooserRecord {
     std::vector<std::string> Items;  // items 1..N as items[0..N-1]
@@ -84,7 +84,7 @@ void DrawChooser(const ChooserRecord& c) {
         int y = (47 - 2 * c.Rows) / 2 + 2 * j;
         const std::string& text = c.Items[static_cast<size_t>(item - 1)];
         bool selected = item == c.Selected;
-        WriteText(c.X1 + 5, y, selected ? ChooserColour : ItemColour, text);
+        WriteText(c.X1 + 5, y, selected ? ChooserColour : Green, text);
         if (selected) DrawSelectionBrackets(c, y, text);
     }
 }
@@ -161,12 +161,6 @@ const std::array<const char*, 7> WingmanOrders = {"Engage hostiles.",  "Attack m
                                                   "Form on my wing."};
 
 using Menu = std::vector<std::string>;
-
-template <typename F>
-decltype(auto) WithShip(bool isCapital, uint16_t slot, F&& f) {
-    if (isCapital) return f(Capitals[slot]);
-    return f(Fighters[slot]);
-}
 
 std::string CommodityOfParam(const PlayerMissionRecord& m, int param) {
     return CommodityNameLower(static_cast<uint8_t>(m.Params[param] & 0xFF));
@@ -249,7 +243,6 @@ uint8_t OfferMenu(Menu sentences) {
 
 // A contraband search fled by landing: 500 in fines and one offence.
 constexpr int32_t FleeingSearchFine = 500;
-constexpr uint8_t FleeingSearchOffence = 12;
 
 // The landing request to the base in reach: refused later over the radio while
 // the player is banned there, else granted at once.
@@ -271,14 +264,14 @@ void RequestLanding() {
 
 // ---- Whom the player talks to ----
 
-struct PlayerTarget {
+struct PlayerTargetRecord {
     uint16_t Slot = NoShip;
     bool IsCapital = false;
     bool Valid = false;  // a live ship, neither a container nor a pilot
 };
 
-PlayerTarget TargetOfPlayer() {
-    PlayerTarget t;
+PlayerTargetRecord TargetOfPlayer() {
+    PlayerTargetRecord t;
     WithPlayerShip([&t](const auto& s) {
         t.Slot = s.Target;
         t.IsCapital = !s.TargetIsFighter;
@@ -312,7 +305,7 @@ int ChooseContact() {
     return chosen == 0 ? -1 : chosen - 1;
 }
 
-void TalkToTarget(const PlayerTarget& t) {
+void TalkToTarget(const PlayerTargetRecord& t) {
     uint8_t faction = WithShip(t.IsCapital, t.Slot, [](const auto& s) { return s.Faction; });
     ShipConversation(t.Slot, t.IsCapital, ShipDisplayName(!t.IsCapital, t.Slot), faction);
 }
@@ -346,7 +339,7 @@ uint8_t ChooseFromList(uint8_t mode, uint8_t count) {
 void OpenCommsScreen() {
     SaveScreen();
     ContactList.clear();
-    PlayerTarget target = TargetOfPlayer();
+    PlayerTargetRecord target = TargetOfPlayer();
     bool wingmanHail = FlightCommands[CmdHailWingman], targetHail = FlightCommands[CmdHailTarget];
     if (wingmanHail && WingmanHired && IsLiveShip(WingmanShip, true)) {
         ShipConversation(WingmanShip, false, NameKeyFullName(HiredWingmanName), 6);

@@ -19,7 +19,7 @@ constexpr size_t RowRoom = 74;  // the columns 3..76 of a row
 constexpr int RowsPerPage = 5;
 constexpr int KeyLetterC = LetterKey('c');
 
-void WaitAndRecord(uint16_t ms) {
+void WaitTypingAndRecord(uint16_t ms) {
     DelayMs(static_cast<int16_t>(ms));
     // A frame of no time would close the movie's time line.
     if (ms > 0) RecordMovieFrame(ms);
@@ -114,7 +114,7 @@ bool OpenHandheldFromBox() {
     return true;
 }
 
-void (*DialogueTypingWait)(uint16_t ms) = WaitAndRecord;
+void (*DialogueTypingWait)(uint16_t ms) = WaitTypingAndRecord;
 void (*DialogueOpenHandheld)() = OpenHandheld;
 
 uint16_t DialogueCharacterDelay(uint8_t speed) {
@@ -171,6 +171,10 @@ void ShowDialogue(uint8_t speaker, uint8_t colour, bool wait) {
     if (!rows.empty() && !rows.back().Last && !rows.back().PageFull && wait) WaitForDialogueKey();
     ClearDialogueLines();
 }
+
+void PlayerSays(std::initializer_list<std::string> lines) { Say(PlayerSpeaks, PlayerSpeechColour, lines); }
+
+void PlayerSays(const std::string& line) { Say(PlayerSpeaks, PlayerSpeechColour, {line}); }
 
 void Say(uint8_t speaker, uint8_t colour, std::initializer_list<std::string> lines, bool wait) {
     ClearDialogueLines();

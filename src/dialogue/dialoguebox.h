@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/screen.h"
 #include "world/indexedarray.h"
 #include "world/textlines.h"
 
@@ -19,7 +20,7 @@ extern bool DialogueSkipTyping;
 // The speakers of the box.
 constexpr uint8_t CharacterSpeaks = 0;  // the upper box
 constexpr uint8_t PlayerSpeaks = 1;     // the lower box
-constexpr uint8_t PlayerSpeechColour = 2;
+constexpr uint8_t PlayerSpeechColour = Green;
 
 // Each wait of the typing: the delay after a character, the movie recorder fed the
 // same time. Tests put a recorder of the waits in its place.
@@ -37,6 +38,9 @@ void ShowDialogue(uint8_t speaker, uint8_t colour, bool wait);
 // One utterance: DialogueLines emptied and filled from line 1 with the lines (ten
 // at most), then shown as ShowDialogue shows them.
 void Say(uint8_t speaker, uint8_t colour, std::initializer_list<std::string> lines, bool wait = true);
+// The player's words, in the lower box in his own colour.
+void PlayerSays(std::initializer_list<std::string> lines);
+void PlayerSays(const std::string& line);
 // The two-way prompt in the player's box; true for Accept. Escape answers Reject
 // and sets DialogueAborted. Empties DialogueLines.
 bool AskAcceptOrReject();

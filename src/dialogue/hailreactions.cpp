@@ -26,12 +26,6 @@ struct TalkRecord {
     int N = 0;
 };
 
-template <typename F>
-decltype(auto) WithShip(bool isCapital, uint16_t slot, F&& f) {
-    if (isCapital) return f(Capitals[slot]);
-    return f(Fighters[slot]);
-}
-
 bool IsHiredWingman(bool isCapital, uint16_t slot) {
     return WingmanHired && !isCapital && slot == WingmanShip && WingmanContractState < 100;
 }

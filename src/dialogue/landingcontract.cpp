@@ -2,6 +2,7 @@
 
 #include "dialogue/messageline.h"
 #include "dialogue/wingmen.h"
+#include "platform/screen.h"
 #include "quests/questengine.h"
 #include "world/bases.h"
 #include "world/credits.h"
@@ -10,7 +11,7 @@
 
 namespace {
 
-constexpr uint8_t RefusalColour = 7;
+constexpr uint8_t RefusalColour = LightGrey;
 constexpr uint16_t GraceMinutes = 5;  // the player's time to answer the wingman's question
 
 // The refusal of the base in Bases slot `slot`; nothing is said when the slot

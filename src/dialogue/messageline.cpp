@@ -100,15 +100,6 @@ void DrawMessageLog() {
         WriteText(26, 24, 8, "COMMUNICATIONS LOG IS EMPTY");
 }
 
-// The log is opened on a base and while walking aboard as well as at the
-// controls: each keeps its own music going.
-void KeepMusicGoing() {
-    if (OnBase || PlayerOnFoot)
-        ChooseBaseMusic();
-    else
-        ChooseFlightMusic();
-}
-
 }  // namespace
 
 void ClearMessageLog() {

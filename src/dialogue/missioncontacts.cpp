@@ -51,10 +51,9 @@ ContactJob FindJob(uint8_t reference) {
 }
 
 void ContactSays(const ContactJob& job, const std::string& line) { Say(CharacterSpeaks, job.Colour(), {line}); }
-void PlayerSays(const std::string& line) { Say(PlayerSpeaks, PlayerSpeechColour, {line}); }
 
 template <typename Writer>
-std::string Line(Writer write) {
+std::string WrittenLine(Writer write) {
     std::string text;
     write(text);
     return text;
@@ -80,12 +79,12 @@ void TellJob(const ContactJob& job, const std::string& first) {
     int n = 1;
     ClearDialogueLines();
     if (!first.empty()) DialogueLines[n++] = first;
-    std::string text = Line([&](std::string& t) { WriteFixerJobText(t, job.Offer); });
+    std::string text = WrittenLine([&](std::string& t) { WriteFixerJobText(t, job.Offer); });
     DialogueLines[n++] = first.empty() ? text : " " + text;
-    DialogueLines[n++] = " " + Line([&](std::string& t) { WriteDeadlineSentence(t, job.Offer); });
-    DialogueLines[n++] = " " + Line([&](std::string& t) { WritePaymentSentence(t, job.Offer); });
-    if (job.GiverIsClient && GiverMayBeClient(job.Kind)) DialogueLines[n++] = " " + Line(PickReturnForPaymentLine);
-    DialogueLines[n] = " " + Line(PickDealQuestionLine);
+    DialogueLines[n++] = " " + WrittenLine([&](std::string& t) { WriteDeadlineSentence(t, job.Offer); });
+    DialogueLines[n++] = " " + WrittenLine([&](std::string& t) { WritePaymentSentence(t, job.Offer); });
+    if (job.GiverIsClient && GiverMayBeClient(job.Kind)) DialogueLines[n++] = " " + WrittenLine(PickReturnForPaymentLine);
+    DialogueLines[n] = " " + WrittenLine(PickDealQuestionLine);
     ShowDialogue(CharacterSpeaks, job.Colour(), false);
 }
 
@@ -99,13 +98,13 @@ void TakeJob(const ContactJob& job) {
     }
     if (job.Kind == PassengerJobKind && !HasFreeCabin()) {
         job.SetStage(Discussed);
-        PlayerSays(Line(WriteNoCabinsLine));
+        PlayerSays(WrittenLine(WriteNoCabinsLine));
         return;
     }
     job.SetStage(Running);
     AcceptMissionOffer(FixerOfferTable, job.Offer);
-    PlayerSays(Line(PickPlayerAcceptLine));
-    ContactSays(job, Line(PickGoodLuckLine));
+    PlayerSays(WrittenLine(PickPlayerAcceptLine));
+    ContactSays(job, WrittenLine(PickGoodLuckLine));
 }
 
 // Tells the job and takes the answer; false when the player declined.
@@ -113,7 +112,7 @@ bool OfferJob(const ContactJob& job, const std::string& first) {
     TellJob(job, first);
     if (DialogueAborted) return true;
     if (!AskAcceptOrReject()) {
-        PlayerSays(Line(PickPlayerDeclineLine));
+        PlayerSays(WrittenLine(PickPlayerDeclineLine));
         return false;
     }
     TakeJob(job);
@@ -122,32 +121,32 @@ bool OfferJob(const ContactJob& job, const std::string& first) {
 
 void FirstTalk(const ContactJob& job) {
     bool open = static_cast<int>(FixerReputation) > ReputationAsked(job.Kind);
-    PlayerSays(Line(PickAskForWorkLine));
-    if (!open) return ContactSays(job, Line(PickFixerRefuseLine));
+    PlayerSays(WrittenLine(PickAskForWorkLine));
+    if (!open) return ContactSays(job, WrittenLine(PickFixerRefuseLine));
     if (IsDatePassed(*job.Deadline))
         return ContactSays(job, "You should have been here earlier. I had a job for you, but I don't anymore.");
-    if (!OfferJob(job, Line(PickFixerAcceptLine))) job.SetStage(Discussed);
+    if (!OfferJob(job, WrittenLine(PickFixerAcceptLine))) job.SetStage(Discussed);
 }
 
 void SecondTalk(const ContactJob& job) {
     if (IsDatePassed(*job.Deadline))
         return ContactSays(job, "You should have taken the job earlier. I don't have anything else to offer you.");
-    ContactSays(job, Line(PickSecondThoughtsLine));
-    PlayerSays(Line(PickRefreshMemoryLine));
+    ContactSays(job, WrittenLine(PickSecondThoughtsLine));
+    PlayerSays(WrittenLine(PickRefreshMemoryLine));
     OfferJob(job, "");
 }
 
 void PaidTalk(const ContactJob& job) {
     job.SetStage(FixerStagePaid);
-    ContactSays(job, Line(PickPaymentLine));
-    PlayerSays(Line(WriteThanksLine));
+    ContactSays(job, WrittenLine(PickPaymentLine));
+    PlayerSays(WrittenLine(WriteThanksLine));
 }
 
 void RunningTalk(const ContactJob& job) {
     const PlayerMissionRecord& m = *job.Mission;
     bool salvaged = ((m.Kind == RecoverContainerKind || m.Kind == RecoverToldContainerKind) && m.StepDone[1]) ||
                     (m.Kind == ShipRunBetweenNavPointsKind && m.StepDone[2]);
-    if (!salvaged) return ContactSays(job, Line(PickHurryUpLine));
+    if (!salvaged) return ContactSays(job, WrittenLine(PickHurryUpLine));
     PlayerSays("I've got your cargo.");
     PaidTalk(job);
     CompleteMission(static_cast<uint8_t>(job.Mission - &PlayerMissions[1] + 1));
@@ -175,7 +174,7 @@ void TalkToMissionContact(uint8_t reference) {
         return;
     }
     if (stage == Running) RunningTalk(job);
-    if (stage == FixerStageEnded) ContactSays(job, Line(PickDismissLine));
+    if (stage == FixerStageEnded) ContactSays(job, WrittenLine(PickDismissLine));
     if (stage == FixerStageUnpaid) CollectPayment(job);
-    if (stage == FixerStagePaid) ContactSays(job, Line(WriteNoMoreMissionsLine));
+    if (stage == FixerStagePaid) ContactSays(job, WrittenLine(WriteNoMoreMissionsLine));
 }

@@ -23,8 +23,8 @@
 namespace {
 
 constexpr uint8_t NobodySpeaks = 255;
-constexpr uint8_t ReplyColour = 2, ChosenReplyColour = 8;
-constexpr uint8_t SelectedReplyColour = 10, SelectedChosenColour = 7, ReplyFrameColour = 15;
+constexpr uint8_t ReplyColour = Green, ChosenReplyColour = DarkGrey;
+constexpr uint8_t SelectedReplyColour = LightGreen, SelectedChosenColour = LightGrey, ReplyFrameColour = White;
 // A script that jumps round without end would never give the player his turn:
 // after this many jumps the conversation ends as if the step were missing.
 constexpr int MaxJumps = 10000;
@@ -58,19 +58,19 @@ uint32_t LineCountOf(const ConversationRecord& c) {
 }
 
 // Script line n (1..) in the lexer; its first word in capitals.
-std::string ReadLine(const ConversationRecord& c, uint32_t n) {
+std::string ScriptLineAt(const ConversationRecord& c, uint32_t n) {
     return n >= 1 && n <= LineCountOf(c) ? ScriptKeyword(Script(c).Lines[n - 1]) : ScriptKeyword("");
 }
 
 // ---- Speech ----
 
-uint8_t ColourOf(const ConversationRecord& c, uint8_t speaker) {
+uint8_t SpeakerColour(const ConversationRecord& c, uint8_t speaker) {
     return speaker == PlayerSpeaks ? PlayerSpeechColour : c.Colour;
 }
 
 void Flush(ConversationRecord& c, uint8_t speaker, bool wait) {
     if (c.Pending != speaker) return;
-    ShowDialogue(speaker, ColourOf(c, speaker), wait);
+    ShowDialogue(speaker, SpeakerColour(c, speaker), wait);
     c.Pending = NobodySpeaks;
     c.LinesUsed = 0;
 }
@@ -102,7 +102,7 @@ bool JumpToStep(ConversationRecord& c, uint16_t n) {
     if (++c.Jumps <= MaxJumps) {
         for (uint32_t i = 1; i <= LineCountOf(c); i++) {
             uint16_t step = 0;
-            if (ReadLine(c, i) == "STEP" && ScriptStepNumber(ReadRestOfLine(), step) && step == n) {
+            if (ScriptLineAt(c, i) == "STEP" && ScriptStepNumber(ReadRestOfLine(), step) && step == n) {
                 c.Step = n;
                 c.LineNo = i;
                 return true;
@@ -118,11 +118,11 @@ bool JumpToStep(ConversationRecord& c, uint16_t n) {
 uint16_t ReplyIndexOf(const ConversationRecord& c, uint32_t n) {
     uint16_t index = 0;
     for (uint32_t i = n; i >= 1; i--) {
-        std::string word = ReadLine(c, i);
+        std::string word = ScriptLineAt(c, i);
         if (word == "STEP") break;
         if (word == "REPLY") index++;
     }
-    ReadLine(c, n);
+    ScriptLineAt(c, n);
     return index;
 }
 
@@ -155,7 +155,7 @@ bool ConditionHolds(const std::string& word, bool toSeparator) {
 void SkipToElseOrEndIf(ConversationRecord& c) {
     int depth = static_cast<int>(c.Blocks.size());
     while (++c.LineNo <= LineCountOf(c)) {
-        std::string word = ReadLine(c, c.LineNo);
+        std::string word = ScriptLineAt(c, c.LineNo);
         if (word == "IF") c.Nesting++;
         else if (word == "/ELSE") c.Nesting--;
         else if (word == "ELSE" && c.Nesting == depth) {
@@ -176,7 +176,7 @@ void SkipToElseOrEndIf(ConversationRecord& c) {
 void SkipToEndElse(ConversationRecord& c) {
     int depth = static_cast<int>(c.Blocks.size());
     while (++c.LineNo <= LineCountOf(c)) {
-        std::string word = ReadLine(c, c.LineNo);
+        std::string word = ScriptLineAt(c, c.LineNo);
         if (word == "IF") c.Nesting++;
         else if (word == "/IF") c.Nesting--;
         else if (word == "/ELSE") {
@@ -375,6 +375,6 @@ void RunQuestDialogue(uint8_t dialogue, uint8_t character) {
             break;
         }
         // The line is copied: a scene loaded by the line replaces the script.
-        RunLine(c, ReadLine(c, c.LineNo));
+        RunLine(c, ScriptLineAt(c, c.LineNo));
     }
 }

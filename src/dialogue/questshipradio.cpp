@@ -66,12 +66,6 @@ uint32_t NthPlayerLine(const QuestShipDialogueRecord& d, uint32_t k, uint8_t cou
     return 0;
 }
 
-template <typename F>
-decltype(auto) WithShip(bool isCapital, uint16_t slot, F&& f) {
-    if (isCapital) return f(Capitals[slot]);
-    return f(Fighters[slot]);
-}
-
 void SetHailCountdown(bool isCapital, uint16_t slot, uint8_t frames) {
     if (IsLiveShip(slot, !isCapital)) WithShip(isCapital, slot, [frames](auto& s) { s.HailCountdown = frames; });
 }

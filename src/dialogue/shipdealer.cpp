@@ -25,8 +25,7 @@
 namespace {
 
 // The dealer speaks in yellow, whatever his own colour.
-constexpr uint8_t DealerColour = 14;
-constexpr uint8_t PlayerColour = 2;
+constexpr uint8_t DealerColour = Yellow;
 
 // One class on sale: its price, the most cargo a buyer may carry over, and what
 // is said about it.
@@ -193,8 +192,6 @@ void DealerSays(const std::vector<std::string>& lines, bool wait = true) {
     for (size_t i = 0; i < lines.size() && i < DialogueLineCount; i++) DialogueLines[static_cast<int>(i) + 1] = lines[i];
     ShowDialogue(CharacterSpeaks, DealerColour, wait);
 }
-
-void PlayerSays(const std::string& line) { Say(PlayerSpeaks, PlayerColour, {line}); }
 
 std::string WholeCredits(double amount) { return std::to_string(static_cast<int64_t>(std::trunc(amount))); }
 

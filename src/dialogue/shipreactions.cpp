@@ -46,7 +46,7 @@ bool WithinReach(const auto& s, const HitShip& hit) {
 // Its escorts and fleet take its attitude; the law near an attack on the law or
 // on a merchant turns on the player too. True when the law has seen it.
 template <typename Table>
-bool SpreadHostility(Table& table, uint16_t count, const HitShip& hit) {
+bool SpreadShipHostility(Table& table, uint16_t count, const HitShip& hit) {
     bool lawful = hit.Faction == VessariFaction || hit.Faction == MerchantFaction || hit.Faction == MilitiaFaction;
     bool joined = false;
     for (uint16_t slot = 1; slot < count && table.Holds(slot); slot++) {
@@ -68,8 +68,8 @@ void PassOnHostility(Ship& s, const HitShip& hit) {
     if (!s.PilotAboard || s.HostilityPassedOn || hit.Attitude >= -19) return;
     s.HostilityPassedOn = true;
     bool joined = hit.Faction == VessariFaction || hit.Faction == MilitiaFaction;
-    joined |= SpreadHostility(Fighters, FighterCount, hit);
-    joined |= SpreadHostility(Capitals, CapitalCount, hit);
+    joined |= SpreadShipHostility(Fighters, FighterCount, hit);
+    joined |= SpreadShipHostility(Capitals, CapitalCount, hit);
     if (!joined) return;
     if (hit.Faction == MerchantFaction)
         AddFine(1000, AttackingCivilianOffence);

@@ -17,17 +17,18 @@
 #include "world/playerstate.h"
 #include "world/shiporders.h"
 #include "world/ships.h"
+#include "world/shipclasses.h"
 #include "world/starmap.h"
 #include "world/vocabulary.h"
 
 namespace {
 
 // One reply; where a female player hears other words, Female holds them.
-struct ReplyRecord {
+struct ReplyTextRecord {
     const char* Male;
     const char* Female = nullptr;
 };
-using BandReplies = std::array<ReplyRecord, 3>;  // variants 1..3
+using BandReplies = std::array<ReplyTextRecord, 3>;  // variants 1..3
 struct FactionRepliesRecord {
     BandReplies Friendly, Neutral, Hostile;
 };
@@ -119,14 +120,6 @@ struct MissionShip {
     std::string Speaker;
 };
 
-constexpr bool IsFighterClass(uint16_t shipType) { return shipType <= 200; }
-
-template <typename F>
-decltype(auto) WithShip(bool isCapital, uint16_t slot, F&& f) {
-    if (isCapital) return f(Capitals[slot]);
-    return f(Fighters[slot]);
-}
-
 // Sends a ship to a nav point of the system: fly to its position (MoveToOrder).
 template <typename Ship>
 void SendToNavPoint(Ship& s, uint16_t nav) {
@@ -191,7 +184,7 @@ std::string ConvoyAnswer(const MissionShip& m) {
                                                                   {mission.Params[10], mission.Params[11]},
                                                                   {mission.Params[12], mission.Params[13]}}};
     for (const auto& [slot, type] : convoy) {
-        bool fighter = IsFighterClass(type);
+        bool fighter = IsFighterHull(type);
         if (slot == 0 || (slot == m.Slot && fighter == !m.IsCapital) || !IsLiveShip(slot, fighter)) continue;
         if (fighter)
             JoinConvoyShip(Fighters[slot], m.Tag, destination);
@@ -215,7 +208,7 @@ std::string EscortAnswer(const MissionShip& m, const std::string& name) {
             s.Order = jump ? JumpOutNoEngageOrder : LandNoEngageOrder;
         } else {
             s.Target = mission.Params[7];
-            s.TargetIsFighter = IsFighterClass(mission.Params[8]);
+            s.TargetIsFighter = IsFighterHull(mission.Params[8]);
             s.Order = DockNoEngageOrder;
         }
         s.MissionContacted = true;
@@ -279,7 +272,7 @@ std::string ShipReplyLine(uint8_t faction, int attitude, uint8_t variant, bool i
         case AttitudeBand::Hostile: band = &f.Hostile; break;
         case AttitudeBand::None: return "";
     }
-    const ReplyRecord& r = (*band)[variant - 1];
+    const ReplyTextRecord& r = (*band)[variant - 1];
     return PlayerGender == 1 || r.Female == nullptr ? r.Male : r.Female;
 }
 

@@ -38,7 +38,7 @@ int Chosen(const Flags& flags) {
 }
 
 template <size_t N>
-std::string Pick(const char* const (&variants)[N]) {
+std::string PickVariant(const char* const (&variants)[N]) {
     return variants[Random(static_cast<int32_t>(N))];
 }
 
@@ -77,7 +77,7 @@ const Choice& ChoiceOfDraw(const Choice (&table)[N], int r) {
 
 // Picks one flag by a draw below `range` and adds its points.
 template <typename Flags, size_t N>
-void DrawChoice(Flags& flags, const Choice (&table)[N], int range, WingmanRecord& w) {
+void DrawWingmanChoice(Flags& flags, const Choice (&table)[N], int range, WingmanRecord& w) {
     const Choice& c = ChoiceOfDraw(table, Random(range));
     if (c.Pick > 0) flags[c.Pick] = true;
     w.RequiredStanding = static_cast<uint8_t>(w.RequiredStanding + c.Points);
@@ -98,11 +98,11 @@ void DrawCandidate(WingmanRecord& w, uint8_t base) {
     w.Met = w.Hired = false;
     w.Hours = static_cast<uint8_t>(4 + Random(10));
     w.Id = static_cast<uint16_t>(1 + Random(65400));
-    DrawChoice(w.ShipClass, ShipClassDraw, 10, w);
-    DrawChoice(w.Gun, GunDraw, 18, w);
-    DrawChoice(w.GunBooster, BoosterDraw, 15, w);
-    DrawChoice(w.GunCooler, CoolerDraw, 15, w);
-    DrawChoice(w.Armour, ArmourDraw, 15, w);
+    DrawWingmanChoice(w.ShipClass, ShipClassDraw, 10, w);
+    DrawWingmanChoice(w.Gun, GunDraw, 18, w);
+    DrawWingmanChoice(w.GunBooster, BoosterDraw, 15, w);
+    DrawWingmanChoice(w.GunCooler, CoolerDraw, 15, w);
+    DrawWingmanChoice(w.Armour, ArmourDraw, 15, w);
     w.Fee = static_cast<uint16_t>(3000 + 75 * w.RequiredStanding + 100 * w.Hours + Random(1500));
 }
 
@@ -122,7 +122,7 @@ std::string WaitingPhrase() {
         "I'm guessing you didn't hire me to just sit around here?",
         "So, are we gonna get moving, or what?",
     };
-    return Pick(Variants);
+    return PickVariant(Variants);
 }
 
 std::string ChangedMindPhrase() {
@@ -130,7 +130,7 @@ std::string ChangedMindPhrase() {
         "Changed your mind?", "Interested after all?", "Need a wingman after all?",
         "I'm still offering my services, if you've changed your mind...",
     };
-    return Pick(Variants);
+    return PickVariant(Variants);
 }
 
 std::string RefreshMemoryPhrase() {
@@ -138,23 +138,23 @@ std::string RefreshMemoryPhrase() {
         "Refresh my memory...", "What are your ship's stats again?", "What is it you're flying?",
         "What exactly were you offering?",
     };
-    return Pick(Variants);
+    return PickVariant(Variants);
 }
 
 std::string DealPhrase() {
     static constexpr const char* Variants[] = {"Deal?", "Interested?", "Whaddya say?", "Want me as your wingman?"};
-    return Pick(Variants);
+    return PickVariant(Variants);
 }
 
 std::string AcceptPhrase() {
     static constexpr const char* Variants[] = {"Sounds good.", "Sure, I need a wingman.", "You're hired."};
-    return Pick(Variants);
+    return PickVariant(Variants);
 }
 
 std::string DeclinePhrase() {
     static constexpr const char* Variants[] = {"No thanks.", "I don't think so.", "Maybe some other time.",
                                                "Not right now."};
-    return Pick(Variants);
+    return PickVariant(Variants);
 }
 
 std::string AlreadyHiredPhrase() {
@@ -164,7 +164,7 @@ std::string AlreadyHiredPhrase() {
         "It seems you've already hired a wingman. I work alone.",
         "Wait a minute... You've already got a wingman! Are you trying to assemble your own personal fleet, or what?",
     };
-    return Pick(Variants);
+    return PickVariant(Variants);
 }
 
 std::string CantAffordPhrase() {
@@ -173,10 +173,8 @@ std::string CantAffordPhrase() {
         "You ain't got enough credits there, buddy. My fee is not negotionable.",
         "Hey, I told you my fee... If you can't afford it, you're just wasting my time!",
     };
-    return Pick(Variants);
+    return PickVariant(Variants);
 }
-
-void PlayerSays(const std::string& line) { Say(PlayerSpeaks, PlayerSpeechColour, {line}); }
 
 // The offer, spoken without the final wait: a greeting the first time, then his
 // ship, gun, armour, price and the question.
@@ -279,7 +277,7 @@ void TalkToWingmanForHire(uint8_t entry) {
 
 std::string ShipPhrase(const WingmanRecord& w) {
     static constexpr const char* Openings[] = {"I'm flying ", "My ship is ", "I'm the pilot of "};
-    std::string opening = Pick(Openings);
+    std::string opening = PickVariant(Openings);
     int ship = Chosen(w.ShipClass);
     return opening + (ship > 0 ? ShipNames[ship - 1] : "");
 }
@@ -298,7 +296,7 @@ std::string GunPhrase(const WingmanRecord& w) {
 std::string ArmourPhrase(const WingmanRecord& w) {
     static constexpr const char* Openings[] = {"My ship is also protected by", "For extra protection, my ship is covered in",
                                                "Armorwise, my ship is equipped with"};
-    std::string opening = Pick(Openings);
+    std::string opening = PickVariant(Openings);
     int armour = Chosen(w.Armour);
     return opening + (armour > 0 ? ArmourNames[armour - 1] : ".");
 }
@@ -328,6 +326,6 @@ std::string HiredPhrase() {
                                                "You made the right decision, buddy. ", "You won't regret it. ",
                                                "", "", ""};
     static constexpr const char* Endings[] = {"I'm at your service.", "Just tell me what to do.", "Let's get flying, then."};
-    std::string prefix = Pick(Prefixes);
-    return prefix + Pick(Endings);
+    std::string prefix = PickVariant(Prefixes);
+    return prefix + PickVariant(Endings);
 }

@@ -64,8 +64,6 @@ const StartingFleet StartingFleets[] = {
       {62, "Beta 4", 13, 6}}},
 };
 
-bool IsSystemCode(uint8_t system) { return system >= 1 && system <= SystemCount; }
-
 bool IsBattleIndex(uint16_t battle) { return battle < FleetBattleCount && battle < FleetBattles.size(); }
 
 bool BattleLists(const FleetBattleRecord& battle, uint16_t fleet) {

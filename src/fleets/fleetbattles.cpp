@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "fleets/control.h"
 #include "fleets/fleetships.h"
 #include "fleets/fleetsinspace.h"
 #include "fleets/livefleetships.h"
@@ -25,8 +26,6 @@ constexpr uint8_t MaxRounds = 255;
 bool HoldsBack(uint8_t shipClass, uint8_t rounds) {
     return shipClass >= 202 && shipClass <= 204 && rounds <= HoldBackRounds;
 }
-
-bool IsFleetIndex(uint16_t fleet) { return fleet < FleetCount && fleet < Fleets.size(); }
 
 bool HasShips(uint16_t fleet) { return IsFleetIndex(fleet) && Fleets[fleet].ShipCount > 0; }
 

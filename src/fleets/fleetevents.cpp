@@ -17,10 +17,8 @@
 
 namespace {
 
-bool IsSystemCode(uint8_t system) { return system >= 1 && system <= SystemCount; }
-
 // The faction's word at the start of a sentence.
-std::string Word(uint8_t faction) {
+std::string FactionWord(uint8_t faction) {
     switch (faction) {
         case PirateFaction: return "Pirate";
         case GrathuunFaction: return "Grathuun";
@@ -30,9 +28,9 @@ std::string Word(uint8_t faction) {
     }
 }
 // The same inside a sentence.
-std::string Inside(uint8_t faction) { return " " + Word(faction); }
+std::string Inside(uint8_t faction) { return " " + FactionWord(faction); }
 
-uint8_t Colour(uint8_t faction) {
+uint8_t NewsKindOf(uint8_t faction) {
     switch (faction) {
         case PirateFaction: return 4;
         case GrathuunFaction: return 14;
@@ -42,12 +40,12 @@ uint8_t Colour(uint8_t faction) {
     }
 }
 
-std::string SystemName(uint8_t system) {
+std::string NewsSystemName(uint8_t system) {
     LookUpUniverse(system, 1);
     return UniverseSystemName;
 }
 
-std::string BaseName(uint8_t system, uint16_t nav) {
+std::string NavBaseName(uint8_t system, uint16_t nav) {
     LookUpUniverse(system, static_cast<uint8_t>(nav > 255 ? 0 : nav));
     return UniverseBaseName;
 }
@@ -55,7 +53,7 @@ std::string BaseName(uint8_t system, uint16_t nav) {
 uint8_t& Slot(uint8_t system, int slot) { return SystemControl[system][slot]; }
 uint8_t& Occupier(uint8_t system) { return SystemOccupation[system].Faction; }
 
-void Post(uint8_t faction) { PostNewsStory(Colour(faction)); }
+void Post(uint8_t faction) { PostNewsStory(NewsKindOf(faction)); }
 
 bool HasBuiltShip(const FleetRecord& f) {
     for (uint16_t i = 0; i < f.ShipCount && i < f.Ships.size(); i++)
@@ -91,12 +89,12 @@ void CloseControlStory(uint8_t system, bool remains, uint8_t& colourFaction) {
     colourFaction = first;
     if (SystemOwner[system] == first) {
         DialogueLines[2] = std::string(remains ? " The system remains under " : " The system is now back under ") +
-                            Word(first) + " control.";
+                            FactionWord(first) + " control.";
         Occupier(system) = NoFaction;
     } else if (Occupier(system) == first) {
-        DialogueLines[2] = " The system continues to be occupied by " + Word(first) + " forces.";
+        DialogueLines[2] = " The system continues to be occupied by " + FactionWord(first) + " forces.";
     } else {
-        DialogueLines[2] = " The system is now occupied by " + Word(first) + " forces.";
+        DialogueLines[2] = " The system is now occupied by " + FactionWord(first) + " forces.";
         StartOccupation(system, first);
     }
 }
@@ -105,8 +103,8 @@ void Entered(uint16_t fleet) {
     const FleetRecord& f = Fleets[fleet];
     uint8_t s = f.System, faction = f.Faction;
     if (!IsSystemCode(s)) return;
-    std::string name = SystemName(s);
-    DialogueLines[1] = Word(faction) + " fleet enters";
+    std::string name = NewsSystemName(s);
+    DialogueLines[1] = FactionWord(faction) + " fleet enters";
     if (f.Order == FleetGoToSystem && f.OrderTarget != s) {
         DialogueLines[2] = " the " + name + " system.";
         DialogueLines[3] = " Reports indicate that it is just passing through.";
@@ -125,14 +123,14 @@ void Entered(uint16_t fleet) {
             if (held == NoFaction) {
                 DialogueLines[2] = " the " + name + " system.";
                 if (SystemOwner[s] == faction) {
-                    DialogueLines[3] = " The system is now back under " + Word(faction) + " control.";
+                    DialogueLines[3] = " The system is now back under " + FactionWord(faction) + " control.";
                 } else {
-                    DialogueLines[3] = " The system is now occupied by the " + Word(faction) + " forces.";
+                    DialogueLines[3] = " The system is now occupied by the " + FactionWord(faction) + " forces.";
                     StartOccupation(s, faction);
                 }
             } else {
                 DialogueLines[2] = Inside(held) + " controlled space in the " + name + " system.";
-                DialogueLines[3] = " Meeting no opposition, the system is now occupied by the " + Word(faction) + " forces.";
+                DialogueLines[3] = " Meeting no opposition, the system is now occupied by the " + FactionWord(faction) + " forces.";
                 StartOccupation(s, faction);
             }
             Slot(s, 1) = faction;
@@ -160,7 +158,7 @@ void Attacks(uint16_t a, uint16_t b) {
     if (!IsFleetIndex(b)) return;
     uint8_t s = Fleets[b].System;
     if (!IsSystemCode(s)) return;
-    std::string name = SystemName(s);
+    std::string name = NewsSystemName(s);
     // Every battle of the system is looked at: one listing both fleets is
     // theirs already; else the first listing either takes the other one.
     uint16_t joined = NoFleet;
@@ -185,7 +183,7 @@ void Attacks(uint16_t a, uint16_t b) {
         battle.System = s;
         battle.Fleets = {a, b};
         battle.FleetCount = 2;
-        DialogueLines[1] = Word(Fleets[a].Faction) + " fleet engages";
+        DialogueLines[1] = FactionWord(Fleets[a].Faction) + " fleet engages";
         DialogueLines[2] = Inside(Fleets[b].Faction) + " fleet in the " + name + " system.";
         DialogueLines[3] = " Many casualties expected on both sides.";
         Post(Fleets[a].Faction);
@@ -196,7 +194,7 @@ void Attacks(uint16_t a, uint16_t b) {
         battle.Fleets.push_back(joiner);
         battle.FleetCount++;
         battle.Rounds = 0;
-        DialogueLines[1] = Word(Fleets[joiner].Faction) + " fleet gets involved in space battle";
+        DialogueLines[1] = FactionWord(Fleets[joiner].Faction) + " fleet gets involved in space battle";
         DialogueLines[2] = " in the " + name + " system.";
         Post(Fleets[joiner].Faction);
     }
@@ -210,7 +208,7 @@ void Destroyed(uint16_t fleet) {
     if (!IsSystemCode(s)) return;
     uint8_t heldBefore = Slot(s, 1);
     bool over = LeaveBattle(fleet);
-    DialogueLines[1] = Word(faction) + " fleet";
+    DialogueLines[1] = FactionWord(faction) + " fleet";
     if (f.RebuildShip < NoFleet) {
         f.RebuildShip = NoFleet;
         bool building = false;
@@ -221,7 +219,7 @@ void Destroyed(uint16_t fleet) {
             RemoveFleetConstruction(fleet);
         }
     }
-    DialogueLines[1] += " completely destroyed in the " + SystemName(s) + " system.";
+    DialogueLines[1] += " completely destroyed in the " + NewsSystemName(s) + " system.";
     if (!over) {
         DialogueLines[2] = " But the space battle in the system wages on.";
         Post(faction);
@@ -265,7 +263,7 @@ void Left(uint16_t fleet, uint16_t other) {
         othersStay = othersStay || (g != fleet && Fleets[g].System == s && Fleets[g].Faction == faction);
     bool mixed = Slot(s, 1) != faction || Slot(s, 2) != faction || Slot(s, 3) != faction;
     if (FactionHasControlSlot(s, faction) && !othersStay && (mixed || Occupier(s) == faction)) {
-        DialogueLines[1] = Word(faction) + " fleet leaves the " + SystemName(s) + " system.";
+        DialogueLines[1] = FactionWord(faction) + " fleet leaves the " + NewsSystemName(s) + " system.";
         for (int slot = 1; slot <= 3; slot++) Slot(s, slot) = NoFaction;
         for (uint16_t g = 0; IsFleetIndex(g); g++)
             if (g != fleet && Fleets[g].System == s) AddFactionToControl(s, Fleets[g].Faction);
@@ -289,18 +287,18 @@ void Left(uint16_t fleet, uint16_t other) {
 void ConstructionStarted(uint16_t fleet, uint16_t nav) {
     const FleetRecord& f = Fleets[fleet];
     if (!IsSystemCode(f.System)) return;
-    std::string base = BaseName(f.System, nav);
-    DialogueLines[1] = Word(f.Faction) + " forces start construction of new fleet at " + base + " in the " +
-                        SystemName(f.System) + " system.";
+    std::string base = NavBaseName(f.System, nav);
+    DialogueLines[1] = FactionWord(f.Faction) + " forces start construction of new fleet at " + base + " in the " +
+                        NewsSystemName(f.System) + " system.";
     Post(f.Faction);
 }
 
 void ConstructionDone(uint16_t fleet, uint16_t nav) {
     const FleetRecord& f = Fleets[fleet];
     if (!IsSystemCode(f.System)) return;
-    std::string base = BaseName(f.System, nav);
+    std::string base = NavBaseName(f.System, nav);
     DialogueLines[1] = "Construction of new";
-    DialogueLines[2] = Inside(f.Faction) + " fleet has completed at " + base + " in the " + SystemName(f.System) + " system.";
+    DialogueLines[2] = Inside(f.Faction) + " fleet has completed at " + base + " in the " + NewsSystemName(f.System) + " system.";
     Post(f.Faction);
 }
 

@@ -8,6 +8,7 @@
 #include "space/flightprocedures.h"
 #include "world/fleetmarkers.h"
 #include "world/fleetrecords.h"
+#include "world/shipclasses.h"
 #include "world/shiporders.h"
 #include "world/ships.h"
 #include "world/starmap.h"
@@ -100,8 +101,6 @@ LiveShip LiveRecordOf(uint16_t fleet, bool isFighter, uint16_t ship) {
     return {slot, isFighter};
 }
 
-bool IsFighterClass(const ShipRecord& r) { return r.Class <= 200; }
-
 // What the promoted or next ship takes over from the lost one.
 struct LostOrders {
     uint8_t Order = 0, TacticalOrder = 0;
@@ -146,7 +145,7 @@ void ReaimEscorts(IndexedArray<Ship, 0, Slots>& table, uint16_t count, uint16_t 
 
 void PromoteLive(uint16_t fleet, uint16_t s, uint16_t j, uint16_t lostSlot, bool lostIsFighter, const LostOrders& lost) {
     // Entry s carries the promoted ship's class now; its live record still has index j.
-    LiveShip leader = LiveRecordOf(fleet, IsFighterClass(Fleets[fleet].Ships[s]), j);
+    LiveShip leader = LiveRecordOf(fleet, IsFighterHull(Fleets[fleet].Ships[s].Class), j);
     if (!leader.Found()) return;
     if (leader.IsFighter)
         TakeLeadership(Fighters[leader.Slot], lost, s);
@@ -170,7 +169,7 @@ void HandOnJump(uint16_t fleet, uint16_t next, bool ledFormation, const LostOrde
     }
     if (ledFormation) return;
     uint16_t jumpPoint = lost.Order == JumpOutOrder ? lost.Target : lost.TacticalTarget;
-    LiveShip ship = LiveRecordOf(fleet, IsFighterClass(Fleets[fleet].Ships[next]), next);
+    LiveShip ship = LiveRecordOf(fleet, IsFighterHull(Fleets[fleet].Ships[next].Class), next);
     if (!ship.Found()) {
         ReportFleetLeft(fleet);
         return;

@@ -157,7 +157,7 @@ bool FightsAtHome(uint16_t fleet) {
     return false;
 }
 
-uint32_t FleetStrength(const FleetRecord& f) {
+uint32_t StrengthOf(const FleetRecord& f) {
     uint32_t sum = 0;
     for (uint16_t i = 0; i < f.ShipCount && i < f.Ships.size(); i++)
         if (f.Ships[i].Exists) sum += f.Ships[i].CombatValue;
@@ -168,7 +168,7 @@ uint32_t FleetStrength(const FleetRecord& f) {
 
 uint16_t FleetStrength(uint16_t fleet) {
     if (!IsFleetIndex(fleet)) return 0;
-    return static_cast<uint16_t>(std::min<uint32_t>(FleetStrength(Fleets[fleet]), 65535));
+    return static_cast<uint16_t>(std::min<uint32_t>(StrengthOf(Fleets[fleet]), 65535));
 }
 
 void SetFleetOrder(uint16_t fleet, uint8_t order, uint16_t target, uint16_t base, bool live) {
@@ -256,7 +256,7 @@ uint16_t FindFleetToSend(uint8_t faction, uint8_t system, uint16_t enemyStrength
         uint8_t d = Distance(f.System, system);
         if (d >= best || FightsAtHome(i)) continue;
         // s / E * 100 > random(100), kept in whole numbers.
-        if (enemyStrength > 0 && FleetStrength(f) * 100u <= static_cast<uint32_t>(Random(100)) * enemyStrength) continue;
+        if (enemyStrength > 0 && StrengthOf(f) * 100u <= static_cast<uint32_t>(Random(100)) * enemyStrength) continue;
         chosen = i;
         best = d;
     }

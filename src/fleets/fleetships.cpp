@@ -129,7 +129,7 @@ void SetUpSpawnedShip(Ship& live, uint16_t fleet, uint16_t index, const ShipReco
 
 // Tenths of the Part's decimal factors, so that the value comes out the same
 // on every machine: a gun gains 0.2 per cooler level and 0.1 per boost level.
-uint32_t GunValue(uint8_t type, uint8_t damage, uint8_t boost, uint8_t cooler) {
+uint32_t GunCombatValue(uint8_t type, uint8_t damage, uint8_t boost, uint8_t cooler) {
     if (type == 0 || damage >= 100 || !GunHitDamage.Holds(type)) return 0;
     uint32_t base = (100u - damage) * GunHitDamage[type] / 100u;
     uint32_t factor = 10u + 2u * std::min<uint8_t>(cooler, 3) + std::min<uint8_t>(boost, 3);
@@ -139,7 +139,7 @@ uint32_t GunValue(uint8_t type, uint8_t damage, uint8_t boost, uint8_t cooler) {
 uint32_t ArmamentValue(const FighterRecord& ship) {
     uint32_t v = 0;
     for (int gun = 1; gun <= 2; gun++)
-        v += GunValue(ship.GunType[gun], ship.GunDamage[gun], ship.GunBoost[gun], ship.GunCooler[gun]);
+        v += GunCombatValue(ship.GunType[gun], ship.GunDamage[gun], ship.GunBoost[gun], ship.GunCooler[gun]);
     if (ship.MissileType != 0 && ship.LauncherDamage < 100) v += 20;
     return v;
 }
@@ -148,7 +148,7 @@ uint32_t ArmamentValue(const CapitalRecord& ship) {
     uint32_t v = 0;
     for (int mount = 1; mount <= 4; mount++)
         for (int slot = 1; slot <= 5; slot++)
-            v += GunValue(ship.GunType[mount][slot], ship.GunDamage[mount][slot], ship.GunBoost[mount][slot],
+            v += GunCombatValue(ship.GunType[mount][slot], ship.GunDamage[mount][slot], ship.GunBoost[mount][slot],
                           ship.GunCooler[mount][slot]);
     for (int launcher = 1; launcher <= 2; launcher++)
         if (ship.MissileType[launcher] != 0 && ship.LauncherDamage[launcher] < 100) v += 20;

@@ -22,7 +22,6 @@ constexpr uint8_t GeneralNews = 7;       // the feed colour of stories that are 
 constexpr int MaxKindAttempts = 501;     // kinds tried for one base before the hour gives up
 constexpr int MaxBaseDraws = 1000;       // random bases tried before they are taken in order
 constexpr uint8_t AgriculturalBase = 2;  // UniverseBaseKind of a farming base
-constexpr uint8_t CivilSecurity = 1, MilitarySecurity = 2;
 
 // A base that hosts market events: no base of the classes that keep no market
 // of their own kind, no lawless one, and none with an event already.

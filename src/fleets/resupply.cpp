@@ -18,7 +18,6 @@
 namespace {
 
 constexpr uint8_t LastShieldPart = 4;
-constexpr uint16_t AttackOrder = 3, AttackShipOrder = 15;  // tactical orders of a ship in a fight
 
 // One point off the last damage entry; true when the ship is done with (no
 // entries left, or only shield entries, which regenerate in space).
@@ -73,7 +72,7 @@ bool RepairLivePoint(CapitalRecord& ship) {
 
 template <typename Ship>
 bool IsBusy(const Ship& ship) {
-    return ship.Speed != 0 || ship.TacticalOrder == AttackOrder || ship.TacticalOrder == AttackShipOrder;
+    return ship.Speed != 0 || ship.TacticalOrder == AttackOrder || ship.TacticalOrder == BreakOffOrder;
 }
 
 // One point of repair on a live ship: none while it moves or fights.

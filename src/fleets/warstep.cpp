@@ -206,16 +206,6 @@ void StepFreeEntries(bool (&needNewFleet)[FleetFactions + 1]) {
     }
 }
 
-bool IsOwnBaseKind(uint8_t faction, uint8_t kind) {
-    switch (faction) {
-        case PirateFaction: return kind == 5 || kind == 12;
-        case GrathuunFaction: return kind == 15;
-        case VessariFaction: return kind == 6;
-        case KelviteFaction: return kind == 14;
-        default: return false;
-    }
-}
-
 bool BuildingAt(uint8_t system, uint8_t navPoint) {
     for (uint16_t e = 0; e < FleetConstructionCount && e < FleetConstructions.size(); e++) {
         uint16_t f = FleetConstructions[e].Fleet;

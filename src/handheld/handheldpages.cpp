@@ -26,7 +26,7 @@
 
 namespace {
 
-constexpr uint8_t PageColour = 2;
+constexpr uint8_t PageColour = Green;
 const std::string Rule(39, '-');
 
 // "3/7" ending in column 43 of row 6, when there is more than one sub-page.
@@ -42,7 +42,7 @@ std::string BannedText(int days) {
     return days == 1 ? "Banned: 1 day left" : "Banned: " + std::to_string(days) + " days left";
 }
 
-int BanDays(uint8_t base) { return BannedFromBase.Holds(base) ? BannedFromBase[base] : 0; }
+int BanDaysOfBase(uint8_t base) { return BannedFromBase.Holds(base) ? BannedFromBase[base] : 0; }
 
 // ---- home page: where the player is, and the news ----
 
@@ -200,7 +200,7 @@ void DrawLocationPanel(const HandheldStateRecord& s, int line, uint8_t base) {
     uint8_t quadrant = s.TradeRowQuadrant[line];
     WriteText(51, 37 + o, PageColour, "QUADRANT:");
     WriteText(53, 38 + o, PageColour, quadrant <= 4 ? Quadrants[quadrant] : "");
-    int days = BanDays(base);
+    int days = BanDaysOfBase(base);
     if (days > 0) WriteText(51, 41 + o, 12, BannedText(days));
 }
 
@@ -219,7 +219,7 @@ void DrawTradePage(HandheldStateRecord& s) {
             WriteText(5, y, 14, ListLines[line]);
             DrawLocationPanel(s, line, base);
         } else {
-            WriteText(5, y, BanDays(base) > 0 ? 12 : PageColour, ListLines[line]);
+            WriteText(5, y, BanDaysOfBase(base) > 0 ? 12 : PageColour, ListLines[line]);
         }
     }
 }

@@ -38,10 +38,6 @@ std::string Cp437(std::string_view utf8) {
 
 void Write(int x, int y, uint8_t colour, std::string_view utf8) { WriteText(x, y, colour, Cp437(utf8)); }
 
-void Column(int x, int top, int bottom, uint8_t colour, uint8_t glyph) {
-    for (int y = top; y <= bottom; y++) PutCell(x, y, colour, glyph);
-}
-
 void DrawDevice() {
     uint8_t close = HandheldHitTest(PageHome) == CloseBoxButton ? 14 : 15;
     Write(77, 0, close, "┌─┐");
@@ -51,8 +47,8 @@ void DrawDevice() {
     WriteText(3, 45, 15, std::string(43, '\xC4'));
     Write(49, 3, 15, "──      ─    ─      ────────");
     WriteText(49, 45, 15, std::string(28, '\xC4'));
-    for (int x : {2, 46, 48, 77}) Column(x, 4, 44, 15, 179);
-    Column(47, 4, 44, 8, '8');
+    for (int x : {2, 46, 48, 77}) DrawColumn(x, 4, 44, 15, 179);
+    DrawColumn(47, 4, 44, 8, '8');
     Write(14, 1, 7, "█████████ ████ ████ █████████         █████ ████ █████");
     Write(13, 2, 7, "████   ███▒████▒████▒███   ████       ██████▒████▒██████");
     Write(13, 3, 7, "██████████ ████ ████ ██████████       ██████ ████ ██████");
@@ -158,7 +154,7 @@ void NewsButtons(const HandheldStateRecord& s) {
 void GroupConnector(int x, int top, int bend, uint8_t colour) {
     bool fromLeft = x == 50;
     Write(fromLeft ? 50 : 73, top, colour, fromLeft ? "┌─┤" : "├─┐");
-    Column(fromLeft ? 50 : 75, top + 1, bend - 1, colour, 179);
+    DrawColumn(fromLeft ? 50 : 75, top + 1, bend - 1, colour, 179);
     Write(50, bend, colour, fromLeft ? "└────────────────────────┐" : "┌────────────────────────┘");
     PutCell(fromLeft ? 75 : 50, bend + 1, colour, 179);
 }

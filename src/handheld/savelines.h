@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "handheld/savefile.h"
+#include "world/ships.h"
 
 constexpr int HeaderLineCount = 8;
 constexpr std::size_t SaveNameLength = 32;
 constexpr std::size_t PilotNameLength = 255;
 constexpr std::size_t GuildNumberLength = 17;
-constexpr std::size_t ShipNameLength = 30;
 
 // An unsigned or signed value of type T; anything that is not a number of its
 // field, too large ones included, reads 0.

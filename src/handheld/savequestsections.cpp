@@ -59,7 +59,7 @@ std::size_t CountLine(V& v, std::size_t count, std::size_t most, std::size_t lin
 // A list written as its count and its entries; the reader sizes it to the count.
 // The writer writes no more than the reader takes.
 template <typename V, typename T, typename F>
-void CountedList(V& v, std::vector<T>& list, std::size_t most, std::size_t linesEach, F entry) {
+void CountedQuestList(V& v, std::vector<T>& list, std::size_t most, std::size_t linesEach, F entry) {
     std::size_t count = CountLine(v, std::min(list.size(), most), most, linesEach);
     if constexpr (Reading<V>) list.assign(count, T{});
     for (std::size_t k = 0; k < count; k++) entry(v, list[k]);
@@ -118,12 +118,12 @@ void QuestTextLine(V& v, std::string& line) {
 // A script's lines after their count.
 template <typename V>
 void ScriptLines(V& v, std::vector<std::string>& lines, uint16_t& count) {
-    CountedList(v, lines, WordCountMost, 1, QuestTextLine<V>);
+    CountedQuestList(v, lines, WordCountMost, 1, QuestTextLine<V>);
     count = static_cast<uint16_t>(lines.size());
 }
 
 template <typename V>
-void DialogueLines(V& v, QuestCharacterDialogueRecord& d) {
+void DialogueSection(V& v, QuestCharacterDialogueRecord& d) {
     v.Text(d.CharacterName, QuestWordLongest);
     ScriptLines(v, d.Lines, d.LineCount);
 }
@@ -154,7 +154,7 @@ void StepLines(V& v, StepRecord& step) {
 // script the previous section read, as the scene loader numbers them.
 template <typename V>
 void RepliesLines(V& v, QuestCharacterDialogueRecord& d) {
-    CountedList(v, d.Steps, WordCountMost, 1, StepLines<V>);
+    CountedQuestList(v, d.Steps, WordCountMost, 1, StepLines<V>);
     d.StepCount = static_cast<uint16_t>(d.Steps.size());
     if constexpr (Reading<V>) NumberSavedSteps(d);
 }
@@ -323,7 +323,7 @@ void QuestSections(V& v, int section, SavedGameRecord& g) {
             for (QuestCharacterRecord& c : t.Characters) QuestCharacterLines(v, c, version);
             break;
         case QuestCharacterDialoguesSection:
-            for (QuestCharacterDialogueRecord& d : t.Dialogues) DialogueLines(v, d);
+            for (QuestCharacterDialogueRecord& d : t.Dialogues) DialogueSection(v, d);
             break;
         case QuestDialogueRepliesSection:
             for (QuestCharacterDialogueRecord& d : t.Dialogues) RepliesLines(v, d);
@@ -360,13 +360,13 @@ void QuestSections(V& v, int section, SavedGameRecord& g) {
         case QuestItemsSection:
             for (QuestItemRecord& item : t.Items) ItemLines(v, item, version);
             break;
-        case QuestClearNavsSection: CountedList(v, t.ClearNavs, WordCountMost, 2, NavLines<V, ClearNavRecord>); break;
-        case QuestNavMarkersSection: CountedList(v, t.NavMarkers, MaxQuestNavMarkers, 2, MarkerLines<V>); break;
+        case QuestClearNavsSection: CountedQuestList(v, t.ClearNavs, WordCountMost, 2, NavLines<V, ClearNavRecord>); break;
+        case QuestNavMarkersSection: CountedQuestList(v, t.NavMarkers, MaxQuestNavMarkers, 2, MarkerLines<V>); break;
         case QuestInformationSection: InformationLines(v, t); break;
         case CompletedQuestsSection: RunOfEntries(v, g.Quest.DoneList, SIZE_MAX, QuestTextLine<V>); break;
         case CommodityEventsSection: MarketEventLines(v, n); break;
         case NewsfeedSection: FeedLines(v, n); break;
-        case AchievementsSection: CountedList(v, n.Achievements, MaxAchievements, 1, AchievementLine<V>); break;
+        case AchievementsSection: CountedQuestList(v, n.Achievements, MaxAchievements, 1, AchievementLine<V>); break;
         default: break;
     }
 }

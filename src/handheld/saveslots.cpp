@@ -15,7 +15,7 @@
 
 namespace {
 
-std::string Cut(const std::string& text) { return text.substr(0, SaveSlotTextLength); }
+std::string CutSlotText(const std::string& text) { return text.substr(0, SaveSlotTextLength); }
 
 // "<base>, <system>" for the base number among the nav points of the system; empty
 // when the system has no such base.
@@ -26,7 +26,7 @@ std::string SavedLocation(int64_t system, int64_t base) {
     for (uint8_t n = 1; n <= navCount; n++) {
         LookUpUniverse(static_cast<uint8_t>(system), n);
         if (!UniverseBaseName.empty() && UniverseBaseNumber == base)
-            return Cut(UniverseBaseName + ", " + UniverseSystemName);
+            return CutSlotText(UniverseBaseName + ", " + UniverseSystemName);
     }
     return "";
 }
@@ -34,13 +34,13 @@ std::string SavedLocation(int64_t system, int64_t base) {
 void TakeHeader(const SaveHeaderRecord& header, SaveSlotRecord& slot) {
     std::string title = header.Lines[HeaderSaveName].substr(0, SaveTitleLength);
     slot.Title = title + std::string(SaveTitleLength - title.size(), ' ');
-    slot.Player = Cut(header.Lines[HeaderFirstName] + " " + header.Lines[HeaderLastName]);
+    slot.Player = CutSlotText(header.Lines[HeaderFirstName] + " " + header.Lines[HeaderLastName]);
     slot.Location = SavedLocation(TextToWholeNumber(header.Lines[HeaderSystem]),
                                   TextToWholeNumber(header.Lines[HeaderBase]));
     double credits = TextToAmount(header.Lines[HeaderCredits]);
-    slot.Credits = Cut(FormatCredits(credits > 0 ? credits : 0));
-    slot.Time = Cut(header.Lines[HeaderTime]);
-    slot.RequiredVersion = Cut(header.Lines[HeaderVersion]);
+    slot.Credits = CutSlotText(FormatCredits(credits > 0 ? credits : 0));
+    slot.Time = CutSlotText(header.Lines[HeaderTime]);
+    slot.RequiredVersion = CutSlotText(header.Lines[HeaderVersion]);
 }
 
 SaveSlotStatus StatusOf(const SaveHeaderRecord& header, SaveSlotRecord& slot) {

@@ -13,7 +13,6 @@ namespace {
 constexpr std::size_t NameLength = 40;
 constexpr std::size_t DeadlineLength = 11;
 constexpr std::size_t MissionTextLength = 255;
-constexpr std::size_t PersonNameLength = 20;
 constexpr std::size_t FleetShipNameLength = 255;
 constexpr int PassengerBlankLines = 20;
 constexpr int PlayerCharacterBlankLines = 8;
@@ -329,10 +328,10 @@ void BodyLines(V& v, CharacterRecord& c) {
 // Lines 4..11 of a person of "[CHARACTERS]" (3..10 of the player's).
 template <typename V>
 void NameAndCellLines(V& v, CharacterRecord& c) {
-    v.Text(c.FirstName, PersonNameLength);
+    v.Text(c.FirstName, CharacterNameLength);
     Field(v, c.NameTag1);
     Field(v, c.DefaultState);
-    v.Text(c.LastName, PersonNameLength);
+    v.Text(c.LastName, CharacterNameLength);
     Field(v, c.NameTag2);
     Field(v, c.WillTalk);
     Field(v, c.X);

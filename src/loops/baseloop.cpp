@@ -79,14 +79,6 @@ void EndWingmanContract() {
 
 namespace {
 
-void StatusLine() {
-    if (GameOver) {
-        DrawScreenBorder();
-        return;
-    }
-    DrawStatusLine();
-}
-
 // The player's screen cell, or the middle of the screen when he is off it.
 void PlayerScreenCell(int& x, int& y) {
     bool shown = IsCellOnScreen(PlayerX, PlayerY);
@@ -123,7 +115,7 @@ void EnterFromSave() {
     if (BaseVisited.Holds(CurrentBase)) BaseVisited[CurrentBase] = true;
     if (UniverseUpgradePending) RebuildUniverseAfterLoad();
     if (PlayerOnFoot) BuildScene(0, NoShip, 0, 0, 1);
-    StatusLine();
+    DrawStatusLineOrBorder();
     PlayerMarkerShown = true;
     UpdateSightAndDoors();
     DrawOnFootView(false);
@@ -277,17 +269,17 @@ void RepaintAfterHandheld() {
     if (HandheldGameLoaded) return;  // the stay ends with this frame
     FindCurrentBaseName();
     DrawWalkingView(false);
-    StatusLine();
+    DrawStatusLineOrBorder();
 }
 
-constexpr WalkScreenHooksRecord BaseWalkScreens = {StatusLine, EndGameFromMenu, RepaintAfterHandheld, true};
+constexpr WalkScreenHooksRecord BaseWalkScreens = {DrawStatusLineOrBorder, EndGameFromMenu, RepaintAfterHandheld, true};
 
 // The walking of one frame: the people, the view, the hint, the step and the keys.
 void WalkOnBase() {
     if (!EndBaseLoop) RunCharacters();
     DrawWalkingView(false);
     ScreenJustClosed = false;
-    StatusLine();
+    DrawStatusLineOrBorder();
     ShowMissionHint();
     if (Characters[0].Stunned < 91 && CarriedWeight < MaxCarriedWeight)
         WalkStep();
@@ -295,7 +287,7 @@ void WalkOnBase() {
         for (int i = WalkCmdUp; i <= WalkCmdDownLeft; i++) WalkCommands[i] = false;
     if (PlayerMarkerShown && !EndBaseLoop && !ScreenJustClosed) DrawPlayerMarker();
     LatchWalkKeys();
-    if (!EndBaseLoop && !ScreenJustClosed) StatusLine();
+    if (!EndBaseLoop && !ScreenJustClosed) DrawStatusLineOrBorder();
     ActOnWalkScreenCommands(BaseWalkScreens);
     CountDownQuestDone();
     if (KeyFreshPress(KeyF1 + 7) && !CombatMode) QuickSave();
@@ -305,7 +297,7 @@ void WalkOnBase() {
     if (CombatMode && !EndBaseLoop) {
         RunCombatMode();
         CombatMode = false;
-        StatusLine();
+        DrawStatusLineOrBorder();
     }
 }
 
@@ -347,7 +339,7 @@ void PlaceQuestItemsHere() {
 void EnterBase() {
     ResetOnFootState();
     SurfaceFeatureX = SurfaceFeatureY = 0;
-    StatusLine();
+    DrawStatusLineOrBorder();
     if (PendingLoadSlot > 0)
         EnterFromSave();
     else if (!WelcomePending)

@@ -195,13 +195,6 @@ void ChooseWeapons() {
 
 bool PlayerShipActive() { return PlayerShipIsFighter() ? Fighters[0].Active : Capitals[0].Active; }
 
-void StatusLine() {
-    if (GameOver)
-        DrawScreenBorder();
-    else
-        DrawStatusLine();
-}
-
 void RunCharactersAboard(uint16_t units) {
     BuildWalkCostGrid();
     PathSearchesThisFrame = 0;
@@ -227,10 +220,10 @@ void RepaintAfterHandheldAboard() {
         return;
     }
     DrawWalkingView(false);
-    StatusLine();
+    DrawStatusLineOrBorder();
 }
 
-constexpr WalkScreenHooksRecord AboardWalkScreens = {StatusLine, EndGameFromMenuAboard, RepaintAfterHandheldAboard, false};
+constexpr WalkScreenHooksRecord AboardWalkScreens = {DrawStatusLineOrBorder, EndGameFromMenuAboard, RepaintAfterHandheldAboard, false};
 
 // The ship is lost while the player walks aboard: he is back in the (dying) ship.
 void LeaveWalkForDeath() {
@@ -265,14 +258,14 @@ void OnFootFrameAboard() {
         DrawWalkingView(false);
         ScreenJustClosed = false;
         LatchWalkKeys();
-        StatusLine();
+        DrawStatusLineOrBorder();
         if (Characters[0].Stunned < 91 && CarriedWeight < MaxCarriedWeight)
             WalkStep();
         else
             for (int i = WalkCmdUp; i <= WalkCmdDownLeft; i++) WalkCommands[i] = false;
         if (!ScreenJustClosed && PlayerMarkerShown) DrawPlayerMarker();
         DrawHitFlashOnFoot();
-        if (!ScreenJustClosed) StatusLine();
+        if (!ScreenJustClosed) DrawStatusLineOrBorder();
         ActOnWalkScreenCommands(AboardWalkScreens);
         CountDownQuestDone();
         for (int i = 0; i < 9; i++) WorldSubStep(OnFootStep);
@@ -280,7 +273,7 @@ void OnFootFrameAboard() {
             RunCombatMode();
             if (OnBase) EndSpaceLoop = true;
             CombatMode = false;
-            StatusLine();
+            DrawStatusLineOrBorder();
         }
         if (DeathFrame != 0) LeaveWalkForDeath();
     }

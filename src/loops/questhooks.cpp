@@ -26,7 +26,7 @@ constexpr int LeaveDraws = 1000;
 
 uint16_t DistanceToNavPoint(uint8_t nav) { return nav >= 1 && nav <= 9 ? NavPointDistance[nav] : 0; }
 uint8_t Destination() { return SelectedNavPoint; }
-char Area() { return PlayerArea; }
+char PlayerAreaLetter() { return PlayerArea; }
 uint8_t QuestMissionPosition(uint8_t mission) { return MissionListPosition(true, mission); }
 
 bool FreeFloorCell(int x, int y) {
@@ -73,7 +73,7 @@ bool LeavePlayerShip(uint16_t character) {
 void InstallQuestHooks() {
     QuestHooks.NavPointDistance = DistanceToNavPoint;
     QuestHooks.SelectedNavPoint = Destination;
-    QuestHooks.PlayerArea = Area;
+    QuestHooks.PlayerArea = PlayerAreaLetter;
     QuestHooks.SpawnQuestShip = SpawnQuestShip;
     QuestHooks.SpawnQuestCharacter = SpawnQuestCharacter;
     QuestHooks.LeavePlayerShip = LeavePlayerShip;

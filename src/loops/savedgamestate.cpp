@@ -30,6 +30,7 @@
 #include "world/fleetrecords.h"
 #include "world/gamestate.h"
 #include "world/items.h"
+#include "world/playerstate.h"
 #include "world/routing.h"
 #include "world/shipclasses.h"
 #include "world/starmap.h"
@@ -37,7 +38,6 @@
 
 namespace {
 
-constexpr uint8_t StartBase = 4;  // the base every game starts on counts as visited
 constexpr uint16_t NoFleetMarker = 65500;
 constexpr int MarketIndexLines = 40;
 constexpr int MarketLinesPerBase = 40;

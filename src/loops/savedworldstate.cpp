@@ -31,7 +31,6 @@
 
 namespace {
 
-constexpr uint8_t ParkedShipColour = 7;
 // A relocation draws this many cells before it looks through the map in order.
 constexpr int RelocationDraws = 1000;
 
@@ -236,7 +235,7 @@ bool FitsPlayer(int x, int y) {
 
 // A cell that fits: drawn at random (x, then y) at most 1000 times, then the
 // first one in column order. False, changing nothing, on a map with none.
-bool FindCell(bool (*fits)(int, int), uint8_t& x, uint8_t& y) {
+bool FindRelocationCell(bool (*fits)(int, int), uint8_t& x, uint8_t& y) {
     for (int draw = 0; draw < RelocationDraws; draw++) {
         int cx = Random(WalkingMapWidth) + 1;
         int cy = Random(WalkingMapHeight) + 1;
@@ -263,7 +262,7 @@ void RelocateFromWall(CharacterRecord& c) {
         const BaseFieldRecord& cell = WalkingMap[c.X][c.Y];
         if (cell.Walkable || cell.Glyph == '-' || cell.Glyph == '|' || cell.Glyph == FloorGlyph) return;
     }
-    FindCell(FitsCharacter, c.X, c.Y);
+    FindRelocationCell(FitsCharacter, c.X, c.Y);
 }
 
 // The reset has left the player alone; the people read before him (from a file
@@ -356,7 +355,7 @@ void ApplyWar(const SavedWorldRecord& w, int section) {
 // Objects, stains and smoke off the map are dropped; an old save's stain keeps
 // column 0, where no map shows it.
 template <typename R>
-std::vector<R> OnTheMap(const std::vector<R>& entries, bool keepColumnZero) {
+std::vector<R> EntriesOnTheMap(const std::vector<R>& entries, bool keepColumnZero) {
     std::vector<R> kept;
     for (const R& e : entries)
         if (IsOnWalkingMap(e.X, e.Y) || (keepColumnZero && e.X == 0)) kept.push_back(e);
@@ -366,15 +365,15 @@ std::vector<R> OnTheMap(const std::vector<R>& entries, bool keepColumnZero) {
 void ApplyGround(const SavedWorldRecord& w, int section) {
     switch (section) {
         case ObjectsOnTheGroundSection:
-            GroundObjects = OnTheMap(w.Objects, false);
+            GroundObjects = EntriesOnTheMap(w.Objects, false);
             GroundObjectCount = static_cast<uint16_t>(GroundObjects.size());
             break;
         case BloodOnBaseSection:
-            Blood = OnTheMap(w.Blood, true);
+            Blood = EntriesOnTheMap(w.Blood, true);
             BloodCount = static_cast<uint8_t>(Blood.size());
             break;
         case SmokeSection:
-            Smoke = OnTheMap(w.Smoke, false);
+            Smoke = EntriesOnTheMap(w.Smoke, false);
             SmokeCount = static_cast<uint16_t>(Smoke.size());
             RebuildSmokeCells();
             break;
@@ -430,7 +429,7 @@ void RebuildLocation(const SavedLocationRecord& l) {
     RentedRoomArea = 'X';
     if (l.RentedRoom > 0) OpenHotelRoomDoor(l.RentedRoom);  // a room past the doors stays none
     bool standing = IsOnWalkingMap(PlayerX, PlayerY) && WalkingMap[PlayerX][PlayerY].Walkable;
-    if (!PlayerOnFoot && !standing) FindCell(FitsPlayer, PlayerX, PlayerY);
+    if (!PlayerOnFoot && !standing) FindRelocationCell(FitsPlayer, PlayerX, PlayerY);
     Characters[0].X = PlayerX;
     Characters[0].Y = PlayerY;
     if (!l.AreasRead) DeriveAreas();

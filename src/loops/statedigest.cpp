@@ -60,7 +60,7 @@ void Line(DigestWriter& d, std::string_view name, std::string_view value) {
 
 void Table(DigestWriter& d, const std::string& table) { d.Entry = table + "."; }
 
-void Entry(DigestWriter& d, const std::string& table, long long index) {
+void StartEntry(DigestWriter& d, const std::string& table, long long index) {
     d.Entry = table + "[" + std::to_string(index) + "].";
 }
 
@@ -101,7 +101,7 @@ void Put(DigestWriter& d, std::string_view name, const IndexedArray<T, First, La
 }
 
 // Money, to the cent the save keeps.
-void Money(DigestWriter& d, std::string_view name, double value) { Line(d, name, FormatTwoDecimals(value)); }
+void MoneyLine(DigestWriter& d, std::string_view name, double value) { Line(d, name, FormatTwoDecimals(value)); }
 
 // ---- the pilot ----
 
@@ -111,7 +111,7 @@ void DigestHeader(DigestWriter& d) {
     Put(d, "LastName", PlayerLastName);
     Put(d, "System", CurrentSystem);
     Put(d, "Base", CurrentBase);
-    Money(d, "Credits", PlayerCredits);
+    MoneyLine(d, "Credits", PlayerCredits);
     Put(d, "Year", GameYear);
     Put(d, "Day", GameDay);
     Put(d, "Hour", GameHour);
@@ -138,7 +138,7 @@ void DigestPilot(DigestWriter& d) {
     int n = 0;
     for (const WoundRecord& w : PlayerWounds) {
         if (w.Severity == 0) continue;  // a healed wound is not saved
-        Entry(d, "Wounds", ++n);
+        StartEntry(d, "Wounds", ++n);
         DIGEST(d, w, Bleeding);
         DIGEST(d, w, Glyph);
         DIGEST(d, w, Severity);
@@ -309,7 +309,7 @@ void DigestBoard(DigestWriter& d, const std::string& table, const Board& board) 
     int n = 0;
     for (const auto& offer : board) {
         if (offer.Kind == 0) continue;
-        Entry(d, table, ++n);
+        StartEntry(d, table, ++n);
         DigestOffer(d, offer);
     }
 }
@@ -318,18 +318,18 @@ void DigestHoldAndMissions(DigestWriter& d) {
     int n = 0;
     for (const PassengerRecord& p : Passengers) {
         if (!p.Active) continue;
-        Entry(d, "Passengers", ++n);
+        StartEntry(d, "Passengers", ++n);
         DIGEST(d, p, Tag);
         DIGEST(d, p, Name);
     }
     Table(d, "Cargo");
     for (int c = 1; c <= CommodityCount; c++) {
         Put(d, Indexed("Units", c), CargoUnits[c]);
-        Money(d, Indexed("PurchasePrice", c), CargoPurchasePrice[c]);
+        MoneyLine(d, Indexed("PurchasePrice", c), CargoPurchasePrice[c]);
     }
     for (int m = 1; m <= MissionSlots; m++) {
         const PlayerMissionRecord& r = PlayerMissions[m];
-        Entry(d, "PlayerMissions", m);
+        StartEntry(d, "PlayerMissions", m);
         DigestOffer(d, r);
         DIGEST(d, r, Completed);
         DIGEST(d, r, Expired);
@@ -348,7 +348,7 @@ void DigestWingmen(DigestWriter& d) {
     int n = 0;
     for (const WingmanRecord& w : WingmenForHire) {
         if (w.Base == 0) continue;  // no candidate
-        Entry(d, "WingmenForHire", ++n);
+        StartEntry(d, "WingmenForHire", ++n);
         DIGEST(d, w, Colour);
         DIGEST(d, w, Name);
         DIGEST(d, w, Base);
@@ -383,7 +383,7 @@ void DigestStacks(DigestWriter& d, const std::string& table, const std::vector<B
     int n = 0;
     for (const BackpackItemRecord& s : stacks) {
         if (s.Item == 0) continue;  // an empty stack is not saved
-        Entry(d, table, ++n);
+        StartEntry(d, table, ++n);
         DIGEST(d, s, Item);
         DIGEST(d, s, Load);
         DIGEST(d, s, Count);
@@ -393,7 +393,7 @@ void DigestStacks(DigestWriter& d, const std::string& table, const std::vector<B
 void DigestBoardedShips(DigestWriter& d) {
     for (std::size_t k = 0; k < BoardedShips.size(); k++) {
         const BoardedShipRecord& s = BoardedShips[k];
-        Entry(d, "BoardedShips", static_cast<long long>(k));
+        StartEntry(d, "BoardedShips", static_cast<long long>(k));
         for (int c = 1; c <= CommodityCount; c++) Put(d, Indexed("Cargo", c), s.Cargo[c]);
         DIGEST(d, s, CargoExpansion);
         for (int t = 2; t <= 4; t++) Put(d, Indexed("TurretFitted", t), s.TurretFitted[t]);
@@ -450,12 +450,12 @@ void DigestBody(DigestWriter& d, const CharacterRecord& c) {
 
 void DigestCharacters(DigestWriter& d) {
     if (Characters.empty()) return;
-    Entry(d, "Characters", 0);
+    StartEntry(d, "Characters", 0);
     DigestNameAndCell(d, Characters[0]);
     DigestBody(d, Characters[0]);
     for (std::size_t i = 1; i < Characters.size() && i < CharacterCount; i++) {
         const CharacterRecord& c = Characters[i];
-        Entry(d, "Characters", static_cast<long long>(i));
+        StartEntry(d, "Characters", static_cast<long long>(i));
         DIGEST(d, c, Affiliation);
         DigestNameAndCell(d, c);
         DigestBody(d, c);
@@ -496,7 +496,7 @@ void DigestFleetShip(DigestWriter& d, const ShipRecord& s) {
 
 void DigestWar(DigestWriter& d) {
     for (int s = 1; s <= 32; s++) {
-        Entry(d, "Systems", s);
+        StartEntry(d, "Systems", s);
         for (int k = 1; k <= 3; k++) Put(d, Indexed("Control", k), SystemControl[static_cast<std::size_t>(s)][static_cast<std::size_t>(k)]);
         Put(d, "Owner", SystemOwner[static_cast<std::size_t>(s)]);
         Put(d, "OccupyingFaction", SystemOccupation[s].Faction);
@@ -504,7 +504,7 @@ void DigestWar(DigestWriter& d) {
     }
     for (std::size_t f = 0; f < Fleets.size(); f++) {
         const FleetRecord& r = Fleets[f];
-        Entry(d, "Fleets", static_cast<long long>(f));
+        StartEntry(d, "Fleets", static_cast<long long>(f));
         DIGEST(d, r, System);
         DIGEST(d, r, X);
         DIGEST(d, r, Y);
@@ -525,13 +525,13 @@ void DigestWar(DigestWriter& d) {
     }
     for (std::size_t b = 0; b < FleetBattles.size(); b++) {
         const FleetBattleRecord& r = FleetBattles[b];
-        Entry(d, "FleetBattles", static_cast<long long>(b));
+        StartEntry(d, "FleetBattles", static_cast<long long>(b));
         DIGEST(d, r, System);
         DIGEST(d, r, Rounds);
         for (std::size_t k = 0; k < r.Fleets.size(); k++) Put(d, Indexed("Fleets", static_cast<long long>(k)), r.Fleets[k]);
     }
     for (std::size_t c = 0; c < FleetConstructions.size(); c++) {
-        Entry(d, "FleetConstructions", static_cast<long long>(c));
+        StartEntry(d, "FleetConstructions", static_cast<long long>(c));
         DIGEST(d, FleetConstructions[c], Fleet);
         DIGEST(d, FleetConstructions[c], NavPoint);
     }
@@ -567,7 +567,7 @@ void DigestPlace(DigestWriter& d) {
     int n = 0;
     for (const ObjectRecord& o : GroundObjects) {
         if (o.Item == 0) continue;
-        Entry(d, "GroundObjects", ++n);
+        StartEntry(d, "GroundObjects", ++n);
         DIGEST(d, o, Item);
         DIGEST(d, o, Load);
         DIGEST(d, o, X);
@@ -575,7 +575,7 @@ void DigestPlace(DigestWriter& d) {
         DigestPlaceTriple(d, o);
     }
     for (std::size_t b = 0; b < Blood.size(); b++) {
-        Entry(d, "Blood", static_cast<long long>(b));
+        StartEntry(d, "Blood", static_cast<long long>(b));
         DIGEST(d, Blood[b], X);
         DIGEST(d, Blood[b], Y);
         DigestPlaceTriple(d, Blood[b]);
@@ -583,7 +583,7 @@ void DigestPlace(DigestWriter& d) {
     n = 0;
     for (const SmokeRecord& s : Smoke) {
         if (s.Density == 0) continue;
-        Entry(d, "Smoke", ++n);
+        StartEntry(d, "Smoke", ++n);
         DIGEST(d, s, Density);
         DIGEST(d, s, Colour);
         DIGEST(d, s, X);
@@ -656,7 +656,7 @@ void DigestScript(DigestWriter& d, const std::vector<std::string>& lines) {
 void DigestDialogues(DigestWriter& d) {
     for (int i = 1; i <= QuestCharacterSlots; i++) {
         const QuestCharacterDialogueRecord& r = QuestCharacterDialogues[i];
-        Entry(d, "QuestCharacterDialogues", i);
+        StartEntry(d, "QuestCharacterDialogues", i);
         DIGEST(d, r, CharacterName);
         DigestScript(d, r.Lines);
         for (std::size_t s = 0; s < r.Steps.size(); s++) {
@@ -668,7 +668,7 @@ void DigestDialogues(DigestWriter& d) {
     }
     for (int i = 1; i <= QuestShipSlots; i++) {
         const QuestShipDialogueRecord& r = QuestShipDialogues[i];
-        Entry(d, "QuestShipDialogues", i);
+        StartEntry(d, "QuestShipDialogues", i);
         DIGEST(d, r, ShipName);
         DIGEST(d, r, Step);
         DIGEST(d, r, Line);
@@ -743,7 +743,7 @@ void DigestTrigger(DigestWriter& d, const QuestTriggerRecord& t) {
 
 void DigestQuestTables(DigestWriter& d) {
     for (int i = 1; i <= QuestCharacterSlots; i++) {
-        Entry(d, "QuestCharacters", i);
+        StartEntry(d, "QuestCharacters", i);
         DigestQuestCharacter(d, QuestCharacters[i]);
     }
     DigestDialogues(d);
@@ -752,30 +752,30 @@ void DigestQuestTables(DigestWriter& d) {
     Put(d, "Told", BartenderQuestLineTold);
     Put(d, "Lines", QuestBartenderLines);
     for (int i = 1; i <= QuestMissionSlots; i++) {
-        Entry(d, "QuestMissions", i);
+        StartEntry(d, "QuestMissions", i);
         DigestQuestMission(d, QuestMissions[i]);
     }
     for (int i = 1; i <= QuestShipSlots; i++) {
-        Entry(d, "QuestShips", i);
+        StartEntry(d, "QuestShips", i);
         DigestQuestShip(d, QuestShips[i]);
     }
     for (int i = 1; i <= QuestVariableSlots; i++) {
-        Entry(d, "QuestVariables", i);
+        StartEntry(d, "QuestVariables", i);
         DIGEST(d, QuestVariables[i], Name);
         DIGEST(d, QuestVariables[i], Value);
     }
     for (int i = 1; i <= QuestTriggerSlots; i++) {
-        Entry(d, "QuestTriggers", i);
+        StartEntry(d, "QuestTriggers", i);
         DigestTrigger(d, QuestTriggers[i]);
     }
     for (int i = 1; i <= QuestTimerSlots; i++) {
-        Entry(d, "QuestTimers", i);
+        StartEntry(d, "QuestTimers", i);
         DIGEST(d, QuestTimers[i], Value);
         DIGEST(d, QuestTimers[i], Running);
     }
     for (int i = 1; i <= QuestItemSlots; i++) {
         const QuestItemRecord& item = QuestItems[i];
-        Entry(d, "QuestItems", i);
+        StartEntry(d, "QuestItems", i);
         DIGEST(d, item, Name);
         DIGEST(d, item, Location);
         DIGEST(d, item, LocationName);
@@ -784,12 +784,12 @@ void DigestQuestTables(DigestWriter& d) {
         DIGEST(d, item, Weight);
     }
     for (std::size_t k = 0; k < QuestClearNavs.size(); k++) {
-        Entry(d, "QuestClearNavs", static_cast<long long>(k));
+        StartEntry(d, "QuestClearNavs", static_cast<long long>(k));
         DIGEST(d, QuestClearNavs[k], System);
         DIGEST(d, QuestClearNavs[k], NavPoint);
     }
     for (std::size_t k = 0; k < QuestNavMarkers.size(); k++) {
-        Entry(d, "QuestNavMarkers", static_cast<long long>(k));
+        StartEntry(d, "QuestNavMarkers", static_cast<long long>(k));
         DIGEST(d, QuestNavMarkers[k], System);
         DIGEST(d, QuestNavMarkers[k], NavPoint);
     }
@@ -806,7 +806,7 @@ void DigestNews(DigestWriter& d) {
     for (std::size_t k = 0; k < quest.DoneList.size(); k++)
         Put(d, Indexed("Lines", static_cast<long long>(k) + 1), quest.DoneList[k]);
     for (int i = 1; i <= MarketEventSlots; i++) {
-        Entry(d, "MarketEvents", i);
+        StartEntry(d, "MarketEvents", i);
         Put(d, "Base", MarketEventBases[i]);
         Put(d, "Hours", MarketEventHours[i]);
         Put(d, "Stage", MarketEventStages[i]);

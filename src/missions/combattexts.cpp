@@ -10,8 +10,6 @@
 
 namespace {
 
-using Wording = std::vector<const char*>;
-
 // The wordings of kinds 51..60, as buffer lines.
 const std::vector<Wording> CombatWordings[10] = {
     {{"Capable pilot required to patrol {Navs} nav points in the {System1} system.",

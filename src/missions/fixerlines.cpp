@@ -13,12 +13,12 @@
 namespace {
 
 // One of the lines, each as likely as the others.
-void Pick(std::string& text, std::initializer_list<const char*> lines) {
+void PickLine(std::string& text, std::initializer_list<const char*> lines) {
     int n = MissionRandom(static_cast<int32_t>(lines.size()));
     text = lines.begin()[n];
 }
 
-std::string Cut(std::string text) {
+std::string CutFixerLine(std::string text) {
     if (text.size() > FixerLineLength) text.resize(FixerLineLength);
     return text;
 }
@@ -130,13 +130,13 @@ std::string JobText(const Job& j) {
 }  // namespace
 
 void PickAskForWorkLine(std::string& text) {
-    Pick(text, {"I'm looking for work. You offering any?",
+    PickLine(text, {"I'm looking for work. You offering any?",
                 "You here for the beer, or do you need a pilot for hire?",
                 "You looking for somebody to do a job?"});
 }
 
 void PickFixerAcceptLine(std::string& text) {
-    Pick(text, {"You came at just the right time.", "Yeah, I have a job for you.", "Sure. You seem reliable enough.",
+    PickLine(text, {"You came at just the right time.", "Yeah, I have a job for you.", "Sure. You seem reliable enough.",
                 "You bet. Here's the deal...",
                 "About time. I've been sitting here for ages waiting for a pilot to hire.",
                 "I was waiting for somebody else, but he never showed up, so I guess you'll have to do.",
@@ -144,7 +144,7 @@ void PickFixerAcceptLine(std::string& text) {
 }
 
 void PickFixerRefuseLine(std::string& text) {
-    Pick(text, {"I don't know you. Get yourself a good reputation and maybe we'll talk.",
+    PickLine(text, {"I don't know you. Get yourself a good reputation and maybe we'll talk.",
                 "The job I'm offering isn't for rookies. Come back when you've made a reputation for yourself.",
                 "I need a pilot with a better name than yours. Sorry."});
 }
@@ -152,7 +152,7 @@ void PickFixerRefuseLine(std::string& text) {
 void WriteFixerJobText(std::string& text, int offer) {
     text.clear();
     if (!FixerOffers.Holds(offer)) return;
-    text = Cut(JobText(Job{FixerOffers[offer]}));
+    text = CutFixerLine(JobText(Job{FixerOffers[offer]}));
 }
 
 void WriteDeadlineSentence(std::string& text, int offer) {
@@ -170,50 +170,50 @@ void WritePaymentSentence(std::string& text, int offer) {
 }
 
 void PickReturnForPaymentLine(std::string& text) {
-    Pick(text, {"Return here for the payment.", "Come back here for your payment after the job's done.",
+    PickLine(text, {"Return here for the payment.", "Come back here for your payment after the job's done.",
                 "When you've completed the job, I'll have the payment ready for you here."});
 }
 
 void PickDealQuestionLine(std::string& text) {
-    Pick(text, {"What do you say, interested?", "Does that sound like something you could do?", "Have we got a deal?"});
+    PickLine(text, {"What do you say, interested?", "Does that sound like something you could do?", "Have we got a deal?"});
 }
 
 void PickPlayerAcceptLine(std::string& text) {
-    Pick(text, {"Sure. I need the cash.", "You've got yourself a deal.", "Yeah. Sounds like a piece of cake."});
+    PickLine(text, {"Sure. I need the cash.", "You've got yourself a deal.", "Yeah. Sounds like a piece of cake."});
 }
 
 void PickPlayerDeclineLine(std::string& text) {
-    Pick(text, {"Nah, that doesn't sound like something for me.", "That isn't really the kind of work I'm looking for.",
+    PickLine(text, {"Nah, that doesn't sound like something for me.", "That isn't really the kind of work I'm looking for.",
                 "Maybe some other time."});
 }
 
-void PickGoodLuckLine(std::string& text) { Pick(text, {"Excellent!", "Great!", "Good. Don't screw up.", "Good luck."}); }
+void PickGoodLuckLine(std::string& text) { PickLine(text, {"Excellent!", "Great!", "Good. Don't screw up.", "Good luck."}); }
 
 void PickSecondThoughtsLine(std::string& text) {
-    Pick(text, {"Changed your mind about my job?", "Interested in the job after all?", "Having second thoughts?"});
+    PickLine(text, {"Changed your mind about my job?", "Interested in the job after all?", "Having second thoughts?"});
 }
 
-void PickRefreshMemoryLine(std::string& text) { Pick(text, {"Maybe... What was the job again?", "Refresh my memory..."}); }
+void PickRefreshMemoryLine(std::string& text) { PickLine(text, {"Maybe... What was the job again?", "Refresh my memory..."}); }
 
 void PickHurryUpLine(std::string& text) {
-    Pick(text, {"Hurry up and get the job done, already!", "Why are you still here? Get moving!",
+    PickLine(text, {"Hurry up and get the job done, already!", "Why are you still here? Get moving!",
                 "I ain't paying you for hanging around here. Get cracking!"});
 }
 
 void PickDismissLine(std::string& text) {
-    Pick(text, {"Get out of my sight. I don't ever wanna see you again, you hear me?",
+    PickLine(text, {"Get out of my sight. I don't ever wanna see you again, you hear me?",
                 "If I knew you were such a rookie, I never would have hired you."});
 }
 
 void PickPaymentLine(std::string& text) {
-    Pick(text, {"Good job! Here's your payment.",
+    PickLine(text, {"Good job! Here's your payment.",
                 "You've done a satisfactory job. I'll transfer the credits to your account immediately."});
 }
 
-void WriteThanksLine(std::string& text) { Pick(text, {"Thanks."}); }
-void WriteNoMoreMissionsLine(std::string& text) { Pick(text, {"I haven't got any more missions for you."}); }
+void WriteThanksLine(std::string& text) { PickLine(text, {"Thanks."}); }
+void WriteNoMoreMissionsLine(std::string& text) { PickLine(text, {"I haven't got any more missions for you."}); }
 void WriteNoCabinsLine(std::string& text) {
-    Pick(text, {"Sorry, but I haven't got any vacant passenger cabins on my ship."});
+    PickLine(text, {"Sorry, but I haven't got any vacant passenger cabins on my ship."});
 }
 
 void PickIdentityQuestionLine(std::string& text, const std::string& nameKey) {
@@ -224,5 +224,5 @@ void PickIdentityQuestionLine(std::string& text, const std::string& nameKey) {
 }
 
 void PickIdentityAnswerLine(std::string& text) {
-    Pick(text, {"Who are you?", "Who's asking?", "Who wants to know?", "Maybe.", "That's right."});
+    PickLine(text, {"Who are you?", "Who's asking?", "Who wants to know?", "Maybe.", "That's right."});
 }

@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr int32_t MostIds = 65400;
 constexpr int MostOffersPerBase = 10;
 
 constexpr const char* SecretMessages[73] = {
@@ -359,7 +358,7 @@ void MakeFixerOffer(MissionRecord2& o, uint8_t system, uint8_t nav, uint8_t nati
     o.Params[12] = RandomPersonColour();
     o.Params[13] = 0;
     RandomNameKey(o.Name1, nationality);
-    o.Id = static_cast<uint16_t>(1 + MissionRandom(MostIds));
+    o.Id = static_cast<uint16_t>(1 + MissionRandom(MostMissionIds));
     auto kind = static_cast<uint8_t>(first ? 101 + MissionRandom(4) : 101 + MissionRandom(14));
     if (GiverMayBeClient(kind)) o.GiverIsClient = MissionRandom(4) == 0;
     FixerJobRecord job{system, &o};

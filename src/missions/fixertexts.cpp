@@ -12,8 +12,6 @@
 
 namespace {
 
-using Wording = std::vector<const char*>;
-
 // The fixers' and officials' jobs, kinds 101..114, as buffer lines: each kind
 // has one wording, its payment sentence last.
 const Wording FixerWordings[] = {

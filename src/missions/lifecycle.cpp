@@ -34,7 +34,7 @@ bool PaysAtCompletion(const PlayerMissionRecord& m) {
 
 // The quest hears of the balance as it was before the payment, also when the
 // payment meets the ceiling of the credits.
-void Pay(const PlayerMissionRecord& m) {
+void PayMission(const PlayerMissionRecord& m) {
     double before = PlayerCredits;
     AddCredits(m.Amounts[1]);
     if (QuestRunning) RaiseCreditsEvent(before);
@@ -83,7 +83,7 @@ void CompleteMission(uint8_t mission) {
     PlayerMissionRecord* m = RunningMission(mission);
     if (!m) return;
     bool paid = PaysAtCompletion(*m);
-    if (paid) Pay(*m);
+    if (paid) PayMission(*m);
     if (uint8_t* reputation = ReputationOfKind(m->Kind))
         if (*reputation < MostReputation) ++*reputation;
     if (IsFixerKind(m->Kind)) m->Params[FixerStageParam] = paid ? FixerStagePaid : FixerStageUnpaid;

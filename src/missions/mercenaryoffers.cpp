@@ -6,6 +6,7 @@
 #include "world/clock.h"
 #include "world/geometry.h"
 #include "world/missionrecords.h"
+#include "world/texthelpers.h"
 #include "world/missionslots.h"
 #include "world/playerstate.h"
 #include "world/shipnames.h"
@@ -13,12 +14,10 @@
 
 namespace {
 
-constexpr int CompanyCount = 87;
-constexpr int32_t MostIds = 65400;
 constexpr int MostPatrolPoints = 8;
 constexpr int MostRaidPoints = 3;
 
-uint16_t Word(int32_t value) { return static_cast<uint16_t>(value); }
+uint16_t AsWord(int32_t value) { return static_cast<uint16_t>(value); }
 
 // The first n combat kinds are offered, n growing with the reputation.
 int OfferedCombatKinds() {
@@ -58,7 +57,7 @@ void FillPatrol(MissionRecord& o) {
     o.Params[2] = DrawEnemyFaction();
     int32_t payment = 0;
     for (int k = 0; k < taken; k++) payment += MissionRandom(200) + RateOfEnemy(static_cast<uint8_t>(o.Params[2]), 1000, 1200, 800);
-    o.Amounts[1] = Word(payment);
+    o.Amounts[1] = AsWord(payment);
 }
 
 // Kinds 52, 53: a free nav point of any system, and the enemy there.
@@ -70,7 +69,7 @@ void FillFreeNavTarget(MissionRecord& o) {
 
 void FillScouting(MissionRecord& o) {
     FillFreeNavTarget(o);
-    o.Amounts[1] = Word(MissionRandom(400) + RateOfEnemy(static_cast<uint8_t>(o.Params[3]), 2000, 2500, 1500));
+    o.Amounts[1] = AsWord(MissionRandom(400) + RateOfEnemy(static_cast<uint8_t>(o.Params[3]), 2000, 2500, 1500));
 }
 
 // Kinds 53, 54: the hostile force's strength and the pay for it.
@@ -79,7 +78,7 @@ void FillHostileForce(MissionRecord& o, int32_t pirates, int32_t grathuun, int32
     int32_t r = DrawHostileStrength();
     static constexpr uint16_t strengths[4] = {0, 30, 55, 80};
     o.Params[4] = strengths[r];
-    o.Amounts[1] = Word(MissionRandom(400) + r * RateOfEnemy(static_cast<uint8_t>(o.Params[3]), pirates, grathuun, kelvites));
+    o.Amounts[1] = AsWord(MissionRandom(400) + r * RateOfEnemy(static_cast<uint8_t>(o.Params[3]), pirates, grathuun, kelvites));
 }
 
 void FillAttack(MissionRecord& o) {
@@ -109,7 +108,7 @@ void FillEscort(MissionRecord& o) {
     o.Params[2] = DrawNavPlace(system, [&](const NavPlaceRecord& p) { return destination(p) && p.Nav != o.Params[3]; });
     o.Params[5] = DrawConvoyClass();
     RandomShipName(o.Name1);
-    o.Amounts[1] = Word(3 * DistanceBetween(system, o.Params[2], o.Params[3]) + MissionRandom(500));
+    o.Amounts[1] = AsWord(3 * DistanceBetween(system, o.Params[2], o.Params[3]) + MissionRandom(500));
 }
 
 // Kind 56: a ship escorted to a rendezvous with another, away from asteroid fields.
@@ -125,7 +124,7 @@ void FillRendezvous(MissionRecord& o) {
     o.Params[8] = DrawConvoyClass();
     RandomShipName(o.Name1);
     RandomShipName(o.Name2);
-    o.Amounts[1] = Word(3 * DistanceBetween(system, o.Params[2], o.Params[3]) + MissionRandom(500));
+    o.Amounts[1] = AsWord(3 * DistanceBetween(system, o.Params[2], o.Params[3]) + MissionRandom(500));
 }
 
 // Kinds 57, 58: where the target was last seen and the systems he may have fled to.
@@ -142,7 +141,7 @@ int32_t FillHuntTarget(MissionRecord& o) {
     do r = 1 + MissionRandom(4);
     while (o.Params[r] == 0);
     o.Amounts[2] = o.Params[r];
-    o.Amounts[3] = Word(1 + MissionRandom(NavCountOf(static_cast<uint8_t>(o.Amounts[2]))));
+    o.Amounts[3] = AsWord(1 + MissionRandom(NavCountOf(static_cast<uint8_t>(o.Amounts[2]))));
     int32_t navs = 0;
     for (int k = 1; k <= 4; k++) navs += NavCountOf(static_cast<uint8_t>(o.Params[k]));
     return navs;
@@ -167,10 +166,10 @@ void FillBountyDead(MissionRecord& o) {
         DrawNameKey(o.Name1);
         break;
     }
-    o.Params[8] = Word(1 + MissionRandom(5));
+    o.Params[8] = AsWord(1 + MissionRandom(5));
     int32_t navs = FillHuntTarget(o);
     int32_t rate = RateOfEnemy(static_cast<uint8_t>(o.Params[7]), 350, 400, 300);
-    o.Amounts[1] = Word(5000 + MissionRandom(1500) + rate * navs);
+    o.Amounts[1] = AsWord(5000 + MissionRandom(1500) + rate * navs);
 }
 
 void FillBountyAlive(MissionRecord& o) {
@@ -181,12 +180,12 @@ void FillBountyAlive(MissionRecord& o) {
     o.Params[7] = pirate ? PirateFaction : KelviteFaction;
     o.Params[6] = pirate ? 21 : 101;
     DrawNameKey(o.Name1);
-    o.Params[8] = Word(1 + MissionRandom(5));
+    o.Params[8] = AsWord(1 + MissionRandom(5));
     int32_t navs = FillHuntTarget(o);
-    o.Amounts[1] = Word(12000 + MissionRandom(2500) + (pirate ? 500 : 400) * navs);
+    o.Amounts[1] = AsWord(12000 + MissionRandom(2500) + (pirate ? 500 : 400) * navs);
 }
 
-uint16_t DrawRaiderClass() { return Word(121 + MissionRandom(3)); }
+uint16_t DrawRaiderClass() { return AsWord(121 + MissionRandom(3)); }
 
 // Kind 59: a raid party waiting at a jump point, up to three free nav points to raid.
 void FillRaid(MissionRecord& o) {
@@ -206,7 +205,7 @@ void FillRaid(MissionRecord& o) {
         if (MissionRandom(2) == 0) o.Amounts[3] = DrawRaiderClass();
     }
     int32_t rate = RateOfEnemy(static_cast<uint8_t>(o.Params[3]), 3000, 3500, 2500);
-    o.Amounts[1] = Word(rate * taken + MissionRandom(1000));
+    o.Amounts[1] = AsWord(rate * taken + MissionRandom(1000));
 }
 
 // Kind 60: a capital ship (or a class 205 ship) at a clear nav point, and the attack party.
@@ -221,9 +220,9 @@ void FillCapitalStrike(MissionRecord& o) {
     bool grathuun = o.Params[4] == 204;
     int party = grathuun ? 3 + MissionRandom(5) : 2 + MissionRandom(3);
     for (int k = 1; k <= party; k++) o.Params[5 + k] = DrawRaiderClass();
-    o.Params[13] = Word(2 + MissionRandom(3));
+    o.Params[13] = AsWord(2 + MissionRandom(3));
     RandomShipName(o.Name1);
-    o.Amounts[1] = Word(MissionRandom(3000) + (grathuun ? 60000 : 40000) - 3000 * party);
+    o.Amounts[1] = AsWord(MissionRandom(3000) + (grathuun ? 60000 : 40000) - 3000 * party);
 }
 
 void FillCombatKind(MissionRecord& o) {
@@ -274,6 +273,6 @@ void CreateMercenaryOffer() {
     o.CompanyIndex = static_cast<uint8_t>(1 + MissionRandom(CompanyCount));
     o.Deadline = RandomDeadlineText();
     o.Kind = kind;
-    o.Id = static_cast<uint16_t>(1 + MissionRandom(MostIds));
+    o.Id = static_cast<uint16_t>(1 + MissionRandom(MostMissionIds));
     FillCombatKind(o);
 }

@@ -8,6 +8,7 @@
 #include "world/clock.h"
 #include "world/geometry.h"
 #include "world/missionrecords.h"
+#include "world/texthelpers.h"
 #include "world/missionslots.h"
 #include "world/playerstate.h"
 #include "world/shipnames.h"
@@ -17,8 +18,6 @@
 
 namespace {
 
-constexpr int CompanyCount = 87;
-constexpr int32_t MostIds = 65400;
 constexpr uint16_t MostUnits = 150;
 
 int OfferedCargoKinds() {
@@ -180,7 +179,7 @@ void CreateMerchantOffer() {
     auto kind = static_cast<uint8_t>(1 + MissionRandom(OfferedCargoKinds()));
     o.CompanyIndex = static_cast<uint8_t>(1 + MissionRandom(CompanyCount));
     o.Deadline = RandomDeadlineText();
-    o.Id = static_cast<uint16_t>(1 + MissionRandom(MostIds));
+    o.Id = static_cast<uint16_t>(1 + MissionRandom(MostMissionIds));
     o.TextVariant = static_cast<uint8_t>(1 + MissionRandom(4));
     FillCargoKind(o, kind);
     o.Kind = kind;

@@ -16,18 +16,18 @@ namespace {
 
 constexpr int ObjectiveColumn = 51;
 constexpr size_t ObjectiveWidth = 26;
-constexpr uint8_t OpenColour = 12, DoneColour = 4, CompletedColour = 2;
+constexpr uint8_t OpenColour = LightRed, DoneColour = Red, CompletedColour = Green;
 
 // The names of a place; a system or nav point outside the map names nothing.
-struct Place {
+struct PlaceNames {
     std::string System, Base;
 };
-Place L(uint32_t system, uint32_t nav) {
+PlaceNames L(uint32_t system, uint32_t nav) {
     if (system < 1 || system > SystemCount) return {};
     LookUpUniverse(static_cast<uint8_t>(system), static_cast<uint8_t>(nav <= MaxNavPoints ? nav : 0));
     return {UniverseSystemName, UniverseBaseName};
 }
-std::string SystemName(uint32_t system) { return L(system, 0).System; }
+std::string ObjectiveSystemName(uint32_t system) { return L(system, 0).System; }
 
 // Codes read from a record name nothing outside their tables.
 uint8_t Code(uint32_t v) { return v <= 255 ? static_cast<uint8_t>(v) : 0; }
@@ -53,44 +53,44 @@ struct Objectives {
 
 // The systems a bounty's target may have fled to: "A", "A or B", "A, B or C".
 std::string FlightSystems(uint32_t first, uint32_t second, uint32_t third) {
-    std::string f = SystemName(first);
+    std::string f = ObjectiveSystemName(first);
     if (second == 0) return f;
-    if (third == 0) return f + " or " + SystemName(second);
-    return f + ", " + SystemName(second) + " or " + SystemName(third);
+    if (third == 0) return f + " or " + ObjectiveSystemName(second);
+    return f + ", " + ObjectiveSystemName(second) + " or " + ObjectiveSystemName(third);
 }
 
 void Cargo(const Objectives& o) {
     const PlayerMissionRecord& m = o.M;
     switch (m.Kind) {
     case DeliveryKind: {
-        Place at = L(o.Par(1), o.Par(2));
+        PlaceNames at = L(o.Par(1), o.Par(2));
         o.P.Block(o.A(), "Deliver " + Num(m.Amounts[2]) + " units of " + Goods(o.Par(3)) + " to " + at.Base + " in the " +
                              at.System + " system.");
         break;
     }
     case TransportKind:
     case AmbushedTransportKind: {
-        Place from = L(o.Par(3), o.Par(4)), to = L(o.Par(1), o.Par(2));
+        PlaceNames from = L(o.Par(3), o.Par(4)), to = L(o.Par(1), o.Par(2));
         o.P.Block(o.A(), "Transport " + Num(m.Amounts[2]) + " units of " + Goods(o.Par(5)) + " from " + from.Base +
                              " in the " + from.System + " system to " + to.Base + " in the " + to.System + " system.");
         break;
     }
     case DeliveryToShipKind: {
-        Place at = L(o.Par(1), o.Par(2));
+        PlaceNames at = L(o.Par(1), o.Par(2));
         o.P.Block(o.A(), "Deliver " + Num(m.Amounts[2]) + " units of " + Goods(o.Par(3)) + " to the " + m.Name1 +
                              " at Nav " + Num(o.Par(2)) + " in the " + at.System + " system.");
         break;
     }
     case TransportToShipKind:
     case AmbushedTransportToShipKind: {
-        Place from = L(o.Par(3), o.Par(4)), to = L(o.Par(1), o.Par(2));
+        PlaceNames from = L(o.Par(3), o.Par(4)), to = L(o.Par(1), o.Par(2));
         o.P.Block(o.A(), "Transport " + Num(m.Amounts[2]) + " units of " + Goods(o.Par(5)) + " from " + from.Base +
                              " in the " + from.System + " system to the " + m.Name1 + " at Nav " + Num(o.Par(2)) +
                              " in the " + to.System + " system.");
         break;
     }
     case ConvoyKind: {
-        Place at = L(o.Par(1), o.Par(2));
+        PlaceNames at = L(o.Par(1), o.Par(2));
         int n = (m.Amounts[3] > 0) + (o.Par(7) != 0) + (o.Par(9) != 0) + (o.Par(11) != 0) + (o.Par(13) != 0);
         o.P.Block(o.B(1), "Escort a caravan of " + Num(n) + " Merchants in the " + at.System + " system from Nav " +
                               Num(o.Par(5)) + " to " + at.Base + ".");
@@ -102,8 +102,8 @@ void Cargo(const Objectives& o) {
     }
 }
 
-void Patrol(const Objectives& o) {
-    std::string sys = SystemName(o.Par(1));
+void PatrolObjectives(const Objectives& o) {
+    std::string sys = ObjectiveSystemName(o.Par(1));
     o.P.Row++;
     for (int k = 3; k <= 10; k++)
         if (o.Par(k) != 0) o.P.Line(o.B(k - 2), "Go to " + sys + ", Nav " + Num(o.Par(k)));
@@ -113,7 +113,7 @@ void Patrol(const Objectives& o) {
 
 void Raid(const Objectives& o) {
     const PlayerMissionRecord& m = o.M;
-    std::string sys = SystemName(o.Par(1));
+    std::string sys = ObjectiveSystemName(o.Par(1));
     int n = (o.Par(7) != 0) + (o.Par(8) != 0) + (m.Amounts[2] > 0) + (m.Amounts[3] > 0);
     o.P.Block(o.B(1), "Join a raid party of " + Num(n) + " Hunters" + " at Nav " + Num(o.Par(2)) + " in the " + sys +
                           " system.");
@@ -127,9 +127,9 @@ void Raid(const Objectives& o) {
 
 void Combat(const Objectives& o) {
     const PlayerMissionRecord& m = o.M;
-    std::string sys = SystemName(o.Par(1));
+    std::string sys = ObjectiveSystemName(o.Par(1));
     switch (m.Kind) {
-    case PatrolKind: Patrol(o); break;
+    case PatrolKind: PatrolObjectives(o); break;
     case ScoutKind:
         o.P.Row++;
         o.P.Line(o.A(), "Go to " + sys + ", Nav " + Num(o.Par(2)));
@@ -140,7 +140,7 @@ void Combat(const Objectives& o) {
                              " in the " + sys + " system.");
         break;
     case DefendBaseKind: {
-        Place at = L(o.Par(1), o.Par(2));
+        PlaceNames at = L(o.Par(1), o.Par(2));
         o.P.Block(o.A(), "Defend " + at.Base + " in the " + at.System + " system from a " +
                              FactionName(Code(o.Par(3))) + " attack.");
         break;
@@ -166,7 +166,7 @@ void Combat(const Objectives& o) {
         o.P.Block(o.B(1), "Find and capture the " + FactionName(Code(o.Par(7))) + " " + Person(m.Name1) +
                               " somewhere in the " + sys + " system. Target may have fled to the " +
                               FlightSystems(o.Par(2), o.Par(3), o.Par(4)) + " system.");
-        Place prison = L(o.Par(9), o.Par(10));
+        PlaceNames prison = L(o.Par(9), o.Par(10));
         o.P.Block(o.A(), "Deliver " + Person(m.Name1) + " to the prison base " + prison.Base + " in the " +
                              prison.System + " system.");
         break;
@@ -190,18 +190,18 @@ void Combat(const Objectives& o) {
 
 // The delivery of recovered cargo to the giver (kinds 111 to 113).
 void CargoToGiver(const Objectives& o) {
-    Place at = L(o.Par(1), o.Par(2));
+    PlaceNames at = L(o.Par(1), o.Par(2));
     o.P.Block(o.A(), "Deliver cargo to " + Person(o.M.Name1) + " on " + at.Base + " in the " + at.System + " system.");
 }
 
 void PilotHome(const Objectives& o) {
-    Place at = L(o.Par(5), o.Par(6));
+    PlaceNames at = L(o.Par(5), o.Par(6));
     o.P.Block(o.A(), "Transport " + Person(o.M.Name2) + " to " + at.Base + " in the " + at.System + " system.");
 }
 
 void Fixer(const Objectives& o) {
     const PlayerMissionRecord& m = o.M;
-    Place at = L(o.Par(3), o.Par(4));
+    PlaceNames at = L(o.Par(3), o.Par(4));
     std::string onBase = " on " + at.Base + " in the " + at.System + " system.";
     std::string atNav = " at Nav " + Num(o.Par(4)) + " in the " + at.System + " system.";
     switch (m.Kind) {
@@ -267,7 +267,7 @@ void MissionStatus(const PlayerMissionRecord& m, Panel& p) {
     if (m.Expired) return p.Line(OpenColour, "MISSION EXPIRED");
     if (!m.Completed) return p.Line(OpenColour, "Expires on " + m.Deadline);
     if (!PaymentToCollect(m)) return p.Line(CompletedColour, "MISSION COMPLETED");
-    Place at = L(m.Params[1], m.Params[2]);
+    PlaceNames at = L(m.Params[1], m.Params[2]);
     p.Row = WriteObjectiveText(p.Row - 1, CompletedColour,
                                "Collect payment on " + at.Base + " in the " + at.System + " system.") + 1;
 }

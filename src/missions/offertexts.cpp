@@ -80,7 +80,6 @@ std::string TimeLeftWarning(int32_t minutes) {
 }
 
 // The cargo wordings, by kind 1..7 and wording 1..4, as buffer lines.
-using Wording = std::vector<const char*>;
 const Wording CargoWordings[7][4] = {
     {{"Talented pilot needed to ship {Units} units of {Commodity3}", " to {Base1} in the {System1} system.",
       " {Pay} guaranteed for safe delivery."},

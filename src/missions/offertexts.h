@@ -13,6 +13,8 @@ constexpr int OfferTextLineCount = 10;
 constexpr size_t OfferTextLineLength = 255;
 // The mission texts' own buffer; the conversations keep theirs apart.
 extern IndexedArray<std::string, 1, OfferTextLineCount> OfferTextLines;
+// One wording of a mission text: its buffer lines, each with its {fields}.
+using Wording = std::vector<const char*>;
 
 // What the writers read of an offer or an accepted mission, whichever table
 // holds it; the Mercenaries' word amounts widened.

@@ -6,6 +6,7 @@
 
 #include "onfoot/aimloop.h"
 #include "onfoot/bodyhit.h"
+#include "onfoot/characterattacks.h"
 #include "onfoot/closeblow.h"
 #include "onfoot/combat.h"
 #include "onfoot/death.h"
@@ -28,16 +29,15 @@
 #include "world/geometry.h"
 #include "world/items.h"
 #include "world/onfootobjects.h"
+#include "world/playerstate.h"
 
 std::array<RangeHoleRecord, 10> RangeHoles{};
 uint8_t RangeScore = 0;
 
 namespace {
 
-constexpr uint8_t White = 15, Grey = 7, RingHoleColour = 120;
+constexpr uint8_t RingHoleColour = 120;
 constexpr uint8_t GunShooting = 3, RifleShooting = 4;
-// What the base makes of a shot at one of its people.
-constexpr uint8_t ShootingBan = 2, ShotMissedBan = 3;
 
 // One row of a paper target: '#' is a solid ring cell.
 struct RangeTargetRowRecord {
@@ -134,21 +134,8 @@ bool OnCloseBox(int x, int y) { return x >= 76 && x <= 79 && y >= 0 && y <= 3; }
 
 uint8_t HandSlot(bool left) { return left ? LeftHandSlot : RightHandSlot; }
 
-// The sound of a gun's shot; 0 for the silent ones.
-uint8_t ShotSound(uint8_t weapon) {
-    switch (weapon) {
-        case 51: return 25;
-        case 52: case 53: return 24;
-        case 99: case 100: return 26;
-        case 54: case 55: return 22;
-        case 58: return 36;
-        case 59: return 37;
-        default: return 0;
-    }
-}
-
 void PlayShotSound(uint8_t weapon) {
-    if (uint8_t sound = ShotSound(weapon)) PlaySound(sound, 100);
+    if (uint8_t sound = FirearmShotSound(weapon)) PlaySound(sound, 100);
 }
 
 // A ring of the paper target: solid, or a hole drawn on one.
@@ -252,7 +239,7 @@ bool ShowUntilKey(int x, const std::string& text) {
     }
 }
 
-void Fire(AimedShotRecord& s) {
+void FireAimedShot(AimedShotRecord& s) {
     s.FireX = MouseX;
     s.FireY = MouseY;
     uint8_t weapon = Characters[0].Equipment[HandSlot(s.Left)].Item;
@@ -306,7 +293,7 @@ void LandOnRange(AimedShotRecord& s, uint8_t weapon) {
     s.Flight = 0;
 }
 
-void Land(AimedShotRecord& s) {
+void LandAimedShot(AimedShotRecord& s) {
     uint8_t weapon = Characters[0].Equipment[HandSlot(s.Left)].Item;
     ReadMouse();
     HitOutcome.HitBleeds = false;
@@ -331,7 +318,7 @@ void ReadyFrame(AimedShotRecord& s, int frame) {
     if (KeyHeld[KeyEsc]) s.Closed = true;
     HandleMovieKey();
     if (s.Closed || !(KeyHeld[KeyEnter] || KeyHeld[KeySpace] || KeyHeld[KeyAnyMouseButton])) return;
-    if (InShotArea(MouseX, MouseY)) Fire(s);
+    if (InShotArea(MouseX, MouseY)) FireAimedShot(s);
     else if (OnCloseBox(MouseX, MouseY)) s.Closed = true;
 }
 
@@ -346,7 +333,7 @@ void ShotFrame(AimedShotRecord& s, int frame) {
     }
     if (s.Flight == 0) ReadyFrame(s, frame);
     else if (s.Flight > 1) s.Flight--;
-    else Land(s);
+    else LandAimedShot(s);
     if (s.Closed) return;
     WanderAim(ShotSteadiness(s.Left, s.Distance));
     PresentScreen();
@@ -403,7 +390,7 @@ void DrawRangeTarget(uint8_t code) {
         for (const RangeTargetRowRecord& row : rows) {
             std::string text = row.Text;
             std::replace(text.begin(), text.end(), '#', '\xDB');
-            WriteText(row.X, row.Y, Grey, text);
+            WriteText(row.X, row.Y, LightGrey, text);
         }
     };
     if (code == NearRangeTarget) draw(NearTargetRows);

@@ -44,8 +44,6 @@ uint16_t CursorDescribedCharacter = 0;
 
 namespace {
 
-constexpr uint8_t White = 15, LightRed = 12;
-
 bool IsGun(uint8_t item) { return item >= 51 && item <= 100; }
 bool IsGrenade(uint8_t item) { return item == 201 || item == 202; }
 

@@ -28,15 +28,8 @@ bool PlayerMarkerShown = false;
 
 namespace {
 
-void WaitAndRecord(uint16_t ms) {
-    DelayMs(static_cast<int16_t>(ms));
-    RecordMovieFrame(ms);
-}
-
-constexpr uint8_t ParkedColour = 7;
 constexpr uint8_t NewGameStrip = 3;
-
-constexpr uint8_t AutomaticDoorColour = 15;
+constexpr uint8_t AutomaticDoorColour = White;
 
 bool IsChairGlyph(uint8_t g) { return g == '-' || g == '|'; }
 
@@ -66,7 +59,7 @@ void ParkShips(int n) {
         strip.ParkedClass = 0;
         if (s == PlayerLandingStrip || Random(2) != 0) continue;
         strip.ParkedClass = ParkedShipType(strip.ForCapitalShip);
-        if (strip.ParkedClass != 0) DrawParkedShip(true, strip.X, strip.Y, ParkedColour, strip.ParkedClass);
+        if (strip.ParkedClass != 0) DrawParkedShip(true, strip.X, strip.Y, ParkedShipColour, strip.ParkedClass);
     }
 }
 
@@ -207,7 +200,7 @@ bool OpenHotelRoomDoor(uint8_t room) {
     return true;
 }
 
-void (*AnimationWait)(uint16_t ms) = WaitAndRecord;
+void (*AnimationWait)(uint16_t ms) = WaitAndRecordFrame;
 
 uint16_t LandingStepDelay() {
     static constexpr uint16_t Delays[9] = {140, 130, 120, 115, 110, 105, 90, 80, 70};
@@ -245,7 +238,7 @@ void RebuildBaseAroundShip() {
     for (int s = 1; s <= MaxLandingStrips; s++) {
         const LandingStripRecord& strip = LandingStrips[s];
         if (strip.Direction != 0 && strip.ParkedClass != 0 && s != PlayerLandingStrip)
-            DrawParkedShip(true, strip.X, strip.Y, ParkedColour, strip.ParkedClass);
+            DrawParkedShip(true, strip.X, strip.Y, ParkedShipColour, strip.ParkedClass);
     }
     if (LandingStrips.Holds(PlayerLandingStrip)) {
         const LandingStripRecord& own = LandingStrips[PlayerLandingStrip];

@@ -115,9 +115,9 @@ void PlaceCharactersOnGrid() {
 
 bool IsDoubleLineGlyph(uint8_t g) { return g == 186 || g == 187 || g == 188 || g == 200 || g == 201 || g == 205; }
 
-namespace {
-
 bool IsSingleLineGlyph(uint8_t g) { return g == 179 || g == 180 || (g >= 191 && g <= 197) || g == 217 || g == 218; }
+
+namespace {
 
 // The first matching test of the list decides whether a cell is open to walking and sight.
 bool IsOpenCell(uint8_t g, uint8_t c, char k) {

@@ -44,6 +44,8 @@ void PlaceCharactersOnGrid();
 // True for the double-line pieces that are walls in kind 'Y' and counters or
 // windows elsewhere.
 bool IsDoubleLineGlyph(uint8_t glyph);
+// True for the single-line pieces (179, 180, 191..197, 217, 218).
+bool IsSingleLineGlyph(uint8_t glyph);
 
 // The view origin every base opens with; base 40 shows its pads from (4, 18). A
 // number outside 1..46 leaves the origin as it was.

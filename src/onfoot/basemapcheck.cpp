@@ -22,7 +22,7 @@ bool IsMiningBase(int base) {
     return BaseClass == 1;
 }
 
-BaseFieldRecord& Cell(int x, int y) { return WalkingMap[x][y]; }
+BaseFieldRecord& MapCellAt(int x, int y) { return WalkingMap[x][y]; }
 
 void SeatStaff(int base);
 
@@ -34,7 +34,7 @@ constexpr int StepY[8] = {-1, 0, 1, 0, -1, -1, 1, 1};
 bool IsUndrawableGlyph(uint8_t g) { return g == 0 || g == 9 || g == 10 || g == 13 || g == 26; }
 
 // False when the layers cannot be told apart, so that nothing else is worth checking.
-bool CheckShape(const std::vector<std::string>& lines, FaultList& faults) {
+bool CheckMapShape(const std::vector<std::string>& lines, FaultList& faults) {
     if (lines.size() != static_cast<size_t>(MapFileLines)) {
         Fault(faults, 1, 0, static_cast<int>(lines.size()),
               "the file has " + std::to_string(lines.size()) + " lines, not " + std::to_string(MapFileLines));
@@ -66,13 +66,13 @@ void PaintStrips(int base, FaultList& faults) {
     for (const BaseStripRecord& strip : StripsOfBase(base)) {
         ForEachStripPadCell(strip, [&](int x, int y) {
             if (!IsOnWalkingMap(x, y)) return Fault(faults, 5, x, y, "pad cell off the map");
-            const BaseFieldRecord& c = Cell(x, y);
+            const BaseFieldRecord& c = MapCellAt(x, y);
             if (c.Glyph != FloorGlyph || c.Kind != 'A' || c.Colour != padColour)
                 Fault(faults, 5, x, y, "pad cell is not floor 250 of kind A in colour " + std::to_string(padColour));
         });
         ForEachStripMarkCell(strip, [&](int x, int y) {
             if (!IsOnWalkingMap(x, y)) return Fault(faults, 5, x, y, "strip marking off the map");
-            BaseFieldRecord& c = Cell(x, y);
+            BaseFieldRecord& c = MapCellAt(x, y);
             if (c.Kind == 'X' || c.Kind == 'Y') Fault(faults, 5, x, y, "strip marking crosses a wall or the outside");
             c.Glyph = FloorGlyph;
             c.Colour = strip.Colour;
@@ -81,8 +81,6 @@ void PaintStrips(int base, FaultList& faults) {
 }
 
 // ---- rule 2: what a cell may show -------------------------------------------------------
-
-bool IsSingleLineGlyph(uint8_t g) { return g == 179 || g == 180 || (g >= 191 && g <= 197) || g == 217 || g == 218; }
 
 bool IsShipForSaleGlyph(uint8_t g) {
     constexpr std::array<uint8_t, 16> glyphs = {4, 15, '#', 'M', 'X', 'O', '(', ')', '8', '<', '>', '0', 'A', 'V', '{', '}'};
@@ -96,7 +94,7 @@ bool IsConsoleKind(char k) { return k == 'B' || k == 'C' || k == 'E' || k == 'F'
 void CheckCellLooks(FaultList& faults) {
     for (int x = 1; x <= WalkingMapWidth; x++)
         for (int y = 1; y <= WalkingMapHeight; y++) {
-            const BaseFieldRecord& c = Cell(x, y);
+            const BaseFieldRecord& c = MapCellAt(x, y);
             if (c.Walkable && (c.Glyph == ' ' || c.Glyph == 255)) Fault(faults, 2, x, y, "walkable cell drawn empty");
             if (c.Kind == 'Y' && c.Colour == 15 && IsSingleLineGlyph(c.Glyph))
                 Fault(faults, 2, x, y, "white single-line glyph on a wall is floor");
@@ -110,20 +108,20 @@ void CheckCellLooks(FaultList& faults) {
 
 // ---- rule 3: areas and doors -----------------------------------------------------------
 
-bool IsFloor(int x, int y) { return IsOnWalkingMap(x, y) && Cell(x, y).Walkable && !Cell(x, y).IsDoor; }
-bool IsSolid(int x, int y) { return !IsOnWalkingMap(x, y) || !Cell(x, y).Walkable; }
+bool IsFloor(int x, int y) { return IsOnWalkingMap(x, y) && MapCellAt(x, y).Walkable && !MapCellAt(x, y).IsDoor; }
+bool IsSolid(int x, int y) { return !IsOnWalkingMap(x, y) || !MapCellAt(x, y).Walkable; }
 
 void CheckAreasMeetAtDoorways(FaultList& faults) {
     for (int x = 1; x <= WalkingMapWidth; x++)
         for (int y = 1; y <= WalkingMapHeight; y++) {
-            const BaseFieldRecord& c = Cell(x, y);
+            const BaseFieldRecord& c = MapCellAt(x, y);
             if (!c.Walkable || c.Kind == 'Y') continue;
             // Right, down-right, down and down-left: each touching pair once.
             constexpr int dx[4] = {1, 1, 0, -1}, dy[4] = {0, 1, 1, 1};
             for (int d = 0; d < 4; d++) {
                 int nx = x + dx[d], ny = y + dy[d];
                 if (!IsOnWalkingMap(nx, ny)) continue;
-                const BaseFieldRecord& n = Cell(nx, ny);
+                const BaseFieldRecord& n = MapCellAt(nx, ny);
                 if (n.Walkable && n.Kind != 'Y' && n.Kind != c.Kind)
                     Fault(faults, 3, x, y,
                           std::string("areas ") + c.Kind + " and " + n.Kind + " touch without a doorway at " +
@@ -136,8 +134,8 @@ bool IsDoorGlyph(const BaseFieldRecord& c) { return (c.Glyph == '-' || c.Glyph =
 
 // The target of a shooting range: a white '-' of area 'I' between solid cells
 // above and below, so that it never opens as a door.
-bool IsRangeTarget(int x, int y) {
-    const BaseFieldRecord& c = Cell(x, y);
+bool IsRangeTargetCell(int x, int y) {
+    const BaseFieldRecord& c = MapCellAt(x, y);
     return c.Glyph == '-' && c.Colour == 15 && c.Kind == 'I' && IsSolid(x, y - 1) && IsSolid(x, y + 1);
 }
 
@@ -145,8 +143,8 @@ void CheckDoors(FaultList& faults) {
     int doors = 0;
     for (int x = 1; x <= WalkingMapWidth; x++)
         for (int y = 1; y <= WalkingMapHeight; y++) {
-            const BaseFieldRecord& c = Cell(x, y);
-            if (!IsDoorGlyph(c) || IsRangeTarget(x, y)) continue;
+            const BaseFieldRecord& c = MapCellAt(x, y);
+            if (!IsDoorGlyph(c) || IsRangeTargetCell(x, y)) continue;
             if (++doors == 256) Fault(faults, 3, x, y, "more than 255 doors");
             if (c.Kind != 'Y') {
                 Fault(faults, 3, x, y, "a door must be of kind Y");
@@ -164,20 +162,20 @@ void CheckDoors(FaultList& faults) {
 // ---- rule 4: everything is reached from the pads ----------------------------------------
 
 bool IsHotelDoor(int x, int y) {
-    if (Cell(x, y).Glyph != '+') return false;
-    return Cell(x + 1, y).Kind == 'G' || Cell(x - 1, y).Kind == 'G' || Cell(x, y + 1).Kind == 'G' ||
-           Cell(x, y - 1).Kind == 'G';
+    if (MapCellAt(x, y).Glyph != '+') return false;
+    return MapCellAt(x + 1, y).Kind == 'G' || MapCellAt(x - 1, y).Kind == 'G' || MapCellAt(x, y + 1).Kind == 'G' ||
+           MapCellAt(x, y - 1).Kind == 'G';
 }
 
 // A door is crossed straight: entered from, and left to, the cells of its crossing.
 bool IsCrossing(int x, int y, int dx, int dy) {
-    const BaseFieldRecord& c = Cell(x, y);
+    const BaseFieldRecord& c = MapCellAt(x, y);
     if (IsHotelDoor(x, y)) return dx == 0 || dy == 0;
     if (c.Glyph == '|') return dy == 0;
     return dx == 0;
 }
 
-bool IsPassage(int x, int y) { return IsOnWalkingMap(x, y) && (Cell(x, y).IsDoor || IsHotelDoor(x, y)); }
+bool IsPassage(int x, int y) { return IsOnWalkingMap(x, y) && (MapCellAt(x, y).IsDoor || IsHotelDoor(x, y)); }
 
 using ReachGrid = std::array<std::array<bool, WalkingMapHeight + 2>, WalkingMapWidth + 2>;
 
@@ -215,7 +213,7 @@ bool HasReachedNeighbour(const ReachGrid& reached, int x, int y, const std::func
 }
 
 bool IsShipForSale(int x, int y) {
-    return IsOnWalkingMap(x, y) && Cell(x, y).Colour == 2 && Cell(x, y).Glyph != '*';
+    return IsOnWalkingMap(x, y) && MapCellAt(x, y).Colour == 2 && MapCellAt(x, y).Glyph != '*';
 }
 
 // Every cell of a ship for sale (its picture's cells touching one another) is served
@@ -246,11 +244,12 @@ void CheckShipsForSale(const ReachGrid& reached, FaultList& faults) {
 
 void CheckReached(const ReachGrid& reached, FaultList& faults) {
     auto any = [](int, int) { return true; };
-    auto notBed = [](int x, int y) { return Cell(x, y).Glyph != BedGlyph; };
+    auto notBed = [](int x, int y) { return MapCellAt(x, y).Glyph != BedGlyph; };
     for (int x = 1; x <= WalkingMapWidth; x++)
         for (int y = 1; y <= WalkingMapHeight; y++) {
-            const BaseFieldRecord& c = Cell(x, y);
-            if (c.Walkable && !reached[x][y] && !IsRangeTarget(x, y)) Fault(faults, 4, x, y, "walkable cell not reached from the pads");
+            const BaseFieldRecord& c = MapCellAt(x, y);
+            if (c.Walkable && !reached[x][y] && !IsRangeTargetCell(x, y))
+                Fault(faults, 4, x, y, "walkable cell not reached from the pads");
             if (c.Glyph == 22 && !HasReachedNeighbour(reached, x, y, any))
                 Fault(faults, 4, x, y, "console cannot be reached");
             if (IsDoubleLineGlyph(c.Glyph) && c.Kind != 'X' && c.Kind != 'Y' && !HasReachedNeighbour(reached, x, y, any))
@@ -296,13 +295,13 @@ void CheckLandmarks(int base, FaultList& faults) {
     for (auto [x, y] : spots) {
         BaseFieldRecord saved[4][5];
         for (int i = 0; i < 4; i++)
-            for (int j = 0; j < 5; j++) saved[i][j] = Cell(x + i, y + j);
+            for (int j = 0; j < 5; j++) saved[i][j] = MapCellAt(x + i, y + j);
         DrawLandmark(x, y);
         RebuildWalkFlags();
         SeatStaff(base);
         if (!AllReached(base)) Fault(faults, 6, x, y, "the landmark here would cut off part of the base");
         for (int i = 0; i < 4; i++)
-            for (int j = 0; j < 5; j++) Cell(x + i, y + j) = saved[i][j];
+            for (int j = 0; j < 5; j++) MapCellAt(x + i, y + j) = saved[i][j];
     }
     RebuildWalkFlags();
     SeatStaff(base);
@@ -321,7 +320,7 @@ char RoomBehindDoor(int x, int y) {
     constexpr int dx[4] = {1, -1, 0, 0}, dy[4] = {0, 0, 1, -1};
     for (int d = 0; d < 4; d++) {
         if (!IsOnWalkingMap(x + dx[d], y + dy[d])) continue;
-        char k = Cell(x + dx[d], y + dy[d]).Kind;
+        char k = MapCellAt(x + dx[d], y + dy[d]).Kind;
         if (k != 'G' && k != 'Y' && k != 'X') return k;
     }
     return 0;
@@ -341,7 +340,8 @@ void CheckStripsAndReserved(int base, const std::vector<XYRecord>& reserved, Fau
     };
     for (const BaseStripRecord& strip : StripsOfBase(base)) {
         ForEachStripMarkCell(strip, [&](int x, int y) {
-            if (IsOnWalkingMap(x, y) && Cell(x, y).Kind != 'A') Fault(faults, 7, x, y, "strip marking outside the landing field 'A'");
+            if (IsOnWalkingMap(x, y) && MapCellAt(x, y).Kind != 'A')
+                Fault(faults, 7, x, y, "strip marking outside the landing field 'A'");
             mustBeReserved(x, y, "strip marking");
         });
         ForEachStripPadCell(strip, [&](int x, int y) { mustBeReserved(x, y, "pad cell"); });
@@ -351,7 +351,8 @@ void CheckStripsAndReserved(int base, const std::vector<XYRecord>& reserved, Fau
         char room = RoomBehindDoor(dx, dy);
         for (int x = 1; x <= WalkingMapWidth; x++)
             for (int y = 1; y <= WalkingMapHeight; y++)
-                if (room != 0 && Cell(x, y).Kind == room && Cell(x, y).Walkable) mustBeReserved(x, y, "hotel room cell");
+                if (room != 0 && MapCellAt(x, y).Kind == room && MapCellAt(x, y).Walkable)
+                    mustBeReserved(x, y, "hotel room cell");
     }
 }
 
@@ -362,7 +363,7 @@ bool IsCounterGlyph(uint8_t g) { return g == 186 || g == 187 || g == 188 || g ==
 bool HasCounterBeside(int x, int y, char kind) {
     for (int d = 0; d < 8; d++) {
         int nx = x + StepX[d], ny = y + StepY[d];
-        if (IsOnWalkingMap(nx, ny) && IsCounterGlyph(Cell(nx, ny).Glyph) && Cell(nx, ny).Kind == kind) return true;
+        if (IsOnWalkingMap(nx, ny) && IsCounterGlyph(MapCellAt(nx, ny).Glyph) && MapCellAt(nx, ny).Kind == kind) return true;
     }
     return false;
 }
@@ -371,8 +372,8 @@ void CheckStaffPosts(int base, FaultList& faults) {
     for (const StaffPostRecord& post : StaffPostsOfBase(base)) {
         std::string role = post.Role;
         bool seatedOnFloor = post.Stance == SeatedStance && IsOnWalkingMap(post.X, post.Y) &&
-                             Cell(post.X, post.Y).Glyph == FloorGlyph && Cell(post.X, post.Y).Kind != 'Y' &&
-                             Cell(post.X, post.Y).Kind != 'X';
+                             MapCellAt(post.X, post.Y).Glyph == FloorGlyph && MapCellAt(post.X, post.Y).Kind != 'Y' &&
+                             MapCellAt(post.X, post.Y).Kind != 'X';
         if (!IsFloor(post.X, post.Y) && !seatedOnFloor) {
             Fault(faults, 8, post.X, post.Y, "the post of the " + role + " is not floor");
             continue;
@@ -380,7 +381,7 @@ void CheckStaffPosts(int base, FaultList& faults) {
         char kind = CounterKindOfRole(role);
         if (kind != 0 && !HasCounterBeside(post.X, post.Y, kind))
             Fault(faults, 8, post.X, post.Y, "the " + role + " has no counter of kind " + std::string(1, kind) + " beside him");
-        if (role == "Ship Dealer" && Cell(post.X, post.Y).Kind != 'B')
+        if (role == "Ship Dealer" && MapCellAt(post.X, post.Y).Kind != 'B')
             Fault(faults, 8, post.X, post.Y, "the Ship Dealer stands outside the shipyard 'B'");
     }
 }
@@ -388,7 +389,7 @@ void CheckStaffPosts(int base, FaultList& faults) {
 // A seated guard's cell is solid: nobody walks through it.
 void SeatStaff(int base) {
     for (const StaffPostRecord& post : StaffPostsOfBase(base))
-        if (post.Stance == SeatedStance && IsOnWalkingMap(post.X, post.Y)) Cell(post.X, post.Y).Walkable = false;
+        if (post.Stance == SeatedStance && IsOnWalkingMap(post.X, post.Y)) MapCellAt(post.X, post.Y).Walkable = false;
 }
 
 // ---- rule 9: what the base offers ----------------------------------------------------------
@@ -402,7 +403,7 @@ bool HasRole(int base, const char* role) {
 bool HasGlyphOfKind(uint8_t glyph, char kind, uint8_t colour = 0) {
     for (int x = 1; x <= WalkingMapWidth; x++)
         for (int y = 1; y <= WalkingMapHeight; y++) {
-            const BaseFieldRecord& c = Cell(x, y);
+            const BaseFieldRecord& c = MapCellAt(x, y);
             if (c.Glyph == glyph && (kind == 0 || c.Kind == kind) && (colour == 0 || c.Colour == colour)) return true;
         }
     return false;
@@ -412,7 +413,7 @@ int BarChairs() {
     int counted = 0, inBar = 0;
     for (int x = 1; x <= WalkingMapWidth && counted < 40; x++)
         for (int y = 1; y <= WalkingMapHeight && counted < 40; y++) {
-            const BaseFieldRecord& c = Cell(x, y);
+            const BaseFieldRecord& c = MapCellAt(x, y);
             if ((c.Glyph != '-' && c.Glyph != '|') || c.Colour != 6 || (c.Kind != 'D' && c.Kind != 'G')) continue;
             counted++;
             inBar += c.Kind == 'D';
@@ -475,7 +476,7 @@ void CheckServices(int base, const std::vector<XYRecord>& reserved, FaultList& f
 bool RangeTargetAimable(int x, int y) {
     for (int side : {-1, 1}) {
         int run = 0;
-        while (IsFloor(x + side * (run + 1), y) && Cell(x + side * (run + 1), y).Kind == 'I') run++;
+        while (IsFloor(x + side * (run + 1), y) && MapCellAt(x + side * (run + 1), y).Kind == 'I') run++;
         if (run > 12) return true;
     }
     return false;
@@ -484,14 +485,14 @@ bool RangeTargetAimable(int x, int y) {
 void CheckRange(FaultList& faults) {
     for (int x = 1; x <= WalkingMapWidth; x++)
         for (int y = 1; y <= WalkingMapHeight; y++)
-            if (IsRangeTarget(x, y) && RangeTargetAimable(x, y)) return;
+            if (IsRangeTargetCell(x, y) && RangeTargetAimable(x, y)) return;
     Fault(faults, 10, 1, 1, "a naval base needs a shooting range 'I' with a target aimed at from near and far");
 }
 
 void CheckGovernment(FaultList& faults) {
     for (int x = 35; x <= 59; x += 4)
         for (int y : {47, 59})
-            if (!IsCounterGlyph(Cell(x, y).Glyph) || Cell(x, y).Kind != 'U')
+            if (!IsCounterGlyph(MapCellAt(x, y).Glyph) || MapCellAt(x, y).Kind != 'U')
                 Fault(faults, 10, x, y, "a government counter of kind U belongs here");
     for (char label : std::string("1234567ABCDEFG"))
         if (!HasGlyphOfKind(static_cast<uint8_t>(label), 'U'))
@@ -503,13 +504,13 @@ void CheckKindOfBase(int base, FaultList& faults) {
     if (base == 20 || base == 38) {
         for (int x = 1; x <= WalkingMapWidth; x++)
             for (int y = 1; y <= WalkingMapHeight; y++)
-                if (Cell(x, y).Kind == 'D') return Fault(faults, 10, x, y, "a prison or research base has no bar");
+                if (MapCellAt(x, y).Kind == 'D') return Fault(faults, 10, x, y, "a prison or research base has no bar");
     }
     if (base == 30)
         for (char shop : std::string("QRSV")) {
             bool onTop = false;
             for (int x = 1; x <= WalkingMapWidth; x++)
-                for (int y = 1; y <= 10; y++) onTop = onTop || (Cell(x, y).Kind == shop && Cell(x, y).Walkable);
+                for (int y = 1; y <= 10; y++) onTop = onTop || (MapCellAt(x, y).Kind == shop && MapCellAt(x, y).Walkable);
             if (!onTop) Fault(faults, 10, 1, 1, std::string("the shop ") + shop + " belongs on the top edge");
         }
     if (base == 46) CheckGovernment(faults);
@@ -527,7 +528,7 @@ std::vector<BaseMapFaultRecord> CheckBaseMapLayout(int base, const std::vector<s
 
 std::vector<BaseMapFaultRecord> CheckBaseMapRules(int base, const std::vector<std::string>& lines, bool content) {
     FaultList faults;
-    bool layersFound = CheckShape(lines, faults);
+    bool layersFound = CheckMapShape(lines, faults);
     std::vector<XYRecord> reserved;
     ReadWalkingMapText(lines, reserved);
     if (!layersFound) return faults;

@@ -29,14 +29,11 @@
 
 namespace {
 
-constexpr uint8_t StandState = 5, TalkState = 19, BoardState = 20, CrossState = 24;
 constexpr uint16_t TalkCycles = 100;
-constexpr uint8_t FloorGlyph = 250;
 constexpr uint8_t FirstCapitalType = 201;
 
 bool IsStepCode(uint8_t d) { return (d >= 1 && d <= 4) || (d >= 6 && d <= 9); }
 bool IsDiagonal(uint8_t d) { return d >= 6; }
-bool HasDestination(const CharacterRecord& c) { return c.DestinationX != 0 && c.DestinationY != 0; }
 bool OnDestination(const CharacterRecord& c) { return c.X == c.DestinationX && c.Y == c.DestinationY; }
 
 void ClearDestination(CharacterRecord& c) { c.DestinationX = c.DestinationY = 0; }
@@ -52,7 +49,7 @@ bool ActsInStance(uint8_t stance) {
 bool MayChangeArea(uint8_t stance) { return stance == 6 || stance == 9; }
 bool PicksDestinations(uint8_t stance) { return stance == 6 || stance == 9 || stance == TravellingStance; }
 
-char KindAt(int x, int y) { return WalkingMap[x][y].Kind; }
+char KindAtCell(int x, int y) { return WalkingMap[x][y].Kind; }
 
 // A new path from the character's cell; PathSlot 0 when none was found.
 void SearchPath(uint8_t i, uint8_t toX, uint8_t toY, uint8_t avoidX, uint8_t avoidY, bool passOpenGround) {
@@ -93,7 +90,7 @@ bool IsWanderCell(const CharacterRecord& c, int x, int y) {
     if (cell.Glyph != '-' && cell.Glyph != '|' && cell.Glyph != FloorGlyph) return false;
     bool room = (cell.Kind >= 'A' && cell.Kind <= 'V') || cell.Kind == 'Y';
     if (!room || (cell.Kind == 'D' && PlayerOnFoot)) return false;
-    return cell.Kind != KindAt(c.X, c.Y) && !IsReservedCell(static_cast<uint8_t>(x), static_cast<uint8_t>(y));
+    return cell.Kind != KindAtCell(c.X, c.Y) && !IsReservedCell(static_cast<uint8_t>(x), static_cast<uint8_t>(y));
 }
 
 bool IsCrossingCell(int x, int y) {
@@ -123,22 +120,22 @@ void ChooseWanderDestination(CharacterRecord& c) {
 
 uint8_t WanderMode(const CharacterRecord& c) {
     uint8_t state = c.State;
-    if (c.State == StandState) {
+    if (c.State == StandStillState) {
         if (Random(8) == 0) state = static_cast<uint8_t>(1 + Random(13));
     } else if (Random(4) == 0 || c.DefaultState == NoDefaultState) {
-        state = Random(4) == 0 ? StandState : static_cast<uint8_t>(1 + Random(13));
+        state = Random(4) == 0 ? uint8_t{StandStillState} : static_cast<uint8_t>(1 + Random(13));
     } else {
         state = c.DefaultState;
     }
-    return state > 9 ? StandState : state;
+    return state >= FirstErrandState ? uint8_t{StandStillState} : state;
 }
 
 // Idle, wandering and walking to a destination; the direction of this step.
 uint8_t IdleAndDestinations(uint8_t i, uint16_t units) {
     CharacterRecord& c = Characters[i];
     uint8_t dir = 0;
-    if (!HasDestination(c) || c.State > 9) {
-        if (c.State == 0 || c.State == StandState || (c.State < 10 && c.TimeBudget == 0)) {
+    if (!HasDestination(c) || c.State >= FirstErrandState) {
+        if (c.State == 0 || c.State == StandStillState || (c.State < FirstErrandState && c.TimeBudget == 0)) {
             if (Random(200) == 0) {
                 if (PicksDestinations(c.Stance)) ChooseWanderDestination(c);
             } else if (Random(100) < WalkCostGrid[c.X][c.Y]) {
@@ -164,7 +161,7 @@ uint8_t IdleAndDestinations(uint8_t i, uint16_t units) {
 // A bodyguard keeps his charge in sight and near him.
 void Protect(uint8_t i, uint16_t units, uint8_t& dir) {
     CharacterRecord& c = Characters[i];
-    if (c.State >= 10) return;
+    if (c.State >= FirstErrandState) return;
     const CharacterRecord* g = GuardedCharacterOf(c);
     // Only one who is here can be kept close; the cell of one elsewhere is another map's.
     if (!g || !g->Present || g->Dead || !IsCharacterHere(c.GuardedCharacter)) return;
@@ -273,27 +270,29 @@ uint8_t CrossToOtherShip(uint8_t i) {
 }
 
 bool IsHostileToAndAble(const CharacterRecord& o, uint8_t i) {
-    bool attacking = o.State == 11 || o.State == 12 || o.State == 17 || o.State == 21 || o.State == 22;
+    bool attacking = IsFightState(o.State) || o.State == LootState;
     return attacking && o.Target == i && o.Stance != CaptiveStance && o.Stunned <= 90 && o.Unconscious <= 50 &&
            o.Blinded <= 90;
 }
 
-bool EngagedState(uint8_t state) { return (state >= 10 && state <= 13) || (state >= 20 && state <= 23); }
+bool EngagedState(uint8_t state) {
+    return (state >= PickUpState && state <= FleeState) || (state >= BoardPlayerShipState && state <= DockedFleeState);
+}
 
 // A new way round the blocked cell, to what the state walks to.
 void PlanAround(uint8_t i, uint8_t state, int bx, int by) {
     CharacterRecord& c = Characters[i];
     uint8_t ax = static_cast<uint8_t>(bx), ay = static_cast<uint8_t>(by);
-    if (state == 10) {
+    if (state == PickUpState) {
         if (c.Target2 < GroundObjects.size()) {
             const ObjectRecord& o = GroundObjects[c.Target2];
             SearchPath(i, o.X, o.Y, ax, ay, false);
         }
-    } else if (state == 11 || state == 12 || state == 21 || state == 22) {
+    } else if (IsFightState(state)) {
         if (const CharacterRecord* t = CharacterAt(c.Target)) SearchPath(i, t->X, t->Y, ax, ay, false);
-    } else if (state == 13 || state == 23) {
+    } else if (state == FleeState || state == DockedFleeState) {
         SearchPath(i, c.DestinationX, c.DestinationY, ax, ay, false);
-    } else if (state == BoardState && LandingStrips.Holds(PlayerLandingStrip)) {
+    } else if (state == BoardPlayerShipState && LandingStrips.Holds(PlayerLandingStrip)) {
         const LandingStripRecord& s = LandingStrips[PlayerLandingStrip];
         SearchPath(i, s.X, s.Y, ax, ay, true);
     }
@@ -332,7 +331,7 @@ void MakeStep(uint8_t i, uint8_t dir) {
     uint8_t state = c.State2 != 0 ? c.State2 : c.State;
     bool taken = false;
     if (IsOnWalkingMap(tx, ty)) {
-        bool area = MayChangeArea(c.Stance) || KindAt(tx, ty) == KindAt(c.X, c.Y) || c.State > 9;
+        bool area = MayChangeArea(c.Stance) || KindAtCell(tx, ty) == KindAtCell(c.X, c.Y) || c.State >= FirstErrandState;
         // A shut door is passed only straight; an open one shows the floor.
         bool door = IsDiagonal(dir) && IsAutomaticDoorAt(tx, ty) && WalkingMap[tx][ty].Glyph != FloorGlyph;
         taken = TileEnterable(tx, ty) && area && !door && !IsAirlockDoor(tx, ty);
@@ -386,17 +385,19 @@ void RunCharacterBehaviour(uint8_t character, uint16_t units) {
     TakeSeat(character);
     if (!ActsInStance(c.Stance)) return;
     uint8_t dir = IdleAndDestinations(character, units);
-    if ((c.State != 0 && c.State != StandState) || HasDestination(c)) AddTimeBudget(character, units);
+    if ((c.State != 0 && c.State != StandStillState) || HasDestination(c)) AddTimeBudget(character, units);
     Protect(character, units, dir);
     uint8_t active = c.State2 != 0 ? c.State2 : c.State;
     HostileStepRecord hostile;
     switch (active) {
-        case 10: case 11: case 12: case 13: case 15: case 16: case 17: case 18: case 21: case 22: case 23:
+        case PickUpState: case RangedFightState: case MeleeFightState: case FleeState: case ToRightHandState:
+        case ToLeftHandState: case LootState: case EvictState: case DockedRangedFightState: case DockedMeleeFightState:
+        case DockedFleeState:
             RunHostileBehaviour(character, active, units, dir, hostile);
             break;
         case TalkState: dir = WalkToTalk(character); break;
-        case BoardState: dir = BoardPlayerShip(character); break;
-        case CrossState: dir = CrossToOtherShip(character); break;
+        case BoardPlayerShipState: dir = BoardPlayerShip(character); break;
+        case BoardDockedShipState: dir = CrossToOtherShip(character); break;
         default: break;
     }
     SettleHostileStep(character, hostile);

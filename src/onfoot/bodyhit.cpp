@@ -4,6 +4,7 @@
 #include <array>
 
 #include "platform/random.h"
+#include "platform/screen.h"
 #include "world/characters.h"
 #include "world/items.h"
 #include "world/onfootobjects.h"
@@ -12,10 +13,6 @@ HitOutcomeRecord HitOutcome;
 bool WeaponKnockedAway = false;
 
 namespace {
-
-constexpr uint8_t NanoCompVest = 3;
-constexpr uint8_t FullCondition = 100;
-constexpr uint8_t SmallDot = 7;
 
 // One rectangle of figure cells of a zone row; a limb row lists its left side
 // only, the right side is its mirror about column 39.
@@ -160,7 +157,7 @@ void OrganOrRibs(const char* organ, uint8_t organBonus, bool organBleeds, uint8_
         Wound("Shot in the ribs", TorsoRegion, 0, false, bonus);
 }
 
-void HeadZone(uint8_t row, CharacterRecord& t, bool longForm, uint8_t& bonus) {
+void HeadWound(uint8_t row, CharacterRecord& t, bool longForm, uint8_t& bonus) {
     switch (row) {
         case 1: return Wound("Flesh wound", HeadRegion, 0, false, bonus);
         case 2: return Wound("Shot in the forehead", HeadRegion, 10, Chance(2), bonus);
@@ -178,7 +175,7 @@ void HeadZone(uint8_t row, CharacterRecord& t, bool longForm, uint8_t& bonus) {
     }
 }
 
-void TorsoZone(uint8_t row, uint8_t& bonus) {
+void TorsoWound(uint8_t row, uint8_t& bonus) {
     switch (row) {
         case 14: return Wound("Flesh wound", TorsoRegion, 0, false, bonus);
         case 15: return Wound("Shot in the throat", TorsoRegion, 25, true, bonus);
@@ -236,9 +233,9 @@ uint8_t LookUpZone(uint8_t x, uint8_t y, CharacterRecord& t, bool longForm) {
     ZoneCellRecord cell = Zones[x][y];
     if (cell.Row == 0) return bonus;
     if (cell.Row <= 13)
-        HeadZone(cell.Row, t, longForm, bonus);
+        HeadWound(cell.Row, t, longForm, bonus);
     else if (cell.Row < FirstLimbRow)
-        TorsoZone(cell.Row, bonus);
+        TorsoWound(cell.Row, bonus);
     else
         LimbZone(cell.Row, cell.Right, t, longForm, bonus);
     return bonus;
@@ -383,7 +380,7 @@ void ResolveBodyHit(uint8_t x, uint8_t y, uint8_t attacker, uint8_t target, uint
 
 namespace {
 
-constexpr uint8_t ShrapnelGlyphs[] = {'o', SmallDot, '/', '\\', '-', '|'};
+constexpr uint8_t ShrapnelGlyphs[] = {'o', Bullet, '/', '\\', '-', '|'};
 constexpr uint8_t CutGlyphs[] = {'-', '/', '\\'};
 
 bool IsWoundWorthAMark(WoundCause cause) {
@@ -411,7 +408,7 @@ void StartBleeding(WoundRecord& wound) {
 
 uint8_t NewWoundGlyph(WoundCause cause, uint8_t d) {
     switch (cause) {
-        case ShotWound: return Random(100) < d ? 'o' : SmallDot;
+        case ShotWound: return Random(100) < d ? 'o' : Bullet;
         case BluntBlowWound: return '#';
         case CutBlowWound: return CutGlyphs[Random(3)];
         default: return ShrapnelGlyphs[Random(6)];

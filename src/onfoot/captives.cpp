@@ -37,8 +37,6 @@ constexpr uint8_t SlavesCommodity = 38;
 constexpr uint8_t SeamColumn = 43;  // the other ship's columns end here in a two-ship scene
 constexpr uint8_t CabinLayoutWithBunks = 41;
 
-CharacterRecord& Player() { return Characters[0]; }
-
 PlayerMissionRecord* MissionOf(const CharacterRecord& c) {
     return PlayerMissions.Holds(c.MissionSlot) ? &PlayerMissions[c.MissionSlot] : nullptr;
 }
@@ -50,7 +48,7 @@ void MarkCaptiveHeld(const CharacterRecord& c, bool held) {
 
 bool OnButton(int right, int row) { return MouseX >= 3 && MouseX <= right && MouseY >= row - 1 && MouseY <= row + 1; }
 
-void DrawButton(int row, const char* text, bool hot) {
+void DrawCaptiveButton(int row, const char* text, bool hot) {
     uint8_t colour = hot ? 14 : 15;
     PutCell(3, row - 1, colour, 218);
     PutCell(3, row, colour, 179);
@@ -120,7 +118,7 @@ bool IsTwoShipScene() {
 
 bool PlayerHasCuffs() {
     for (int slot = 1; slot <= 8; slot++)
-        if (Player().Equipment[slot].Item == ElectroCuffs) return true;
+        if (PlayerCharacter().Equipment[slot].Item == ElectroCuffs) return true;
     for (const BackpackItemRecord& stack : Backpack)
         if (stack.Item == ElectroCuffs && stack.Count > 0) return true;
     return false;
@@ -145,10 +143,10 @@ CaptiveButtonsRecord CaptiveButtonsOf(const InventoryScreenRecord& s) {
 
 void DrawCaptiveButtons(const InventoryScreenRecord& s) {
     CaptiveButtonsRecord b = CaptiveButtonsOf(s);
-    if (b.Transfer) DrawButton(TransferRow, "TRANSFER", OnButton(12, TransferRow));
-    if (b.Release) DrawButton(ReleaseRow, "RELEASE", OnButton(11, ReleaseRow));
-    if (b.Capture) DrawButton(CaptureRow, "CAPTURE", OnButton(11, CaptureRow));
-    if (b.Enslave) DrawButton(EnslaveRow, "ENSLAVE", OnButton(11, EnslaveRow));
+    if (b.Transfer) DrawCaptiveButton(TransferRow, "TRANSFER", OnButton(12, TransferRow));
+    if (b.Release) DrawCaptiveButton(ReleaseRow, "RELEASE", OnButton(11, ReleaseRow));
+    if (b.Capture) DrawCaptiveButton(CaptureRow, "CAPTURE", OnButton(11, CaptureRow));
+    if (b.Enslave) DrawCaptiveButton(EnslaveRow, "ENSLAVE", OnButton(11, EnslaveRow));
 }
 
 bool CursorOnCapture(const InventoryScreenRecord& s) { return CaptiveButtonsOf(s).Capture && OnButton(11, CaptureRow); }
@@ -187,8 +185,8 @@ void CaptureCharacter(InventoryScreenRecord& s, MoveContext& m) {
     c->Stance = CaptiveStance;
     bool used = false;
     for (int slot = RightHandSlot; slot >= BodySlot && !used; slot--) {
-        if (Player().Equipment[slot].Item != ElectroCuffs) continue;
-        Player().Equipment[slot] = {};
+        if (PlayerCharacter().Equipment[slot].Item != ElectroCuffs) continue;
+        PlayerCharacter().Equipment[slot] = {};
         used = true;
     }
     for (size_t e = 0; e < Backpack.size() && !used; e++) {
@@ -204,7 +202,7 @@ void ReleaseCharacter(InventoryScreenRecord& s) {
     if (!c || s.Character == 0) return;
     CarriedWeightKeeper keep;
     c->Stance = WalkingStance;
-    c->State = 21;  // fights the player at range
+    c->State = DockedRangedFightState;  // fights the player at range
     c->Target = 0;
     MarkCaptiveHeld(*c, false);
     AddToBackpack(ElectroCuffs, 0);

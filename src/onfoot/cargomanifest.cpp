@@ -32,13 +32,9 @@ uint8_t MissionCommodity(const PlayerMissionRecord& mission) {
     return code <= 255 ? static_cast<uint8_t>(code) : 0;
 }
 
-bool IsRunning(const PlayerMissionRecord& mission) {
-    return mission.Kind != NoMissionKind && !mission.Completed && !mission.Expired && !mission.Failed;
-}
-
 // Transport jobs whose goods ride in the hold.
 bool CarriesGoods(const PlayerMissionRecord& mission) {
-    return IsRunning(mission) && IsGoodsDelivery(mission.Kind) && mission.Amounts[3] > 0;
+    return IsMissionUnderWay(mission) && IsGoodsDelivery(mission.Kind) && mission.Amounts[3] > 0;
 }
 
 void ListPassengers() {
@@ -88,7 +84,7 @@ void ListMissionGoods(int slot, const PlayerMissionRecord& mission, int& hiddenL
 void ListMissionCargo(int& hiddenLeft) {
     for (int m = 1; m <= MissionSlots; m++) {
         const PlayerMissionRecord& mission = PlayerMissions[m];
-        if (!IsRunning(mission)) continue;
+        if (!IsMissionUnderWay(mission)) continue;
         uint16_t code = static_cast<uint16_t>(MissionCargoLineCode + m);
         if (CarriesGoods(mission))
             ListMissionGoods(m, mission, hiddenLeft);

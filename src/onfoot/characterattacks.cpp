@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr uint16_t AnnounceCycles = 50, MissCycles = 25;
+constexpr uint16_t MissCycles = 25;
 constexpr uint16_t PauseBetweenShotsMs = 500;
 constexpr uint8_t ShotsPerBurst = 3;
 constexpr uint8_t MaxAimCoordinate = 80;
@@ -34,9 +34,17 @@ struct FirearmRecord {
 };
 // Grathuun arms aim like the pistols and rifles of their size.
 constexpr FirearmRecord Firearms[] = {
-    {AssaultRifle, 75, 25}, {Pistol, 50, 24},      {MachinePistol, 30, 24}, {PulseGun, 50, 22},
-    {PulseRifle, 75, 22},   {56, 40, 0},           {57, 30, 0},             {GrathuunGun, 50, 36},
-    {GrathuunRifle, 75, 37}, {LaserGun, 30, 26},   {LaserRifle, 75, 26},
+    {AssaultRifle, 75, RifleShotSound},
+    {Pistol, 50, HandgunShotSound},
+    {MachinePistol, 30, HandgunShotSound},
+    {PulseGun, 50, PulseShotSound},
+    {PulseRifle, 75, PulseShotSound},
+    {56, 40, 0},
+    {57, 30, 0},
+    {GrathuunGun, 50, GrathuunGunShotSound},
+    {GrathuunRifle, 75, GrathuunRifleShotSound},
+    {LaserGun, 30, LaserShotSound},
+    {LaserRifle, 75, LaserShotSound},
 };
 
 const FirearmRecord* FirearmOf(uint8_t item) {
@@ -54,9 +62,6 @@ constexpr AimPointRecord AimPoints[] = {
     {41, 39, 20}, {61, 39, 11}, {71, 31, 23}, {81, 47, 23}, {91, 36, 37}, {100, 42, 37},
 };
 
-constexpr uint8_t PunchSound = 21, KickSound = 27, StabSound = 31, ZapSound = 32, SpraySound = 33;
-constexpr uint8_t Vibroblade = 103;
-
 bool IsDown(const CharacterRecord& t) { return t.Dead || t.Unconscious > 50 || t.Stunned > 90; }
 
 void PlayShot(uint8_t item) {
@@ -65,7 +70,7 @@ void PlayShot(uint8_t item) {
 
 std::string WeaponName(uint8_t item) { return ItemLabel(true, item, 0); }
 
-void Announce(uint8_t character, uint16_t cycles) {
+void AnnounceInWhite(uint8_t character, uint16_t cycles) {
     for (int n = 1; n <= 3; n++) MessageBoxLines[n].Colour = 15;
     AnnounceOverCharacter(character, cycles);
 }
@@ -124,7 +129,7 @@ void LandingCell(const CharacterRecord& a, uint8_t& x, uint8_t& y) {
 
 // The weapon leaves the shooter's hand for the floor beside him; with no free
 // ground record it stays in the hand.
-void KnockWeaponAway(CharacterRecord& a, uint8_t slot) {
+void KnockCharacterWeaponAway(CharacterRecord& a, uint8_t slot) {
     EquipRecord& held = a.Equipment[slot];
     uint8_t x, y;
     LandingCell(a, x, y);
@@ -144,11 +149,11 @@ void KnockWeaponAway(CharacterRecord& a, uint8_t slot) {
 // Without his gun the shooter may turn to close combat.
 void TurnToCloseCombat(CharacterRecord& a) {
     if (Random(2) != 0) return;
-    if (a.State == 21 || a.State2 == 21) {
-        a.State2 = 22;
+    if (a.State == DockedRangedFightState || a.State2 == DockedRangedFightState) {
+        a.State2 = DockedMeleeFightState;
         a.Target2 = a.Target;
-    } else if (a.State == 11 || a.State2 == 11) {
-        a.State2 = 12;
+    } else if (a.State == RangedFightState || a.State2 == RangedFightState) {
+        a.State2 = MeleeFightState;
         a.Target2 = a.Target;
     }
 }
@@ -172,7 +177,7 @@ void AimPoint(uint8_t attacker, uint8_t slot, int16_t d, uint8_t& x, uint8_t& y)
 }
 
 // One shot that was not knocked away; shown tells whether a box stood before it.
-void ResolveShot(uint8_t a, uint8_t slot, uint8_t target, uint8_t x, uint8_t y, bool targetSeen, bool& shown) {
+void ResolveCharacterShot(uint8_t a, uint8_t slot, uint8_t target, uint8_t x, uint8_t y, bool targetSeen, bool& shown) {
     CharacterRecord& t = Characters[target];
     HitOutcome.HitBleeds = false;
     ResolveBodyHit(x, y, a, target, slot);
@@ -181,7 +186,7 @@ void ResolveShot(uint8_t a, uint8_t slot, uint8_t target, uint8_t x, uint8_t y, 
         if (!targetSeen) return;
         SetMessageBoxLines("M I S S", "", "");
         PauseIfShown(shown);
-        Announce(target, MissCycles);
+        AnnounceInWhite(target, MissCycles);
         shown = true;
         return;
     }
@@ -196,21 +201,13 @@ void ResolveShot(uint8_t a, uint8_t slot, uint8_t target, uint8_t x, uint8_t y, 
         if (targetSeen) {
             WordHitLines(target, true);
             PauseIfShown(shown);
-            Announce(target, AnnounceCycles);
+            AnnounceInWhite(target, AnnounceCycles);
             shown = true;
         }
         DropHeldItemOnArmHit(a, target, region, targetSeen);
     }
     KillCharacter(target, a);
     SpreadHostility(a, target);
-}
-
-uint8_t BlowSound(uint8_t limb, uint8_t item) {
-    if (limb >= LeftKick) return KickSound;
-    if (item == Knife || item == Vibroblade) return StabSound;
-    if (item == StunRod) return ZapSound;
-    if (item == PepperSpray) return SpraySound;
-    return PunchSound;
 }
 
 // The sounder of two limbs: the one in better condition, either when alike.
@@ -269,13 +266,13 @@ void AnnounceBlow(uint8_t attacker, uint8_t slot, uint8_t target) {
         SetMessageBoxLines(who, Random(2) == 0 ? "lunges at" : "attacks", whom);
     else
         SetMessageBoxLines(who, "attacks " + whom, "with " + WeaponName(Characters[attacker].Equipment[slot].Item));
-    Announce(attacker, AnnounceCycles);
+    AnnounceInWhite(attacker, AnnounceCycles);
 }
 
 void LandBlow(uint8_t attacker, uint8_t slot, uint8_t limb, uint8_t target, uint8_t zone, bool targetSeen) {
     CharacterRecord& t = Characters[target];
     uint8_t item = limb <= RightHandBlow ? Characters[attacker].Equipment[limb].Item : NoItem;
-    PlaySound(BlowSound(limb, item), 100);
+    PlaySound(BlowSound(limb >= LeftKick, item), 100);
     if (target == 0) {
         if (HitOutcome.CloseAttackCut || HitOutcome.HitBleeds)
             RecordPlayerWound(static_cast<uint8_t>(HitOutcome.BlowPointX), static_cast<uint8_t>(HitOutcome.BlowPointY),
@@ -287,7 +284,7 @@ void LandBlow(uint8_t attacker, uint8_t slot, uint8_t limb, uint8_t target, uint
         uint8_t region = HitOutcome.HitRegion;
         if (targetSeen) {
             WordHitLines(target, false);
-            Announce(target, AnnounceCycles);
+            AnnounceInWhite(target, AnnounceCycles);
         }
         DropHeldItemOnArmHit(attacker, target, region, targetSeen);
     }
@@ -349,6 +346,11 @@ uint8_t FirearmBaseAccuracy(uint8_t item) {
     return f ? f->BaseAccuracy : 0;
 }
 
+uint8_t FirearmShotSound(uint8_t item) {
+    const FirearmRecord* f = FirearmOf(item);
+    return f ? f->Sound : 0;
+}
+
 uint8_t FirearmAccuracy(uint8_t character, uint8_t slot, int16_t distance) {
     const CharacterRecord* c = CharacterAt(character);
     if (!c || (slot != LeftHandSlot && slot != RightHandSlot)) return 0;
@@ -372,7 +374,7 @@ void CharacterRangedAttack(uint8_t attacker, uint8_t slot, uint8_t target, int16
     a->TimeBudget = static_cast<uint16_t>(a->TimeBudget - cost);
     if (shooterSeen) {
         SetMessageBoxLines(CharacterDisplayName(attacker), "fires " + WeaponName(weapon) + " at", CharacterDisplayName(target));
-        Announce(attacker, AnnounceCycles);
+        AnnounceInWhite(attacker, AnnounceCycles);
     }
     WeaponKnockedAway = false;
     bool shown = false;
@@ -387,13 +389,13 @@ void CharacterRangedAttack(uint8_t attacker, uint8_t slot, uint8_t target, int16
             if (targetSeen) {
                 SetMessageBoxLines(CharacterDisplayName(target) + " knocks", WeaponName(weapon) + " away", "");
                 PauseIfShown(shown);
-                Announce(target, AnnounceCycles);
+                AnnounceInWhite(target, AnnounceCycles);
             }
-            KnockWeaponAway(*a, slot);
+            KnockCharacterWeaponAway(*a, slot);
             TurnToCloseCombat(*a);
             break;
         }
-        ResolveShot(attacker, slot, target, x, y, targetSeen, shown);
+        ResolveCharacterShot(attacker, slot, target, x, y, targetSeen, shown);
         const EquipRecord& held = a->Equipment[slot];
         bool burst = (held.Item == MachinePistol && held.Load > 0) || held.Item == LaserGun;
         shots = burst ? static_cast<uint8_t>(shots + 1) : ShotsPerBurst;
@@ -422,7 +424,7 @@ void CharacterMeleeAttack(uint8_t attacker, uint8_t slot, uint8_t target) {
         SpreadHostility(attacker, target);
         if (targetSeen) {
             SetMessageBoxLines(text == "MISS" ? "M I S S" : "BLOCKED", "", "");
-            Announce(target, MissCycles);
+            AnnounceInWhite(target, MissCycles);
         }
     } else {
         LandBlow(attacker, slot, limb, target, zone, targetSeen);

@@ -34,6 +34,8 @@ void StandUpToFight(CharacterRecord& c);
 uint8_t FirearmAccuracy(uint8_t character, uint8_t slot, int16_t distance);
 // The gun's own accuracy; 0 for what is no firearm of the table.
 uint8_t FirearmBaseAccuracy(uint8_t item);
+// The sound of the gun's shot; 0 for the silent ones and what is no firearm of the table.
+uint8_t FirearmShotSound(uint8_t item);
 
 // Character a fires the firearm in hand slot 7 or 8 at t, d cells away: one shot,
 // or up to three of the M-42 and the M-47 for one payment. Nothing at all when

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "dialogue/wingmen.h"
+#include "onfoot/characterattacks.h"
 #include "onfoot/onfootworld.h"
 #include "platform/random.h"
 #include "space/flightstate.h"
@@ -78,14 +79,12 @@ void GiveSkills(CharacterRecord& person, uint8_t affiliation) {
     }
 }
 
-bool HoldsFirearm(const EquipRecord& slot) { return slot.Item >= FirstFirearm && slot.Item <= LastFirearm; }
-
 void MakeTough(CharacterRecord& person) {
     person.Speed = Skill(60, 20);
     person.Precision = Skill(60, 20);
     person.Strength = Skill(50, 20);
     // An unarmed tough gets a laser gun; its load stays as the hand had it.
-    if (!HoldsFirearm(person.Equipment[LeftHandSlot]) && !HoldsFirearm(person.Equipment[RightHandSlot]))
+    if (!IsFirearmItem(person.Equipment[LeftHandSlot].Item) && !IsFirearmItem(person.Equipment[RightHandSlot].Item))
         person.Equipment[RightHandSlot].Item = LaserGun;
 }
 

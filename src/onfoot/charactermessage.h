@@ -42,3 +42,4 @@ bool IsCharacterShownOnScreen(uint8_t character);
 // Tells MessageBoxLines over the character: the view redrawn, the box, the frame
 // presented, the wait of `cycles`, then the view redrawn again.
 void AnnounceOverCharacter(uint8_t character, uint16_t cycles);
+constexpr uint16_t AnnounceCycles = 50;  // the usual wait of an announcement

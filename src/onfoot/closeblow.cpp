@@ -16,11 +16,11 @@
 #include "world/characters.h"
 #include "world/gamestate.h"
 #include "world/items.h"
+#include "world/playerstate.h"
 #include "world/texthelpers.h"
 
 namespace {
 
-constexpr uint8_t Vibroblade = 103, Sword = 105, Battleaxe = 106, FireAxe = 107;
 constexpr uint8_t HelplessLevel = 90;  // above this stun or blindness every blow lands
 
 bool IsHand(uint8_t slot) { return slot == LeftHandBlow || slot == RightHandBlow; }
@@ -298,18 +298,6 @@ uint8_t CleanBlowChance(uint8_t slot, uint8_t defender, uint8_t zone) {
 
 namespace {
 
-constexpr uint8_t KnifeSound = 31, StunRodSound = 32, SpraySound = 33, PunchSound = 21, KickSound = 27;
-// Offences against the base's peace that lengthen the player's ban.
-constexpr uint8_t AssaultOffence = 4, ArmedAssaultOffence = 5;
-
-uint8_t BlowSound(uint8_t action, uint8_t item) {
-    if (IsKick(action)) return KickSound;
-    if (item == Knife || item == Vibroblade) return KnifeSound;
-    if (item == StunRod) return StunRodSound;
-    if (item == PepperSpray) return SpraySound;
-    return PunchSound;
-}
-
 void TrainFighting(uint8_t skill) {
     int16_t& s = PlayerProficiencies[skill];
     int gain = static_cast<int>((1 - 0.9 * s / MaxProficiency) * HitOutcome.HitDamage);
@@ -325,6 +313,14 @@ bool BaseLearnsOf(uint8_t victim) {
     return RallyBystanders(victim, 0, true) != 0;
 }
 
+uint8_t BlowSound(bool kick, uint8_t item) {
+    if (kick) return KickSound;
+    if (item == Knife || item == Vibroblade) return StabSound;
+    if (item == StunRod) return ZapSound;
+    if (item == PepperSpray) return SpraySound;
+    return PunchSound;
+}
+
 bool StrikeCloseBlow(uint8_t victim, uint8_t action, uint8_t zone) {
     CharacterRecord* v = CharacterAt(victim);
     if (!v || victim == 0) return false;
@@ -333,9 +329,9 @@ bool StrikeCloseBlow(uint8_t victim, uint8_t action, uint8_t zone) {
     HitOutcome.HitBleeds = false;
     ResolveCloseBlow(0, action, victim, zone);
     bool failed = HitOutcome.HitText == "MISS" || HitOutcome.HitText == "BLOCKED";
-    if (!failed) PlaySound(BlowSound(action, handItem), 100);
+    if (!failed) PlaySound(BlowSound(IsKick(action), handItem), 100);
     if (!PlayerOnFoot && BaseLearnsOf(victim) && !v->Hostile)
-        AddBanDays(weapon != NoItem ? ArmedAssaultOffence : AssaultOffence);
+        AddBanDays(weapon != NoItem ? ArmedAssaultBan : AssaultBan);
     uint16_t base = IsKick(action) ? 300 : weapon != NoItem ? ItemUseTime(weapon) : 200;
     AddTimeUsed(ActionTime(base, Characters[0].Speed, 0));
     // A blow on the head without a weapon dazes.

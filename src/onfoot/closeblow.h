@@ -26,6 +26,9 @@ void ResolveCloseBlow(uint8_t attacker, uint8_t slot, uint8_t defender, uint8_t 
 // The chance in percent (0..100) that the player's blow lands and is not blocked.
 uint8_t CleanBlowChance(uint8_t slot, uint8_t defender, uint8_t zone);
 
+// The sound of a blow: a kick's, or by the item of the striking hand.
+uint8_t BlowSound(bool kick, uint8_t item);
+
 // Whether the base learns of the player's attack on `victim`: a police officer is
 // the base himself, anyone else needs a witness (who may turn on the player).
 bool BaseLearnsOf(uint8_t victim);

@@ -22,8 +22,6 @@
 
 namespace {
 
-constexpr uint8_t White = 15, Grey = 7;
-
 // One run of cells of a zone on one row; the zones are tested in this order and a
 // later match wins.
 struct ZoneSpanRecord {
@@ -69,7 +67,7 @@ struct CloseCombatRecord {
     uint8_t Action = 0;  // 0 none chosen, else LeftHandBlow..RightKick
     uint8_t Chances[6] = {};
     std::string Left, Right;
-    uint8_t Blink = Grey;
+    uint8_t Blink = LightGrey;
 };
 
 bool HandShown(uint8_t slot) {
@@ -78,16 +76,16 @@ bool HandShown(uint8_t slot) {
 }
 bool KicksShown() { return Characters[0].LeftLeg > 0 && Characters[0].RightLeg > 0; }
 
-bool Within(int x, int y, int x1, int y1, int x2, int y2) { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
+bool CellWithin(int x, int y, int x1, int y1, int x2, int y2) { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
 
 // The action whose button lies under the mouse, a later one winning; 0 none.
 uint8_t ButtonUnderMouse(const CloseCombatRecord& s) {
     int x = MouseX, y = MouseY;
     uint8_t action = 0;
-    if (HandShown(LeftHandSlot) && Within(x, y, 3, 36, static_cast<int>(s.Left.size()) + 4, 38)) action = LeftHandBlow;
-    if (KicksShown() && Within(x, y, 3, 42, 8, 44)) action = LeftKick;
-    if (HandShown(RightHandSlot) && Within(x, y, 75 - static_cast<int>(s.Right.size()), 36, 76, 38)) action = RightHandBlow;
-    if (KicksShown() && Within(x, y, 71, 42, 76, 44)) action = RightKick;
+    if (HandShown(LeftHandSlot) && CellWithin(x, y, 3, 36, static_cast<int>(s.Left.size()) + 4, 38)) action = LeftHandBlow;
+    if (KicksShown() && CellWithin(x, y, 3, 42, 8, 44)) action = LeftKick;
+    if (HandShown(RightHandSlot) && CellWithin(x, y, 75 - static_cast<int>(s.Right.size()), 36, 76, 38)) action = RightHandBlow;
+    if (KicksShown() && CellWithin(x, y, 71, 42, 76, 44)) action = RightKick;
     return action;
 }
 
@@ -99,7 +97,7 @@ void ActionAnchor(const CloseCombatRecord& s, int& x, int& y) {
     if (s.Action == RightKick) x = 73;
 }
 
-uint8_t ButtonColour(const CloseCombatRecord& s, uint8_t action, uint8_t condition) {
+uint8_t BlowButtonColour(const CloseCombatRecord& s, uint8_t action, uint8_t condition) {
     return ButtonUnderMouse(s) == action ? s.Blink : HealthColour(condition);
 }
 
@@ -107,7 +105,7 @@ void DrawHandButton(const CloseCombatRecord& s, uint8_t action) {
     bool left = action == LeftHandBlow;
     const CharacterRecord& p = Characters[0];
     bool chosen = s.Action == action;
-    uint8_t colour = chosen ? Grey : ButtonColour(s, action, left ? p.LeftArm : p.RightArm);
+    uint8_t colour = chosen ? LightGrey : BlowButtonColour(s, action, left ? p.LeftArm : p.RightArm);
     int column = left ? 3 : 76;
     PutCell(column, 36, colour, chosen ? Dot : left ? 218 : 191);
     PutCell(column, 37, colour, chosen ? Dot : 179);
@@ -119,13 +117,13 @@ void DrawKickButton(const CloseCombatRecord& s, uint8_t action) {
     int column = action == LeftKick ? 3 : 71;
     bool chosen = s.Action == action;
     const CharacterRecord& p = Characters[0];
-    uint8_t colour = chosen ? Grey : ButtonColour(s, action, action == LeftKick ? p.LeftLeg : p.RightLeg);
+    uint8_t colour = chosen ? LightGrey : BlowButtonColour(s, action, action == LeftKick ? p.LeftLeg : p.RightLeg);
     WriteText(column, 42, colour, chosen ? "\xFA\xFA\xFA\xFA\xFA\xFA" : "\xDA\xC4\xC4\xC4\xC4\xBF");
     WriteText(column, 43, colour, chosen ? "\xFAKICK\xFA" : "\xB3KICK\xB3");
     WriteText(column, 44, colour, chosen ? "\xFA\xFA\xFA\xFA\xFA\xFA" : "\xC0\xC4\xC4\xC4\xC4\xD9");
 }
 
-void DrawButtons(const CloseCombatRecord& s) {
+void DrawBlowButtons(const CloseCombatRecord& s) {
     if (HandShown(LeftHandSlot)) DrawHandButton(s, LeftHandBlow);
     if (KicksShown()) DrawKickButton(s, LeftKick);
     if (HandShown(RightHandSlot)) DrawHandButton(s, RightHandBlow);
@@ -154,12 +152,12 @@ void DrawChances(const CloseCombatRecord& s) {
 }
 
 void DrawScreen(const CloseCombatRecord& s) {
-    bool hot = Within(MouseX, MouseY, 76, 0, 79, 3);
+    bool hot = CellWithin(MouseX, MouseY, 76, 0, 79, 3);
     DrawAttackScreenFrame(true, hot);
     DrawCharacterHeader(s.Victim);
     DrawBodyFigure(s.Victim, 0, false, true, true, s.Action != 0 ? ZoneUnderMouse() : 0, s.Blink);
     if (s.Action != 0) DrawChances(s);
-    DrawButtons(s);
+    DrawBlowButtons(s);
     DrawMouseCursor(1);
 }
 
@@ -173,7 +171,7 @@ void ChooseAction(CloseCombatRecord& s) {
 
 // One click; the zone struck when it ends the screen into the blow, else 0.
 uint8_t Click(CloseCombatRecord& s, bool& closed) {
-    bool onCloseBox = Within(MouseX, MouseY, 76, 0, 79, 3);
+    bool onCloseBox = CellWithin(MouseX, MouseY, 76, 0, 79, 3);
     if (s.Action != 0) {
         uint8_t zone = onCloseBox ? 0 : ZoneUnderMouse();
         if (zone == 0) s.Action = 0;
@@ -184,9 +182,9 @@ uint8_t Click(CloseCombatRecord& s, bool& closed) {
     return 0;
 }
 
-void StepBlink(CloseCombatRecord& s, int counter) {
+void StepButtonBlink(CloseCombatRecord& s, int counter) {
     if (counter == 1) s.Blink = 8;
-    if (counter == 5 || counter == 15) s.Blink = Grey;
+    if (counter == 5 || counter == 15) s.Blink = LightGrey;
     if (counter == 10) s.Blink = White;
 }
 
@@ -202,7 +200,7 @@ void WarpToLastChoice() {
 // The frames of the screen until a zone is taken (returned) or it closes (0).
 uint8_t RunScreenFrames(CloseCombatRecord& s) {
     for (int counter = 0;; counter = counter >= 20 ? 0 : counter + 1) {
-        StepBlink(s, counter);
+        StepButtonBlink(s, counter);
         PollInput();
         ClearPlayArea();
         ReadMouse();
@@ -233,7 +231,7 @@ uint8_t ZoneAtCell(int x, int y) {
     for (const ZoneSpanRecord& r : ZoneSpans)
         if (y == r.Row && x >= r.FirstColumn && x <= r.LastColumn) zone = r.Zone;
     for (const ZoneBlockRecord& r : ZoneBlocks)
-        if (Within(x, y, r.FirstColumn, r.FirstRow, r.LastColumn, r.LastRow)) zone = r.Zone;
+        if (CellWithin(x, y, r.FirstColumn, r.FirstRow, r.LastColumn, r.LastRow)) zone = r.Zone;
     return zone;
 }
 
@@ -295,9 +293,9 @@ void DrawCloseCombatAimLine(int x1, int y1, int x2, int y2) {
         if ((x != x2 || y != y2) && x >= 0 && x < ScreenColumns && y >= 0 && y < ScreenRows) {
             const ScreenBufferRecord& cell = ScreenBuffer[x][y];
             bool figure = cell.Glyph == 177 || cell.Glyph == 178 || cell.Glyph == 219;
-            uint8_t colour = Grey;
-            if (figure && cell.Colour < 16) colour = static_cast<uint8_t>(Grey + 16 * (cell.Colour % 8));
-            if (!figure && cell.Colour >= 16 && cell.Colour <= 127) colour = static_cast<uint8_t>(Grey + 16 * (cell.Colour / 16));
+            uint8_t colour = LightGrey;
+            if (figure && cell.Colour < 16) colour = static_cast<uint8_t>(LightGrey + 16 * (cell.Colour % 8));
+            if (!figure && cell.Colour >= 16 && cell.Colour <= 127) colour = static_cast<uint8_t>(LightGrey + 16 * (cell.Colour / 16));
             PutCell(x, y, colour, Dot);
         }
         error += minor;

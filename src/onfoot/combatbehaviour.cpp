@@ -36,11 +36,9 @@ void (*EvictionWait)(uint16_t frames, uint16_t ms) = WaitFrames;
 
 namespace {
 
-constexpr uint16_t AnnounceCycles = 50, EvictionCycles = 100;
+constexpr uint16_t EvictionCycles = 100;
 constexpr uint16_t ReloadTime = 320, SwitchTime = 90, DropTime = 70, PickUpTime = 200, TakeTime = 250,
                    EvictTime = 100;
-constexpr uint8_t FirstClip = 151, LastClip = 200;
-constexpr uint8_t FloorGlyph = 250;
 constexpr int FleeSearchTries = 101;
 constexpr uint16_t NoObjectNearer = 1000;
 constexpr uint8_t QuestItemHeldByCharacter = 2;
@@ -49,17 +47,15 @@ constexpr uint8_t QuestItemHeldByCharacter = 2;
 // no longer holds it. 0 is any weapon or clip (an errand from a saved game).
 IndexedArray<uint8_t, 0, MaxCharacters - 1> SoughtItem;
 
-bool IsShipVariant(uint8_t state) { return state >= 21 && state <= 23; }
+bool IsShipVariant(uint8_t state) { return state >= DockedRangedFightState && state <= DockedFleeState; }
 uint8_t Variant(uint8_t plain, bool ship) { return ship ? static_cast<uint8_t>(plain + 10) : plain; }
-bool IsPolice(const CharacterRecord& c) { return c.FirstName == "Police Officer"; }
-bool IsClip(uint8_t item) { return item >= FirstClip && item <= LastClip; }
 
 bool IsLost(uint16_t index) {
     const CharacterRecord* t = CharacterAt(index);
     return !t || !t->Present || !IsCharacterHere(static_cast<uint8_t>(index)) || t->Dead || t->Unconscious > 50 ||
            t->Stunned > 90;
 }
-bool IsHelpless(uint16_t index) {
+bool IsHelplessTarget(uint16_t index) {
     const CharacterRecord* t = CharacterAt(index);
     return t && t->Present && IsCharacterHere(static_cast<uint8_t>(index)) && !t->Dead && t->Unconscious <= 50 &&
            t->Stunned > 90;
@@ -71,10 +67,10 @@ bool NeverRetreats(const std::string& role) {
            role == "Vessari Soldier" || role == "Kelvite";
 }
 
-void CloseIn(CharacterRecord& c, bool ship) { c.State = Variant(12, ship); }
+void CloseIn(CharacterRecord& c, bool ship) { c.State = Variant(MeleeFightState, ship); }
 // A bodyguard stands his ground where anybody else runs.
 void Flee(CharacterRecord& c, bool ship) {
-    if (c.FirstName != "Bodyguard") c.State = Variant(13, ship);
+    if (c.FirstName != "Bodyguard") c.State = Variant(FleeState, ship);
 }
 
 void Announce(uint8_t i, const std::string& a, const std::string& b, const std::string& c, bool quiet) {
@@ -194,7 +190,7 @@ bool ArmFails(uint8_t i, uint8_t hand, bool ship, bool rangedRule) {
     uint8_t otherArm = other == LeftHandSlot ? c.LeftArm : c.RightArm;
     const EquipRecord& held = c.Equipment[other];
     if (held.Item == NoItem && otherArm > 49)
-        c.State2 = hand == LeftHandSlot ? 15 : 16;
+        c.State2 = hand == LeftHandSlot ? ToRightHandState : ToLeftHandState;
     else if (rangedRule && IsHandWeaponItem(held.Item) && otherArm > 49)
         CloseIn(c, ship);
     else if (rangedRule || !IsHandWeaponItem(held.Item) || otherArm < 50)
@@ -293,7 +289,7 @@ void FightHandToHand(uint8_t i, uint8_t active, uint8_t& dir, HostileStepRecord&
     uint8_t w = HandWith(c, [&t](const EquipRecord& e) { return UsableBlade(e, t); });
     if (w == 0) {
         if (HandWith(c, UsableFirearm) != 0) {
-            c.State = Variant(11, ship);
+            c.State = Variant(RangedFightState, ship);
         } else {
             if (Random(5) == 0) step.SeekWeapon = true;
             if (c.Health < Random(30) && !PlayerOnFoot) Flee(c, ship);
@@ -301,7 +297,7 @@ void FightHandToHand(uint8_t i, uint8_t active, uint8_t& dir, HostileStepRecord&
     } else if (ArmFails(i, w, ship, false)) {
         return;
     }
-    if (c.State != 12 && c.State != 22) return;
+    if (c.State != MeleeFightState && c.State != DockedMeleeFightState) return;
     if (CellDistance(c.X, t.X, c.Y, t.Y) >= 2) {
         dir = Approach(i, t, ship, true);
         return;
@@ -363,7 +359,7 @@ void SwitchHands(uint8_t i, uint8_t active) {
     CharacterRecord& c = Characters[i];
     uint16_t cost = ActionTime(SwitchTime, c.Speed, i);
     if (c.TimeBudget < cost) return;
-    bool toRight = active == 15;
+    bool toRight = active == ToRightHandState;
     EquipRecord& from = c.Equipment[toRight ? LeftHandSlot : RightHandSlot];
     EquipRecord& to = c.Equipment[toRight ? RightHandSlot : LeftHandSlot];
     c.State2 = 0;
@@ -395,7 +391,7 @@ void PickUpClip(uint8_t i, ObjectRecord& g) {
     if (hand == 0) return;
     uint8_t load = g.Load;
     g = ObjectRecord{};
-    c.State = IsShipVariant(c.State) ? 21 : 11;
+    c.State = IsShipVariant(c.State) ? DockedRangedFightState : RangedFightState;
     Reload(i, hand, load);
 }
 
@@ -430,7 +426,7 @@ void PickUpWeapon(uint8_t i, ObjectRecord& g, HostileStepRecord& step) {
     held.Item = g.Item;
     held.Load = g.Load;
     bool ship = IsShipVariant(c.State);
-    c.State = Variant(IsFirearmItem(g.Item) ? 11 : 12, ship);
+    c.State = Variant(IsFirearmItem(g.Item) ? RangedFightState : MeleeFightState, ship);
     c.State2 = 0;
     SoughtItem[i] = 0;
     g = ObjectRecord{};
@@ -468,7 +464,7 @@ void PickUp(uint8_t i, uint16_t units, uint8_t& dir, HostileStepRecord& step) {
     }
     // A blind one gropes for it.
     if (Random(100) + 1 <= c.Blinded) return;
-    if (IsClip(g.Item))
+    if (IsClipItem(g.Item))
         PickUpClip(i, g);
     else
         PickUpWeapon(i, g, step);
@@ -493,7 +489,7 @@ uint8_t WalkUpTo(uint8_t i, const CharacterRecord& t, uint16_t units) {
 
 // The slot of the target's to take: the police take arms and clips, others anything.
 uint8_t SlotToTake(const CharacterRecord& c, const CharacterRecord& t) {
-    bool police = IsPolice(c);
+    bool police = IsPoliceOfficer(c);
     uint8_t top = police ? LastClip : LastQuestItem;
     auto takeable = [&](uint8_t s) { return t.Equipment[s].Item >= FirstFirearm && t.Equipment[s].Item <= top; };
     if (!police) {
@@ -527,16 +523,16 @@ void TakeItem(uint8_t i, uint8_t target, uint8_t slot) {
 
 void Loot(uint8_t i, uint16_t units, uint8_t& dir) {
     CharacterRecord& c = Characters[i];
-    if (!IsHelpless(c.Target)) {
+    if (!IsHelplessTarget(c.Target)) {
         DropTarget(i);
         return;
     }
     uint8_t target = static_cast<uint8_t>(c.Target);
     const CharacterRecord& t = Characters[target];
-    bool police = IsPolice(c);
+    bool police = IsPoliceOfficer(c);
     if (FreeEquipmentSlot(i) == 0) {
         if (police && target == 0)
-            c.State = 18;
+            c.State = EvictState;
         else
             DropTarget(i);
         return;
@@ -548,7 +544,7 @@ void Loot(uint8_t i, uint16_t units, uint8_t& dir) {
     uint8_t slot = SlotToTake(c, t);
     if (slot == 0) {
         if (police && target == 0)
-            c.State = 18;
+            c.State = EvictState;
         else
             DropTarget(i);
         return;
@@ -566,7 +562,7 @@ void Loot(uint8_t i, uint16_t units, uint8_t& dir) {
 void Evict(uint8_t i, uint16_t units, uint8_t& dir) {
     CharacterRecord& c = Characters[i];
     if (EndBaseLoop) return;  // already on his way out
-    if (!IsHelpless(c.Target)) {
+    if (!IsHelplessTarget(c.Target)) {
         DropTarget(i);
         return;
     }
@@ -614,7 +610,7 @@ void SearchGround(uint8_t i) {
     if (HandWith(c, EmptyFirearm) != 0) {
         uint8_t left = c.Equipment[LeftHandSlot].Item, right = c.Equipment[RightHandSlot].Item;
         auto fits = [&](uint8_t item) {
-            return IsClip(item) && ((IsClipFedFirearm(left) && item == left + ClipOffset) ||
+            return IsClipItem(item) && ((IsClipFedFirearm(left) && item == left + ClipOffset) ||
                                     (IsClipFedFirearm(right) && item == right + ClipOffset));
         };
         if (int clip = NearestObject(i, fits); clip >= 0) found = clip;
@@ -624,20 +620,20 @@ void SearchGround(uint8_t i) {
 
 void OnLostTarget(uint8_t i) {
     CharacterRecord& c = Characters[i];
-    if (!IsHelpless(c.Target)) {
+    if (!IsHelplessTarget(c.Target)) {
         DropTarget(i);
         return;
     }
     bool freeSlot = FreeEquipmentSlot(i) != 0;
-    if (IsPolice(c)) {
+    if (IsPoliceOfficer(c)) {
         if (freeSlot)
-            c.State = 17;
+            c.State = LootState;
         else if (c.Target == 0)
-            c.State = 18;
+            c.State = EvictState;
         else
             DropTarget(i);
     } else if (freeSlot && Random(2) == 0) {
-        c.State = 17;
+        c.State = LootState;
     } else {
         DropTarget(i);
     }
@@ -648,13 +644,13 @@ void OnLostTarget(uint8_t i) {
 void RunHostileBehaviour(uint8_t character, uint8_t state, uint16_t units, uint8_t& dir, HostileStepRecord& step) {
     if (character == 0 || !IsCharacterIndex(character)) return;
     switch (state) {
-        case 10: PickUp(character, units, dir, step); break;
-        case 11: case 21: FightAtRange(character, state, dir, step); break;
-        case 12: case 22: FightHandToHand(character, state, dir, step); break;
-        case 13: case 23: RunAway(character, state, dir, step); break;
-        case 15: case 16: SwitchHands(character, state); break;
-        case 17: Loot(character, units, dir); break;
-        case 18: Evict(character, units, dir); break;
+        case PickUpState: PickUp(character, units, dir, step); break;
+        case RangedFightState: case DockedRangedFightState: FightAtRange(character, state, dir, step); break;
+        case MeleeFightState: case DockedMeleeFightState: FightHandToHand(character, state, dir, step); break;
+        case FleeState: case DockedFleeState: RunAway(character, state, dir, step); break;
+        case ToRightHandState: case ToLeftHandState: SwitchHands(character, state); break;
+        case LootState: Loot(character, units, dir); break;
+        case EvictState: Evict(character, units, dir); break;
         default: break;
     }
 }
@@ -668,7 +664,7 @@ void SettleHostileStep(uint8_t character, const HostileStepRecord& step) {
 void SendForGroundObject(uint8_t character, uint16_t object) {
     CharacterRecord* c = CharacterAt(character);
     if (!c) return;
-    c->State2 = 10;
+    c->State2 = PickUpState;
     c->Target2 = object;
     SoughtItem[character] = object < GroundObjects.size() ? GroundObjects[object].Item : 0;
 }

@@ -42,27 +42,17 @@ uint8_t LastAimTarget = 0;
 
 namespace {
 
-constexpr uint8_t MarkerGlyph = 7;
-constexpr uint8_t BlinkPeriod = 30;
 constexpr uint16_t StunnedLoss = 5;  // units a stunned player loses every frame
 constexpr int16_t FullSlice = 5;
 constexpr int SubStepsPerSlice = 9;
-constexpr uint8_t CasinoShip = 1;
 
 // The player walks the interior of his ship out in space.
 bool AboardInFlight() { return PlayerOnFoot && !OnBase; }
 // The base loop ended (take-off, death, quit) and combat mode goes with it.
 bool BaseLoopEnded() { return EndBaseLoop && !AboardInFlight(); }
 
-void StatusOrBorder() {
-    if (GameOver)
-        DrawScreenBorder();
-    else
-        DrawStatusLine();
-}
-
 void PlayerCell(uint8_t colour) {
-    if (IsCellOnScreen(PlayerX, PlayerY)) PutCell(PlayerX - ViewOriginX, PlayerY - ViewOriginY, colour, MarkerGlyph);
+    if (IsCellOnScreen(PlayerX, PlayerY)) PutCell(PlayerX - ViewOriginX, PlayerY - ViewOriginY, colour, Bullet);
 }
 
 bool IsArmsItem(uint8_t item) { return (item >= 1 && item <= 20) || (item >= 51 && item <= 150) || item == 201 || item == 202; }
@@ -78,11 +68,11 @@ void DrawCombatView(bool combatColouring) {
 
 // The marker blinks without renewing the darkness: that changes only while time passes.
 void BlinkPlayerMarker() {
-    if (++BlinkPhase > BlinkPeriod) BlinkPhase = 0;
+    if (++BlinkPhase > OnFootBlinkPeriod) BlinkPhase = 0;
     PlayerCell(BlinkPhase <= 15 ? 2 : 10);
 }
 
-bool Take(WalkCommand command) {
+bool TakeWalkCommand(WalkCommand command) {
     if (!WalkCommands[command]) return false;
     WalkCommands[command] = false;
     return true;
@@ -152,7 +142,7 @@ void ChooseHandAndAttack() {
     ClearKeys();
 }
 
-void Attack() {
+void AttackWithReadyHand() {
     bool left = IsHandReady(LeftHandSlot), right = IsHandReady(RightHandSlot);
     if (left && right) {
         ChooseHandAndAttack();
@@ -175,33 +165,33 @@ bool UseHandheld() {
     FindCurrentBaseName();
     DrawCombatView(false);
     DrawDarkness();
-    StatusOrBorder();
+    DrawStatusLineOrBorder();
     return loaded;
 }
 
 // The screens the requests of a frame open; true when combat mode is to end.
-bool OpenRequestedScreens() {
+bool OpenRequestedWalkScreens() {
     bool ending = false;
-    if (Take(WalkCmdMessageLog)) {
+    if (TakeWalkCommand(WalkCmdMessageLog)) {
         ShowMessageLog();
         PlayerCell(2);
     }
-    if (Take(WalkCmdKeyHelp)) {
+    if (TakeWalkCommand(WalkCmdKeyHelp)) {
         PlayerCell(2);
         ShowKeyHelp(3);
     }
-    if (Take(WalkCmdInventory)) RunInventoryScreen(0, 1, 0);
+    if (TakeWalkCommand(WalkCmdInventory)) RunInventoryScreen(0, 1, 0);
     if (LetterHeld('b')) {
         RunInventoryScreen(0, 2, 0);
         ClearKeys();
     }
-    if (Take(WalkCmdHandheld)) ending = UseHandheld() || ending;
-    if (Take(WalkCmdPartyList)) {
+    if (TakeWalkCommand(WalkCmdHandheld)) ending = UseHandheld() || ending;
+    if (TakeWalkCommand(WalkCmdPartyList)) {
         PlayerCell(2);
         RunLookMode(true);
         WalkCommandDelay[WalkCmdPartyList] = 0;
     }
-    if (Take(WalkCmdGameMenu)) ending = TryToLeave() || ending;
+    if (TakeWalkCommand(WalkCmdGameMenu)) ending = TryToLeave() || ending;
     if (AnswerOptionsAndQuitKeys()) SetMouseBounds(1, 1, 78, 48);
     if (LetterHeld('p')) PauseGame();
     return ending;
@@ -215,7 +205,7 @@ void HitFlash() {
             for (int x = 1; x <= 78; x++)
                 for (int y = 1; y <= 48; y++) PutCell(x, y, colour, 219);
         }
-        StatusOrBorder();
+        DrawStatusLineOrBorder();
         PresentScreen();
         uint16_t ms = CombatHitFlashMs(GameSpeed);
         RecordMovieFrame(ms);
@@ -306,15 +296,15 @@ bool CombatFrame() {
     DrawCombatView(true);
     BlinkPlayerMarker();
     DrawDarkness();
-    if (!BaseLoopEnded()) StatusOrBorder();
+    if (!BaseLoopEnded()) DrawStatusLineOrBorder();
     HandleMovieKey();
     LatchWalkKeys();
     if (Characters[0].Stunned < 91 && CarriedWeight < MaxCarriedWeight)
         MovePlayerInCombat();
     else
         ClearDirectionRequests();
-    bool ending = OpenRequestedScreens();
-    if (Characters[0].Stunned < 91 && Take(WalkCmdCombatMode)) Attack();
+    bool ending = OpenRequestedWalkScreens();
+    if (Characters[0].Stunned < 91 && TakeWalkCommand(WalkCmdCombatMode)) AttackWithReadyHand();
     if (Characters[0].Stunned >= 91) AddTimeUsed(StunnedLoss);
     if (TimeUsed > 0) ending = PayOutTimeUsed() || ending;
     if (GameOver || BaseLoopEnded()) return true;
@@ -332,7 +322,7 @@ constexpr uint16_t HitFlashMs[10] = {0, 20, 15, 12, 10, 7, 5, 4, 2, 1};
 }  // namespace
 
 void UpdateCarriesArmsOnCasino() {
-    if (WalkedShip != CasinoShip || WalkedShipIsFighter || CurrentSystem != CasinoSystem) return;
+    if (WalkedShip != CasinoShipSlot || WalkedShipIsFighter || CurrentSystem != CasinoSystem) return;
     bool armed = false;
     for (const EquipRecord& e : Characters[0].Equipment) armed = armed || IsArmsItem(e.Item);
     for (const BackpackItemRecord& b : Backpack) armed = armed || IsArmsItem(b.Item);

@@ -30,19 +30,12 @@
 namespace {
 
 constexpr uint16_t WaitCost = 50;
-constexpr uint8_t HullWallColour = 15;
+constexpr uint8_t HullWallColour = White;
 
 bool AnyAttackerOfPlayer() {
     for (uint8_t i = 1; i < CharacterCount && i < Characters.size(); i++)
         if (IsAttackingPlayer(i)) return true;
     return false;
-}
-
-void KeepMusicGoing() {
-    if (OnBase || PlayerOnFoot)
-        ChooseBaseMusic();
-    else
-        ChooseFlightMusic();
 }
 
 // "Attack or manage this character?": 1 attack, 2 manage, 0 neither (Esc).

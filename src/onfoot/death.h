@@ -8,7 +8,6 @@
 #include "world/items.h"
 
 constexpr uint8_t NoKiller = 250;  // bleeding, shrapnel, a ship removed with people aboard
-constexpr uint8_t DeathScreamSound = 20;
 
 // Ends character `victim` when his Health, Head or Torso is 0; killer 0 the
 // player, 250 nobody, else another character. Nothing for the living, the dead

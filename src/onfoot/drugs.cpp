@@ -14,11 +14,8 @@
 
 namespace {
 
-constexpr uint8_t ReloadSound = 23;
 constexpr uint8_t LastLoadableWeapon = 75;
 constexpr uint8_t FullHealth = UnhurtHealth;
-
-CharacterRecord& Player() { return Characters[0]; }
 
 bool IsLoadableWeapon(uint8_t item) { return item >= FirstFirearm && item <= LastLoadableWeapon; }
 
@@ -27,7 +24,7 @@ bool IsLoadableWeapon(uint8_t item) { return item >= FirstFirearm && item <= Las
 void TakeDoseLoss(uint8_t health, int loss) {
     loss = std::min<int>(loss, health);
     if (health < 50 && Random(50) > health) loss = health;
-    CharacterRecord& p = Player();
+    CharacterRecord& p = PlayerCharacter();
     p.Health = static_cast<uint8_t>(p.Health - std::min<int>(loss, p.Health));
     if (p.Health == 0 || p.Head == 0 || p.Torso == 0) KillCharacter(0, NoKiller);
 }
@@ -43,16 +40,16 @@ const char* ActionButtonText(uint8_t item, uint8_t load) {
 }
 
 void InjectLumericAmpule() {
-    uint8_t health = Player().Health;
-    AddTimeUsed(ActionTime(ItemUseTime(LumericAmpule), Player().Speed, 0));
+    uint8_t health = PlayerCharacter().Health;
+    AddTimeUsed(ActionTime(ItemUseTime(LumericAmpule), PlayerCharacter().Speed, 0));
     int loss = health / 3 + Random(PlayerQuickness * 50 / 100);
     PlayerQuickness = static_cast<uint8_t>(100 + Random(health * 25 / FullHealth));
     TakeDoseLoss(health, loss);
 }
 
 void SnortRefinedZephrane() {
-    uint8_t health = Player().Health;
-    AddTimeUsed(ActionTime(ItemUseTime(RefinedZephrane), Player().Speed, 0));
+    uint8_t health = PlayerCharacter().Health;
+    AddTimeUsed(ActionTime(ItemUseTime(RefinedZephrane), PlayerCharacter().Speed, 0));
     SubtractTimeUsed(static_cast<uint16_t>(health * 1500 / FullHealth));
     int loss = health / 2 + Random(ZephraneLevel * 50 / 100);
     ZephraneLevel = 100;
@@ -61,7 +58,7 @@ void SnortRefinedZephrane() {
 
 void UnloadWeapon(const InventoryScreenRecord& s, uint8_t slot, MoveContext& m) {
     if (slot < FirstCarrySlot || slot > RightHandSlot) return;
-    EquipRecord& weapon = Player().Equipment[slot];
+    EquipRecord& weapon = PlayerCharacter().Equipment[slot];
     if (!IsLoadableWeapon(weapon.Item) || weapon.Load == 0) return;
     uint8_t free = FreeEquipmentSlot(0);
     if (free == 0 && !GroundHasRoom()) return;
@@ -70,7 +67,7 @@ void UnloadWeapon(const InventoryScreenRecord& s, uint8_t slot, MoveContext& m) 
     CarriedWeightKeeper keep;
     uint8_t clip = static_cast<uint8_t>(weapon.Item + ClipOffset);
     if (free != 0)
-        Player().Equipment[free] = {clip, weapon.Load};
+        PlayerCharacter().Equipment[free] = {clip, weapon.Load};
     else
         PutOnGround(clip, weapon.Load);
     weapon.Load = 0;
@@ -80,7 +77,7 @@ void UnloadWeapon(const InventoryScreenRecord& s, uint8_t slot, MoveContext& m) 
 
 void UseCarriedSlot(InventoryScreenRecord& s, uint8_t slot, MoveContext& m) {
     if (slot < FirstCarrySlot || slot > RightHandSlot) return;
-    EquipRecord& held = Player().Equipment[slot];
+    EquipRecord& held = PlayerCharacter().Equipment[slot];
     if (held.Load == 0) return;
     if (IsLoadableWeapon(held.Item)) {
         UnloadWeapon(s, slot, m);
@@ -89,7 +86,7 @@ void UseCarriedSlot(InventoryScreenRecord& s, uint8_t slot, MoveContext& m) {
     if (held.Item != LumericAmpule && held.Item != RefinedZephrane) return;
     uint8_t dose = held.Item;
     // The dose charges its own time; Zephrane's units given back are no charge.
-    m.Time += ActionTime(ItemUseTime(dose), Player().Speed, 0);
+    m.Time += ActionTime(ItemUseTime(dose), PlayerCharacter().Speed, 0);
     if (!m.Apply) return;
     CarriedWeightKeeper keep;
     if (dose == LumericAmpule)
@@ -98,5 +95,5 @@ void UseCarriedSlot(InventoryScreenRecord& s, uint8_t slot, MoveContext& m) {
         SnortRefinedZephrane();
     // A death may have emptied the slot already.
     if (held.Item == dose && held.Load > 0 && --held.Load == 0) held.Item = 0;
-    if (Player().Health == 0) s.Leave = true;
+    if (PlayerCharacter().Health == 0) s.Leave = true;
 }

@@ -51,9 +51,6 @@ void (*GrenadeWait)(uint16_t ms) = WaitGrenadeFrame;
 namespace {
 
 constexpr uint8_t Throwing = 5;
-constexpr uint8_t ThrowSound = 29, BlastSound = 30;
-constexpr uint8_t MurderBan = 6;
-constexpr int MapColumns = 88, MapRows = 84;
 
 // Where a grenade lies: what TickGrenades and the blast read and change.
 enum class GrenadePlace : uint8_t { Ground, Hand, Backpack, Locker };
@@ -84,11 +81,11 @@ void ScatterThrow(int& x, int& y) {
     for (int k = 0; k < steps; k++) {
         if (Random(100) < 20) {
             if (Random(2) == 0) x = x > 1 ? x - 1 : x;
-            else x = x < MapColumns ? x + 1 : x;
+            else x = x < WalkingMapWidth ? x + 1 : x;
         }
         if (Random(100) < 20) {
             if (Random(2) == 0) y = y > 1 ? y - 1 : y;
-            else y = y < MapRows ? y + 1 : y;
+            else y = y < WalkingMapHeight ? y + 1 : y;
         }
     }
 }
@@ -251,7 +248,7 @@ uint8_t StageOfFrame(int f) { return f <= 40 ? 1 : f <= 50 ? 2 : 3; }
 
 void Blast(int cx, int cy, bool seen) {
     uint16_t d = CellDistance(PlayerX, static_cast<uint16_t>(cx), PlayerY, static_cast<uint16_t>(cy));
-    PlaySound(BlastSound, static_cast<uint8_t>(d >= 100 ? 0 : 100 - d));
+    PlaySound(GrenadeBlastSound, static_cast<uint8_t>(d >= 100 ? 0 : 100 - d));
     for (int f = 1; f <= 57; f++) {
         if (f == 13) MainShrapnel(cx, cy, seen);
         RedrawOnFootView();
@@ -321,7 +318,7 @@ void RemoveGrenade(uint16_t index, GrenadePlace place, uint8_t item) {
     }
 }
 
-GrenadePlace PlaceOf(bool fromHand, bool fromBackpack, bool fromLocker) {
+GrenadePlace GrenadePlaceOf(bool fromHand, bool fromBackpack, bool fromLocker) {
     if (fromHand) return GrenadePlace::Hand;
     if (fromBackpack) return GrenadePlace::Backpack;
     return fromLocker ? GrenadePlace::Locker : GrenadePlace::Ground;
@@ -455,8 +452,8 @@ uint8_t NoticeThrownGrenade(uint8_t thrower, uint16_t object) {
 }
 
 bool LockerBlastCentre(int& x, int& y) {
-    for (int cx = 1; cx <= MapColumns; cx++)
-        for (int cy = 1; cy <= MapRows; cy++) {
+    for (int cx = 1; cx <= WalkingMapWidth; cx++)
+        for (int cy = 1; cy <= WalkingMapHeight; cy++) {
             const BaseFieldRecord& cell = WalkingMap[cx][cy];
             if (cell.Kind == 'D' && cell.Glyph == 22 && SideOfColumn(cx)) {
                 x = cx;
@@ -468,7 +465,7 @@ bool LockerBlastCentre(int& x, int& y) {
 }
 
 void ExplodeGrenade(uint16_t index, bool fromHand, bool fromBackpack, bool fromLocker) {
-    GrenadePlace place = PlaceOf(fromHand, fromBackpack, fromLocker);
+    GrenadePlace place = GrenadePlaceOf(fromHand, fromBackpack, fromLocker);
     int x = 0, y = 0;
     uint8_t item = 0, fuse = 0;
     bool found = FindGrenade(index, place, x, y, item, fuse);
@@ -479,7 +476,7 @@ void ExplodeGrenade(uint16_t index, bool fromHand, bool fromBackpack, bool fromL
 void SmokeBurst(uint16_t index, bool fromHand, bool fromBackpack, bool fromLocker) {
     int x = 0, y = 0;
     uint8_t item = 0, fuse = 0;
-    if (FindGrenade(index, PlaceOf(fromHand, fromBackpack, fromLocker), x, y, item, fuse)) PuffSmoke(x, y, fuse);
+    if (FindGrenade(index, GrenadePlaceOf(fromHand, fromBackpack, fromLocker), x, y, item, fuse)) PuffSmoke(x, y, fuse);
 }
 
 void TickGrenades() {

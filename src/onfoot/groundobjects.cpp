@@ -21,8 +21,6 @@
 
 namespace {
 
-bool Holds(uint8_t i) { return i < CharacterCount && i < Characters.size(); }
-
 std::string ListedName(const CharacterRecord& c) {
     std::string name = c.LastName.empty() ? c.FirstName : c.FirstName + " " + c.LastName;
     if (c.Dead) name = "Corpse of " + name;
@@ -102,7 +100,7 @@ void ListThingsUnderCharacter(uint8_t i) {
     ListedGroundObjects = 0;
     ListLineCodes.Fill(0);
     ListLineCount = 0;
-    if (!Holds(i)) return;
+    if (!IsCharacterIndex(i)) return;
     const CharacterRecord& me = Characters[i];
     for (size_t c = 1; c < CharacterCount && c < Characters.size() && ListLineCount < ListLineCapacity; c++) {
         const CharacterRecord& other = Characters[c];
@@ -118,14 +116,14 @@ void ListThingsUnderCharacter(uint8_t i) {
 }
 
 uint8_t FreeEquipmentSlot(uint8_t i) {
-    if (!Holds(i)) return 0;
+    if (!IsCharacterIndex(i)) return 0;
     for (uint8_t s = RightHandSlot; s >= FirstCarrySlot; s--)
         if (Characters[i].Equipment[s].Item == 0) return s;
     return 0;
 }
 
 void StowOrDropHeldItem(uint8_t i, uint8_t slot) {
-    if (!Holds(i) || slot < 1 || slot > 8) return;
+    if (!IsCharacterIndex(i) || slot < 1 || slot > 8) return;
     CharacterRecord& c = Characters[i];
     EquipRecord& held = c.Equipment[slot];
     uint8_t s = FreeEquipmentSlot(i);
@@ -148,7 +146,7 @@ void StowOrDropHeldItem(uint8_t i, uint8_t slot) {
 }
 
 void SwapEquipmentSlots(uint8_t i, uint8_t a, uint8_t b) {
-    if (!Holds(i) || a < 1 || a > 8 || b < 1 || b > 8) return;
+    if (!IsCharacterIndex(i) || a < 1 || a > 8 || b < 1 || b > 8) return;
     std::swap(Characters[i].Equipment[a], Characters[i].Equipment[b]);
 }
 

@@ -19,29 +19,28 @@
 
 namespace {
 
-constexpr uint8_t CasinoShipSlot = 1;
-constexpr uint8_t CasinoBan = 90;
-
 bool IsOutOfFight(uint16_t index) {
     const CharacterRecord* t = CharacterAt(index);
     return !t || !t->Present || !IsCharacterHere(static_cast<uint8_t>(index)) || t->Dead || t->Unconscious > 50 ||
            t->Stunned > 90;
 }
 
-bool IsFightErrand(uint8_t state2) { return (state2 >= 11 && state2 <= 14) || (state2 >= 21 && state2 <= 23); }
+bool IsFightErrand(uint8_t state2) {
+    return (state2 >= RangedFightState && state2 <= 14) || (state2 >= DockedRangedFightState && state2 <= DockedFleeState);
+}
 
 // Free to take up a fight: idle or walking about, or on an errand against one
 // who is down or gone.
 bool IsFree(const CharacterRecord& c) {
-    if (c.State < 10) return true;
-    if (c.State != 10) return false;
+    if (c.State < FirstErrandState) return true;
+    if (c.State != PickUpState) return false;
     return c.State2 == 0 || (IsFightErrand(c.State2) && IsOutOfFight(c.Target2));
 }
 
 // In a scene of two ships the fights keep to one craft.
 void ToShipVariant(uint8_t& state) {
-    if (state == 11) state = 21;
-    else if (state == 12) state = 22;
+    if (state == RangedFightState) state = DockedRangedFightState;
+    else if (state == MeleeFightState) state = DockedMeleeFightState;
 }
 
 void BanFromCasinoShip() {
@@ -56,28 +55,28 @@ bool IsOnVictimsSide(const CharacterRecord& i, uint8_t victim, const CharacterRe
 }
 
 void JoinVictimsSide(CharacterRecord& i, uint8_t attacker, const CharacterRecord& a) {
-    if (i.State < 10) {
+    if (i.State < FirstErrandState) {
         if (HoldsFirearm(a))
-            i.State = 11;
+            i.State = RangedFightState;
         else if (Random(100) < i.Health || i.FirstName == "Bodyguard")
-            i.State = 12;
-        if (i.State == 11 || i.State == 12) {
+            i.State = MeleeFightState;
+        if (i.State == RangedFightState || i.State == MeleeFightState) {
             i.Target = attacker;
             i.InCombat = true;
         }
     } else {
         if (HoldsUsableFirearm(i))
-            i.State2 = 11;
+            i.State2 = RangedFightState;
         else if (HoldsHandWeapon(i) && Random(100) < i.Health)
-            i.State2 = 12;
-        if (i.State2 == 11 || i.State2 == 12) {
+            i.State2 = MeleeFightState;
+        if (i.State2 == RangedFightState || i.State2 == MeleeFightState) {
             i.Target2 = attacker;
             i.InCombat = true;
         }
     }
     StandUpToFight(i);
     if (PlayerOnFoot && !OnBase) {
-        if (i.State == 11 || i.State == 12)
+        if (i.State == RangedFightState || i.State == MeleeFightState)
             ToShipVariant(i.State);
         else
             ToShipVariant(i.State2);
@@ -106,23 +105,23 @@ void FailPassengerMission(uint8_t attacker, const CharacterRecord& v) {
 
 void VictimFightsFromIdle(CharacterRecord& v, uint8_t attacker, const CharacterRecord& a) {
     if (v.FirstName == "Police Officer")
-        v.State = HoldsFirearm(a) ? 11 : 12;
+        v.State = HoldsFirearm(a) ? RangedFightState : MeleeFightState;
     else
-        v.State = static_cast<uint8_t>(11 + Random(2));
+        v.State = Random(2) == 0 ? RangedFightState : MeleeFightState;
     if (!HoldsWeapon(v)) {
         bool flees = HoldsWeapon(a) ? Random(10) != 0 : Random(5) == 0;
-        if (flees) v.State = 13;
+        if (flees) v.State = FleeState;
     }
     v.Target = attacker;
 }
 
 void VictimFightsFromErrand(CharacterRecord& v, uint8_t attacker, const CharacterRecord& a) {
     if (HoldsUsableFirearm(v))
-        v.State2 = 11;
+        v.State2 = RangedFightState;
     else if ((HoldsHandWeapon(v) || !HoldsFirearm(a)) && Random(50) <= v.Health)
-        v.State2 = 12;
+        v.State2 = MeleeFightState;
     else if (v.FirstName != "Bodyguard")
-        v.State2 = 13;
+        v.State2 = FleeState;
     v.Target2 = attacker;
 }
 
@@ -133,23 +132,23 @@ void VictimReacts(uint8_t attacker, uint8_t victim) {
     v.InCombat = true;
     if (v.Stance == CaptiveStance) {
         if (attacker == 0) {
-            v.State = PlayerOnFoot && v.X < 43 ? 23 : 13;
+            v.State = PlayerOnFoot && v.X < 43 ? DockedFleeState : FleeState;
             v.Target = 0;
         }
         return;
     }
-    if (v.State > 9) {
-        if (v.State != 10 || !IsFree(v) || IsCounterStaff(v.FirstName)) return;
+    if (v.State >= FirstErrandState) {
+        if (v.State != PickUpState || !IsFree(v) || IsCounterStaff(v.FirstName)) return;
         VictimFightsFromErrand(v, attacker, a);
     } else {
         VictimFightsFromIdle(v, attacker, a);
     }
     StandUpToFight(v);
     if (PlayerOnFoot && v.X < 43) {
-        if (v.State == 11 || v.State == 12)
+        if (v.State == RangedFightState || v.State == MeleeFightState)
             ToShipVariant(v.State);
-        else if (v.State2 == 13)
-            v.State2 = 23;
+        else if (v.State2 == FleeState)
+            v.State2 = DockedFleeState;
         else
             ToShipVariant(v.State2);
         BanFromCasinoShip();
@@ -174,7 +173,7 @@ void DropTarget(uint8_t character) {
         bool onMe = (i.Target == character && attacking(i.State)) || (i.Target2 == character && attacking(i.State2));
         if (!onMe) continue;
         if (c->FirstName == "Police Officer")
-            c->State = HoldsFirearm(i) ? 11 : 12;
+            c->State = HoldsFirearm(i) ? RangedFightState : MeleeFightState;
         else
             c->State = static_cast<uint8_t>(11 + Random(2));
         c->Target = n;

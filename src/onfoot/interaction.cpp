@@ -14,6 +14,7 @@
 #include "onfoot/basemap.h"
 #include "onfoot/characterlinks.h"
 #include "onfoot/combat.h"
+#include "onfoot/landingstrips.h"
 #include "onfoot/onfootview.h"
 #include "onfoot/onfootworld.h"
 #include "onfoot/place.h"
@@ -49,9 +50,6 @@ InteractionHookRecord InteractionHooks;
 
 namespace {
 
-constexpr uint8_t ConsoleGlyph = 22;
-constexpr uint8_t OwnShipColour = 2;
-
 // The yes/no questions of the bumps, each in its box.
 struct PromptRecord {
     const char* Question;
@@ -82,7 +80,7 @@ void ClearWalkSteps() {
 }
 
 bool InService(const CharacterRecord& c) {
-    return c.Present && c.Unconscious < 51 && c.Stunned < 91 && c.State < 10 && !c.Dead;
+    return c.Present && c.Unconscious < 51 && c.Stunned < 91 && c.State < FirstErrandState && !c.Dead;
 }
 
 // The first staff member in service with the role, whatever his place; with a
@@ -124,7 +122,7 @@ void OwnShipOrigin(int& ox, int& oy) {
 // pad of his strip (a fighter's centre, a capital ship's 5 x 5).
 bool IsOwnParkedShip(int x, int y) {
     const BaseFieldRecord& cell = WalkingMap[x][y];
-    if (PlayerOnFoot || cell.Kind != 'Z' || cell.Colour != OwnShipColour) return false;
+    if (PlayerOnFoot || cell.Kind != 'Z' || cell.Colour != PlayerShipColour) return false;
     if (!LandingStrips.Holds(PlayerLandingStrip)) return false;
     const LandingStripRecord& strip = LandingStrips[PlayerLandingStrip];
     int reach = strip.ForCapitalShip ? 2 : 0;
@@ -333,15 +331,10 @@ constexpr RoleRecord Roles[] = {
     {"Government Clerk", TalkToGovernmentClerk},
 };
 
-bool IsHostileToPlayer(const CharacterRecord& c) {
-    bool hostileState = c.State == 11 || c.State == 12 || c.State == 13 || c.State == 21 || c.State == 22 || c.State == 23;
-    return hostileState && c.Target == 0;
-}
-
 // Everybody who is not staff: by what ties him to the player, else small talk.
 void TalkByLink(uint8_t k) {
     CharacterRecord& c = Characters[k];
-    if (!IsHostileToPlayer(c)) {
+    if (!FightsPlayer(c)) {
         if (uint8_t m = MissionCharacterSlot(k); m > 0) return TalkToPassenger(m, k);
         if (uint8_t f = FixerContactMission(k); f > 0) return TalkToMissionContact(f);
         if (uint8_t w = WingmanForHireIndex(k); w > 0) return TalkToWingmanForHire(w);

@@ -8,6 +8,7 @@
 #include "platform/ioresult.h"
 #include "platform/random.h"
 #include "platform/scrambler.h"
+#include "platform/screen.h"
 #include "world/credits.h"
 #include "world/onfootobjects.h"
 #include "world/playerstate.h"
@@ -17,8 +18,8 @@
 
 namespace {
 
-constexpr uint8_t ConsoleGlyph = 22, ConsoleColour = 120, BoxGlyph = 254;
-constexpr uint8_t WallColour = 7, ChairColour = 6, FloorColour = 8;
+constexpr uint8_t ConsoleColour = 120;
+constexpr uint8_t WallColour = LightGrey, ChairColour = Brown, FloorColour = DarkGrey;
 
 // The layout cell (c, r) of the interior being stamped, at the origin (X0, Y0).
 struct LayoutFrame {

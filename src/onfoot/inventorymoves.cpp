@@ -25,16 +25,12 @@
 uint16_t (*InventoryAskQuantity)(uint16_t maximum) = AskQuantity;
 uint16_t BackpackListTop = 1, LockerListTop = 1;
 
+bool CarriesSelection(const InventoryScreenRecord& s) { return s.Selection != 0; }
+
 namespace {
 
-constexpr uint8_t ReloadSound = 23, CreditsSound = 34;
 constexpr uint8_t SkippedGroundItem = 255;  // never taken by TAKE ALL
 
-CharacterRecord& Player() { return Characters[0]; }
-
-bool IsArmour(uint8_t item) { return item >= 1 && item <= 10; }
-bool IsHelmet(uint8_t item) { return item >= 11 && item <= 20; }
-bool IsClip(uint8_t item) { return item >= 151 && item <= 200; }
 bool IsDose(uint8_t item) { return item == LumericAmpule || item == RefinedZephrane; }
 
 // The cost of taking an item out of slot 1, slot 2 or another slot.
@@ -68,9 +64,9 @@ void AddToStore(bool locker, uint8_t item, uint8_t load) {
 bool CanStow() { return FreeEquipmentSlot(0) != 0 || GroundHasRoom(); }
 void Stow(MoveContext& m, uint8_t slot) {
     // StowOrDropHeldItem charges its own 100 when applied.
-    m.Time += ActionTime(100, Player().Speed, 0);
+    m.Time += ActionTime(100, PlayerCharacter().Speed, 0);
     if (!m.Apply) return;
-    uint8_t item = Player().Equipment[slot].Item;
+    uint8_t item = PlayerCharacter().Equipment[slot].Item;
     bool toGround = FreeEquipmentSlot(0) == 0;
     StowOrDropHeldItem(0, slot);
     if (toGround) NoteQuestItemEnd(item, ItemEnd::Ground);
@@ -89,20 +85,20 @@ void TakeObject(const InventoryScreenRecord& s, uint16_t object) {
 
 // The carried thing into the slot: the object, one item of a stack, or another slot's item.
 void FillSlotFrom(const InventoryScreenRecord& s, const CarriedRecord& c, uint8_t slot) {
-    Player().Equipment[slot] = {c.Item, c.Load};
+    PlayerCharacter().Equipment[slot] = {c.Item, c.Load};
     NoteQuestItemEnd(c.Item, ItemEnd::Carried);
     switch (c.From) {
         case CarriedFrom::Ground: TakeObject(s, c.Object); break;
-        case CarriedFrom::Slot: Player().Equipment[c.Slot] = {}; break;
+        case CarriedFrom::Slot: PlayerCharacter().Equipment[c.Slot] = {}; break;
         default: TakeFromStack(c.From, c.Entry);
     }
 }
 
 // Slot 1 takes helmets, slot 2 body armour.
 void DropOnArmourSlot(InventoryScreenRecord& s, const CarriedRecord& c, uint8_t slot, MoveContext& m) {
-    if (slot == HeadSlot ? !IsHelmet(c.Item) : !IsArmour(c.Item)) return;
+    if (slot == HeadSlot ? !IsHelmetItem(c.Item) : !IsBodyArmourItem(c.Item)) return;
     if (c.From == CarriedFrom::Slot && c.Slot == slot) return;
-    bool occupied = Player().Equipment[slot].Item != 0;
+    bool occupied = PlayerCharacter().Equipment[slot].Item != 0;
     uint16_t replace = slot == HeadSlot ? 400 : 750;
     if (c.From == CarriedFrom::Slot) {
         if (occupied) ChargeTime(m, replace);
@@ -134,15 +130,15 @@ void DropOnArmourSlot(InventoryScreenRecord& s, const CarriedRecord& c, uint8_t 
 enum class Fill : uint8_t { None, Reload, PourOver, PourAll };
 Fill FillKind(const CarriedRecord& c, const EquipRecord& target, bool shift) {
     if (shift || target.Item == 0) return Fill::None;
-    if (IsClip(c.Item) && c.Item == target.Item + ClipOffset && target.Load == 0) return Fill::Reload;
-    if ((IsClip(c.Item) || IsDose(c.Item)) && c.Item == target.Item && target.Load < DefaultItemLoad(target.Item))
+    if (IsClipItem(c.Item) && c.Item == target.Item + ClipOffset && target.Load == 0) return Fill::Reload;
+    if ((IsClipItem(c.Item) || IsDose(c.Item)) && c.Item == target.Item && target.Load < DefaultItemLoad(target.Item))
         return c.Load + target.Load > DefaultItemLoad(c.Item) ? Fill::PourOver : Fill::PourAll;
     return Fill::None;
 }
 
 void DropSlotOnCarrySlot(const CarriedRecord& c, uint8_t slot, bool shift, MoveContext& m) {
-    EquipRecord& target = Player().Equipment[slot];
-    EquipRecord& source = Player().Equipment[c.Slot];
+    EquipRecord& target = PlayerCharacter().Equipment[slot];
+    EquipRecord& source = PlayerCharacter().Equipment[c.Slot];
     if (target.Item == 0) {
         ChargeTime(m, BySlot(c.Slot, 400, 750, 100));
         if (!m.Apply) return;
@@ -150,8 +146,8 @@ void DropSlotOnCarrySlot(const CarriedRecord& c, uint8_t slot, bool shift, MoveC
         source = {};
         return;
     }
-    bool allowed = c.Slot >= FirstCarrySlot || (c.Slot == HeadSlot && IsHelmet(target.Item)) ||
-                   (c.Slot == BodySlot && IsArmour(target.Item));
+    bool allowed = c.Slot >= FirstCarrySlot || (c.Slot == HeadSlot && IsHelmetItem(target.Item)) ||
+                   (c.Slot == BodySlot && IsBodyArmourItem(target.Item));
     if (!allowed) return;
     uint8_t full = DefaultItemLoad(c.Item);
     switch (FillKind(c, target, shift)) {
@@ -183,7 +179,7 @@ void DropSlotOnCarrySlot(const CarriedRecord& c, uint8_t slot, bool shift, MoveC
 // From the ground a clip only reloads; any other drop onto a full slot stows what it holds.
 void DropGroundOnCarrySlot(const InventoryScreenRecord& s, const CarriedRecord& c, uint8_t slot, bool shift,
                            MoveContext& m) {
-    EquipRecord& target = Player().Equipment[slot];
+    EquipRecord& target = PlayerCharacter().Equipment[slot];
     if (FillKind(c, target, shift) == Fill::Reload) {
         ChargeTime(m, 500);
         if (!m.Apply) return;
@@ -203,7 +199,7 @@ void DropGroundOnCarrySlot(const InventoryScreenRecord& s, const CarriedRecord& 
 // One item of a backpack or locker stack onto slot 3..8.
 void DropStackOnCarrySlot(const InventoryScreenRecord& s, const CarriedRecord& c, uint8_t slot, bool shift,
                           MoveContext& m) {
-    EquipRecord& target = Player().Equipment[slot];
+    EquipRecord& target = PlayerCharacter().Equipment[slot];
     bool locker = c.From == CarriedFrom::Locker;
     uint16_t extra = locker ? 200 : 500;
     uint8_t full = DefaultItemLoad(c.Item);
@@ -251,7 +247,7 @@ void DropOnGroundBox(InventoryScreenRecord& s, const CarriedRecord& c, MoveConte
         ChargeTime(m, BySlot(c.Slot, 400, 750, 100));
         if (!m.Apply) return;
         PutOnGround(c.Item, c.Load);
-        Player().Equipment[c.Slot] = {};
+        PlayerCharacter().Equipment[c.Slot] = {};
         RaiseItemLost(c.Item);
         RelistAfterPutDown(s);
         return;
@@ -280,7 +276,7 @@ bool DropIntoStore(InventoryScreenRecord& s, const CarriedRecord& c, bool locker
         AddToStore(locker, c.Item, c.Load);
         NoteQuestItemEnd(c.Item, end);
         if (c.From == CarriedFrom::Slot) {
-            Player().Equipment[c.Slot] = {};
+            PlayerCharacter().Equipment[c.Slot] = {};
             return true;
         }
         // Of the locker's tabs only the first page's tells the quest.
@@ -340,7 +336,7 @@ bool DropOnEquippedPage(InventoryScreenRecord& s, const CarriedRecord& c, uint8_
 }  // namespace
 
 void ChargeTime(MoveContext& m, uint16_t base) {
-    uint16_t t = ActionTime(base, Player().Speed, 0);
+    uint16_t t = ActionTime(base, PlayerCharacter().Speed, 0);
     m.Time += t;
     if (m.Apply) AddTimeUsed(t);
 }
@@ -415,7 +411,7 @@ bool PutOnGround(uint8_t item, uint8_t load) {
     uint16_t n = AllocGroundObject();
     if (n == 0) return false;
     ObjectRecord& o = GroundObjects[n - 1];
-    PlaceDroppedObject(o, Player());
+    PlaceDroppedObject(o, PlayerCharacter());
     o.X = PlayerX;
     o.Y = PlayerY;
     o.Item = item;

@@ -35,6 +35,8 @@ struct InventoryScreenRecord {
     uint8_t Injuries = 0, CriticalWounds = 0;
     bool Leave = false;
 };
+// Something picked up is carried, to be put down elsewhere.
+bool CarriesSelection(const InventoryScreenRecord& s);
 
 // The carried thing, read from the stores; From Nothing when the selection names
 // nothing that exists (any more).

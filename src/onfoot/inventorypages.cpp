@@ -54,7 +54,6 @@ constexpr SlotLayoutRecord SlotLayouts[9] = {
     {46, 23, 218, 46, 25, 192, 46, 24, 179, "", 0, 0, 46, 24, false, false},
 };
 
-bool Carrying(const InventoryScreenRecord& s) { return s.Selection != 0; }
 bool IsPlayerScreen(const InventoryScreenRecord& s) { return s.Character == 0; }
 
 std::string Padded(std::string text, const std::string& field, size_t end) {
@@ -63,7 +62,7 @@ std::string Padded(std::string text, const std::string& field, size_t end) {
 }
 
 // The share of a value that a load is of the full load; a full load of 0 counts nothing.
-int32_t Share(int32_t value, uint8_t load, uint8_t full) { return full == 0 ? 0 : value * load / full; }
+int32_t LoadShare(int32_t value, uint8_t load, uint8_t full) { return full == 0 ? 0 : value * load / full; }
 
 void DrawCloseBoxCorner(bool hot) {
     PutCell(77, 0, 15, 194);
@@ -72,7 +71,7 @@ void DrawCloseBoxCorner(bool hot) {
     if (hot) PutCell(78, 1, 14, 'X');
 }
 
-void DrawTab(const InventoryScreenRecord& s, uint8_t page, const char* letters, int top, uint8_t hover) {
+void DrawInventoryTab(const InventoryScreenRecord& s, uint8_t page, const char* letters, int top, uint8_t hover) {
     int n = static_cast<int>(std::string(letters).size());
     uint8_t colour = s.Page == page ? 15 : s.Hover == hover ? 14 : 8;
     for (int i = 0; i < n; i++) PutCell(78, top + i, colour, static_cast<uint8_t>(letters[i]));
@@ -91,7 +90,7 @@ void DrawTab(const InventoryScreenRecord& s, uint8_t page, const char* letters, 
     WriteText(77, top + n, 15, "\xC0\xC4\xBF");
 }
 
-void DrawTimeUsedBox() {
+void DrawInventoryTimeBox() {
     std::string t = std::to_string(TimeUsed);
     int n = static_cast<int>(t.size()), u = (38 - n) / 2;
     PutCell(u, 0, 15, 194);
@@ -110,15 +109,15 @@ uint8_t SlotFrameColour(const InventoryScreenRecord& s, uint8_t slot) {
     return s.Hover == slot && SlotTakesCarried(s, slot, shift) && !CarriedReloadsSlot(s, slot, shift) ? 14 : 15;
 }
 
-void DrawSlot(const InventoryScreenRecord& s, uint8_t slot) {
+void DrawEquipmentSlot(const InventoryScreenRecord& s, uint8_t slot) {
     const SlotLayoutRecord& l = SlotLayouts[slot];
     const CharacterRecord& c = Characters[s.Character];
     uint8_t frame = SlotFrameColour(s, slot);
     bool empty = c.Equipment[slot].Item == 0;
     uint8_t text = empty ? 8 : 15;
-    if (!empty && !Carrying(s) && s.Hover == slot) text = 14;
+    if (!empty && !CarriesSelection(s) && s.Hover == slot) text = 14;
     if (CarriedReloadsSlot(s, slot, ShiftHeld()) && s.Hover == slot) text = 14;
-    if (Carrying(s) && s.Source == SlotOrGroundSource && s.Selection == slot) text = 0;
+    if (CarriesSelection(s) && s.Source == SlotOrGroundSource && s.Selection == slot) text = 0;
     PutCell(l.Corner1X, l.Corner1Y, frame, l.Corner1);
     PutCell(l.Corner2X, l.Corner2Y, frame, l.Corner2);
     if (l.Corner3X != 0) PutCell(l.Corner3X, l.Corner3Y, frame, l.Corner3);
@@ -140,7 +139,7 @@ void DrawWornArmour(const InventoryScreenRecord& s) {
 }
 
 void DrawActionButton(const InventoryScreenRecord& s) {
-    if (!Carrying(s) || s.Source != SlotOrGroundSource || s.Selection < FirstCarrySlot || s.Selection > RightHandSlot)
+    if (!CarriesSelection(s) || s.Source != SlotOrGroundSource || s.Selection < FirstCarrySlot || s.Selection > RightHandSlot)
         return;
     const EquipRecord& e = Characters[0].Equipment[s.Selection];
     std::string text = ActionButtonText(e.Item, e.Load);
@@ -168,11 +167,9 @@ void DrawEquippedPage(const InventoryScreenRecord& s) {
         DrawInjuryLines(s);
         DrawActionButton(s);
     }
-    for (uint8_t slot = 1; slot <= 8; slot++) DrawSlot(s, slot);
+    for (uint8_t slot = 1; slot <= 8; slot++) DrawEquipmentSlot(s, slot);
     DrawWornArmour(s);
 }
-
-bool Hot(int x1, int y1, int x2, int y2) { return MouseX >= x1 && MouseX <= x2 && MouseY >= y1 && MouseY <= y2; }
 
 void DrawDoubleBox(int top, int bottom, uint8_t colour) {
     std::string line(68, '\xCD');
@@ -204,8 +201,8 @@ void DrawScrollButton(int top, uint8_t arrow, bool hot) {
 void DrawStackPage(const InventoryScreenRecord& s, bool locker) {
     const std::vector<BackpackItemRecord>& list = locker ? Locker : Backpack;
     int bottom = locker ? 44 : 36, rows = locker ? 17 : 13, top = locker ? LockerListTop : BackpackListTop;
-    bool carrying = Carrying(s);
-    DrawDoubleBox(6, bottom, carrying && Hot(5, 6, 74, bottom) ? 14 : 15);
+    bool carrying = CarriesSelection(s);
+    DrawDoubleBox(6, bottom, carrying && MouseIn(5, 6, 74, bottom) ? 14 : 15);
     WriteText(7, 8, 8, "Item                             Amount      Weight      Value");
     if (list.empty()) {
         if (locker)
@@ -213,15 +210,15 @@ void DrawStackPage(const InventoryScreenRecord& s, bool locker) {
         else
             WriteText(30, 21, 8, "nothing in backpack");
     } else if (locker) {
-        DrawButtonUnderBox(6, 45, "TAKE ALL", !carrying && Hot(6, 45, 15, 46));
+        DrawButtonUnderBox(6, 45, "TAKE ALL", !carrying && MouseIn(6, 45, 15, 46));
     } else {
-        DrawButtonUnderBox(6, 37, "DROP ALL", !carrying && Hot(6, 37, 15, 38));
-        if (s.LockerAvailable) DrawButtonUnderBox(17, 37, "MOVE ALL TO LOCKER", !carrying && Hot(17, 37, 36, 38));
+        DrawButtonUnderBox(6, 37, "DROP ALL", !carrying && MouseIn(6, 37, 15, 38));
+        if (s.LockerAvailable) DrawButtonUnderBox(17, 37, "MOVE ALL TO LOCKER", !carrying && MouseIn(17, 37, 36, 38));
     }
     int upTop = locker ? 20 : 16, downTop = locker ? 28 : 24;
-    if (top > 1) DrawScrollButton(upTop, 24, !carrying && Hot(70, upTop - 1, 73, upTop + 3));
+    if (top > 1) DrawScrollButton(upTop, 24, !carrying && MouseIn(70, upTop - 1, 73, upTop + 3));
     if (top + rows - 1 < static_cast<int>(list.size()))
-        DrawScrollButton(downTop, 25, !carrying && Hot(70, downTop - 1, 73, downTop + 3));
+        DrawScrollButton(downTop, 25, !carrying && MouseIn(70, downTop - 1, 73, downTop + 3));
     uint8_t source = locker ? InventoryLockerSource : InventoryBackpackSource;
     for (int i = top; i < top + rows && i <= static_cast<int>(list.size()); i++) {
         uint8_t colour = i % 2 == 1 ? 7 : 15;
@@ -232,7 +229,7 @@ void DrawStackPage(const InventoryScreenRecord& s, bool locker) {
 }
 
 void DrawGroundBox(const InventoryScreenRecord& s) {
-    bool carrying = Carrying(s);
+    bool carrying = CarriesSelection(s);
     uint8_t colour = carrying && s.Hover == 9 ? 14 : 15;
     std::string line(72, '\xCD');
     WriteText(3, 41, colour, "\xC9" + line + "\xBB");
@@ -242,7 +239,7 @@ void DrawGroundBox(const InventoryScreenRecord& s) {
         PutCell(76, y, colour, 186);
     }
     if (ListedGroundObjects > 0) {
-        uint8_t button = !carrying && Hot(66, 39, 75, 40) ? 14 : 15;
+        uint8_t button = !carrying && MouseIn(66, 39, 75, 40) ? 14 : 15;
         PutCell(66, 41, button, 207);
         PutCell(75, 41, button, 207);
         WriteText(66, 39, button, "\xDA\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xBF");
@@ -261,8 +258,8 @@ void DrawGroundBox(const InventoryScreenRecord& s) {
         WriteText(Columns[k], Rows[k], c, GroundLineText(line));
     }
     bool up = ListTopLine > 1, down = ListTopLine + 3 < ListLineCount;
-    if (up) PutCell(74, 43, !carrying && Hot(73, 42, 75, 43) ? 14 : 15, 24);
-    if (down) PutCell(74, 45, !carrying && Hot(73, 45, 75, 46) ? 14 : 15, 25);
+    if (up) PutCell(74, 43, !carrying && MouseIn(73, 42, 75, 43) ? 14 : 15, 24);
+    if (down) PutCell(74, 45, !carrying && MouseIn(73, 45, 75, 46) ? 14 : 15, 25);
 }
 
 }  // namespace
@@ -321,10 +318,10 @@ int32_t StackItemValue(uint8_t item, uint8_t load) {
     if (item >= 1 && item <= 20) v = v * load / 100;
     bool dosed = item == PepperSpray || (item >= 151 && item <= 155) || item == 158 || item == 159 ||
                  item == LumericAmpule || item == RefinedZephrane;
-    if (dosed) v = Share(v, load, DefaultItemLoad(item));
+    if (dosed) v = LoadShare(v, load, DefaultItemLoad(item));
     if (item >= FirstFirearm && item <= 75) {
         uint8_t clip = static_cast<uint8_t>(item + ClipOffset);
-        v += Share(ItemPrice(clip) / 2, load, DefaultItemLoad(clip));
+        v += LoadShare(ItemPrice(clip) / 2, load, DefaultItemLoad(clip));
     }
     return v;
 }
@@ -365,9 +362,9 @@ void DrawInventoryPage(const InventoryScreenRecord& s) {
     ClearPlayArea();
     DrawCloseBoxCorner(s.Hover == 200);
     if (IsPlayerScreen(s)) {
-        DrawTab(s, EquippedPage, "EQUIPPED", 13, 101);
-        DrawTab(s, BackpackPage, "BACKPACK", 22, 102);
-        if (s.LockerAvailable) DrawTab(s, LockerPage, "LOCKER", 31, 103);
+        DrawInventoryTab(s, EquippedPage, "EQUIPPED", 13, 101);
+        DrawInventoryTab(s, BackpackPage, "BACKPACK", 22, 102);
+        if (s.LockerAvailable) DrawInventoryTab(s, LockerPage, "LOCKER", 31, 103);
         std::string weight = WeightLineText(CarriedWeight);
         uint8_t colour = WeightLineColour(CarriedWeight, s.BlinkCounter);
         if (s.Page == EquippedPage)
@@ -375,7 +372,7 @@ void DrawInventoryPage(const InventoryScreenRecord& s) {
         else
             WriteText(74 - static_cast<int>(weight.size()), 4, colour, weight);
     }
-    if (CombatMode) DrawTimeUsedBox();
+    if (CombatMode) DrawInventoryTimeBox();
     if (s.Page == EquippedPage) DrawEquippedPage(s);
     if (s.Page == BackpackPage) DrawStackPage(s, false);
     if (s.Page == LockerPage) DrawStackPage(s, true);

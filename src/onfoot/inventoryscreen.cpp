@@ -48,10 +48,6 @@ constexpr SlotZoneRecord SlotZones[9] = {
     {23, 25, 46, 47, false},
 };
 
-bool In(int x1, int y1, int x2, int y2) { return MouseX >= x1 && MouseX <= x2 && MouseY >= y1 && MouseY <= y2; }
-
-bool Carrying(const InventoryScreenRecord& s) { return s.Selection != 0; }
-
 int SlotTextLength(const InventoryScreenRecord& s, uint8_t slot) {
     const CharacterRecord* c = CharacterAt(s.Character);
     if (!c || c->Equipment[slot].Item == 0) return EmptyLengths[slot];
@@ -61,18 +57,18 @@ int SlotTextLength(const InventoryScreenRecord& s, uint8_t slot) {
 bool OnSlot(const InventoryScreenRecord& s, uint8_t slot) {
     const SlotZoneRecord& z = SlotZones[slot];
     int n = SlotTextLength(s, slot);
-    return z.LeftGrows ? In(z.Left - n, z.Top, z.Right, z.Bottom) : In(z.Left, z.Top, z.Right + n, z.Bottom);
+    return z.LeftGrows ? MouseIn(z.Left - n, z.Top, z.Right, z.Bottom) : MouseIn(z.Left, z.Top, z.Right + n, z.Bottom);
 }
 
 uint8_t GroundLineHover(const InventoryScreenRecord& s) {
     static constexpr int Columns[4] = {5, 40, 5, 40}, Tops[4] = {42, 42, 45, 45};
     uint8_t code = 0;
-    if (Carrying(s)) return 0;
+    if (CarriesSelection(s)) return 0;
     for (int k = 0; k < 4; k++) {
         int line = ListTopLine + k;
         if (GroundObjectOfLine(line) < 0) continue;
         int n = static_cast<int>(GroundLineText(line).size());
-        if (In(Columns[k] - 1, Tops[k], Columns[k] + n, Tops[k] + 1)) code = static_cast<uint8_t>(10 + k);
+        if (MouseIn(Columns[k] - 1, Tops[k], Columns[k] + n, Tops[k] + 1)) code = static_cast<uint8_t>(10 + k);
     }
     return code;
 }
@@ -82,7 +78,7 @@ bool ActionButtonHover(const InventoryScreenRecord& s) {
         return false;
     const EquipRecord& e = Characters[0].Equipment[s.Selection];
     std::string text = ActionButtonText(e.Item, e.Load);
-    return !text.empty() && In(3, 2, 4 + static_cast<int>(text.size()), 4);
+    return !text.empty() && MouseIn(3, 2, 4 + static_cast<int>(text.size()), 4);
 }
 
 void Drop(InventoryScreenRecord& s) {
@@ -118,22 +114,22 @@ void Pick(InventoryScreenRecord& s, MoveContext& m) {
 }
 
 void PressButtons(InventoryScreenRecord& s, MoveContext& m) {
-    if (s.Page != LockerPage && ListedGroundObjects > 0 && In(66, 39, 75, 40)) TakeAllFromGround(s, m);
-    if (s.Page == BackpackPage && In(6, 37, 15, 38)) DropAllFromBackpack(s, m);
-    if (s.Page == BackpackPage && In(17, 37, 36, 38)) MoveAllToLocker(s, m);
-    if (s.Page == LockerPage && In(6, 45, 15, 46)) TakeAllFromLocker(s, m);
+    if (s.Page != LockerPage && ListedGroundObjects > 0 && MouseIn(66, 39, 75, 40)) TakeAllFromGround(s, m);
+    if (s.Page == BackpackPage && MouseIn(6, 37, 15, 38)) DropAllFromBackpack(s, m);
+    if (s.Page == BackpackPage && MouseIn(17, 37, 36, 38)) MoveAllToLocker(s, m);
+    if (s.Page == LockerPage && MouseIn(6, 45, 15, 46)) TakeAllFromLocker(s, m);
 }
 
 void Scroll(InventoryScreenRecord& s) {
-    if (In(73, 42, 75, 43) && ListTopLine > 4) ListTopLine = static_cast<uint8_t>(ListTopLine - 4);
-    if (In(73, 45, 75, 46) && ListTopLine + 3 < ListLineCount) ListTopLine = static_cast<uint8_t>(ListTopLine + 4);
+    if (MouseIn(73, 42, 75, 43) && ListTopLine > 4) ListTopLine = static_cast<uint8_t>(ListTopLine - 4);
+    if (MouseIn(73, 45, 75, 46) && ListTopLine + 3 < ListLineCount) ListTopLine = static_cast<uint8_t>(ListTopLine + 4);
     if (s.Page == BackpackPage) {
-        if (In(70, 15, 73, 19) && BackpackListTop > 1) BackpackListTop--;
-        if (In(70, 23, 73, 27) && BackpackListTop + 12u < Backpack.size()) BackpackListTop++;
+        if (MouseIn(70, 15, 73, 19) && BackpackListTop > 1) BackpackListTop--;
+        if (MouseIn(70, 23, 73, 27) && BackpackListTop + 12u < Backpack.size()) BackpackListTop++;
     }
     if (s.Page == LockerPage) {
-        if (In(70, 19, 73, 23) && LockerListTop > 1) LockerListTop--;
-        if (In(70, 27, 73, 31) && LockerListTop + 16u < Locker.size()) LockerListTop++;
+        if (MouseIn(70, 19, 73, 23) && LockerListTop > 1) LockerListTop--;
+        if (MouseIn(70, 27, 73, 31) && LockerListTop + 16u < Locker.size()) LockerListTop++;
     }
 }
 
@@ -149,7 +145,7 @@ void RunClick(InventoryScreenRecord& s, bool unloadKey, bool shift, MoveContext&
         s.Leave = true;
         return;
     }
-    if (Carrying(s)) {
+    if (CarriesSelection(s)) {
         if (unloadKey) {
             CarriedRecord c = CarriedThing(s);
             if (c.From == CarriedFrom::Slot) UnloadWeapon(s, c.Slot, m);
@@ -202,7 +198,7 @@ void DrawTimePreview(InventoryScreenRecord& s) {
     if (t <= 0) return;
     std::string number = std::to_string(t);
     int w = static_cast<int>(number.size()) + 5;
-    CursorLabelRecord p = PlaceTimePreview(MouseX, MouseY, w, Carrying(s));
+    CursorLabelRecord p = PlaceTimePreview(MouseX, MouseY, w, CarriesSelection(s));
     DrawBox(p.BoxLeft, p.BoxTop, p.BoxRight, p.BoxBottom, 15);
     WriteTextOpaque(p.BoxLeft + 1, p.BoxTop + 1, 8, "TIME ");
     WriteTextOpaque(p.BoxLeft + 6, p.BoxTop + 1, 15, number);
@@ -212,15 +208,15 @@ void WheelKeys(const InventoryScreenRecord& s) {
     int step = KeyHeld[KeyWheelUp] ? -1 : KeyHeld[KeyWheelDown] ? 1 : 0;
     KeyHeld[KeyWheelUp] = KeyHeld[KeyWheelDown] = false;
     if (step == 0) return;
-    if (s.Page != LockerPage && In(3, 41, 76, 47)) {
+    if (s.Page != LockerPage && MouseIn(3, 41, 76, 47)) {
         if (step < 0 && ListTopLine > 4) ListTopLine = static_cast<uint8_t>(ListTopLine - 4);
         if (step > 0 && ListTopLine + 3 < ListLineCount) ListTopLine = static_cast<uint8_t>(ListTopLine + 4);
     }
-    if (s.Page == BackpackPage && In(5, 6, 74, 36)) {
+    if (s.Page == BackpackPage && MouseIn(5, 6, 74, 36)) {
         if (step < 0 && BackpackListTop > 1) BackpackListTop--;
         if (step > 0 && BackpackListTop + 12u < Backpack.size()) BackpackListTop++;
     }
-    if (s.Page == LockerPage && In(5, 6, 74, 44)) {
+    if (s.Page == LockerPage && MouseIn(5, 6, 74, 44)) {
         if (step < 0 && LockerListTop > 1) LockerListTop--;
         if (step > 0 && LockerListTop + 16u < Locker.size()) LockerListTop++;
     }
@@ -230,7 +226,7 @@ void AnswerKeys(InventoryScreenRecord& s) {
     WheelKeys(s);
     if (KeyFreshPress(KeyF1 + 5)) ToggleMovieRecording();
     if (KeyHeld[KeyEsc]) {
-        if (Carrying(s)) {
+        if (CarriesSelection(s)) {
             Drop(s);
             ClearKeys();
         } else {
@@ -300,21 +296,21 @@ uint8_t InventoryHoverCode(const InventoryScreenRecord& s) {
     if (s.Page == EquippedPage)
         for (uint8_t slot = 1; slot <= 8; slot++)
             if (OnSlot(s, slot)) code = slot;
-    if (In(3, 41, 76, 47)) code = 9;
+    if (MouseIn(3, 41, 76, 47)) code = 9;
     if (s.Page != LockerPage)
         if (uint8_t line = GroundLineHover(s)) code = line;
     if (s.Page == BackpackPage || s.Page == LockerPage) {
         int rows = s.Page == LockerPage ? 17 : 13;
         for (int k = 1; k <= rows; k++)
-            if (In(7, 2 * k + 8, 68, 2 * k + 9)) code = static_cast<uint8_t>(50 + k);
+            if (MouseIn(7, 2 * k + 8, 68, 2 * k + 9)) code = static_cast<uint8_t>(50 + k);
     }
     if (s.Page == EquippedPage && ActionButtonHover(s)) code = 100;
     if (s.Character == 0) {
-        if (In(77, 13, 79, 20)) code = 101;
-        if (In(77, 22, 79, 29)) code = 102;
-        if (s.LockerAvailable && In(77, 31, 79, 36)) code = 103;
+        if (MouseIn(77, 13, 79, 20)) code = 101;
+        if (MouseIn(77, 22, 79, 29)) code = 102;
+        if (s.LockerAvailable && MouseIn(77, 31, 79, 36)) code = 103;
     }
-    if (In(76, 0, 79, 3)) code = 200;
+    if (MouseIn(76, 0, 79, 3)) code = 200;
     return code;
 }
 
@@ -350,7 +346,7 @@ int32_t InventoryClickPreview(InventoryScreenRecord& s, bool shift) {
 void DrawInventoryFrame(InventoryScreenRecord& s) {
     DrawInventoryPage(s);
     if (PlayerAble()) DrawMouseCursor(1);
-    if (Carrying(s)) DrawCarriedLabel(s);
+    if (CarriesSelection(s)) DrawCarriedLabel(s);
     if (CombatMode) DrawTimePreview(s);
 }
 
@@ -371,14 +367,14 @@ void RunInventoryScreen(uint8_t character, uint8_t page, uint8_t lockerAvailable
         }
         s.Hover = InventoryHoverCode(s);
         DrawInventoryPage(s);
-        bool unloadKey = Carrying(s) && LetterHeld('u');
+        bool unloadKey = CarriesSelection(s) && LetterHeld('u');
         if (PlayerAble() && (ItemKeyPressed(false) || unloadKey)) HandleInventoryClick(s, unloadKey, ShiftHeld());
         if (PlayerAble()) {
             DrawMouseCursor(1);
             MoveMouseByKeys(true);
         }
         AnswerKeys(s);
-        if (Carrying(s)) DrawCarriedLabel(s);
+        if (CarriesSelection(s)) DrawCarriedLabel(s);
         if (CombatMode) DrawTimePreview(s);
         PresentScreen();
         if (!QuitRequested) DelayMs(25);

@@ -24,16 +24,11 @@ namespace {
 constexpr uint8_t RescuedPilotTag = 250;
 constexpr uint8_t FirstRescuedTag = 201;
 constexpr uint8_t DangerousTargetKind = 114;
-constexpr uint8_t ChairGlyphA = '-', ChairGlyphB = '|', BedGlyph = 177;
+constexpr uint8_t ChairGlyphA = '-', ChairGlyphB = '|';
 
 // ---- The people aboard ----
 
-bool FightsPlayer(const CharacterRecord& c) {
-    bool fighting = (c.State >= 11 && c.State <= 13) || (c.State >= 21 && c.State <= 23);
-    return fighting && c.Target == 0;
-}
-
-bool IsAble(const CharacterRecord& c) { return !FightsPlayer(c) && c.Stance != CaptiveStance && c.Stunned < 91; }
+bool IsFreeToLeave(const CharacterRecord& c) { return !FightsPlayer(c) && c.Stance != CaptiveStance && c.Stunned < 91; }
 
 // The first person aboard the player's ship who bears the name (and, when asked,
 // is able to leave it); 250 none.
@@ -42,7 +37,7 @@ uint8_t PersonAboard(const std::string& nameKey, bool mustBeAble) {
     for (uint8_t k = 1; k < CharacterCount && k < Characters.size(); k++) {
         const CharacterRecord& c = Characters[k];
         if (c.ShipIndex != PlayerShipPlace || CharacterDisplayName(k) != name) continue;
-        if (!mustBeAble || IsAble(c)) return k;
+        if (!mustBeAble || IsFreeToLeave(c)) return k;
     }
     return NoCharacter;
 }

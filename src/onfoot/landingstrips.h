@@ -5,7 +5,10 @@
 #include <cstdint>
 #include <string>
 
-constexpr uint8_t PlayerShipColour = 2;  // the player's own ship parked on a pad
+#include "platform/screen.h"
+
+constexpr uint8_t PlayerShipColour = Green;     // the player's own ship parked on a pad
+constexpr uint8_t ParkedShipColour = LightGrey;  // every other ship parked on a pad
 
 // Paints the strips of CurrentBase from the strip table and enters them into
 // LandingStrips in table order (the caller clears every Direction first). A base

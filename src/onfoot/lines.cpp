@@ -148,7 +148,7 @@ void AddTimeBudget(uint8_t i, uint16_t n) {
 
 namespace {
 
-uint16_t Word(double v) { return static_cast<uint16_t>(v < 0 ? 0 : v > 65535 ? 65535 : v); }
+uint16_t ClampToWord(double v) { return static_cast<uint16_t>(v < 0 ? 0 : v > 65535 ? 65535 : v); }
 
 }  // namespace
 
@@ -159,7 +159,7 @@ uint16_t ActionTime(uint16_t t, uint8_t s, uint8_t i) {
     if (s < 50) e = e + std::trunc((50.0 - s) / 25.0 * t);
     if (c) e = e + std::trunc(c->Stunned / 50.0 * e);
     if (i == 0 && PlayerQuickness > 0) e = e - std::trunc(PlayerQuickness / 200.0 * e);
-    return Word(e);
+    return ClampToWord(e);
 }
 
 uint16_t StepTime(bool diagonal, uint8_t i) {
@@ -173,5 +173,5 @@ uint16_t StepTime(bool diagonal, uint8_t i) {
         a = std::trunc((6.0 - 5.0 * r) * a);
         if (a > 65000) a = 65000;
     }
-    return Word(a);
+    return ClampToWord(a);
 }

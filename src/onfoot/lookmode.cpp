@@ -87,7 +87,7 @@ uint8_t OccupantSeen(int mx, int my) {
 
 bool IsSomeone(uint8_t o) { return o >= 1 && o <= 249 && IsCharacterIndex(o); }
 
-void DrawLabel(int x, int y, uint8_t o, int mx, int my, uint8_t cursorColour) {
+void DrawLookLabel(int x, int y, uint8_t o, int mx, int my, uint8_t cursorColour) {
     std::string label;
     uint8_t colour = 2;
     if (IsSomeone(o)) {
@@ -196,7 +196,7 @@ void RunLookMode(bool combatColouring) {
         DrawStatusLine();
         int mx = x + ViewOriginX, my = y + ViewOriginY;
         uint8_t o = OccupantSeen(mx, my);
-        DrawLabel(x, y, o, mx, my, cursorColour);
+        DrawLookLabel(x, y, o, mx, my, cursorColour);
         if (CoordinateKeysHeld()) ShowCoordinates(mx, my, o, origins);
         if (frame % 2 == 0) MoveMouseByKeys(MouseKeyMode::Diagonals);
         if ((ChooseKeyHeld() || KeyHeld[KeyAnyMouseButton]) && IsSomeone(o)) InspectCharacter(o);

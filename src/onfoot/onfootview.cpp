@@ -23,9 +23,6 @@ uint16_t DarknessSeed = 1;
 
 namespace {
 
-constexpr uint8_t BlankGlyph = 32;
-constexpr uint8_t FrameColour = 15;
-
 // The view the wipes work on: everything inside the screen frame.
 constexpr int ViewLeft = 1, ViewRight = 78, ViewTop = 1, ViewBottom = 48;
 
@@ -47,12 +44,12 @@ void DrawEmptyFrame() {
     for (int column = 0; column < ScreenColumns; column++)
         for (int row = 0; row < ScreenRows; row++) PutCell(column, row, 0, BlankGlyph);
     for (int column = 1; column <= 78; column++) {
-        PutCell(column, 0, FrameColour, 196);
-        PutCell(column, 49, FrameColour, 196);
+        PutCell(column, 0, White, 196);
+        PutCell(column, 49, White, 196);
     }
     for (int row = 1; row <= 48; row++) {
-        PutCell(0, row, FrameColour, 179);
-        PutCell(79, row, FrameColour, 179);
+        PutCell(0, row, White, 179);
+        PutCell(79, row, White, 179);
     }
 }
 

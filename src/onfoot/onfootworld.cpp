@@ -48,7 +48,7 @@ void MakeHealthy(CharacterRecord& person) {
 }
 
 // Most walkers are quick enough; a third are slow, a fifth may be anything.
-uint8_t DrawSpeed() {
+uint8_t RandomWalkingSpeed() {
     int32_t r = Random(100) + 1;
     if (r <= 50) return static_cast<uint8_t>(45 + Random(10));
     if (r <= 80) return static_cast<uint8_t>(10 + Random(40));
@@ -170,7 +170,7 @@ void GiveRandomEquipment(uint8_t character, bool armed) {
     MakeHealthy(*person);
     person->RandomSeed = static_cast<uint16_t>(Random(65400) + 1);
     person->Precision = 50;
-    person->Speed = DrawSpeed();
+    person->Speed = RandomWalkingSpeed();
     person->Strength = static_cast<uint8_t>(40 + Random(20));
     if (character == 0) person->Speed = person->Strength = 50;
     PlaceOnBase(*person);

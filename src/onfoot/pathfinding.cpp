@@ -42,7 +42,7 @@ constexpr int NeighbourDx[9] = {0, 1, 1, 1, 0, -1, -1, -1, 0};
 constexpr int NeighbourDy[9] = {0, 1, 0, -1, -1, -1, 0, 1, 1};
 constexpr uint8_t StepOfNeighbour[9] = {0, 8, 2, 7, 1, 6, 4, 9, 3};
 
-constexpr uint8_t Blocked = 100;
+constexpr uint8_t BlockedCost = 100;
 
 bool IsStraight(uint8_t k) { return k % 2 == 0; }
 
@@ -340,7 +340,7 @@ bool NearestClosedCell(int fromX, int fromY, int toX, int toY, int& bestX, int& 
     return best < start && (bestX != fromX || bestY != fromY);
 }
 
-bool IsAttackState(uint8_t state) { return state == 11 || state == 12; }
+bool IsAttackState(uint8_t state) { return state == RangedFightState || state == MeleeFightState; }
 
 bool CanPaint(uint8_t i) {
     const CharacterRecord& c = Characters[i];
@@ -357,11 +357,11 @@ bool PlayerUnderAttack() {
 uint8_t ZoneRadius(uint8_t i, bool playerAttacked) {
     if (i == 0) return playerAttacked ? 10 : 0;
     const CharacterRecord& c = Characters[i];
-    if (c.State == 11 || c.State == 12 || c.State == 19) {
+    if (c.State == RangedFightState || c.State == MeleeFightState || c.State == TalkState) {
         const CharacterRecord* target = CharacterAt(c.Target);
-        if (c.Target == 0 || (target && target->State < 10)) return 10;
+        if (c.Target == 0 || (target && target->State < FirstErrandState)) return 10;
     }
-    return c.State == 13 ? 5 : 0;
+    return c.State == FleeState ? 5 : 0;
 }
 
 constexpr int LargestZone = 10;
@@ -399,8 +399,6 @@ void EndPath(CharacterRecord& c) {
     c.DestinationX = c.DestinationY = 0;
 }
 
-bool HasDestination(const CharacterRecord& c) { return c.DestinationX != 0 && c.DestinationY != 0; }
-
 }  // namespace
 
 uint8_t StepCodeOfNeighbour(uint8_t k) { return k <= 8 ? StepOfNeighbour[k] : 0; }
@@ -425,7 +423,7 @@ void BuildWalkCostGrid() {
         for (int y = 1; y <= WalkingMapHeight; y++) {
             const BaseFieldRecord& cell = WalkingMap[x][y];
             bool solid = !cell.Walkable && cell.Occupant == NoOccupant;
-            WalkCostGrid[x][y] = solid || IsAirlockDoor(x, y) ? Blocked : 0;
+            WalkCostGrid[x][y] = solid || IsAirlockDoor(x, y) ? BlockedCost : 0;
         }
     if (PlayerOnFoot) return;  // aboard a ship nobody flees by the grid
     bool playerAttacked = PlayerUnderAttack();
@@ -485,14 +483,14 @@ uint8_t FollowPath(uint8_t i, uint16_t units) {
         ReleasePath(c->PathSlot);
         return 0;
     }
-    if (WalkingMap[nx][ny].Occupant == NoOccupant || c->State >= 10) {
+    if (WalkingMap[nx][ny].Occupant == NoOccupant || c->State >= FirstErrandState) {
         if (path->Position > 0) {
             path->Position--;
         } else {
             ReleasePath(c->PathSlot);
             // A fleeing character without a second aim keeps running to the same cell.
-            if (!(c->State == 13 && c->State2 == 0)) c->DestinationX = c->DestinationY = 0;
-            if (c->State == 24) c->State = 0;
+            if (!(c->State == FleeState && c->State2 == 0)) c->DestinationX = c->DestinationY = 0;
+            if (c->State == BoardDockedShipState) c->State = 0;
         }
         return d;
     }
@@ -511,7 +509,7 @@ uint8_t FollowPath(uint8_t i, uint16_t units) {
         }
         ReleasePath(c->PathSlot);
         c->PathSlot = FindPath(c->X, c->Y, c->DestinationX, c->DestinationY, static_cast<uint8_t>(nx),
-                               static_cast<uint8_t>(ny), c->State == 20 || c->State == 24);
+                               static_cast<uint8_t>(ny), c->State == BoardPlayerShipState || c->State == BoardDockedShipState);
     }
     return d;
 }

@@ -14,14 +14,14 @@ namespace {
 
 constexpr char BarKind = 'D';
 
-struct Cell {
+struct PlacementCell {
     int X, Y;
 };
 
 // The cells of a box (clipped to the map) that pass the test.
 template <typename Test>
-std::vector<Cell> QualifyingCells(int x1, int y1, int x2, int y2, Test qualifies) {
-    std::vector<Cell> cells;
+std::vector<PlacementCell> QualifyingCells(int x1, int y1, int x2, int y2, Test qualifies) {
+    std::vector<PlacementCell> cells;
     for (int x = std::max(x1, 1); x <= std::min(x2, WalkingMapWidth); x++)
         for (int y = std::max(y1, 1); y <= std::min(y2, WalkingMapHeight); y++)
             if (qualifies(x, y)) cells.push_back({x, y});
@@ -31,20 +31,20 @@ std::vector<Cell> QualifyingCells(int x1, int y1, int x2, int y2, Test qualifies
 // Draws cells of the box until one qualifies; after MaxPlacementDraws misses
 // one of the qualifying cells is drawn from their list. False when there is none.
 template <typename Test>
-bool FindCell(int x1, int y1, int x2, int y2, Test qualifies, Cell& found) {
+bool FindCell(int x1, int y1, int x2, int y2, Test qualifies, PlacementCell& found) {
     for (int draw = 0; draw < MaxPlacementDraws; draw++) {
         int x = x1 + Random(x2 - x1 + 1), y = y1 + Random(y2 - y1 + 1);
         if (!qualifies(x, y)) continue;
         found = {x, y};
         return true;
     }
-    std::vector<Cell> cells = QualifyingCells(x1, y1, x2, y2, qualifies);
+    std::vector<PlacementCell> cells = QualifyingCells(x1, y1, x2, y2, qualifies);
     if (cells.empty()) return false;
     found = cells[static_cast<size_t>(Random(static_cast<int32_t>(cells.size())))];
     return true;
 }
 
-void StandOn(uint8_t i, Cell cell) {
+void StandOn(uint8_t i, PlacementCell cell) {
     CharacterRecord& c = Characters[i];
     c.X = static_cast<uint8_t>(cell.X);
     c.Y = static_cast<uint8_t>(cell.Y);
@@ -62,7 +62,7 @@ void SitOn(uint8_t i, int c) {
 }
 
 bool PutInBox(uint8_t i, int x1, int y1, int x2, int y2, std::initializer_list<uint8_t> glyphs) {
-    Cell cell{};
+    PlacementCell cell{};
     auto qualifies = [&](int x, int y) { return IsFreeFloorCell(x, y, glyphs); };
     if (FindCell(x1, y1, x2, y2, qualifies, cell)) {
         StandOn(i, cell);
@@ -108,7 +108,7 @@ bool IsFreeFloorCell(int x, int y, std::initializer_list<uint8_t> glyphs) {
 }
 
 bool FindCellWhere(bool (*qualifies)(int x, int y), uint8_t& x, uint8_t& y) {
-    Cell cell{};
+    PlacementCell cell{};
     if (!FindCell(1, 1, WalkingMapWidth, WalkingMapHeight, qualifies, cell)) return false;
     x = static_cast<uint8_t>(cell.X);
     y = static_cast<uint8_t>(cell.Y);

@@ -9,6 +9,7 @@
 #include "onfoot/placement.h"
 #include "onfoot/staffposts.h"
 #include "platform/random.h"
+#include "platform/screen.h"
 #include "quests/questengine.h"
 #include "world/baseprofiles.h"
 #include "world/characters.h"
@@ -25,10 +26,9 @@
 
 namespace {
 
-constexpr uint8_t LawColour = 9;
-constexpr uint8_t AttackState = 11, TalkState = 19;
+constexpr uint8_t LawColour = LightBlue;
 
-bool OnPirateBase() { return BaseClass == 5 || BaseClass == 12; }
+bool IsPirateBaseClass() { return BaseClass == 5 || BaseClass == 12; }
 
 // The common fields of everyone placed here but the staff.
 void MakeAtHome(CharacterRecord& c, uint8_t colour) {
@@ -84,7 +84,7 @@ uint16_t OrderTargetIndex(const std::string& target, uint8_t self) {
 void GiveQuestOrder(uint8_t i, const QuestCharacterRecord& q) {
     CharacterRecord& c = Characters[i];
     if (q.Order.empty() || q.Order == "NONE") return;
-    if (q.Order == "ATTACK") c.State = AttackState;
+    if (q.Order == "ATTACK") c.State = RangedFightState;
     if (q.Order == "TALK") c.State = TalkState;
     uint16_t t = OrderTargetIndex(q.OrderTarget, i);
     if (t == NoCharacter) {
@@ -286,7 +286,7 @@ void PlaceWingmenForHire() {
 void PlacePatrons() {
     if (BasePopulationMax == 0) return;
     int n = BasePopulationMin + 1 + Random(BasePopulationMax - BasePopulationMin);
-    int police = OnPirateBase() ? 0 : BasePopulationMax / 10;
+    int police = IsPirateBaseClass() ? 0 : BasePopulationMax / 10;
     for (int k = 1; k <= n; k++) PlacePatron(k <= police);
 }
 
@@ -324,7 +324,7 @@ void PopulateBase() {
     if (QuestRunning) PlaceQuestCharactersAtHome();
     PlaceMissionContacts();
     PlacePassengersAndTargets();
-    if (!OnPirateBase()) PlaceWingmenForHire();
+    if (!IsPirateBaseClass()) PlaceWingmenForHire();
     PlaceBaseStaff();
     PlacePatrons();
     PlaceCharactersOnGrid();

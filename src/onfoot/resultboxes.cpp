@@ -23,11 +23,9 @@ void (*ResultBoxWait)(uint16_t frames, uint16_t ms) = WaitFrames;
 
 namespace {
 
-constexpr uint8_t White = 15, LabelColour = 4, BoxColour = 9, ArmourMarkColour = 20;
-constexpr uint8_t FullBlock = 219;
-constexpr uint8_t Horizontal = 196, Vertical = 179;
+constexpr uint8_t ArmourMarkColour = Red + 16 * Blue;
 
-std::string Glyphs(uint8_t glyph, size_t n) { return std::string(n, static_cast<char>(glyph)); }
+std::string GlyphRun(uint8_t glyph, size_t n) { return std::string(n, static_cast<char>(glyph)); }
 
 // Where the label of a region stands: its three rows from Top, the text from
 // Column rightward, or ending at Column leftward; Near is the side of the frame
@@ -57,17 +55,17 @@ void DrawHitLabel(uint8_t region) {
     const LabelPlaceRecord& place = LabelPlaces[region - 1];
     const std::string& text = HitOutcome.HitText;
     int n = static_cast<int>(text.size()), top = place.Top;
-    for (const NearSideRecord& near : place.Near) WriteText(near.X, near.Y, LabelColour, near.Text);
+    for (const NearSideRecord& near : place.Near) WriteText(near.X, near.Y, Red, near.Text);
     if (place.Rightward) {
         int c = place.Column;
-        WriteText(c, top + 1, LabelColour, text + Glyphs(Vertical, 1));
-        WriteText(c, top, LabelColour, Glyphs(Horizontal, text.size()) + "\xBF");
-        WriteText(c, top + 2, LabelColour, Glyphs(Horizontal, text.size()) + "\xD9");
+        WriteText(c, top + 1, Red, text + GlyphRun(VerticalLine, 1));
+        WriteText(c, top, Red, GlyphRun(HorizontalLine, text.size()) + "\xBF");
+        WriteText(c, top + 2, Red, GlyphRun(HorizontalLine, text.size()) + "\xD9");
     } else {
         int start = place.Column - n;
-        WriteText(start, top + 1, LabelColour, Glyphs(Vertical, 1) + text);
-        WriteText(start, top, LabelColour, "\xDA" + Glyphs(Horizontal, text.size()));
-        WriteText(start, top + 2, LabelColour, "\xC0" + Glyphs(Horizontal, text.size()));
+        WriteText(start, top + 1, Red, GlyphRun(VerticalLine, 1) + text);
+        WriteText(start, top, Red, "\xDA" + GlyphRun(HorizontalLine, text.size()));
+        WriteText(start, top + 2, Red, "\xC0" + GlyphRun(HorizontalLine, text.size()));
     }
 }
 
@@ -116,18 +114,18 @@ void RaiseHitEvent(uint8_t event, uint8_t attacker, uint8_t target) {
     RaiseQuestEvent(event, 0, UpperCaseText(CharacterDisplayName(target)), 0);
 }
 
-bool IsAlive(const CharacterRecord& c) { return c.Head > 0 && c.Torso > 0; }
+bool HasHeadAndTorso(const CharacterRecord& c) { return c.Head > 0 && c.Torso > 0; }
 
 }  // namespace
 
 void DrawAttackScreenFrame(bool closeMark, bool hot) {
     for (int x = 1; x <= 78; x++) {
-        PutCell(x, 0, White, Horizontal);
-        PutCell(x, 49, White, Horizontal);
+        PutCell(x, 0, White, HorizontalLine);
+        PutCell(x, 49, White, HorizontalLine);
     }
     for (int y = 1; y <= 48; y++) {
-        PutCell(0, y, White, Vertical);
-        PutCell(79, y, White, Vertical);
+        PutCell(0, y, White, VerticalLine);
+        PutCell(79, y, White, VerticalLine);
     }
     if (!closeMark) return;
     PutCell(77, 0, White, 194);
@@ -137,16 +135,16 @@ void DrawAttackScreenFrame(bool closeMark, bool hot) {
 }
 
 void ShowMissBox() {
-    DrawBox(26, 19, 52, 27, BoxColour);
-    WriteText(36, 23, BoxColour, "M I S S");
+    DrawBox(26, 19, 52, 27, LightBlue);
+    WriteText(36, 23, LightBlue, "M I S S");
 }
 
 void ShowBlockedBox(uint8_t zone) {
     if (zone == HeadZone || zone == TorsoZone) {
         int top = zone == HeadZone ? 11 : 22;
-        WriteText(35, top, BoxColour, "\xDA" + Glyphs(Horizontal, 7) + "\xBF");
-        WriteText(35, top + 1, BoxColour, "\xB3" "BLOCKED" "\xB3");
-        WriteText(35, top + 2, BoxColour, "\xC0" + Glyphs(Horizontal, 7) + "\xD9");
+        WriteText(35, top, LightBlue, "\xDA" + GlyphRun(HorizontalLine, 7) + "\xBF");
+        WriteText(35, top + 1, LightBlue, "\xB3" "BLOCKED" "\xB3");
+        WriteText(35, top + 2, LightBlue, "\xC0" + GlyphRun(HorizontalLine, 7) + "\xD9");
         return;
     }
     int x = 0, top = 0;
@@ -155,11 +153,11 @@ void ShowBlockedBox(uint8_t zone) {
     if (zone == LeftLegZone) x = 35, top = 35;
     if (zone == RightLegZone) x = 41, top = 35;
     if (x == 0) return;
-    WriteText(x, top, BoxColour, "\xDA\xC4\xBF");
+    WriteText(x, top, LightBlue, "\xDA\xC4\xBF");
     const std::string word = "BLOCKED";
     for (size_t k = 0; k < word.size(); k++)
-        WriteText(x, top + 1 + static_cast<int>(k), BoxColour, "\xB3" + word.substr(k, 1) + "\xB3");
-    WriteText(x, top + 8, BoxColour, "\xC0\xC4\xD9");
+        WriteText(x, top + 1 + static_cast<int>(k), LightBlue, "\xB3" + word.substr(k, 1) + "\xB3");
+    WriteText(x, top + 8, LightBlue, "\xC0\xC4\xD9");
 }
 
 void ShowRangedHitBox(uint8_t attacker, uint8_t target, uint8_t x, uint8_t y, bool draw) {
@@ -178,7 +176,7 @@ void ShowRangedHitBox(uint8_t attacker, uint8_t target, uint8_t x, uint8_t y, bo
         RedrawFigureAfterHit(attacker, target, region);
         if (region != NoRegion) {
             bool onArmour = PointStrikesArmour(*t, region, x, y) && ScreenBuffer[x % 80][y % 50].Glyph == FullBlock;
-            PutCell(x, y, onArmour ? ArmourMarkColour : LabelColour, '+');
+            PutCell(x, y, onArmour ? ArmourMarkColour : Red, '+');
         } else {
             ShowMissBox();
         }
@@ -186,7 +184,7 @@ void ShowRangedHitBox(uint8_t attacker, uint8_t target, uint8_t x, uint8_t y, bo
     }
     RaiseHitEvent(QuestEventCharacterShotByPlayer, attacker, target);
     if (draw) ResultBoxWait(5, 50);
-    if (IsAlive(*t) && region != NoRegion && HitOutcome.HitDamage > 0) DrainHealth(target, draw);
+    if (HasHeadAndTorso(*t) && region != NoRegion && HitOutcome.HitDamage > 0) DrainHealth(target, draw);
     if (draw) ResultBoxWait(50, 40);
 }
 
@@ -220,7 +218,7 @@ void ShowMeleeHitBox(uint8_t attacker, uint8_t defender, uint8_t zone, bool draw
         }
     }
     RaiseHitEvent(QuestEventCharacterHitByPlayer, attacker, defender);
-    if (IsAlive(*d)) {
+    if (HasHeadAndTorso(*d)) {
         if (draw) ResultBoxWait(10, 50);
         if (region != NoRegion && HitOutcome.HitDamage > 0) {
             if (HitOutcome.HitBleeds && attacker == 0 && d->Bleeding < 255) d->Bleeding++;
@@ -240,7 +238,7 @@ void SlideDroppedLabel(bool left, const std::string& label) {
             for (int y = 29 + k; y <= 31 + k; y++) WriteTextOpaque(blankFrom, y, 0, std::string(32, ' '));
         int x = left ? 32 : 46;
         PutCell(x, 30 + k, White, left ? 191 : 218);
-        PutCell(x, 31 + k, White, Vertical);
+        PutCell(x, 31 + k, White, VerticalLine);
         PutCell(x, 32 + k, White, left ? 217 : 192);
         DrawLabelBox(x, 31 + k, left, label, false, false, White, White);
         PresentScreen();

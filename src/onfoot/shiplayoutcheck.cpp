@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr uint8_t ConsoleGlyph = 22, BoxGlyph = 254;
-
 struct Form {
     bool Expansion, FullHold, Pods;
     std::string Name() const {
@@ -48,7 +46,7 @@ bool IsOwnType(uint8_t type) {
 
 bool IsDoubleLine(uint8_t g) { return g >= 185 && g <= 188 ? true : g >= 200 && g <= 206; }
 
-void CheckShape(uint8_t type, const std::vector<std::string>& lines, std::vector<BaseMapFaultRecord>& faults) {
+void CheckLayoutShape(uint8_t type, const std::vector<std::string>& lines, std::vector<BaseMapFaultRecord>& faults) {
     int h = LayoutHeight, w = LayoutWidth;
     if (lines.size() != static_cast<size_t>(3 * h))
         faults.push_back({1, 0, static_cast<int>(lines.size()), "a layout of type " + std::to_string(type) + " has " +
@@ -351,7 +349,7 @@ std::vector<BaseMapFaultRecord> CheckShipLayout(uint8_t type, const std::vector<
         faults.push_back({1, 0, 0, "no ship of type " + std::to_string(type) + " is walked"});
         return faults;
     }
-    CheckShape(type, lines, faults);
+    CheckLayoutShape(type, lines, faults);
     if (!faults.empty()) return faults;
     Checker k{type, 0, 0, {}, &faults, {}};
     CheckEveryForm(k, lines, IsOwnType(type));

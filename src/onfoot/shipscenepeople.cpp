@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "onfoot/basemap.h"
+#include "onfoot/characterattacks.h"
 #include "onfoot/charactercreation.h"
 #include "onfoot/onfootworld.h"
 #include "onfoot/place.h"
@@ -29,7 +30,6 @@
 namespace {
 
 constexpr int RandomCellDraws = 10000;
-constexpr uint8_t AttackState = 21, CloseAttackState = 22, TalkState = 19;
 
 // A random cell of columns 1..width, rows 1..height that `ok` takes: drawn as the
 // game always drew it, but after 10,000 misses chosen among the cells that
@@ -81,8 +81,6 @@ void PlaceOfCraft(CharacterRecord& c, const BoardedCraftRecord& craft) {
     c.ShipTag = craft.Tag;
 }
 
-bool IsFirearmItem(uint8_t item) { return item >= FirstFirearm && item <= LastFirearm; }
-
 // ---- quest characters ----
 
 uint16_t OrderTargetOf(const QuestCharacterRecord& q, uint8_t n) {
@@ -95,7 +93,7 @@ uint16_t OrderTargetOf(const QuestCharacterRecord& q, uint8_t n) {
 void TakeOrder(const QuestCharacterRecord& q, uint8_t n) {
     CharacterRecord& c = Characters[n];
     if (q.Order.empty() || q.Order == "NONE") return;
-    if (q.Order == "ATTACK") c.State = AttackState;
+    if (q.Order == "ATTACK") c.State = DockedRangedFightState;
     if (q.Order == "TALK") c.State = TalkState;
     uint16_t target = OrderTargetOf(q, n);
     if (target == NoCharacter) {
@@ -215,7 +213,7 @@ bool StainHere(int x, int y) {
     return false;
 }
 
-void SpillBlood(const BoardedCraftRecord& craft) {
+void SpillCraftBlood(const BoardedCraftRecord& craft) {
     if (craft.Faction != 1) return;
     int m = Random(5);
     for (int i = 0; i < m; i++) {
@@ -275,7 +273,7 @@ void PostGuards(const BoardedCraftRecord& craft) {
     guard.Strength = 80;
     guard.GuardedCharacter = PoliceGroup;
     if (craft.Hostile) {
-        guard.State = AttackState;
+        guard.State = DockedRangedFightState;
         guard.Target = 0;
         guard.InCombat = true;
         guard.Stance = WalkingStance;
@@ -353,7 +351,7 @@ void SeatGuest(const BoardedCraftRecord& craft) {
         Stand(n, x, y);
     }
     if (craft.Hostile && Random(3) == 0) {
-        c.State = AttackState;
+        c.State = DockedRangedFightState;
         c.Target = 0;
     }
 }
@@ -374,7 +372,7 @@ uint8_t ColourOfTag(uint8_t tag, uint8_t drawn) {
     }
 }
 
-void Wound(CharacterRecord& c) {
+void WoundAtRandom(CharacterRecord& c) {
     int t = UnhurtHealth;
     uint8_t* parts[] = {&c.RightLeg, &c.LeftLeg, &c.RightArm, &c.LeftArm, &c.Torso, &c.Head};
     for (uint8_t* part : parts) {
@@ -474,13 +472,13 @@ void PutCrewAboard(const BoardedCraftRecord& craft, uint16_t seed) {
         }
         if (craft.Hostile) {
             bool firearm = IsFirearmItem(c.Equipment[7].Item) || IsFirearmItem(c.Equipment[8].Item);
-            c.State = firearm ? AttackState : CloseAttackState;
+            c.State = firearm ? DockedRangedFightState : DockedMeleeFightState;
             c.Target = 0;
             c.InCombat = true;
         }
     }
     LayWeapons(craft);
-    SpillBlood(craft);
+    SpillCraftBlood(craft);
     SeedRandomFromClock();
 }
 
@@ -512,7 +510,7 @@ bool AddCrewCharacter(uint8_t pilot, uint8_t entry) {
     c.DefaultState = NoDefaultState;
     c.Colour = ColourOfTag(passenger.Tag, drawn);
     c.WillTalk = true;
-    Wound(c);
+    WoundAtRandom(c);
     c.ShipIndex = PlayerShipPlace;
     int x0 = 0, y0 = 0;
     if (!onFoot) {
@@ -532,7 +530,7 @@ bool AddCrewCharacter(uint8_t pilot, uint8_t entry) {
         c.Y = cell.Y;
         c.Stance = WalkingStance;
         if (p.Kind == 1) {
-            c.State = AttackState;
+            c.State = DockedRangedFightState;
             c.Target = 0;
             c.Hostile = true;
             c.InCombat = true;

@@ -25,13 +25,13 @@ constexpr size_t MaxVisibleAreas = 255;
 constexpr size_t MaxDoors = 254;
 
 // An entry (area, side) counts for a cell of that area on that side; 'Z' on either side.
-bool AreaMatches(const AreaVisibleRecord& seen, char kind, int x) {
+bool SeenAreaMatches(const AreaVisibleRecord& seen, char kind, int x) {
     return seen.Area == kind && (seen.OtherSide == !SideOfColumn(x) || seen.Area == 'Z');
 }
 
 bool IsAreaSeen(char kind, int x) {
     for (const AreaVisibleRecord& seen : VisibleAreas)
-        if (AreaMatches(seen, kind, x)) return true;
+        if (SeenAreaMatches(seen, kind, x)) return true;
     return false;
 }
 
@@ -155,8 +155,8 @@ void RevealBeyond(const AutomaticDoorRecord& door) {
     const AreaVisibleRecord first = VisibleAreas.front();
     int ax = door.Vertical ? 1 : 0, ay = door.Vertical ? 0 : 1;
     int bx = door.X - ax, by = door.Y - ay, cx = door.X + ax, cy = door.Y + ay;
-    if (AreaMatches(first, WalkingMap[bx][by].Kind, bx)) AddVisibleArea(WalkingMap[cx][cy].Kind, cx);
-    if (AreaMatches(first, WalkingMap[cx][cy].Kind, cx)) AddVisibleArea(WalkingMap[bx][by].Kind, bx);
+    if (SeenAreaMatches(first, WalkingMap[bx][by].Kind, bx)) AddVisibleArea(WalkingMap[cx][cy].Kind, cx);
+    if (SeenAreaMatches(first, WalkingMap[cx][cy].Kind, cx)) AddVisibleArea(WalkingMap[bx][by].Kind, bx);
 }
 
 void SeePlayersOwnAreas() {
@@ -255,7 +255,7 @@ void DrawWalkingMap() {
 
 namespace {
 
-bool IsFightingState(uint8_t state) { return state == 11 || state == 12 || state == 18 || state == 21 || state == 22; }
+bool IsFightingState(uint8_t state) { return IsFightState(state) || state == EvictState; }
 
 uint8_t CharacterColour(const CharacterRecord& c, bool combatColouring) {
     if (!combatColouring) return c.Colour;

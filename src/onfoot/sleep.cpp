@@ -27,12 +27,6 @@ namespace {
 
 constexpr uint16_t TiredMinutes = 480;
 constexpr int StepsPerCycle = 120;  // of 100 ticks: two game minutes
-constexpr uint8_t StayState = 5;
-
-void WaitAndRecord(uint16_t ms) {
-    DelayMs(static_cast<int16_t>(ms));
-    RecordMovieFrame(ms);
-}
 
 // The snoring drawn while the player sleeps: "ZZZZZZzzzzzz..." growing one letter
 // every second cycle, each new line in the upper or lower part of the screen.
@@ -123,16 +117,16 @@ bool Wanders(const CharacterRecord& c) {
 }
 
 void ChooseWanderState(CharacterRecord& c) {
-    if (c.State != 0 && c.State != StayState && c.TimeBudget != 0) return;
-    if (c.State == StayState) {
+    if (c.State != 0 && c.State != StandStillState && c.TimeBudget != 0) return;
+    if (c.State == StandStillState) {
         if (Random(8) == 0) c.State = static_cast<uint8_t>(Random(13) + 1);
     } else {
         int r = Random(4);
         if (r >= 1 && c.DefaultState != NoDefaultState) c.State = c.DefaultState;
-        else if (r == 0) c.State = StayState;
+        else if (r == 0) c.State = StandStillState;
         else c.State = static_cast<uint8_t>(Random(13) + 1);
     }
-    if (c.State > 9) c.State = StayState;
+    if (c.State >= FirstErrandState) c.State = StandStillState;
 }
 
 void StateOffset(uint8_t state, int& dx, int& dy) {
@@ -180,7 +174,7 @@ void FrameSleepChoice(int choice) {
 
 }  // namespace
 
-void (*SleepWait)(uint16_t ms) = WaitAndRecord;
+void (*SleepWait)(uint16_t ms) = WaitAndRecordFrame;
 
 uint8_t AskSleepTime() {
     static const char* const Labels[5] = {"Don't sleep", "1 hour", "2 hours", "4 hours", "8 hours"};

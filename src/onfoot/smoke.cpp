@@ -21,7 +21,6 @@ const RingOffsetRecord RingOffsets[21] = {
 
 namespace {
 
-constexpr int MapColumns = 88, MapRows = 84;
 constexpr size_t DirectlyReadSmoke = 256;
 
 // The live smoke of the current place per cell, and what it was counted from.
@@ -35,14 +34,14 @@ struct SmokeCountKeyRecord {
     bool operator==(const SmokeCountKeyRecord&) const = default;
 };
 SmokeCountKeyRecord CountedFrom;
-bool Counted = false;
+bool SmokeCounted = false;
 
 SmokeCountKeyRecord CurrentKey() {
     return {Smoke.data(), Smoke.size(), PlayerOnFoot, WalkedShip, DockedShip, WalkedShipIsFighter};
 }
 
 void EnsureCounted() {
-    if (!Counted || !(CountedFrom == CurrentKey())) RebuildSmokeCells();
+    if (!SmokeCounted || !(CountedFrom == CurrentKey())) RebuildSmokeCells();
 }
 
 bool OnGrid(int x, int y) { return x >= 0 && x < SmokeReachColumns && y >= 0 && y < SmokeReachRows; }
@@ -67,7 +66,7 @@ void RebuildSmokeCells() {
     for (size_t i = 0; i < Smoke.size(); i++)
         if (Smoke[i].Density > 0 && IsHere(i)) CountCell(Smoke[i].X, Smoke[i].Y, 1);
     CountedFrom = CurrentKey();
-    Counted = true;
+    SmokeCounted = true;
 }
 
 uint16_t SmokeCountAt(int x, int y) {
@@ -89,8 +88,8 @@ void SmokeSpread(int cx, int cy) {
     if (!OnGrid(cx, cy)) return;
     SmokeReach[cx][cy] = 1;
     for (uint16_t g = 2; g <= 4; g++)
-        for (int x = 1; x <= MapColumns; x++)
-            for (int y = 1; y <= MapRows; y++)
+        for (int x = 1; x <= WalkingMapWidth; x++)
+            for (int y = 1; y <= WalkingMapHeight; y++)
                 if (ReachedByNeighbour(x, y, static_cast<uint16_t>(g - 1)) && IsLineOpen(cx, cy, x, y)) SmokeReach[x][y] = g;
 }
 
@@ -131,7 +130,7 @@ void PuffSmoke(int x, int y, uint8_t fuse) {
     for (int k = 0; k < RingCells[puff + 1]; k++) {
         int cx = x + RingOffsets[k].Dx, cy = y + RingOffsets[k].Dy;
         bool first = puff == 0;
-        if (!first && (cx < 1 || cx > MapColumns || cy < 1 || cy > MapRows || SmokeReach[cx][cy] == 0)) continue;
+        if (!first && (cx < 1 || cx > WalkingMapWidth || cy < 1 || cy > WalkingMapHeight || SmokeReach[cx][cy] == 0)) continue;
         if (cx < 0 || cx > 255 || cy < 0 || cy > 255) continue;
         AddSmokeCell(static_cast<uint8_t>(cx), static_cast<uint8_t>(cy), Random(2) == 0 ? 7 : 15);
     }

@@ -14,8 +14,6 @@ uint8_t BlinkPhase = 0;
 
 namespace {
 
-constexpr uint8_t White = 15;
-constexpr uint8_t FullBlock = 219;
 constexpr int HealthBarCells = 31;
 
 std::string Repeat(uint8_t glyph, int n) { return std::string(static_cast<size_t>(n > 0 ? n : 0), static_cast<char>(glyph)); }
@@ -297,6 +295,13 @@ void DrawStatusLine() {
     PutCell(55, 49, frameColour, foot);
     BlankCorners();
     DrawHealthBarAt(48, Characters[0].Health, PlayerHealthColour());
+}
+
+void DrawStatusLineOrBorder() {
+    if (GameOver)
+        DrawScreenBorder();
+    else
+        DrawStatusLine();
 }
 
 void DrawScreenBorder() {

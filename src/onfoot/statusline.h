@@ -5,8 +5,9 @@
 #include <cstdint>
 
 // Steps once a frame on every screen that blinks something; each loop wraps it
-// at its own period (30 on foot and in combat).
+// at its own period.
 extern uint8_t BlinkPhase;
+constexpr uint8_t OnFootBlinkPeriod = 30;  // the period on foot and in combat
 
 // The colour of a body part by its condition 0..100.
 uint8_t BodyPartColour(uint8_t condition);
@@ -27,6 +28,8 @@ uint16_t WoundTreatmentPrice(uint8_t w);
 void DrawStatusLine();
 // The walking frame alone.
 void DrawScreenBorder();
+// The status line while the game goes on, the walking frame alone once it is over.
+void DrawStatusLineOrBorder();
 // Blanks the 78 x 48 view inside the frame.
 void ClearPlayArea();
 // A framed header with character i's name and health bar.

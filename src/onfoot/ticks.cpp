@@ -24,14 +24,14 @@ constexpr uint8_t PartLimit = 100;
 bool AtMinuteStart() { return GameTicks == 0; }
 bool AtEvenMinute() { return GameTicks == 0 && GameMinute % 2 == 0; }
 
-void Lower(uint8_t& level) {
+void LowerLevel(uint8_t& level) {
     if (level > 0) level--;
 }
 
 // One recovery step of stun (every minute) and blindness (every other minute).
 void RecoverStunAndBlindness(CharacterRecord& c) {
-    if (AtMinuteStart()) Lower(c.Stunned);
-    if (AtEvenMinute()) Lower(c.Blinded);
+    if (AtMinuteStart()) LowerLevel(c.Stunned);
+    if (AtEvenMinute()) LowerLevel(c.Blinded);
 }
 
 void Fade(uint8_t& level) { level = level >= 2 ? static_cast<uint8_t>(level - 2) : 0; }
@@ -89,7 +89,7 @@ namespace {
 
 constexpr uint16_t BledToDeathCycles = 50;
 
-bool IsDown(const CharacterRecord& p) { return p.Health == 0 || p.Head == 0 || p.Torso == 0; }
+bool IsDying(const CharacterRecord& p) { return p.Health == 0 || p.Head == 0 || p.Torso == 0; }
 
 // Every ten game minutes each bleeding wound of the player costs a point of
 // Health and of its part; a wound that ends him ends the round.
@@ -97,12 +97,12 @@ void BleedPlayerWounds() {
     if (GameMinute % 10 != 0 || GameTicks != 0 || GameOver) return;
     CharacterRecord& p = Characters[0];
     for (WoundRecord& wound : PlayerWounds) {
-        if (IsDown(p)) return;
+        if (IsDying(p)) return;
         if (wound.Severity == 0 || !wound.Bleeding) continue;
         if (p.Health > 0) p.Health--;
-        if (wound.Region >= 1 && wound.Region <= 6) Lower(*PartOfRegion(p, wound.Region));
+        if (wound.Region >= 1 && wound.Region <= 6) LowerLevel(*PartOfRegion(p, wound.Region));
         // Dying at the controls, he is found on the floor of his own ship.
-        if (IsDown(p) && !OnBase && !PlayerOnFoot) {
+        if (IsDying(p) && !OnBase && !PlayerOnFoot) {
             AutopilotEngaged = false;
             BuildScene(0, OwnShipAlone, 0, 0, 0);
         }
@@ -149,7 +149,7 @@ void TickPlayerEffects() {
 
 void TickPlayerTimers() {
     CharacterRecord& p = Characters[0];
-    if (AtMinuteStart()) Lower(p.Stunned);
+    if (AtMinuteStart()) LowerLevel(p.Stunned);
     if (p.Blinded == 0 || !AtEvenMinute()) return;
     p.Blinded--;
     if (p.Blinded == 0 && (OnBase || PlayerOnFoot))
@@ -163,6 +163,6 @@ void TickCharacterTimers() {
 
 void TickBaseAlerts() {
     if (GameTicks != 0 || GameMinute != 0 || GameHour != 0) return;
-    for (uint8_t& days : BannedFromBase) Lower(days);
-    Lower(CasinoBanDays);
+    for (uint8_t& days : BannedFromBase) LowerLevel(days);
+    LowerLevel(CasinoBanDays);
 }

@@ -19,21 +19,20 @@ namespace {
 bool AnyHeld(std::initializer_list<int> keys) {
     return std::any_of(keys.begin(), keys.end(), [](int k) { return KeyHeld[k]; });
 }
-bool Digit(int d) { return KeyHeld[KeyDigit0 + d]; }
 bool Keypad(int d) { return KeyHeld[KeyKeypad0 + d]; }
 
 // The keys of each step direction, indexed by the command: the arrow or
 // Home/PageUp/PageDown/End, the main keyboard digit and the keypad digit.
 bool StepKeyHeld(int command) {
     switch (command) {
-        case WalkCmdUp: return KeyHeld[KeyUp] || Digit(8) || Keypad(8);
-        case WalkCmdRight: return KeyHeld[KeyRight] || Digit(6) || Keypad(6);
-        case WalkCmdDown: return KeyHeld[KeyDown] || Digit(2) || Keypad(2);
-        case WalkCmdLeft: return KeyHeld[KeyLeft] || Digit(4) || Keypad(4);
-        case WalkCmdUpLeft: return KeyHeld[KeyHome] || Digit(7) || Keypad(7);
-        case WalkCmdUpRight: return KeyHeld[KeyPageUp] || Digit(9) || Keypad(9);
-        case WalkCmdDownRight: return KeyHeld[KeyPageDown] || Digit(3) || Keypad(3);
-        case WalkCmdDownLeft: return KeyHeld[KeyEnd] || Digit(1) || Keypad(1);
+        case WalkCmdUp: return KeyHeld[KeyUp] || DigitHeld(8) || Keypad(8);
+        case WalkCmdRight: return KeyHeld[KeyRight] || DigitHeld(6) || Keypad(6);
+        case WalkCmdDown: return KeyHeld[KeyDown] || DigitHeld(2) || Keypad(2);
+        case WalkCmdLeft: return KeyHeld[KeyLeft] || DigitHeld(4) || Keypad(4);
+        case WalkCmdUpLeft: return KeyHeld[KeyHome] || DigitHeld(7) || Keypad(7);
+        case WalkCmdUpRight: return KeyHeld[KeyPageUp] || DigitHeld(9) || Keypad(9);
+        case WalkCmdDownRight: return KeyHeld[KeyPageDown] || DigitHeld(3) || Keypad(3);
+        case WalkCmdDownLeft: return KeyHeld[KeyEnd] || DigitHeld(1) || Keypad(1);
         default: return false;
     }
 }
@@ -68,7 +67,7 @@ void LatchSteps(int first, int last, int walkWait, int runWait, bool testM) {
     }
 }
 
-void LatchGuard(int command, bool held) {
+void LatchWalkGuard(int command, bool held) {
     if (WalkCommandDelay[command] == GuardFull && held) WalkCommands[command] = true;
 }
 
@@ -90,17 +89,17 @@ void LatchWalkKeys() {
     }
     LatchSteps(WalkCmdUp, WalkCmdLeft, 12, 4, true);
     LatchSteps(WalkCmdUpLeft, WalkCmdDownLeft, 16, 5, false);
-    LatchGuard(WalkCmdPause, LetterHeld('p'));
-    LatchGuard(WalkCmdPartyList, LetterHeld('l'));
-    LatchGuard(WalkCmdHandheld, LetterHeld('c'));
+    LatchWalkGuard(WalkCmdPause, LetterHeld('p'));
+    LatchWalkGuard(WalkCmdPartyList, LetterHeld('l'));
+    LatchWalkGuard(WalkCmdHandheld, LetterHeld('c'));
     if (KeyHeld[KeyEsc]) WalkCommands[WalkCmdGameMenu] = true;
     if (AnyHeld({KeyEnter, KeyKeypadEnter, KeySpace})) WalkCommands[WalkCmdCombatMode] = true;
-    LatchGuard(WalkCmdInventory, LetterHeld('e') || LetterHeld('i'));
+    LatchWalkGuard(WalkCmdInventory, LetterHeld('e') || LetterHeld('i'));
     if (KeyHeld[KeyF1 + 9] || LetterHeld('h')) WalkCommands[WalkCmdKeyHelp] = true;
     if (LetterHeld('q') && !ShiftHeld()) WalkCommands[WalkCmdQuests] = true;
-    bool waitHeld = LetterHeld('w') || Digit(5) || KeyHeld[KeyFullStop] || Keypad(5);
+    bool waitHeld = LetterHeld('w') || DigitHeld(5) || KeyHeld[KeyFullStop] || Keypad(5);
     if (!waitHeld) WalkCommandDelay[WalkCmdWait] = GuardFull;
-    LatchGuard(WalkCmdWait, waitHeld);
+    LatchWalkGuard(WalkCmdWait, waitHeld);
     if (KeyHeld[KeyF1 + 4]) WalkCommands[WalkCmdMessageLog] = true;
     if (LetterHeld('m')) {
         for (int i = 0; i < 4; i++)

@@ -30,14 +30,10 @@ char NeighbourArea = 'Y';
 namespace {
 
 constexpr int ViewMinX = -3, ViewMaxX = 13, ViewMinY = -3, ViewMaxY = 39;
-constexpr uint8_t BlinkPeriod = 30;
-constexpr uint8_t MarkerGlyph = 7;
 // The docking tube of a two-ship scene ends at column 43: west of it lies the other craft.
 constexpr int TubeWestEnd = 43;
 
 char KindAt(int x, int y) { return IsOnWalkingMap(x, y) ? WalkingMap[x][y].Kind : 'X'; }
-
-bool IsHostileState(uint8_t state) { return state == 11 || state == 12 || state == 13 || state == 21 || state == 22 || state == 23; }
 
 bool Out(const CharacterRecord& c) { return c.Stunned >= 91 || c.Unconscious >= 51 || c.Blinded >= 91; }
 
@@ -52,7 +48,7 @@ bool MayPushPast(uint8_t k, bool combat) {
     }
     // One standing at his post is passed only within his own area, not over a counter.
     if ((c.Stance == 2 || c.Stance == 4 || c.Stance == 8) && KindAt(c.X, c.Y) != KindAt(PlayerX, PlayerY)) return false;
-    bool attacksPlayer = (c.State == 11 || c.State == 12 || c.State == 17 || c.State == 21 || c.State == 22) && c.Target == 0;
+    bool attacksPlayer = (IsFightState(c.State) || c.State == LootState) && c.Target == 0;
     if (attacksPlayer && !(c.Stance == 20 || Out(c))) return false;
     return true;
 }
@@ -125,8 +121,7 @@ void StartCombatOnHostileBoarding() {
         const CharacterRecord& c = Characters[i];
         if (!c.Present || !IsCharacterHere(i) || c.Dead || c.Unconscious >= 51 || c.Stunned >= 91 || c.Stance == 20)
             continue;
-        auto fighting = [](uint8_t state) { return state == 11 || state == 12 || state == 21 || state == 22; };
-        if ((c.Target == 0 && fighting(c.State)) || (c.Target2 == 0 && fighting(c.State2))) {
+        if ((c.Target == 0 && IsFightState(c.State)) || (c.Target2 == 0 && IsFightState(c.State2))) {
             CombatMode = true;
             return;
         }
@@ -177,7 +172,7 @@ bool HasBusinessWithPlayer(uint8_t i) {
     const CharacterRecord* c = CharacterAt(i);
     if (!c) return false;
     if (c->Stance == 20 || c->Stunned >= 91) return true;
-    bool hostile = IsHostileState(c->State) && c->Target == 0;
+    bool hostile = FightsPlayer(*c);
     if (hostile) return false;
     if (MissionCharacterSlot(i) > 0 || FixerContactMission(i) > 0 || WingmanForHireIndex(i) > 0) return true;
     if (QuestCharacterSlot(i) > 0) return QuestDialogueSlot(i) > 0;
@@ -185,12 +180,12 @@ bool HasBusinessWithPlayer(uint8_t i) {
 }
 
 void DrawPlayerMarker() {
-    if (++BlinkPhase > BlinkPeriod) BlinkPhase = 0;
+    if (++BlinkPhase > OnFootBlinkPeriod) BlinkPhase = 0;
     if (BlinkPhase % 5 == 0) DarknessSeed = static_cast<uint16_t>(Random(32000) + 1);
     uint8_t colour = BlinkPhase <= 15 ? 2 : 10;
     // Once the take-off has ended the base loop the player is aboard, not on the base.
     bool drawn = !EndBaseLoop || (PlayerOnFoot && !OnBase);
-    if (drawn && IsCellOnScreen(PlayerX, PlayerY)) PutCell(PlayerX - ViewOriginX, PlayerY - ViewOriginY, colour, MarkerGlyph);
+    if (drawn && IsCellOnScreen(PlayerX, PlayerY)) PutCell(PlayerX - ViewOriginX, PlayerY - ViewOriginY, colour, Bullet);
 }
 
 void ScrollViewByKeys() {

@@ -25,7 +25,6 @@ namespace {
 
 constexpr uint16_t WitnessBoxCycles = 100;
 constexpr int32_t AssaultFine = 2000, PoliceAssaultFine = 5000, MurderFine = 30000, PoliceKillingFine = 50000;
-constexpr uint8_t MurderBanKind = 6;  // the ban days of a killing
 constexpr uint8_t PirateBase = 5, PirateHideout = 12, PrisonBase = 9, ResearchFacility = 11;
 
 bool IsOneOf(const std::string& role, std::initializer_list<const char*> roles) {
@@ -33,7 +32,6 @@ bool IsOneOf(const std::string& role, std::initializer_list<const char*> roles) 
         if (role == r) return true;
     return false;
 }
-bool IsPolice(const CharacterRecord& c) { return c.FirstName == "Police Officer"; }
 
 // Speech keeps its quotation marks: around one line, or opening the first of
 // two and closing the second.
@@ -50,12 +48,12 @@ std::string GuyOrWoman() { return PlayerGender != 0 ? "guy" : "woman"; }
 // A bystander turns on the attacker: at range when the attacker holds a gun,
 // else hand to hand when his nerve holds.
 void JoinAgainst(CharacterRecord& j, uint8_t attacker, bool setInCombat) {
-    if (j.State >= 10) return;
+    if (j.State >= FirstErrandState) return;
     if (HoldsFirearm(Characters[attacker]))
-        j.State = 11;
+        j.State = RangedFightState;
     else if (Random(100) < j.Health)
-        j.State = 12;
-    if (j.State != 11 && j.State != 12) return;
+        j.State = MeleeFightState;
+    if (j.State != RangedFightState && j.State != MeleeFightState) return;
     j.Target = attacker;
     if (setInCombat) j.InCombat = true;
 }
@@ -64,7 +62,7 @@ bool SeesAttack(uint8_t n, uint8_t victim, uint8_t attacker) {
     const CharacterRecord& i = Characters[n];
     if (!i.Present || !IsCharacterHere(n) || i.Dead || n == victim || n == attacker) return false;
     if (i.GuardedCharacter == attacker) return false;
-    if (Random(3) == 0 && !IsPolice(i) && i.FirstName != "Bodyguard") return false;
+    if (Random(3) == 0 && !IsPoliceOfficer(i) && i.FirstName != "Bodyguard") return false;
     // The blind, the dazed and the senseless see nothing.
     if (i.Blinded >= 91 || i.Stunned >= 91 || i.Unconscious >= 51) return false;
     const CharacterRecord& a = Characters[attacker];
@@ -77,7 +75,7 @@ void CallPolice() {
     for (uint8_t n = 1; n < CharacterCount && n < Characters.size(); n++) {
         CharacterRecord& i = Characters[n];
         if (!i.Present || !IsCharacterHere(n) || i.Dead || i.Blinded >= 91 || i.Stunned >= 91) continue;
-        if (!IsPolice(i) || i.State >= 10 || Random(3) == 0) continue;
+        if (!IsPoliceOfficer(i) || i.State >= FirstErrandState || Random(3) == 0) continue;
         JoinAgainst(i, 0, false);
     }
 }
@@ -95,7 +93,7 @@ void ShowWitnessBox(uint8_t speaker) {
 enum class WitnessKind { Police, Bodyguard, Bystander };
 WitnessKind KindOfWitness(uint8_t w, uint8_t victim) {
     const CharacterRecord& c = Characters[w];
-    if (IsPolice(c)) return WitnessKind::Police;
+    if (IsPoliceOfficer(c)) return WitnessKind::Police;
     if (c.FirstName == "Bodyguard" && c.GuardedCharacter == victim) return WitnessKind::Bodyguard;
     return WitnessKind::Bystander;
 }
@@ -133,10 +131,10 @@ void SayMurderLine(WitnessKind kind, const CharacterRecord& victim) {
 }
 
 bool IsFreeToAnswer(const CharacterRecord& c) {
-    if (c.State < 10) return true;
-    if (c.State > 10) return false;
+    if (c.State < FirstErrandState) return true;
+    if (c.State > PickUpState) return false;
     if (c.State2 == 0) return true;
-    if (c.State2 < 11 || c.State2 > 14) return false;
+    if (c.State2 < RangedFightState || c.State2 > 14) return false;
     const CharacterRecord* t = CharacterAt(c.Target2);
     return !t || t->Dead || t->Unconscious >= 51 || t->Stunned >= 91 || !t->Present ||
            !IsCharacterHere(static_cast<uint8_t>(c.Target2));
@@ -145,18 +143,18 @@ bool IsFreeToAnswer(const CharacterRecord& c) {
 bool HearsCry(const CharacterRecord& i, const CharacterRecord& v) {
     int d = CellDistance(i.X, v.X, i.Y, v.Y);
     if (d < Random(20) + 5) return true;
-    return IsPolice(i) && d < Random(35) + 10;
+    return IsPoliceOfficer(i) && d < Random(35) + 10;
 }
 
 void AnswerCry(CharacterRecord& i) {
-    if (i.State < 10) {
+    if (i.State < FirstErrandState) {
         if (HoldsFirearm(i))
-            i.State = 11;
+            i.State = RangedFightState;
         else if (HoldsHandWeapon(i))
-            i.State = 12;
-        else if (i.FirstName == "Bodyguard" || IsPolice(i))
-            i.State = 11;
-        if (i.State == 11 || i.State == 12) {
+            i.State = MeleeFightState;
+        else if (i.FirstName == "Bodyguard" || IsPoliceOfficer(i))
+            i.State = RangedFightState;
+        if (i.State == RangedFightState || i.State == MeleeFightState) {
             i.Target = 0;
             i.InCombat = true;
         }
@@ -182,7 +180,7 @@ uint8_t RallyBystanders(uint8_t victim, uint8_t attacker, bool fightGoingOn) {
         CharacterRecord& i = Characters[n];
         if (reporter == 0 && (IsCellVisible(i.X, i.Y) || attacker != 0)) reporter = n;
         if (Random(3) == 0 && !fightGoingOn) JoinAgainst(i, attacker, true);
-        if (IsPolice(i) && !fightGoingOn) JoinAgainst(i, attacker, true);
+        if (IsPoliceOfficer(i) && !fightGoingOn) JoinAgainst(i, attacker, true);
     }
     return reporter;
 }
@@ -192,7 +190,7 @@ void WitnessAssault(uint8_t victim, uint8_t attacker, bool fightGoingOn) {
     if (!v || !OnBase || attacker != 0) return;
     if (BaseClass == PirateBase || BaseClass == PirateHideout || BaseClass == PrisonBase || BaseClass == ResearchFacility)
         return;
-    if (IsPolice(*v)) {
+    if (IsPoliceOfficer(*v)) {
         AddFine(PoliceAssaultFine, PoliceAssaultOffence);
         return;
     }
@@ -208,14 +206,14 @@ void WitnessAssault(uint8_t victim, uint8_t attacker, bool fightGoingOn) {
 void WitnessMurder(uint8_t victim, uint8_t killer, bool fightGoingOn) {
     const CharacterRecord* v = CharacterAt(victim);
     if (!v || !OnBase || killer != 0 || BaseClass == PirateBase || BaseClass == PirateHideout) return;
-    if (IsPolice(*v)) {
-        AddBanDays(MurderBanKind);
+    if (IsPoliceOfficer(*v)) {
+        AddBanDays(MurderBan);
         AddFine(PoliceKillingFine, PoliceKillingOffence);
         return;
     }
     uint8_t w = RallyBystanders(victim, 0, fightGoingOn);
     if (w == 0) return;
-    AddBanDays(MurderBanKind);
+    AddBanDays(MurderBan);
     AddFine(MurderFine, MurderOffence);
     WitnessKind kind = KindOfWitness(w, victim);
     SayMurderLine(kind, *v);

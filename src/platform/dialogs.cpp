@@ -75,8 +75,6 @@ struct QuantityRecord {
     int Blink;
 };
 
-bool MouseIn(int x1, int x2, int y1, int y2) { return MouseX >= x1 && MouseX <= x2 && MouseY >= y1 && MouseY <= y2; }
-
 void SetQuantity(QuantityRecord& q, int value) {
     q.Value = static_cast<uint16_t>(value);
     q.Bar = q.Maximum > 0 ? q.Value * 38 / q.Maximum : 0;
@@ -90,7 +88,7 @@ void DrawQuantity(const QuantityRecord& q) {
     WriteText(19, 24, 2, "- [");
     WriteText(60, 24, 2, "] +");
     WriteText(22, 24, 2, std::string(q.Bar, '\xFE'));
-    uint8_t done = MouseIn(35, 42, 26, 28) ? 15 : 2;
+    uint8_t done = MouseIn(35, 26, 42, 28) ? 15 : 2;
     WriteText(35, 26, done, "\xDA" + std::string(6, '\xC4') + "\xBF");
     WriteText(35, 27, done, "\xB3 DONE \xB3");
     WriteText(35, 28, done, "\xC0" + std::string(6, '\xC4') + "\xD9");
@@ -100,15 +98,15 @@ void DrawQuantity(const QuantityRecord& q) {
 bool StepQuantity(QuantityRecord& q) {
     bool done = false;
     if (ItemKeyPressed(false)) {
-        if (MouseIn(35, 42, 26, 28))
+        if (MouseIn(35, 26, 42, 28))
             done = true;
-        else if (MouseIn(18, 20, 23, 25) && q.Value > 0)
+        else if (MouseIn(18, 23, 20, 25) && q.Value > 0)
             SetQuantity(q, q.Value - 1);
-        else if (MouseIn(61, 63, 23, 25) && q.Value < q.Maximum)
+        else if (MouseIn(61, 23, 63, 25) && q.Value < q.Maximum)
             SetQuantity(q, q.Value + 1);
     }
     // Dragging along the bar needs no fresh press.
-    if (KeyHeld[KeyAnyMouseButton] && MouseIn(21, 60, 23, 25)) {
+    if (KeyHeld[KeyAnyMouseButton] && MouseIn(21, 23, 60, 25)) {
         if (MouseX == 21) {
             SetQuantity(q, 0);
         } else if (MouseX == 60) {

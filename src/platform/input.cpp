@@ -201,6 +201,8 @@ bool AltHeld() { return KeyHeld[KeyLeftAlt] || KeyHeld[KeyRightAlt]; }
 bool ShiftHeld() { return KeyHeld[KeyLeftShift] || KeyHeld[KeyRightShift]; }
 bool LetterHeld(char letter) { return KeyHeld[LetterKey(letter)]; }
 
+bool DigitHeld(int digit) { return KeyHeld[KeyDigit0 + digit]; }
+
 int KeyCodeOf(SDL_Keycode key) {
     if (key >= SDLK_a && key <= SDLK_z) return KeyLetterA + (key - SDLK_a);
     if (key >= SDLK_0 && key <= SDLK_9) return KeyDigit0 + (key - SDLK_0);
@@ -329,6 +331,8 @@ void SetMouseBounds(uint8_t x1, uint8_t y1, uint8_t x2, uint8_t y2) {
     MouseMaxX = x2;
     MouseMaxY = y2;
 }
+
+bool MouseIn(int x1, int y1, int x2, int y2) { return MouseX >= x1 && MouseX <= x2 && MouseY >= y1 && MouseY <= y2; }
 
 void WarpMouseToCell(uint8_t column, uint8_t row) {
     MouseX = column;

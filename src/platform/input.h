@@ -41,6 +41,7 @@ constexpr uint8_t GuardFull = 15;
 bool ShiftHeld();
 bool AltHeld();
 bool LetterHeld(char letter);
+bool DigitHeld(int digit);  // a digit key 0..9 of the main keyboard
 
 // Fresh press: down in this poll. Press with repeat: the press, 25 polls later, then every 4th poll.
 bool KeyFreshPress(int key);
@@ -64,6 +65,8 @@ void WaitForAnyKey();
 // Sets MouseX, MouseY from the pointer's last position in the window.
 void ReadMouse();
 void SetMouseBounds(uint8_t x1, uint8_t y1, uint8_t x2, uint8_t y2);
+// The mouse cell lies in columns x1..x2 and rows y1..y2.
+bool MouseIn(int x1, int y1, int x2, int y2);
 void WarpMouseToCell(uint8_t column, uint8_t row);
 // How MoveMouseByKeys takes Home, End, Page Up and Page Down (and keypad 7, 1, 9, 3):
 // not at all, as jumps to the bounds, or as one diagonal step (up-left, down-left,

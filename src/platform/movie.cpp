@@ -170,6 +170,11 @@ void HandleMovieKey() {
     if (KeyFreshPress(KeyF1 + 5)) ToggleMovieRecording();
 }
 
+void WaitAndRecordFrame(uint16_t ms) {
+    DelayMs(static_cast<int16_t>(ms));
+    RecordMovieFrame(ms);
+}
+
 void RecordMovieFrame(uint16_t ms) {
     if (!MovieRecording || !MovieFile) return;
     bool written = false;

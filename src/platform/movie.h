@@ -52,6 +52,8 @@ void HandleMovieKey();
 // Hands the frame just presented, lasting ms, to the recorder; 0 writes the
 // closing time line. Does nothing while no movie is being recorded.
 void RecordMovieFrame(uint16_t ms);
+// Waits ms, then records the frame as lasting that long.
+void WaitAndRecordFrame(uint16_t ms);
 // Ends a recording without a notice: the closing time line, then the file is
 // closed. Used when a game ends and when the window is closed.
 void StopMovieRecording();

@@ -24,8 +24,8 @@ uint16_t MovieListTop = 1;
 
 namespace {
 
-constexpr int ListColumn = 35;   // first column of the entries
-constexpr int ListFirstRow = 21;
+constexpr int MovieListColumn = 35;   // first column of the entries
+constexpr int MovieListFirstRow = 21;
 constexpr int NameCompareLength = 9;
 
 std::string ListName(const std::string& fileName) {
@@ -48,8 +48,6 @@ int CompareMovieNames(const std::string& a, const std::string& b) {
     }
     return 0;
 }
-
-bool MouseIn(int x1, int y1, int x2, int y2) { return MouseX >= x1 && MouseX <= x2 && MouseY >= y1 && MouseY <= y2; }
 
 bool CanScrollUp() { return MovieListTop > 1; }
 bool CanScrollDown() { return MovieListTop + MovieListRows - 1 < MovieCount; }
@@ -126,7 +124,7 @@ uint8_t MovieListItemAt() {
     uint8_t item = 0;
     for (int r = 1; r <= MovieListRows; r++) {
         int entry = MovieListTop + r - 1;
-        if (entry <= MovieCount && MouseIn(ListColumn, 20 + r, ListColumn + 7, 20 + r)) item = static_cast<uint8_t>(entry);
+        if (entry <= MovieCount && MouseIn(MovieListColumn, 20 + r, MovieListColumn + 7, 20 + r)) item = static_cast<uint8_t>(entry);
     }
     if (MouseIn(76, 0, 79, 3)) item = MovieCloseItem;
     if (CanScrollUp() && MouseIn(43, 20, 45, 22)) item = MovieScrollUpItem;
@@ -140,7 +138,7 @@ void DrawMovieList() {
     if (CanScrollDown()) PutCell(44, 35, ItemColour(MovieScrollDownItem, under), 25);
     int last = std::min<int>(MovieCount, MovieListTop + MovieListRows - 1);
     for (int entry = MovieListTop; entry <= last; entry++)
-        WriteTextOpaque(ListColumn, ListFirstRow + entry - MovieListTop, ItemColour(static_cast<uint8_t>(entry), under),
+        WriteTextOpaque(MovieListColumn, MovieListFirstRow + entry - MovieListTop, ItemColour(static_cast<uint8_t>(entry), under),
                         MovieList[entry].Name);
 }
 

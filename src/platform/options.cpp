@@ -50,7 +50,7 @@ bool LineFlag(const std::vector<std::string>& lines, int n, bool fallback) {
     return fallback;
 }
 
-uint8_t InRange(long value, long low, long high) { return static_cast<uint8_t>(std::clamp(value, low, high)); }
+uint8_t ClampToRange(long value, long low, long high) { return static_cast<uint8_t>(std::clamp(value, low, high)); }
 
 // A window at least 640 by 400, but never larger than the desktop.
 uint16_t WindowSide(long value, long minimum, long desktop) {
@@ -101,15 +101,15 @@ void ReadOptions() {
     std::string text;
     while (lines.size() < OptionsLineCount && std::getline(in, text)) lines.push_back(text.substr(0, 255));
 
-    SoundVolume = InRange(LineNumber(lines, 1, SoundVolume), 0, 10);
-    MusicVolume = InRange(LineNumber(lines, 2, MusicVolume), 0, 10);
-    GameSpeed = InRange(LineNumber(lines, 3, GameSpeed), 1, 9);
-    AutopilotSpeed = InRange(LineNumber(lines, 4, AutopilotSpeed), 1, 9);
-    DialogueSpeed = InRange(LineNumber(lines, 5, DialogueSpeed), 1, 9);
+    SoundVolume = ClampToRange(LineNumber(lines, 1, SoundVolume), 0, 10);
+    MusicVolume = ClampToRange(LineNumber(lines, 2, MusicVolume), 0, 10);
+    GameSpeed = ClampToRange(LineNumber(lines, 3, GameSpeed), 1, 9);
+    AutopilotSpeed = ClampToRange(LineNumber(lines, 4, AutopilotSpeed), 1, 9);
+    DialogueSpeed = ClampToRange(LineNumber(lines, 5, DialogueSpeed), 1, 9);
     // A margin of 0 would let the ship fly out of the view before it scrolls; from
     // half the view on (the defaults) the view simply follows the ship.
-    ViewScrollMarginX = InRange(LineNumber(lines, 6, ViewScrollMarginX), 1, 40);
-    ViewScrollMarginY = InRange(LineNumber(lines, 7, ViewScrollMarginY), 1, 24);
+    ViewScrollMarginX = ClampToRange(LineNumber(lines, 6, ViewScrollMarginX), 1, 40);
+    ViewScrollMarginY = ClampToRange(LineNumber(lines, 7, ViewScrollMarginY), 1, 24);
     OptionLine8 = LineFlag(lines, 8, OptionLine8);
     OptionLine9 = LineFlag(lines, 9, OptionLine9);
     Fullscreen = LineFlag(lines, 10, Fullscreen);

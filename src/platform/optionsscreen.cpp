@@ -34,8 +34,6 @@ struct OptionsScreenRecord {
     bool Closing;
 };
 
-bool MouseIn(int x1, int x2, int y1, int y2) { return MouseX >= x1 && MouseX <= x2 && MouseY >= y1 && MouseY <= y2; }
-
 std::string FrameLine(char left, char fill, char right, const std::string& inside) {
     return left + (inside.empty() ? std::string(5, fill) : inside) + right;
 }
@@ -222,21 +220,21 @@ uint8_t OptionItemAt() {
     uint8_t item = 0;
     // Later boxes win where they overlap.
     for (int k = 1; k <= 9; k++) {
-        if (MouseIn(4 * k + 28, 4 * k + 30, 16, 18)) item = static_cast<uint8_t>(GameSpeedItem + k);
-        if (MouseIn(4 * k + 28, 4 * k + 30, 20, 22)) item = static_cast<uint8_t>(AutopilotSpeedItem + k);
-        if (MouseIn(4 * k + 28, 4 * k + 30, 24, 26)) item = static_cast<uint8_t>(DialogueSpeedItem + k);
+        if (MouseIn(4 * k + 28, 16, 4 * k + 30, 18)) item = static_cast<uint8_t>(GameSpeedItem + k);
+        if (MouseIn(4 * k + 28, 20, 4 * k + 30, 22)) item = static_cast<uint8_t>(AutopilotSpeedItem + k);
+        if (MouseIn(4 * k + 28, 24, 4 * k + 30, 26)) item = static_cast<uint8_t>(DialogueSpeedItem + k);
     }
-    if (MouseIn(28, 34, 36, 38)) item = WidthItem;
-    if (MouseIn(36, 42, 36, 38)) item = HeightItem;
-    if (MouseIn(45, 51, 36, 38)) item = ApplyItem;
-    if (MouseIn(43, 47, 40, 42)) item = AspectYesItem;
-    if (MouseIn(48, 51, 40, 42)) item = AspectNoItem;
-    if (MouseIn(28, 35, 32, 34)) item = WindowItem;
-    if (MouseIn(36, 47, 32, 34)) item = FullscreenItem;
-    if (MouseIn(76, 79, 0, 3)) item = CloseItem;
+    if (MouseIn(28, 36, 34, 38)) item = WidthItem;
+    if (MouseIn(36, 36, 42, 38)) item = HeightItem;
+    if (MouseIn(45, 36, 51, 38)) item = ApplyItem;
+    if (MouseIn(43, 40, 47, 42)) item = AspectYesItem;
+    if (MouseIn(48, 40, 51, 42)) item = AspectNoItem;
+    if (MouseIn(28, 32, 35, 34)) item = WindowItem;
+    if (MouseIn(36, 32, 47, 34)) item = FullscreenItem;
+    if (MouseIn(76, 0, 79, 3)) item = CloseItem;
     for (int k = 0; k <= 10; k++) {
-        if (MouseIn(3 * k + 29, 3 * k + 31, 4, 6)) item = static_cast<uint8_t>(MusicVolumeItem + k);
-        if (MouseIn(3 * k + 29, 3 * k + 31, 8, 10)) item = static_cast<uint8_t>(SoundVolumeItem + k);
+        if (MouseIn(3 * k + 29, 4, 3 * k + 31, 6)) item = static_cast<uint8_t>(MusicVolumeItem + k);
+        if (MouseIn(3 * k + 29, 8, 3 * k + 31, 10)) item = static_cast<uint8_t>(SoundVolumeItem + k);
     }
     return item;
 }

@@ -10,7 +10,6 @@
 #include "platform/screen.h"
 
 constexpr int PictureCells = QuestPictureColumns * QuestPictureRows;
-constexpr uint8_t BlankGlyph = 32;  // a blank cell: a space in colour 0
 
 // A picture of 78 by 48 cells; cell (x, y), x 1..78 and y 1..48, is Cells[x - 1][y - 1].
 struct PictureRecord {

@@ -33,6 +33,17 @@ void WriteGlyphs(int x, int y, const std::string& text) {
     }
 }
 
+void DrawColumn(int x, int top, int bottom, uint8_t colour, uint8_t glyph) {
+    for (int y = top; y <= bottom; y++) PutCell(x, y, colour, glyph);
+}
+
+void BlankCell(int x, int y) { PutCell(x, y, 0, BlankGlyph); }
+
+void BlankCells(int x1, int y1, int x2, int y2) {
+    for (int x = x1; x <= x2; x++)
+        for (int y = y1; y <= y2; y++) BlankCell(x, y);
+}
+
 void ClearScreen() {
     for (auto& column : ScreenBuffer)
         for (auto& cell : column) cell = {32, 0};

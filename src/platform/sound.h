@@ -17,8 +17,24 @@ enum SoundEffect : uint8_t {
     MissileExplosionSound = 17,
     CapitalExplosionSound = 18,
     AsteroidHitSound = 19,
+    DeathScreamSound = 20,
+    PunchSound = 21,             // a fist, or any hand that holds no blade, rod or spray
+    PulseShotSound = 22,
+    ReloadSound = 23,            // a clip going into or out of a weapon, a dose taken
+    HandgunShotSound = 24,
+    RifleShotSound = 25,
+    LaserShotSound = 26,
+    KickSound = 27,
     JumpExplosionSound = 28,     // the flash of a jump
+    ThrowSound = 29,             // a grenade leaves the hand
+    GrenadeBlastSound = 30,
+    StabSound = 31,              // a knife or a vibroblade
+    ZapSound = 32,               // a stun rod
+    SpraySound = 33,             // pepper spray
+    CreditsSound = 34,           // credits taken
     EmpBlastSound = 35,
+    GrathuunGunShotSound = 36,
+    GrathuunRifleShotSound = 37,
 };
 constexpr int SoundEffectCount = 37;
 constexpr int MixingChannels = 16;

@@ -4,19 +4,18 @@
 #include "quests/sceneblocks.h"
 #include "world/items.h"
 #include "world/questrecords.h"
+#include "world/vocabulary.h"
 
 IndexedArray<bool, 1, QuestCharacterFields> QuestCharacterGiven;
 
 namespace {
 
 constexpr int StagedCharacter = QuestCharacterStaging;
-constexpr size_t NameLength = 20, HomeNameLength = 30;
-constexpr uint8_t CivilianFaction = 9;
+constexpr size_t HomeNameLength = 30;
 constexpr uint8_t StandStill = 7, MoveLocally = 8, MoveFreely = 9;
 constexpr int FirstFingerField = 15, FirstEarField = 25, FirstEyeField = 27, FirstEquipmentField = 34;
 // The equipment slot of each field 34..41: the keys' alphabetical order.
 constexpr int EquipmentSlotOfField[] = {1, 5, 7, 3, 6, 8, 4, 2};
-constexpr uint8_t FullCondition = 100;  // the load of armour is its condition in percent
 
 QuestCharacterRecord& Staged() { return QuestCharacters[StagedCharacter]; }
 
@@ -99,17 +98,17 @@ bool StoreAlwaysKey(const std::string& key) {
     std::string upper = UpperCaseLetters(value);
     switch (flag) {
     case 4: c.Colour = static_cast<uint8_t>(QuestNumber(value)); break;
-    case 7: c.FirstName = CutQuestText(value, NameLength); break;
+    case 7: c.FirstName = CutQuestText(value, CharacterNameLength); break;
     case 30: c.HomeName = CutQuestText(value, HomeNameLength); break;
     case 31: c.HomeIsBase = upper == "BASE"; break;
     case 33: c.IsMale = upper == "MALE"; break;
     case 53: c.MapX = static_cast<uint8_t>(QuestNumber(value)); break;
     case 54: c.MapY = static_cast<uint8_t>(QuestNumber(value)); break;
-    case 55: c.LastName = CutQuestText(value, NameLength); break;
+    case 55: c.LastName = CutQuestText(value, CharacterNameLength); break;
     case 56: c.Stance = upper == "NONE" ? StandStill : upper == "LOCAL" ? MoveLocally : MoveFreely; break;
     case 58: {
         uint8_t faction = QuestFactionCode(upper);
-        c.Faction = faction != 0 ? faction : CivilianFaction;
+        c.Faction = faction != 0 ? faction : uint8_t{CivilianFaction};
         break;
     }
     default: break;
@@ -154,8 +153,6 @@ bool StoreSeparatedKey(const std::string& key) {
     return false;
 }
 
-bool IsArmour(uint8_t item) { return item >= 1 && item <= 20; }
-
 // Whether the item may stand in the slot at all.
 bool FitsSlot(uint8_t item, int slot) {
     if (item == NoItem || item == 203 || item == CreditsItem) return false;
@@ -185,7 +182,7 @@ bool StoreEquipmentKey(const std::string& key) {
     EquipRecord& staged = Staged().Equipment[slot];
     staged = {};
     if (!FitsSlot(item, slot)) return true;  // the character's slot is emptied
-    uint8_t load = IsArmour(item) ? FullCondition : 0;
+    uint8_t load = IsArmourItem(item) ? FullCondition : 0;
     if (SkipToSeparator()) load = GivenLoad(item, load);
     else if (DefaultItemLoad(item) > 0) load = DefaultItemLoad(item);
     staged = {item, load};

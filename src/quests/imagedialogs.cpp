@@ -33,16 +33,14 @@ struct CoveredScreenRecord {
 void CoverScreen(CoveredScreenRecord& covered) { std::memcpy(covered.Cells, ScreenBuffer, sizeof(ScreenGrid)); }
 void UncoverScreen(const CoveredScreenRecord& covered) { std::memcpy(ScreenBuffer, covered.Cells, sizeof(ScreenGrid)); }
 
-bool MouseWithin(int x1, int y1, int x2, int y2) { return MouseX >= x1 && MouseX <= x2 && MouseY >= y1 && MouseY <= y2; }
-
-bool OnCloseMark() { return MouseWithin(33, 1, 35, 3); }
-bool OnPageBack() { return MouseWithin(3, 24, 5, 26); }
-bool OnPageOn() { return MouseWithin(32, 24, 34, 26); }
+bool OnCloseMark() { return MouseIn(33, 1, 35, 3); }
+bool OnPageBack() { return MouseIn(3, 24, 5, 26); }
+bool OnPageOn() { return MouseIn(32, 24, 34, 26); }
 
 // Name k (1..30) of a page: its column and row.
 int NameColumn(int k) { return 4 + 10 * ((k - 1) / NamesPerColumn); }
 int NameRow(int k) { return 2 * ((k - 1) % NamesPerColumn + 1) + 3; }
-bool OnName(int k) { return MouseWithin(NameColumn(k) - 1, NameRow(k) - 1, NameColumn(k) + 8, NameRow(k)); }
+bool OnName(int k) { return MouseIn(NameColumn(k) - 1, NameRow(k) - 1, NameColumn(k) + 8, NameRow(k)); }
 
 // The names of page p that exist: list numbers first..first + count - 1 (1-based).
 int PageFirst(int page) { return (page - 1) * NamesPerColumn + 1; }
@@ -232,7 +230,7 @@ bool AskImageQuestion(const std::string& question) {
         UncoverScreen(covered);
         DrawFilledBox(6, 12, 33, 18, 15, 0);
         WriteText(7, 13, 7, question);
-        bool onYes = MouseWithin(13, 14, 17, 16), onNo = MouseWithin(20, 14, 23, 16);
+        bool onYes = MouseIn(13, 14, 17, 16), onNo = MouseIn(20, 14, 23, 16);
         WriteText(14, 15, onYes ? 15 : 9, "Yes");
         WriteText(21, 15, onNo ? 15 : 9, "No");
         if (ItemKeyPressed(false) && (onYes || onNo)) answer = onYes ? 1 : 0;

@@ -17,7 +17,7 @@ ImageEditorRecord ImageEditor;
 namespace {
 
 constexpr int EditorWaitMs = 12;
-constexpr uint8_t CursorGlyph = 219;
+constexpr uint8_t CursorGlyph = FullBlock;
 
 int ClampedX() { return std::clamp(static_cast<int>(MouseX), 1, QuestPictureColumns); }
 int ClampedY() { return std::clamp(static_cast<int>(MouseY), 1, QuestPictureRows); }
@@ -109,7 +109,7 @@ void StartShape() {
     e.Pressing = true;
 }
 
-void DrawShape(ImageTarget target) {
+void DrawEditorShape(ImageTarget target) {
     const ImageEditorRecord& e = ImageEditor;
     if (e.DrawMode == ModeCircle)
         DrawImageRing(target, e.AnchorX, e.AnchorY, ClampedX(), ClampedY(), e.DrawColour, e.DrawGlyph);
@@ -194,7 +194,7 @@ void ReleaseSelect() {
 void Release() {
     uint8_t mode = ImageEditor.DrawMode;
     if (mode == ModeSelect) ReleaseSelect();
-    else if (mode == ModeCircle || mode == ModeSquare || mode == ModeLine) DrawShape(ImageTarget::Picture);
+    else if (mode == ModeCircle || mode == ModeSquare || mode == ModeLine) DrawEditorShape(ImageTarget::Picture);
 }
 
 }  // namespace
@@ -202,7 +202,7 @@ void Release() {
 void PreviewImageShape() {
     const ImageEditorRecord& e = ImageEditor;
     if (e.DrawMode != ModeSelect) {
-        DrawShape(ImageTarget::Screen);
+        DrawEditorShape(ImageTarget::Screen);
         return;
     }
     if (e.Floating || e.AnchorX == ClampedX() || e.AnchorY == ClampedY()) return;

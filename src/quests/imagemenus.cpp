@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr uint8_t LabelColour = 9, HotColour = 15, GreyColour = 8, StatusColour = 7;
-
 const char* const ModeNames[ImageDrawModeCount + 1] = {
     "", "Brush ", "Circle ", "Square ", "Line ", "Text ", "Select ", "Fill ",
 };
@@ -47,8 +45,6 @@ bool GlyphChoosable(int glyph) { return glyph >= 1 && glyph <= 254 && glyph != 9
 
 int ShiftOf(const ImageMenuRecord& menu) { return menu.ShiftByWidth ? ImageModeNameWidth() : 0; }
 
-bool MouseIn(int x1, int y1, int x2, int y2) { return MouseX >= x1 && MouseX <= x2 && MouseY >= y1 && MouseY <= y2; }
-
 // A label: its text at column x, hot while the mouse is on its range or its menu is open.
 struct LabelRecord {
     int Left, Right;
@@ -74,7 +70,7 @@ int ModeLabels(LabelRecord (&labels)[6]) {
 
 uint8_t LabelColourOf(const LabelRecord& label) {
     bool hot = (MouseY == 0 && MouseX >= label.Left && MouseX <= label.Right) || ImageEditor.Menu == label.Menu;
-    return hot ? HotColour : LabelColour;
+    return hot ? White : LightBlue;
 }
 
 void DrawLabel(const LabelRecord& label) {
@@ -136,7 +132,7 @@ void DrawListMenu(uint8_t code) {
     int shift = ShiftOf(menu), hot = ItemUnderMouse(menu);
     DrawFilledBox(menu.BoxLeft + shift, menu.BoxTop, menu.BoxRight + shift, menu.BoxBottom, 15, 0);
     for (int item = 1; item <= menu.ItemCount; item++) {
-        uint8_t colour = !ItemEnabled(code, item) ? GreyColour : (item == hot ? HotColour : LabelColour);
+        uint8_t colour = !ItemEnabled(code, item) ? DarkGrey : (item == hot ? White : LightBlue);
         WriteText(menu.ItemColumn + shift, menu.FirstItemRow + item - 1, colour, ItemText(code, item));
     }
 }
@@ -177,7 +173,7 @@ void DrawColours(int left, uint8_t chosen) {
     }
 }
 
-void DrawChooser() {
+void DrawImageChooser() {
     const ImageEditorRecord& e = ImageEditor;
     if (!ModeHasIcon()) {
         DrawFilledBox(25, 2, 59, 38, 15, 0);
@@ -198,12 +194,12 @@ void DrawChooser() {
     }
 }
 
-void DrawStatus() {
+void DrawEditorStatus() {
     const ImageEditorRecord& e = ImageEditor;
     if (MouseOnPicture() && e.Menu == MenuNone)
-        WriteTextOpaque(2, 49, StatusColour, " (" + std::to_string(MouseX) + ", " + std::to_string(MouseY) + ") ");
+        WriteTextOpaque(2, 49, LightGrey, " (" + std::to_string(MouseX) + ", " + std::to_string(MouseY) + ") ");
     if (!e.FileName.empty())
-        WriteTextOpaque(72 - static_cast<int>(e.FileName.size()), 49, StatusColour, " " + e.FileName + ".img ");
+        WriteTextOpaque(72 - static_cast<int>(e.FileName.size()), 49, LightGrey, " " + e.FileName + ".img ");
 }
 
 // The close area of the open menu.
@@ -358,9 +354,9 @@ void DrawImageMenus() {
     int count = ModeLabels(labels);
     for (int i = 0; i < count; i++) DrawLabel(labels[i]);
     uint8_t menu = ImageEditor.Menu;
-    if (menu == MenuChooser) DrawChooser();
+    if (menu == MenuChooser) DrawImageChooser();
     else if (menu != MenuNone && menu <= MenuStyle) DrawListMenu(menu);
-    DrawStatus();
+    DrawEditorStatus();
 }
 
 void HandleImageClick() {

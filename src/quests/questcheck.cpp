@@ -9,6 +9,7 @@
 #include "quests/questcompiler.h"
 #include "quests/questlexer.h"
 #include "quests/questplace.h"
+#include "world/questrecords.h"
 #include "world/texthelpers.h"
 
 QuestCheckRecord QuestCheck;
@@ -16,9 +17,7 @@ QuestCheckRecord QuestCheck;
 namespace {
 
 constexpr int MessageColumn = 5, CheckingRow = 39, PassedRow = 40, FaultRow = 41;
-constexpr uint8_t MessageColour = 7, FaultColour = 4;
 constexpr size_t AuthorLength = 20, TitleLength = 40, AchievementLength = 200, VariableNameLength = 40;
-constexpr size_t MissionNameLength = 40;
 // Scene numbers are 16-bit in the compiled quest.
 constexpr size_t MaxScenes = 32767;
 constexpr int32_t PictureTimeLimit = 65000;
@@ -202,7 +201,7 @@ void CheckScenes() {
 }
 
 void RunCheck() {
-    WriteText(MessageColumn, CheckingRow, MessageColour, "Checking file for errors:");
+    WriteText(MessageColumn, CheckingRow, LightGrey, "Checking file for errors:");
     QuestCheck = QuestCheckRecord{};
     QuestCheckPassed = true;
     QuestErrorFound = false;
@@ -211,13 +210,13 @@ void RunCheck() {
     QuestImageList.clear();
     if (CheckSceneNames() && CheckHeader()) CheckScenes();
     if (!QuestErrorFound && !QuestCheck.QuestDoneSeen) {
-        WriteText(MessageColumn, FaultRow, FaultColour, "Missing 'QuestDone'!");
+        WriteText(MessageColumn, FaultRow, Red, "Missing 'QuestDone'!");
         QuestCheckPassed = false;
     }
     QuestErrorFound = true;
     CloseQuestSource();
     CheckedText.clear();
-    if (QuestCheckPassed) WriteText(MessageColumn, PassedRow, MessageColour, "No errors found.");
+    if (QuestCheckPassed) WriteText(MessageColumn, PassedRow, LightGrey, "No errors found.");
 }
 
 }  // namespace

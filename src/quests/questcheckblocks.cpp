@@ -7,6 +7,7 @@
 #include "quests/questlexer.h"
 #include "quests/sceneblocks.h"
 #include "world/texthelpers.h"
+#include "world/vocabulary.h"
 
 namespace {
 
@@ -41,10 +42,10 @@ bool ShipClassKnown(const std::string&, const std::string& upper) {
     return false;
 }
 
-constexpr uint8_t LastShipFaction = 7, LastCharacterFaction = 9;  // ships are never police or civilians
+constexpr uint8_t LastCharacterFaction = 9;
 bool ShipFactionKnown(const std::string&, const std::string& upper) {
     uint8_t code = QuestFactionCode(upper);
-    return code >= 1 && code <= LastShipFaction;
+    return code >= FirstShipFaction && code <= LastShipFaction;
 }
 bool CharacterFactionKnown(const std::string&, const std::string& upper) {
     uint8_t code = QuestFactionCode(upper);
@@ -110,7 +111,7 @@ const LineRuleRecord ShipRules[] = {
 
 const char* const HealthFault = "Health must be from 0 to 100";
 const char* const ByteFault = "Value must be from 0 to 255";
-const char* const NoItem = "No item specified";
+const char* const NoItemFault = "No item specified";
 
 const LineRuleRecord CharacterRules[] = {
     {"FIRSTNAME", LengthRule, nullptr, "First name too long (max. 20 characters)", 0, 20, nullptr, SeenFirstName},
@@ -125,14 +126,14 @@ const LineRuleRecord CharacterRules[] = {
     {"ORDER", WordRule, nullptr, "Invalid order for character", 0, 0, CharacterWordKnown},
     {"ORDERTARGET", PassiveRule, nullptr, nullptr},
     {"FACTION", WordRule, nullptr, "Invalid faction", 0, 0, CharacterFactionKnown},
-    {"EQUIPMENTHEAD", NotEmptyRule, NoItem, nullptr},
-    {"EQUIPMENTTORSO", NotEmptyRule, NoItem, nullptr},
-    {"EQUIPMENTLEFTSHOULDER", NotEmptyRule, NoItem, nullptr},
-    {"EQUIPMENTRIGHTSHOULDER", NotEmptyRule, NoItem, nullptr},
-    {"EQUIPMENTLEFTBELT", NotEmptyRule, NoItem, nullptr},
-    {"EQUIPMENTRIGHTBELT", NotEmptyRule, NoItem, nullptr},
-    {"EQUIPMENTLEFTHAND", NotEmptyRule, NoItem, nullptr},
-    {"EQUIPMENTRIGHTHAND", NotEmptyRule, NoItem, nullptr},
+    {"EQUIPMENTHEAD", NotEmptyRule, NoItemFault, nullptr},
+    {"EQUIPMENTTORSO", NotEmptyRule, NoItemFault, nullptr},
+    {"EQUIPMENTLEFTSHOULDER", NotEmptyRule, NoItemFault, nullptr},
+    {"EQUIPMENTRIGHTSHOULDER", NotEmptyRule, NoItemFault, nullptr},
+    {"EQUIPMENTLEFTBELT", NotEmptyRule, NoItemFault, nullptr},
+    {"EQUIPMENTRIGHTBELT", NotEmptyRule, NoItemFault, nullptr},
+    {"EQUIPMENTLEFTHAND", NotEmptyRule, NoItemFault, nullptr},
+    {"EQUIPMENTRIGHTHAND", NotEmptyRule, NoItemFault, nullptr},
     {"HEALTHHEAD", NumberRule, nullptr, HealthFault, 0, 100},
     {"HEALTHTORSO", NumberRule, nullptr, HealthFault, 0, 100},
     {"HEALTHLEFTARM", NumberRule, nullptr, HealthFault, 0, 100},
@@ -230,7 +231,7 @@ bool CheckBartenderLine(const std::string& key) {
 
 // A mission keeps its time limit in a byte of hours.
 constexpr int32_t LastExpirationHour = 255;
-constexpr size_t ObjectiveLength = 200;
+constexpr size_t ObjectiveSourceLength = 200;  // the longest objective a source may give
 
 bool CheckMissionLine(const std::string& key) {
     bool* seen = QuestCheck.Seen;
@@ -245,7 +246,7 @@ bool CheckMissionLine(const std::string& key) {
     if (key == "EXPIRATION" && !QuestNumberWithin(value, 0, LastExpirationHour))
         return QuestCheckFault("Illegal expiration time");
     if (key != "OBJECTIVE") return true;
-    if (value.size() > ObjectiveLength) return QuestCheckFault("Objective text too long (max. 200 characters)");
+    if (value.size() > ObjectiveSourceLength) return QuestCheckFault("Objective text too long (max. 200 characters)");
     seen[SeenObjective] = true;
     return true;
 }

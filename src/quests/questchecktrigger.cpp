@@ -6,13 +6,13 @@
 #include "quests/questengine.h"
 #include "quests/questlexer.h"
 #include "quests/sceneblocks.h"
+#include "world/questrecords.h"
 #include "world/texthelpers.h"
 
 namespace {
 
 constexpr int MaxTriggerLines = 5;  // events and results each
 constexpr int32_t LastAchievement = 20, LastItemWeight = 65000;
-constexpr size_t QuestItemNameLength = 28;
 // A trigger keeps its repeats in a signed byte; below 0 it fires for ever.
 constexpr int32_t MostRepeats = 127, FirstEndlessRepeats = -128;
 

@@ -20,9 +20,7 @@
 
 namespace {
 
-constexpr uint8_t FirstCarrySlot = 3, RightHandSlot = 8;  // shoulders, belt and hands: 3..8
 constexpr uint8_t BackpackPlace = 9;
-constexpr size_t QuestItemNameLength = 28;
 constexpr int MaxPendingEvents = 2;
 
 // The item events of one result, offered in order after the move.
@@ -39,9 +37,7 @@ void Pend(PendingEventsRecord& events, uint8_t kind, const std::string& name) {
     events.Count++;
 }
 
-uint8_t CodeOf(int k) { return static_cast<uint8_t>(250 + k); }
-
-int LastCharacter() { return std::min<int>(CharacterCount, static_cast<int>(Characters.size())) - 1; }
+uint8_t QuestItemCodeOf(int k) { return static_cast<uint8_t>(250 + k); }
 
 // The first slot whose name, in capitals, is the result's; 0 when none is.
 int ItemNamed(const std::string& name) {
@@ -77,14 +73,14 @@ void RemoveAllStacks(std::vector<BackpackItemRecord>& list, uint8_t code, void (
 // every person's equipment, every stack in the backpack and the locker. True
 // when the player had it in his equipment.
 bool TakeItemAway(int k) {
-    uint8_t code = CodeOf(k);
+    uint8_t code = QuestItemCodeOf(k);
     for (ObjectRecord& o : GroundObjects)
         if (o.Item == code) {
             o.Item = o.Load = 0;
             break;
         }
     bool playerHadIt = false;
-    for (int c = 0; c <= LastCharacter(); c++)
+    for (int c = 0; c <= LastCharacterIndex(); c++)
         if (Characters[c].Present && EmptyFirstHolding(Characters[c].Equipment, code) && c == 0) playerHadIt = true;
     for (int q = 1; q <= QuestCharacterSlots; q++)
         if (QuestCharacters[q].Active) EmptyFirstHolding(QuestCharacters[q].Equipment, code);
@@ -152,10 +148,6 @@ EquipRecord GiveInto(EquipmentSlots& slots, uint8_t code) {
     return old;
 }
 
-bool CharacterNamed(int c, const std::string& name) {
-    return Characters[c].Present && UpperCaseLetters(CharacterDisplayName(static_cast<uint16_t>(c))) == name;
-}
-
 bool QuestCharacterNamed(int q, const std::string& name) {
     return QuestCharacters[q].Active && UpperCaseLetters(QuestCharacterName(QuestCharacters[q])) == name;
 }
@@ -174,7 +166,7 @@ void CreateItem(const QuestTriggerResultRecord& r) {
 }
 
 void GiveToPlayer(int k, PendingEventsRecord& events) {
-    if (LastCharacter() < 0) return;
+    if (LastCharacterIndex() < 0) return;
     CharacterRecord& player = Characters[0];
     int s = FirstEmptyCarrySlot(player.Equipment, true);
     if (s == 0) {
@@ -184,7 +176,7 @@ void GiveToPlayer(int k, PendingEventsRecord& events) {
             AddToBackpack(player.Equipment[RightHandSlot].Item, player.Equipment[RightHandSlot].Load);
         s = RightHandSlot;
     }
-    player.Equipment[s] = {CodeOf(k), 0};
+    player.Equipment[s] = {QuestItemCodeOf(k), 0};
     Pend(events, QuestEventItemAcquired, QuestItems[k].Name);
 }
 
@@ -194,12 +186,12 @@ void GiveToPlayer(int k, PendingEventsRecord& events) {
 void GiveToPerson(int k, const std::string& name) {
     for (int q = 1; q <= QuestCharacterSlots; q++)
         if (QuestCharacterNamed(q, name)) {
-            GiveInto(QuestCharacters[q].Equipment, CodeOf(k));
+            GiveInto(QuestCharacters[q].Equipment, QuestItemCodeOf(k));
             break;
         }
-    for (int c = 1; c <= LastCharacter(); c++)
-        if (CharacterNamed(c, name)) {
-            KeepDisplaced(c, GiveInto(Characters[c].Equipment, CodeOf(k)));
+    for (int c = 1; c <= LastCharacterIndex(); c++)
+        if (IsCharacterNamed(c, name)) {
+            KeepDisplaced(c, GiveInto(Characters[c].Equipment, QuestItemCodeOf(k)));
             break;
         }
 }
@@ -214,14 +206,14 @@ void GiveItem(int k, const std::string& place, PendingEventsRecord& events) {
 void PlaceWithPlayer(int k, int32_t value, PendingEventsRecord& events) {
     QuestItems[k].Location = 1;
     int s = value & 0xFF;
-    if (s >= FirstCarrySlot && s <= RightHandSlot && LastCharacter() >= 0) {
+    if (s >= FirstCarrySlot && s <= RightHandSlot && LastCharacterIndex() >= 0) {
         EquipRecord& slot = Characters[0].Equipment[s];
         if (slot.Item != NoItem) AddToBackpack(slot.Item, slot.Load);
-        slot = {CodeOf(k), 0};
+        slot = {QuestItemCodeOf(k), 0};
     } else if (s == 0 || s == BackpackPlace || (s >= FirstCarrySlot && s <= RightHandSlot)) {
-        AddToBackpack(CodeOf(k), 0);
+        AddToBackpack(QuestItemCodeOf(k), 0);
     } else {
-        AddToLocker(CodeOf(k), 0);
+        AddToLocker(QuestItemCodeOf(k), 0);
     }
     Pend(events, QuestEventItemAcquired, QuestItems[k].Name);
 }
@@ -230,15 +222,15 @@ void PlaceWithPlayer(int k, int32_t value, PendingEventsRecord& events) {
 // it, gets the item in the slot asked for, else one drawn for each.
 bool PlaceWithPeople(int k, const std::string& name, int32_t value) {
     bool taken = false;
-    for (int c = 0; c <= LastCharacter(); c++) {
-        if (!CharacterNamed(c, name)) continue;
+    for (int c = 0; c <= LastCharacterIndex(); c++) {
+        if (!IsCharacterNamed(c, name)) continue;
         QuestItems[k].Location = 2;
-        KeepDisplaced(c, PutInSlot(Characters[c].Equipment, AskedOrDrawnSlot(value), CodeOf(k)));
+        KeepDisplaced(c, PutInSlot(Characters[c].Equipment, AskedOrDrawnSlot(value), QuestItemCodeOf(k)));
         taken = true;
     }
     for (int q = 1; q <= QuestCharacterSlots; q++) {
         if (!QuestCharacterNamed(q, name)) continue;
-        PutInSlot(QuestCharacters[q].Equipment, AskedOrDrawnSlot(value), CodeOf(k));
+        PutInSlot(QuestCharacters[q].Equipment, AskedOrDrawnSlot(value), QuestItemCodeOf(k));
         taken = true;
     }
     return taken;

@@ -17,7 +17,7 @@ std::string Source;      // the whole source being read
 size_t SourceOffset = 0;  // where its next physical line starts
 
 constexpr int QuestErrorColumn = 5, QuestErrorRow = 41;
-constexpr uint8_t QuestErrorColour = 4;
+constexpr uint8_t QuestErrorColour = Red;
 
 void ReportLongLine() {
     if (QuestLineErrorsShown) ShowQuestError("Line too long");
@@ -75,7 +75,7 @@ void SkipSpaces() {
     while (Here() != 0 && Current() == ' ') QuestLinePos++;
 }
 
-int DigitValue(char c) {
+int HexDigitValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
@@ -191,7 +191,7 @@ bool ConvertQuestNumber(const std::string& text, int32_t& value) {
     if (i == text.size()) return false;
     int64_t magnitude = 0;
     for (; i < text.size(); i++) {
-        int digit = DigitValue(text[i]);
+        int digit = HexDigitValue(text[i]);
         if (digit >= base) return false;
         magnitude = magnitude * base + digit;
         if (magnitude > int64_t{INT32_MAX} + 1) return false;

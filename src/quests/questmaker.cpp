@@ -22,14 +22,12 @@ int CompileListTop = 1;
 
 namespace {
 
-constexpr uint8_t TextColour = 7, ItemColour = 9, HotItemColour = 15, FrameColour = 9, HotNameColour = 11;
+constexpr uint8_t TextColour = LightGrey, HotItemColour = White, HotNameColour = LightCyan;
 constexpr int FrameDelayMs = 25;
-constexpr int ListColumn = 35, ListFirstRow = 25, ShownNames = 10;
+constexpr int SourceListColumn = 35, SourceListFirstRow = 25, ShownNames = 10;
 constexpr size_t SortedPositions = 9;
 
-bool MouseWithin(int x1, int x2, int y1, int y2) { return MouseX >= x1 && MouseX <= x2 && MouseY >= y1 && MouseY <= y2; }
-
-bool OverCloseBox() { return MouseWithin(77, 79, 0, 2); }
+bool OverCloseBox() { return MouseIn(77, 0, 79, 2); }
 
 void DrawMenuTexts() {
     const char* const lines[] = {
@@ -50,21 +48,21 @@ void DrawMenuTexts() {
     WriteTextOpaque(3, 41, TextColour, "Here you can also find the example quest \"Grathuun Hunt\" (ghunt.txt).");
 }
 
-bool OverCompileItem() { return MouseWithin(26, 52, 24, 26); }
-bool OverDrawItem() { return MouseWithin(29, 49, 28, 30); }
+bool OverCompileItem() { return MouseIn(26, 24, 52, 26); }
+bool OverDrawItem() { return MouseIn(29, 28, 49, 30); }
 
 void DrawMenuFrame() {
     ClearScreen();
     DrawMenuStars();
     DrawCloseBox(OverCloseBox());
     DrawMenuTexts();
-    WriteText(27, 25, OverCompileItem() ? HotItemColour : ItemColour, "C O M P I L E   Q U E S T");
+    WriteText(27, 25, OverCompileItem() ? HotItemColour : LightBlue, "C O M P I L E   Q U E S T");
     WriteText(31, 27, 8, std::string(17, '\xC4'));
-    WriteText(30, 29, OverDrawItem() ? HotItemColour : ItemColour, "D R A W   I M A G E");
+    WriteText(30, 29, OverDrawItem() ? HotItemColour : LightBlue, "D R A W   I M A G E");
 }
 
 // The mouse and key handling that ends every frame of both screens.
-void EndFrame() {
+void EndMakerFrame() {
     DrawMouseCursor(1);
     MoveMouseByKeys(true);
 }
@@ -83,7 +81,7 @@ void RunQuestMakerMenu() {
             else if (OverCompileItem()) RunCompileQuestScreen();
             else if (OverDrawItem()) RunImageEditor();
         }
-        EndFrame();
+        EndMakerFrame();
         done = done || KeyHeld[KeyEsc];
         PresentScreen();
         DelayMs(FrameDelayMs);
@@ -97,7 +95,7 @@ namespace {
 
 // A listed source's name: the file name up to its first blank or dot, at most
 // 8 characters; a longer name is cut and will not be found.
-std::string ListedName(const std::filesystem::path& file) {
+std::string SourceListName(const std::filesystem::path& file) {
     std::string name = file.filename().string();
     name = name.substr(0, name.find_first_of(" ."));
     return name.substr(0, CompileNameLength);
@@ -123,11 +121,11 @@ void DrawCompileTexts() {
 }
 
 void DrawListFrame() {
-    WriteTextOpaque(33, 23, FrameColour, "\xDA\xC4\xC4 Source \xC4\xC4\xBF");
+    WriteTextOpaque(33, 23, LightBlue, "\xDA\xC4\xC4 Source \xC4\xC4\xBF");
     WriteText(37, 23, HotItemColour, "Source");
     for (int row = 24; row <= 35; row++)
-        WriteTextOpaque(33, row, FrameColour, "\xB3" + std::string(12, ' ') + "\xB3");
-    WriteTextOpaque(33, 36, FrameColour, "\xC0" + std::string(12, '\xC4') + "\xD9");
+        WriteTextOpaque(33, row, LightBlue, "\xB3" + std::string(12, ' ') + "\xB3");
+    WriteTextOpaque(33, 36, LightBlue, "\xC0" + std::string(12, '\xC4') + "\xD9");
 }
 
 void DrawCompileScreen() {
@@ -177,7 +175,7 @@ void BuildCompileList() {
     for (const auto& entry : std::filesystem::directory_iterator(UserFolder + "quests", error)) {
         if (CompileList.size() >= MaxCompileListNames) break;
         if (!entry.is_regular_file(error) || !HasTextExtension(entry.path())) continue;
-        CompileList.push_back(ListedName(entry.path()));
+        CompileList.push_back(SourceListName(entry.path()));
     }
     if (CompileList.size() > 1) SortCompileList();
 }
@@ -186,30 +184,30 @@ int CompileListItemAt() {
     int count = static_cast<int>(CompileList.size());
     for (int r = 1; r <= ShownNames; r++) {
         int number = CompileListTop + r - 1;
-        if (number <= count && MouseWithin(ListColumn, ListColumn + 7, 24 + r, 24 + r)) return number;
+        if (number <= count && MouseIn(SourceListColumn, 24 + r, SourceListColumn + 7, 24 + r)) return number;
     }
-    if (MouseWithin(76, 79, 0, 3)) return CompileItemClose;
-    if (CompileListTop > 1 && MouseWithin(43, 45, 24, 26)) return CompileItemUp;
-    if (CompileListTop + 9 < count && MouseWithin(43, 45, 33, 35)) return CompileItemDown;
+    if (MouseIn(76, 0, 79, 3)) return CompileItemClose;
+    if (CompileListTop > 1 && MouseIn(43, 24, 45, 26)) return CompileItemUp;
+    if (CompileListTop + 9 < count && MouseIn(43, 33, 45, 35)) return CompileItemDown;
     return 0;
 }
 
 void DrawCompileList() {
     int count = static_cast<int>(CompileList.size());
     int item = CompileListItemAt();
-    if (CompileListTop > 1) PutCell(44, 25, item == CompileItemUp ? HotNameColour : FrameColour, 24);
+    if (CompileListTop > 1) PutCell(44, 25, item == CompileItemUp ? HotNameColour : LightBlue, 24);
     if (count - CompileListTop + 1 > ShownNames)
-        PutCell(44, 34, item == CompileItemDown ? HotNameColour : FrameColour, 25);
+        PutCell(44, 34, item == CompileItemDown ? HotNameColour : LightBlue, 25);
     for (int r = 1; r <= ShownNames; r++) {
         int number = CompileListTop + r - 1;
         if (number < 1 || number > count) break;
-        uint8_t colour = item == number ? HotNameColour : FrameColour;
-        WriteText(ListColumn, ListFirstRow + r - 1, colour, CompileList[static_cast<size_t>(number) - 1]);
+        uint8_t colour = item == number ? HotNameColour : LightBlue;
+        WriteText(SourceListColumn, SourceListFirstRow + r - 1, colour, CompileList[static_cast<size_t>(number) - 1]);
     }
 }
 
 void CompileListedSource(const std::string& name) {
-    DrawBox(3, 37, 76, 47, FrameColour);
+    DrawBox(3, 37, 76, 47, LightBlue);
     WriteTextOpaque(5, 37, HotItemColour, " Result ");
     std::string base = UserFolder + "quests/" + name;
     std::FILE* file = std::fopen((base + ".txt").c_str(), "rb");
@@ -236,7 +234,7 @@ void RunCompileQuestScreen() {
         DrawCompileScreen();
         ReadMouse();
         if (ItemKeyPressed(false)) ActOnCompileItem(done);
-        EndFrame();
+        EndMakerFrame();
         done = done || KeyHeld[KeyEsc];
         PresentScreen();
         DelayMs(FrameDelayMs);

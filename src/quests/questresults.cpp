@@ -25,8 +25,6 @@
 namespace {
 
 constexpr uint16_t MaxPictureTenths = 65000;
-constexpr uint8_t AttackState = 11, FightState = 12, TalkState = 19, BoardPlayerShipState = 20,
-                  BoardDockedShipState = 24;
 
 QuestResultEnd Stops(bool stop) { return stop ? ResultStopsChain : ResultGoesOn; }
 
@@ -138,7 +136,7 @@ int MissionNamed(const std::string& name) {
     return 0;
 }
 
-void QueueMissionNotice(uint8_t code, int mission) {
+void QueueQuestMissionNotice(uint8_t code, int mission) {
     for (MissionResultRecord& slot : MissionResultQueue)
         if (slot.Code == 0) {
             uint8_t position = CALL_HOOK(QuestHooks.QuestMissionListPosition, static_cast<uint8_t>(mission));
@@ -168,7 +166,7 @@ bool EndMission(int i, const std::string& outcome) {
     for (const MissionEndRecord& end : MissionEnds) {
         if (outcome != end.Word) continue;
         QuestMissions[i].*end.Flag = true;
-        QueueMissionNotice(end.Notice, i);
+        QueueQuestMissionNotice(end.Notice, i);
         return RaiseMission(i, end.State, 0);
     }
     return false;
@@ -253,15 +251,9 @@ void RemoveNavPointMark(const QuestTriggerResultRecord& r) {
     UnmarkQuestNavPoint(FindSystemByName(r.Name), r.Value);
 }
 
-void CreateCharacter(const QuestTriggerResultRecord& r) {
+void CreateQuestCharacter(const QuestTriggerResultRecord& r) {
     // Template 0 marks the characters a scene places by themselves.
     if (r.Value >= 1 && r.Value <= 255) CALL_HOOK(QuestHooks.SpawnQuestCharacter, static_cast<uint8_t>(r.Value));
-}
-
-int LastCharacter() { return std::min<int>(CharacterCount, static_cast<int>(Characters.size())) - 1; }
-
-bool CharacterNamed(int c, const std::string& name) {
-    return Characters[c].Present && UpperCaseLetters(CharacterDisplayName(static_cast<uint16_t>(c))) == name;
 }
 
 void GiveNoOrder(CharacterRecord& person) {
@@ -272,10 +264,10 @@ void GiveNoOrder(CharacterRecord& person) {
     person.GuardedCharacter = NoCharacter;
 }
 
-void GiveOrder(int c, const std::string& order) {
+void GiveCharacterOrder(int c, const std::string& order) {
     CharacterRecord& person = Characters[c];
     if (order == "ATTACK") {
-        person.State = AttackState;
+        person.State = RangedFightState;
         if (person.Target == 0) person.Hostile = true;
     } else if (order == "TALK") {
         person.State = TalkState;
@@ -295,21 +287,21 @@ void GiveOrder(int c, const std::string& order) {
 }
 
 void ChangeCharacterOrder(const QuestTriggerResultRecord& r) {
-    for (int c = 1; c <= LastCharacter(); c++) {
-        if (!CharacterNamed(c, r.Name)) continue;
+    for (int c = 1; c <= LastCharacterIndex(); c++) {
+        if (!IsCharacterNamed(c, r.Name)) continue;
         Characters[c].Hostile = false;
         if (r.Text.empty() || r.Text == "NONE") GiveNoOrder(Characters[c]);
-        else GiveOrder(c, r.Text);
+        else GiveCharacterOrder(c, r.Text);
     }
 }
 
 void ChangeCharacterOrderTarget(const QuestTriggerResultRecord& r) {
     int target = r.Text == "PLAYER" ? NoCharacter : 0;
-    for (int c = 1; c <= LastCharacter() && target == 0; c++)
-        if (!Characters[c].Dead && CharacterNamed(c, r.Text)) target = c;
+    for (int c = 1; c <= LastCharacterIndex() && target == 0; c++)
+        if (!Characters[c].Dead && IsCharacterNamed(c, r.Text)) target = c;
     if (target == 0) return;
-    for (int c = 1; c <= LastCharacter(); c++) {
-        if (!CharacterNamed(c, r.Name)) continue;
+    for (int c = 1; c <= LastCharacterIndex(); c++) {
+        if (!IsCharacterNamed(c, r.Name)) continue;
         CharacterRecord& person = Characters[c];
         person.Hostile = false;
         if (target != NoCharacter) {
@@ -317,7 +309,7 @@ void ChangeCharacterOrderTarget(const QuestTriggerResultRecord& r) {
             continue;
         }
         person.Target = 0;
-        if (person.State == AttackState || person.State == FightState) person.Hostile = true;
+        if (person.State == RangedFightState || person.State == MeleeFightState) person.Hostile = true;
     }
 }
 
@@ -327,6 +319,11 @@ void ShowImage(const QuestTriggerResultRecord& r) {
 }
 
 }  // namespace
+
+bool IsCharacterNamed(int c, const std::string& name) {
+    const CharacterRecord* character = c >= 0 ? CharacterAt(static_cast<uint16_t>(c)) : nullptr;
+    return character && character->Present && UpperCaseLetters(CharacterDisplayName(static_cast<uint16_t>(c))) == name;
+}
 
 QuestResultEnd RunQuestResult(const QuestTriggerResultRecord& r) {
     switch (r.Kind) {
@@ -346,7 +343,7 @@ QuestResultEnd RunQuestResult(const QuestTriggerResultRecord& r) {
     case ActionRemoveCargo: RemoveCargoResult(r); break;
     case ActionMarkNavPoint: MarkNavPoint(r); break;
     case ActionRemoveNavPointMark: RemoveNavPointMark(r); break;
-    case ActionCreateCharacter: CreateCharacter(r); break;
+    case ActionCreateCharacter: CreateQuestCharacter(r); break;
     case ActionChangeCharacterOrder: ChangeCharacterOrder(r); break;
     case ActionChangeCharacterOrderTarget: ChangeCharacterOrderTarget(r); break;
     case ActionShowImage: ShowImage(r); break;

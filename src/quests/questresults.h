@@ -14,5 +14,8 @@ enum QuestResultEnd : uint8_t { ResultGoesOn, ResultStopsChain, ResultEndsRun };
 // One result as the trigger runs it; the tests run them one by one.
 QuestResultEnd RunQuestResult(const QuestTriggerResultRecord& result);
 
+// Character c is present and his full name, upper-cased, is `name`.
+bool IsCharacterNamed(int c, const std::string& name);
+
 // The six item results (create, remove, give, place on a base, rename, place).
 QuestResultEnd RunQuestItemResult(const QuestTriggerResultRecord& result);

@@ -22,7 +22,6 @@ uint16_t QuestListTop = 1;
 
 namespace {
 
-constexpr uint8_t White = 15, Grey = 7, Red = 4, Green = 2, DarkGrey = 8;
 constexpr int ListRows = 10;
 
 std::string Cut(const std::string& text, size_t length) { return text.substr(0, length); }
@@ -42,7 +41,7 @@ int CompareWhole(const std::string& a, const std::string& b) {
     return a < b ? -1 : a > b ? 1 : 0;
 }
 
-std::vector<std::string> VersionParts(const std::string& version) {
+std::vector<std::string> VersionWords(const std::string& version) {
     std::vector<std::string> parts;
     size_t start = 0;
     for (size_t dot; (dot = version.find('.', start)) != std::string::npos; start = dot + 1)
@@ -65,11 +64,7 @@ bool KeyBefore(const std::string& a, const std::string& b) {
     return UpperCaseLetters(Cut(a, 40)) < UpperCaseLetters(Cut(b, 40));
 }
 
-bool MouseWithin(int x1, int x2, int y1, int y2) {
-    return MouseX >= x1 && MouseX <= x2 && MouseY >= y1 && MouseY <= y2;
-}
-
-void EndFrame() {
+void EndQuestsFrame() {
     PresentScreen();
     RecordMovieFrame(25);
     DelayMs(25);
@@ -79,26 +74,26 @@ void WaitForContinue() {
     ClearKeys();
     while (!KeyHeld[KeySpace] && !KeyHeld[KeyEsc] && !KeyHeld[KeyEnter]) {
         PollInput();
-        EndFrame();
+        EndQuestsFrame();
     }
     ClearKeys();
 }
 
 // A message box's text centred on the box's middle, never off the screen.
-void WriteCentred(int row, uint8_t colour, const std::string& text) {
+void WriteCentredInBox(int row, uint8_t colour, const std::string& text) {
     int length = static_cast<int>(std::min<size_t>(text.size(), 78));
     WriteText(std::max(1, 18 + (44 - length) / 2), row, colour, Cut(text, 78));
 }
 
-void DrawScreenFrame() {
+void DrawQuestsFrame() {
     DrawBox(6, 10, 73, 37, White);
     WriteText(37, 12, White, "QUESTS");
 }
 
 void ShowLoadingBox(const QuestRecord& quest) {
     DrawBox(17, 20, 62, 27, White);
-    WriteCentred(22, Grey, "\"" + quest.Title + "\"");
-    WriteText(30, 23, Grey, "will now be loaded.");
+    WriteCentredInBox(22, LightGrey, "\"" + quest.Title + "\"");
+    WriteText(30, 23, LightGrey, "will now be loaded.");
     WriteText(27, 25, White, "Press SPACE to continue...");
     WaitForContinue();
 }
@@ -109,7 +104,7 @@ void ShowRequiredBox(const QuestRecord& quest) {
     int x = length >= 43 ? std::max(1, (77 - length) / 2) : 17;
     DrawBox(x, 19, 79 - x, 28, White);
     WriteText(28, 21, Red, "You must have completed");
-    WriteCentred(22, Red, required);
+    WriteCentredInBox(22, Red, required);
     WriteText(20, 23, Red, "to play this quest. Please download the");
     WriteText(21, 24, Red, "required quest first.");
     WriteText(27, 26, White, "Press SPACE to continue...");
@@ -119,7 +114,7 @@ void ShowRequiredBox(const QuestRecord& quest) {
 void ShowVersionBox(const QuestRecord& quest) {
     DrawBox(17, 19, 62, 29, White);
     WriteText(29, 21, Red, "Unable to load quest!");
-    WriteCentred(23, Red, "You need at least v" + quest.Version + " of the game");
+    WriteCentredInBox(23, Red, "You need at least v" + quest.Version + " of the game");
     WriteText(20, 24, Red, "to play this quest. Please download the");
     WriteText(21, 25, Red, "latest version of the game.");
     WriteText(27, 27, White, "Press SPACE to continue...");
@@ -140,10 +135,10 @@ void DrawAbandonChoice(bool yes) {
 
 // The question over the running quest; true when the player abandons it.
 bool AskAbandon(const QuestRecord& quest) {
-    DrawScreenFrame();
+    DrawQuestsFrame();
     WriteText(27, 18, White, "You are currently playing:");
     std::string playing = "\"" + quest.Title + "\" by " + quest.Author;
-    WriteText(std::max(1, (66 - static_cast<int>(playing.size())) / 2 + 7), 20, Grey, Cut(playing, 78));
+    WriteText(std::max(1, (66 - static_cast<int>(playing.size())) / 2 + 7), 20, LightGrey, Cut(playing, 78));
     WriteText(12, 22, White, "If you abandon the current quest, you will have to start");
     WriteText(15, 23, White, "from the beginning, if you decide to play it again.");
     WriteText(29, 28, Green, "Abandon current quest?");
@@ -157,7 +152,7 @@ bool AskAbandon(const QuestRecord& quest) {
         if (KeyHeld[KeyEnter] || KeyHeld[KeySpace]) done = true;
         if (KeyHeld[KeyEsc]) yes = false, done = true;
         DrawAbandonChoice(yes);
-        EndFrame();
+        EndQuestsFrame();
     }
     return yes;
 }
@@ -217,27 +212,27 @@ void RunList() {
         PollInput();
         HandleMovieKey();
         ReadMouse();
-        DrawScreenFrame();
+        DrawQuestsFrame();
         uint16_t item = QuestListItemAt();
-        WriteText(8, 14, item == QuestItemTitle ? White : Grey, "Title");
-        WriteText(50, 14, item == QuestItemAuthor ? White : Grey, "Author");
+        WriteText(8, 14, item == QuestItemTitle ? White : LightGrey, "Title");
+        WriteText(50, 14, item == QuestItemAuthor ? White : LightGrey, "Author");
         DrawQuestList();
         DrawMouseCursor(1);
         MoveMouseByKeys(true);
         if (ItemKeyPressed(false) && ActOnItem(item)) return;
-        EndFrame();
+        EndQuestsFrame();
         if (KeyHeld[LetterKey('q')] || KeyHeld[KeyEsc]) return;
     }
 }
 
 void ShowNoQuests() {
-    DrawScreenFrame();
+    DrawQuestsFrame();
     WriteText(32, 24, DarkGrey, "No quests found...");
     ClearKeys();
     while (!KeyHeld[LetterKey('q')] && !KeyHeld[KeyEsc]) {
         PollInput();
         HandleMovieKey();
-        EndFrame();
+        EndQuestsFrame();
     }
 }
 
@@ -272,7 +267,7 @@ bool ReadQuestPreview(const std::string& plain, QuestRecord& quest) {
 }
 
 bool QuestVersionPlayableOn(const std::string& version, const std::string& game) {
-    std::vector<std::string> quest = VersionParts(version), ours = VersionParts(game);
+    std::vector<std::string> quest = VersionWords(version), ours = VersionWords(game);
     for (size_t i = 0; i < quest.size(); i++) {
         std::string q, g;
         if (!VersionPart(quest[i], q)) return false;
@@ -303,20 +298,20 @@ uint16_t QuestListItemAt() {
     for (int r = 1; r <= ListRows; r++) {
         size_t entry = QuestListTop + r - 1;
         if (entry > count) break;
-        if (MouseWithin(7, 70, 2 * r + 13, 2 * r + 14)) return static_cast<uint16_t>(entry);
+        if (MouseIn(7, 2 * r + 13, 70, 2 * r + 14)) return static_cast<uint16_t>(entry);
     }
-    if (MouseWithin(7, 13, 13, 14)) return QuestItemTitle;
-    if (MouseWithin(49, 56, 13, 14)) return QuestItemAuthor;
-    if (QuestListTop > 1 && MouseWithin(70, 72, 14, 16)) return QuestItemUp;
-    if (QuestListTop + 9u < count && MouseWithin(70, 72, 34, 36)) return QuestItemDown;
+    if (MouseIn(7, 13, 13, 14)) return QuestItemTitle;
+    if (MouseIn(49, 13, 56, 14)) return QuestItemAuthor;
+    if (QuestListTop > 1 && MouseIn(70, 14, 72, 16)) return QuestItemUp;
+    if (QuestListTop + 9u < count && MouseIn(70, 34, 72, 36)) return QuestItemDown;
     return 0;
 }
 
 void DrawQuestList() {
     uint16_t item = QuestListItemAt();
     size_t count = QuestList.size();
-    if (QuestListTop > 1) PutCell(71, 15, item == QuestItemUp ? White : Grey, 24);
-    if (QuestListTop + 9u < count) PutCell(71, 35, item == QuestItemDown ? White : Grey, 25);
+    if (QuestListTop > 1) PutCell(71, 15, item == QuestItemUp ? White : LightGrey, 24);
+    if (QuestListTop + 9u < count) PutCell(71, 35, item == QuestItemDown ? White : LightGrey, 25);
     for (size_t k = QuestListTop; k <= count && k < QuestListTop + 10u; k++) {
         const QuestRecord& quest = QuestList[k - 1];
         uint8_t colour = quest.Official ? (quest.Done ? 5 : 13) : (quest.Done ? 2 : 10);

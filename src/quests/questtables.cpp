@@ -130,7 +130,7 @@ bool ChangeQuestTimer(int timer, uint8_t op, int32_t amount) {
 namespace {
 
 // A comparison code the script language does not have holds for nothing.
-bool Holds(double a, uint8_t op, double b) {
+bool ComparisonHolds(double a, uint8_t op, double b) {
     switch (op) {
         case QuestEqual: return a == b;
         case QuestGreater: return a > b;
@@ -142,15 +142,15 @@ bool Holds(double a, uint8_t op, double b) {
 }  // namespace
 
 bool CompareQuestVariable(int variable, uint8_t op, int32_t value) {
-    return variable >= 1 && variable <= QuestVariableSlots && Holds(QuestVariables[variable].Value, op, value);
+    return variable >= 1 && variable <= QuestVariableSlots && ComparisonHolds(QuestVariables[variable].Value, op, value);
 }
 
 bool CompareQuestTimer(int timer, uint8_t op, int32_t value) {
-    return timer >= 1 && timer <= QuestTimerSlots && Holds(QuestTimers[timer].Value, op, value);
+    return timer >= 1 && timer <= QuestTimerSlots && ComparisonHolds(QuestTimers[timer].Value, op, value);
 }
 
 bool CompareCredits(uint8_t op, int64_t value) {
-    return Holds(PlayerCredits, op, static_cast<double>(value));
+    return ComparisonHolds(PlayerCredits, op, static_cast<double>(value));
 }
 
 int QuestVariableNamed(const std::string& name) {

@@ -4,15 +4,16 @@
 #include <utility>
 
 #include "world/questrecords.h"
+#include "world/ships.h"
 #include "world/starmap.h"
+#include "world/vocabulary.h"
 
 namespace {
 
-constexpr size_t ShipClassLength = 10, ShipNameLength = 30;
-constexpr uint8_t FirstShipFaction = 1, LastShipFaction = 7;  // no police or civilian ships
+constexpr size_t ShipClassLength = 10;
 constexpr int AttitudeRange = 125;                              // stored as value + 125
 
-const char* const FactionWords[] = {"PIRATE", "GRATHUUN", "VESSARI", "MERCHANT", "KELVITE",
+const char* const ShipFactionWords[] = {"PIRATE", "GRATHUUN", "VESSARI", "MERCHANT", "KELVITE",
                                     "HUNTER", "MILITIA", "POLICE", "CIVILIAN"};
 
 const std::pair<const char*, int> ShipOrderWords[] = {
@@ -122,7 +123,7 @@ bool QuestShipWordKnown(const std::string& key, const std::string& word) {
     return WordNumber(GunWords, word) != 0;
 }
 
-uint8_t QuestFactionCode(const std::string& word) { return static_cast<uint8_t>(WordNumber(FactionWords, word)); }
+uint8_t QuestFactionCode(const std::string& word) { return static_cast<uint8_t>(WordNumber(ShipFactionWords, word)); }
 
 int QuestShipOrderCode(const std::string& word) {
     for (const auto& [name, code] : ShipOrderWords)

@@ -15,8 +15,6 @@ namespace {
 
 constexpr size_t MaxScriptLines = 65535;  // the line counts are 16 bits
 constexpr size_t MaxClearNavs = 65535;
-constexpr size_t MissionNameLength = 40;
-constexpr size_t ObjectiveLength = 100;
 constexpr size_t ShipDialogueNameLength = 30;
 constexpr size_t CharacterDialogueNameLength = 41;
 

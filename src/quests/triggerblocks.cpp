@@ -10,7 +10,6 @@ namespace {
 constexpr size_t TriggerTextLength = 41;
 constexpr const char* Comparisons = "><=";  // events: number 1, 2, 0 in a VARIABLE event
 constexpr const char* Changes = "+-=";      // results
-constexpr uint8_t MilitiaFaction = 7;
 constexpr int CellBase = 10000, CellColumns = 100, LastCellNumber = 99;
 
 std::string Upper(const std::string& text) { return CutQuestText(UpperCaseLetters(text), TriggerTextLength); }
@@ -68,7 +67,7 @@ const char* const EventWords[] = {
     "CHARACTERSTUNNED", "DOCKED", "BOARDED", "FACTIONATTITUDE", "DISTANCETO"};
 
 template <size_t N>
-uint8_t KindOf(const char* const (&words)[N], const std::string& word) {
+uint8_t WordKind(const char* const (&words)[N], const std::string& word) {
     for (size_t i = 0; i < N; i++)
         if (word == words[i]) return static_cast<uint8_t>(i + 1);
     return 0;
@@ -82,7 +81,7 @@ void SetComparison(QuestTriggerEventRecord& e, const Comparison& c) {
 // The rest of an EVENT line after its word; Kind stays 0 for an unknown word.
 QuestTriggerEventRecord ReadEvent(const std::string& word) {
     QuestTriggerEventRecord e;
-    e.Kind = KindOf(EventWords, word);
+    e.Kind = WordKind(EventWords, word);
     if (NamesAfterOptionalSeparator(e.Kind)) {
         if (SkipToSeparator()) e.Name = Upper(ReadRestOfLine());
         return e;
@@ -151,7 +150,7 @@ QuestTriggerEventRecord ReadEvent(const std::string& word) {
     case QuestEventFactionAttitude: {
         SkipToSeparator();
         uint8_t faction = QuestFactionCode(UpperCaseLetters(ReadWord()));
-        e.Number = faction >= 1 && faction < MilitiaFaction ? faction : MilitiaFaction;
+        e.Number = faction >= 1 && faction < MilitiaFaction ? faction : uint8_t{MilitiaFaction};
         SetComparison(e, ReadComparison(Comparisons));
         break;
     }
@@ -199,7 +198,7 @@ void ReadTimerResult(QuestTriggerResultRecord& r) {
 // The rest of a RESULT line after its word; Kind stays 0 for an unknown word.
 QuestTriggerResultRecord ReadResult(const std::string& word) {
     QuestTriggerResultRecord r;
-    r.Kind = word.empty() ? 0 : KindOf(ActionWords, word);
+    r.Kind = word.empty() ? 0 : WordKind(ActionWords, word);
     switch (r.Kind) {
     case ActionChangeScene: SkipToSeparator(); r.Name = Lower(ReadRestOfLine()); break;
     case ActionChangeShipOrder: {
@@ -322,6 +321,6 @@ void ReadTriggerBlock() {
     });
 }
 
-uint8_t QuestEventKind(const std::string& word) { return KindOf(EventWords, word); }
-uint8_t QuestActionKind(const std::string& word) { return word.empty() ? 0 : KindOf(ActionWords, word); }
+uint8_t QuestEventKind(const std::string& word) { return WordKind(EventWords, word); }
+uint8_t QuestActionKind(const std::string& word) { return word.empty() ? 0 : WordKind(ActionWords, word); }
 bool QuestAreaKnown(const std::string& word) { return AreaLetter(word) != 0; }

@@ -40,8 +40,6 @@
 
 namespace {
 
-constexpr uint8_t StartBase = 4;  // the base every game starts on counts as visited
-
 // The player's ship fittings and flags of the loops that no save carries over.
 void ResetLoopFlags() {
     FightLeftOnBase = FightLeftAboard = false;

@@ -49,7 +49,7 @@ const MenuItemRecord MenuItems[] = {
 bool ResumeShown() { return ResumeSlot > 0; }
 int BaseRow() { return ResumeShown() ? 25 : 23; }
 bool ItemShown(const MenuItemRecord& item) { return item.Code != ResumeItem || ResumeShown(); }
-int ItemRow(const MenuItemRecord& item) { return BaseRow() + item.RowOffset; }
+int MenuItemRow(const MenuItemRecord& item) { return BaseRow() + item.RowOffset; }
 
 // The emblem: per row its first column and the alternating runs of blocks and gaps.
 struct LogoRowRecord {
@@ -86,7 +86,7 @@ std::string Blocks(const std::string& pattern) {
 void DrawMenuItems() {
     for (const MenuItemRecord& item : MenuItems) {
         if (!ItemShown(item)) continue;
-        int row = ItemRow(item);
+        int row = MenuItemRow(item);
         WriteTextOpaque(item.Column, row, 9, item.Text);
         if (item.SeparatorLength > 0)
             WriteTextOpaque(item.SeparatorColumn, row + 2, 8, std::string(item.SeparatorLength, '\xC4'));
@@ -95,7 +95,7 @@ void DrawMenuItems() {
 
 void HighlightItem(uint8_t code) {
     for (const MenuItemRecord& item : MenuItems)
-        if (item.Code == code && ItemShown(item)) WriteTextOpaque(item.Column, ItemRow(item), 15, item.Text);
+        if (item.Code == code && ItemShown(item)) WriteTextOpaque(item.Column, MenuItemRow(item), 15, item.Text);
 }
 
 void ResetMenuInput() {
@@ -136,7 +136,7 @@ bool ActOnMainMenuItem(uint8_t item) {
 uint8_t MainMenuItemAt() {
     for (const MenuItemRecord& item : MenuItems) {
         if (!ItemShown(item)) continue;
-        int row = ItemRow(item);
+        int row = MenuItemRow(item);
         // Without RESUME the NEW GAME box reaches up into the rows RESUME would take.
         int top = item.Code == NewGameItem && !ResumeShown() ? row - 2 : row - 1;
         if (MouseX >= item.HitLeft && MouseX <= item.HitRight && MouseY >= top && MouseY <= row + 1) return item.Code;

@@ -35,7 +35,7 @@
 
 namespace {
 
-constexpr uint8_t PilotNameLength = 15;
+constexpr uint8_t TypedNameLength = 15;  // the most letters typed for a name
 
 // The end of a frame of both screens.
 void FinishFrame() {
@@ -80,7 +80,7 @@ bool AskPilotNames() {
         PollInput();
         HandleMovieKey();
         std::string& name = onLast ? PlayerLastName : PlayerFirstName;
-        EditTextLine(name, PilotNameLength);
+        EditTextLine(name, TypedNameLength);
         bool confirmed = false;
         if (KeyHeld[KeyEnter] || KeyHeld[KeyKeypadEnter]) {
             // An empty name cannot be confirmed; one press acts once either way.

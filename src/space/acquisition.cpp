@@ -86,7 +86,7 @@ Watch WatchPoint(const Ship& s) {
 }
 
 template <typename Ship>
-struct Search {
+struct TargetSearch {
     const Ship& Searcher;
     uint16_t Slot;
     bool IsFighter;
@@ -254,7 +254,7 @@ template <typename Ship>
 void AcquireTarget(Ship& s, uint16_t slot) {
     constexpr bool isFighter = IsFighterRecord<Ship>;
     if (!Searches(s, slot, isFighter)) return;
-    Search<Ship> search{s, slot, isFighter, WatchPoint(s), !AlwaysLooks(s.MissionTag)};
+    TargetSearch<Ship> search{s, slot, isFighter, WatchPoint(s), !AlwaysLooks(s.MissionTag)};
     AskHostilityOf(slot, !isFighter);
     // Where no ship round it can be its enemy, its walks would find nobody
     // and draw no roll: in a lawful system that is every ship.

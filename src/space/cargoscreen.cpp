@@ -46,7 +46,6 @@ const char* const NoRoomText = "NO ROOM ON DESTINATION SHIP";
 bool OwnHoldShown() { return CargoScreen.ShownHold == OwnHold; }
 bool MessageRuns() { return CargoScreen.MessageTimer != 0; }
 bool SelectorOpen() { return CargoScreen.SelectorLine != 0; }
-bool MouseIn(int x1, int y1, int x2, int y2) { return MouseX >= x1 && MouseX <= x2 && MouseY >= y1 && MouseY <= y2; }
 int LineTop(int line) { return 4 * line + 5; }
 
 // The list line shown on screen line 1..8, and whether it holds anything.

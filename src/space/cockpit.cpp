@@ -21,38 +21,24 @@ uint8_t RepairSweepTimer = 0;
 
 namespace {
 
-constexpr uint8_t FrameColour = 8;  // the marks around a selected weapon
-constexpr uint8_t Horizontal = 196, Vertical = 179;
-
-void Blank(int x, int y) { PutCell(x, y, 0, 32); }
-
-void BlankArea(int left, int top, int right, int bottom) {
-    for (int x = left; x <= right; x++)
-        for (int y = top; y <= bottom; y++) Blank(x, y);
+void DrawHorizontalEdge(int left, int right, int y) {
+    for (int x = left; x <= right; x++) PutCell(x, y, BoxColour, HorizontalLine);
 }
 
-void HorizontalLine(int left, int right, int y) {
-    for (int x = left; x <= right; x++) PutCell(x, y, BoxColour, Horizontal);
-}
-
-void VerticalLine(int x, int top, int bottom) {
-    for (int y = top; y <= bottom; y++) PutCell(x, y, BoxColour, Vertical);
+void DrawVerticalEdge(int x, int top, int bottom) {
+    for (int y = top; y <= bottom; y++) PutCell(x, y, BoxColour, VerticalLine);
 }
 
 // The box of a one-row panel on row 47 between the columns left and right.
 void BottomRowBox(int left, int right) {
-    PutCell(left, 47, BoxColour, Vertical);
-    PutCell(right, 47, BoxColour, Vertical);
-    Blank(left, 46);
-    Blank(right, 46);
-    HorizontalLine(left + 1, right - 1, 46);
+    PutCell(left, 47, BoxColour, VerticalLine);
+    PutCell(right, 47, BoxColour, VerticalLine);
+    BlankCell(left, 46);
+    BlankCell(right, 46);
+    DrawHorizontalEdge(left + 1, right - 1, 46);
 }
 
 void Glyph(int x, int y, uint8_t colour, uint8_t glyph) { PutCell(x, y, colour, glyph); }
-
-void Text(int x, int y, uint8_t colour, const std::string& text) {
-    for (size_t i = 0; i < text.size(); i++) PutCell(x + static_cast<int>(i), y, colour, static_cast<uint8_t>(text[i]));
-}
 
 bool TurretCapacitorSeat() { return PlayerSeat >= 2 && PlayerSeat <= 4 && TurretCapacitor[PlayerSeat]; }
 
@@ -95,10 +81,10 @@ void DrawShieldRing() {
 }
 
 void DrawOwnShip() {
-    BlankArea(1, 1, 10, 10);
-    HorizontalLine(1, 10, 11);
-    VerticalLine(11, 1, 10);
-    Blank(11, 11);
+    BlankCells(1, 1, 10, 10);
+    DrawHorizontalEdge(1, 10, 11);
+    DrawVerticalEdge(11, 1, 10);
+    BlankCell(11, 11);
     DrawShieldPowerLamp();
     DrawArmourPlates();
     DrawShieldRing();
@@ -119,11 +105,11 @@ void EnergyBar(int left, int y, double store, uint8_t emptyColour, uint8_t fullC
 }
 
 void DrawEnergy() {
-    Glyph(23, 1, BoxColour, Vertical);
-    Glyph(55, 1, BoxColour, Vertical);
-    Blank(23, 2);
-    Blank(55, 2);
-    HorizontalLine(24, 54, 2);
+    Glyph(23, 1, BoxColour, VerticalLine);
+    Glyph(55, 1, BoxColour, VerticalLine);
+    BlankCell(23, 2);
+    BlankCell(55, 2);
+    DrawHorizontalEdge(24, 54, 2);
     EnergyBar(24, 1, EnergyStore[1], 4, 12);
     if (!TurretCapacitorSeat()) return;
     BottomRowBox(17, 49);
@@ -134,11 +120,11 @@ void DrawEnergy() {
 
 // The box of a one-column panel at column `panel`, rows 19..28, with its line down column `line`.
 void ColumnBox(int panel, int line) {
-    VerticalLine(line, 19, 28);
-    Glyph(panel, 18, BoxColour, Horizontal);
-    Glyph(panel, 29, BoxColour, Horizontal);
-    Blank(line, 18);
-    Blank(line, 29);
+    DrawVerticalEdge(line, 19, 28);
+    Glyph(panel, 18, BoxColour, HorizontalLine);
+    Glyph(panel, 29, BoxColour, HorizontalLine);
+    BlankCell(line, 18);
+    BlankCell(line, 29);
 }
 
 void DrawAutopilotLamp() {
@@ -150,7 +136,7 @@ void DrawAutopilotLamp() {
 
 void DrawJumpFuel() {
     ColumnBox(78, 77);
-    BlankArea(78, 19, 78, 28);
+    BlankCells(78, 19, 78, 28);
     if (!ComponentFitted[JumpDriveComponent]) return;
     for (int u = 1; u <= JumpFuel && u <= 10; u++) Glyph(78, 29 - u, 1, 22);
 }
@@ -163,19 +149,20 @@ uint8_t WeaponColour(bool selected, uint8_t damage) {
     return selected ? on[band] : off[band];
 }
 
-void Frame(int left, int right, int y) {
-    Glyph(left, y, FrameColour, 175);
-    Glyph(right, y, FrameColour, 174);
+// The marks around a selected weapon.
+void MarkSelectedWeapon(int left, int right, int y) {
+    Glyph(left, y, DarkGrey, 175);
+    Glyph(right, y, DarkGrey, 174);
 }
 
 // A gun's name at (x, y), framed one cell before and after when selected.
 void GunEntry(int x, int y, uint8_t gun, uint8_t damage, bool selected) {
     if (gun == 0 || !GunCodeName.Holds(gun)) {
-        Text(x, y, 8, "---");
+        WriteTextOpaque(x, y, 8, "---");
         return;
     }
-    if (selected) Frame(x - 1, x + 3, y);
-    Text(x, y, WeaponColour(selected, damage), GunCodeName[gun]);
+    if (selected) MarkSelectedWeapon(x - 1, x + 3, y);
+    WriteTextOpaque(x, y, WeaponColour(selected, damage), GunCodeName[gun]);
 }
 
 bool Blinking() { return (BlinkCounter >= 1 && BlinkCounter <= 17) || (BlinkCounter >= 35 && BlinkCounter <= 52); }
@@ -194,7 +181,7 @@ void LauncherEntry(int x, int y, uint8_t launcher, uint8_t kind, uint8_t damage,
         return;
     }
     bool armed = LauncherArmed[launcher];
-    if (armed) Frame(x - 1, x + 1, y);
+    if (armed) MarkSelectedWeapon(x - 1, x + 1, y);
     Glyph(x, y, LauncherBlinks(kind, reload) ? 15 : WeaponColour(armed, damage), '*');
 }
 
@@ -210,9 +197,9 @@ void DrawMissileList() {
         uint8_t code = carried[i];
         bool chosen = code == SelectedMissile;
         std::string count = std::to_string(PlayerMissiles[code]);
-        Text(2, y, chosen ? 15 : 7, MissileCodeName[code] + " x");
-        Text(8, y, chosen ? 15 : 7, count);
-        if (chosen) Frame(1, 8 + static_cast<int>(count.size()), y);
+        WriteTextOpaque(2, y, chosen ? 15 : 7, MissileCodeName[code] + " x");
+        WriteTextOpaque(8, y, chosen ? 15 : 7, count);
+        if (chosen) MarkSelectedWeapon(1, 8 + static_cast<int>(count.size()), y);
     }
 }
 
@@ -236,10 +223,10 @@ void DrawCapitalPilotWeapons(const CapitalRecord& c) {
 
 void DrawTurretWeapons(uint8_t seat) {
     if (seat == 3)
-        Text(1, 39, 7, "STARBOARD");
+        WriteTextOpaque(1, 39, 7, "STARBOARD");
     else
-        Text(4, 39, 7, seat == 2 ? "REAR" : "PORT");
-    Text(3, 40, 7, "TURRET");
+        WriteTextOpaque(4, 39, 7, seat == 2 ? "REAR" : "PORT");
+    WriteTextOpaque(3, 40, 7, "TURRET");
     bool selected = SeatGunSelected[seat][3];
     if (PlayerShipIsFighter()) {
         const FighterRecord& f = Fighters[0];
@@ -250,8 +237,8 @@ void DrawTurretWeapons(uint8_t seat) {
     }
     if (!TurretAiFitted[seat]) return;
     bool on = TurretAiOn[seat];
-    if (on) Frame(4, 7, 46);
-    Text(5, 46, on ? 15 : 7, "AI");
+    if (on) MarkSelectedWeapon(4, 7, 46);
+    WriteTextOpaque(5, 46, on ? 15 : 7, "AI");
 }
 
 const char* const ComponentLabels[9] = {"",          "Afterburne", "Generator", "Jump Drive", "Man. Jets",
@@ -269,13 +256,13 @@ void DrawRepairSweep(int y, const std::string& label) {
 }
 
 void DrawDamageList() {
-    Text(3, 38, 10, "DAMAGE");
+    WriteTextOpaque(3, 38, 10, "DAMAGE");
     int y = 40;
     for (uint8_t component = 1; component <= 8; component++) {
         if (!ComponentFitted[component]) continue;
         uint8_t damage = WithPlayerShip([component](const auto& s) { return s.ComponentDamage[component]; });
         std::string label = ComponentLabels[component];
-        Text(1, y, DamageColour(damage), label);
+        WriteTextOpaque(1, y, DamageColour(damage), label);
         if (component == RepairComponent) DrawRepairSweep(y, label);
         y++;
     }
@@ -283,11 +270,11 @@ void DrawDamageList() {
 
 void DrawSpeed(int left, const char* label, uint8_t speed) {
     BottomRowBox(left - 1, left + 7);
-    Text(left, 47, 1, label);
+    WriteTextOpaque(left, 47, 1, label);
     std::string value = std::to_string(speed * 10);
     int start = left + 7 - static_cast<int>(std::min<size_t>(value.size(), 3));
-    for (int x = left + 3; x < start; x++) Blank(x, 47);
-    Text(start, 47, 2, value);
+    for (int x = left + 3; x < start; x++) BlankCell(x, 47);
+    WriteTextOpaque(start, 47, 2, value);
 }
 
 }  // namespace
@@ -339,10 +326,10 @@ void ShowAllCockpitPanels() { CockpitPanelShown.Fill(true); }
 void RestartRepairSweep() { RepairSweepPos = RepairSweepTimer = 0; }
 
 void DrawWeaponsPanel() {
-    BlankArea(1, 38, 10, 47);
-    HorizontalLine(1, 10, 37);
-    VerticalLine(11, 38, 47);
-    Blank(11, 37);
+    BlankCells(1, 38, 10, 47);
+    DrawHorizontalEdge(1, 10, 37);
+    DrawVerticalEdge(11, 38, 47);
+    BlankCell(11, 37);
     if (DamageReportShown) {
         DrawDamageList();
         return;

@@ -4,7 +4,9 @@
 #pragma once
 #include <cstdint>
 
-constexpr uint8_t BoxColour = 15;  // the lines of the panels' boxes
+#include "platform/screen.h"
+
+constexpr uint8_t BoxColour = White;  // the lines of the panels' boxes
 
 // The moving highlight on the damage list's line of the component the repair
 // droid works on: the label position and the frames since it last stepped.

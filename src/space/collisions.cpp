@@ -37,14 +37,14 @@ bool IsPlayer(ShipRef s) { return s.Slot == 0 && s.IsFighter == PlayerShipIsFigh
 bool Holds(ShipRef s) { return s.IsFighter ? Fighters.Holds(s.Slot) : Capitals.Holds(s.Slot); }
 
 template <typename F>
-decltype(auto) WithShip(ShipRef s, F&& f) {
+decltype(auto) WithShipRef(ShipRef s, F&& f) {
     if (s.IsFighter) return f(Fighters[s.Slot]);
     return f(Capitals[s.Slot]);
 }
 
-uint8_t SpeedOf(ShipRef s) { return WithShip(s, [](const auto& r) { return r.Speed; }); }
-uint8_t CourseOf(ShipRef s) { return WithShip(s, [](const auto& r) { return r.Course; }); }
-uint8_t HeadingOf(ShipRef s) { return WithShip(s, [](const auto& r) { return r.Heading; }); }
+uint8_t SpeedOf(ShipRef s) { return WithShipRef(s, [](const auto& r) { return r.Speed; }); }
+uint8_t CourseOf(ShipRef s) { return WithShipRef(s, [](const auto& r) { return r.Course; }); }
+uint8_t HeadingOf(ShipRef s) { return WithShipRef(s, [](const auto& r) { return r.Heading; }); }
 bool LargeHullOf(ShipRef s) { return !s.IsFighter && Capitals[s.Slot].LargeHull; }
 
 // The collision factor in ten-thousandths, so that the game's round figures
@@ -138,8 +138,8 @@ void SmashAsteroid(uint8_t a, ShipRef s, uint8_t course) {
         PlaySound(AsteroidHitSound, 100);
         return;
     }
-    uint16_t x = WithShip(s, [](const auto& r) { return r.X; });
-    uint16_t y = WithShip(s, [](const auto& r) { return r.Y; });
+    uint16_t x = WithShipRef(s, [](const auto& r) { return r.X; });
+    uint16_t y = WithShipRef(s, [](const auto& r) { return r.Y; });
     int loudness = 25 - CellDistance(PlayerSpaceX, x, PlayerSpaceY, y);
     PlaySound(AsteroidHitSound, static_cast<uint8_t>(std::max(0, loudness)));
 }
@@ -203,14 +203,14 @@ void RamCapital(ShipRef s, uint16_t c, uint8_t course) {
     HitRammed(rammed, s, other);
 }
 
-void Announce(const std::string& text) {
+void ShowNoticeIfLineFree(const std::string& text) {
     if (MessageTypedChars == 0) ShowMessageLine(2, "", text);
 }
 
 uint16_t PlayerTarget() { return WithPlayerShip([](const auto& s) { return s.Target; }); }
 
 // The player's target label starts over when the object he targeted is gone.
-void DropTarget(uint8_t object, bool isContainer) {
+void ResetTargetLabel(uint8_t object, bool isContainer) {
     bool flag = isContainer ? TargetIsContainer : TargetIsPilot;
     if (PlayerTarget() != object || !flag || !TargetPanelShowsTarget) return;
     ReadoutScrollForward = true;
@@ -242,7 +242,7 @@ bool ComesInStraightForPilot() {
 }
 
 // The hold's free room in tenths of a unit: ten nanobots take one unit.
-int FreeTenths() {
+int FreeHoldTenths() {
     uint32_t used = RepairNanobots;
     for (int c = 1; c <= CommodityCount; c++) used += 10u * CargoUnits[c];
     return PlayerCargoCapacity() * 10 - static_cast<int>(std::min<uint32_t>(used, 1000000));
@@ -254,7 +254,7 @@ std::string UnitsText(int n, const std::string& one, const std::string& more) {
 
 void TakeAway(uint8_t k) {
     CargoContainers[k].Active = false;
-    DropTarget(k, true);
+    ResetTargetLabel(k, true);
 }
 
 void ScoopMissionCargo(uint8_t k) {
@@ -266,7 +266,7 @@ void ScoopMissionCargo(uint8_t k) {
     }
     TakeAway(k);
     PlaySound(ScoopSound, 100);
-    Announce("MISSION CARGO SCOOPED");
+    ShowNoticeIfLineFree("MISSION CARGO SCOOPED");
 }
 
 void ScoopNanobots(uint8_t k, int free) {
@@ -275,7 +275,7 @@ void ScoopNanobots(uint8_t k, int free) {
     RepairNanobots = static_cast<uint16_t>(std::min(65535, RepairNanobots + n));
     c.Amount = static_cast<uint8_t>(c.Amount - n);
     if (c.Amount == 0) TakeAway(k);
-    Announce(UnitsText(n, " REPAIR NANOBOT SCOOPED", " REPAIR NANOBOTS SCOOPED"));
+    ShowNoticeIfLineFree(UnitsText(n, " REPAIR NANOBOT SCOOPED", " REPAIR NANOBOTS SCOOPED"));
 }
 
 void ScoopCommodity(uint8_t k, int free) {
@@ -288,7 +288,7 @@ void ScoopCommodity(uint8_t k, int free) {
     AddCargo(code, static_cast<uint16_t>(u));
     c.Amount = static_cast<uint8_t>(c.Amount - u);
     if (c.Amount == 0) TakeAway(k);
-    Announce(UnitsText(u, " UNIT OF ", " UNITS OF ") + CommodityNameUpper(code) + " SCOOPED");
+    ShowNoticeIfLineFree(UnitsText(u, " UNIT OF ", " UNITS OF ") + CommodityNameUpper(code) + " SCOOPED");
 }
 
 // Room is counted in tenths, so a hold a rounding error short of a unit does
@@ -297,9 +297,9 @@ void ScoopContents(uint8_t k) {
     const CargoContainerRecord& c = CargoContainers[k];
     bool nanobots = c.Commodity == RepairNanobotsCode;
     if (!nanobots && (c.Commodity < 1 || c.Commodity > CommodityCount)) return;
-    int free = FreeTenths();
+    int free = FreeHoldTenths();
     if (free < (nanobots ? 1 : 10)) {
-        Announce("NO CARGO SPACE LEFT");
+        ShowNoticeIfLineFree("NO CARGO SPACE LEFT");
         return;
     }
     if (nanobots)
@@ -329,7 +329,7 @@ void EnterContainer(uint8_t k, uint8_t course) {
     }
     c.Gone = 1;
     SmashedIntoObject(course);
-    DropTarget(k, true);
+    ResetTargetLabel(k, true);
     if (c.MissionSlot > 0) FailMission(c.MissionSlot);
 }
 
@@ -353,7 +353,7 @@ void ScoopPilot(uint8_t p) {
     if (entry > 255 || !AddCrewCharacter(p, static_cast<uint8_t>(entry))) {
         // No room aboard: the person floats on and may be picked up later.
         Passengers[entry] = PassengerRecord{};
-        Announce("INSUFFICIENT ROOM ON SHIP");
+        ShowNoticeIfLineFree("INSUFFICIENT ROOM ON SHIP");
         return;
     }
     uint8_t m = pilot.MissionSlot;
@@ -362,9 +362,9 @@ void ScoopPilot(uint8_t p) {
     if (rescue)
         PlayerMissions[m].StepDone[1] = true;
     pilot.Active = false;
-    DropTarget(p, false);
+    ResetTargetLabel(p, false);
     PlaySound(ScoopSound, 100);
-    Announce("EJECTED PILOT ON BOARD");
+    ShowNoticeIfLineFree("EJECTED PILOT ON BOARD");
 }
 
 void KillPilot(uint8_t p, uint8_t course) {
@@ -374,7 +374,7 @@ void KillPilot(uint8_t p, uint8_t course) {
     if (f >= 1 && f <= 7) AdjustStandingsForKill(f);
     pilot.Gone = 1;
     SmashedIntoObject(course);
-    DropTarget(p, false);
+    ResetTargetLabel(p, false);
     SettleMissionOfLostPilot(pilot.MissionSlot);
 }
 

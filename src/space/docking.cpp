@@ -19,7 +19,6 @@ namespace {
 
 constexpr uint8_t PromptIdle = 250;
 constexpr uint8_t PromptFrames = 100;  // frames stopped beside the target before the question
-constexpr uint8_t CasinoBan = 90;      // days a hostile boarder is kept off the casino ship
 
 // What docking with the target would mean: whether it is possible now, and
 // whether boarding it bans the player from the casino ship.

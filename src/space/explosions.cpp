@@ -90,11 +90,11 @@ inline uint32_t FlickerPick(uint8_t count) {
 }
 
 // The colours a cloud's cells flicker between, by kind 1..5; 0 leaves the cell.
-struct Palette {
+struct ExplosionPalette {
     uint8_t Count;
     uint8_t Colours[4];
 };
-constexpr Palette Palettes[6] = {
+constexpr ExplosionPalette Palettes[6] = {
     {2, {0, 0}}, {3, {12, 14, 0}}, {2, {7, 0}}, {2, {8, 0}}, {3, {11, 13, 0}}, {4, {11, 13, 0, 8}},
 };
 
@@ -229,7 +229,7 @@ ExplosionLook ExplosionLookAt(ExplosionObject object, uint8_t stage) {
 
 uint8_t ExplosionCellColour(uint8_t kind) {
     if (kind < 1 || kind > 5) return 0;
-    const Palette& p = Palettes[kind];
+    const ExplosionPalette& p = Palettes[kind];
     return p.Colours[FlickerPick(p.Count)];
 }
 
@@ -238,7 +238,7 @@ void DrawExplosionShape(uint16_t x, uint16_t y, uint8_t shape, uint8_t kind) {
     const Shape& s = Shapes[shape];
     // A cloud of an unknown kind draws nothing, and draws no flicker either.
     if (kind < 1 || kind > 5) return;
-    const Palette& p = Palettes[kind];
+    const ExplosionPalette& p = Palettes[kind];
     // The view's screen cells 1..78 by 1..47, as offsets from the centre.
     int column = x - SpaceViewOriginX, row = y - SpaceViewOriginY;
     int top = std::max(-s.Reach, 1 - row), bottom = std::min<int>(s.Reach, 47 - row);

@@ -112,8 +112,6 @@ void LatchFlightKeys() {
 
 namespace {
 
-void Say(const std::string& text) { ShowMessageLine(2, "", text); }
-
 // Takes a latched command: clears its flag and, with `zero`, its repeat guard.
 bool Take(int command, bool zero = true) {
     if (!FlightCommands[command]) return false;
@@ -133,7 +131,7 @@ void ToggleAllTurretAis() {
     if (!fitted) return;
     for (int mount = 2; mount <= 4; mount++)
         if (TurretAiFitted[mount]) TurretAiOn[mount] = !anyOn;
-    Say(anyOn ? "ALL TURRET AIs OFF" : "ALL TURRET AIs ON");
+    ShowFlightNotice(anyOn ? "ALL TURRET AIs OFF" : "ALL TURRET AIs ON");
 }
 
 // A turret's AI can be switched only where a controller is fitted.
@@ -141,7 +139,7 @@ void ToggleTurretAi(int mount) {
     static const char* const names[5] = {"", "", "REAR", "STARBOARD", "PORT"};
     if (!TurretAiFitted[mount]) return;
     TurretAiOn[mount] = !TurretAiOn[mount];
-    Say(std::string(names[mount]) + " TURRET AI " + (TurretAiOn[mount] ? "ON" : "OFF"));
+    ShowFlightNotice(std::string(names[mount]) + " TURRET AI " + (TurretAiOn[mount] ? "ON" : "OFF"));
 }
 
 void ArmLaunchers() {

@@ -24,11 +24,9 @@
 
 namespace {
 
-void Say(const std::string& text) { ShowMessageLine(2, "", text); }
-
 // --- The jump.
 
-bool SystemHasBase(uint8_t system) {
+bool HasBaseInSystem(uint8_t system) {
     LookUpUniverse(system, 0);
     uint8_t count = UniverseNavCount;
     for (uint8_t n = 1; n <= count; n++) {
@@ -42,7 +40,7 @@ bool SystemHasBase(uint8_t system) {
 bool JumpMayGo(uint8_t nav) {
     if (JumpFuel != 1) return true;
     LookUpUniverse(CurrentSystem, nav);
-    bool may = SystemHasBase(UniverseJumpTarget);
+    bool may = HasBaseInSystem(UniverseJumpTarget);
     LookUpUniverse(CurrentSystem, nav);
     return may;
 }
@@ -120,7 +118,7 @@ bool ObjectEligible(const IndexedArray<Object, 1, Slots>& table, uint16_t k) {
 
 }  // namespace
 
-void ShowFlightNotice(const std::string& text) { Say(text); }
+void ShowFlightNotice(const std::string& text) { ShowMessageLine(2, "", text); }
 
 void SelectedFleetLeftSystem(uint8_t system, uint8_t to) {
     if (!FleetIsNavTarget) return;
@@ -163,11 +161,11 @@ void CommandJump() {
     if (PlayerSeat != 1) return;
     uint8_t damage = WithPlayerShip([](const auto& s) { return s.ComponentDamage[JumpDriveComponent]; });
     if (!ComponentFitted[JumpDriveComponent]) {
-        Say("NO JUMP DRIVE INSTALLED");
+        ShowFlightNotice("NO JUMP DRIVE INSTALLED");
     } else if (damage >= 100) {
-        Say("JUMP DRIVE DESTROYED");
+        ShowFlightNotice("JUMP DRIVE DESTROYED");
     } else if (JumpFuel == 0) {
-        Say("INSUFFICIENT JUMP FUEL");
+        ShowFlightNotice("INSUFFICIENT JUMP FUEL");
     } else if (uint8_t nav = JumpPointAtPlayer(); nav != 0) {
         bool may = JumpMayGo(nav);
         for (int i = 1; i < FlightCommandCount; i++) FlightCommands[i] = false;
@@ -256,7 +254,7 @@ void CommandAutopilot() {
     if (AutopilotAvailable && !PlayerUnderFire)
         EngageAutopilot();
     else
-        Say(AutopilotRefusal());
+        ShowFlightNotice(AutopilotRefusal());
 }
 
 void CycleShipTarget() {

@@ -29,11 +29,6 @@ IndexedArray<uint8_t, 1, 9> PatrolGoodwill;
 
 namespace {
 
-bool InTable(uint16_t slot, bool isFighter) {
-    if (isFighter) return slot < FighterCount && slot < FighterSlots;
-    return slot < CapitalCount && slot < CapitalSlots;
-}
-
 // What is left of a side's armour (shield), 0..1; a maximum of 0 leaves nothing.
 double Ratio(uint16_t value, uint16_t maximum) { return maximum == 0 ? 0.0 : static_cast<double>(value) / maximum; }
 
@@ -169,7 +164,7 @@ void HullHit(Ship& s, const Blow& b, uint16_t n) {
 template <typename Ship>
 void Destroy(Ship& s, const Blow& b) {
     // Only a ship of the tables gloats: a fleet battle's 65500 is nobody.
-    if (b.Attacker > 0 && InTable(b.Attacker, b.AttackerIsFighter) && b.GunHit && b.Live && !AutopilotEngaged)
+    if (b.Attacker > 0 && InShipTable(b.Attacker, b.AttackerIsFighter) && b.GunHit && b.Live && !AutopilotEngaged)
         SayKillTaunt(b.Attacker, b.Ship, b.AttackerIsFighter, b.IsFighter, IsStray(b));
     s.ExplosionStage = 1;
     if (s.FleetIndex < NoShip) CALL_HOOK(FleetHooks.ShipLost, s.FleetIndex, s.FleetShipIndex, b.IsFighter, b.Ship, b.Live);
@@ -181,7 +176,7 @@ void MarkForWingman(const Blow& b) {
     if (!WingmanHired || WingmanJumpStage != 0 || !IsLiveShip(WingmanShip, true)) return;
     const FighterRecord& w = Fighters[WingmanShip];
     if (w.Order != EscortSouthEastOrder || w.Target != b.Ship || w.TargetIsFighter != b.IsFighter) return;
-    if (b.Attacker == 0 || !b.GunHit || !InTable(b.Attacker, b.AttackerIsFighter)) return;
+    if (b.Attacker == 0 || !b.GunHit || !InShipTable(b.Attacker, b.AttackerIsFighter)) return;
     auto mark = [](auto& attacker) {
         if (attacker.Attitude >= -19 || !FactionStanding.Holds(attacker.Faction)) return;
         if (FactionStanding[attacker.Faction] < -19) attacker.Fanatic = true;
@@ -337,29 +332,29 @@ void Disable(Ship& s, uint8_t side, uint8_t missileType) {
 
 bool ApplyHitToFighter(uint16_t ship, uint16_t damage, uint8_t side, uint16_t attacker, bool attackerIsFighter,
                        bool gunHit, bool noAutoTarget, bool live) {
-    if (!InTable(ship, true) || !ValidSide(side)) return true;
+    if (!InShipTable(ship, true) || !ValidSide(side)) return true;
     return ApplyHit(Fighters[ship], {ship, true, damage, side, attacker, attackerIsFighter, gunHit, noAutoTarget, live});
 }
 
 bool ApplyHitToCapital(uint16_t ship, uint16_t damage, uint8_t side, uint16_t attacker, bool attackerIsFighter,
                        bool gunHit, bool noAutoTarget, bool live) {
-    if (!InTable(ship, false) || !ValidSide(side)) return true;
+    if (!InShipTable(ship, false) || !ValidSide(side)) return true;
     return ApplyHit(Capitals[ship],
                     {ship, false, damage, side, attacker, attackerIsFighter, gunHit, noAutoTarget, live});
 }
 
 void DamageFighterComponents(uint16_t ship, uint16_t amount, uint8_t side) {
-    if (InTable(ship, true)) DamageShipComponents(Fighters[ship], ship, amount, side);
+    if (InShipTable(ship, true)) DamageShipComponents(Fighters[ship], ship, amount, side);
 }
 
 void DamageCapitalComponents(uint16_t ship, uint16_t amount, uint8_t side) {
-    if (InTable(ship, false)) DamageShipComponents(Capitals[ship], ship, amount, side);
+    if (InShipTable(ship, false)) DamageShipComponents(Capitals[ship], ship, amount, side);
 }
 
 void ApplyDisablerToFighter(uint16_t ship, uint8_t side, uint8_t missileType) {
-    if (InTable(ship, true)) Disable(Fighters[ship], side, missileType);
+    if (InShipTable(ship, true)) Disable(Fighters[ship], side, missileType);
 }
 
 void ApplyDisablerToCapital(uint16_t ship, uint8_t side, uint8_t missileType) {
-    if (InTable(ship, false)) Disable(Capitals[ship], side, missileType);
+    if (InShipTable(ship, false)) Disable(Capitals[ship], side, missileType);
 }

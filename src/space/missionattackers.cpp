@@ -25,7 +25,7 @@ struct Point {
     uint16_t X, Y;
 };
 
-uint16_t OnMap(int v) { return static_cast<uint16_t>(std::clamp(v, 1, 65534)); }
+uint16_t ClampInsideMap(int v) { return static_cast<uint16_t>(std::clamp(v, 1, 65534)); }
 
 // A point of the radar's edge around (cx, cy), where the attackers come in.
 Point RadarEdge(uint16_t cx, uint16_t cy) {
@@ -34,7 +34,7 @@ Point RadarEdge(uint16_t cx, uint16_t cy) {
     int dx = std::abs(x - cx);
     int h = static_cast<int>(std::sqrt(static_cast<double>(r) * r - static_cast<double>(dx) * dx));
     if (MissionRandom(2) == 0) h = -h;
-    return {OnMap(x), OnMap(cy + h)};
+    return {ClampInsideMap(x), ClampInsideMap(cy + h)};
 }
 
 // The raiders of a wave by its draw below 6: Grathuun, Kelvites, else pirates.
@@ -49,7 +49,7 @@ uint16_t SpawnAttacker(uint8_t shipClass, Point p) {
     return s;
 }
 
-void Attack(uint16_t attacker, MissionShipRef target) {
+void SetOnTarget(uint16_t attacker, MissionShipRef target) {
     if (attacker == 0) return;
     FighterRecord& f = Fighters[attacker];
     if (target.Slot == 0) {
@@ -90,7 +90,7 @@ void AmbushTransport(uint8_t mission) {
     uint8_t n = static_cast<uint8_t>(std::min<int>(MissionRandom(3) + 1, budget));
     budget -= n;
     Point p = RadarEdge(PlayerSpaceX, PlayerSpaceY);
-    for (int i = 0; i < n; i++) Attack(SpawnAttacker(PirateClass, p), ThePlayer);
+    for (int i = 0; i < n; i++) SetOnTarget(SpawnAttacker(PirateClass, p), ThePlayer);
 }
 
 // The first active ship of either table carrying the mission's tag.
@@ -122,7 +122,7 @@ void RaidConvoy(uint8_t mission) {
         uint16_t a = SpawnAttacker(WaveClass(r), p);
         int pick = MissionRandom(5);
         uint32_t targetClass = pick == 4 ? static_cast<uint32_t>(m.Amounts[3]) : m.Params[SlotParams[pick] + 1];
-        Attack(a, FindMissionShip(mission, SlotParams[pick], targetClass));
+        SetOnTarget(a, FindMissionShip(mission, SlotParams[pick], targetClass));
     }
 }
 
@@ -146,7 +146,7 @@ void RaidEscort(uint8_t mission) {
     Point p = RadarEdge(at.X, at.Y);
     for (int i = 0; i < n; i++) {
         uint16_t a = SpawnAttacker(WaveClass(r), p);
-        Attack(a, MissionRandom(2) == 0 ? ThePlayer : escorted);
+        SetOnTarget(a, MissionRandom(2) == 0 ? ThePlayer : escorted);
     }
 }
 

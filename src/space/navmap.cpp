@@ -48,9 +48,8 @@ bool MouseInMapWindow(const MapWindowRecord& w) { return InMapWindow(w, MouseX, 
 
 namespace {
 
-constexpr uint8_t CourseColour = 11;
+constexpr uint8_t CourseColour = LightCyan;
 
-bool MouseIn(int x1, int y1, int x2, int y2) { return MouseX >= x1 && MouseX <= x2 && MouseY >= y1 && MouseY <= y2; }
 bool MouseNear(int x, int y) { return std::abs(MouseX - x) <= 1 && std::abs(MouseY - y) <= 1; }
 
 uint16_t MarkerCount() { return static_cast<uint16_t>(std::min<size_t>(FleetMarkerCount, FleetMarkers.size())); }
@@ -154,12 +153,12 @@ void DrawButtonBox(int x1, int y1, int x2, int y2, uint8_t colour) {
     WriteTextOpaque(x1, y2, colour, "\xC0" + std::string(width - 2, '\xC4') + "\xD9");
 }
 
-void DrawArrow(const int (&cells)[8][3]) {
+void DrawMapArrow(const int (&cells)[8][3]) {
     for (const auto& c : cells)
         for (int i = 0; i < c[2]; i++) PutCell(c[0] + i, c[1], 8, 219);
 }
 
-void Fill(int x1, int y1, int x2, int y2, uint8_t colour, uint8_t glyph) {
+void FillCells(int x1, int y1, int x2, int y2, uint8_t colour, uint8_t glyph) {
     for (int x = x1; x <= x2; x++)
         for (int y = y1; y <= y2; y++) PutCell(x, y, colour, glyph);
 }
@@ -433,16 +432,16 @@ void DrawNavMapLayout() {
     for (int y = 2; y <= 42; y++) PutCell(1, y, 15, 179), PutCell(45, y, 15, 179);
     for (int x = 50; x <= 77; x++) PutCell(x, 1, 15, 196), PutCell(x, 23, 15, 196);
     for (int y = 2; y <= 22; y++) PutCell(49, y, 15, 179), PutCell(78, y, 15, 179);
-    Fill(1, 0, 45, 0, 7, 177);
-    Fill(1, 44, 45, 49, 7, 177);
-    Fill(0, 1, 0, 48, 7, 177);
-    Fill(46, 1, 46, 48, 7, 177);
-    for (int row : {0, 24, 26, 49}) Fill(49, row, 78, row, 7, 177);
-    Fill(48, 1, 48, 23, 7, 177);
-    Fill(79, 1, 79, 23, 7, 177);
-    Fill(48, 27, 79, 48, 7, 177);
-    Fill(47, 2, 47, 47, 8, 176);
-    Fill(48, 25, 77, 25, 8, 176);
+    FillCells(1, 0, 45, 0, 7, 177);
+    FillCells(1, 44, 45, 49, 7, 177);
+    FillCells(0, 1, 0, 48, 7, 177);
+    FillCells(46, 1, 46, 48, 7, 177);
+    for (int row : {0, 24, 26, 49}) FillCells(49, row, 78, row, 7, 177);
+    FillCells(48, 1, 48, 23, 7, 177);
+    FillCells(79, 1, 79, 23, 7, 177);
+    FillCells(48, 27, 79, 48, 7, 177);
+    FillCells(47, 2, 47, 47, 8, 176);
+    FillCells(48, 25, 77, 25, 8, 176);
     PutCell(48, 24, 8, 176);
     PutCell(48, 26, 8, 176);
     DrawTab(4, 17, 45, "SECTOR MAP", NavMapSectorMode);
@@ -454,9 +453,9 @@ void DrawNavMapLayout() {
     static constexpr int left[8][3] = {{56, 34, 1}, {55, 35, 2}, {54, 36, 3}, {53, 37, 8},
                                        {53, 38, 8}, {54, 39, 3}, {55, 40, 2}, {56, 41, 1}};
     DrawButtonBox(65, 33, 76, 42, FaceColour);
-    DrawArrow(right);
+    DrawMapArrow(right);
     DrawButtonBox(51, 33, 62, 42, FaceColour);
-    DrawArrow(left);
+    DrawMapArrow(left);
     uint8_t switchColour = IgnoreNewContacts ? 59 : 49;
     DrawButtonBox(53, 45, 73, 47, switchColour);
     WriteTextOpaque(53, 46, switchColour, "\xB3IGNORE NEW CONTACTS\xB3");

@@ -27,7 +27,7 @@ bool IsWorthRemembering(const Ship& s, uint16_t x, uint16_t y) {
            CellDistance(s.X, x, s.Y, y) < RememberRange && s.ExplosionStage == 0 && !s.JumpingOut && !s.Landing;
 }
 
-bool IsWingman(uint16_t slot) { return WingmanShip > 0 && slot == WingmanShip; }
+bool IsWingmanSlot(uint16_t slot) { return WingmanShip > 0 && slot == WingmanShip; }
 
 // Slides the latest bank into the previous one and empties the latest.
 template <typename Record, int Bank>
@@ -43,7 +43,7 @@ void RememberFighters(uint16_t x, uint16_t y) {
     int next = 1;
     for (uint16_t i = 1; i < FighterCount && i < FighterSlots && next <= RememberedFighterBank; i++) {
         const FighterRecord& s = Fighters[i];
-        if (IsWingman(i) || !IsWorthRemembering(s, x, y)) continue;
+        if (IsWingmanSlot(i) || !IsWorthRemembering(s, x, y)) continue;
         RememberedFighters[next] = s;
         RememberedFighterSlots[next] = i;
         // The patrol that was searching the player does not take it up again.
@@ -133,8 +133,8 @@ void RemapOrders(const SlotMap& map, Ship& s) {
 
 // What differs between the kinds: a capital ship's two launchers, and the
 // picture of its class back.
-void Reload(FighterRecord& s) { s.LauncherReload = ReadyLauncher; }
-void Reload(CapitalRecord& s) {
+void ReloadCapital(FighterRecord& s) { s.LauncherReload = ReadyLauncher; }
+void ReloadCapital(CapitalRecord& s) {
     s.LauncherReload.Fill(ReadyLauncher);
     if (const CapitalClassRow* row = CapitalClassOf(s.ShipClass))
         for (int line = 1; line <= 5; line++) s.Shape[line] = row->Shape[line - 1];
@@ -154,7 +154,7 @@ void RestoreBank(const IndexedArray<Record, 1, 2 * Bank>& records, const Indexed
         Record& s = table[slot];
         s = remembered;
         Calm(s);
-        Reload(s);
+        ReloadCapital(s);
         AddToProximityGrid(slot, s.GridX, s.GridY, isFighter);
         oldSlots[i] = slots[i + Bank];
         newSlots[i] = slot;

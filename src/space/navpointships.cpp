@@ -22,8 +22,6 @@
 namespace {
 
 constexpr uint16_t AmbushGuardRadius = 500;
-constexpr size_t ShipNameLength = 30;
-constexpr uint8_t FirstCapitalClass = 201;
 
 // A ship the missions made: its slot (NoShip when none) and its table.
 struct Placed {
@@ -363,8 +361,6 @@ void SpringAmbush(Ambush a, uint8_t mission, uint16_t x, uint16_t y) {
     }
 }
 
-bool IsLive(const PlayerMissionRecord& m) { return m.Kind != NoMissionKind && !m.Completed && !m.Expired && !m.Failed; }
-
 bool Is(uint32_t value, uint8_t wanted) { return value == wanted; }
 bool IsAmount(int32_t value, uint8_t wanted) { return value == wanted; }
 
@@ -495,7 +491,7 @@ template <typename F>
 void ForEachWaitingObjective(std::initializer_list<uint8_t> kinds, uint8_t s, uint8_t b, F&& f) {
     for (uint8_t mission = 1; mission <= MissionSlots; mission++) {
         const PlayerMissionRecord& m = PlayerMissions[mission];
-        if (!IsLive(m) || m.StepDone[1] || std::find(kinds.begin(), kinds.end(), m.Kind) == kinds.end()) continue;
+        if (!IsMissionUnderWay(m) || m.StepDone[1] || std::find(kinds.begin(), kinds.end(), m.Kind) == kinds.end()) continue;
         if (m.Params[3] == s && m.Amounts[2] == b) f(mission, m);
     }
 }
@@ -521,7 +517,7 @@ bool MissionCharacterAboard(uint8_t mission) {
 
 void AddMissionShips(uint8_t system, uint8_t navPoint, uint16_t x, uint16_t y) {
     for (uint8_t mission = 1; mission <= MissionSlots; mission++) {
-        if (!IsLive(PlayerMissions[mission])) continue;
+        if (!IsMissionUnderWay(PlayerMissions[mission])) continue;
         Ambush a = MissionAtNavPoint(mission, system, navPoint, x, y);
         SpringAmbush(a, mission, x, y);
     }

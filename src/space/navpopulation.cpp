@@ -52,8 +52,8 @@ bool QuestClearsNavPoint(uint8_t system, uint8_t nav) {
 
 bool Roll(uint8_t chance) { return Random(100) < chance; }
 
-void Fighter(uint8_t shipClass, uint16_t x, uint16_t y) { SpawnFighter(shipClass, x, y, 0, 0, 0); }
-void Capital(uint8_t shipClass, uint16_t x, uint16_t y) { SpawnCapitalShip(shipClass, x, y, 0, 0, 0); }
+void SpawnTrafficFighter(uint8_t shipClass, uint16_t x, uint16_t y) { SpawnFighter(shipClass, x, y, 0, 0, 0); }
+void SpawnTrafficCapital(uint8_t shipClass, uint16_t x, uint16_t y) { SpawnCapitalShip(shipClass, x, y, 0, 0, 0); }
 
 // The lanes of a faction from nav point b to every other nav point whose
 // chance, like b's, beats one draw.
@@ -72,8 +72,8 @@ void PirateTraffic(uint8_t system, uint8_t b) {
     const NavPointRecord& nav = NavPoints[b];
     uint8_t chance = nav.EncounterChance[PirateFaction];
     for (int i = 0; i < 3; i++)
-        if (Roll(chance)) Fighter(21, nav.X, nav.Y);
-    if (chance > 90 && Random(2) == 0) Fighter(21, nav.X, nav.Y);
+        if (Roll(chance)) SpawnTrafficFighter(21, nav.X, nav.Y);
+    if (chance > 90 && Random(2) == 0) SpawnTrafficFighter(21, nav.X, nav.Y);
     Lanes(system, b, PirateFaction, [&](uint8_t, const NavPointRecord& to) {
         SpawnFighter(21, nav.X, nav.Y, to.X, to.Y, b);
         if (Random(2) == 0) SpawnFighter(21, nav.X, nav.Y, to.X, to.Y, b);
@@ -83,34 +83,34 @@ void PirateTraffic(uint8_t system, uint8_t b) {
 void GrathuunTraffic(uint8_t b) {
     const NavPointRecord& nav = NavPoints[b];
     uint8_t chance = nav.EncounterChance[GrathuunFaction];
-    if (Roll(chance)) Fighter(41, nav.X, nav.Y);
-    if (Roll(chance)) Fighter(41, nav.X, nav.Y);
-    if (Roll(chance)) Fighter(42, nav.X, nav.Y);
-    if (chance > 90 && Random(2) == 0) Capital(204, nav.X, nav.Y);
+    if (Roll(chance)) SpawnTrafficFighter(41, nav.X, nav.Y);
+    if (Roll(chance)) SpawnTrafficFighter(41, nav.X, nav.Y);
+    if (Roll(chance)) SpawnTrafficFighter(42, nav.X, nav.Y);
+    if (chance > 90 && Random(2) == 0) SpawnTrafficCapital(204, nav.X, nav.Y);
 }
 
 void VessariTraffic(uint8_t b) {
     const NavPointRecord& nav = NavPoints[b];
     uint8_t chance = nav.EncounterChance[VessariFaction];
-    if (Roll(chance)) Fighter(61, nav.X, nav.Y);
-    if (Roll(chance) && Random(2) == 0) Fighter(61, nav.X, nav.Y);
-    if (Roll(chance)) Fighter(62, nav.X, nav.Y);
+    if (Roll(chance)) SpawnTrafficFighter(61, nav.X, nav.Y);
+    if (Roll(chance) && Random(2) == 0) SpawnTrafficFighter(61, nav.X, nav.Y);
+    if (Roll(chance)) SpawnTrafficFighter(62, nav.X, nav.Y);
     if (chance > 90)
-        Fighter(62, nav.X, nav.Y);
+        SpawnTrafficFighter(62, nav.X, nav.Y);
     else if (Roll(chance) && Random(2) == 0)
-        Fighter(62, nav.X, nav.Y);
-    if (Roll(chance)) Fighter(63, nav.X, nav.Y);
-    if (Roll(chance) && Random(2) == 0) Fighter(63, nav.X, nav.Y);
-    if (chance > 90 && Random(4) > 0) Capital(203, nav.X, nav.Y);
+        SpawnTrafficFighter(62, nav.X, nav.Y);
+    if (Roll(chance)) SpawnTrafficFighter(63, nav.X, nav.Y);
+    if (Roll(chance) && Random(2) == 0) SpawnTrafficFighter(63, nav.X, nav.Y);
+    if (chance > 90 && Random(4) > 0) SpawnTrafficCapital(203, nav.X, nav.Y);
 }
 
 void MerchantTraffic(uint8_t system, uint8_t b) {
     const NavPointRecord& nav = NavPoints[b];
     uint8_t chance = nav.EncounterChance[MerchantFaction];
-    if (Roll(chance)) Fighter(81, nav.X, nav.Y);
-    if (Roll(chance)) Fighter(82, nav.X, nav.Y);
-    if (Roll(chance)) Fighter(83, nav.X, nav.Y);
-    if (Roll(chance)) Capital(202, nav.X, nav.Y);
+    if (Roll(chance)) SpawnTrafficFighter(81, nav.X, nav.Y);
+    if (Roll(chance)) SpawnTrafficFighter(82, nav.X, nav.Y);
+    if (Roll(chance)) SpawnTrafficFighter(83, nav.X, nav.Y);
+    if (Roll(chance)) SpawnTrafficCapital(202, nav.X, nav.Y);
     // A merchant on a lane has come from l and heads for b, where it lands or jumps out.
     Lanes(system, b, MerchantFaction, [&](uint8_t, const NavPointRecord& to) {
         if (!to.IsJumpPoint && !to.HasBase) return;
@@ -127,8 +127,8 @@ void KelviteTraffic(uint8_t b) {
     const NavPointRecord& nav = NavPoints[b];
     uint8_t chance = nav.EncounterChance[KelviteFaction];
     for (int i = 0; i < 3; i++)
-        if (Roll(chance)) Fighter(101, nav.X, nav.Y);
-    if (chance > 90 && Random(2) == 0) Fighter(101, nav.X, nav.Y);
+        if (Roll(chance)) SpawnTrafficFighter(101, nav.X, nav.Y);
+    if (chance > 90 && Random(2) == 0) SpawnTrafficFighter(101, nav.X, nav.Y);
 }
 
 void HunterTraffic(uint8_t b) {
@@ -136,26 +136,26 @@ void HunterTraffic(uint8_t b) {
     uint8_t chance = nav.EncounterChance[HunterFaction];
     if (Random(2) == 0) {
         for (int i = 0; i < 3; i++)
-            if (Roll(chance)) Fighter(121, nav.X, nav.Y);
+            if (Roll(chance)) SpawnTrafficFighter(121, nav.X, nav.Y);
         return;
     }
-    if (Roll(chance)) Fighter(121, nav.X, nav.Y);
-    if (Roll(chance)) Fighter(122, nav.X, nav.Y);
-    if (Roll(chance)) Fighter(123, nav.X, nav.Y);
+    if (Roll(chance)) SpawnTrafficFighter(121, nav.X, nav.Y);
+    if (Roll(chance)) SpawnTrafficFighter(122, nav.X, nav.Y);
+    if (Roll(chance)) SpawnTrafficFighter(123, nav.X, nav.Y);
 }
 
 void MilitiaTraffic(uint8_t b) {
     const NavPointRecord& nav = NavPoints[b];
     uint8_t chance = nav.EncounterChance[MilitiaFaction];
-    if (Roll(chance)) Fighter(141, nav.X, nav.Y);
-    if (Roll(chance)) Fighter(141, nav.X, nav.Y);
-    if (chance > 90 && Random(2) == 0) Fighter(141, nav.X, nav.Y);
-    if (Roll(chance)) Fighter(142, nav.X, nav.Y);
-    if (chance > 90 && Random(2) == 0) Fighter(142, nav.X, nav.Y);
+    if (Roll(chance)) SpawnTrafficFighter(141, nav.X, nav.Y);
+    if (Roll(chance)) SpawnTrafficFighter(141, nav.X, nav.Y);
+    if (chance > 90 && Random(2) == 0) SpawnTrafficFighter(141, nav.X, nav.Y);
+    if (Roll(chance)) SpawnTrafficFighter(142, nav.X, nav.Y);
+    if (chance > 90 && Random(2) == 0) SpawnTrafficFighter(142, nav.X, nav.Y);
 }
 
 // The nav point the player arrives at: the last within 80 cells of his ship, 0 none.
-uint8_t ArrivalNavPoint() {
+uint8_t NavPointInArrivalRange() {
     uint8_t arrival = 0;
     for (uint8_t i = 1; i <= NavPointCount && i <= MaxNavPoints; i++)
         if (CellDistance(PlayerSpaceX, NavPoints[i].X, PlayerSpaceY, NavPoints[i].Y) < ArrivalRange) arrival = i;
@@ -235,7 +235,7 @@ void PopulateNavPoints(uint8_t system) {
     SpawnCasinoShip();
     SpawnSystemQuestShips(system);
     CALL_HOOK(FleetHooks.SceneFilling, system);
-    uint8_t arrival = ArrivalNavPoint();
+    uint8_t arrival = NavPointInArrivalRange();
     for (uint8_t i = 1; i <= NavPointCount && i <= MaxNavPoints; i++)
         for (uint8_t j = 0; j <= 7; j++) NavPoints[i].EncounterChance[j] = EncounterChanceOf(system, i, j);
     for (uint8_t b = 1; b <= NavPointCount && b <= MaxNavPoints; b++) PopulateNavPoint(system, b, arrival);

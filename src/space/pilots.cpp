@@ -50,8 +50,6 @@ void SteerAway(Decision& d, uint8_t heading, uint8_t h) {
     d.Request = heading == h || TurnLeftIsShorter(h, heading) ? CounterClockwise : Clockwise;
 }
 
-uint8_t Off(uint8_t heading, uint8_t h) { return HeadingDistance(heading, h); }
-
 // Some side has its armour below that share of its most and its shield below that share of the most.
 template <typename Ship>
 bool HasDamagedSide(const Ship& s, double armourShare, double shieldShare) {
@@ -187,7 +185,7 @@ double ShareOf(const Ship& s, bool shields) {
 template <typename Ship>
 void CloseTest(Ship& s, Decision& d, uint16_t closeRange) {
     if (d.G.Distance >= closeRange) return;
-    if (Off(s.Heading, d.G.Aim) <= 3 && Off(s.Heading, d.G.TargetHeading) <= 5) return;
+    if (HeadingDistance(s.Heading, d.G.Aim) <= 3 && HeadingDistance(s.Heading, d.G.TargetHeading) <= 5) return;
     if (d.Faction == KelviteFaction && s.AiStyle == 3) {
         int a = static_cast<int>(ShareOf(s, false));
         int sh = static_cast<int>(ShareOf(s, true));
@@ -246,19 +244,19 @@ bool CorrectsOneStep(uint8_t aiLevel, bool pressOn, uint32_t twoChance, uint32_t
 
 void Pursue(FighterRecord& s, Decision& d) {
     if (!IsSpinning(s.Spin)) s.SpinStep = 3;
-    uint8_t off = Off(s.Heading, d.G.Aim);
+    uint8_t off = HeadingDistance(s.Heading, d.G.Aim);
     if (off > 1 || (off == 1 && CorrectsOneStep(s.AiLevel, d.PressOn, 15, 30))) SteerToward(d, s.Heading, d.G.Aim);
 }
 
 void Weave(FighterRecord& s, Decision& d) {
     if (s.SpinStep == 0 || s.SpinStep == 3) s.SpinStep = Random(2) == 0 ? 2 : 1;
     d.Request = s.SpinStep == 1 ? Clockwise : CounterClockwise;
-    if (Off(s.Heading, d.G.Aim) > 3) d.Burn = true;
+    if (HeadingDistance(s.Heading, d.G.Aim) > 3) d.Burn = true;
 }
 
 bool Weaves(FighterRecord& s, const Decision& d, bool armed) {
-    uint8_t offAim = Off(s.Heading, d.G.Aim);
-    if (!armed || d.G.Distance >= 20 || offAim >= 6 || Off(s.Heading, d.G.TargetHeading) >= 4 || IsSpinning(s.Spin) ||
+    uint8_t offAim = HeadingDistance(s.Heading, d.G.Aim);
+    if (!armed || d.G.Distance >= 20 || offAim >= 6 || HeadingDistance(s.Heading, d.G.TargetHeading) >= 4 || IsSpinning(s.Spin) ||
         d.PressOn)
         return false;
     if (s.SpinStep == 1 || s.SpinStep == 2) return true;
@@ -269,7 +267,7 @@ bool Weaves(FighterRecord& s, const Decision& d, bool armed) {
 // Close in on the target: veer off when about to ram it, else weave or pursue.
 void FighterAttackRun(FighterRecord& s, uint16_t slot, Decision& d) {
     bool armed = TargetArmed(d.G);
-    if (d.G.Distance < 3 && !d.PressOn && Off(s.Heading, d.G.Aim) < 10 && s.Speed > d.G.TargetSpeed - 2) {
+    if (d.G.Distance < 3 && !d.PressOn && HeadingDistance(s.Heading, d.G.Aim) < 10 && s.Speed > d.G.TargetSpeed - 2) {
         SteerAway(d, s.Heading, d.G.Aim);
         d.Burn = true;
         return;
@@ -291,7 +289,7 @@ void ClosingSpeed(const FighterRecord& s, Decision& d) {
         return;
     }
     int t = d.G.TargetSpeed < 5 ? 30 : d.G.TargetSpeed;
-    uint8_t offTarget = Off(s.Heading, d.G.TargetHeading);
+    uint8_t offTarget = HeadingDistance(s.Heading, d.G.TargetHeading);
     bool alongside = offTarget <= 2;
     if (s.Speed > t && (offTarget >= 3 || l >= 25))
         d.Burn = false;
@@ -308,7 +306,7 @@ void GuardAfterAttack(Ship& s, const Decision& d) {
 }
 
 template <typename Ship>
-void Attack(Ship& s, uint16_t slot, Decision& d) {
+void PressAttack(Ship& s, uint16_t slot, Decision& d) {
     if (!KeepsAttacking(s, d)) {
         SetOrderInForce(s, d.G, BreakOffOrder);
         GuardAfterAttack(s, d);
@@ -317,7 +315,7 @@ void Attack(Ship& s, uint16_t slot, Decision& d) {
     if constexpr (IsCapitalRecord<Ship>) {
         CloseTest(s, d, 8);
         if (OrderInForceNow(s, d.G) == AttackOrder) {
-            uint8_t off = Off(s.Heading, d.G.Aim);
+            uint8_t off = HeadingDistance(s.Heading, d.G.Aim);
             if (off > 1 || (off == 1 && CorrectsOneStep(s.AiLevel, d.PressOn, 25, 50)))
                 SteerToward(d, s.Heading, d.G.Aim);
         }
@@ -384,7 +382,7 @@ void JumpOut(Ship& s, uint16_t slot, Decision& d) {
 }
 
 template <typename Ship>
-void Land(Ship& s, Decision& d) {
+void FlyToLand(Ship& s, Decision& d) {
     if (s.Landing) return;
     s.SequenceFrame = 0;
     SteerToward(d, s.Heading, d.G.Aim);
@@ -419,7 +417,7 @@ void BreakOff(Ship& s, Decision& d) {
     } else {
         worked = flee;
         uint16_t near = cap ? 10 : 8;
-        if (d.G.Distance <= near && Off(d.G.TargetHeading, flee) <= 8) {
+        if (d.G.Distance <= near && HeadingDistance(d.G.TargetHeading, flee) <= 8) {
             SteerToward(d, s.Heading, flee);
         } else {
             uint32_t back = s.AiStyle == 1 ? 20 : s.AiStyle == 2 ? 15 : s.AiStyle == 3 ? (cap ? 10 : 8) : 0;
@@ -430,7 +428,7 @@ void BreakOff(Ship& s, Decision& d) {
     if (cap || OrderInForceNow(s, d.G) != BreakOffOrder) return;
     uint8_t h = OppositeHeading(worked);
     uint8_t within = s.AiLevel == 3 ? 9 : s.AiLevel == 2 ? 5 : s.AiLevel == 1 ? 2 : 0;
-    if (s.AiLevel >= 1 && s.AiLevel <= 3 && Off(s.Heading, h) <= within) d.Burn = true;
+    if (s.AiLevel >= 1 && s.AiLevel <= 3 && HeadingDistance(s.Heading, h) <= within) d.Burn = true;
 }
 
 template <typename Ship>
@@ -451,10 +449,10 @@ template <typename Ship>
 void Behave(Ship& s, uint16_t slot, Decision& d) {
     uint8_t o = d.G.Order;
     if (o == FreeFlightOrder) Patrol(s, d);
-    else if (o == AttackOrder) Attack(s, slot, d);
+    else if (o == AttackOrder) PressAttack(s, slot, d);
     else if (IsWaypointOrder(o)) ReachWaypoint(s, slot, d);
     else if (IsJumpOutOrder(o)) JumpOut(s, slot, d);
-    else if (IsLandingOrder(o)) Land(s, d);
+    else if (IsLandingOrder(o)) FlyToLand(s, d);
     else if (IsFormationOrder(o)) HoldFormation(s, d);
     else if (o == BreakOffOrder) BreakOff(s, d);
     else if (IsDockingOrder(o)) Dock(s, d);
@@ -497,7 +495,7 @@ bool AvoidsFighter(const Ship& s, const Decision& d, uint16_t i) {
 }
 
 // Where a listed ship stands; false for an entry of no slot of its table.
-bool PlaceOf(const SectorShipRecord& r, uint16_t& x, uint16_t& y) {
+bool SectorShipPlace(const SectorShipRecord& r, uint16_t& x, uint16_t& y) {
     if (r.IsFighter ? !Fighters.Holds(r.ShipIndex) : !Capitals.Holds(r.ShipIndex)) return false;
     x = r.IsFighter ? Fighters[r.ShipIndex].X : Capitals[r.ShipIndex].X;
     y = r.IsFighter ? Fighters[r.ShipIndex].Y : Capitals[r.ShipIndex].Y;
@@ -517,12 +515,12 @@ void Avoid(const Ship& s, uint16_t slot, Decision& d) {
     if (s.Speed == 0) return;
     VisitShipsNear(s.GridX, s.GridY, 1, [&](const SectorShipRecord& r) {
         uint16_t x = 0, y = 0;
-        if (!PlaceOf(r, x, y) || AbsDiff(s.X, x) > FarthestAvoided || AbsDiff(s.Y, y) > FarthestAvoided) return;
+        if (!SectorShipPlace(r, x, y) || AbsDiff(s.X, x) > FarthestAvoided || AbsDiff(s.Y, y) > FarthestAvoided) return;
         if (!IsActive(r) || (r.ShipIndex == slot && r.IsFighter == !IsCapitalRecord<Ship>)) return;
         bool avoid = r.IsFighter ? AvoidsFighter(s, d, r.ShipIndex) : AvoidsCapital(s, d, r.ShipIndex);
         if (!avoid) return;
         uint8_t escape = OppositeHeading(HeadingTowards(s.X, s.Y, x, y));
-        if (Off(s.Heading, escape) > 7) SteerToward(d, s.Heading, escape);
+        if (HeadingDistance(s.Heading, escape) > 7) SteerToward(d, s.Heading, escape);
     });
 }
 
@@ -553,7 +551,7 @@ void Drift(Ship& s, bool decided, bool burn) {
         if (burn) CourseStep(s.Course, s.Heading);
         s.DriftCounter = 0;
     }
-    if (decided && Off(s.Course, s.Heading) > 7 && s.Speed > 0) s.Speed--;
+    if (decided && HeadingDistance(s.Course, s.Heading) > 7 && s.Speed > 0) s.Speed--;
 }
 
 template <typename Ship>

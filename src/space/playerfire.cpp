@@ -92,7 +92,7 @@ bool SpendMissile(Ship& ship) {
     return true;
 }
 
-void FireFighterGun(FighterRecord& ship, uint8_t seat) {
+void FirePlayerFighterGun(FighterRecord& ship, uint8_t seat) {
     if (seat < 1 || seat > 2) return;
     uint8_t gun = ship.GunType[seat];
     if (!TriggerGun(gun, SeatGunSelected[seat][3], ship.GunCooler[seat], ship.GunDamage[seat], ship.GunCharge[seat]))
@@ -125,7 +125,7 @@ void LaunchFromFighter(FighterRecord& ship) {
 
 void FireFromFighter() {
     FighterRecord& ship = Fighters[0];
-    FireFighterGun(ship, PlayerSeat);
+    FirePlayerFighterGun(ship, PlayerSeat);
     if (PlayerSeat == 1) LaunchFromFighter(ship);
 }
 

@@ -24,6 +24,7 @@
 #include "world/shiporders.h"
 #include "world/ships.h"
 #include "world/starmap.h"
+#include "world/texthelpers.h"
 
 bool LandingRangeLatch = false;
 
@@ -47,12 +48,6 @@ const char* const StopTexts[] = {
     "DESTINATION FLEET HAS LEFT THE SYSTEM",
     "DESTINATION FLEET IN RANGE",
 };
-
-std::string UpperCase(std::string text) {
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return text;
-}
 
 // Walking aboard, the stars of the ship's walking view drift past one row a step.
 void DriftStarsAboard() {
@@ -126,7 +121,7 @@ void AnnounceLandingRequest() {
     uint8_t b = BaseInLandingRange();
     if (b == 0 || MessageTypedChars != 0) return;
     MessageSpeakerShip = 0;
-    ShowMessageLine(7, UpperCase(Bases[b].Name), "Standing by for automatic landing request...");
+    ShowMessageLine(7, UpperCaseLetters(Bases[b].Name), "Standing by for automatic landing request...");
 }
 
 void StepUnderControl(int nx, int ny, uint8_t course) {

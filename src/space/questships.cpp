@@ -9,6 +9,7 @@
 #include "space/spacescene.h"
 #include "world/credits.h"
 #include "world/questrecords.h"
+#include "world/shipclasses.h"
 #include "world/ships.h"
 #include "world/starmap.h"
 #include "world/texthelpers.h"
@@ -16,15 +17,13 @@
 
 namespace {
 
-constexpr size_t ShipNameLength = 30;
 constexpr int ArrivalCircle = 150;  // just beyond the short radars
-constexpr uint8_t FirstCapitalClass = 201;
 
-struct TypeRow {
+struct QuestShipTypeRow {
     const char* Type;
     uint8_t Class;
 };
-constexpr TypeRow QuestTypes[] = {
+constexpr QuestShipTypeRow QuestTypes[] = {
     {"HALVBRAND", 61}, {"CORVANTIS", 123}, {"VORKAL", 121},  {"ZHEVRAK", 41},   {"HAULDREN", 202},
     {"STRADENT", 82},  {"MARDULK", 42},    {"RUVOKH", 204},  {"CALVAREL", 205}, {"MELQUOR", 122},
     {"SENNABAR", 203}, {"TOVALLIS", 201},  {"FENNICK", 62},  {"TESSARN", 81},   {"PELLAMY", 83},
@@ -35,7 +34,7 @@ uint16_t OnMap(int v) { return static_cast<uint16_t>(std::clamp(v, 1, 65535)); }
 // A place for a ship the scene gave no position: on the circle around the
 // player, or by its nav point. Written back, so that it comes again there.
 // False when there is no place to be had (a system that is none).
-bool Place(QuestShipRecord& q, uint8_t system, bool nearPlayer) {
+bool PlaceQuestShip(QuestShipRecord& q, uint8_t system, bool nearPlayer) {
     if (q.X != 0 && q.Y != 0) return true;
     if (nearPlayer) {
         int x = PlayerSpaceX + ArrivalCircle - Random(2 * ArrivalCircle);
@@ -220,7 +219,7 @@ void Fit(Ship& s, uint16_t slot, uint8_t number, const QuestShipRecord& q) {
 uint8_t QuestShipClass(const std::string& type, uint8_t faction) {
     if (type == "ARROWEN") return faction == VessariFaction ? 63 : 142;
     if (type == "SKERRIT") return faction == PirateFaction ? 21 : faction == KelviteFaction ? 101 : 141;
-    for (const TypeRow& row : QuestTypes)
+    for (const QuestShipTypeRow& row : QuestTypes)
         if (type == row.Type) return row.Class;
     return 0;
 }
@@ -229,7 +228,7 @@ void SpawnQuestShip(uint8_t system, uint8_t ship, bool nearPlayer) {
     if (!QuestShips.Holds(ship)) return;
     QuestShipRecord& q = QuestShips[ship];
     uint8_t shipClass = QuestShipClass(q.ClassName, q.Faction);
-    if (shipClass == 0 || !Place(q, system, nearPlayer)) return;
+    if (shipClass == 0 || !PlaceQuestShip(q, system, nearPlayer)) return;
     if (shipClass < FirstCapitalClass) {
         uint16_t slot = AllocFighterSlot();
         if (BuildFighter(slot, shipClass, q.X, q.Y)) Fit(Fighters[slot], slot, ship, q);

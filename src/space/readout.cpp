@@ -27,19 +27,8 @@ namespace {
 
 constexpr double Degrees = 57.29577951;
 
-void Blank(int x, int y) { PutCell(x, y, 0, 32); }
-
-void BlankArea(int left, int top, int right, int bottom) {
-    for (int x = left; x <= right; x++)
-        for (int y = top; y <= bottom; y++) Blank(x, y);
-}
-
-void Text(int x, int y, uint8_t colour, const std::string& text) {
-    for (size_t i = 0; i < text.size(); i++) PutCell(x + static_cast<int>(i), y, colour, static_cast<uint8_t>(text[i]));
-}
-
 // The player's Target with its table flag.
-std::pair<uint16_t, bool> PlayerTarget() {
+std::pair<uint16_t, bool> PlayerTargetAndTable() {
     return WithPlayerShip([](const auto& s) { return std::pair<uint16_t, bool>{s.Target, s.TargetIsFighter}; });
 }
 
@@ -77,7 +66,7 @@ void ScrollingText(int y, uint8_t colour, const std::string& text) {
     int length = static_cast<int>(text.size());
     int offset = std::min<int>(ReadoutScrollOffset, length - 10);
     ReadoutScrollOffset = static_cast<uint8_t>(offset);
-    Text(69, y, colour, text.substr(static_cast<size_t>(offset), 10));
+    WriteTextOpaque(69, y, colour, text.substr(static_cast<size_t>(offset), 10));
     ReadoutScrollTimer++;
     bool atStart = offset == 0, atEnd = offset + 10 == length;
     if (!atStart && !atEnd) {
@@ -93,7 +82,7 @@ void ScrollingText(int y, uint8_t colour, const std::string& text) {
 }
 
 void CentredText(int y, uint8_t colour, const std::string& text) {
-    Text(69 + static_cast<int>(10 - std::min<size_t>(text.size(), 10)) / 2, y, colour, text);
+    WriteTextOpaque(69 + static_cast<int>(10 - std::min<size_t>(text.size(), 10)) / 2, y, colour, text);
 }
 
 // A name, upper-cased: centred when it fits, else through the scrolling window.
@@ -108,7 +97,7 @@ void ReadoutText(int y, uint8_t colour, const std::string& text) {
 void DistanceText(int y, uint16_t x, uint16_t objectY) {
     double cells = CellDistanceReal(PlayerSpaceX, x, PlayerSpaceY, objectY);
     std::string number = std::to_string(static_cast<long long>(cells * 100));
-    Text(69 + (9 - static_cast<int>(number.size())) / 2, y, 6, number + "m");
+    WriteTextOpaque(69 + (9 - static_cast<int>(number.size())) / 2, y, 6, number + "m");
 }
 
 // --- Destination mode.
@@ -130,34 +119,34 @@ Place DestinationNavPoint() {
     if (SelectedNavPoint < 1 || SelectedNavPoint > NavPointCount || SelectedNavPoint > MaxNavPoints) return {};
     const NavPointRecord& nav = NavPoints[SelectedNavPoint];
     if (nav.IsJumpPoint) {
-        Text(70, 1, 15, "JUMP TO");
+        WriteTextOpaque(70, 1, 15, "JUMP TO");
         LookUpUniverse(nav.Target, 0);
         ReadoutText(2, 15, UniverseSystemName);
     } else if (nav.HasBase && nav.Target >= 1 && nav.Target <= MaxSystemBases) {
         ReadoutText(2, 15, Bases[nav.Target].Name);
     } else {
-        Text(71, 2, 15, "NAV " + std::to_string(SelectedNavPoint));
+        WriteTextOpaque(71, 2, 15, "NAV " + std::to_string(SelectedNavPoint));
     }
     return {nav.X, nav.Y};
 }
 
-void DrawArrows(Place d) {
+void DrawDirectionArrows(Place d) {
     auto colour = [](bool toward) -> uint8_t { return toward ? 14 : 6; };
     uint8_t up = colour(d.Y + 5 < PlayerSpaceY), down = colour(d.Y > PlayerSpaceY + 5);
     uint8_t left = colour(d.X + 5 < PlayerSpaceX), right = colour(d.X > PlayerSpaceX + 5);
-    Text(73, 4, up, "/\\");
-    Text(71, 5, left, "/");
-    Text(71, 6, left, "\\");
-    Text(73, 7, down, "\\/");
-    Text(76, 5, right, "\\");
-    Text(76, 6, right, "/");
+    WriteTextOpaque(73, 4, up, "/\\");
+    WriteTextOpaque(71, 5, left, "/");
+    WriteTextOpaque(71, 6, left, "\\");
+    WriteTextOpaque(73, 7, down, "\\/");
+    WriteTextOpaque(76, 5, right, "\\");
+    WriteTextOpaque(76, 6, right, "/");
 }
 
 void DrawDestination() {
     StopStaticSound();
     Place d = FleetIsNavTarget && SelectedFleetMarker < NoShip ? DestinationFleet() : DestinationNavPoint();
     if (d.X == 0 || d.Y == 0) return;
-    DrawArrows(d);
+    DrawDirectionArrows(d);
     DistanceText(9, d.X, d.Y);
 }
 
@@ -173,7 +162,7 @@ void DrawContainer(uint16_t target) {
     if (!CargoContainers.Holds(target)) return;
     const CargoContainerRecord& c = CargoContainers[target];
     if (!c.Scanned) {
-        Text(70, 1, c.Colour, "UNKNOWN");
+        WriteTextOpaque(70, 1, c.Colour, "UNKNOWN");
     } else {
         bool mission = c.Commodity == 250;
         ReadoutText(5, c.Colour, mission ? "MISSION CARGO" : CommodityNameUpper(c.Commodity));
@@ -186,7 +175,7 @@ void DrawPilot(uint16_t target) {
     if (!EjectedPilots.Holds(target)) return;
     const EjectedPilotRecord& p = EjectedPilots[target];
     if (!p.Scanned) {
-        Text(70, 1, p.Colour, "UNKNOWN");
+        WriteTextOpaque(70, 1, p.Colour, "UNKNOWN");
     } else {
         ReadoutText(4, p.Colour, NameKeyFullName(p.Name));
         ReadoutText(6, p.Colour, EjectedPilotLabel(static_cast<uint8_t>(target)));
@@ -246,7 +235,7 @@ void DrawShip(const Ship& s, uint16_t target, bool targetIsFighter) {
     if (s.Scanned)
         ReadoutText(1, colour, s.Name);
     else
-        Text(70, 1, colour, "UNKNOWN");
+        WriteTextOpaque(70, 1, colour, "UNKNOWN");
     DrawLockColumn(target, targetIsFighter);
     DistanceText(10, s.X, s.Y);
     if (s.Scanned) DrawShipPicture(s);
@@ -254,10 +243,10 @@ void DrawShip(const Ship& s, uint16_t target, bool targetIsFighter) {
 
 void DrawTarget() {
     StopStaticSound();
-    auto [target, targetIsFighter] = PlayerTarget();
+    auto [target, targetIsFighter] = PlayerTargetAndTable();
     if (target >= NoShip) {
-        Text(73, 4, 8, "NO");
-        Text(71, 7, 8, "TARGET");
+        WriteTextOpaque(73, 4, 8, "NO");
+        WriteTextOpaque(71, 7, 8, "TARGET");
         return;
     }
     if (TargetIsContainer) {
@@ -275,7 +264,7 @@ void DrawTarget() {
 // The target ship's side over its maximum, 0 without a target ship.
 double TargetFraction(uint8_t side, bool armour) {
     if (TargetIsContainer || TargetIsPilot) return 0;
-    auto [target, targetIsFighter] = PlayerTarget();
+    auto [target, targetIsFighter] = PlayerTargetAndTable();
     if (targetIsFighter) return Fighters.Holds(target) ? SideFraction(Fighters[target], side, armour) : 0;
     return Capitals.Holds(target) ? SideFraction(Capitals[target], side, armour) : 0;
 }
@@ -348,7 +337,7 @@ void ShipContacts(const IndexedArray<Ship, 0, Slots>& table, uint16_t count, boo
 }
 
 void TargetContact() {
-    auto [target, targetIsFighter] = PlayerTarget();
+    auto [target, targetIsFighter] = PlayerTargetAndTable();
     if (target == 0 || target >= NoShip || TargetIsContainer || TargetIsPilot) return;
     if (targetIsFighter && Fighters.Holds(target))
         RadarBlip(Fighters[target].X, Fighters[target].Y, RadarColour(false, target), 206);
@@ -382,10 +371,10 @@ double TargetArmourFraction(uint8_t side) { return TargetFraction(side, true); }
 double TargetShieldFraction(uint8_t side) { return TargetFraction(side, false); }
 
 void DrawTargetReadout() {
-    BlankArea(69, 1, 78, 10);
+    BlankCells(69, 1, 78, 10);
     for (int y = 1; y <= 10; y++) PutCell(68, y, BoxColour, 179);
     for (int x = 69; x <= 78; x++) PutCell(x, 11, BoxColour, 196);
-    Blank(68, 11);
+    BlankCell(68, 11);
     if (!TargetPanelShowsTarget)
         DrawDestination();
     else if (RadarStaticShown)
@@ -411,10 +400,10 @@ void RadarBlip(uint16_t x, uint16_t y, uint8_t colour, uint8_t glyph) {
 }
 
 void DrawRadar() {
-    BlankArea(69, 38, 78, 47);
+    BlankCells(69, 38, 78, 47);
     for (int x = 69; x <= 78; x++) PutCell(x, 37, BoxColour, 196);
     for (int y = 38; y <= 47; y++) PutCell(68, y, BoxColour, 179);
-    Blank(68, 37);
+    BlankCell(68, 37);
     DrawScope();
     for (const EjectedPilotRecord& p : EjectedPilots)
         if (p.Active) RadarBlip(p.X, p.Y, p.Colour, 249);

@@ -32,11 +32,6 @@ struct ShipView {
     uint16_t Y = 0;
 };
 
-bool InTable(uint16_t slot, bool isCapital) {
-    if (isCapital) return slot < CapitalCount && slot < CapitalSlots;
-    return slot < FighterCount && slot < FighterSlots;
-}
-
 template <typename Ship>
 ShipView ViewOf(const Ship& s, uint16_t slot, bool isCapital) {
     ShipView v;
@@ -75,7 +70,7 @@ bool IsFriendlyWingman(const ShipView& s) {
     return WingmanHired && !s.IsCapital && s.Slot == WingmanShip && s.Attitude > -20;
 }
 
-bool IsHiredWingman(const ShipView& s) { return WingmanHired && !s.IsCapital && s.Slot == WingmanShip; }
+bool IsHiredWingmanShip(const ShipView& s) { return WingmanHired && !s.IsCapital && s.Slot == WingmanShip; }
 
 // The faction of the fleet a ship belongs to; false when it is in none or the
 // fleet index lies outside the fleet list.
@@ -87,7 +82,7 @@ bool FleetFactionOf(uint16_t fleet, uint8_t& faction) {
 
 // The fleet faction of the ship a (target, flag) pair names.
 bool TargetFleetFaction(uint16_t target, bool targetIsFighter, uint8_t& faction) {
-    if (!InTable(target, !targetIsFighter)) return false;
+    if (!InShipTable(target, targetIsFighter)) return false;
     uint16_t fleet = targetIsFighter ? Fighters[target].FleetIndex : Capitals[target].FleetIndex;
     return FleetFactionOf(fleet, faction);
 }
@@ -107,7 +102,7 @@ bool AimedAt(uint8_t orderCode, uint16_t target, bool targetIsFighter, const Shi
 }
 
 bool EscortedShipHostileToPlayer(const ShipView& a) {
-    if (!InTable(a.Target, !a.TargetIsFighter)) return false;
+    if (!InShipTable(a.Target, a.TargetIsFighter)) return false;
     int8_t attitude = a.TargetIsFighter ? Fighters[a.Target].Attitude : Capitals[a.Target].Attitude;
     return IsHostileToPlayer(attitude);
 }
@@ -126,10 +121,10 @@ bool PeaceBroken(const ShipView& a, const ShipView& b) {
     return b.Slot > 0 && (!AtPeace(a, b.Faction) || !AtPeace(b, a.Faction));
 }
 
-bool Candidate(const ShipView& a, const ShipView& b) {
+bool IsFightCandidate(const ShipView& a, const ShipView& b) {
     bool hostileToPlayer = b.Slot == 0 && IsHostileToPlayer(a.Attitude);
     bool peaceBroken = PeaceBroken(a, b);
-    bool fanaticAgainstWingman = IsHiredWingman(b) && a.Fanatic;
+    bool fanaticAgainstWingman = IsHiredWingmanShip(b) && a.Fanatic;
     if (a.IsCapital) {
         if (b.IsCapital) return hostileToPlayer || peaceBroken;
         return hostileToPlayer || fanaticAgainstWingman || peaceBroken;
@@ -167,14 +162,14 @@ bool IsLawfulFaction(uint8_t faction) { return faction == 3 || faction == 4 || f
 
 bool AreHostile(uint16_t a, uint16_t b, bool aIsCapital, bool bIsCapital) {
     if (a >= NoShip || b >= NoShip) return false;
-    if (!InTable(a, aIsCapital) || !InTable(b, bIsCapital)) return false;
+    if (!InShipTable(a, !aIsCapital) || !InShipTable(b, !bIsCapital)) return false;
     if (a == 0) {
         std::swap(a, b);
         std::swap(aIsCapital, bIsCapital);
     }
     ShipView first = ViewOf(a, aIsCapital);
     ShipView second = ViewOf(b, bIsCapital);
-    return Candidate(first, second) && FleetRefinement(first, second);
+    return IsFightCandidate(first, second) && FleetRefinement(first, second);
 }
 
 namespace {
@@ -195,7 +190,7 @@ AskerRecord Asker;
 void AskHostilityOf(uint16_t a, bool aIsCapital) {
     Asker.Slot = a;
     Asker.IsCapital = aIsCapital;
-    Asker.Viewed = a != 0 && a < NoShip && InTable(a, aIsCapital);
+    Asker.Viewed = a != 0 && a < NoShip && InShipTable(a, !aIsCapital);
     if (!Asker.Viewed) return;
     Asker.View = ViewOf(a, aIsCapital);
     Asker.PeaceBits = 0;
@@ -249,10 +244,10 @@ bool MayBeAskedHostileAmong(const RelationSummaryRecord& ships) {
 
 bool IsAskedHostileTo(uint16_t b, bool bIsCapital) {
     if (!Asker.Viewed) return AreHostile(Asker.Slot, b, Asker.IsCapital, bIsCapital);
-    if (b >= NoShip || !InTable(b, bIsCapital)) return false;
+    if (b >= NoShip || !InShipTable(b, !bIsCapital)) return false;
     ShipView second;
     if (bIsCapital ? PeaceAloneDecides(Capitals[b], b, second) : PeaceAloneDecides(Fighters[b], b, second))
         return PeaceBroken(Asker.View, second);
     second = ViewOf(b, bIsCapital);
-    return Candidate(Asker.View, second) && FleetRefinement(Asker.View, second);
+    return IsFightCandidate(Asker.View, second) && FleetRefinement(Asker.View, second);
 }

@@ -70,7 +70,7 @@ void StepBlinkSlot(uint8_t s) {
     SectorBlinkSlot[s] = slot;
 }
 
-void DrawSystem(const MapWindowRecord& w, uint8_t s) {
+void DrawSectorSystem(const MapWindowRecord& w, uint8_t s) {
     int c, r;
     SectorCellOf(s, c, r);
     if (BlinkCounter == 19) StepBlinkSlot(s);
@@ -181,7 +181,7 @@ void DrawSectorMap(const MapWindowRecord& w) {
     BlinkCounter = BlinkCounter >= 19 ? 0 : static_cast<uint8_t>(BlinkCounter + 1);
     DrawJumpLinks(w, false);
     DrawJumpLinks(w, true);
-    for (uint8_t s = 1; s <= SystemCount; s++) DrawSystem(w, s);
+    for (uint8_t s = 1; s <= SystemCount; s++) DrawSectorSystem(w, s);
     DrawQuadrants(w);
 }
 

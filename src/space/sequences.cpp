@@ -49,7 +49,7 @@ bool JumpArrived = false;
 
 namespace {
 
-constexpr uint8_t LandingAbortedColour = 2;
+constexpr uint8_t LandingAbortedColour = Green;
 // The jump's phases, counted from JumpDelay: the streaks run below StreaksEnd,
 // the flash figure grows from FigureStart, the white flash starts at FlashStart,
 // and JumpFrame stops at LastFrame.

@@ -177,25 +177,25 @@ bool ApplyHullDamage(Ship& ship, uint8_t part, uint16_t value) {
 }
 
 // A launcher or gun at 100 is gone; below that it keeps working damaged.
-void DamageWeapon(uint8_t& type, uint8_t& damage, uint16_t value) {
+void SetWeaponDamage(uint8_t& type, uint8_t& damage, uint16_t value) {
     if (value == 100) type = 0;
     else damage = DamagePercent(value);
 }
 
 void ApplyFighterDamage(FighterRecord& ship, uint8_t part, uint16_t value) {
     if (ApplyHullDamage(ship, part, value)) return;
-    if (part == 17) DamageWeapon(ship.MissileType, ship.LauncherDamage, value);
-    if (part == 19 || part == 20) DamageWeapon(ship.GunType[part - 18], ship.GunDamage[part - 18], value);
+    if (part == 17) SetWeaponDamage(ship.MissileType, ship.LauncherDamage, value);
+    if (part == 19 || part == 20) SetWeaponDamage(ship.GunType[part - 18], ship.GunDamage[part - 18], value);
 }
 
 void ApplyCapitalDamage(CapitalRecord& ship, uint8_t part, uint16_t value) {
     if (ApplyHullDamage(ship, part, value)) return;
     if (part == 17 || part == 18) {
-        DamageWeapon(ship.MissileType[part - 16], ship.LauncherDamage[part - 16], value);
+        SetWeaponDamage(ship.MissileType[part - 16], ship.LauncherDamage[part - 16], value);
     } else if (part >= 19 && part <= 38) {
         int mount = (part - 19) / 5 + 1;
         int slot = (part - 19) % 5 + 1;
-        DamageWeapon(ship.GunType[mount][slot], ship.GunDamage[mount][slot], value);
+        SetWeaponDamage(ship.GunType[mount][slot], ship.GunDamage[mount][slot], value);
     }
 }
 

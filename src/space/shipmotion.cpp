@@ -11,14 +11,14 @@ namespace {
 
 enum Rate : uint8_t { Never, OneOfThree, OneOfTwo, TwoOfThree };
 
-struct StepRecord {
+struct MotionStepRecord {
     int8_t X, Y;            // moved on every step
     int8_t SideX, SideY;    // moved on some steps
     Rate SideRate;
 };
 
 // Headings 1..32 (entry 0 unused).
-constexpr StepRecord Steps[33] = {
+constexpr MotionStepRecord Steps[33] = {
     {0, 0, 0, 0, Never},
     {0, -1, 0, 0, Never},  {0, -1, 1, 0, OneOfThree},  {0, -1, 1, 0, OneOfTwo},  {0, -1, 1, 0, TwoOfThree},
     {1, -1, 0, 0, Never},  {1, 0, 0, -1, TwoOfThree},  {1, 0, 0, -1, OneOfTwo},  {1, 0, 0, -1, OneOfThree},
@@ -100,7 +100,7 @@ void StepAlongHeading(uint8_t h, int x, int y, uint8_t& phase, int& nx, int& ny)
     nx = x;
     ny = y;
     if (h < 1 || h > 32) return;
-    const StepRecord& step = Steps[h];
+    const MotionStepRecord& step = Steps[h];
     nx += step.X;
     ny += step.Y;
     if (step.SideRate != Never && SideMoves(step.SideRate, phase)) {

@@ -20,13 +20,14 @@
 #include "world/onfootobjects.h"
 #include "world/questrecords.h"
 #include "world/ships.h"
+#include "world/shipclasses.h"
 #include "world/starmap.h"
 #include "world/texthelpers.h"
 
 namespace {
 
 // A place aboard a ship: the slot, the ship's tag and the table.
-struct ShipPlace {
+struct RemovedShipPlace {
     uint16_t Slot;
     uint8_t Tag;
     bool IsFighter;
@@ -36,7 +37,7 @@ struct ShipPlace {
     }
 };
 
-void EndPeopleAboard(const ShipPlace& place) {
+void EndPeopleAboard(const RemovedShipPlace& place) {
     for (uint16_t i = 1; i < CharacterCount && i < Characters.size(); i++) {
         CharacterRecord& c = Characters[i];
         if (!c.Present || !place.Holds(c)) continue;
@@ -45,7 +46,7 @@ void EndPeopleAboard(const ShipPlace& place) {
     }
 }
 
-void ClearThingsAboard(const ShipPlace& place) {
+void ClearThingsAboard(const RemovedShipPlace& place) {
     for (BloodRecord& b : Blood)
         if (b.X != 0 && place.Holds(b)) b.X = 0;
     for (SmokeRecord& s : Smoke)
@@ -90,7 +91,7 @@ void RemoveShip(uint8_t kind, uint16_t slot) {
     bool isFighter = kind == 0;
     if (isFighter ? !Fighters.Holds(slot) : !Capitals.Holds(slot)) return;
     if (isFighter ? !Fighters[slot].Active : !Capitals[slot].Active) return;
-    ShipPlace place{slot, isFighter ? Fighters[slot].MissionTag : Capitals[slot].MissionTag, isFighter};
+    RemovedShipPlace place{slot, isFighter ? Fighters[slot].MissionTag : Capitals[slot].MissionTag, isFighter};
     EndPeopleAboard(place);
     ClearThingsAboard(place);
     if (isFighter)

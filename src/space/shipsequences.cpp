@@ -29,7 +29,7 @@ uint8_t WingmanArrivalNavPoint = 0;
 namespace {
 
 constexpr uint16_t ThanksFrame = 50;
-constexpr uint16_t FlashStart = 181;
+constexpr uint16_t WingmanFlashStart = 181;
 constexpr uint16_t FlashEnd = 192;
 constexpr uint16_t LandingFrames = 180;     // a landing ship may be gone after this
 constexpr uint16_t TransferOpening = 50;
@@ -40,7 +40,7 @@ constexpr uint16_t ArrivalClearance = 6;    // the player must be farther from t
 
 // ---- The jump flash ----
 
-void DrawColumn(uint16_t x, uint16_t y, int from, int to) {
+void DrawFlashColumn(uint16_t x, uint16_t y, int from, int to) {
     for (int dy = from; dy <= to; dy++) PutSpaceGlyph(x, static_cast<uint16_t>(y + dy), 179);
 }
 
@@ -50,31 +50,31 @@ void Text(uint16_t x, uint16_t y, int dx, int dy, const char* text) {
 
 // The white star a ship jumps through, growing over four stages of three frames.
 void DrawJumpStar(uint16_t x, uint16_t y, uint16_t frame) {
-    if (frame < FlashStart || frame > FlashEnd) return;
-    switch ((frame - FlashStart) / 3) {
+    if (frame < WingmanFlashStart || frame > FlashEnd) return;
+    switch ((frame - WingmanFlashStart) / 3) {
     case 0:
-        DrawColumn(x, y, -1, -1);
+        DrawFlashColumn(x, y, -1, -1);
         Text(x, y, -1, 0, "-*-");
-        DrawColumn(x, y, 1, 1);
+        DrawFlashColumn(x, y, 1, 1);
         break;
     case 1:
-        DrawColumn(x, y, -2, -2);
+        DrawFlashColumn(x, y, -2, -2);
         Text(x, y, 0, -1, "A");
         Text(x, y, -2, 0, "-<M>-");
         Text(x, y, 0, 1, "V");
-        DrawColumn(x, y, 2, 2);
+        DrawFlashColumn(x, y, 2, 2);
         break;
     case 2:
-        DrawColumn(x, y, -4, -3);
+        DrawFlashColumn(x, y, -4, -3);
         Text(x, y, 0, -2, "A");
         Text(x, y, -1, -1, "\\M/");
         Text(x, y, -3, 0, "\xC4<MMM>\xC4");
         Text(x, y, -1, 1, "/M\\");
         Text(x, y, 0, 2, "V");
-        DrawColumn(x, y, 3, 4);
+        DrawFlashColumn(x, y, 3, 4);
         break;
     default:
-        DrawColumn(x, y, -5, -4);
+        DrawFlashColumn(x, y, -5, -4);
         Text(x, y, 0, -3, "A");
         Text(x, y, -2, -2, "\\dMb/");
         Text(x, y, -2, -1, "dM*Mb");
@@ -82,7 +82,7 @@ void DrawJumpStar(uint16_t x, uint16_t y, uint16_t frame) {
         Text(x, y, -2, 1, "VM*MP");
         Text(x, y, -2, 2, "/VMP\\");
         Text(x, y, 0, 3, "V");
-        DrawColumn(x, y, 4, 5);
+        DrawFlashColumn(x, y, 4, 5);
         break;
     }
 }
@@ -120,7 +120,7 @@ void BringWingman() {
         if (nav == 0 || !ArrivalPointClear(nav)) return;
         // Fixed here: the flash and the ship stay where the wait ended.
         WingmanArrivalNavPoint = nav;
-        WingmanJumpStage = FlashStart;
+        WingmanJumpStage = WingmanFlashStart;
         return;
     }
     uint8_t nav = WingmanArrivalNavPoint;
@@ -177,7 +177,7 @@ void SettleEscort(const Ship& s, uint16_t slot) {
 // The ship is gone from the scene; it was not destroyed, but nothing may
 // follow its slot to the next ship built there.
 template <typename Ship>
-void LeaveScene(Ship& s, uint16_t slot) {
+void RemoveFromScene(Ship& s, uint16_t slot) {
     s.Active = false;
     RemoveFromProximityGrid(slot, s.GridX, s.GridY, IsFighterRecord<Ship>);
     ForgetShip(IsFighterRecord<Ship>, slot);
@@ -189,7 +189,7 @@ void RunJumpOut(Ship& s, uint16_t slot) {
     if (s.SequenceFrame == ThanksFrame) SettleEscort(s, slot);
     DrawJumpStar(s.X, s.Y, s.SequenceFrame);
     if (s.SequenceFrame < FlashEnd) return;
-    LeaveScene(s, slot);
+    RemoveFromScene(s, slot);
     bool fleetJump = IsJumpOutOrder(OrderCode(s.Order)) || IsJumpOutOrder(OrderCode(s.TacticalOrder));
     if (s.FleetIndex < NoShip && fleetJump)
         CALL_HOOK(FleetHooks.ShipJumpedOut, IsFighterRecord<Ship>, slot);
@@ -203,7 +203,7 @@ void RunLanding(Ship& s, uint16_t slot) {
     s.SequenceFrame++;
     if (s.SequenceFrame == ThanksFrame) SettleEscort(s, slot);
     if (s.SequenceFrame <= LandingFrames || Random(100) != 0) return;
-    LeaveScene(s, slot);
+    RemoveFromScene(s, slot);
     ReleaseFollowers(IsFighterRecord<Ship>, slot);
     TellQuestOrderDone(s.Name);
 }

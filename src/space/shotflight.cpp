@@ -30,7 +30,7 @@ constexpr uint16_t LockReach = 80;
 
 // How the second axis moves: never, always, or on every third step from the
 // first, every second step, or two steps in three.
-enum StepRule : uint8_t { Never, Always, ThirdStep, EvenStep, TwoInThree };
+enum StepRule : uint8_t { NoStep, EveryStep, ThirdStep, EvenStep, TwoInThree };
 
 struct HeadingStepRow {
     int8_t AlwaysX, AlwaysY, AlsoX, AlsoY;
@@ -38,20 +38,20 @@ struct HeadingStepRow {
 };
 
 constexpr HeadingStepRow HeadingSteps[33] = {
-    {0, 0, 0, 0, Never},
-    {0, -1, 0, 0, Never},  {0, -1, 1, 0, ThirdStep},  {0, -1, 1, 0, EvenStep},  {0, -1, 1, 0, TwoInThree},
-    {0, -1, 1, 0, Always}, {1, 0, 0, -1, TwoInThree}, {1, 0, 0, -1, EvenStep},  {1, 0, 0, -1, ThirdStep},
-    {1, 0, 0, 0, Never},   {1, 0, 0, 1, ThirdStep},   {1, 0, 0, 1, EvenStep},   {1, 0, 0, 1, TwoInThree},
-    {0, 1, 1, 0, Always},  {0, 1, 1, 0, TwoInThree},  {0, 1, 1, 0, EvenStep},   {0, 1, 1, 0, ThirdStep},
-    {0, 1, 0, 0, Never},   {0, 1, -1, 0, ThirdStep},  {0, 1, -1, 0, EvenStep},  {0, 1, -1, 0, TwoInThree},
-    {0, 1, -1, 0, Always}, {-1, 0, 0, 1, TwoInThree}, {-1, 0, 0, 1, EvenStep},  {-1, 0, 0, 1, ThirdStep},
-    {-1, 0, 0, 0, Never},  {-1, 0, 0, -1, ThirdStep}, {-1, 0, 0, -1, EvenStep}, {-1, 0, 0, -1, TwoInThree},
-    {0, -1, -1, 0, Always}, {0, -1, -1, 0, TwoInThree}, {0, -1, -1, 0, EvenStep}, {0, -1, -1, 0, ThirdStep},
+    {0, 0, 0, 0, NoStep},
+    {0, -1, 0, 0, NoStep},  {0, -1, 1, 0, ThirdStep},  {0, -1, 1, 0, EvenStep},  {0, -1, 1, 0, TwoInThree},
+    {0, -1, 1, 0, EveryStep}, {1, 0, 0, -1, TwoInThree}, {1, 0, 0, -1, EvenStep},  {1, 0, 0, -1, ThirdStep},
+    {1, 0, 0, 0, NoStep},   {1, 0, 0, 1, ThirdStep},   {1, 0, 0, 1, EvenStep},   {1, 0, 0, 1, TwoInThree},
+    {0, 1, 1, 0, EveryStep},  {0, 1, 1, 0, TwoInThree},  {0, 1, 1, 0, EvenStep},   {0, 1, 1, 0, ThirdStep},
+    {0, 1, 0, 0, NoStep},   {0, 1, -1, 0, ThirdStep},  {0, 1, -1, 0, EvenStep},  {0, 1, -1, 0, TwoInThree},
+    {0, 1, -1, 0, EveryStep}, {-1, 0, 0, 1, TwoInThree}, {-1, 0, 0, 1, EvenStep},  {-1, 0, 0, 1, ThirdStep},
+    {-1, 0, 0, 0, NoStep},  {-1, 0, 0, -1, ThirdStep}, {-1, 0, 0, -1, EvenStep}, {-1, 0, 0, -1, TwoInThree},
+    {0, -1, -1, 0, EveryStep}, {0, -1, -1, 0, TwoInThree}, {0, -1, -1, 0, EvenStep}, {0, -1, -1, 0, ThirdStep},
 };
 
 bool RuleHolds(StepRule rule, uint16_t p) {
     switch (rule) {
-        case Always: return true;
+        case EveryStep: return true;
         case ThirdStep: return p % 3 == 0;
         case EvenStep: return p % 2 == 0;
         case TwoInThree: return (p + 2) % 3 != 0;  // (p - 1) mod 3 is not 0, p = 0 included
@@ -73,11 +73,6 @@ constexpr MissileTypeRow MissileTypes[7] = {
 };
 
 const MissileTypeRow& TypeRow(uint8_t type) { return MissileTypes[type <= 6 ? type : 0]; }
-
-bool InTable(uint16_t slot, bool isFighter) {
-    if (isFighter) return slot < FighterCount && slot < FighterSlots;
-    return slot < CapitalCount && slot < CapitalSlots;
-}
 
 uint16_t DistanceToPlayer(uint16_t x, uint16_t y) { return CellDistance(PlayerSpaceX, x, PlayerSpaceY, y); }
 
@@ -267,7 +262,7 @@ void ResolveShot(ShotRecord& shot) {
 
 // A lock on an index outside its table is no lock.
 void CheckLockTarget(MissileRecord& m) {
-    if (m.Locked && !InTable(m.Target, m.TargetIsFighter)) m.Locked = false;
+    if (m.Locked && !InShipTable(m.Target, m.TargetIsFighter)) m.Locked = false;
 }
 
 uint8_t TargetEcmLevel(const MissileRecord& m) {
@@ -481,7 +476,7 @@ void UpdateLock(Ship& s, uint16_t slot, bool isFighter) {
     }
 }
 
-void DropPlayerTarget(uint16_t& target, bool& missileLocked) {
+void ClearPlayerTarget(uint16_t& target, bool& missileLocked) {
     target = NoShip;
     missileLocked = false;
     TargetLocked = false;
@@ -560,6 +555,6 @@ void UpdateMissileLocks() {
 void DropTargetBeyondRadar() {
     WithPlayerShip([](auto& p) {
         if (p.Target >= NoShip) return;
-        if (TargetDistance(p) > RadarRange) DropPlayerTarget(p.Target, p.MissileLocked);
+        if (TargetDistance(p) > RadarRange) ClearPlayerTarget(p.Target, p.MissileLocked);
     });
 }

@@ -28,7 +28,7 @@ uint8_t CloseNavPoint = 0;
 
 namespace {
 
-double DistanceToPlayer(uint16_t x, uint16_t y) { return CellDistanceReal(PlayerSpaceX, x, PlayerSpaceY, y); }
+double RealDistanceToPlayer(uint16_t x, uint16_t y) { return CellDistanceReal(PlayerSpaceX, x, PlayerSpaceY, y); }
 
 // Rule 6 of the autopilot test for one ship; false when it stops the autopilot.
 template <typename Ship>
@@ -46,7 +46,7 @@ bool NavPointsLetAutopilotRun() {
     CloseNavPoint = 0;
     for (int n = 1; n <= NavPointCount && n <= MaxNavPoints; n++) {
         bool selected = n == SelectedNavPoint && !FleetIsNavTarget;
-        if (DistanceToPlayer(NavPoints[n].X, NavPoints[n].Y) < (selected ? 51 : 41)) {
+        if (RealDistanceToPlayer(NavPoints[n].X, NavPoints[n].Y) < (selected ? 51 : 41)) {
             run = false;
             CloseNavPoint = static_cast<uint8_t>(n);
         }
@@ -243,7 +243,7 @@ uint8_t FindAsteroidSwarmAtPlayer() {
         if (!s.Active) continue;
         double reach = s.Size + 100.0;
         if (AbsDiff(s.X, PlayerSpaceX) >= reach && AbsDiff(s.Y, PlayerSpaceY) >= reach) continue;
-        if (DistanceToPlayer(s.X, s.Y) < reach) return static_cast<uint8_t>(i);
+        if (RealDistanceToPlayer(s.X, s.Y) < reach) return static_cast<uint8_t>(i);
     }
     return 0;
 }
@@ -288,7 +288,7 @@ bool IsPlayerFacingObject(uint8_t mount, uint8_t object, bool isContainer) {
 
 bool NearAsteroidField() {
     for (const AsteroidSwarmRecord& swarm : AsteroidSwarms)
-        if (swarm.Active && DistanceToPlayer(swarm.X, swarm.Y) < swarm.Size + 20.0) return true;
+        if (swarm.Active && RealDistanceToPlayer(swarm.X, swarm.Y) < swarm.Size + 20.0) return true;
     return false;
 }
 

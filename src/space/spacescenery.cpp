@@ -5,18 +5,13 @@
 #include "platform/random.h"
 #include "platform/screen.h"
 #include "space/spacescene.h"
+#include "space/spaceview.h"
 #include "world/bases.h"
 #include "world/starmap.h"
 
 uint8_t BlinkCounter = 0;
 
 namespace {
-
-void PutWorldCell(int x, int y, uint8_t colour, uint8_t glyph) {
-    if (x < 0 || y < 0 || x > 65535 || y > 65535) return;
-    if (!IsCellInSpaceView(static_cast<uint16_t>(x), static_cast<uint16_t>(y))) return;
-    PutCell(x - SpaceViewOriginX, y - SpaceViewOriginY, colour, glyph);
-}
 
 void PutVortexCell(int x, int y, uint8_t glyph) { PutWorldCell(x, y, RandomJumpPointColour(), glyph); }
 
@@ -100,7 +95,7 @@ uint8_t PhaseColour(uint8_t dim, uint8_t bright) {
     return InRanges(BlinkCounter, {{51, 60}}) ? bright : dim;
 }
 
-constexpr int RingOffsets[12][2] = {{0, -20}, {11, -17}, {17, -10}, {20, 0},   {11, 17},  {17, 10},
+constexpr int NavRingOffsets[12][2] = {{0, -20}, {11, -17}, {17, -10}, {20, 0},   {11, 17},  {17, 10},
                                     {0, 20},  {-11, 17}, {-17, 10}, {-20, 0}, {-11, -17}, {-17, -10}};
 
 void DrawRing(const NavPointRecord& nav) {
@@ -109,7 +104,7 @@ void DrawRing(const NavPointRecord& nav) {
         colour = PhaseColour(6, 14);
     else if (nav.JumpFlash > 0)
         colour = 12;
-    for (const auto& offset : RingOffsets) PutWorldCell(nav.X + offset[0], nav.Y + offset[1], colour, 233);
+    for (const auto& offset : NavRingOffsets) PutWorldCell(nav.X + offset[0], nav.Y + offset[1], colour, 233);
 }
 
 }  // namespace

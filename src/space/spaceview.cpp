@@ -23,14 +23,6 @@
 
 namespace {
 
-constexpr uint8_t PlayerColour = 2;
-
-void PutWorldCell(int x, int y, uint8_t colour, uint8_t glyph) {
-    if (x < 0 || y < 0 || x > 65535 || y > 65535) return;
-    if (!IsCellInSpaceView(static_cast<uint16_t>(x), static_cast<uint16_t>(y))) return;
-    PutCell(x - SpaceViewOriginX, y - SpaceViewOriginY, colour, glyph);
-}
-
 bool SequenceRuns() { return JumpFrame != 0 || LandingFrame != 0 || DeathFrame != 0; }
 
 // The four corners one cell out from (x, y), and with sides the four bars.
@@ -83,7 +75,7 @@ void AimMarks(const Ship& s, uint16_t slot, uint8_t colour, uint8_t turretFacing
     if (SequenceRuns()) return;
     bool turretSeat = slot == 0 && PlayerSeat >= 2 && PlayerSeat <= 4;
     AimMark(s, s.Heading, turretSeat ? 8 : colour);
-    if (turretSeat) AimMark(s, AddHeadings(turretFacing, s.Heading), PlayerColour);
+    if (turretSeat) AimMark(s, AddHeadings(turretFacing, s.Heading), Green);
 }
 
 bool CapitalShown(const CapitalRecord& c) { return c.Active || (c.ExplosionStage >= 1 && c.ExplosionStage <= 9); }
@@ -111,6 +103,12 @@ void PaintHitFlash(int rows) {
 }
 
 }  // namespace
+
+void PutWorldCell(int x, int y, uint8_t colour, uint8_t glyph) {
+    if (x < 0 || y < 0 || x > 65535 || y > 65535) return;
+    if (!IsCellInSpaceView(static_cast<uint16_t>(x), static_cast<uint16_t>(y))) return;
+    PutCell(x - SpaceViewOriginX, y - SpaceViewOriginY, colour, glyph);
+}
 
 void DrawStarfield() {
     static constexpr uint8_t colours[StarLayers + 1] = {0, 8, 7, 15};
@@ -206,7 +204,7 @@ void DrawEjectedPilots() {
 }
 
 uint8_t SpaceShipColour(bool isCapital, uint16_t slot) {
-    if (slot == 0) return PlayerColour;
+    if (slot == 0) return Green;  // the player's own ship
     return RadarColour(isCapital, slot);
 }
 

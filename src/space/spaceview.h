@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+// A glyph at world cell (x, y), when the space view shows that cell.
+void PutWorldCell(int x, int y, uint8_t colour, uint8_t glyph);
 void DrawStarfield();
 void DrawTargetBrackets();
 void DrawSpeakerBrackets();

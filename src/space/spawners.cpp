@@ -57,7 +57,7 @@ bool CapitalFits(const CapitalClassRow& row, Cell c) {
 }
 
 template <typename Fits>
-bool FindCell(uint16_t x, uint16_t y, uint16_t x2, uint16_t y2, Fits fits, Cell& found) {
+bool FindSpawnCell(uint16_t x, uint16_t y, uint16_t x2, uint16_t y2, Fits fits, Cell& found) {
     for (int attempt = 0; attempt < SpawnCandidateLimit; attempt++) {
         found = Candidate(x, y, x2, y2);
         if (fits(found)) return true;
@@ -119,7 +119,7 @@ void GiveOrders(Ship& s, PilotGrade grade, uint8_t shipClass, uint16_t x, uint16
 uint16_t SpawnFighter(uint8_t shipClass, uint16_t x, uint16_t y, uint16_t x2, uint16_t y2, uint8_t navPoint) {
     if (FighterClassOf(shipClass) == nullptr) return NoShip;
     Cell c{};
-    if (!FindCell(x, y, x2, y2, FighterFits, c)) return NoShip;
+    if (!FindSpawnCell(x, y, x2, y2, FighterFits, c)) return NoShip;
     uint16_t slot = AllocFighterSlot();
     if (!BuildFighter(slot, shipClass, static_cast<uint16_t>(c.X), static_cast<uint16_t>(c.Y))) return NoShip;
     GiveOrders(Fighters[slot], FighterGrade(shipClass), shipClass, x, y, navPoint);
@@ -130,7 +130,7 @@ uint16_t SpawnCapitalShip(uint8_t shipClass, uint16_t x, uint16_t y, uint16_t x2
     const CapitalClassRow* row = CapitalClassOf(shipClass);
     if (row == nullptr) return NoShip;
     Cell c{};
-    if (!FindCell(x, y, x2, y2, [row](Cell cell) { return CapitalFits(*row, cell); }, c)) return NoShip;
+    if (!FindSpawnCell(x, y, x2, y2, [row](Cell cell) { return CapitalFits(*row, cell); }, c)) return NoShip;
     uint16_t slot = AllocCapitalSlot();
     if (!BuildCapitalShip(slot, shipClass, static_cast<uint16_t>(c.X), static_cast<uint16_t>(c.Y))) return NoShip;
     GiveOrders(Capitals[slot], CapitalGrade(shipClass), shipClass, x, y, navPoint);

@@ -16,7 +16,7 @@ bool PlayerTurnedThisFrame = false;
 
 namespace {
 
-uint8_t Clockwise(uint8_t h) { return RotateHeading(true, h, 1); }
+uint8_t ClockwiseOf(uint8_t h) { return RotateHeading(true, h, 1); }
 uint8_t Counter(uint8_t h) { return RotateHeading(false, h, 1); }
 
 void LoseSpeed(uint8_t& speed) {
@@ -26,7 +26,7 @@ void LoseSpeed(uint8_t& speed) {
 // One step of the course toward the nose, the shorter way round.
 void DriftCourse(uint8_t& course, uint8_t heading) {
     if (course == heading) return;
-    course = TurnLeftIsShorter(heading, course) ? Clockwise(course) : Counter(course);
+    course = TurnLeftIsShorter(heading, course) ? ClockwiseOf(course) : Counter(course);
 }
 
 bool AfterburnerBurns(const auto& s) {
@@ -46,7 +46,7 @@ void Steer(Ship& s) {
     if (drift) s.DriftCounter = 0;
     if (s.Spin >= -9 && s.Spin <= 9) {
         if (s.SpinStep == s.Spin) {
-            s.Heading = s.Spin > 0 ? Clockwise(s.Heading) : Counter(s.Heading);
+            s.Heading = s.Spin > 0 ? ClockwiseOf(s.Heading) : Counter(s.Heading);
             if (SpinTick == 0) s.Spin = static_cast<int8_t>(s.Spin > 0 ? s.Spin + 1 : s.Spin - 1);
             s.SpinStep = s.Spin > 0 ? 1 : -1;
             DockedBesideShip = 0;
@@ -58,7 +58,7 @@ void Steer(Ship& s) {
     if (turn && PlayerSeat == 1) {
         bool right = FlightCommands[CmdTurnRight], left = FlightCommands[CmdTurnLeft];
         if (right != left) {
-            s.Heading = right ? Clockwise(s.Heading) : Counter(s.Heading);
+            s.Heading = right ? ClockwiseOf(s.Heading) : Counter(s.Heading);
             LoseSpeed(s.Speed);
             DockedBesideShip = 0;
             PlayerTurnedThisFrame = true;
@@ -97,7 +97,7 @@ void TurnFacing(uint8_t& facing, uint8_t low, uint8_t high) {
 }
 
 template <typename Ship>
-void Throttle(Ship& s, bool isFighter) {
+void ApplyThrottle(Ship& s, bool isFighter) {
     uint8_t top = TopSpeed(s.MaxSpeed, s.ComponentDamage[ThrustersComponent], isFighter);
     bool burn = AfterburnerBurns(s);
     uint8_t boost = BoostSpeed(top, s.MaxSpeed, s.AfterburnerSpeed, s.ComponentDamage[AfterburnerComponent]);
@@ -208,9 +208,9 @@ void AimAutopilot() {
 
 void UpdatePlayerThrottle() {
     if (PlayerShipIsFighter())
-        Throttle(Fighters[0], true);
+        ApplyThrottle(Fighters[0], true);
     else
-        Throttle(Capitals[0], false);
+        ApplyThrottle(Capitals[0], false);
 }
 
 void PickWingmanStation() {

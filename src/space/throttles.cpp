@@ -30,8 +30,6 @@ struct Wish {
     bool Up = false, Down = false, Burn = false;
 };
 
-uint8_t Off(uint8_t heading, uint8_t h) { return HeadingDistance(heading, h); }
-
 void Toward(const uint8_t speed, int x, Wish& w) {
     if (speed < x) w.Up = true;
     if (speed > x) w.Down = true;
@@ -130,7 +128,7 @@ void AttackWish(const Ship& s, Wish& w) {
         w.Up = w.Burn = true;
     } else {
         int t = w.G.TargetSpeed < 5 ? 30 : w.G.TargetSpeed;
-        uint8_t offTarget = Off(s.Heading, w.G.TargetHeading);
+        uint8_t offTarget = HeadingDistance(s.Heading, w.G.TargetHeading);
         bool alongside = offTarget <= 2;
         if constexpr (IsCapitalRecord<Ship>) {
             if (s.Speed > t && (offTarget >= 3 || l < 13)) {
@@ -145,14 +143,14 @@ void AttackWish(const Ship& s, Wish& w) {
             } else if (s.Speed < t || (alongside && l > 13)) {
                 w.Up = true;
                 w.Burn = t > w.Cruise || (alongside && l > 13);
-            } else if (l < 5 && Off(s.Heading, w.G.Aim) > 3) {
+            } else if (l < 5 && HeadingDistance(s.Heading, w.G.Aim) > 3) {
                 w.Up = w.Burn = true;
             }
         }
     }
     // Damaged jets: slow down to turn.
     uint8_t jets = s.ComponentDamage[JetsComponent];
-    if (jets > 0 && Off(s.Heading, w.G.Aim) > 2 && s.Speed > (100 - jets) / 100.0 * w.Cruise) {
+    if (jets > 0 && HeadingDistance(s.Heading, w.G.Aim) > 2 && s.Speed > (100 - jets) / 100.0 * w.Cruise) {
         w.Up = w.Burn = false;
         w.Down = true;
     }
@@ -263,7 +261,7 @@ template <typename Ship>
 void BreakOffWish(const Ship& s, Wish& w) {
     uint8_t flee = OppositeHeading(w.G.Aim);
     uint8_t within = s.AiLevel == 3 ? 9 : s.AiLevel == 2 ? 5 : 2;
-    if (s.AiLevel >= 1 && s.AiLevel <= 3 && Off(s.Heading, flee) <= within) w.Up = w.Burn = true;
+    if (s.AiLevel >= 1 && s.AiLevel <= 3 && HeadingDistance(s.Heading, flee) <= within) w.Up = w.Burn = true;
 }
 
 template <typename Ship>
@@ -301,7 +299,7 @@ void TurnFirst(const Ship& s, Wish& w) {
     bool toWaypoint = IsWaypointOrder(o) && o != HoldAtWaypointOrder, toPoint = IsJumpOutOrder(o) || IsDockingOrder(o);
     if (!toWaypoint && !toPoint) return;
     uint16_t distance = toWaypoint ? w.G.Anchor : w.G.Distance;
-    if (distance < 10 && Off(s.Heading, w.G.Aim) > 1) {
+    if (distance < 10 && HeadingDistance(s.Heading, w.G.Aim) > 1) {
         w.Up = false;
         w.Down = true;
     }
@@ -312,7 +310,7 @@ void SpeedStep(Ship& s, Wish& w) {
     if (s.MaxSpeed == s.AfterburnerSpeed) w.Burn = false;
     if constexpr (IsCapitalRecord<Ship>)
         if (s.ShipClass == 202) w.Burn = false;
-    if (w.Up && Off(s.Course, s.Heading) <= 7 && (s.Speed < w.Cruise || (w.Burn && s.Speed < w.Boost))) {
+    if (w.Up && HeadingDistance(s.Course, s.Heading) <= 7 && (s.Speed < w.Cruise || (w.Burn && s.Speed < w.Boost))) {
         if (w.Burn) {
             s.Speed++;
             s.AccelerationCounter = 0;

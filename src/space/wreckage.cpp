@@ -48,12 +48,12 @@ Wreck WreckOf(bool isCapital, uint16_t slot) {
 bool SlotInTable(bool isCapital, uint16_t slot) { return isCapital ? slot < CapitalSlots : slot < FighterSlots; }
 
 // The accepted mission the ship belongs to, or nullptr.
-PlayerMissionRecord* MissionOf(const Wreck& w) {
+PlayerMissionRecord* WreckMission(const Wreck& w) {
     if (!PlayerMissions.Holds(w.MissionTag)) return nullptr;
     return &PlayerMissions[w.MissionTag];
 }
 
-bool IsQuestShip(const Wreck& w) { return QuestRunning && QuestShipOfTag(w.MissionTag) != 0; }
+bool IsQuestWreck(const Wreck& w) { return QuestRunning && QuestShipOfTag(w.MissionTag) != 0; }
 
 // A random cell around the wreck, tighter toward the corners of the hull's box.
 void DrawOffset(const Wreck& w, int& x, int& y) {
@@ -74,7 +74,7 @@ void DrawOffset(const Wreck& w, int& x, int& y) {
 // near it, made at the first test of a drop, so each test needs no grid query of its own.
 bool ShipsAroundWreckCollected = false;
 
-bool FreeCell(const Wreck& w, int x, int y) {
+bool IsFreeWreckCell(const Wreck& w, int x, int y) {
     if (x < 1 || y < 1 || x > 65535 || y > 65535) return false;
     if (!ShipsAroundWreckCollected) CollectShipsAroundCell(w.X, w.Y);
     ShipsAroundWreckCollected = true;
@@ -107,7 +107,7 @@ CargoDrop DrawCargoDrop(const Wreck& w) {
         {false, '#', -1, 2, 0, 1, 2, 5},  {false, 'X', -1, 2, 0, 2, 2, 8}, {false, 15, -1, 2, 0, 2, 2, 12},
         {false, 'V', 1, 4, 0, 1, 2, 5},   {true, 202, -1, 1, 1, 3, 5, 12}, {true, 205, -1, 1, 0, 1, 2, 8},
     };
-    const PlayerMissionRecord* mission = MissionOf(w);
+    const PlayerMissionRecord* mission = WreckMission(w);
     if (mission && mission->Kind == ShipRunBetweenNavPointsKind) return {};
     for (const Hull& h : hulls) {
         uint8_t kind = w.IsCapital ? w.ShipClass : w.Glyph;
@@ -132,7 +132,7 @@ void DropOwnCargo(const Wreck& w) {
     for (uint8_t c : carried) {
         int x = 0, y = 0;
         DrawOffset(w, x, y);
-        if (FreeCell(w, x, y)) SpawnWreckContainer(x, y, c, std::min<int>(CargoUnits[c], 255));
+        if (IsFreeWreckCell(w, x, y)) SpawnWreckContainer(x, y, c, std::min<int>(CargoUnits[c], 255));
     }
 }
 
@@ -149,7 +149,7 @@ void DropBoardedContainer(const Wreck& w, BoardedShipRecord& hold, const CargoDr
     int units = 1 + Random(aboard < drop.High ? aboard : drop.High);
     int x = 0, y = 0;
     DrawOffset(w, x, y);
-    if (FreeCell(w, x, y)) SpawnWreckContainer(x, y, commodity, units);
+    if (IsFreeWreckCell(w, x, y)) SpawnWreckContainer(x, y, commodity, units);
     hold.Cargo[commodity] = static_cast<uint16_t>(aboard - units);
 }
 
@@ -174,7 +174,7 @@ bool HostileCrew(const Wreck& w) {
 bool FindEjectionCell(const Wreck& w, int& x, int& y) {
     for (int i = 0; i < EjectionTries; i++) {
         DrawOffset(w, x, y);
-        if (FreeCell(w, x, y)) return true;
+        if (IsFreeWreckCell(w, x, y)) return true;
     }
     return false;
 }
@@ -218,8 +218,8 @@ void DropFighterCrew(const Wreck& w) {
         EjectWingman(w);
         return;
     }
-    if (IsQuestShip(w) && QuestShips[QuestShipOfTag(w.MissionTag)].SpawnCharacters == 0) return;
-    const PlayerMissionRecord* mission = MissionOf(w);
+    if (IsQuestWreck(w) && QuestShips[QuestShipOfTag(w.MissionTag)].SpawnCharacters == 0) return;
+    const PlayerMissionRecord* mission = WreckMission(w);
     std::vector<uint8_t> crew = CrewAboard(w);
     bool boarded = BoardedRecordOf(w) != nullptr;
     if (mission) {
@@ -247,7 +247,7 @@ void DropFighterCrew(const Wreck& w) {
 
 void DropCapitalCrew(const Wreck& w) {
     int count = (w.ShipClass == 203 || w.ShipClass == 204) ? 4 : 1;
-    if (IsQuestShip(w)) count = std::min<int>(count, QuestShips[QuestShipOfTag(w.MissionTag)].SpawnCharacters);
+    if (IsQuestWreck(w)) count = std::min<int>(count, QuestShips[QuestShipOfTag(w.MissionTag)].SpawnCharacters);
     bool boarded = BoardedRecordOf(w) != nullptr;
     uint8_t tag = static_cast<uint8_t>(CrewTagBase + w.Faction);
     for (int k = 1; k <= count; k++) {
@@ -295,7 +295,7 @@ void DropShipCargo(bool isCapital, uint16_t slot) {
         }
         int x = 0, y = 0;
         DrawOffset(w, x, y);
-        if (!FreeCell(w, x, y)) continue;
+        if (!IsFreeWreckCell(w, x, y)) continue;
         uint8_t commodity = static_cast<uint8_t>(Random(CommodityCount) + 1);
         SpawnWreckContainer(x, y, commodity, drop.Low + 1 + Random(drop.High - drop.Low));
     }

@@ -25,7 +25,7 @@ constexpr int16_t ScanFrameMs = 60, TreatFrameMs = 100;
 constexpr uint8_t StartBlinkPhase = 81;
 constexpr int BarBottom = 49;
 constexpr uint8_t MaxCondition = 100;
-constexpr uint8_t BracketColour = 11;
+constexpr uint8_t BracketColour = LightCyan;
 
 void ClearInside() {
     for (int x = 1; x <= 78; x++)

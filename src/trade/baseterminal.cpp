@@ -101,7 +101,7 @@ bool Handheld(TerminalVisitRecord& v) {
 }
 
 // The save's scratch files replace the snapshot, so the exchange loads after it.
-void QuickSave(const TerminalVisitRecord& v) {
+void QuickSaveFromTerminal(const TerminalVisitRecord& v) {
     if (!KeyFreshPress(KeyF1 + 7) || CurrentSaveSlot == 0 || CombatMode) return;
     if (Exchange(v)) WriteBackExchange();
     TerminalSaveGame(CurrentSaveSlot, true);
@@ -184,7 +184,7 @@ void Frame(TerminalVisitRecord& v) {
     if (Exchange(v) && TerminalPage == 1 && !v.Banned) ExchangeKeys(v.Keys);
     if (Autodoc(v) && TerminalPage == 1 && !v.Banned) AutodocTab(v.Keys.RepeatCounter);
     Wheel(v);
-    QuickSave(v);
+    QuickSaveFromTerminal(v);
     Press(v);
     // On the exchange's page Home, End, Page Up and Page Down move its lists.
     MoveMouseByKeys(!(Exchange(v) && TerminalPage == 1));

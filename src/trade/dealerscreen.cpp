@@ -20,12 +20,10 @@
 
 namespace {
 
-constexpr uint8_t Dot = 249;
-constexpr uint8_t Red = 4, Grey = 7, DarkGrey = 8, Yellow = 14, White = 15;
 constexpr int PriceColumn = 36;  // the last digit of a price
 
-uint8_t Hotspot() { return TerminalHotspot(EquipmentDealerTerminal, 1); }
-uint8_t HoverColour(uint8_t hotspot) { return Hotspot() == hotspot ? Grey : DarkGrey; }
+uint8_t DealerScreenHotspot() { return TerminalHotspot(EquipmentDealerTerminal, 1); }
+uint8_t HoverColour(uint8_t hotspot) { return DealerScreenHotspot() == hotspot ? LightGrey : DarkGrey; }
 
 struct TabRecord {
     const char* Label;
@@ -49,28 +47,28 @@ void DrawTabs() {
         }
         t.Build();
         WriteText(t.Column, 7, Red, t.Label);
-        PutCell(t.Middle, 8, Red, Dot);
-        PutCell(t.Middle, 9, Red, Dot);
+        PutCell(t.Middle, 8, Red, BigDot);
+        PutCell(t.Middle, 9, Red, BigDot);
     }
 }
 
 void DrawWindow(int top, int bottom) {
-    WriteText(2, top, Red, std::string(37, static_cast<char>(Dot)));
-    WriteText(2, bottom, Red, std::string(37, static_cast<char>(Dot)));
+    WriteText(2, top, Red, std::string(37, static_cast<char>(BigDot)));
+    WriteText(2, bottom, Red, std::string(37, static_cast<char>(BigDot)));
     for (int y = top + 1; y < bottom; y++) {
-        PutCell(2, y, Red, Dot);
-        PutCell(38, y, Red, Dot);
+        PutCell(2, y, Red, BigDot);
+        PutCell(38, y, Red, BigDot);
     }
 }
 
-void DrawWindows() {
+void DrawDealerWindows() {
     if (!BuyTabActive) {
         DrawWindow(10, 43);
         return;
     }
     DrawWindow(10, 33);
     DrawWindow(38, 46);
-    if (Hotspot() > DealerRowHotspot) DrawEquipmentDescription(Hotspot());
+    if (DealerScreenHotspot() > DealerRowHotspot) DrawEquipmentDescription(DealerScreenHotspot());
 }
 
 // The families whose rows may stand for one of several like places on the ship.
@@ -94,20 +92,20 @@ void MarkHoveredRow(int r) {
     DiagramHoverSlot = row.Slot;
 }
 
-uint8_t RowColour(int r) {
+uint8_t DealerRowColour(int r) {
     const ItemRecord& row = TerminalRows[r];
     if (TerminalSelection != 0 && row.Code == TerminalSelection) return TerminalBlinkColour;
-    if (Hotspot() == DealerRowHotspot + r - ListFirstRow + 1) {
+    if (DealerScreenHotspot() == DealerRowHotspot + r - ListFirstRow + 1) {
         if (!BuyTabActive) MarkHoveredRow(r);
         return Yellow;
     }
     if (row.Text.compare(0, 18, "Hidden Compartment") == 0) return Red;
-    return r % 2 == 1 ? Grey : White;
+    return r % 2 == 1 ? LightGrey : White;
 }
 
 int LastShownRow() { return std::min<int>(ListFirstRow + DealerRowsShown() - 1, TerminalRowCount); }
 
-void DrawRows() {
+void DrawDealerRows() {
     if (TerminalRowCount == 0) {
         const char* noun = BuyTabActive ? "BUY" : SellTabActive ? "SELL" : "REPAIR";
         WriteCentred(33, 4, 26, White, std::string("NOTHING TO ") + noun);
@@ -115,7 +113,7 @@ void DrawRows() {
     }
     for (int r = ListFirstRow; r <= LastShownRow() && TerminalRows.Holds(r); r++) {
         int y = 2 * (r - ListFirstRow + 1) + 13;
-        uint8_t colour = RowColour(r);
+        uint8_t colour = DealerRowColour(r);
         WriteText(4, y, colour, TerminalRows[r].Text);
         std::string price = std::to_string(TerminalRows[r].Price);
         WriteText(PriceColumn - static_cast<int>(price.size()) + 1, y, colour, price);
@@ -146,7 +144,7 @@ void DrawLauncherLabel(uint8_t hotspot) {
 
 // The name of the drawing's part under the mouse, while nothing waits.
 void DrawPartLabel() {
-    uint8_t h = Hotspot();
+    uint8_t h = DealerScreenHotspot();
     int row = DealerLabelRow();
     uint8_t ecm = PlayerEcmLevel();
     if (h == EngineHotspot)
@@ -168,7 +166,7 @@ void DrawPartLabel() {
         DrawArmourLabel(static_cast<uint8_t>(h - FirstArmourHotspot + 1));
 }
 
-void DrawStatus() {
+void DrawDealerStatus() {
     if (TerminalStatusFrames == 0) return;
     TerminalStatusFrames--;
     int row = DealerLabelRow();
@@ -181,15 +179,15 @@ void DrawStatus() {
 void DrawDealerPage() {
     WriteCentred(37, 2, 3, White, "CREDITS : " + FormatCredits(PlayerCredits));
     DrawTabs();
-    DrawWindows();
+    DrawDealerWindows();
     WriteText(4, 12, DarkGrey, "ITEM");
     WriteText(32, 12, DarkGrey, "PRICE");
     DiagramHoverCode = 0;
     DiagramHoverSlot = 0;
-    DrawRows();
+    DrawDealerRows();
     DrawScrollButtons();
     DrawQuitBox(EquipmentDealerTerminal, 1);
     if (TerminalSelection == 0) DrawPartLabel();
-    DrawStatus();
+    DrawDealerStatus();
     DrawShipDiagram();
 }

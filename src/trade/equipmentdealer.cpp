@@ -19,7 +19,6 @@ namespace {
 
 const std::string InsufficientCredits = "INSUFFICIENT CREDITS";
 const std::string NoRoom = "NO ROOM ON SHIP";
-constexpr uint8_t Destroyed = 100;
 constexpr int MissilesPerLauncher = 10;
 constexpr int32_t TurretPartWithTurret = 2500;  // each part sold along with its turret
 
@@ -36,7 +35,7 @@ void ReportCredits(double before) {
     if (PlayerCredits != before) RaiseCreditsEvent(before);
 }
 
-void Pay(int32_t price, const std::string& status) {
+void PayDealer(int32_t price, const std::string& status) {
     double before = PlayerCredits;
     SubtractCredits(price);
     ReportCredits(before);
@@ -87,7 +86,7 @@ bool AnyTurretSeat(bool fitted, const IndexedArray<bool, 2, 4>* part) {
 
 // Afterburner, jump drive and cargo scoop: bought while missing or destroyed.
 bool FitComponent(int component) {
-    if (ComponentFitted[component] && PlayerComponentDamage(component) != Destroyed) return false;
+    if (ComponentFitted[component] && PlayerComponentDamage(component) != ComponentDestroyed) return false;
     ComponentFitted[component] = true;
     SetPlayerComponentDamage(component, 0);
     return true;
@@ -312,7 +311,7 @@ bool SellArmour(const ItemRecord& row) {
 // gave its shields as it does when the generator is destroyed in flight.
 void SellShieldGenerator() {
     ComponentFitted[ShieldsComponent] = false;
-    SetPlayerComponentDamage(ShieldsComponent, Destroyed);
+    SetPlayerComponentDamage(ShieldsComponent, ComponentDestroyed);
     WithPlayerShip([](auto& s) {
         LoseShieldGenerator(s.MaxShield);
         s.Shield.Fill(0);
@@ -431,7 +430,7 @@ void BuyEquipment(uint8_t visibleRow) {
     }
     ShipEquipmentCode code = static_cast<ShipEquipmentCode>(row->Code);
     switch (Buy(code)) {
-    case BuyOutcome::Fitted: Pay(row->Price, "ITEM BOUGHT"); break;
+    case BuyOutcome::Fitted: PayDealer(row->Price, "ITEM BOUGHT"); break;
     case BuyOutcome::PlacementAsked:
         TerminalSelection = code;
         SetTerminalStatus(IsTurretPartEquipment(code) ? "SELECT TURRET" : "SELECT PLACEMENT");
@@ -446,7 +445,7 @@ void PlaceEquipment() {
     ShipEquipmentCode s = TerminalSelection;
     TerminalSelection = 0;
     const ItemRecord* row = RowOfCode(s);
-    if (row && PlaceAt(s, h)) Pay(row->Price, "ITEM BOUGHT");
+    if (row && PlaceAt(s, h)) PayDealer(row->Price, "ITEM BOUGHT");
 }
 
 void SellEquipment(uint8_t visibleRow) {
@@ -469,5 +468,5 @@ void RepairEquipment(uint8_t visibleRow) {
         SetTerminalStatus(InsufficientCredits);
         return;
     }
-    if (Repair(*row)) Pay(row->Price, "ITEM REPAIRED");
+    if (Repair(*row)) PayDealer(row->Price, "ITEM REPAIRED");
 }

@@ -15,9 +15,7 @@
 
 namespace {
 
-constexpr uint8_t LabelColour = 14;
 constexpr int LabelCentre = 59;
-constexpr uint8_t Destroyed = 100;
 
 // The missiles and torpedoes in the order the lists give them.
 constexpr ShipEquipmentCode MissileOrder[] = {DumbFireMissileEquipment, HeatSeekingMissileEquipment,
@@ -45,7 +43,7 @@ void AddBuyRows(ShipEquipmentCode first, ShipEquipmentCode last) {
 
 // A component is for sale while the ship lacks it or has it destroyed.
 bool ComponentWanted(int component) {
-    return !ComponentFitted[component] || PlayerComponentDamage(component) == Destroyed;
+    return !ComponentFitted[component] || PlayerComponentDamage(component) == ComponentDestroyed;
 }
 
 // The engine upgrades and shield generators a hull can take.
@@ -129,7 +127,7 @@ void AddTurretResaleRows() {
 // A destroyed component is worth nothing and is not offered.
 void AddComponentResaleRow(int component, ShipEquipmentCode code) {
     uint8_t damage = PlayerComponentDamage(component);
-    if (ComponentFitted[component] && damage < Destroyed) AddResaleRow(code, 0, damage);
+    if (ComponentFitted[component] && damage < ComponentDestroyed) AddResaleRow(code, 0, damage);
 }
 
 void AddSystemResaleRows() {
@@ -164,7 +162,7 @@ void AddArmourAndSensorResaleRows() {
     uint8_t ecm = PlayerEcmLevel();
     if (ecm >= 1 && ecm <= 3) AddResaleRow(static_cast<ShipEquipmentCode>(FirstEcmEquipment + ecm - 1), 0, 0);
     uint8_t targeting = PlayerComponentDamage(TargetingComponent);
-    if (RadarModel >= 1 && RadarModel <= 9 && targeting < Destroyed)
+    if (RadarModel >= 1 && RadarModel <= 9 && targeting < ComponentDestroyed)
         AddResaleRow(static_cast<ShipEquipmentCode>(FirstRadarEquipment + RadarModel - 1), 0, targeting);
 }
 
@@ -235,15 +233,15 @@ void AddSystemRepairRows() {
     };
     for (const ComponentRepair& c : components) {
         uint8_t damage = PlayerComponentDamage(c.Component);
-        if (damage > 0 && (damage < Destroyed || c.DestroyedToo)) AddRepairRow(c.Code, 1, c.Name, damage, c.Figure);
+        if (damage > 0 && (damage < ComponentDestroyed || c.DestroyedToo)) AddRepairRow(c.Code, 1, c.Name, damage, c.Figure);
     }
     constexpr int32_t RadarFigures[] = {300, 600, 900, 600, 800, 1000, 700, 900, 1200};
     uint8_t targeting = PlayerComponentDamage(TargetingComponent);
-    if (RadarModel >= 1 && RadarModel <= 9 && targeting > 0 && targeting < Destroyed)
+    if (RadarModel >= 1 && RadarModel <= 9 && targeting > 0 && targeting < ComponentDestroyed)
         AddRepairRow(static_cast<ShipEquipmentCode>(FirstRadarEquipment + RadarModel - 1), 1, targeting,
                      RadarFigures[RadarModel - 1]);
     uint8_t scoop = PlayerComponentDamage(ScoopComponent);
-    if (scoop > 0 && scoop < Destroyed) AddRepairRow(CargoScoopEquipment, 1, scoop, 500);
+    if (scoop > 0 && scoop < ComponentDestroyed) AddRepairRow(CargoScoopEquipment, 1, scoop, 500);
 }
 
 }  // namespace
@@ -304,7 +302,7 @@ bool AtPirateBase() {
 uint8_t DealerLabelRow() { return HullIs({1, 2, 3, 5, 6}) ? 4 : 3; }
 
 void WriteDealerLabel(int row, const std::string& text) {
-    WriteText(LabelCentre - static_cast<int>(text.size()) / 2, row, LabelColour, text);
+    WriteText(LabelCentre - static_cast<int>(text.size()) / 2, row, Yellow, text);
 }
 
 void DrawGunLabel(uint8_t gun, uint8_t boost, uint8_t cooler) {

@@ -25,13 +25,7 @@ namespace {
 constexpr uint32_t TenthsPerUnit = 10;
 constexpr char PriceUpGlyph = '\x1E', PriceDownGlyph = '\x1F';
 
-bool IsCommodity(int c) { return c >= 1 && c <= CommodityCount; }
-
 bool TradedHere(int c) { return BaseTargetStock(CurrentBase, c) != 0 || BaseStockRate(CurrentBase, c) != 0; }
-
-bool IsRunning(const PlayerMissionRecord& mission) {
-    return mission.Kind != NoMissionKind && !mission.Completed && !mission.Expired && !mission.Failed;
-}
 
 bool CarriesCommodity(const PlayerMissionRecord& mission, int c) {
     return IsGoodsDelivery(mission.Kind) && mission.Params[5] == c;
@@ -90,7 +84,8 @@ void AddCargoRow(int& n, int c, uint8_t mission, uint16_t units) {
 void AddCargoRowsOf(int& n, int c) {
     uint16_t reserved = 0;
     for (const PlayerMissionRecord& mission : PlayerMissions)
-        if (IsRunning(mission) && CarriesCommodity(mission, c)) reserved = static_cast<uint16_t>(reserved + CarriedUnits(mission));
+        if (IsMissionUnderWay(mission) && CarriesCommodity(mission, c))
+            reserved = static_cast<uint16_t>(reserved + CarriedUnits(mission));
     if (reserved < CargoUnits[c]) AddCargoRow(n, c, 0, static_cast<uint16_t>(CargoUnits[c] - reserved));
     if (reserved == 0) return;
     for (int m = PlayerMissions.FirstIndex; m <= PlayerMissions.LastIndex; m++) {
@@ -104,7 +99,7 @@ void AddCargoRowsOf(int& n, int c) {
 void CountUnitForMissions(int c) {
     for (int m = PlayerMissions.FirstIndex; m <= PlayerMissions.LastIndex; m++) {
         PlayerMissionRecord& mission = PlayerMissions[m];
-        if (!IsRunning(mission) || !CarriesCommodity(mission, c)) continue;
+        if (!IsMissionUnderWay(mission) || !CarriesCommodity(mission, c)) continue;
         if (MissionPlaceBase(mission.Params[3], mission.Params[4]) != CurrentBase) continue;
         if (mission.Amounts[3] >= mission.Amounts[2]) continue;
         mission.Amounts[3]++;

@@ -33,14 +33,14 @@ struct MarketSpans {
 };
 
 // The offset of the line after the one starting at `from`; npos past the text.
-std::size_t NextLine(const std::string& text, std::size_t from) {
+std::size_t NextLineStart(const std::string& text, std::size_t from) {
     if (from == std::string::npos || from >= text.size()) return std::string::npos;
     std::size_t end = text.find('\n', from);
     return end == std::string::npos ? text.size() : end + 1;
 }
 
 std::size_t SkipLines(const std::string& text, std::size_t from, int lines) {
-    for (int n = 0; n < lines && from != std::string::npos; n++) from = NextLine(text, from);
+    for (int n = 0; n < lines && from != std::string::npos; n++) from = NextLineStart(text, from);
     return from;
 }
 
@@ -130,13 +130,13 @@ bool LoadExchange() {
     MarketSpans spans;
     if (!ReadMarketWithBlock(text, spans) || !WriteSnapshot(text, spans)) return false;
     std::size_t at = 0;
-    for (int c = 1; c <= MarketCommodities; c++, at = NextLine(text, at)) {
+    for (int c = 1; c <= MarketCommodities; c++, at = NextLineStart(text, at)) {
         std::string_view line = LineAt(text, at);
         IndexPrice[c] = TextToAmount(std::string(MarketField(line, 1)));
         YesterdayIndexPrice[c] = TextToAmount(std::string(MarketField(line, 2)));
     }
     at = spans.BlockStart;
-    for (int k = 1; k <= MarketCommodities; k++, at = NextLine(text, at)) ExchangeStock[k] = StockOf(LineAt(text, at));
+    for (int k = 1; k <= MarketCommodities; k++, at = NextLineStart(text, at)) ExchangeStock[k] = StockOf(LineAt(text, at));
     ExchangeLoaded = true;
     return true;
 }

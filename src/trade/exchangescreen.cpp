@@ -20,18 +20,18 @@
 
 namespace {
 
-constexpr uint8_t Normal = 5, Highlight = 13;         // the upper window
-constexpr uint8_t CargoNormal = 2, CargoHighlight = 10;  // the lower window
-constexpr uint8_t HoveredRow = 14;
+constexpr uint8_t Normal = Magenta, Highlight = LightMagenta;     // the upper window
+constexpr uint8_t CargoNormal = Green, CargoHighlight = LightGreen;  // the lower window
+constexpr uint8_t HoveredRow = Yellow;
 constexpr int GraphTopRow = 10, GraphBottomRow = 22;
 
-uint8_t Hotspot() { return TerminalHotspot(ExchangeTerminal, 1); }
+uint8_t ExchangeScreenHotspot() { return TerminalHotspot(ExchangeTerminal, 1); }
 
-uint8_t ButtonColour(uint8_t hotspot, bool lit, uint8_t normal, uint8_t highlight) {
-    return lit || Hotspot() == hotspot ? highlight : normal;
+uint8_t ExchangeButtonColour(uint8_t hotspot, bool lit, uint8_t normal, uint8_t highlight) {
+    return lit || ExchangeScreenHotspot() == hotspot ? highlight : normal;
 }
 
-void DrawWindows() {
+void DrawExchangeWindows() {
     std::string dots(76, static_cast<char>(Dot));
     WriteText(2, 6, Highlight, dots);
     WriteText(2, 28, Highlight, dots);
@@ -67,26 +67,26 @@ void DrawBoxButton(int x, const std::string& label, uint8_t colour) {
     WriteText(x, 4, colour, "\xC0" + bar + "\xD9");
 }
 
-void DrawArrow(int row, bool up, uint8_t colour) {
+void DrawListArrow(int row, bool up, uint8_t colour) {
     WriteText(73, row, colour, "\xDA\xC4\xBF");
     WriteText(73, row + 1, colour, std::string("\xB3") + (up ? '\x18' : '\x19') + "\xB3");
     WriteText(73, row + 2, colour, "\xC0\xC4\xD9");
 }
 
 void DrawButtons() {
-    DrawBoxButton(10, "LIST", ButtonColour(ListHotspot, BuyTabActive, Normal, Highlight));
-    DrawBoxButton(18, "LOCAL GRAPH", ButtonColour(LocalGraphHotspot, SellTabActive, Normal, Highlight));
-    DrawBoxButton(33, "INDEX GRAPH", ButtonColour(IndexGraphHotspot, RepairTabActive, Normal, Highlight));
-    WriteText(48, 3, ButtonColour(Buy1Hotspot, false, Normal, Highlight), "BUY 1");
-    WriteText(55, 3, ButtonColour(Buy10Hotspot, false, Normal, Highlight), "BUY 10");
-    WriteText(63, 3, ButtonColour(Buy100Hotspot, false, Normal, Highlight), "BUY 100");
-    DrawArrow(13, true, ButtonColour(CommodityUpHotspot, false, Normal, Highlight));
-    DrawArrow(21, false, ButtonColour(CommodityDownHotspot, false, Normal, Highlight));
-    DrawArrow(35, true, ButtonColour(CargoUpHotspot, false, CargoNormal, CargoHighlight));
-    DrawArrow(39, false, ButtonColour(CargoDownHotspot, false, CargoNormal, CargoHighlight));
+    DrawBoxButton(10, "LIST", ExchangeButtonColour(ListHotspot, BuyTabActive, Normal, Highlight));
+    DrawBoxButton(18, "LOCAL GRAPH", ExchangeButtonColour(LocalGraphHotspot, SellTabActive, Normal, Highlight));
+    DrawBoxButton(33, "INDEX GRAPH", ExchangeButtonColour(IndexGraphHotspot, RepairTabActive, Normal, Highlight));
+    WriteText(48, 3, ExchangeButtonColour(Buy1Hotspot, false, Normal, Highlight), "BUY 1");
+    WriteText(55, 3, ExchangeButtonColour(Buy10Hotspot, false, Normal, Highlight), "BUY 10");
+    WriteText(63, 3, ExchangeButtonColour(Buy100Hotspot, false, Normal, Highlight), "BUY 100");
+    DrawListArrow(13, true, ExchangeButtonColour(CommodityUpHotspot, false, Normal, Highlight));
+    DrawListArrow(21, false, ExchangeButtonColour(CommodityDownHotspot, false, Normal, Highlight));
+    DrawListArrow(35, true, ExchangeButtonColour(CargoUpHotspot, false, CargoNormal, CargoHighlight));
+    DrawListArrow(39, false, ExchangeButtonColour(CargoDownHotspot, false, CargoNormal, CargoHighlight));
 }
 
-uint8_t RowColour(bool hovered, bool selected, int commodity, uint8_t normal, uint8_t highlight) {
+uint8_t ExchangeRowColour(bool hovered, bool selected, int commodity, uint8_t normal, uint8_t highlight) {
     if (hovered) return HoveredRow;
     bool contraband = IsContraband(commodity);
     if (selected) return contraband ? 12 : highlight;
@@ -94,12 +94,12 @@ uint8_t RowColour(bool hovered, bool selected, int commodity, uint8_t normal, ui
 }
 
 void DrawCommodityList() {
-    uint8_t hot = Hotspot();
+    uint8_t hot = ExchangeScreenHotspot();
     for (int i = 1; i <= CommodityRowsShown; i++) {
         int r = ListFirstRow + i - 1;
         if (r < 1 || r > MarketCommodities) continue;
         bool hovered = hot == CommodityRowHotspot + i;
-        WriteText(4, 2 * i + 8, RowColour(hovered, r == TerminalSelection, r, Normal, Highlight), TerminalRows[r].Text);
+        WriteText(4, 2 * i + 8, ExchangeRowColour(hovered, r == TerminalSelection, r, Normal, Highlight), TerminalRows[r].Text);
     }
 }
 
@@ -154,21 +154,21 @@ void DrawUpperWindow() {
 }
 
 void DrawCargoList() {
-    uint8_t hot = Hotspot();
+    uint8_t hot = ExchangeScreenHotspot();
     for (int i = 1; i <= CargoRowsShown; i++) {
         int n = CargoFirstRow + i - 1;
         int r = ExchangeCargoFirstRow - 1 + n;
         if (!TerminalRows.Holds(r) || TerminalRows[r].Code == 0) continue;
         const ItemRecord& row = TerminalRows[r];
         bool hovered = hot == CargoRowHotspot + i;
-        WriteText(4, 2 * i + 33, RowColour(hovered, n == CargoSelectedRow, row.Code, CargoNormal, CargoHighlight), row.Text);
+        WriteText(4, 2 * i + 33, ExchangeRowColour(hovered, n == CargoSelectedRow, row.Code, CargoNormal, CargoHighlight), row.Text);
     }
 }
 
 void DrawSellButtons() {
-    WriteText(27, 46, ButtonColour(Sell1Hotspot, false, CargoNormal, CargoHighlight), "SELL 1");
-    WriteText(35, 46, ButtonColour(Sell10Hotspot, false, CargoNormal, CargoHighlight), "SELL 10");
-    WriteText(44, 46, ButtonColour(Sell100Hotspot, false, CargoNormal, CargoHighlight), "SELL 100");
+    WriteText(27, 46, ExchangeButtonColour(Sell1Hotspot, false, CargoNormal, CargoHighlight), "SELL 1");
+    WriteText(35, 46, ExchangeButtonColour(Sell10Hotspot, false, CargoNormal, CargoHighlight), "SELL 10");
+    WriteText(44, 46, ExchangeButtonColour(Sell100Hotspot, false, CargoNormal, CargoHighlight), "SELL 100");
 }
 
 }  // namespace
@@ -195,7 +195,7 @@ int GraphPointRow(double value, double high, double low) {
 }
 
 void DrawExchangePage() {
-    DrawWindows();
+    DrawExchangeWindows();
     WriteText(2, 45, 7, CargoRoomText());
     WriteText(2, 47, 7, FormatCredits(PlayerCredits));
     DrawButtonFrames();

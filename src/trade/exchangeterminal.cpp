@@ -22,12 +22,9 @@ void FollowWithGraph() {
     if (GraphShown()) ReadGraphLine(SellTabActive);
 }
 
-bool Held(int key) { return KeyHeld[key]; }
-bool Digit(int d) { return Held(KeyDigit0 + d); }
-
 bool QuantityKeys(uint16_t buy[3]) {
     for (int i = 0; i < 3; i++) {
-        if (!Digit(i + 1)) continue;
+        if (!DigitHeld(i + 1)) continue;
         if (ShiftHeld())
             SellFromSelectedCargoRow(buy[i]);
         else
@@ -38,15 +35,13 @@ bool QuantityKeys(uint16_t buy[3]) {
 }
 
 bool ListKeys() {
-    if (Held(KeyHome)) CargoUp();
-    else if (Held(KeyEnd)) CargoDown();
-    else if (Held(KeyPageUp)) CommodityUp();
-    else if (Held(KeyPageDown)) CommodityDown();
+    if (KeyHeld[KeyHome]) CargoUp();
+    else if (KeyHeld[KeyEnd]) CargoDown();
+    else if (KeyHeld[KeyPageUp]) CommodityUp();
+    else if (KeyHeld[KeyPageDown]) CommodityDown();
     else return false;
     return true;
 }
-
-bool MouseWithin(int x1, int x2, int y1, int y2) { return MouseX >= x1 && MouseX <= x2 && MouseY >= y1 && MouseY <= y2; }
 
 }  // namespace
 
@@ -117,13 +112,13 @@ void SellFromSelectedCargoRow(uint16_t count) {
 
 void ExchangeKeys(ExchangeKeyState& keys) {
     if (keys.RepeatCounter < ListKeyRepeat) keys.RepeatCounter++;
-    if (!Held(KeyHome) && !Held(KeyEnd) && !Held(KeyPageUp) && !Held(KeyPageDown)) keys.RepeatCounter = ListKeyRepeat;
-    if (!Digit(1) && !Digit(2) && !Digit(3)) keys.QuantityReleased = true;
+    if (!KeyHeld[KeyHome] && !KeyHeld[KeyEnd] && !KeyHeld[KeyPageUp] && !KeyHeld[KeyPageDown]) keys.RepeatCounter = ListKeyRepeat;
+    if (!DigitHeld(1) && !DigitHeld(2) && !DigitHeld(3)) keys.QuantityReleased = true;
     uint16_t counts[3] = {1, 10, 100};
     if (keys.QuantityReleased && QuantityKeys(counts)) keys.QuantityReleased = false;
-    if (Held(KeyF1)) ChooseExchangeView(ListView);
-    if (Held(KeyF1 + 1)) ChooseExchangeView(LocalGraphView);
-    if (Held(KeyF1 + 2)) ChooseExchangeView(IndexGraphView);
+    if (KeyHeld[KeyF1]) ChooseExchangeView(ListView);
+    if (KeyHeld[KeyF1 + 1]) ChooseExchangeView(LocalGraphView);
+    if (KeyHeld[KeyF1 + 2]) ChooseExchangeView(IndexGraphView);
     if (keys.RepeatCounter == ListKeyRepeat && ListKeys()) keys.RepeatCounter = 0;
 }
 
@@ -157,10 +152,10 @@ bool ExchangePress(uint8_t h) {
 
 void ExchangeWheel() {
     bool up = KeyHeld[KeyWheelUp], down = KeyHeld[KeyWheelDown];
-    if (MouseWithin(2, 77, 2, 28)) {
+    if (MouseIn(2, 2, 77, 28)) {
         if (up) CommodityUp();
         else if (down) CommodityDown();
-    } else if (MouseWithin(2, 77, 31, 47)) {
+    } else if (MouseIn(2, 31, 77, 47)) {
         if (up) CargoUp();
         else if (down) CargoDown();
     }

@@ -17,8 +17,7 @@ void (*GuildDrawMissionOffer)(uint8_t table, uint8_t index) = nullptr;
 
 namespace {
 
-constexpr uint8_t Grey = 8, DotColour = 7, KeyFigureColour = 32;
-constexpr uint8_t DotGlyph = 250, SolidGlyph = 219, LightShade = 176;
+constexpr uint8_t DotColour = LightGrey, KeyFigureColour = Black + 16 * Green;
 
 // The standing bands both guilds share: the rating, the level and the top of the band.
 struct StandingBandRecord {
@@ -31,14 +30,14 @@ constexpr StandingBandRecord StandingBands[] = {
     {50, "Average", "a BRONZE"},     {75, "Competent", "a SILVER"},      {105, "Dangerous", "a GOLD"},
     {140, "Deadly", "a PLATINUM"},   {144, "Elite", "a DIAMOND"},
 };
-const StandingBandRecord* BandOf(uint8_t reputation) {
+const StandingBandRecord* StandingBandOf(uint8_t reputation) {
     for (const StandingBandRecord& b : StandingBands)
         if (reputation <= b.Top) return &b;
     return nullptr;
 }
 constexpr uint8_t TopReputationBand = 141;
 int MissionsToNextLevel(uint8_t reputation) {
-    const StandingBandRecord* b = BandOf(reputation);
+    const StandingBandRecord* b = StandingBandOf(reputation);
     return b ? b->Top + 1 - reputation : 0;
 }
 
@@ -101,10 +100,10 @@ void DrawAcceptAndMain(TerminalKind kind) {
 
 void DotFrame(int x1, int x2, int top, int bottom, const std::string& heading) {
     WriteText(x1, top, DotColour, heading);
-    WriteText(x1, bottom, DotColour, std::string(heading.size(), static_cast<char>(DotGlyph)));
+    WriteText(x1, bottom, DotColour, std::string(heading.size(), static_cast<char>(Dot)));
     for (int y = top + 1; y < bottom; y++) {
-        PutCell(x1, y, DotColour, DotGlyph);
-        PutCell(x2, y, DotColour, DotGlyph);
+        PutCell(x1, y, DotColour, Dot);
+        PutCell(x2, y, DotColour, Dot);
     }
 }
 
@@ -151,7 +150,7 @@ void DrawKeyBlock(int x, int y) {
     for (int dx = -1; dx <= 5; dx++)
         for (int dy = -1; dy <= 5; dy++) {
             bool inside = dx >= 0 && dx < 5 && dy >= 0 && dy < 5;
-            PutCell(x + dx, y + dy, 2, inside ? SolidGlyph : LightShade);
+            PutCell(x + dx, y + dy, 2, inside ? FullBlock : LightShade);
         }
 }
 
@@ -184,8 +183,8 @@ void DrawThumbScanner() {
 
 void DrawMercenaryHeader() {
     DrawQuitBox(MercenaryGuildTerminal, TerminalPage);
-    WriteCentred(80, 0, 2, Grey, MercenaryStandingLine());
-    WriteCentred(80, 0, 5, Grey, FormatDateTimeSeconds());
+    WriteCentred(80, 0, 2, DarkGrey, MercenaryStandingLine());
+    WriteCentred(80, 0, 5, DarkGrey, FormatDateTimeSeconds());
 }
 
 void DrawMercenaryList() {
@@ -193,7 +192,7 @@ void DrawMercenaryList() {
     DotFrame(18, 61, 8, 42, std::string(12, '\xFA') + " AVAILABLE MISSIONS " + std::string(12, '\xFA'));
     uint8_t count = ListBoard(MercenaryOffers);
     for (int row = 1; row <= count; row++) DrawMercenaryOfferRow(true, static_cast<uint8_t>(TerminalRows[row].Code), row);
-    for (int k = count + 1; k <= GuildOfferSlots; k++) WriteText(20, 2 * k + 8, Grey, std::string(40, '-'));
+    for (int k = count + 1; k <= GuildOfferSlots; k++) WriteText(20, 2 * k + 8, DarkGrey, std::string(40, '-'));
 }
 
 void DrawMercenaryOfferView() {
@@ -201,28 +200,28 @@ void DrawMercenaryOfferView() {
     DotFrame(5, 30, 8, 42, "\xFA\xFA\xFA AVAILABLE MISSIONS \xFA\xFA\xFA");
     uint8_t count = ListBoard(MercenaryOffers);
     for (int row = 1; row <= count; row++) DrawMercenaryOfferRow(false, static_cast<uint8_t>(TerminalRows[row].Code), row);
-    for (int k = count + 1; k <= GuildOfferSlots; k++) WriteText(7, 2 * k + 8, Grey, std::string(22, '-'));
+    for (int k = count + 1; k <= GuildOfferSlots; k++) WriteText(7, 2 * k + 8, DarkGrey, std::string(22, '-'));
     DrawSelectedOffer(MercenaryOfferTable);
     DrawAcceptAndMain(MercenaryGuildTerminal);
 }
 
 void DrawMerchantHeader() {
-    WriteText(61, 2, Grey, FormatDateTimeSeconds());
-    WriteText(2, 2, Grey, "CREDITS: " + FormatCredits(PlayerCredits));
+    WriteText(61, 2, DarkGrey, FormatDateTimeSeconds());
+    WriteText(2, 2, DarkGrey, "CREDITS: " + FormatCredits(PlayerCredits));
     const uint8_t c = TerminalNormalColour(MerchantGuildTerminal);
     WriteCentred(80, 0, 4, c, "Welcome, " + UpperCaseText(PlayerFirstName) + " " + UpperCaseText(PlayerLastName) + "!");
-    const StandingBandRecord* band = BandOf(MerchantReputation);
+    const StandingBandRecord* band = StandingBandOf(MerchantReputation);
     WriteCentred(80, 0, 6, c, std::string("You're ") + (band ? band->Level : "") + " member of the Merchants' Guild.");
 }
 
 // The arrows: per row of seven, the first offset and the width of the left one.
 constexpr uint8_t ArrowRows[7][2] = {{3, 1}, {2, 2}, {1, 9}, {0, 10}, {1, 9}, {2, 2}, {3, 1}};
-void DrawArrow(bool left, uint8_t colour) {
+void DrawPageArrow(bool left, uint8_t colour) {
     int x0 = left ? 4 : 66;
     for (int r = 0; r < 7; r++)
         for (int i = 0; i < ArrowRows[r][1]; i++) {
             int offset = ArrowRows[r][0] + i;
-            PutCell(x0 + (left ? offset : 9 - offset), 21 + r, colour, SolidGlyph);
+            PutCell(x0 + (left ? offset : 9 - offset), 21 + r, colour, FullBlock);
         }
 }
 
@@ -233,7 +232,7 @@ void DrawMerchantList() {
     DotFrame(18, 61, 11, 45, std::string(44, '\xFA'));
     uint8_t count = ListBoard(MerchantOffers);
     for (int row = 1; row <= count; row++) DrawMerchantOfferRow(true, static_cast<uint8_t>(TerminalRows[row].Code), row);
-    for (int k = count + 1; k <= GuildOfferSlots; k++) WriteText(20, 2 * k + 11, Grey, std::string(40, '-'));
+    for (int k = count + 1; k <= GuildOfferSlots; k++) WriteText(20, 2 * k + 11, DarkGrey, std::string(40, '-'));
 }
 
 void DrawMerchantOfferView() {
@@ -243,8 +242,8 @@ void DrawMerchantOfferView() {
     uint8_t count = ListBoard(MerchantOffers);
     uint8_t hot = TerminalHotspot(kind, 4);
     for (bool left : {true, false}) {
-        uint8_t colour = count < 2 ? Grey : hot == (left ? 4 : 5) ? TerminalHighlightColour(kind) : TerminalNormalColour(kind);
-        DrawArrow(left, colour);
+        uint8_t colour = count < 2 ? DarkGrey : hot == (left ? 4 : 5) ? TerminalHighlightColour(kind) : TerminalNormalColour(kind);
+        DrawPageArrow(left, colour);
     }
     WriteCentred(80, 0, 8, TerminalNormalColour(kind), MerchantProgressLine());
     WriteText(20, 13, TerminalNormalColour(kind),
@@ -347,7 +346,7 @@ std::string MercenaryStandingLine() {
     for (size_t i : {5u, 11u})
         if (i < number.size()) number[i] = '-';
     std::string line = "Member: " + number + "    Rating: ";
-    const StandingBandRecord* band = BandOf(MercenaryReputation);
+    const StandingBandRecord* band = StandingBandOf(MercenaryReputation);
     if (band) line += band->Rating;
     if (MercenaryReputation < TopReputationBand) {
         int next = MissionsToNextLevel(MercenaryReputation);

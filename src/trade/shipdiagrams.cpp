@@ -16,15 +16,13 @@
 
 namespace {
 
-constexpr uint8_t Grey = 8, DarkGreen = 2, Green = 10, Brown = 6, Yellow = 14, White = 15;
-
 // The parts' own shapes, in the letters of the drawings.
 constexpr const char* GunUp[] = {" | ", " | ", " | ", "rA7", "|s|", "L-J"};
 constexpr const char* GunDown[] = {"r-7", "|s|", "LTJ", " | ", " | ", " | "};
 constexpr const char* GunRight[] = {"r-7", "|s[---", "L-J"};
 constexpr const char* GunLeft[] = {"   r-7", "---]s|", "   L-J"};
-constexpr const char* MissileLauncher[] = {"^^", "||", "||", "AA"};
-constexpr const char* TorpedoLauncher[] = {"r^7", "|@|", "|@|", "L-J"};
+constexpr const char* MissileLauncherShape[] = {"^^", "||", "||", "AA"};
+constexpr const char* TorpedoLauncherShape[] = {"r^7", "|@|", "|@|", "L-J"};
 constexpr const char* RearTurret[] = {"R===F", "K===D"};
 constexpr const char* SideTurret[] = {"RF", "HH", "HH", "HH", "KD"};
 constexpr const char* Radar[] = {"<$>"};
@@ -110,7 +108,7 @@ void DrawTurrets(const ShipDiagramRecord& d, const DiagramState& st) {
                       DiagramHoverSlot == seat);
         if (!blink && !fitted) continue;
         uint8_t colour = st.MountColour(static_cast<uint8_t>(FirstTurretHotspot + seat - 2), blink,
-                                        st.Repair ? Green : st.Systems);
+                                        st.Repair ? LightGreen : st.Systems);
         if (seat == 2)
             DrawShape(t.Drawn.X1, t.Drawn.Y1, colour, RearTurret);
         else
@@ -129,9 +127,9 @@ void DrawLaunchers(const ShipDiagramRecord& d, const DiagramState& st) {
         uint8_t hotspot = static_cast<uint8_t>(FirstLauncherHotspot + l.Launcher - 1);
         uint8_t colour = st.MountColour(hotspot, blink, st.Repair ? DamageColour(*fitted.Damage) : st.Weapons);
         if (type >= 2 || (type == 0 && st.Waiting == MissileLauncherEquipment))
-            DrawShape(l.MissileX, l.Y, colour, MissileLauncher);
+            DrawShape(l.MissileX, l.Y, colour, MissileLauncherShape);
         else if (type == 1 || (type == 0 && st.Waiting == TorpedoLauncherEquipment))
-            DrawShape(l.TorpedoX, l.Y, colour, TorpedoLauncher);
+            DrawShape(l.TorpedoX, l.Y, colour, TorpedoLauncherShape);
     }
 }
 
@@ -181,9 +179,9 @@ void DrawDiagramOf(uint8_t hull) {
     st.Waiting = TerminalSelection;
     st.Repair = RepairTabActive;
     bool waiting = st.Waiting != 0;
-    st.Hull = waiting ? Grey : st.Repair ? Green : DarkGreen;
-    st.Systems = waiting ? Grey : Green;
-    st.Weapons = waiting ? Grey : Brown;
+    st.Hull = waiting ? DarkGrey : st.Repair ? LightGreen : Green;
+    st.Systems = waiting ? DarkGrey : LightGreen;
+    st.Weapons = waiting ? DarkGrey : Brown;
     DrawLayer(d->Outline, st.Hull);
     DrawArmour(*d, st);
     DrawSystems(*d, st);

@@ -53,6 +53,7 @@ bool CapitalHull();  // the player flies a capital ship
 // another number), armour and shields.
 uint8_t& PlayerEcmLevel();
 uint8_t PlayerComponentDamage(int component);
+constexpr uint8_t ComponentDestroyed = 100;  // the damage percent of a destroyed component
 void SetPlayerComponentDamage(int component, uint8_t percent);
 // The damage percent of an armour side 1..4: 100 - trunc(armour / full armour
 // x 100), kept within 0..100; a side without full armour counts as destroyed,

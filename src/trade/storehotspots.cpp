@@ -10,9 +10,8 @@
 
 namespace {
 
-bool MouseIn(int x1, int x2, int y1, int y2) { return MouseX >= x1 && MouseX <= x2 && MouseY >= y1 && MouseY <= y2; }
 void Test(uint8_t& result, uint8_t number, int x1, int x2, int y1, int y2) {
-    if (MouseIn(x1, x2, y1, y2)) result = number;
+    if (MouseIn(x1, y1, x2, y2)) result = number;
 }
 
 // The SELL page's list by its source; -1 for a selection with no list.

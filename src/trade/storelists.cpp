@@ -30,7 +30,6 @@ constexpr SectionRecord Sections[] = {Section(Armour),     Section(Melee),      
                                       Section(Rifles),     Section(Ammunition), Section(Miscellaneous)};
 constexpr int SectionCount = 6;
 
-bool IsArmour(uint8_t item) { return item >= 1 && item <= 20; }
 // Items used up by their load: the spray, the clips and the two drugs.
 bool IsUsedUp(uint8_t item) {
     return item == PepperSpray || (item >= 151 && item <= 155) || item == 158 || item == 159 ||
@@ -70,7 +69,7 @@ bool StoreBuysItem(uint8_t item) { return item != NoItem && (item < FirstQuestIt
 uint16_t StoreItemValue(uint8_t item, uint8_t load) {
     if (!StoreBuysItem(item)) return 0;
     double v = std::trunc(ItemPrice(item) / 2.0);
-    if (IsArmour(item)) v = std::trunc(load / 100.0 * v);
+    if (IsArmourItem(item)) v = std::trunc(load / 100.0 * v);
     if (IsUsedUp(item)) v = std::trunc(Share(load, DefaultItemLoad(item), v));
     if (IsFirearmWithClip(item)) {
         uint8_t clip = static_cast<uint8_t>(item + ClipOffset);

@@ -18,45 +18,38 @@
 
 namespace {
 
-constexpr uint8_t Normal = 2, Bright = 10, White = 15;
-constexpr uint8_t Vertical = 179, HorizontalGlyph = 196;
-
-std::string Line(int n) { return std::string(static_cast<std::size_t>(n), static_cast<char>(HorizontalGlyph)); }
+std::string HorizontalRule(int n) { return std::string(static_cast<std::size_t>(n), static_cast<char>(HorizontalLine)); }
 std::string Corners(uint8_t left, int n, uint8_t right) {
-    return static_cast<char>(left) + Line(n) + static_cast<char>(right);
-}
-
-void Column(int x, int y1, int y2, uint8_t colour, uint8_t glyph) {
-    for (int y = y1; y <= y2; y++) PutCell(x, y, colour, glyph);
+    return static_cast<char>(left) + HorizontalRule(n) + static_cast<char>(right);
 }
 
 void DottedRect(int x1, int x2, int y1, int y2) {
     for (int x = x1; x <= x2; x++) {
-        PutCell(x, y1, Normal, Dot);
-        PutCell(x, y2, Normal, Dot);
+        PutCell(x, y1, Green, Dot);
+        PutCell(x, y2, Green, Dot);
     }
-    Column(x1, y1 + 1, y2 - 1, Normal, Dot);
-    Column(x2, y1 + 1, y2 - 1, Normal, Dot);
+    DrawColumn(x1, y1 + 1, y2 - 1, Green, Dot);
+    DrawColumn(x2, y1 + 1, y2 - 1, Green, Dot);
 }
 
 uint8_t Hot() { return TerminalHotspot(StoreTerminal, StoreHotspotPage()); }
-uint8_t Lit(bool on) { return on ? Bright : Normal; }
+uint8_t Lit(bool on) { return on ? LightGreen : Green; }
 
 void DrawAdvertBox() {
     WriteText(0, 7, White, Corners(195, 28, 217));
     PutCell(29, 0, White, 194);
-    Column(29, 1, 6, White, Vertical);
+    DrawColumn(29, 1, 6, White, VerticalLine);
     DrawStoreAdvert();
 }
 
 // The lower right corner stays open for the QUIT box.
 void DrawMainFrame() {
-    WriteText(20, 9, Bright, Corners(218, 54, 191));
-    Column(20, 10, 46, Bright, Vertical);
-    Column(75, 10, 41, Bright, Vertical);
-    WriteText(20, 47, Bright, Corners(192, 44, 217));
-    WriteText(65, 42, Bright, Corners(218, 9, 217));
-    Column(65, 43, 46, Bright, Vertical);
+    WriteText(20, 9, LightGreen, Corners(218, 54, 191));
+    DrawColumn(20, 10, 46, LightGreen, VerticalLine);
+    DrawColumn(75, 10, 41, LightGreen, VerticalLine);
+    WriteText(20, 47, LightGreen, Corners(192, 44, 217));
+    WriteText(65, 42, LightGreen, Corners(218, 9, 217));
+    DrawColumn(65, 43, 46, LightGreen, VerticalLine);
 }
 
 const char* TabLabel(int i) {
@@ -71,16 +64,16 @@ void DrawSectionTabs() {
     uint8_t hot = Hot();
     for (int i = first; i <= last; i++) {
         uint8_t colour = Lit(TerminalSelection == i || hot == i + 1);
-        WriteText(4, 5 * i + 6, colour, static_cast<char>(218) + Line(15));
-        Column(4, 5 * i + 7, 5 * i + 9, colour, Vertical);
-        WriteText(4, 5 * i + 10, colour, static_cast<char>(192) + Line(15));
+        WriteText(4, 5 * i + 6, colour, static_cast<char>(218) + HorizontalRule(15));
+        DrawColumn(4, 5 * i + 7, 5 * i + 9, colour, VerticalLine);
+        WriteText(4, 5 * i + 10, colour, static_cast<char>(192) + HorizontalRule(15));
         WriteText(6, 5 * i + 8, colour, TabLabel(i));
     }
     int s = TerminalSelection;
     if (s < first || s > last) return;
-    PutCell(20, 5 * s + 6, Bright, 217);
-    Column(20, 5 * s + 7, 5 * s + 9, Bright, ' ');
-    PutCell(20, 5 * s + 10, Bright, 191);
+    PutCell(20, 5 * s + 6, LightGreen, 217);
+    DrawColumn(20, 5 * s + 7, 5 * s + 9, LightGreen, ' ');
+    PutCell(20, 5 * s + 10, LightGreen, 191);
 }
 
 void DrawInnerWindows() {
@@ -95,11 +88,11 @@ void DrawInnerWindows() {
 void DrawPageTab(int x, int width, const char* label, bool active, uint8_t hotspot) {
     uint8_t colour = Lit(active || Hot() == hotspot);
     WriteText(x, 5, colour, Corners(218, width - 2, 191));
-    Column(x, 6, 8, colour, Vertical);
-    Column(x + width - 1, 6, 8, colour, Vertical);
+    DrawColumn(x, 6, 8, colour, VerticalLine);
+    DrawColumn(x + width - 1, 6, 8, colour, VerticalLine);
     WriteText(x + 5, 7, colour, label);
     if (active)
-        WriteTextOpaque(x, 9, Bright, static_cast<char>(217) + std::string(width - 2, ' ') + static_cast<char>(192));
+        WriteTextOpaque(x, 9, LightGreen, static_cast<char>(217) + std::string(width - 2, ' ') + static_cast<char>(192));
 }
 
 void RightAligned(int lastColumn, int y, uint8_t colour, long value) {
@@ -124,7 +117,7 @@ void DrawRow(int r, int y, uint8_t colour) {
 
 int ShownLength() { return BuyTabActive ? TerminalRowCount : StoreSellListLength(); }
 
-void DrawRows() {
+void DrawStoreRows() {
     int shown = BuyTabActive ? StoreBuyRowsShown : StoreSellRowsShown;
     int last = std::min(ListFirstRow + shown - 1, ShownLength());
     uint8_t hot = Hot();
@@ -143,7 +136,7 @@ void DrawDescription() {
     DrawItemDescription(static_cast<uint8_t>(TerminalRows[r].Code));
 }
 
-void DrawStatus() {
+void DrawStoreStatus() {
     if (TerminalStatusFrames == 0) return;
     TerminalStatusFrames--;
     DrawBox(25, 32, 70, 38, 0);
@@ -153,7 +146,7 @@ void DrawStatus() {
 void DrawArrow(int x, int y, uint8_t arrow, uint8_t hotspot) {
     uint8_t colour = Lit(Hot() == hotspot);
     WriteText(x, y, colour, Corners(218, 1, 191));
-    WriteText(x, y + 1, colour, std::string{static_cast<char>(Vertical), static_cast<char>(arrow), static_cast<char>(Vertical)});
+    WriteText(x, y + 1, colour, std::string{static_cast<char>(VerticalLine), static_cast<char>(arrow), static_cast<char>(VerticalLine)});
     WriteText(x, y + 2, colour, Corners(192, 1, 217));
 }
 
@@ -173,9 +166,9 @@ void DrawStorePage() {
     DrawInnerWindows();
     DrawPageTab(36, 13, "BUY", BuyTabActive, StoreBuyHotspot);
     DrawPageTab(55, 14, "SELL", !BuyTabActive, StoreSellHotspot);
-    DrawRows();
+    DrawStoreRows();
     DrawDescription();
-    DrawStatus();
+    DrawStoreStatus();
     WriteCentred(44, 21, 44, White, "CREDITS : " + FormatCredits(PlayerCredits));
     DrawArrows();
     DrawQuitBox(StoreTerminal, 0);

@@ -62,7 +62,7 @@ void BuyPallix(int32_t price) {
     }
 }
 
-void Scroll(bool down, int length, int shown) {
+void ScrollList(bool down, int length, int shown) {
     if (down && ListFirstRow < length - (shown - 1) && ListFirstRow < LastListRow) ListFirstRow++;
     if (!down && ListFirstRow > 1) ListFirstRow--;
 }
@@ -127,8 +127,6 @@ void PressRow(int shown) {
     if (row < 1 || row > TerminalRowCount || !TerminalRows.Holds(row)) return;
     BuyStoreItem(static_cast<uint8_t>(TerminalRows[row].Code), TerminalRows[row].Price);
 }
-
-bool PointerIn(int x1, int x2, int y1, int y2) { return MouseX >= x1 && MouseX <= x2 && MouseY >= y1 && MouseY <= y2; }
 
 }  // namespace
 
@@ -203,14 +201,14 @@ bool StorePress(uint8_t h) {
     if (h >= StoreFirstTabHotspot && h <= StoreFirstTabHotspot + AllSection - 1) ChooseSection(h - 1);
     if (h == StoreBuyHotspot) ChoosePage(true);
     if (h == StoreSellHotspot) ChoosePage(false);
-    if (h == StoreUpHotspot || h == StoreDownHotspot) Scroll(h == StoreDownHotspot, ListLength(), ShownRows());
+    if (h == StoreUpHotspot || h == StoreDownHotspot) ScrollList(h == StoreDownHotspot, ListLength(), ShownRows());
     if (h > StoreRowHotspot && h <= StoreRowHotspot + StoreSellRowsShown) PressRow(h - StoreRowHotspot);
     return false;
 }
 
 void StoreWheel() {
-    bool over = BuyTabActive ? PointerIn(23, 65, 11, 27) : PointerIn(23, 67, 11, 39);
+    bool over = BuyTabActive ? MouseIn(23, 11, 65, 27) : MouseIn(23, 11, 67, 39);
     if (!over) return;
-    if (KeyHeld[KeyWheelDown]) Scroll(true, ListLength(), ShownRows());
-    if (KeyHeld[KeyWheelUp]) Scroll(false, ListLength(), ShownRows());
+    if (KeyHeld[KeyWheelDown]) ScrollList(true, ListLength(), ShownRows());
+    if (KeyHeld[KeyWheelUp]) ScrollList(false, ListLength(), ShownRows());
 }

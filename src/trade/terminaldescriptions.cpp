@@ -11,7 +11,7 @@ namespace {
 
 constexpr int DescriptionColumn = 4;
 constexpr int FirstDescriptionRow = 40;
-constexpr uint8_t DescriptionColour = 15;
+constexpr uint8_t DescriptionColour = White;
 
 // Five lines, rows 40..44; an empty line writes nothing.
 struct DescriptionRecord {
@@ -72,7 +72,7 @@ constexpr const char* RadarValues[] = {
 };
 constexpr int EngineCapacityGJ[] = {30, 40, 55, 75, 95, 115, 140, 165, 190, 220};
 
-void Line(int row, const std::string& text) {
+void DescriptionLine(int row, const std::string& text) {
     WriteText(DescriptionColumn, FirstDescriptionRow + row, DescriptionColour, text);
 }
 
@@ -83,26 +83,26 @@ void DrawEquipmentDescription(uint8_t hotspot) {
     if (r < 1 || r > TerminalRowCount || !TerminalRows.Holds(r)) return;
     int code = TerminalRows[r].Code;
     if (IsGunEquipment(code)) {
-        Line(0, "ENERGY   ARMOR    REFIRE  MAX.");
-        Line(1, "USE      PENET.   DELAY   RANGE");
-        Line(2, "(GJ)     (cm)     (ms)    (m)");
-        Line(4, GunValues[code - FirstGunEquipment]);
+        DescriptionLine(0, "ENERGY   ARMOR    REFIRE  MAX.");
+        DescriptionLine(1, "USE      PENET.   DELAY   RANGE");
+        DescriptionLine(2, "(GJ)     (cm)     (ms)    (m)");
+        DescriptionLine(4, GunValues[code - FirstGunEquipment]);
     } else if (IsRadarEquipment(code)) {
-        Line(0, "MAX.     COLOR     IDENT. CHANCE");
-        Line(1, "RANGE    CODING    PER SECOND");
-        Line(3, RadarValues[code - FirstRadarEquipment]);
+        DescriptionLine(0, "MAX.     COLOR     IDENT. CHANCE");
+        DescriptionLine(1, "RANGE    CODING    PER SECOND");
+        DescriptionLine(3, RadarValues[code - FirstRadarEquipment]);
     } else if (IsEngineEquipment(code)) {
-        Line(0, std::to_string(EngineCapacityGJ[code - FirstEngineEquipment]) + " GJ maximum power capacity");
+        DescriptionLine(0, std::to_string(EngineCapacityGJ[code - FirstEngineEquipment]) + " GJ maximum power capacity");
     } else if (IsShieldGeneratorEquipment(code) && code != FirstShieldGeneratorEquipment) {
         int cm = (code - FirstShieldGeneratorEquipment) * 10;
-        Line(0, "Increases shield's damage");
-        Line(1, "absorption level with " + std::to_string(cm) + " cm");
-        Line(2, "armor equivalent");
+        DescriptionLine(0, "Increases shield's damage");
+        DescriptionLine(1, "absorption level with " + std::to_string(cm) + " cm");
+        DescriptionLine(2, "armor equivalent");
     } else {
         for (const DescriptionRecord& d : Descriptions) {
             if (d.Code != code) continue;
             for (int i = 0; i < 5; i++)
-                if (d.Lines[i] && d.Lines[i][0] != '\0') Line(i, d.Lines[i]);
+                if (d.Lines[i] && d.Lines[i][0] != '\0') DescriptionLine(i, d.Lines[i]);
         }
     }
 }

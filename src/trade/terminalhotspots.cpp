@@ -15,14 +15,12 @@ struct HotspotArea {
     int X1, X2, Y1, Y2;
 };
 
-bool MouseIn(int x1, int x2, int y1, int y2) { return MouseX >= x1 && MouseX <= x2 && MouseY >= y1 && MouseY <= y2; }
-
 // The areas in the order of evaluation: every area holding the mouse sets the
 // result, so a later one wins.
 template <std::size_t N>
 void TestAreas(uint8_t& result, const HotspotArea (&areas)[N]) {
     for (const HotspotArea& a : areas)
-        if (MouseIn(a.X1, a.X2, a.Y1, a.Y2)) result = a.Number;
+        if (MouseIn(a.X1, a.Y1, a.X2, a.Y2)) result = a.Number;
 }
 
 constexpr int GuildOfferRows = 16;
@@ -49,7 +47,7 @@ constexpr HotspotArea ExchangePage[] = {
 // Rows of two screen lines each: row n covers lines first + 2n - 2 and first + 2n - 1.
 void TestRows(uint8_t& result, uint8_t base, int rows, int x1, int x2, int firstLine) {
     for (int n = 1; n <= rows; n++)
-        if (MouseIn(x1, x2, firstLine + 2 * n - 2, firstLine + 2 * n - 1)) result = static_cast<uint8_t>(base + n);
+        if (MouseIn(x1, firstLine + 2 * n - 2, x2, firstLine + 2 * n - 1)) result = static_cast<uint8_t>(base + n);
 }
 
 // The guild terminals' pages 0..4.

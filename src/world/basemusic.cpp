@@ -4,8 +4,16 @@
 
 #include "platform/music.h"
 #include "platform/options.h"
+#include "platform/runstate.h"
 #include "world/gamestate.h"
 #include "world/starmap.h"
+
+void KeepMusicGoing() {
+    if (OnBase || PlayerOnFoot)
+        ChooseBaseMusic();
+    else
+        ChooseFlightMusic();
+}
 
 void ChooseBaseMusic() {
     if (MusicVolume == 0) return;

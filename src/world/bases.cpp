@@ -9,6 +9,7 @@
 #include "platform/ioresult.h"
 #include "world/fleetrecords.h"
 #include "world/starmap.h"
+#include "world/vocabulary.h"
 
 BaseRecord Bases[MaxSystemBases + 1] = {};
 uint8_t BaseCount = 0;
@@ -66,18 +67,6 @@ constexpr uint8_t BaseSystems[BaseNumberCount + 1] = {
     15, 15, 16, 17, 18, 18, 19, 19, 20, 21, 22, 23, 23, 25, 27, 28, 28, 28, 29, 29, 31, 32, 2,
 };
 
-// Whether a faction's own kind of base is this kind: the government's naval
-// base, the pirates' bases, the zealots' and the aliens' bases.
-bool IsOwnBaseKind(uint8_t faction, uint8_t kind) {
-    switch (faction) {
-        case 3: return kind == 6;
-        case 1: return kind == 5 || kind == 12;
-        case 5: return kind == 14;
-        case 2: return kind == 15;
-        default: return false;
-    }
-}
-
 std::string PictureLine(std::string line) {
     line.resize(BasePictureWidth, ' ');
     return line;
@@ -115,6 +104,16 @@ void AddBaseLights(uint8_t baseNumber, uint16_t x, uint16_t y) {
     }
 }
 }  // namespace
+
+bool IsOwnBaseKind(uint8_t faction, uint8_t kind) {
+    switch (faction) {
+        case PirateFaction: return kind == 5 || kind == 12;
+        case GrathuunFaction: return kind == 15;
+        case VessariFaction: return kind == 6;
+        case KelviteFaction: return kind == 14;
+        default: return false;
+    }
+}
 
 void AddBaseToSystem(const std::string& name, uint8_t baseNumber, uint8_t kind, uint16_t x, uint16_t y) {
     // A full table would be written past its end; the star map never fills one.

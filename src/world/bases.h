@@ -37,3 +37,6 @@ uint8_t SystemOfBase(uint8_t baseNumber);
 // The system's controlling faction when it has a base of its own kind there
 // (a naval base for the government, a pirate base for the pirates, ...); else 250.
 uint8_t BaseFactionOfSystem(uint8_t system);
+// Whether a faction's own kind of base is this kind: the government's naval
+// base, the pirates' bases, the zealots' and the aliens' bases.
+bool IsOwnBaseKind(uint8_t faction, uint8_t kind);

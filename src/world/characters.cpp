@@ -38,6 +38,23 @@ bool IsCharacterIndex(uint16_t value) { return value < CharacterCount && value <
 
 CharacterRecord* CharacterAt(uint16_t value) { return IsCharacterIndex(value) ? &Characters[value] : nullptr; }
 
+int LastCharacterIndex() { return std::min<int>(CharacterCount, static_cast<int>(Characters.size())) - 1; }
+
+CharacterRecord& PlayerCharacter() { return Characters[0]; }
+
+bool HasDestination(const CharacterRecord& c) { return c.DestinationX != 0 && c.DestinationY != 0; }
+
+bool IsPoliceOfficer(const CharacterRecord& c) { return c.FirstName == "Police Officer"; }
+
+bool IsFightState(uint8_t state) {
+    return state == RangedFightState || state == MeleeFightState || state == DockedRangedFightState ||
+           state == DockedMeleeFightState;
+}
+
+bool IsHostileState(uint8_t state) { return IsFightState(state) || state == FleeState || state == DockedFleeState; }
+
+bool FightsPlayer(const CharacterRecord& c) { return IsHostileState(c.State) && c.Target == 0; }
+
 bool IsGroupCode(uint16_t value) { return value == PoliceGroup || (value >= FirstGangGroup && value <= LastGangGroup); }
 
 CharacterRecord* GuardedCharacterOf(const CharacterRecord& guard) {

@@ -3,6 +3,7 @@
 // the on-foot world, combat, conversations, missions and quests read and write
 // the records in place.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -29,6 +30,30 @@ constexpr uint8_t TravellingStance = 10;  // a rescued person travelling with th
 constexpr uint8_t WalkingStance = 6;      // the stance every new character starts with
 constexpr uint8_t NoDefaultState = 10;    // wanders at random when idle
 constexpr uint8_t UnhurtHealth = 124;
+constexpr std::size_t CharacterNameLength = 20;  // the longest FirstName or LastName
+
+// The behaviours of CharacterRecord.State and State2. 0 is idle (State2 0: no
+// errand); 1..4 and 6..9 take one step in that StepDirection. A State2 other than
+// 0 is an errand that runs before State. The docked-ship fights are the fights
+// ten lower, in a scene of two docked ships, where each keeps to its own ship.
+enum CharacterState : uint8_t {
+    StandStillState = 5,
+    FirstErrandState = 10,       // below it a character goes about his own business
+    PickUpState = 10,            // walk to ground object Target2 and pick it up
+    RangedFightState = 11,       // fight Target at range
+    MeleeFightState = 12,        // close in on Target and fight hand to hand
+    FleeState = 13,              // flee from Target
+    ToRightHandState = 15,       // move the left hand's weapon to the right hand
+    ToLeftHandState = 16,        // move the right hand's weapon to the left hand
+    LootState = 17,              // take items from the helpless Target
+    EvictState = 18,             // police throw the helpless player off the base
+    TalkState = 19,              // walk to Target and talk
+    BoardPlayerShipState = 20,   // walk to the player's ship and board it
+    DockedRangedFightState = 21,
+    DockedMeleeFightState = 22,
+    DockedFleeState = 23,
+    BoardDockedShipState = 24,   // cross to the other ship of a two-ship scene
+};
 
 // One equipment slot: an OnFootItemCode (0 = empty) and its load (rounds,
 // condition percent, credits / 100 or a grenade's fuse, by item).
@@ -122,11 +147,25 @@ void RemoveCharacter(uint8_t index);
 bool IsCharacterIndex(uint16_t value);
 // The character a stored index names, or nullptr when it names nobody.
 CharacterRecord* CharacterAt(uint16_t value);
+// The last index in use of Characters; -1 when none is.
+int LastCharacterIndex();
+// The player: element 0.
+CharacterRecord& PlayerCharacter();
+// The character has a destination (both coordinates set).
+bool HasDestination(const CharacterRecord& c);
+bool IsPoliceOfficer(const CharacterRecord& c);
 // True for the group codes 100 and 240..249 of GuardedCharacter.
 bool IsGroupCode(uint16_t value);
 // The character a GuardedCharacter names, or nullptr for a group code, 250 or
 // an index past the table.
 CharacterRecord* GuardedCharacterOf(const CharacterRecord& guard);
+
+// A fight (at range or hand to hand, on a base or on a docked ship).
+bool IsFightState(uint8_t state);
+// A fight or a flight.
+bool IsHostileState(uint8_t state);
+// The character fights or flees the player (State hostile, Target 0).
+bool FightsPlayer(const CharacterRecord& c);
 
 // FirstName, a space and LastName, or FirstName alone when LastName is empty;
 // empty for an index that names nobody.

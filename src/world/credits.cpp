@@ -16,6 +16,8 @@ std::string PlayerFirstName;
 std::string PlayerLastName;
 uint8_t PlayerGender = 0;
 
+bool PlayerIsMale() { return PlayerGender == 1; }
+
 namespace {
 struct ShipTypeCapacity {
     uint8_t ShipType;
@@ -23,12 +25,12 @@ struct ShipTypeCapacity {
 };
 
 // The hulls the player can own; any other type has no hold and no cabins.
-constexpr ShipTypeCapacity Capacities[] = {
+constexpr ShipTypeCapacity PlayerHullCabins[] = {
     {1, 1}, {2, 1}, {3, 2}, {4, 3}, {5, 3}, {6, 1}, {201, 3}, {202, 10}, {205, 5},
 };
 
 const ShipTypeCapacity* CapacityOfPlayerShip() {
-    for (const auto& c : Capacities)
+    for (const auto& c : PlayerHullCabins)
         if (c.ShipType == PlayerShipType) return &c;
     return nullptr;
 }
@@ -38,8 +40,9 @@ void KeepCreditsInRange() { PlayerCredits = std::clamp(PlayerCredits, 0.0, MaxCr
 
 uint16_t SaturatedUnits(uint32_t units) { return static_cast<uint16_t>(std::min<uint32_t>(units, 65535)); }
 
-bool IsCommodity(uint8_t commodity) { return commodity >= 1 && commodity <= CommodityCount; }
 }  // namespace
+
+bool IsCommodity(int commodity) { return commodity >= 1 && commodity <= CommodityCount; }
 
 void AddCredits(double amount) {
     PlayerCredits += amount;

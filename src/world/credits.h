@@ -7,6 +7,7 @@
 #include <string>
 
 constexpr int CommodityCount = 40;           // CommodityCode 1..40
+bool IsCommodity(int commodity);
 constexpr uint8_t RepairNanobotsCode = 100;  // commodity code of the repair nanobots
 constexpr uint8_t MissionCargoCode = 250;    // commodity code of mission cargo
 constexpr double MaxCredits = 9999999999.0;
@@ -21,6 +22,7 @@ extern uint8_t PlayerShipType;                        // 1..6 fighter hulls, 201
 extern std::string PlayerFirstName;
 extern std::string PlayerLastName;
 extern uint8_t PlayerGender;  // 1 man, 0 woman
+bool PlayerIsMale();
 
 void AddCredits(double amount);
 void SubtractCredits(double amount);

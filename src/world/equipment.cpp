@@ -14,7 +14,7 @@ constexpr int CapitalArmourFactor = 3;
 constexpr int32_t CompartmentRemovalCost = 200;
 
 // The catalogue, by ShipEquipmentCode 1..64.
-constexpr EquipmentRecord Catalogue[EquipmentCodeCount] = {
+constexpr EquipmentRecord EquipmentCatalogue[EquipmentCodeCount] = {
     {"Dumb-Fire Missile", 20},
     {"Heat-Seeking Missile", 35},
     {"Friend or Foe Missile", 100},
@@ -81,9 +81,9 @@ constexpr EquipmentRecord Catalogue[EquipmentCodeCount] = {
     {"EMP Torpedo", 600},
 };
 
-const EquipmentRecord* Entry(int code) {
+const EquipmentRecord* CatalogueEntry(int code) {
     if (code < 1 || code > EquipmentCodeCount) return nullptr;
-    return &Catalogue[code - 1];
+    return &EquipmentCatalogue[code - 1];
 }
 
 // The missile items by MissileCode 1..6.
@@ -96,12 +96,12 @@ constexpr int32_t EngineDamageFigures[] = {2500, 7500, 15000, 25000, 35000, 5500
 }  // namespace
 
 std::string EquipmentName(int code) {
-    const EquipmentRecord* e = Entry(code);
+    const EquipmentRecord* e = CatalogueEntry(code);
     return e ? e->Name : "";
 }
 
 int32_t EquipmentBuyPrice(int code, bool capitalHull) {
-    const EquipmentRecord* e = Entry(code);
+    const EquipmentRecord* e = CatalogueEntry(code);
     if (!e) return 0;
     return capitalHull && IsArmourEquipment(code) ? e->Price * CapitalArmourFactor : e->Price;
 }

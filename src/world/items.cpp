@@ -24,7 +24,7 @@ struct ItemRow {
 
 // The melee weapons 104..109 weigh single grams: they count for nothing in the
 // carried weight.
-constexpr ItemRow Catalogue[] = {
+constexpr ItemRow ItemCatalogue[] = {
     {1, "Aramid Vest", 20000, 1000, 0, 0, 0, 0},
     {2, "Titanium Vest", 35000, 2000, 0, 0, 0, 0},
     {3, "NanoComp Vest", 10000, 3000, 0, 0, 0, 0},
@@ -74,7 +74,7 @@ constexpr ItemRow NoRow = {0, "", 0, 0, 0, 0, 0, 0};
 constexpr std::array<const ItemRow*, 256> RowsByCode = [] {
     std::array<const ItemRow*, 256> rows{};
     rows.fill(&NoRow);
-    for (const ItemRow& row : Catalogue) rows[row.Code] = &row;
+    for (const ItemRow& row : ItemCatalogue) rows[row.Code] = &row;
     return rows;
 }();
 

@@ -6,18 +6,27 @@
 
 // OnFootItemCode values the game names in code.
 constexpr uint8_t NoItem = 0;
-constexpr uint8_t AramidVest = 1, TitaniumVest = 2;
+constexpr uint8_t AramidVest = 1, TitaniumVest = 2, NanoCompVest = 3;
 constexpr uint8_t PlasteelHelmet = 11;
 constexpr uint8_t FirstFirearm = 51, LastFirearm = 100;  // firearms, the lasers included
 constexpr uint8_t AssaultRifle = 51, Pistol = 52, MachinePistol = 53, PulseGun = 54, PulseRifle = 55;
 constexpr uint8_t GrathuunGun = 58, GrathuunRifle = 59;
 constexpr uint8_t LaserGun = 99;                         // "M-47 SemiAuto Laser Gun"
-constexpr uint8_t LaserRifle = 100, Knife = 101, StunRod = 102, PepperSpray = 110;
+constexpr uint8_t LaserRifle = 100, Knife = 101, StunRod = 102, Vibroblade = 103, PepperSpray = 110;
+constexpr uint8_t Sword = 105, Battleaxe = 106, FireAxe = 107;
 constexpr uint8_t ClipOffset = 100;                      // the clip of firearm c (51..59) is c + 100
+constexpr uint8_t FirstClip = 151, LastClip = 200;
 constexpr uint8_t HandGrenade = 201, SmokeGrenade = 202, ElectroCuffs = 206;
 constexpr uint8_t LumericAmpule = 204, RefinedZephrane = 205;  // the two drugs
 constexpr uint8_t CreditsItem = 250;                     // its load is the amount / 100
 constexpr uint8_t FirstQuestItem = 251, LastQuestItem = 254;
+constexpr uint8_t FullCondition = 100;  // the load of armour is its condition in percent
+
+// Item classes by OnFootItemCode.
+constexpr bool IsBodyArmourItem(uint8_t item) { return item >= 1 && item <= 10; }
+constexpr bool IsHelmetItem(uint8_t item) { return item >= 11 && item <= 20; }
+constexpr bool IsArmourItem(uint8_t item) { return item >= 1 && item <= 20; }  // body armour and helmets
+constexpr bool IsClipItem(uint8_t item) { return item >= FirstClip && item <= LastClip; }
 
 // The damage range of one hit, set by LoadWeaponDamageRange.
 extern uint16_t WeaponDamageMin, WeaponDamageMax;

@@ -7,3 +7,7 @@ IndexedArray<MissionRecord2, 1, FixerOfferSlots> FixerOffers;
 IndexedArray<uint8_t, 1, MissionSlots> ActiveMissions;
 IndexedArray<uint8_t, 1, MissionSlots> ActiveMissionCounters;
 IndexedArray<MissionResultRecord, 1, MissionNoticeSlots> MissionResultQueue;
+
+bool IsMissionUnderWay(const PlayerMissionRecord& mission) {
+    return mission.Kind != NoMissionKind && !mission.Completed && !mission.Expired && !mission.Failed;
+}

@@ -93,6 +93,10 @@ struct PlayerMissionRecord {
     uint8_t CompanyIndex = 0;    // which company name the texts insert ("data/comps.txt")
     uint16_t Id = 0;             // 1..65400, carried by pilots made for the mission
 };
+constexpr int32_t MostMissionIds = 65400;
+
+// The mission is under way: a kind, and neither completed, expired nor failed.
+bool IsMissionUnderWay(const PlayerMissionRecord& mission);
 
 // An offer on a board. The Merchants' Guild and the fixers keep 32-bit amounts
 // (MissionRecord2), the Mercenaries' Guild words (MissionRecord).

@@ -92,7 +92,18 @@ extern bool BaseArrivalPending;         // the player has just stepped from the 
 // The days the player is still banned from each base 1..46 and from the casino ship.
 extern IndexedArray<uint8_t, 1, 46> BannedFromBase;
 extern uint8_t CasinoBanDays;
+// The kinds of the player's attacks on a base's people that lengthen his ban
+// from the base, the heavier the later (kinds 1..6 of the base's ban table).
+enum BanKind : uint8_t {
+    ShootingBan = 2,       // a shot that hit
+    ShotMissedBan = 3,     // a shot that missed
+    AssaultBan = 4,        // a blow with no hand weapon
+    ArmedAssaultBan = 5,   // a blow with a hand weapon
+    MurderBan = 6,         // a killing
+};
+constexpr uint8_t CasinoBan = 90;  // the days a hostile boarder is kept off the casino ship
 extern IndexedArray<bool, 1, 46> BaseVisited;  // the player has set foot on the base
+constexpr uint8_t StartBase = 4;               // the base every game starts on counts as visited
 // The player owns the larger handheld computer, the Pallix5000 (item 203); it
 // is never put in a slot or the backpack.
 extern bool HasPallix5000;

@@ -4,6 +4,7 @@
 // points) are refilled at every scene change. The saved game writes every field
 // in the order given here.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -33,6 +34,9 @@ constexpr uint8_t QuestShipOfTag(uint8_t tag) {
 }
 constexpr uint8_t QuestValueNotGiven = 250;  // a ship grade, gun, amount or crew the scene left open
 constexpr int32_t MaxQuestVariableValue = 2000000000;
+constexpr std::size_t QuestItemNameLength = 28;
+constexpr std::size_t MissionNameLength = 40;  // a quest mission's name
+constexpr std::size_t ObjectiveLength = 100;   // a quest mission's objective, as kept
 
 // One quest-defined person with its full on-foot state, kept for the whole
 // quest so that a character named again in a later scene keeps what happened

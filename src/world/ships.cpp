@@ -15,6 +15,11 @@ bool PlayerShipIsFighter() { return PlayerShipType <= 200; }
 
 bool IsNoTarget(uint16_t target) { return target == NoShip || target == NoTarget; }
 
+bool InShipTable(uint16_t slot, bool isFighter) {
+    if (isFighter) return slot < FighterCount && slot < FighterSlots;
+    return slot < CapitalCount && slot < CapitalSlots;
+}
+
 bool IsLiveShip(uint16_t slot, bool isFighter) {
     if (isFighter) return slot < FighterCount && slot < FighterSlots && Fighters[slot].Active;
     return slot < CapitalCount && slot < CapitalSlots && Capitals[slot].Active;

@@ -6,6 +6,7 @@
 // Wherever a ship refers to another, the index comes with a table flag.
 #pragma once
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -14,6 +15,8 @@
 
 constexpr uint16_t NoShip = 65500;   // no ship (and no slot) in every Word ship index
 constexpr uint16_t NoTarget = 255;   // the target code also reads 255 as no target
+
+constexpr std::size_t ShipNameLength = 30;  // the longest name of a ship
 
 constexpr uint8_t ReadyLauncher = 250;  // LauncherReload of a launcher loaded and ready
 
@@ -225,6 +228,14 @@ decltype(auto) WithPlayerShip(F&& f) {
     return f(Capitals[0]);
 }
 
+// The ship of a slot: Capitals with `isCapital`, else Fighters. The callable
+// takes the record of either kind; the caller has checked the slot.
+template <typename F>
+decltype(auto) WithShip(bool isCapital, uint16_t slot, F&& f) {
+    if (isCapital) return f(Capitals[slot]);
+    return f(Fighters[slot]);
+}
+
 // True when a Target or TacticalTarget names no ship (65500, or 255 as the
 // target code reads it).
 bool IsNoTarget(uint16_t target);
@@ -239,6 +250,8 @@ constexpr bool IsCapitalRecord = std::is_same_v<Ship, CapitalRecord>;
 // whose Active is set. Every index read from a record passes this before it
 // indexes Fighters or Capitals.
 bool IsLiveShip(uint16_t slot, bool isFighter);
+// True when (slot, table flag) is below its table's count; Active is not looked at.
+bool InShipTable(uint16_t slot, bool isFighter);
 
 // Turns the Course of Fighters entry `fighter` by `steps`, one at a time, 32
 // wrapping to 1; a slot outside the table changes nothing.

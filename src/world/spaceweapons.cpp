@@ -82,7 +82,7 @@ bool SameOffset(const Modifiers& a, const Modifiers& b) { return a.X == b.X && a
 
 enum class Band { Up, Right, Down, Left };
 
-Band BandOf(uint8_t heading) {
+Band HeadingBand(uint8_t heading) {
     if ((heading >= 1 && heading <= 3) || (heading >= 28 && heading <= 32)) return Band::Up;
     if (heading >= 12 && heading <= 19) return Band::Down;
     if (heading >= 20 && heading <= 27) return Band::Left;
@@ -181,7 +181,7 @@ void SetCapitalMountOffsets(uint8_t capitalClass, uint8_t heading) {
     CapitalMountOffsets[1] = {0, 0};
     const UpOffsets* up = UpOffsetsOf(capitalClass);
     if (up == nullptr) return;
-    const TurnedOffsetsRecord& turned = TurnedOffsets[capitalClass - 201][static_cast<int>(BandOf(heading))];
+    const TurnedOffsetsRecord& turned = TurnedOffsets[capitalClass - 201][static_cast<int>(HeadingBand(heading))];
     int lastMuzzle = up->HasMuzzle5 ? 5 : 4;
     for (int m = 1; m <= lastMuzzle; m++) CapitalMountOffsets[m] = turned.Position[m];
     for (int s = 0; s < 3; s++) CapitalMountOffsets[9 + s] = turned.Side[s];

@@ -9,6 +9,7 @@
 #include <string>
 
 constexpr int SystemCount = 32;      // SystemCode 1..32, 0 none
+constexpr bool IsSystemCode(int system) { return system >= 1 && system <= SystemCount; }
 constexpr int BaseNumberCount = 46;  // base numbers 1..46
 constexpr int MaxNavPoints = 9;      // no system has more
 

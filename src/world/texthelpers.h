@@ -31,6 +31,7 @@ std::string UpperCaseLetters(std::string text);
 bool LetterToBool(const std::string& text);
 
 inline const std::string CompanyFile = "data/comps.txt";
+constexpr int CompanyCount = 87;  // the companies an offer draws its name from
 // Company n's name: line n + 1 of "data/comps.txt" (line 1 holds the count); a
 // file shorter than that gives its last line. The list is read once for the
 // folder the game runs in: a file that cannot be opened shows the error box

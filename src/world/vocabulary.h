@@ -38,6 +38,9 @@ enum FactionCode : uint8_t {
     CivilianFaction = 9,
 };
 
+// The factions a ship may fly for: never the police or civilians.
+constexpr uint8_t FirstShipFaction = PirateFaction, LastShipFaction = MilitiaFaction;
+
 // The words of a FactionCode 0..9: "Pirates", "Pirate", "pirate".
 std::string FactionNamePlural(uint8_t faction);
 std::string FactionName(uint8_t faction);

@@ -10,6 +10,8 @@ constexpr int WalkingMapHeight = 84;
 constexpr uint8_t NoOccupant = 255;  // Occupant of a cell nobody stands on
 constexpr uint8_t FloorGlyph = 250;  // the glyph of bare floor
 constexpr uint8_t BedGlyph = 177;    // the glyph of a bed
+constexpr uint8_t ConsoleGlyph = 22;  // a console: a pilot's, a terminal, a machine
+constexpr uint8_t BoxGlyph = 254;     // a cargo box in a ship's hold
 
 // One cell of the walking map.
 struct BaseFieldRecord {

@@ -393,6 +393,19 @@ TEST_F(Mouse, CellIsKeptInsideTheBounds) {
     }
 }
 
+// A rectangle is given by its corners, columns first: (x1, y1) to (x2, y2), borders included.
+TEST_F(Mouse, MouseInTakesTheCornersColumnFirstBordersIncluded) {
+    struct { int x, y; bool in; } cases[] = {
+        {10, 2, true},  {40, 2, true},  {10, 4, true}, {40, 4, true}, {25, 3, true},
+        {9, 3, false},  {41, 3, false}, {25, 1, false}, {25, 5, false},
+    };
+    for (auto c : cases) {
+        MouseX = c.x;
+        MouseY = c.y;
+        EXPECT_EQ(c.in, MouseIn(10, 2, 40, 4)) << c.x << "," << c.y;
+    }
+}
+
 TEST_F(Mouse, WarpedCellReadsBackInEveryLayout) {
     struct { int w, h; bool fullscreen; } layouts[] = {
         {640, 400, false}, {1024, 768, false}, {1920, 1080, false}, {1366, 768, false}, {800, 600, false},

@@ -175,8 +175,6 @@ bool Passable(int x, int y) {
     return (cell.Walkable || cell.IsDoor) && free;
 }
 
-constexpr uint8_t ConsoleGlyph = 22;
-
 // A console's cell, not the ships on show nor the counters of its room; or,
 // asked for, a counter's cell of the kind.
 bool IsConsole(int x, int y, char kind, bool counter) {

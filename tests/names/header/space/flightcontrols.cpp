@@ -1,0 +1,3 @@
+#include "space/flightcontrols.h"
+
+void ShowFlightNotice(const std::string& text) { (void)text; }

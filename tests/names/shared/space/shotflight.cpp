@@ -1,0 +1,4 @@
+enum StepRule : unsigned char { Never, EveryStep };
+enum class Turn { Up, Down };
+
+StepRule ShotRule() { return EveryStep; }

@@ -1,0 +1,3 @@
+#include "world/texthelpers.h"
+
+long Cut(long value) { return value; }

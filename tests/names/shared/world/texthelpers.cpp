@@ -1,0 +1,3 @@
+#include "world/texthelpers.h"
+
+int Cut(int value) { return value; }
