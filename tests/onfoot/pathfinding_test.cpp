@@ -37,6 +37,8 @@ struct PathTest : ::testing::Test {
     void SetUp() override { Load(TwoRoomsAndAClosedOne()); }
     void Load(const MapFixture& map) {
         map.Load();
+        // Walking a base: aboard a ship nobody flees by the threat grid.
+        PlayerOnFoot = false;
         ResetCharactersToPlayer();
         PathingDirections.clear();
         Characters[0].Present = true;
