@@ -11,6 +11,7 @@
 #include "platform/dialogs.h"
 #include "platform/input.h"
 #include "platform/movie.h"
+#include "platform/runstate.h"
 #include "platform/screen.h"
 #include "platform/stars.h"
 #include "platform/timing.h"
@@ -150,6 +151,11 @@ void ShowPilotAnswers() {
 // The state of the player and the world at the start of every new game.
 void ResetNewGameState() {
     QuestNavMarkers.clear();
+    // The player's draws follow from where he is: a new game has him nowhere
+    // yet, as the program's first does, not where the last game ended (killed
+    // on a base, on foot aboard the casino ship).
+    OnBase = false;
+    PlayerOnFoot = false;
     GiveRandomEquipment(0, true);
     ClearSceneTables();
     ClearQuestTables();

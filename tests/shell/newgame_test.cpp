@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "casino/casinoship.h"
 #include "loops/statedigest.h"
 #include "onfoot/onfootworld.h"
 #include "onfoot/statusline.h"
@@ -21,6 +22,7 @@
 #include "trade/marketlines.h"
 #include "world/clock.h"
 #include "world/credits.h"
+#include "world/gamestate.h"
 #include "world/missionrecords.h"
 #include "world/playerstate.h"
 #include "world/questrecords.h"
@@ -261,8 +263,21 @@ void LeaveTheGameAboardADockedCraft() {
     BlinkPhase = 7;
 }
 
+// Where a game ends with the player, as its end leaves him: killed on foot on a
+// base, or quitting on foot aboard the casino ship.
+void EndedDeadOnABase() { OnBase = true; }
+void EndedOnTheCasinoShip() {
+    OnBase = false;
+    PlayerOnFoot = true;
+    WalkedShip = 1;
+    WalkedShipIsFighter = false;
+    CasinoShipAfloat = true;
+    CurrentSystem = CasinoSystem;
+}
+
 // A new game from the same draws, played 20 polls on the base: the state then.
-std::string PlayANewGameAndLeaveIt() {
+// Once it is over, `endedAs` leaves the player where that game ended.
+std::string PlayANewGameAndLeaveIt(void (*endedAs)()) {
     StartTheDrawsAgain();
     std::string digest;
     StartInputScript(NameAPilot("al", "bo") +
@@ -275,17 +290,21 @@ std::string PlayANewGameAndLeaveIt() {
                      }));
     RunNewGameScreen();
     EXPECT_TRUE(InputScriptFinished());
+    endedAs();
     return digest;
 }
 
 // The next game starts as the program's first would: nothing of the last is
-// left in the tables, nor in the draws that follow from them.
+// left in the tables, nor in the draws that follow from them, wherever the
+// last game left the player.
 TEST_F(NewGameScreen, ASecondNewGameStartsWhereTheFirstDid) {
-    std::string first = PlayANewGameAndLeaveIt();
-    std::string second = PlayANewGameAndLeaveIt();
+    std::string first = PlayANewGameAndLeaveIt(EndedDeadOnABase);
     ASSERT_FALSE(first.empty());
-    EXPECT_EQ("", DigestDifferenceText(CompareStateDigests(first, second)));
+    std::string second = PlayANewGameAndLeaveIt(EndedOnTheCasinoShip);
+    EXPECT_EQ("", DigestDifferenceText(CompareStateDigests(first, second))) << "after a death on a base";
     EXPECT_EQ(0, Fighters[7].GunCharge[1]) << "a ship slot keeps the last game's charge";
+    std::string third = PlayANewGameAndLeaveIt([] {});
+    EXPECT_EQ("", DigestDifferenceText(CompareStateDigests(first, third))) << "after the casino ship";
 }
 
 }  // namespace
