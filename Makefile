@@ -28,6 +28,10 @@ deps:
 test test-builds test-plain test-checked fuzz-build fuzz: QV_WERROR ?= ON
 WERROR_OPTION = -DQV_WERROR=$(or $(QV_WERROR),OFF)
 
+# The plain build, also `make run`'s, compiles unit by unit, so an edit rebuilds only
+# what it touches; the checked and the fuzz build compile the library in batches of
+# units (QV_BATCH_LIBRARY): a third of the library's processor time.
+
 configure: deps
 	@test -f $(BUILD)/CMakeCache.txt || cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(WERROR_OPTION)
 
@@ -35,7 +39,7 @@ build: configure
 	+@cmake --build $(BUILD) $(BUILD_JOBS)
 
 configure-checked: deps
-	@test -f $(CHECKED)/CMakeCache.txt || cmake -S . -B $(CHECKED) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_SANITIZE=ON $(WERROR_OPTION)
+	@test -f $(CHECKED)/CMakeCache.txt || cmake -S . -B $(CHECKED) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_SANITIZE=ON -DQV_BATCH_LIBRARY=ON $(WERROR_OPTION)
 
 build-checked: configure-checked
 	+@cmake --build $(CHECKED) $(BUILD_JOBS)
@@ -100,7 +104,7 @@ bench: build
 	cd $(BUILD) && SDL_AUDIODRIVER=dummy $(XVFB) ./benchmarks
 
 fuzz-build: deps
-	@test -f $(FUZZ_BUILD)/CMakeCache.txt || CC=clang CXX=clang++ cmake -S fuzz -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(WERROR_OPTION)
+	@test -f $(FUZZ_BUILD)/CMakeCache.txt || CC=clang CXX=clang++ cmake -S fuzz -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_BATCH_LIBRARY=ON $(WERROR_OPTION)
 	+@cmake --build $(FUZZ_BUILD) $(BUILD_JOBS)
 
 # A minute of fuzzing each file the game reads, each seeded from the shipped
