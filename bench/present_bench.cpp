@@ -128,6 +128,19 @@ void BM_FullDrawEveryCellChanged(benchmark::State& state) {
         SDL_GL_SwapWindow(MainWindow);
     });
 }
+// The same quads sent with every pixel cut away (an empty scissor): the calls that send
+// them and the renderer's work on their corners, without rasterizing any. A full
+// draw's time less this is its rasterization.
+void BM_FullDrawEveryCellChangedNothingRasterized(benchmark::State& state) {
+    PresentLoop(state, [](int frame) { FillEveryCell(frame % 2); }, [] {
+        LastPresentCount = {};
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(0, 0, 0, 0);
+        DrawEveryCell();
+        SDL_GL_SwapWindow(MainWindow);
+        glDisable(GL_SCISSOR_TEST);
+    });
+}
 void BM_PresentTextScreen(benchmark::State& state) {
     FillTextLike();
     PresentLoop(state, [](int) {});
@@ -214,6 +227,7 @@ BENCHMARK(BM_ClearAndSwapOnly)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond)->
 BENCHMARK(BM_PresentScreen)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_PresentEveryCellChanged)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_FullDrawEveryCellChanged)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_FullDrawEveryCellChangedNothingRasterized)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_PresentTextScreen)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_PresentBaseViewFiveWalkers)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond)->UseManualTime();
 
