@@ -42,6 +42,11 @@ int FontSide = 256;  // side of the loaded font map in texels
 // Font-map cells with no visible texel (the space and its kin): a glyph quad
 // there would change no pixel, and on a text screen most cells are such.
 std::array<bool, 256> BlankFontCell{};
+// Font-map cells whose every texel is opaque white (the full block): such a glyph covers
+// its cell in its own colour, exactly as a ground of that colour does.
+std::array<bool, 256> SolidFontCell{};
+// The full block (row 13, column 10), whose tint is a cell's ground.
+constexpr int GroundBlock = 13 * 16 + 10;
 
 // The palette as OpenGL colours, worked out once rather than for every quad.
 struct TintRecord {
@@ -75,13 +80,16 @@ void SendQuad(int texelX, int texelY, int width, int height, int32_t targetX, in
 
 // Codes 0, 9, 10 and 13 have no picture: they show as a blank like a space.
 bool IsBlankGlyph(uint8_t glyph) { return BlankFontCell[std::max(0, GlyphPosition(glyph))]; }
+bool IsSolidGlyph(uint8_t glyph) { return GlyphPosition(glyph) >= 0 && SolidFontCell[GlyphPosition(glyph)]; }
 
-bool IsFontCellBlank(const SDL_Surface* image, int position) {
+// Whether every texel of a font-map cell has the given value in the channels from `first` on.
+bool FontCellIs(const SDL_Surface* image, int position, int first, uint8_t value) {
     int x0 = CellTexel(position % 16, GlyphWidth), y0 = CellTexel(position / 16, GlyphHeight);
     const auto* pixels = static_cast<const uint8_t*>(image->pixels);
     for (int y = y0; y < y0 + GlyphHeight; y++)
         for (int x = x0; x < x0 + GlyphWidth; x++)
-            if (pixels[y * image->pitch + x * 4 + 3] != 0) return false;
+            for (int channel = first; channel < 4; channel++)
+                if (pixels[y * image->pitch + x * 4 + channel] != value) return false;
     return true;
 }
 
@@ -105,7 +113,10 @@ bool LoadFontMap() {
                                std::to_string(side) + " RGBA texels!");
     }
     FontSide = side;
-    for (int p = 0; p < 256; p++) BlankFontCell[p] = IsFontCellBlank(image, p);
+    for (int p = 0; p < 256; p++) {
+        BlankFontCell[p] = FontCellIs(image, p, 3, 0);
+        SolidFontCell[p] = FontCellIs(image, p, 0, 255);
+    }
     glGenTextures(1, &FontTexture);
     glBindTexture(GL_TEXTURE_2D, FontTexture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
@@ -237,39 +248,90 @@ int FrameOverlayCells(OverlayCellRecord (&cells)[3]) {
     return 3;
 }
 
-void DrawGlyphQuad(int texelX, int texelY, int width, int height, int32_t targetX, int32_t targetY, float red,
-                   float green, float blue) {
-    glColor4f(red, green, blue, 1.0f);
-    SendQuad(texelX, texelY, width, height, targetX, targetY);
+int8_t CellGround(uint8_t colour, uint8_t glyph) {
+    if (IsSolidGlyph(glyph)) return static_cast<int8_t>(colour & 15);
+    return colour >= 16 ? static_cast<int8_t>(colour >> 4) : ClearedGround;
 }
+
+bool CellSendsGlyph(uint8_t glyph) { return !IsBlankGlyph(glyph) && !IsSolidGlyph(glyph); }
+
+void DrawCellGlyph(int x, int y, uint8_t colour, uint8_t glyph) {
+    if (!CellSendsGlyph(glyph)) return;
+    int w = GlyphWidth, h = GlyphHeight, position = GlyphPosition(glyph);
+    glColor4f(Tints[colour & 15].R, Tints[colour & 15].G, Tints[colour & 15].B, 1.0f);
+    SendQuad(CellTexel(position % 16, w), CellTexel(position / 16, h), w, h, x * w + ScreenOffsetX, y * h + ScreenOffsetY);
+}
+
+namespace {
+
+// The cells from left to right of a row under one quad. Each of its pixels takes the
+// middle texel of the full block, which is opaque white, so the tint alone colours
+// it: a scaled picture samples no texel beside the block, so the ground stays solid
+// between cells. Its edges are those of the cells' own quads, so it covers exactly
+// their pixels.
+void SendGroundQuad(int left, int right, int row, int8_t ground) {
+    if (ground == ClearedGround)
+        glColor4f(0, 0, 0, 0);  // the opaque block times nothing: the cleared colour, alpha and all
+    else
+        glColor4f(Tints[ground].R, Tints[ground].G, Tints[ground].B, 1.0f);
+    int w = GlyphWidth, h = GlyphHeight;
+    float s = static_cast<float>(FontSide);
+    float u = (CellTexel(GroundBlock % 16, w) + w / 2 + 0.5f) / s, v = (CellTexel(GroundBlock / 16, h) + h / 2 + 0.5f) / s;
+    float x0 = static_cast<float>(left * w + ScreenOffsetX), x1 = static_cast<float>((right + 1) * w + ScreenOffsetX);
+    float y0 = static_cast<float>(row * h + ScreenOffsetY), y1 = static_cast<float>((row + 1) * h + ScreenOffsetY);
+    LastPresentCount.Quads++;
+    glTexCoord2f(u, v);
+    glVertex3f(x0, y0, 0);
+    glTexCoord2f(u, v);
+    glVertex3f(x1, y0, 0);
+    glTexCoord2f(u, v);
+    glVertex3f(x1, y1, 0);
+    glTexCoord2f(u, v);
+    glVertex3f(x0, y1, 0);
+}
+
+}  // namespace
 
 void DrawCell(int x, int y, uint8_t colour, uint8_t glyph) {
-    int w = GlyphWidth, h = GlyphHeight;
-    int32_t sx = x * w + ScreenOffsetX, sy = y * h + ScreenOffsetY;
-    if (colour >= 16) {
-        // The full block (row 13, column 10) tinted with the background colour.
-        const TintRecord& b = Tints[colour >> 4];
-        DrawGlyphQuad(CellTexel(10, w), CellTexel(13, h), w, h, sx, sy, b.R, b.G, b.B);
-    }
-    if (IsBlankGlyph(glyph)) return;
-    int position = GlyphPosition(glyph);
-    const TintRecord& f = Tints[colour & 15];
-    DrawGlyphQuad(CellTexel(position % 16, w), CellTexel(position / 16, h), w, h, sx, sy, f.R, f.G, f.B);
+    int8_t ground = CellGround(colour, glyph);
+    if (ground != ClearedGround) SendGroundQuad(x, x, y, ground);
+    DrawCellGlyph(x, y, colour, glyph);
 }
 
-int CellQuadCount(uint8_t colour, uint8_t glyph) { return (colour >= 16 ? 1 : 0) + (IsBlankGlyph(glyph) ? 0 : 1); }
-
-void WipeCell(int x, int y) {
-    int w = GlyphWidth, h = GlyphHeight;
-    glColor4f(0, 0, 0, 0);  // the opaque block times nothing: the cleared colour, alpha and all
-    SendQuad(CellTexel(10, w), CellTexel(13, h), w, h, x * w + ScreenOffsetX, y * h + ScreenOffsetY);
+int CellQuadCount(uint8_t colour, uint8_t glyph) {
+    return (CellGround(colour, glyph) != ClearedGround ? 1 : 0) + (CellSendsGlyph(glyph) ? 1 : 0);
 }
 
+int DrawGroundRuns(const GroundGridRecord& grounds, bool send) {
+    int runs = 0;
+    for (int y = 0; y < ScreenRows; y++)
+        for (int x = 0; x < ScreenColumns;) {
+            int8_t ground = grounds.Cells[y][x];
+            int right = x;
+            while (right + 1 < ScreenColumns && grounds.Cells[y][right + 1] == ground) right++;
+            if (ground >= 0 && ground <= ClearedGround) {
+                runs++;
+                if (send) SendGroundQuad(x, right, y, ground);
+            }
+            x = right + 1;
+        }
+    return runs;
+}
+
+// The clear lays the cleared colour; over it each run of a ground is one quad, then
+// each glyph that needs one its quad, then the recording marker.
 void DrawEveryCell() {
     glClear(GL_COLOR_BUFFER_BIT);
+    GroundGridRecord grounds;
+    for (int y = 0; y < ScreenRows; y++)
+        for (int x = 0; x < ScreenColumns; x++) {
+            int8_t ground = CellGround(ScreenBuffer[x][y].Colour, ScreenBuffer[x][y].Glyph);
+            grounds.Cells[y][x] = ground == ClearedGround ? NoGroundQuad : ground;
+        }
     glBegin(GL_QUADS);
+    DrawGroundRuns(grounds, true);
     for (int x = 0; x < ScreenColumns; x++)
-        for (int y = 0; y < ScreenRows; y++) DrawCell(x, y, ScreenBuffer[x][y].Colour, ScreenBuffer[x][y].Glyph);
+        for (int y = 0; y < ScreenRows; y++) DrawCellGlyph(x, y, ScreenBuffer[x][y].Colour, ScreenBuffer[x][y].Glyph);
     OverlayCellRecord overlay[3];
     int count = FrameOverlayCells(overlay);
     for (int i = 0; i < count; i++) DrawCell(overlay[i].X, overlay[i].Y, overlay[i].Colour, overlay[i].Glyph);

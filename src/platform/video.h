@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/screen.h"
+
 extern SDL_Window* MainWindow;
 extern SDL_GLContext GLContext;
 extern uint32_t FontTexture;                      // the loaded font map (an OpenGL texture name)
@@ -77,14 +79,32 @@ void DrawScreenFrame();
 // window when there is no kept picture, or the kept picture when it is drawn whole.
 void DrawEveryCell();
 
-// Quads of one cell; only between the begin and end of a frame's quads.
+// Quads of one cell on its own: its ground's block (CellGround), then its glyph
+// (DrawCellGlyph); only between the begin and end of a frame's quads. A whole draw
+// sends the same pixels from fewer quads.
 void DrawCell(int x, int y, uint8_t colour, uint8_t glyph);
-void DrawGlyphQuad(int texelX, int texelY, int width, int height, int32_t targetX, int32_t targetY, float red,
-                   float green, float blue);
-// The quad that takes a cell back to the cleared colour, with blending off.
-void WipeCell(int x, int y);
-// The quads DrawCell sends for a cell: its ground's block, and its glyph unless that is blank.
+// The quads DrawCell sends for a cell.
 int CellQuadCount(uint8_t colour, uint8_t glyph);
+
+// What covers a cell under its glyph: a colour of the palette (0..15), or the cleared
+// colour. A glyph that covers its cell (the full block) is its cell's ground, in its own
+// colour: it needs nothing under it and no quad of its own on top.
+constexpr int8_t ClearedGround = 16;
+int8_t CellGround(uint8_t colour, uint8_t glyph);
+// The glyph's own quad over the ground: not for a blank glyph, nor for one that covers its cell.
+bool CellSendsGlyph(uint8_t glyph);
+void DrawCellGlyph(int x, int y, uint8_t colour, uint8_t glyph);
+
+// The grounds a frame sends, cell by cell (row by row): a ground of CellGround, or
+// NoGroundQuad where the cell sends none (it keeps what is there). The cleared colour
+// is sent as a wipe, which needs blending off.
+constexpr int8_t NoGroundQuad = -1;
+struct GroundGridRecord {
+    int8_t Cells[ScreenRows][ScreenColumns];
+};
+// One quad for each run of neighbouring cells of a row with the same ground; returns
+// their number, and sends them where `send` (between a begin and an end).
+int DrawGroundRuns(const GroundGridRecord& grounds, bool send);
 
 // Switches between window and fullscreen, then sets the video up again.
 void ToggleFullscreen();

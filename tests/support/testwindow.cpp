@@ -9,6 +9,7 @@
 
 #include "platform/framecache.h"
 #include "platform/input.h"
+#include "platform/screen.h"
 #include "platform/video.h"
 #include "platform/windowcopy.h"
 #include "inputscript.h"
@@ -100,6 +101,17 @@ void CloseOffscreenTestWindow() {
     unsetenv("SDL_VIDEODRIVER");
 }
 
+void DrawEveryCellOnItsOwn() {
+    glClear(GL_COLOR_BUFFER_BIT);
+    glBegin(GL_QUADS);
+    for (int x = 0; x < ScreenColumns; x++)
+        for (int y = 0; y < ScreenRows; y++) DrawCell(x, y, ScreenBuffer[x][y].Colour, ScreenBuffer[x][y].Glyph);
+    OverlayCellRecord overlay[3];
+    int count = FrameOverlayCells(overlay);
+    for (int i = 0; i < count; i++) DrawCell(overlay[i].X, overlay[i].Y, overlay[i].Colour, overlay[i].Glyph);
+    glEnd();
+}
+
 namespace {
 // The first pixel where a picture differs from a full draw, or empty.
 std::string FirstDifference(const char* what, const std::vector<uint8_t>& shown, const std::vector<uint8_t>& full,
@@ -133,7 +145,7 @@ std::string CompareFrameWithFullDraw() {
         ShowFrame();
         window = ReadWindowPixels(width, height);
     }
-    DrawEveryCell();
+    DrawEveryCellOnItsOwn();
     std::vector<uint8_t> full = ReadDrawnPixels(width, height);
     std::string why = FirstDifference("drawn", drawn, full, width, height);
     if (why.empty() && copied) why = FirstDifference("in the window", window, full, width, height);
