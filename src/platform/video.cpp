@@ -348,13 +348,14 @@ void DrawScreenFrame() {
     if (LastPresentCount.WholeBecause == WholeDrawReason::None) LastPresentCount.WholeBecause = WholeDrawReason::NoPicture;
 }
 
-// The software renderer rasterizes on a pool of threads, one a core, woken for every
-// frame. A frame of the game changes a few dozen cells, whose drawing takes less than
-// waking the pool; and on a busy machine the frame waits for the last of those threads
-// to get a core. On the game's own thread a flight frame's drawing takes a tenth of a
-// millisecond. A screen drawn whole (a new screen, the red flash of a hull hit) takes
-// longer on one thread, but comes seldom.
-void ChooseRendererThreads() { setenv("LP_NUM_THREADS", "0", 0); }
+std::string ChooseRendererThreads() {
+    const char* chosen = std::getenv("LP_NUM_THREADS");
+    std::string line = "Renderer threads: LP_NUM_THREADS=";
+    if (chosen && std::string(chosen) != GameRendererThreads)
+        return line + std::string(chosen).substr(0, 16) + " (the player's own).";
+    setenv("LP_NUM_THREADS", GameRendererThreads, 1);
+    return line + GameRendererThreads + " (the game's choice).";
+}
 
 void PresentScreen() {
     DrawScreenFrame();

@@ -49,9 +49,17 @@ int FontMapSize(int glyphSize);
 // The font map's file name for a cell size: "graphics/<W>x<H>.png".
 std::string FontMapFileName(int glyphSize);
 
-// Before the window opens: Mesa's software renderer (llvmpipe) draws on one thread, the
-// game's own, unless the player has set LP_NUM_THREADS. Other drivers never read it.
-void ChooseRendererThreads();
+// Mesa's software renderer (llvmpipe) rasterizes on a pool of threads woken for every
+// frame, one a core unless LP_NUM_THREADS says otherwise; other drivers never read it.
+// A frame of the game changes a few dozen cells, whose drawing takes less than waking
+// the pool, and on a busy machine the frame waits for the last of those threads to get
+// a core; a whole window's pixels take several times longer on one thread than on a
+// few. GameRendererThreads is the number that keeps both within a frame's budget.
+constexpr const char* GameRendererThreads = "2";
+// Sets LP_NUM_THREADS to GameRendererThreads unless the player has set it to another
+// number; returns the line for the log that says which. It changes the environment, so
+// it runs before SDL and the audio start threads that may read it.
+std::string ChooseRendererThreads();
 
 // Chooses the cell size, sets the OpenGL state, loads the font map and the window icon.
 // again releases the previous font texture first. False (with an "Error: ..." line in the

@@ -17,12 +17,12 @@
 
 bool OpenTestWindow(int width, int height, bool keepAspect, bool setUpVideo) {
     UseOffscreenVideoWithoutDisplay();
+    ChooseRendererThreads();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) return false;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    ChooseRendererThreads();
     MainWindow = SDL_CreateWindow("Quorvane Sector test", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                   height, SDL_WINDOW_OPENGL);
     if (!MainWindow) return false;
