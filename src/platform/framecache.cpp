@@ -201,8 +201,7 @@ int GlyphQuads(uint32_t held) {
 
 int8_t HeldGround(uint32_t held) { return CellGround(CellColour(held), CellGlyph(held)); }
 
-// The grounds of the changed cells: a changed cell on the cleared colour is wiped, as
-// its glyph alone would blend over the old picture; a ground covers its cell by itself.
+// The grounds of the changed cells, the cleared colour among them.
 void ChangedGrounds(int count, const HeldCells& wanted, GroundGridRecord& grounds) {
     for (auto& row : grounds.Cells)
         for (int8_t& cell : row) cell = NoGroundQuad;
@@ -228,33 +227,29 @@ bool CheaperStraight(int count, const HeldCells& wanted) {
         int8_t ground = HeldGround(wanted[i]);
         grounds.Cells[i % ScreenRows][i / ScreenRows] = ground == ClearedGround ? NoGroundQuad : ground;
     }
-    int every = DrawGroundRuns(grounds, false);
+    int every = CountGroundRuns(grounds);
     for (uint32_t held : wanted) every += GlyphQuads(held);
     ChangedGrounds(count, wanted, grounds);
-    int changed = DrawGroundRuns(grounds, false);
+    int changed = CountGroundRuns(grounds);
     for (int i = 0; i < count; i++) changed += GlyphQuads(wanted[ChangedCells[i]]);
     return changed >= every;
 }
 
-// Only the changed cells: first their grounds, a run of neighbours at a time, with
-// blending off (a wipe must replace what is there, and a ground is opaque anyway), then
-// their glyphs and the recording marker blended over them.
+// Only the changed cells: their grounds, a run of neighbours at a time (a changed cell
+// on the cleared colour is wiped, as its glyph alone would keep the old picture under
+// it), then their glyphs and the recording marker.
 void DrawChangedCells(int count, const HeldCells& wanted) {
     GroundGridRecord grounds;
     ChangedGrounds(count, wanted, grounds);
-    glDisable(GL_BLEND);
-    glBegin(GL_QUADS);
-    DrawGroundRuns(grounds, true);
-    glEnd();
-    glEnable(GL_BLEND);
-    glBegin(GL_QUADS);
+    DrawGroundRuns(grounds);
+    BeginGlyphQuads();
     for (int i = 0; i < count; i++) {
         int cell = ChangedCells[i], x = cell / ScreenRows, y = cell % ScreenRows;
         uint32_t held = wanted[cell];
         DrawCellGlyph(x, y, CellColour(held), CellGlyph(held));
         if (held >> 16) DrawCell(x, y, CellColour(held >> 16), CellGlyph(held >> 16));
     }
-    glEnd();
+    EndGlyphQuads();
     LastPresentCount.Cells = static_cast<uint16_t>(count);
 }
 

@@ -78,6 +78,24 @@ void SendQuad(int texelX, int texelY, int width, int height, int32_t targetX, in
     glVertex3f(static_cast<float>(targetX), static_cast<float>(targetY + height), 0);
 }
 
+// A quad whose every pixel takes the middle texel of the full block, opaque white: the
+// colour set before alone colours it, and a scaled quad samples no texel of the gutter
+// beside the block, which would leave a line of the cleared colour between two cells.
+void SendBlockQuad(int32_t targetX, int32_t targetY, int width, int height) {
+    float s = static_cast<float>(FontSide);
+    float u = (CellTexel(GroundBlock % 16, GlyphWidth) + GlyphWidth / 2 + 0.5f) / s;
+    float v = (CellTexel(GroundBlock / 16, GlyphHeight) + GlyphHeight / 2 + 0.5f) / s;
+    LastPresentCount.Quads++;
+    glTexCoord2f(u, v);
+    glVertex3f(static_cast<float>(targetX), static_cast<float>(targetY), 0);
+    glTexCoord2f(u, v);
+    glVertex3f(static_cast<float>(targetX + width), static_cast<float>(targetY), 0);
+    glTexCoord2f(u, v);
+    glVertex3f(static_cast<float>(targetX + width), static_cast<float>(targetY + height), 0);
+    glTexCoord2f(u, v);
+    glVertex3f(static_cast<float>(targetX), static_cast<float>(targetY + height), 0);
+}
+
 // Codes 0, 9, 10 and 13 have no picture: they show as a blank like a space.
 bool IsBlankGlyph(uint8_t glyph) { return BlankFontCell[std::max(0, GlyphPosition(glyph))]; }
 bool IsSolidGlyph(uint8_t glyph) { return GlyphPosition(glyph) >= 0 && SolidFontCell[GlyphPosition(glyph)]; }
@@ -264,37 +282,46 @@ void DrawCellGlyph(int x, int y, uint8_t colour, uint8_t glyph) {
 
 namespace {
 
-// The cells from left to right of a row under one quad. Each of its pixels takes the
-// middle texel of the full block, which is opaque white, so the tint alone colours
-// it: a scaled picture samples no texel beside the block, so the ground stays solid
-// between cells. Its edges are those of the cells' own quads, so it covers exactly
-// their pixels.
-void SendGroundQuad(int left, int right, int row, int8_t ground) {
+// The cells from left to right of a row under one quad, untextured: the tint alone
+// colours it, and a scaled picture has no texel beside a block to show between two
+// cells. Its edges are those of the cells' own quads, so it covers exactly their pixels.
+void SendGroundRun(int left, int right, int row, int8_t ground) {
     if (ground == ClearedGround)
-        glColor4f(0, 0, 0, 0);  // the opaque block times nothing: the cleared colour, alpha and all
+        glColor4f(0, 0, 0, 0);  // the cleared colour, alpha and all
     else
         glColor4f(Tints[ground].R, Tints[ground].G, Tints[ground].B, 1.0f);
     int w = GlyphWidth, h = GlyphHeight;
-    float s = static_cast<float>(FontSide);
-    float u = (CellTexel(GroundBlock % 16, w) + w / 2 + 0.5f) / s, v = (CellTexel(GroundBlock / 16, h) + h / 2 + 0.5f) / s;
     float x0 = static_cast<float>(left * w + ScreenOffsetX), x1 = static_cast<float>((right + 1) * w + ScreenOffsetX);
     float y0 = static_cast<float>(row * h + ScreenOffsetY), y1 = static_cast<float>((row + 1) * h + ScreenOffsetY);
     LastPresentCount.Quads++;
-    glTexCoord2f(u, v);
     glVertex3f(x0, y0, 0);
-    glTexCoord2f(u, v);
     glVertex3f(x1, y0, 0);
-    glTexCoord2f(u, v);
     glVertex3f(x1, y1, 0);
-    glTexCoord2f(u, v);
     glVertex3f(x0, y1, 0);
+}
+
+// Calls run(left, right, row, ground) for each run of neighbouring cells of a row with
+// the same ground, skipping those that send none.
+template <typename Run>
+void ForEachGroundRun(const GroundGridRecord& grounds, Run run) {
+    for (int y = 0; y < ScreenRows; y++)
+        for (int x = 0; x < ScreenColumns;) {
+            int8_t ground = grounds.Cells[y][x];
+            int right = x;
+            while (right + 1 < ScreenColumns && grounds.Cells[y][right + 1] == ground) right++;
+            if (ground >= 0 && ground <= ClearedGround) run(x, right, y, ground);
+            x = right + 1;
+        }
 }
 
 }  // namespace
 
 void DrawCell(int x, int y, uint8_t colour, uint8_t glyph) {
     int8_t ground = CellGround(colour, glyph);
-    if (ground != ClearedGround) SendGroundQuad(x, x, y, ground);
+    if (ground != ClearedGround) {
+        glColor4f(Tints[ground].R, Tints[ground].G, Tints[ground].B, 1.0f);
+        SendBlockQuad(x * GlyphWidth + ScreenOffsetX, y * GlyphHeight + ScreenOffsetY, GlyphWidth, GlyphHeight);
+    }
     DrawCellGlyph(x, y, colour, glyph);
 }
 
@@ -302,24 +329,37 @@ int CellQuadCount(uint8_t colour, uint8_t glyph) {
     return (CellGround(colour, glyph) != ClearedGround ? 1 : 0) + (CellSendsGlyph(glyph) ? 1 : 0);
 }
 
-int DrawGroundRuns(const GroundGridRecord& grounds, bool send) {
+int CountGroundRuns(const GroundGridRecord& grounds) {
     int runs = 0;
-    for (int y = 0; y < ScreenRows; y++)
-        for (int x = 0; x < ScreenColumns;) {
-            int8_t ground = grounds.Cells[y][x];
-            int right = x;
-            while (right + 1 < ScreenColumns && grounds.Cells[y][right + 1] == ground) right++;
-            if (ground >= 0 && ground <= ClearedGround) {
-                runs++;
-                if (send) SendGroundQuad(x, right, y, ground);
-            }
-            x = right + 1;
-        }
+    ForEachGroundRun(grounds, [&runs](int, int, int, int8_t) { runs++; });
     return runs;
 }
 
-// The clear lays the cleared colour; over it each run of a ground is one quad, then
-// each glyph that needs one its quad, then the recording marker.
+void DrawGroundRuns(const GroundGridRecord& grounds) {
+    glDisable(GL_TEXTURE_2D);
+    glDisable(GL_BLEND);
+    glBegin(GL_QUADS);
+    ForEachGroundRun(grounds, SendGroundRun);
+    glEnd();
+    glEnable(GL_TEXTURE_2D);
+    glEnable(GL_BLEND);
+}
+
+void BeginGlyphQuads() {
+    glDisable(GL_BLEND);
+    glEnable(GL_ALPHA_TEST);
+    glAlphaFunc(GL_GREATER, 0.5f);
+    glBegin(GL_QUADS);
+}
+
+void EndGlyphQuads() {
+    glEnd();
+    glDisable(GL_ALPHA_TEST);
+    glEnable(GL_BLEND);
+}
+
+// The clear lays the cleared colour; over it go the other grounds, then the glyphs
+// and the recording marker.
 void DrawEveryCell() {
     glClear(GL_COLOR_BUFFER_BIT);
     GroundGridRecord grounds;
@@ -328,14 +368,14 @@ void DrawEveryCell() {
             int8_t ground = CellGround(ScreenBuffer[x][y].Colour, ScreenBuffer[x][y].Glyph);
             grounds.Cells[y][x] = ground == ClearedGround ? NoGroundQuad : ground;
         }
-    glBegin(GL_QUADS);
-    DrawGroundRuns(grounds, true);
+    DrawGroundRuns(grounds);
+    BeginGlyphQuads();
     for (int x = 0; x < ScreenColumns; x++)
         for (int y = 0; y < ScreenRows; y++) DrawCellGlyph(x, y, ScreenBuffer[x][y].Colour, ScreenBuffer[x][y].Glyph);
     OverlayCellRecord overlay[3];
     int count = FrameOverlayCells(overlay);
     for (int i = 0; i < count; i++) DrawCell(overlay[i].X, overlay[i].Y, overlay[i].Colour, overlay[i].Glyph);
-    glEnd();
+    EndGlyphQuads();
 }
 
 void DrawScreenFrame() {

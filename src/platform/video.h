@@ -88,8 +88,9 @@ void DrawScreenFrame();
 void DrawEveryCell();
 
 // Quads of one cell on its own: its ground's block (CellGround), then its glyph
-// (DrawCellGlyph); only between the begin and end of a frame's quads. A whole draw
-// sends the same pixels from fewer quads.
+// (DrawCellGlyph), textured and blended as every quad but the grounds' runs; only
+// between the begin and end of a frame's quads. The recording marker is drawn so; a
+// whole draw sends the same pixels from fewer quads.
 void DrawCell(int x, int y, uint8_t colour, uint8_t glyph);
 // The quads DrawCell sends for a cell.
 int CellQuadCount(uint8_t colour, uint8_t glyph);
@@ -104,15 +105,25 @@ bool CellSendsGlyph(uint8_t glyph);
 void DrawCellGlyph(int x, int y, uint8_t colour, uint8_t glyph);
 
 // The grounds a frame sends, cell by cell (row by row): a ground of CellGround, or
-// NoGroundQuad where the cell sends none (it keeps what is there). The cleared colour
-// is sent as a wipe, which needs blending off.
+// NoGroundQuad where the cell sends none and keeps what is there. The cleared colour
+// is sent as a wipe.
 constexpr int8_t NoGroundQuad = -1;
 struct GroundGridRecord {
     int8_t Cells[ScreenRows][ScreenColumns];
 };
-// One quad for each run of neighbouring cells of a row with the same ground; returns
-// their number, and sends them where `send` (between a begin and an end).
-int DrawGroundRuns(const GroundGridRecord& grounds, bool send);
+// The quads of the grounds: one for each run of neighbouring cells of a row with the same ground.
+int CountGroundRuns(const GroundGridRecord& grounds);
+
+// A frame's cells go in two passes of quads. First the grounds, a run at a time, in a
+// begin and end of their own, untextured and unblended: a ground is one colour to its
+// edges and a wipe replaces what is under it, and a software renderer fills such quads
+// at a fraction of the cost of a textured, blended one. Then, between BeginGlyphQuads
+// and EndGlyphQuads, the glyphs: each keeps the pixels where its texel is ink and leaves
+// the others as they are. The font maps' texels are opaque white or transparent, so
+// that is blending them by their alpha, without reading and mixing the pixels under them.
+void DrawGroundRuns(const GroundGridRecord& grounds);
+void BeginGlyphQuads();
+void EndGlyphQuads();
 
 // Switches between window and fullscreen, then sets the video up again.
 void ToggleFullscreen();
