@@ -47,6 +47,16 @@ std::array<bool, 256> BlankFontCell{};
 std::array<bool, 256> SolidFontCell{};
 // The full block (row 13, column 10), whose tint is a cell's ground.
 constexpr int GroundBlock = 13 * 16 + 10;
+// The rectangle of each font-map cell that holds its ink, in texels from the cell's corner.
+struct InkBoxRecord {
+    uint8_t Left, Top, Width, Height;
+};
+std::array<InkBoxRecord, 256> InkBoxes{};
+// The picture is drawn texel for window pixel (its drawing area is the viewport's size): a
+// glyph's quad may then cover just its ink's rectangle and still give every pixel the
+// texel it gives when it covers the whole cell. Where the picture is scaled a pixel
+// near a texel's edge could take its neighbour, so there the quad covers the cell.
+bool TexelPerPixel = false;
 
 // The palette as OpenGL colours, worked out once rather than for every quad.
 struct TintRecord {
@@ -63,10 +73,9 @@ uint16_t ToLogical(double v) { return static_cast<uint16_t>(std::clamp(std::trun
 // The font-map cell at row r, column c starts after a gutter of 2 texels before every cell.
 int CellTexel(int index, int size) { return index * (size + 2) + 2; }
 
-// The four corners of a font-map cell's quad; the colour is set before.
-void SendQuad(int texelX, int texelY, int width, int height, int32_t targetX, int32_t targetY) {
-    float s = static_cast<float>(FontSide);
-    float u0 = texelX / s, v0 = texelY / s, u1 = (texelX + width) / s, v1 = (texelY + height) / s;
+// The four corners of a quad with the texture coordinates of its corners; the colour is
+// set before.
+void SendTexturedQuad(float u0, float v0, float u1, float v1, int32_t targetX, int32_t targetY, int width, int height) {
     LastPresentCount.Quads++;
     glTexCoord2f(u0, v0);
     glVertex3f(static_cast<float>(targetX), static_cast<float>(targetY), 0);
@@ -78,6 +87,12 @@ void SendQuad(int texelX, int texelY, int width, int height, int32_t targetX, in
     glVertex3f(static_cast<float>(targetX), static_cast<float>(targetY + height), 0);
 }
 
+// A font-map cell's quad, texel for logical pixel.
+void SendQuad(int texelX, int texelY, int width, int height, int32_t targetX, int32_t targetY) {
+    float s = static_cast<float>(FontSide);
+    SendTexturedQuad(texelX / s, texelY / s, (texelX + width) / s, (texelY + height) / s, targetX, targetY, width, height);
+}
+
 // A quad whose every pixel takes the middle texel of the full block, opaque white: the
 // colour set before alone colours it, and a scaled quad samples no texel of the gutter
 // beside the block, which would leave a line of the cleared colour between two cells.
@@ -85,15 +100,7 @@ void SendBlockQuad(int32_t targetX, int32_t targetY, int width, int height) {
     float s = static_cast<float>(FontSide);
     float u = (CellTexel(GroundBlock % 16, GlyphWidth) + GlyphWidth / 2 + 0.5f) / s;
     float v = (CellTexel(GroundBlock / 16, GlyphHeight) + GlyphHeight / 2 + 0.5f) / s;
-    LastPresentCount.Quads++;
-    glTexCoord2f(u, v);
-    glVertex3f(static_cast<float>(targetX), static_cast<float>(targetY), 0);
-    glTexCoord2f(u, v);
-    glVertex3f(static_cast<float>(targetX + width), static_cast<float>(targetY), 0);
-    glTexCoord2f(u, v);
-    glVertex3f(static_cast<float>(targetX + width), static_cast<float>(targetY + height), 0);
-    glTexCoord2f(u, v);
-    glVertex3f(static_cast<float>(targetX), static_cast<float>(targetY + height), 0);
+    SendTexturedQuad(u, v, u, v, targetX, targetY, width, height);
 }
 
 // Codes 0, 9, 10 and 13 have no picture: they show as a blank like a space.
@@ -109,6 +116,20 @@ bool FontCellIs(const SDL_Surface* image, int position, int first, uint8_t value
             for (int channel = first; channel < 4; channel++)
                 if (pixels[y * image->pitch + x * 4 + channel] != value) return false;
     return true;
+}
+
+InkBoxRecord FontCellInk(const SDL_Surface* image, int position) {
+    int x0 = CellTexel(position % 16, GlyphWidth), y0 = CellTexel(position / 16, GlyphHeight);
+    const auto* pixels = static_cast<const uint8_t*>(image->pixels);
+    int left = GlyphWidth, top = GlyphHeight, right = -1, bottom = -1;
+    for (int y = 0; y < GlyphHeight; y++)
+        for (int x = 0; x < GlyphWidth; x++) {
+            if (pixels[(y0 + y) * image->pitch + (x0 + x) * 4 + 3] == 0) continue;
+            left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+    if (right < 0) return {0, 0, 0, 0};
+    return {static_cast<uint8_t>(left), static_cast<uint8_t>(top), static_cast<uint8_t>(right - left + 1),
+            static_cast<uint8_t>(bottom - top + 1)};
 }
 
 // Logs why the video set-up failed and keeps the line for start-up to tell the player.
@@ -134,6 +155,7 @@ bool LoadFontMap() {
     for (int p = 0; p < 256; p++) {
         BlankFontCell[p] = FontCellIs(image, p, 3, 0);
         SolidFontCell[p] = FontCellIs(image, p, 0, 255);
+        InkBoxes[p] = FontCellInk(image, p);
     }
     glGenTextures(1, &FontTexture);
     glBindTexture(GL_TEXTURE_2D, FontTexture);
@@ -216,6 +238,7 @@ void ApplyVideoLayout() {
     LogicalHeight = v.LogicalHeight;
     ScreenOffsetX = v.OffsetX;
     ScreenOffsetY = v.OffsetY;
+    TexelPerPixel = rw == LogicalWidth && rh == LogicalHeight;
 }
 
 bool SetUpVideo(bool again) {
@@ -276,8 +299,10 @@ bool CellSendsGlyph(uint8_t glyph) { return !IsBlankGlyph(glyph) && !IsSolidGlyp
 void DrawCellGlyph(int x, int y, uint8_t colour, uint8_t glyph) {
     if (!CellSendsGlyph(glyph)) return;
     int w = GlyphWidth, h = GlyphHeight, position = GlyphPosition(glyph);
+    InkBoxRecord ink = TexelPerPixel ? InkBoxes[position] : InkBoxRecord{0, 0, static_cast<uint8_t>(w), static_cast<uint8_t>(h)};
     glColor4f(Tints[colour & 15].R, Tints[colour & 15].G, Tints[colour & 15].B, 1.0f);
-    SendQuad(CellTexel(position % 16, w), CellTexel(position / 16, h), w, h, x * w + ScreenOffsetX, y * h + ScreenOffsetY);
+    SendQuad(CellTexel(position % 16, w) + ink.Left, CellTexel(position / 16, h) + ink.Top, ink.Width, ink.Height,
+             x * w + ScreenOffsetX + ink.Left, y * h + ScreenOffsetY + ink.Top);
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/framecache.h"
+#include "platform/glyphs.h"
 #include "platform/input.h"
 #include "platform/screen.h"
 #include "platform/video.h"
@@ -101,14 +102,48 @@ void CloseOffscreenTestWindow() {
     unsetenv("SDL_VIDEODRIVER");
 }
 
+namespace {
+
+// A quad of the font map, textured and tinted, texel for logical pixel; or, with `solid`,
+// all of it the middle texel of the font-map cell, as the full block and the grounds are
+// drawn so that a scaled picture shows no texel of the gutter between two cells.
+void SendReferenceQuad(int position, int x, int y, const PaletteColourRecord& tint, bool solid) {
+    int w = GlyphWidth, h = GlyphHeight;
+    float side = static_cast<float>(FontMapSize(w));
+    float left = static_cast<float>(position % 16 * (w + 2) + 2), top = static_cast<float>(position / 16 * (h + 2) + 2);
+    float u0 = left / side, v0 = top / side, u1 = (left + w) / side, v1 = (top + h) / side;
+    if (solid) u0 = u1 = (left + w / 2 + 0.5f) / side, v0 = v1 = (top + h / 2 + 0.5f) / side;
+    float sx = static_cast<float>(x * w + ScreenOffsetX), sy = static_cast<float>(y * h + ScreenOffsetY);
+    glColor4f(tint.R / 255.0f, tint.G / 255.0f, tint.B / 255.0f, 1.0f);
+    glTexCoord2f(u0, v0);
+    glVertex3f(sx, sy, 0);
+    glTexCoord2f(u1, v0);
+    glVertex3f(sx + w, sy, 0);
+    glTexCoord2f(u1, v1);
+    glVertex3f(sx + w, sy + h, 0);
+    glTexCoord2f(u0, v1);
+    glVertex3f(sx, sy + h, 0);
+}
+
+// Every cell as the renderer's plain way has it: its ground's block where it has a
+// ground, then its glyph's whole cell (a blank one too), each blended by its texels.
+void DrawReferenceCell(int x, int y, uint8_t colour, uint8_t glyph) {
+    constexpr int fullBlock = 13 * 16 + 10;
+    if (colour >= 16) SendReferenceQuad(fullBlock, x, y, Palette[colour >> 4], true);
+    int position = std::max(0, GlyphPosition(glyph));
+    SendReferenceQuad(position, x, y, Palette[colour & 15], position == fullBlock);
+}
+
+}  // namespace
+
 void DrawEveryCellOnItsOwn() {
     glClear(GL_COLOR_BUFFER_BIT);
     glBegin(GL_QUADS);
     for (int x = 0; x < ScreenColumns; x++)
-        for (int y = 0; y < ScreenRows; y++) DrawCell(x, y, ScreenBuffer[x][y].Colour, ScreenBuffer[x][y].Glyph);
+        for (int y = 0; y < ScreenRows; y++) DrawReferenceCell(x, y, ScreenBuffer[x][y].Colour, ScreenBuffer[x][y].Glyph);
     OverlayCellRecord overlay[3];
     int count = FrameOverlayCells(overlay);
-    for (int i = 0; i < count; i++) DrawCell(overlay[i].X, overlay[i].Y, overlay[i].Colour, overlay[i].Glyph);
+    for (int i = 0; i < count; i++) DrawReferenceCell(overlay[i].X, overlay[i].Y, overlay[i].Colour, overlay[i].Glyph);
     glEnd();
 }
 

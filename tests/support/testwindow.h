@@ -29,9 +29,10 @@ void KeepWindowApart();
 // spoilt until the game shows its picture again; false where the window is not X11's.
 bool SpoilWindow();
 
-// Clears what is bound for drawing and draws every cell on its own (DrawCell: its
-// ground's block, then its glyph) and the recording marker: the picture every frame must
-// show, however few quads drew it.
+// Clears what is bound for drawing and draws every cell on its own, as the plain way of
+// drawing the cells has it (a quad for its ground's block, where it has a ground, then a
+// quad for its glyph over the whole cell, each textured and blended), and the recording
+// marker: the picture every frame must show, however it was drawn.
 void DrawEveryCellOnItsOwn();
 
 // Draws the frame as PresentScreen does (without the swap), reads it, draws every cell
