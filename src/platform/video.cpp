@@ -296,13 +296,19 @@ int8_t CellGround(uint8_t colour, uint8_t glyph) {
 
 bool CellSendsGlyph(uint8_t glyph) { return !IsBlankGlyph(glyph) && !IsSolidGlyph(glyph); }
 
+void DrawGlyphQuad(int texelX, int texelY, int width, int height, int32_t targetX, int32_t targetY, float red,
+                   float green, float blue) {
+    glColor4f(red, green, blue, 1.0f);
+    SendQuad(texelX, texelY, width, height, targetX, targetY);
+}
+
 void DrawCellGlyph(int x, int y, uint8_t colour, uint8_t glyph) {
     if (!CellSendsGlyph(glyph)) return;
     int w = GlyphWidth, h = GlyphHeight, position = GlyphPosition(glyph);
     InkBoxRecord ink = TexelPerPixel ? InkBoxes[position] : InkBoxRecord{0, 0, static_cast<uint8_t>(w), static_cast<uint8_t>(h)};
-    glColor4f(Tints[colour & 15].R, Tints[colour & 15].G, Tints[colour & 15].B, 1.0f);
-    SendQuad(CellTexel(position % 16, w) + ink.Left, CellTexel(position / 16, h) + ink.Top, ink.Width, ink.Height,
-             x * w + ScreenOffsetX + ink.Left, y * h + ScreenOffsetY + ink.Top);
+    const TintRecord& f = Tints[colour & 15];
+    DrawGlyphQuad(CellTexel(position % 16, w) + ink.Left, CellTexel(position / 16, h) + ink.Top, ink.Width, ink.Height,
+                  x * w + ScreenOffsetX + ink.Left, y * h + ScreenOffsetY + ink.Top, f.R, f.G, f.B);
 }
 
 namespace {

@@ -87,20 +87,25 @@ void DrawScreenFrame();
 // window when there is no kept picture, or the kept picture when it is drawn whole.
 void DrawEveryCell();
 
-// Quads of one cell on its own: its ground's block (CellGround), then its glyph
-// (DrawCellGlyph), textured and blended as every quad but the grounds' runs; only
-// between the begin and end of a frame's quads. The recording marker is drawn so; a
-// whole draw sends the same pixels from fewer quads.
+// Quads of one cell on its own, over whatever the cell shows: its ground's block
+// (CellGround), then its glyph (DrawCellGlyph). The recording marker is drawn so, among
+// the glyphs (between BeginGlyphQuads and EndGlyphQuads).
 void DrawCell(int x, int y, uint8_t colour, uint8_t glyph);
 // The quads DrawCell sends for a cell.
 int CellQuadCount(uint8_t colour, uint8_t glyph);
+// One textured quad: the font map's texels from (texelX, texelY), width by height, on
+// the logical pixels from (targetX, targetY), tinted.
+void DrawGlyphQuad(int texelX, int texelY, int width, int height, int32_t targetX, int32_t targetY, float red,
+                   float green, float blue);
 
 // What covers a cell under its glyph: a colour of the palette (0..15), or the cleared
 // colour. A glyph that covers its cell (the full block) is its cell's ground, in its own
 // colour: it needs nothing under it and no quad of its own on top.
 constexpr int8_t ClearedGround = 16;
 int8_t CellGround(uint8_t colour, uint8_t glyph);
-// The glyph's own quad over the ground: not for a blank glyph, nor for one that covers its cell.
+// The glyph's own quad over the ground: not for a blank glyph, nor for one that covers
+// its cell. Where the picture is drawn texel for window pixel, the quad covers only the
+// rectangle of the glyph's ink, which gives the pixels the same texels.
 bool CellSendsGlyph(uint8_t glyph);
 void DrawCellGlyph(int x, int y, uint8_t colour, uint8_t glyph);
 
