@@ -369,14 +369,17 @@ int CountGroundRuns(const GroundGridRecord& grounds) {
 void DrawGroundRuns(const GroundGridRecord& grounds) {
     glDisable(GL_TEXTURE_2D);
     glDisable(GL_BLEND);
+    glShadeModel(GL_FLAT);
     glBegin(GL_QUADS);
     ForEachGroundRun(grounds, SendGroundRun);
     glEnd();
+    glShadeModel(GL_SMOOTH);
     glEnable(GL_TEXTURE_2D);
     glEnable(GL_BLEND);
 }
 
 void BeginGlyphQuads() {
+    glShadeModel(GL_FLAT);
     glDisable(GL_BLEND);
     glEnable(GL_ALPHA_TEST);
     glAlphaFunc(GL_GREATER, 0.5f);
@@ -385,6 +388,7 @@ void BeginGlyphQuads() {
 
 void EndGlyphQuads() {
     glEnd();
+    glShadeModel(GL_SMOOTH);
     glDisable(GL_ALPHA_TEST);
     glEnable(GL_BLEND);
 }

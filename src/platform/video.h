@@ -126,6 +126,8 @@ int CountGroundRuns(const GroundGridRecord& grounds);
 // and EndGlyphQuads, the glyphs: each keeps the pixels where its texel is ink and leaves
 // the others as they are. The font maps' texels are opaque white or transparent, so
 // that is blending them by their alpha, without reading and mixing the pixels under them.
+// Both passes shade flat: a quad has one colour at its four corners, which the renderer
+// then need not work out again for every pixel.
 void DrawGroundRuns(const GroundGridRecord& grounds);
 void BeginGlyphQuads();
 void EndGlyphQuads();
