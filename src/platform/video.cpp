@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 #include <SDL_opengl.h>
+#include <sched.h>
 
 #include <algorithm>
 #include <array>
@@ -423,13 +424,24 @@ void DrawScreenFrame() {
     if (LastPresentCount.WholeBecause == WholeDrawReason::None) LastPresentCount.WholeBecause = WholeDrawReason::NoPicture;
 }
 
+int GameRendererThreads(int cores) {
+    int threads = std::min(3, cores / 2);
+    return threads >= 2 ? threads : 0;
+}
+
+int RendererThreadsHere() {
+    cpu_set_t cores;
+    int count = sched_getaffinity(0, sizeof cores, &cores) == 0 ? CPU_COUNT(&cores) : 1;
+    return GameRendererThreads(count);
+}
+
 std::string ChooseRendererThreads() {
     const char* chosen = std::getenv("LP_NUM_THREADS");
+    std::string game = std::to_string(RendererThreadsHere());
     std::string line = "Renderer threads: LP_NUM_THREADS=";
-    if (chosen && std::string(chosen) != GameRendererThreads)
-        return line + std::string(chosen).substr(0, 16) + " (the player's own).";
-    setenv("LP_NUM_THREADS", GameRendererThreads, 1);
-    return line + GameRendererThreads + " (the game's choice).";
+    if (chosen && chosen != game) return line + std::string(chosen).substr(0, 16) + " (the player's own).";
+    setenv("LP_NUM_THREADS", game.c_str(), 1);
+    return line + game + " (the game's choice).";
 }
 
 void PresentScreen() {

@@ -52,13 +52,17 @@ std::string FontMapFileName(int glyphSize);
 // Mesa's software renderer (llvmpipe) rasterizes on a pool of threads woken for every
 // frame, one a core unless LP_NUM_THREADS says otherwise; other drivers never read it.
 // A frame of the game changes a few dozen cells, whose drawing takes less than waking
-// the pool, and on a busy machine the frame waits for the last of those threads to get
-// a core; a whole window's pixels take several times longer on one thread than on a
-// few. GameRendererThreads is the number that keeps both within a frame's budget.
-constexpr const char* GameRendererThreads = "2";
-// Sets LP_NUM_THREADS to GameRendererThreads unless the player has set it to another
-// number; returns the line for the log that says which. It changes the environment, so
-// it runs before SDL and the audio start threads that may read it.
+// the pool, and the frame waits for the last of those threads to get a core, which on
+// a busy machine may take milliseconds; but a whole window's pixels take several times
+// longer on one thread than on a few. So the game asks for a few threads: three, but
+// never more than half the cores it may run on, whose others the game's own thread, the
+// window system and the sound want, and none where that would be one thread alone.
+int GameRendererThreads(int cores);
+// The same for the cores this program may run on.
+int RendererThreadsHere();
+// Sets LP_NUM_THREADS to the game's number unless the player has set it to another;
+// returns the line for the log that says which. It changes the environment, so it runs
+// before SDL and the audio start threads that may read it.
 std::string ChooseRendererThreads();
 
 // Chooses the cell size, sets the OpenGL state, loads the font map and the window icon.

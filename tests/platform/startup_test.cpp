@@ -42,7 +42,7 @@ struct ScopedEnvironment {
 
 // The renderer's threads are chosen first, before SDL and the audio start threads of their own.
 const std::string RendererThreadsLine =
-    std::string("Renderer threads: LP_NUM_THREADS=") + GameRendererThreads + " (the game's choice).\n";
+    "Renderer threads: LP_NUM_THREADS=" + std::to_string(RendererThreadsHere()) + " (the game's choice).\n";
 
 const std::string NormalRunLog = RendererThreadsLine +
     "SDL video initialized.\nSDL timer initialized.\nSDL audio initialized.\nOpening audio...\n"
@@ -55,7 +55,7 @@ class StartUpAndShutDown : public ::testing::Test {
 protected:
     TestFolder Folder;
     // A renderer chosen by whoever runs the tests would change the log's first line.
-    ScopedEnvironment Renderer{"LP_NUM_THREADS", GameRendererThreads};
+    ScopedEnvironment Renderer{"LP_NUM_THREADS", std::to_string(RendererThreadsHere())};
     void SetUp() override { UseOffscreenVideoWithoutDisplay(); }
     void TearDown() override {
         Fullscreen = false;
