@@ -1,7 +1,8 @@
 // Whole frames of the running game, with its window, at game speed 9: each frame's
 // own work, its interval between two swaps less what it waited (frameclock.h).
 // In flight among both full ship tables in a battle (shots and missiles flying,
-// every ship under an order) a frame must stay under 8 ms; on foot on a full base
+// every ship under an order) a frame must stay under 8 ms, also when hull hits and a
+// jump flash repaint the whole view; on foot on a full base
 // of 249 people, 120 of them fighting in pairs while the player waits in combat
 // mode, under 6 ms.
 #include <SDL.h>
@@ -26,6 +27,7 @@
 #include "shell/gamehooks.h"
 #include "shell/mainmenu.h"
 #include "space/flightstate.h"
+#include "space/hits.h"
 #include "space/proximitygrid.h"
 #include "space/spaceframe.h"
 #include "space/spacescene.h"
@@ -104,6 +106,35 @@ void KeepPlayerTurningAtFullSpeed() {
     FighterRecord& p = Fighters[0];
     p.SetSpeed = p.Speed = p.MaxSpeed;
     p.Heading = p.Course = static_cast<uint8_t>(1 + 4 * ((SDL_GetTicks() - start) / 2000 % 8));
+}
+
+// A hull hit every second of the measured frames, each on the next side with its shield
+// emptied, so that it strikes the hull and flashes the view red (a new pattern at its
+// first frame, the change of colour at its sixth and the flash gone after its last each
+// change most of the view); and halfway, between two hits, a jump's white flash over
+// the whole view. The battle goes on around him as above.
+struct HullHitsRecord {
+    Uint32 Start;
+    int Hits;
+    bool JumpFlashed;
+};
+HullHitsRecord HullHits;
+
+void TakeHullHitsAndOneJumpFlash() {
+    KeepPlayerAlive();
+    Uint32 now = SDL_GetTicks();
+    if (HullHits.Start == 0) HullHits.Start = now;
+    Uint32 elapsed = now - HullHits.Start;
+    if (elapsed >= 1000u * static_cast<Uint32>(HullHits.Hits + 1)) {
+        uint8_t side = static_cast<uint8_t>(1 + HullHits.Hits % 4);
+        Fighters[0].Shield[side] = 0;
+        ApplyHitToFighter(0, 10, side, NoAttackingShip, true, false, true, true);
+        HullHits.Hits++;
+    }
+    if (!HullHits.JumpFlashed && elapsed >= 5500) {
+        JumpFlashFrames = WhiteFlashFrames;
+        HullHits.JumpFlashed = true;
+    }
 }
 
 // The new pilot walks into his ship, sits at the pilot's console and takes off;
@@ -250,14 +281,25 @@ void PlayWithoutBoxWaits(benchmark::State& state, std::vector<ScriptStepRecord> 
 
 std::vector<ScriptStepRecord> HoldingStill() { return NewPilotFliesIntoABattle(KeepPlayerAlive); }
 std::vector<ScriptStepRecord> TurningAtFullSpeed() { return NewPilotFliesIntoABattle(KeepPlayerTurningAtFullSpeed); }
+std::vector<ScriptStepRecord> TakingHullHits() {
+    HullHits = {};
+    return NewPilotFliesIntoABattle(TakeHullHitsAndOneJumpFlash);
+}
 
 void BM_FlightFramesInABattle(benchmark::State& state) { PlayWithoutBoxWaits(state, HoldingStill, 8); }
 // The same with the view scrolling: the stars and every ship move across it.
 void BM_FlightFramesInABattleOnTheMove(benchmark::State& state) { PlayWithoutBoxWaits(state, TurningAtFullSpeed, 8); }
+// The same with the shields down: hull hits and a jump flash repaint the view.
+void BM_FlightFramesWithHullHitsAndAJumpFlash(benchmark::State& state) {
+    PlayWithoutBoxWaits(state, TakingHullHits, 8);
+    state.counters["hull_hits"] = HullHits.Hits;
+    state.counters["jump_flashes"] = HullHits.JumpFlashed ? 1 : 0;
+}
 void BM_OnFootFramesInAFightOnAFullBase(benchmark::State& state) { PlayWithoutBoxWaits(state, NewPilotWaitsInAFight, 6); }
 
 BENCHMARK(BM_FlightFramesInABattle)->Args({640, 400})->Args({1280, 800})->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(BM_FlightFramesInABattleOnTheMove)->Args({640, 400})->Args({1280, 800})->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_FlightFramesWithHullHitsAndAJumpFlash)->Args({640, 400})->Args({1280, 800})->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(BM_OnFootFramesInAFightOnAFullBase)->Args({1280, 800})->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -34,6 +34,9 @@ double MsSince(Clock::time_point start) {
 
 Clock::time_point LastFrameEnd;
 
+// A frame that changes this many cells or more repaints most of a view.
+constexpr int ManyChangedCells = 800;
+
 // The main thread's processor time in ms: the game's work as the machine's load
 // does not stretch it (a frame preempted by another program's job costs no more).
 double ThreadCpuMs() {
@@ -130,6 +133,7 @@ void __wrap__Z13PresentScreenv() {
         FrameClock.Presented.push_back(presented);
         FrameClock.Copied.push_back(LastPresentCount.CopiedPixels / 1000.0);
         if (LastPresentCount.Whole) FrameClock.WholeWork.push_back(work);
+        if (LastPresentCount.Changed >= ManyChangedCells) FrameClock.ManyWork.push_back(work);
         FrameClock.WholeBecause[static_cast<int>(LastPresentCount.WholeBecause) & 3]++;
     }
     CloseStepFrame(nowCpu, cpu);
@@ -190,6 +194,10 @@ void ReportChangedCells(benchmark::State& state) {
     state.counters["whole_most_changed"] = FrameClock.WholeBecause[static_cast<int>(WholeDrawReason::MostChanged)];
     state.counters["whole_no_picture"] = FrameClock.WholeBecause[static_cast<int>(WholeDrawReason::NoPicture)];
     state.counters["whole_p50_ms"] = Percentile(FrameClock.WholeWork, 0.50);
+    // A new screen, a hull hit's flash or a jump's: how long such a frame takes, however it was drawn.
+    state.counters["changed_800+_frames"] = static_cast<double>(FrameClock.ManyWork.size());
+    state.counters["changed_800+_p50_ms"] = Percentile(FrameClock.ManyWork, 0.50);
+    state.counters["changed_800+_max_ms"] = Percentile(FrameClock.ManyWork, 1.0);
     state.counters["presented_p50_ms"] = Percentile(FrameClock.Presented, 0.50);
     state.counters["presented_p99_ms"] = Percentile(FrameClock.Presented, 0.99);
     state.counters["copied_kpixels_p50"] = Percentile(FrameClock.Copied, 0.50);

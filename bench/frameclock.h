@@ -18,6 +18,7 @@ struct FrameClockRecord {
     std::vector<double> GameCpu;   // the main thread's processor time for that work
     std::vector<double> Changed;   // the cells each frame changed against the picture shown before
     std::vector<double> WholeWork; // the work of the frames that drew every cell
+    std::vector<double> ManyWork;  // the work of the frames that changed 800 cells or more
     std::vector<double> Presented; // each frame's presentation, in ms
     std::vector<double> Copied;    // the window pixels each frame copied, in thousands
     int WholeBecause[4] = {};      // frames that drew every cell, by WholeDrawReason

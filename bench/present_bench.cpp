@@ -93,6 +93,7 @@ void PresentLoop(benchmark::State& state, Draw draw, Present present = PresentSc
         present();
     }
     double cells = 0, quads = 0, copies = 0, cpu = 0;
+    std::vector<double> times;
     for (auto _ : state) {
         draw(frame++);
         Clock::time_point start = Clock::now();
@@ -100,11 +101,16 @@ void PresentLoop(benchmark::State& state, Draw draw, Present present = PresentSc
         present();
         glFinish();  // a frame shown by copies may leave the renderer's work pending
         cpu += ProcessCpuMs() - cpuStart;
-        state.SetIterationTime(MsSince(start) / 1000.0);
+        times.push_back(MsSince(start));
+        state.SetIterationTime(times.back() / 1000.0);
         cells += LastPresentCount.Cells;
         quads += LastPresentCount.Quads;
         copies += LastPresentCount.Copies;
     }
+    // A frame late now and then, the renderer's threads waiting for cores, shows in
+    // the tail and not in the mean.
+    state.counters["p99_ms"] = Percentile(times, 0.99);
+    state.counters["max_ms"] = Percentile(times, 1.0);
     state.counters["cpu_ms"] = benchmark::Counter(cpu, benchmark::Counter::kAvgIterations);
     state.counters["cells"] = benchmark::Counter(cells, benchmark::Counter::kAvgIterations);
     state.counters["quads"] = benchmark::Counter(quads, benchmark::Counter::kAvgIterations);
@@ -126,6 +132,19 @@ void BM_FullDrawEveryCellChanged(benchmark::State& state) {
         LastPresentCount = {};
         DrawEveryCell();
         SDL_GL_SwapWindow(MainWindow);
+    });
+}
+// The same quads sent with every pixel cut away (an empty scissor): the calls that send
+// them and the renderer's work on their corners, without rasterizing any. A full
+// draw's time less this is its rasterization.
+void BM_FullDrawEveryCellChangedNothingRasterized(benchmark::State& state) {
+    PresentLoop(state, [](int frame) { FillEveryCell(frame % 2); }, [] {
+        LastPresentCount = {};
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(0, 0, 0, 0);
+        DrawEveryCell();
+        SDL_GL_SwapWindow(MainWindow);
+        glDisable(GL_SCISSOR_TEST);
     });
 }
 void BM_PresentTextScreen(benchmark::State& state) {
@@ -200,6 +219,20 @@ void BM_PresentBaseViewFiveWalkers(benchmark::State& state) {
     OnBase = false;
 }
 
+// A flight frame's changes: twenty ships over a starfield in the view's frame, each a
+// cell on a frame (so forty cells change: where each was and where it is).
+void DrawTwentyShipsMoving(int frame) {
+    ClearScreen();
+    DrawBox(0, 0, ScreenColumns - 1, ScreenRows - 2, 7);
+    for (int i = 0; i < 150; i++) PutCell(1 + i * 37 % 78, 1 + i * 23 % 47, static_cast<uint8_t>(7 + i % 2 * 8), 250);
+    for (int i = 0; i < 20; i++) {
+        int x = 1 + (i * 53 + frame) % 78, y = 1 + (i * 29 + frame / 78) % 47;
+        PutCell(x, y, static_cast<uint8_t>(9 + i % 6), 'F');
+    }
+    WriteTextOpaque(2, ScreenRows - 1, 0x1F, "SHIELDS 100  ARMOUR 150");
+}
+void BM_PresentTwentyShipsMoving(benchmark::State& state) { PresentLoop(state, DrawTwentyShipsMoving); }
+
 // The floor under every frame: the window cleared and its buffers swapped, no cell and
 // no quad. What PresentScreen takes beyond it is the drawing.
 void BM_ClearAndSwapOnly(benchmark::State& state) {
@@ -214,7 +247,9 @@ BENCHMARK(BM_ClearAndSwapOnly)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond)->
 BENCHMARK(BM_PresentScreen)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_PresentEveryCellChanged)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_FullDrawEveryCellChanged)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_FullDrawEveryCellChangedNothingRasterized)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_PresentTextScreen)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_PresentTwentyShipsMoving)->Arg(8)->Arg(16)->MinTime(3)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_PresentBaseViewFiveWalkers)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 }  // namespace

@@ -193,13 +193,23 @@ void WantedCells(HeldCells& wanted) {
 uint8_t CellGlyph(uint32_t held) { return held & 255; }
 uint8_t CellColour(uint32_t held) { return (held >> 8) & 255; }
 
-// The quads of a cell drawn as held, and those of drawing it anew in the picture, its
-// wipe included.
-int HeldCellQuads(uint32_t held) {
-    int quads = CellQuadCount(CellColour(held), CellGlyph(held));
+// The quads of a cell's glyphs over its ground, the recording marker's included.
+int GlyphQuads(uint32_t held) {
+    int quads = CellSendsGlyph(CellGlyph(held)) ? 1 : 0;
     return held >> 16 ? quads + CellQuadCount(CellColour(held >> 16), CellGlyph(held >> 16)) : quads;
 }
-int RedrawQuads(uint32_t held) { return HeldCellQuads(held) + (CellColour(held) < 16 ? 1 : 0); }
+
+int8_t HeldGround(uint32_t held) { return CellGround(CellColour(held), CellGlyph(held)); }
+
+// The grounds of the changed cells, the cleared colour among them.
+void ChangedGrounds(int count, const HeldCells& wanted, GroundGridRecord& grounds) {
+    for (auto& row : grounds.Cells)
+        for (int8_t& cell : row) cell = NoGroundQuad;
+    for (int i = 0; i < count; i++) {
+        int cell = ChangedCells[i];
+        grounds.Cells[cell % ScreenRows][cell / ScreenRows] = HeldGround(wanted[cell]);
+    }
+}
 
 // A frame that would send at least as many quads for its changed cells as for every
 // cell, most of the screen being new, is drawn straight into the window as without a
@@ -212,33 +222,34 @@ constexpr int FewCells = CellCount / 2;
 
 bool CheaperStraight(int count, const HeldCells& wanted) {
     if (count < FewCells) return false;
-    int every = 0, changed = 0;
-    for (uint32_t held : wanted) every += HeldCellQuads(held);
-    for (int i = 0; i < count; i++) changed += RedrawQuads(wanted[ChangedCells[i]]);
+    GroundGridRecord grounds;
+    for (int i = 0; i < CellCount; i++) {
+        int8_t ground = HeldGround(wanted[i]);
+        grounds.Cells[i % ScreenRows][i / ScreenRows] = ground == ClearedGround ? NoGroundQuad : ground;
+    }
+    int every = CountGroundRuns(grounds);
+    for (uint32_t held : wanted) every += GlyphQuads(held);
+    ChangedGrounds(count, wanted, grounds);
+    int changed = CountGroundRuns(grounds);
+    for (int i = 0; i < count; i++) changed += GlyphQuads(wanted[ChangedCells[i]]);
     return changed >= every;
 }
 
-void DrawHeldCell(int index, uint32_t held) {
-    int x = index / ScreenRows, y = index % ScreenRows;
-    DrawCell(x, y, CellColour(held), CellGlyph(held));
-    if (held >> 16) DrawCell(x, y, CellColour(held >> 16), CellGlyph(held >> 16));
-}
-
-// Only the changed cells: those without a ground are first wiped to the cleared colour,
-// with blending off, since their glyph alone would blend over the old picture; the
-// opaque block of a ground covers its cell by itself.
+// Only the changed cells: their grounds, a run of neighbours at a time (a changed cell
+// on the cleared colour is wiped, as its glyph alone would keep the old picture under
+// it), then their glyphs and the recording marker.
 void DrawChangedCells(int count, const HeldCells& wanted) {
-    glDisable(GL_BLEND);
-    glBegin(GL_QUADS);
+    GroundGridRecord grounds;
+    ChangedGrounds(count, wanted, grounds);
+    DrawGroundRuns(grounds);
+    BeginGlyphQuads();
     for (int i = 0; i < count; i++) {
-        int cell = ChangedCells[i];
-        if (CellColour(wanted[cell]) < 16) WipeCell(cell / ScreenRows, cell % ScreenRows);
+        int cell = ChangedCells[i], x = cell / ScreenRows, y = cell % ScreenRows;
+        uint32_t held = wanted[cell];
+        DrawCellGlyph(x, y, CellColour(held), CellGlyph(held));
+        if (held >> 16) DrawCell(x, y, CellColour(held >> 16), CellGlyph(held >> 16));
     }
-    glEnd();
-    glEnable(GL_BLEND);
-    glBegin(GL_QUADS);
-    for (int i = 0; i < count; i++) DrawHeldCell(ChangedCells[i], wanted[ChangedCells[i]]);
-    glEnd();
+    EndGlyphQuads();
     LastPresentCount.Cells = static_cast<uint16_t>(count);
 }
 

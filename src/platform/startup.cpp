@@ -102,7 +102,6 @@ bool OpenMainWindow() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
-    ChooseRendererThreads();
     AppendLog("Setting video mode...");
     Uint32 flags = SDL_WINDOW_OPENGL | (Fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     int width = Fullscreen ? DesktopWidth : WindowWidth, height = Fullscreen ? DesktopHeight : WindowHeight;
@@ -135,6 +134,9 @@ bool StartUp() {
     ScreenNotShownYet = true;
     UnseenFailureBoxShown = false;
     StartLog();
+    // First of all, while the program has no other thread: SDL and the audio start
+    // threads of their own, which may read the environment as it changes.
+    AppendLog(ChooseRendererThreads());
     DeleteUnfinishedSaves();
     if (!InitSdl()) return false;
     ReadDesktopSize();

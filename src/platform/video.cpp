@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 #include <SDL_opengl.h>
+#include <sched.h>
 
 #include <algorithm>
 #include <array>
@@ -42,6 +43,21 @@ int FontSide = 256;  // side of the loaded font map in texels
 // Font-map cells with no visible texel (the space and its kin): a glyph quad
 // there would change no pixel, and on a text screen most cells are such.
 std::array<bool, 256> BlankFontCell{};
+// Font-map cells whose every texel is opaque white (the full block): such a glyph covers
+// its cell in its own colour, exactly as a ground of that colour does.
+std::array<bool, 256> SolidFontCell{};
+// The full block (row 13, column 10), whose tint is a cell's ground.
+constexpr int GroundBlock = 13 * 16 + 10;
+// The rectangle of each font-map cell that holds its ink, in texels from the cell's corner.
+struct InkBoxRecord {
+    uint8_t Left, Top, Width, Height;
+};
+std::array<InkBoxRecord, 256> InkBoxes{};
+// The picture is drawn texel for window pixel (its drawing area is the viewport's size): a
+// glyph's quad may then cover just its ink's rectangle and still give every pixel the
+// texel it gives when it covers the whole cell. Where the picture is scaled a pixel
+// near a texel's edge could take its neighbour, so there the quad covers the cell.
+bool TexelPerPixel = false;
 
 // The palette as OpenGL colours, worked out once rather than for every quad.
 struct TintRecord {
@@ -58,10 +74,9 @@ uint16_t ToLogical(double v) { return static_cast<uint16_t>(std::clamp(std::trun
 // The font-map cell at row r, column c starts after a gutter of 2 texels before every cell.
 int CellTexel(int index, int size) { return index * (size + 2) + 2; }
 
-// The four corners of a font-map cell's quad; the colour is set before.
-void SendQuad(int texelX, int texelY, int width, int height, int32_t targetX, int32_t targetY) {
-    float s = static_cast<float>(FontSide);
-    float u0 = texelX / s, v0 = texelY / s, u1 = (texelX + width) / s, v1 = (texelY + height) / s;
+// The four corners of a quad with the texture coordinates of its corners; the colour is
+// set before.
+void SendTexturedQuad(float u0, float v0, float u1, float v1, int32_t targetX, int32_t targetY, int width, int height) {
     LastPresentCount.Quads++;
     glTexCoord2f(u0, v0);
     glVertex3f(static_cast<float>(targetX), static_cast<float>(targetY), 0);
@@ -73,16 +88,49 @@ void SendQuad(int texelX, int texelY, int width, int height, int32_t targetX, in
     glVertex3f(static_cast<float>(targetX), static_cast<float>(targetY + height), 0);
 }
 
+// A font-map cell's quad, texel for logical pixel.
+void SendQuad(int texelX, int texelY, int width, int height, int32_t targetX, int32_t targetY) {
+    float s = static_cast<float>(FontSide);
+    SendTexturedQuad(texelX / s, texelY / s, (texelX + width) / s, (texelY + height) / s, targetX, targetY, width, height);
+}
+
+// A quad whose every pixel takes the middle texel of the full block, opaque white: the
+// colour set before alone colours it, and a scaled quad samples no texel of the gutter
+// beside the block, which would leave a line of the cleared colour between two cells.
+void SendBlockQuad(int32_t targetX, int32_t targetY, int width, int height) {
+    float s = static_cast<float>(FontSide);
+    float u = (CellTexel(GroundBlock % 16, GlyphWidth) + GlyphWidth / 2 + 0.5f) / s;
+    float v = (CellTexel(GroundBlock / 16, GlyphHeight) + GlyphHeight / 2 + 0.5f) / s;
+    SendTexturedQuad(u, v, u, v, targetX, targetY, width, height);
+}
+
 // Codes 0, 9, 10 and 13 have no picture: they show as a blank like a space.
 bool IsBlankGlyph(uint8_t glyph) { return BlankFontCell[std::max(0, GlyphPosition(glyph))]; }
+bool IsSolidGlyph(uint8_t glyph) { return GlyphPosition(glyph) >= 0 && SolidFontCell[GlyphPosition(glyph)]; }
 
-bool IsFontCellBlank(const SDL_Surface* image, int position) {
+// Whether every texel of a font-map cell has the given value in the channels from `first` on.
+bool FontCellIs(const SDL_Surface* image, int position, int first, uint8_t value) {
     int x0 = CellTexel(position % 16, GlyphWidth), y0 = CellTexel(position / 16, GlyphHeight);
     const auto* pixels = static_cast<const uint8_t*>(image->pixels);
     for (int y = y0; y < y0 + GlyphHeight; y++)
         for (int x = x0; x < x0 + GlyphWidth; x++)
-            if (pixels[y * image->pitch + x * 4 + 3] != 0) return false;
+            for (int channel = first; channel < 4; channel++)
+                if (pixels[y * image->pitch + x * 4 + channel] != value) return false;
     return true;
+}
+
+InkBoxRecord FontCellInk(const SDL_Surface* image, int position) {
+    int x0 = CellTexel(position % 16, GlyphWidth), y0 = CellTexel(position / 16, GlyphHeight);
+    const auto* pixels = static_cast<const uint8_t*>(image->pixels);
+    int left = GlyphWidth, top = GlyphHeight, right = -1, bottom = -1;
+    for (int y = 0; y < GlyphHeight; y++)
+        for (int x = 0; x < GlyphWidth; x++) {
+            if (pixels[(y0 + y) * image->pitch + (x0 + x) * 4 + 3] == 0) continue;
+            left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+    if (right < 0) return {0, 0, 0, 0};
+    return {static_cast<uint8_t>(left), static_cast<uint8_t>(top), static_cast<uint8_t>(right - left + 1),
+            static_cast<uint8_t>(bottom - top + 1)};
 }
 
 // Logs why the video set-up failed and keeps the line for start-up to tell the player.
@@ -105,7 +153,11 @@ bool LoadFontMap() {
                                std::to_string(side) + " RGBA texels!");
     }
     FontSide = side;
-    for (int p = 0; p < 256; p++) BlankFontCell[p] = IsFontCellBlank(image, p);
+    for (int p = 0; p < 256; p++) {
+        BlankFontCell[p] = FontCellIs(image, p, 3, 0);
+        SolidFontCell[p] = FontCellIs(image, p, 0, 255);
+        InkBoxes[p] = FontCellInk(image, p);
+    }
     glGenTextures(1, &FontTexture);
     glBindTexture(GL_TEXTURE_2D, FontTexture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
@@ -187,6 +239,7 @@ void ApplyVideoLayout() {
     LogicalHeight = v.LogicalHeight;
     ScreenOffsetX = v.OffsetX;
     ScreenOffsetY = v.OffsetY;
+    TexelPerPixel = rw == LogicalWidth && rh == LogicalHeight;
 }
 
 bool SetUpVideo(bool again) {
@@ -237,43 +290,128 @@ int FrameOverlayCells(OverlayCellRecord (&cells)[3]) {
     return 3;
 }
 
+int8_t CellGround(uint8_t colour, uint8_t glyph) {
+    if (IsSolidGlyph(glyph)) return static_cast<int8_t>(colour & 15);
+    return colour >= 16 ? static_cast<int8_t>(colour >> 4) : ClearedGround;
+}
+
+bool CellSendsGlyph(uint8_t glyph) { return !IsBlankGlyph(glyph) && !IsSolidGlyph(glyph); }
+
 void DrawGlyphQuad(int texelX, int texelY, int width, int height, int32_t targetX, int32_t targetY, float red,
                    float green, float blue) {
     glColor4f(red, green, blue, 1.0f);
     SendQuad(texelX, texelY, width, height, targetX, targetY);
 }
 
-void DrawCell(int x, int y, uint8_t colour, uint8_t glyph) {
-    int w = GlyphWidth, h = GlyphHeight;
-    int32_t sx = x * w + ScreenOffsetX, sy = y * h + ScreenOffsetY;
-    if (colour >= 16) {
-        // The full block (row 13, column 10) tinted with the background colour.
-        const TintRecord& b = Tints[colour >> 4];
-        DrawGlyphQuad(CellTexel(10, w), CellTexel(13, h), w, h, sx, sy, b.R, b.G, b.B);
-    }
-    if (IsBlankGlyph(glyph)) return;
-    int position = GlyphPosition(glyph);
+void DrawCellGlyph(int x, int y, uint8_t colour, uint8_t glyph) {
+    if (!CellSendsGlyph(glyph)) return;
+    int w = GlyphWidth, h = GlyphHeight, position = GlyphPosition(glyph);
+    InkBoxRecord ink = TexelPerPixel ? InkBoxes[position] : InkBoxRecord{0, 0, static_cast<uint8_t>(w), static_cast<uint8_t>(h)};
     const TintRecord& f = Tints[colour & 15];
-    DrawGlyphQuad(CellTexel(position % 16, w), CellTexel(position / 16, h), w, h, sx, sy, f.R, f.G, f.B);
+    DrawGlyphQuad(CellTexel(position % 16, w) + ink.Left, CellTexel(position / 16, h) + ink.Top, ink.Width, ink.Height,
+                  x * w + ScreenOffsetX + ink.Left, y * h + ScreenOffsetY + ink.Top, f.R, f.G, f.B);
 }
 
-int CellQuadCount(uint8_t colour, uint8_t glyph) { return (colour >= 16 ? 1 : 0) + (IsBlankGlyph(glyph) ? 0 : 1); }
+namespace {
 
-void WipeCell(int x, int y) {
+// The cells from left to right of a row under one quad, untextured: the tint alone
+// colours it, and a scaled picture has no texel beside a block to show between two
+// cells. Its edges are those of the cells' own quads, so it covers exactly their pixels.
+void SendGroundRun(int left, int right, int row, int8_t ground) {
+    if (ground == ClearedGround)
+        glColor4f(0, 0, 0, 0);  // the cleared colour, alpha and all
+    else
+        glColor4f(Tints[ground].R, Tints[ground].G, Tints[ground].B, 1.0f);
     int w = GlyphWidth, h = GlyphHeight;
-    glColor4f(0, 0, 0, 0);  // the opaque block times nothing: the cleared colour, alpha and all
-    SendQuad(CellTexel(10, w), CellTexel(13, h), w, h, x * w + ScreenOffsetX, y * h + ScreenOffsetY);
+    float x0 = static_cast<float>(left * w + ScreenOffsetX), x1 = static_cast<float>((right + 1) * w + ScreenOffsetX);
+    float y0 = static_cast<float>(row * h + ScreenOffsetY), y1 = static_cast<float>((row + 1) * h + ScreenOffsetY);
+    LastPresentCount.Quads++;
+    glVertex3f(x0, y0, 0);
+    glVertex3f(x1, y0, 0);
+    glVertex3f(x1, y1, 0);
+    glVertex3f(x0, y1, 0);
 }
 
+// Calls run(left, right, row, ground) for each run of neighbouring cells of a row with
+// the same ground, skipping those that send none.
+template <typename Run>
+void ForEachGroundRun(const GroundGridRecord& grounds, Run run) {
+    for (int y = 0; y < ScreenRows; y++)
+        for (int x = 0; x < ScreenColumns;) {
+            int8_t ground = grounds.Cells[y][x];
+            int right = x;
+            while (right + 1 < ScreenColumns && grounds.Cells[y][right + 1] == ground) right++;
+            if (ground >= 0 && ground <= ClearedGround) run(x, right, y, ground);
+            x = right + 1;
+        }
+}
+
+}  // namespace
+
+void DrawCell(int x, int y, uint8_t colour, uint8_t glyph) {
+    int8_t ground = CellGround(colour, glyph);
+    if (ground != ClearedGround) {
+        glColor4f(Tints[ground].R, Tints[ground].G, Tints[ground].B, 1.0f);
+        SendBlockQuad(x * GlyphWidth + ScreenOffsetX, y * GlyphHeight + ScreenOffsetY, GlyphWidth, GlyphHeight);
+    }
+    DrawCellGlyph(x, y, colour, glyph);
+}
+
+int CellQuadCount(uint8_t colour, uint8_t glyph) {
+    return (CellGround(colour, glyph) != ClearedGround ? 1 : 0) + (CellSendsGlyph(glyph) ? 1 : 0);
+}
+
+int CountGroundRuns(const GroundGridRecord& grounds) {
+    int runs = 0;
+    ForEachGroundRun(grounds, [&runs](int, int, int, int8_t) { runs++; });
+    return runs;
+}
+
+void DrawGroundRuns(const GroundGridRecord& grounds) {
+    glDisable(GL_TEXTURE_2D);
+    glDisable(GL_BLEND);
+    glShadeModel(GL_FLAT);
+    glBegin(GL_QUADS);
+    ForEachGroundRun(grounds, SendGroundRun);
+    glEnd();
+    glShadeModel(GL_SMOOTH);
+    glEnable(GL_TEXTURE_2D);
+    glEnable(GL_BLEND);
+}
+
+void BeginGlyphQuads() {
+    glShadeModel(GL_FLAT);
+    glDisable(GL_BLEND);
+    glEnable(GL_ALPHA_TEST);
+    glAlphaFunc(GL_GREATER, 0.5f);
+    glBegin(GL_QUADS);
+}
+
+void EndGlyphQuads() {
+    glEnd();
+    glShadeModel(GL_SMOOTH);
+    glDisable(GL_ALPHA_TEST);
+    glEnable(GL_BLEND);
+}
+
+// The clear lays the cleared colour; over it go the other grounds, then the glyphs
+// and the recording marker.
 void DrawEveryCell() {
     glClear(GL_COLOR_BUFFER_BIT);
-    glBegin(GL_QUADS);
+    GroundGridRecord grounds;
+    for (int y = 0; y < ScreenRows; y++)
+        for (int x = 0; x < ScreenColumns; x++) {
+            int8_t ground = CellGround(ScreenBuffer[x][y].Colour, ScreenBuffer[x][y].Glyph);
+            grounds.Cells[y][x] = ground == ClearedGround ? NoGroundQuad : ground;
+        }
+    DrawGroundRuns(grounds);
+    BeginGlyphQuads();
     for (int x = 0; x < ScreenColumns; x++)
-        for (int y = 0; y < ScreenRows; y++) DrawCell(x, y, ScreenBuffer[x][y].Colour, ScreenBuffer[x][y].Glyph);
+        for (int y = 0; y < ScreenRows; y++) DrawCellGlyph(x, y, ScreenBuffer[x][y].Colour, ScreenBuffer[x][y].Glyph);
     OverlayCellRecord overlay[3];
     int count = FrameOverlayCells(overlay);
     for (int i = 0; i < count; i++) DrawCell(overlay[i].X, overlay[i].Y, overlay[i].Colour, overlay[i].Glyph);
-    glEnd();
+    EndGlyphQuads();
 }
 
 void DrawScreenFrame() {
@@ -286,13 +424,25 @@ void DrawScreenFrame() {
     if (LastPresentCount.WholeBecause == WholeDrawReason::None) LastPresentCount.WholeBecause = WholeDrawReason::NoPicture;
 }
 
-// The software renderer rasterizes on a pool of threads, one a core, woken for every
-// frame. A frame of the game changes a few dozen cells, whose drawing takes less than
-// waking the pool; and on a busy machine the frame waits for the last of those threads
-// to get a core. On the game's own thread a flight frame's drawing takes a tenth of a
-// millisecond. A screen drawn whole (a new screen, the red flash of a hull hit) takes
-// longer on one thread, but comes seldom.
-void ChooseRendererThreads() { setenv("LP_NUM_THREADS", "0", 0); }
+int GameRendererThreads(int cores) {
+    int threads = std::min(3, cores / 2);
+    return threads >= 2 ? threads : 0;
+}
+
+int RendererThreadsHere() {
+    cpu_set_t cores;
+    int count = sched_getaffinity(0, sizeof cores, &cores) == 0 ? CPU_COUNT(&cores) : 1;
+    return GameRendererThreads(count);
+}
+
+std::string ChooseRendererThreads() {
+    const char* chosen = std::getenv("LP_NUM_THREADS");
+    std::string game = std::to_string(RendererThreadsHere());
+    std::string line = "Renderer threads: LP_NUM_THREADS=";
+    if (chosen && chosen != game) return line + std::string(chosen).substr(0, 16) + " (the player's own).";
+    setenv("LP_NUM_THREADS", game.c_str(), 1);
+    return line + game + " (the game's choice).";
+}
 
 void PresentScreen() {
     DrawScreenFrame();

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/screen.h"
+
 extern SDL_Window* MainWindow;
 extern SDL_GLContext GLContext;
 extern uint32_t FontTexture;                      // the loaded font map (an OpenGL texture name)
@@ -47,9 +49,21 @@ int FontMapSize(int glyphSize);
 // The font map's file name for a cell size: "graphics/<W>x<H>.png".
 std::string FontMapFileName(int glyphSize);
 
-// Before the window opens: Mesa's software renderer (llvmpipe) draws on one thread, the
-// game's own, unless the player has set LP_NUM_THREADS. Other drivers never read it.
-void ChooseRendererThreads();
+// Mesa's software renderer (llvmpipe) rasterizes on a pool of threads woken for every
+// frame, one a core unless LP_NUM_THREADS says otherwise; other drivers never read it.
+// A frame of the game changes a few dozen cells, whose drawing takes less than waking
+// the pool, and the frame waits for the last of those threads to get a core, which on
+// a busy machine may take milliseconds; but a whole window's pixels take several times
+// longer on one thread than on a few. So the game asks for a few threads: three, but
+// never more than half the cores it may run on, whose others the game's own thread, the
+// window system and the sound want, and none where that would be one thread alone.
+int GameRendererThreads(int cores);
+// The same for the cores this program may run on.
+int RendererThreadsHere();
+// Sets LP_NUM_THREADS to the game's number unless the player has set it to another;
+// returns the line for the log that says which. It changes the environment, so it runs
+// before SDL and the audio start threads that may read it.
+std::string ChooseRendererThreads();
 
 // Chooses the cell size, sets the OpenGL state, loads the font map and the window icon.
 // again releases the previous font texture first. False (with an "Error: ..." line in the
@@ -77,14 +91,50 @@ void DrawScreenFrame();
 // window when there is no kept picture, or the kept picture when it is drawn whole.
 void DrawEveryCell();
 
-// Quads of one cell; only between the begin and end of a frame's quads.
+// Quads of one cell on its own, over whatever the cell shows: its ground's block
+// (CellGround), then its glyph (DrawCellGlyph). The recording marker is drawn so, among
+// the glyphs (between BeginGlyphQuads and EndGlyphQuads).
 void DrawCell(int x, int y, uint8_t colour, uint8_t glyph);
+// The quads DrawCell sends for a cell.
+int CellQuadCount(uint8_t colour, uint8_t glyph);
+// One textured quad: the font map's texels from (texelX, texelY), width by height, on
+// the logical pixels from (targetX, targetY), tinted.
 void DrawGlyphQuad(int texelX, int texelY, int width, int height, int32_t targetX, int32_t targetY, float red,
                    float green, float blue);
-// The quad that takes a cell back to the cleared colour, with blending off.
-void WipeCell(int x, int y);
-// The quads DrawCell sends for a cell: its ground's block, and its glyph unless that is blank.
-int CellQuadCount(uint8_t colour, uint8_t glyph);
+
+// What covers a cell under its glyph: a colour of the palette (0..15), or the cleared
+// colour. A glyph that covers its cell (the full block) is its cell's ground, in its own
+// colour: it needs nothing under it and no quad of its own on top.
+constexpr int8_t ClearedGround = 16;
+int8_t CellGround(uint8_t colour, uint8_t glyph);
+// The glyph's own quad over the ground: not for a blank glyph, nor for one that covers
+// its cell. Where the picture is drawn texel for window pixel, the quad covers only the
+// rectangle of the glyph's ink, which gives the pixels the same texels.
+bool CellSendsGlyph(uint8_t glyph);
+void DrawCellGlyph(int x, int y, uint8_t colour, uint8_t glyph);
+
+// The grounds a frame sends, cell by cell (row by row): a ground of CellGround, or
+// NoGroundQuad where the cell sends none and keeps what is there. The cleared colour
+// is sent as a wipe.
+constexpr int8_t NoGroundQuad = -1;
+struct GroundGridRecord {
+    int8_t Cells[ScreenRows][ScreenColumns];
+};
+// The quads of the grounds: one for each run of neighbouring cells of a row with the same ground.
+int CountGroundRuns(const GroundGridRecord& grounds);
+
+// A frame's cells go in two passes of quads. First the grounds, a run at a time, in a
+// begin and end of their own, untextured and unblended: a ground is one colour to its
+// edges and a wipe replaces what is under it, and a software renderer fills such quads
+// at a fraction of the cost of a textured, blended one. Then, between BeginGlyphQuads
+// and EndGlyphQuads, the glyphs: each keeps the pixels where its texel is ink and leaves
+// the others as they are. The font maps' texels are opaque white or transparent, so
+// that is blending them by their alpha, without reading and mixing the pixels under them.
+// Both passes shade flat: a quad has one colour at its four corners, which the renderer
+// then need not work out again for every pixel.
+void DrawGroundRuns(const GroundGridRecord& grounds);
+void BeginGlyphQuads();
+void EndGlyphQuads();
 
 // Switches between window and fullscreen, then sets the video up again.
 void ToggleFullscreen();

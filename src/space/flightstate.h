@@ -56,3 +56,5 @@ extern bool StrandedJumpWarning;  // a jump would leave the ship stranded: the f
 extern uint8_t HitFlashFrames;   // frames left of the red flash of a hit on the player's ship
 extern uint16_t HitFlashSeed;    // the pattern of that flash, 0..65499
 extern uint8_t JumpFlashFrames;  // frames left of the white flash of a jump
+// The white flash's frames as a jump starts it; it shows from the tenth of them on.
+constexpr uint8_t WhiteFlashFrames = 11;

@@ -59,7 +59,6 @@ constexpr uint16_t NewStreaksEnd = 220;
 constexpr uint16_t StreaksEnd = 292;
 constexpr uint16_t FlashStart = 292;
 constexpr uint16_t LastFrame = 293;
-constexpr uint8_t WhiteFlashFrames = 11;
 constexpr uint8_t ArrivalFlashFrame = 7;
 
 void HoldPlayerShipStill() {

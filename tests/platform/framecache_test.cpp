@@ -19,6 +19,8 @@
 #include "platform/screen.h"
 #include "platform/video.h"
 #include "platform/windowcopy.h"
+#include "space/flightstate.h"
+#include "space/spaceview.h"
 #include "testenv.h"
 #include "testwindow.h"
 
@@ -124,6 +126,23 @@ void DrawSpaceLikeView(int scroll) {
     WriteTextOpaque(2, ScreenRows - 1, 0x1F, "SHIELDS 100  ARMOUR 150  SPEED " + std::to_string(scroll));
 }
 
+// The red flash of a hull hit and the white flash of a jump over the flight view, each
+// a frame on: a ring of full blocks with shades inside, and full blocks over the view.
+void DrawHullFlashOverTheFlightView() {
+    DrawSpaceLikeView(2);
+    DrawHitFlash();
+}
+void DrawJumpFlashOverTheFlightView() {
+    DrawSpaceLikeView(2);
+    DrawJumpFlash();
+}
+
+// Rows of cells, each row from `left` to `right`, all of one glyph and colour.
+void FillRows(int top, int bottom, int left, int right, uint8_t glyph, uint8_t colour) {
+    for (int y = top; y <= bottom; y++)
+        for (int x = left; x <= right; x++) ScreenBuffer[x][y] = {glyph, colour};
+}
+
 // The screens of the sequence, in order; each is presented and compared.
 struct ScreenStepRecord {
     const char* Name;
@@ -168,6 +187,42 @@ std::vector<ScreenStepRecord> ScreenSequence() {
         {"the flight view scrolled", [] { DrawSpaceLikeView(1); }},
         {"the flight view scrolled again", [] { DrawSpaceLikeView(2); }},
         {"the flight view as it was", [] { DrawSpaceLikeView(2); }},
+        {"a hull hit's flash", [] {
+             HitFlashSeed = 4321;
+             HitFlashFrames = 11;
+             DrawHullFlashOverTheFlightView();
+         }},
+        {"the hull flash held", DrawHullFlashOverTheFlightView},
+        {"the hull flash turns dark", [] {
+             HitFlashFrames = 6;
+             DrawHullFlashOverTheFlightView();
+         }},
+        {"the hull flash's last frame", [] {
+             HitFlashFrames = 2;
+             DrawHullFlashOverTheFlightView();
+         }},
+        {"the hull flash gone", DrawHullFlashOverTheFlightView},
+        {"a jump's flash", [] {
+             JumpFlashFrames = WhiteFlashFrames;
+             DrawJumpFlashOverTheFlightView();
+         }},
+        {"the jump flash turns white", [] {
+             JumpFlashFrames = 8;
+             DrawJumpFlashOverTheFlightView();
+         }},
+        {"the jump flash fades", [] {
+             JumpFlashFrames = 4;
+             DrawJumpFlashOverTheFlightView();
+         }},
+        {"the jump flash gone", [] {
+             JumpFlashFrames = 1;
+             DrawJumpFlashOverTheFlightView();
+         }},
+        {"rows on one ground beside blocks of its colour", [] {
+             FillRows(30, 31, 0, 79, 'A', 0x1E);
+             FillRows(40, 40, 0, 39, 219, 0x04);
+             FillRows(40, 40, 40, 79, ' ', 0x40);
+         }},
         {"a cleared screen", ClearScreen},
         {"blocks on grounds", [] {
              for (auto& column : ScreenBuffer)
@@ -207,6 +262,7 @@ protected:
     void TearDown() override {
         MovieRecording = false;
         SavedBannerFrames = 0;
+        HitFlashFrames = JumpFlashFrames = 0;
         Fullscreen = false;
         CloseTestWindow();
     }
@@ -327,6 +383,41 @@ TEST_P(KeptPictureCounts, AFrameSendsOnlyTheChangedCells) {
     EXPECT_EQ(ShowingQuads, Present().Quads);
 }
 
+// Neighbouring cells of a row that share a ground are one quad, and a full block's
+// colour is its cell's ground: no wipe or block under it. A blank cell on the cleared
+// colour sends nothing in a whole draw, and changed blanks are wiped a run at a time.
+// A glyph sends its own quad on top. So a jump's flash over the view is a quad a row.
+TEST_P(KeptPictureCounts, NeighboursSharingAGroundAreOneQuad) {
+    struct {
+        const char* Name;
+        std::function<void()> Change;
+        uint32_t Quads;  // those of a whole draw, or of the changed cells and the showing
+        bool Whole;
+    } cases[] = {
+        {"three rows of full blocks", [] { FillRows(10, 12, 0, 79, 219, 0x0C); }, 3, false},
+        {"three rows of blanks on the cleared colour", [] { FillRows(20, 22, 0, 79, ' ', 0x07); }, 3, false},
+        {"two rows of letters on one ground", [] { FillRows(30, 31, 0, 79, 'A', 0x1E); }, 2 + 160, false},
+        {"half a row of blocks beside half a row on the block's colour as a ground",
+         [] {
+             FillRows(40, 40, 0, 39, 219, 0x04);
+             FillRows(40, 40, 40, 79, ' ', 0x40);
+         },
+         1, false},
+        {"a cleared screen", ClearScreen, 0, true},
+        {"a jump's flash over the view", [] { FillRows(1, 47, 1, 78, 219, 0x0F); }, 47, true},
+        {"the flash gone", [] { FillRows(1, 47, 1, 78, ' ', 0x00); }, 0, true},
+    };
+    Present();
+    Present();
+    for (const auto& c : cases) {
+        c.Change();
+        PresentCountRecord counts = Present();
+        EXPECT_EQ(c.Whole, counts.Whole) << c.Name;
+        EXPECT_EQ(c.Quads + (c.Whole ? 0 : ShowingQuads), counts.Quads) << c.Name;
+        if (InATexture && c.Whole) Present();  // the texture catches up
+    }
+}
+
 // A scroll of the flight view changes a few hundred cells spread over the whole view:
 // only those are drawn, and where the areas around them would cover the window more
 // than once between them, the window is copied once, whole.
@@ -387,6 +478,29 @@ TEST_P(KeptPictureCounts, ACellSizeFontMapFullscreenOrContextChangeDrawsEveryCel
         EXPECT_EQ(ScreenColumns * ScreenRows, counts.Cells) << c.Name;
         FillRandomCells(20);
         EXPECT_EQ("", CompareFrameWithFullDraw()) << "after " << c.Name;
+    }
+}
+
+// A ground and a full block are solid at every window size: where the picture is
+// scaled, no line of the cleared colour runs through them between two cells.
+TEST(KeptPictureScaled, GroundsAndFullBlocksAreSolid) {
+    struct {
+        const char* Name;
+        ScreenBufferRecord Cell;
+        uint8_t R, G, B;
+    } screens[] = {{"red grounds", {' ', 0x40}, 170, 0, 0}, {"white full blocks", {219, 0x0F}, 255, 255, 255}};
+    for (auto [width, height] : {std::pair{1280, 720}, {1366, 768}}) {
+        TestFolder folder;
+        ASSERT_TRUE(OpenWindowWithout(nullptr, width, height, false)) << SDL_GetError();
+        for (const auto& s : screens) {
+            for (auto& column : ScreenBuffer)
+                for (auto& cell : column) cell = s.Cell;
+            DrawEveryCell();
+            ColourSpanRecord span = SpanOf(ReadDrawnPixels(width, height), width, s.R, s.G, s.B);
+            EXPECT_EQ(span.Width * span.Height, span.Count) << s.Name << " at " << width << "x" << height;
+            EXPECT_LT(width / 2, span.Width) << s.Name << " at " << width << "x" << height;
+        }
+        CloseTestWindow();
     }
 }
 

@@ -40,7 +40,11 @@ struct ScopedEnvironment {
     }
 };
 
-const char* const NormalRunLog =
+// The renderer's threads are chosen first, before SDL and the audio start threads of their own.
+const std::string RendererThreadsLine =
+    "Renderer threads: LP_NUM_THREADS=" + std::to_string(RendererThreadsHere()) + " (the game's choice).\n";
+
+const std::string NormalRunLog = RendererThreadsLine +
     "SDL video initialized.\nSDL timer initialized.\nSDL audio initialized.\nOpening audio...\n"
     "Loading sounds...\nSetting video mode...\nSetting up OpenGL...\nLoading font map...\n"
     "Deleting texture...\nProgram successfully shut down.\n";
@@ -50,6 +54,8 @@ int LineCount(const std::string& text) { return static_cast<int>(std::count(text
 class StartUpAndShutDown : public ::testing::Test {
 protected:
     TestFolder Folder;
+    // A renderer chosen by whoever runs the tests would change the log's first line.
+    ScopedEnvironment Renderer{"LP_NUM_THREADS", std::to_string(RendererThreadsHere())};
     void SetUp() override { UseOffscreenVideoWithoutDisplay(); }
     void TearDown() override {
         Fullscreen = false;
@@ -107,6 +113,7 @@ TEST_F(StartUpAndShutDown, NoAudioDeviceRunsSilent) {
     PlaySound(2, 100);
     ShutDown();
     EXPECT_EQ(
+        RendererThreadsLine +
         "SDL video initialized.\nSDL timer initialized.\nSDL audio initialized.\nOpening audio...\n"
         "Unable to open audio device, running without sound.\nLoading sounds...\nSetting video mode...\n"
         "Setting up OpenGL...\nLoading font map...\nDeleting texture...\nProgram successfully shut down.\n",
@@ -117,7 +124,7 @@ TEST_F(StartUpAndShutDown, FailuresLogTheirErrorAndReleaseEverything) {
     {
         ScopedEnvironment driver("SDL_AUDIODRIVER", "no such driver");
         EXPECT_FALSE(StartUp());
-        EXPECT_EQ("SDL video initialized.\nSDL timer initialized.\nError: Unable to initialize SDL audio!\n",
+        EXPECT_EQ(RendererThreadsLine + "SDL video initialized.\nSDL timer initialized.\nError: Unable to initialize SDL audio!\n",
                   ReadWholeFile("log.txt"));
         EXPECT_FALSE(SDL_WasInit(0));
     }

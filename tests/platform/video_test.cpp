@@ -175,18 +175,38 @@ TEST_F(BrokenGraphics, MissingIconFailsTheSetUp) {
     EXPECT_NE(std::string::npos, ReadWholeFile("log.txt").find("Error: Unable to load window icon graphics/icon.bmp!\n"));
 }
 
-// The software renderer draws the game's small frames on the game's own thread, but a
-// player who chose its threads keeps his choice.
-TEST(RendererThreads, OneThreadUnlessThePlayerChoseOtherwise) {
+// A few threads for the software renderer, never more than half the cores, and none
+// where that would be one alone.
+TEST(RendererThreads, AFewButAtMostHalfTheCores) {
+    const struct {
+        int Cores, Threads;
+    } cases[] = {{1, 0}, {2, 0}, {3, 0}, {4, 2}, {5, 2}, {6, 3}, {8, 3}, {64, 3}};
+    for (const auto& c : cases) EXPECT_EQ(c.Threads, GameRendererThreads(c.Cores)) << c.Cores << " cores";
+}
+
+// The software renderer draws on the game's choice of threads, but a player who chose
+// them keeps his choice; the line for the log says which it is.
+TEST(RendererThreads, TheGamesChoiceUnlessThePlayerChoseOtherwise) {
     const char* before = std::getenv("LP_NUM_THREADS");
     std::string kept = before ? before : "";
-    for (const char* chosen : {static_cast<const char*>(nullptr), "4", "0"}) {
-        if (chosen) setenv("LP_NUM_THREADS", chosen, 1);
+    std::string game = std::to_string(RendererThreadsHere());
+    std::string other = game == "5" ? "6" : "5";
+    struct {
+        const char* Set;  // LP_NUM_THREADS before the choice: unset (null) or the player's
+        std::string Value, Line;
+    } cases[] = {
+        {nullptr, game, "Renderer threads: LP_NUM_THREADS=" + game + " (the game's choice)."},
+        {game.c_str(), game, "Renderer threads: LP_NUM_THREADS=" + game + " (the game's choice)."},
+        {other.c_str(), other, "Renderer threads: LP_NUM_THREADS=" + other + " (the player's own)."},
+        {"0", "0", "Renderer threads: LP_NUM_THREADS=0 (the player's own)."},
+    };
+    for (const auto& c : cases) {
+        if (c.Set) setenv("LP_NUM_THREADS", c.Set, 1);
         else unsetenv("LP_NUM_THREADS");
-        ChooseRendererThreads();
+        EXPECT_EQ(c.Line, ChooseRendererThreads()) << (c.Set ? c.Set : "unset");
         const char* now = std::getenv("LP_NUM_THREADS");
         ASSERT_NE(nullptr, now);
-        EXPECT_STREQ(chosen ? chosen : "0", now);
+        EXPECT_EQ(c.Value, now);
     }
     if (before) setenv("LP_NUM_THREADS", kept.c_str(), 1);
     else unsetenv("LP_NUM_THREADS");

@@ -206,10 +206,13 @@ TEST_F(MainMenu, ResumeStartsAGameDuringWhichClosingAsksFirst) {
 TEST(MainMenuRun, FromStartUpThroughTheTitleToQuitAndShutDown) {
     TestFolder folder;
     UseOffscreenVideoWithoutDisplay();
+    std::string threads = std::to_string(RendererThreadsHere());
+    setenv("LP_NUM_THREADS", threads.c_str(), 1);  // as if whoever runs the tests chose none
     StartInputScript({ClickAt(39, 43, MenuShown())});
     EXPECT_TRUE(RunMainMenu());
     StopInputScript();
     EXPECT_EQ(
+        "Renderer threads: LP_NUM_THREADS=" + threads + " (the game's choice).\n" +
         "SDL video initialized.\nSDL timer initialized.\nSDL audio initialized.\nOpening audio...\n"
         "Loading sounds...\nSetting video mode...\nSetting up OpenGL...\nLoading font map...\n"
         "Deleting texture...\nProgram successfully shut down.\n",

@@ -8,7 +8,9 @@
 #include <string>
 
 #include "platform/framecache.h"
+#include "platform/glyphs.h"
 #include "platform/input.h"
+#include "platform/screen.h"
 #include "platform/video.h"
 #include "platform/windowcopy.h"
 #include "inputscript.h"
@@ -16,12 +18,12 @@
 
 bool OpenTestWindow(int width, int height, bool keepAspect, bool setUpVideo) {
     UseOffscreenVideoWithoutDisplay();
+    ChooseRendererThreads();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) return false;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    ChooseRendererThreads();
     MainWindow = SDL_CreateWindow("Quorvane Sector test", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                   height, SDL_WINDOW_OPENGL);
     if (!MainWindow) return false;
@@ -101,6 +103,51 @@ void CloseOffscreenTestWindow() {
 }
 
 namespace {
+
+// A quad of the font map, textured and tinted, texel for logical pixel; or, with `solid`,
+// all of it the middle texel of the font-map cell, as the full block and the grounds are
+// drawn so that a scaled picture shows no texel of the gutter between two cells.
+void SendReferenceQuad(int position, int x, int y, const PaletteColourRecord& tint, bool solid) {
+    int w = GlyphWidth, h = GlyphHeight;
+    float side = static_cast<float>(FontMapSize(w));
+    float left = static_cast<float>(position % 16 * (w + 2) + 2), top = static_cast<float>(position / 16 * (h + 2) + 2);
+    float u0 = left / side, v0 = top / side, u1 = (left + w) / side, v1 = (top + h) / side;
+    if (solid) u0 = u1 = (left + w / 2 + 0.5f) / side, v0 = v1 = (top + h / 2 + 0.5f) / side;
+    float sx = static_cast<float>(x * w + ScreenOffsetX), sy = static_cast<float>(y * h + ScreenOffsetY);
+    glColor4f(tint.R / 255.0f, tint.G / 255.0f, tint.B / 255.0f, 1.0f);
+    glTexCoord2f(u0, v0);
+    glVertex3f(sx, sy, 0);
+    glTexCoord2f(u1, v0);
+    glVertex3f(sx + w, sy, 0);
+    glTexCoord2f(u1, v1);
+    glVertex3f(sx + w, sy + h, 0);
+    glTexCoord2f(u0, v1);
+    glVertex3f(sx, sy + h, 0);
+}
+
+// Every cell as the renderer's plain way has it: its ground's block where it has a
+// ground, then its glyph's whole cell (a blank one too), each blended by its texels.
+void DrawReferenceCell(int x, int y, uint8_t colour, uint8_t glyph) {
+    constexpr int fullBlock = 13 * 16 + 10;
+    if (colour >= 16) SendReferenceQuad(fullBlock, x, y, Palette[colour >> 4], true);
+    int position = std::max(0, GlyphPosition(glyph));
+    SendReferenceQuad(position, x, y, Palette[colour & 15], position == fullBlock);
+}
+
+}  // namespace
+
+void DrawEveryCellOnItsOwn() {
+    glClear(GL_COLOR_BUFFER_BIT);
+    glBegin(GL_QUADS);
+    for (int x = 0; x < ScreenColumns; x++)
+        for (int y = 0; y < ScreenRows; y++) DrawReferenceCell(x, y, ScreenBuffer[x][y].Colour, ScreenBuffer[x][y].Glyph);
+    OverlayCellRecord overlay[3];
+    int count = FrameOverlayCells(overlay);
+    for (int i = 0; i < count; i++) DrawReferenceCell(overlay[i].X, overlay[i].Y, overlay[i].Colour, overlay[i].Glyph);
+    glEnd();
+}
+
+namespace {
 // The first pixel where a picture differs from a full draw, or empty.
 std::string FirstDifference(const char* what, const std::vector<uint8_t>& shown, const std::vector<uint8_t>& full,
                             int width, int height) {
@@ -133,7 +180,7 @@ std::string CompareFrameWithFullDraw() {
         ShowFrame();
         window = ReadWindowPixels(width, height);
     }
-    DrawEveryCell();
+    DrawEveryCellOnItsOwn();
     std::vector<uint8_t> full = ReadDrawnPixels(width, height);
     std::string why = FirstDifference("drawn", drawn, full, width, height);
     if (why.empty() && copied) why = FirstDifference("in the window", window, full, width, height);

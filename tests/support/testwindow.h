@@ -29,9 +29,15 @@ void KeepWindowApart();
 // spoilt until the game shows its picture again; false where the window is not X11's.
 bool SpoilWindow();
 
+// Clears what is bound for drawing and draws every cell on its own, as the plain way of
+// drawing the cells has it (a quad for its ground's block, where it has a ground, then a
+// quad for its glyph over the whole cell, each textured and blended), and the recording
+// marker: the picture every frame must show, however it was drawn.
+void DrawEveryCellOnItsOwn();
+
 // Draws the frame as PresentScreen does (without the swap), reads it, draws every cell
-// straight into the window as a full draw does, reads that, and compares the two byte
-// for byte: empty when they are equal, else the first pixel that differs. Where the
+// on its own straight into the window (DrawEveryCellOnItsOwn), reads that, and compares
+// the two byte for byte: empty when they are equal, else the first pixel that differs. Where the
 // back buffer keeps the picture (an X11 window with the copy), the frame is also shown
 // (ShowFrame) and what the window then shows is compared with the full draw.
 // Swapping afterwards is left to the caller (ShowFrame, which copies nothing more).
