@@ -229,6 +229,9 @@ TEST_F(SpaceSceneTest, CanEngageAutopilotRuleByRule) {
 }
 
 TEST_F(SpaceSceneTest, CanEngageAutopilotMarksHostileFactionsAndThePiratesMusic) {
+    // No flight track playing yet: a pirate near marks his music only while neither
+    // his nor the combat track plays, which an earlier case may have left started.
+    ClearMusicState();
     NavPointCount = 1;
     NavPoints[1] = {.X = 10, .Y = 10};
     SelectedNavPoint = 1;
