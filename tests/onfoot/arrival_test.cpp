@@ -32,6 +32,12 @@ MapFixture OpenField() {
 }
 
 struct ArrivalTest : ::testing::Test {
+    // A live player lands: an earlier case may have left him dead, whom the map
+    // would not stand on his cell.
+    void SetUp() override {
+        ResetCharactersToPlayer();
+        Characters[0] = CharacterRecord{};
+    }
     void TearDown() override {
         ResetCharactersToPlayer();
         Characters[0] = CharacterRecord{};
@@ -118,6 +124,7 @@ TEST_F(ArrivalOnBase4, ANewGameClearsStrip3AndStandsBesideItsShip) {
 struct ArrivalWithoutAMap : ArrivalTest {
     TestFolder Folder;
     void SetUp() override {
+        ArrivalTest::SetUp();
         std::filesystem::remove("data");
         std::filesystem::create_directory("data");
         for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(QV_ASSETS_DIR) / "data"))
@@ -153,7 +160,10 @@ TEST_F(ArrivalWithoutAMap, TheBoxNamesTheMissingMapAndTheLogKeepsIt) {
 
 struct ArrivalOnFixture : ArrivalTest {
     TestFolder Folder{false};
-    void SetUp() override { std::filesystem::create_directory("data"); }
+    void SetUp() override {
+        ArrivalTest::SetUp();
+        std::filesystem::create_directory("data");
+    }
 };
 
 TEST_F(ArrivalOnFixture, ParkedShipsByTheBasesSecurity) {
@@ -232,6 +242,7 @@ struct FlyInTest : ArrivalTest {
     static inline std::vector<uint16_t> Waits;
     static void RecordWait(uint16_t ms) { Waits.push_back(ms); }
     void SetUp() override {
+        ArrivalTest::SetUp();
         // The window's font, but a data folder of the test's own.
         std::filesystem::create_directory_symlink(std::filesystem::path(QV_ASSETS_DIR) / "graphics", "graphics");
         ASSERT_TRUE(OpenTestWindow(640, 400));
