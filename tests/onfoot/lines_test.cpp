@@ -135,7 +135,9 @@ TEST(TimeUnits, ActionsAndStepsCostBySpeedStunLegsAndLoad) {
         EXPECT_EQ(t.straight, StepTime(false, i)) << what;
         EXPECT_EQ(t.diagonal, StepTime(true, i)) << what;
     }
-    // The player: a quickening drug, then his load.
+    // The player, whole and of common speed (an earlier case may have left him
+    // hurt): a quickening drug, then his load.
+    Characters[0] = CharacterRecord{};
     PlayerQuickness = 100;
     EXPECT_EQ(50, ActionTime(100, 50, 0));
     PlayerQuickness = 0;
