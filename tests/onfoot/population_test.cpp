@@ -116,6 +116,7 @@ struct Landing : ::testing::Test {
         PendingLoadSlot = 0;
         PlayerShipType = 1;
         OnBase = true;
+        PlayerOnFoot = false;  // on the base, not aboard a ship an earlier case left him on
         CurrentSystem = 2;
     }
     static void Land(uint8_t base) {
