@@ -73,6 +73,7 @@ struct CombatModeTest : ::testing::Test {
         ResetCharactersToPlayer();
         Characters[0] = CharacterRecord{};
         Characters[0].Present = true;
+        CarriedWeight = 0;  // unladen: a load an earlier case left would slow every step
         Place(20, 20);
         ViewOriginX = ViewOriginY = 0;
         OnBase = true;
