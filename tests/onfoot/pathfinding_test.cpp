@@ -41,6 +41,9 @@ struct PathTest : ::testing::Test {
         PlayerOnFoot = false;
         ResetCharactersToPlayer();
         PathingDirections.clear();
+        // A whole, unhurt player: one an earlier case left dead or knocked out
+        // paints no zone of his own.
+        Characters[0] = CharacterRecord{};
         Characters[0].Present = true;
         Characters[0].X = PlayerX = 80;
         Characters[0].Y = PlayerY = 80;
