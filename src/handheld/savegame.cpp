@@ -193,16 +193,10 @@ std::vector<LoadedFileRecord> LoadedFiles(const SavedGameRecord& game) {
 }  // namespace
 
 bool StageLoadedFiles(const SavedGameRecord& game) {
-    std::vector<LoadedFileRecord> files = LoadedFiles(game);
-    for (std::size_t i = 0; i < files.size(); i++) {
-        int16_t code = StageStoredFile(files[i].Kind, *files[i].Name, PlainLines(*files[i].Lines));
-        if (code == IoOk) continue;
-        // Nothing staged is left on the disk while the box waits.
-        for (std::size_t j = 0; j < i; j++) DropStagedFile(*files[j].Name);
-        ShowIoError(code, ScratchFolder + *files[i].Name);
-        return false;
-    }
-    return true;
+    std::vector<StoredFileRecord> files;
+    for (const LoadedFileRecord& file : LoadedFiles(game))
+        files.push_back({file.Kind, *file.Name, PlainLines(*file.Lines)});
+    return StageStoredFiles(files);
 }
 
 void PutLoadedFilesInPlace(const SavedGameRecord& game) {

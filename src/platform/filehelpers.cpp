@@ -7,18 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "platform/dialogs.h"
 #include "platform/ioresult.h"
-
-bool CreateEmptyFile(const std::string& path) {
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) {
-        ShowIoError(IoResultFromErrno(errno, path, IoWriteError), path);
-        return false;
-    }
-    std::fclose(f);
-    return true;
-}
 
 int16_t WriteFileBytes(const std::string& path, const std::string& bytes, bool durable) {
     errno = 0;

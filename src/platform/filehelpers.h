@@ -4,9 +4,6 @@
 #include <cstdio>
 #include <string>
 
-// Creates the file empty, or empties it when it exists. False, after the error
-// box has shown why, when it cannot be written.
-bool CreateEmptyFile(const std::string& path);
 // Writes bytes as the file at path, whole, and closes it; with durable set, on the
 // disk too. IoOk, or the I/O result code of the failure (what was written removed).
 int16_t WriteFileBytes(const std::string& path, const std::string& bytes, bool durable);

@@ -427,6 +427,24 @@ int16_t PutStagedFileInPlace(const std::string& name) {
 
 void DropStagedFile(const std::string& name) { std::remove((Scratch(name) + PartialFileEnding).c_str()); }
 
+bool StageStoredFiles(const std::vector<StoredFileRecord>& files) {
+    for (std::size_t i = 0; i < files.size(); i++) {
+        int16_t code = StageStoredFile(files[i].Kind, files[i].Name, files[i].Plain);
+        if (code == IoOk) continue;
+        // Nothing staged is left on the disk while the box waits.
+        for (std::size_t j = 0; j < i; j++) DropStagedFile(files[j].Name);
+        Shown({code, Scratch(files[i].Name)});
+        return false;
+    }
+    return true;
+}
+
+bool PutStagedFilesInPlace(const std::vector<StoredFileRecord>& files) {
+    bool all = true;
+    for (const StoredFileRecord& file : files) all = PutStagedFileInPlace(file.Name) == IoOk && all;
+    return all;
+}
+
 // The game still holds what it saves: the plain copy goes whether the save was
 // written or not, before an error box waits for a key.
 int16_t ScrambleSaveFile(int slot) {

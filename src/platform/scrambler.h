@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // Which kind of stored file; each has its own starting key.
 enum ScrambledFileKind : uint8_t {
@@ -111,6 +112,19 @@ int16_t UnscrambleSaveHeader(int slot, std::string& plain);
 int16_t StageStoredFile(ScrambledFileKind kind, const std::string& name, std::string plain);
 int16_t PutStagedFileInPlace(const std::string& name);
 void DropStagedFile(const std::string& name);
+// A stored file of the run that an operation makes anew: its kind, its name
+// under ScratchFolder and the plain text it is to hold.
+struct StoredFileRecord {
+    ScrambledFileKind Kind = MarketFileKind;
+    std::string Name;
+    std::string Plain;
+};
+// Every file of the list staged in turn: true when all are; else false, after
+// one box naming the file that failed and why, with none of the list left
+// staged. PutStagedFilesInPlace puts them in place: false after the box of one
+// that could not go (the others go all the same).
+bool StageStoredFiles(const std::vector<StoredFileRecord>& files);
+bool PutStagedFilesInPlace(const std::vector<StoredFileRecord>& files);
 int16_t ScrambleDoneList();    // temp0003.tmp -> done.tmp
 int16_t UnscrambleDoneList();  // done.tmp -> temp0003.tmp
 // The largest compiled quest the quest compiler writes: it refuses a larger

@@ -1,7 +1,9 @@
 #include "shell/newgame.h"
 
+#include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "dialogue/wingmen.h"
 #include "missions/missionboards.h"
@@ -12,6 +14,7 @@
 #include "platform/input.h"
 #include "platform/movie.h"
 #include "platform/runstate.h"
+#include "platform/scrambler.h"
 #include "platform/screen.h"
 #include "platform/stars.h"
 #include "platform/timing.h"
@@ -193,14 +196,30 @@ void ResetNewGameState() {
     InitNewGamePlayer();
 }
 
+// The stored files a game needs from its start, the market built under its
+// bar and an empty list of finished quests, written whole before anything of
+// the game uses them. False, after one box naming the file and why, when the
+// play folder does not take them (write-protected, full): none is left.
+bool WriteNewGameFiles() {
+    auto market = std::make_unique<MarketLinesRecord>();
+    BuildMarketLines(true, *market);
+    const std::vector<StoredFileRecord> files = {{DoneListKind, DoneListFileName, ""},
+                                                 {MarketFileKind, MarketFileName, MarketText(*market)}};
+    return StageStoredFiles(files) && PutStagedFilesInPlace(files);
+}
+
 // Step 4: the world is built under the player's eyes, then the game is played.
+// A world whose files cannot be written starts no game: back to the menu.
 void StartNewWorld() {
     ClearScreen();
     ResetNewGameState();
     DrawMenuStars();
     PresentScreen();
     DrawBox(18, 11, 61, 17, 15);
-    BuildCommodityMarket(true);
+    if (!WriteNewGameFiles()) {
+        ClearScreen();
+        return;
+    }
     ClearAllMissionTables();
     ClearWingmenForHire();
     DrawBox(18, 31, 61, 37, 15);

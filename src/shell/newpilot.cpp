@@ -1,8 +1,5 @@
 #include "shell/newpilot.h"
 
-#include "platform/filehelpers.h"
-#include "platform/folders.h"
-#include "platform/scrambler.h"
 #include "space/flightstate.h"
 #include "space/shipbuilding.h"
 #include "world/credits.h"
@@ -56,10 +53,6 @@ void ResetStandingsAndRecords() {
     MissionCharacterHintShown = false;
 }
 
-// No quest counts as finished in a new game. Without the file the game still
-// runs, but cannot record finished quests: the player is told.
-void EmptyDoneList() { CreateEmptyFile(ScratchFolder + DoneListFileName); }
-
 }  // namespace
 
 void InitNewGamePlayer() {
@@ -67,5 +60,4 @@ void InitNewGamePlayer() {
     GiveStartingShip();
     FitStartingEquipment();
     ResetStandingsAndRecords();
-    EmptyDoneList();
 }

@@ -172,15 +172,14 @@ void CatchUpMarket() {
     StoreMarket(*market);
 }
 
-void BuildCommodityMarket(bool fresh) {
+void BuildMarketLines(bool fresh, MarketLinesRecord& market) {
     DrawBuildTrack();
     std::vector<std::string> old;
     if (!fresh) old = ReadOldMarketLines();
-    auto market = std::make_unique<MarketLinesRecord>();
     std::array<IndexHistory, MarketCommodities + 1> histories;
     for (int c = 1; c <= MarketCommodities; c++) {
         histories[c] = NewIndexHistory(c);
-        market->Lines[IndexLineNumber(c)] = IndexLineOfHistory(histories[c]);
+        market.Lines[IndexLineNumber(c)] = IndexLineOfHistory(histories[c]);
     }
     MarketDamageRecord damage;
     for (int b = 1; b <= MarketBases; b++) {
@@ -191,11 +190,16 @@ void BuildCommodityMarket(bool fresh) {
                 damage.Unsound++;
                 kept = false;
             }
-            market->Lines[n] = kept ? old[n - 1] : NewBaseLine(b, c, histories[c]);
+            market.Lines[n] = kept ? old[n - 1] : NewBaseLine(b, c, histories[c]);
         }
         ShowBuildProgress(b);
     }
     LogMarketDamage(damage);
+}
+
+void BuildCommodityMarket(bool fresh) {
+    auto market = std::make_unique<MarketLinesRecord>();
+    BuildMarketLines(fresh, *market);
     StoreMarket(*market);
 }
 

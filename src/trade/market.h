@@ -25,6 +25,9 @@ extern void (*MarketBuildPause)(int16_t ms);
 // running market event touches from the old market; an old market that cannot
 // be read counts as empty. File errors are shown through ShowIoError.
 void BuildCommodityMarket(bool fresh);
+// The same market, its bar drawn alike, in `market` alone: nothing is written,
+// for a caller that must know the file can be written before it goes on.
+void BuildMarketLines(bool fresh, MarketLinesRecord& market);
 
 // Runs the hours the market owes (MarketHoursPending) in order, with the daily
 // step before the hour that ends at noon, and counts them down to 0. A market

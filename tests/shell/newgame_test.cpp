@@ -1,6 +1,7 @@
 // The new-game screen driven as a player would: names, gender, the new world, the game.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -10,12 +11,16 @@
 #include "onfoot/onfootworld.h"
 #include "onfoot/statusline.h"
 #include "onfoot/walkstep.h"
+#include "platform/dialogs.h"
+#include "platform/ioresult.h"
+#include "platform/options.h"
 #include "platform/runstate.h"
 #include "platform/scrambler.h"
 #include "platform/screen.h"
 #include "platform/startup.h"
 #include "platform/timing.h"
 #include "screenfixture.h"
+#include "shell/mainmenu.h"
 #include "shell/newgame.h"
 #include "space/flightstate.h"
 #include "trade/market.h"
@@ -78,6 +83,8 @@ FirstBaseRecord TakeFirstBase() {
 TEST_F(NewGameScreen, APilotIsNamedAndTheGameStartsOnBasinInLoye) {
     CargoUnits[3] = 20;
     PlayerCredits = 10;
+    // No quest counts as finished in a new game, whatever a list left about says.
+    WriteWholeFile(DoneListFileName, "scrambled names of quests finished in an earlier game");
     FirstBaseRecord first;
     auto firstNameShown = [](const std::string& name) {
         return [name] {
@@ -305,6 +312,72 @@ TEST_F(NewGameScreen, ASecondNewGameStartsWhereTheFirstDid) {
     EXPECT_EQ(0, Fighters[7].GunCharge[1]) << "a ship slot keeps the last game's charge";
     std::string third = PlayANewGameAndLeaveIt([] {});
     EXPECT_EQ("", DigestDifferenceText(CompareStateDigests(first, third))) << "after the casino ship";
+}
+
+// A line of the error box as it shows from column 28 to the box's edge: its
+// gaps and the rest of the row keep the box's red blocks.
+std::string ErrorBoxLine(const std::string& text) {
+    std::string line = text + std::string(25 - text.size(), ' ');
+    std::replace(line.begin(), line.end(), ' ', '\xDB');
+    return line;
+}
+
+// NEW GAME in a play folder that does not take the files a game writes before
+// it starts (a folder where one goes, or a full disk under it): one box naming
+// the file and why, then the main menu, with no game started and none of the
+// files left. The next NEW GAME in a folder that takes them plays as it would
+// have without the failed one.
+TEST_F(NewGameScreen, AGameWhoseFilesCannotBeWrittenStartsNothing) {
+    std::string played = PlayANewGameAndLeaveIt([] {});
+    ASSERT_FALSE(played.empty());
+    const std::string doneStaged = DoneListFileName + PartialFileEnding, marketStaged = MarketFileName + PartialFileEnding;
+    struct Case {
+        const char* What;
+        std::string Folder, FullDisk, File;
+        int16_t Code;
+    };
+    const Case cases[] = {
+        {"finished quests' name taken", DoneListFileName, "", DoneListFileName, IoAccessDenied},
+        {"market's name taken", MarketFileName, "", MarketFileName, IoAccessDenied},
+        {"market on a full disk", "", marketStaged, MarketFileName, IoWriteError},
+    };
+    ResumeSlot = 0;
+    MarketBuildPause = [](int16_t) {};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        StartTheDrawsAgain();
+        if (!c.Folder.empty()) fs::create_directory(c.Folder);
+        if (!c.FullDisk.empty()) fs::create_symlink("/dev/full", c.FullDisk);
+        std::string boxFile, boxReason;
+        bool startedNothing = false;
+        StartInputScript(NewPilotAlBo() +
+                         std::vector<ScriptStepRecord>{
+                             TapKey(SDLK_SPACE,
+                                    [&] {
+                                        if (!ScreenShows(20, "Error:")()) return false;
+                                        boxFile = ScreenRowText(20, 28, 52);
+                                        boxReason = ScreenRowText(22, 28, 52);
+                                        return true;
+                                    }),
+                             // A second box would wait for a key the script never gives.
+                             ClickAt(39, 43, [&] {
+                                 if (!ScreenShows(27, "L O A D   G A M E")()) return false;
+                                 startedNothing = !GameRunning && !AskBeforeQuit;
+                                 return true;
+                             })});
+        RunMainMenuLoop();
+        if (!c.Folder.empty()) fs::remove(c.Folder);
+        if (!c.FullDisk.empty()) fs::remove(c.FullDisk);
+        EXPECT_TRUE(InputScriptFinished());
+        EXPECT_EQ(ErrorBoxLine("Error: " + c.File), boxFile);
+        EXPECT_EQ(ErrorBoxLine(IoErrorMessage(c.Code)), boxReason);
+        EXPECT_TRUE(startedNothing);
+        for (const std::string& name : {DoneListFileName, MarketFileName, doneStaged, marketStaged})
+            EXPECT_FALSE(fs::exists(fs::symlink_status(name))) << name;
+    }
+    MarketBuildPause = DelayMs;
+    std::string after = PlayANewGameAndLeaveIt([] {});
+    EXPECT_EQ("", DigestDifferenceText(CompareStateDigests(played, after)));
 }
 
 }  // namespace

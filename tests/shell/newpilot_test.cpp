@@ -1,12 +1,9 @@
 // The pilot a new game starts with: ship, equipment, standings and records.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "dialogue/messageline.h"
 #include "platform/random.h"
 #include "platform/runstate.h"
-#include "platform/scrambler.h"
 #include "shell/gamedriver.h"
 #include "loops/flightloops.h"
 #include "world/ships.h"
@@ -18,8 +15,6 @@
 #include "world/playerstate.h"
 #include "world/routing.h"
 #include "world/starmap.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -98,27 +93,6 @@ TEST(NewGamePlayer, StartsInAPlainFighterWithTheStartingStandings) {
     for (uint8_t a : ClerkAssignments) EXPECT_EQ(0, a);
     EXPECT_FALSE(MissionCharacterHintShown);
     EXPECT_FALSE(BaseArrivalPending);
-}
-
-TEST(NewGamePlayer, NoQuestCountsAsFinished) {
-    TestFolder folder(false);
-    WriteWholeFile(DoneListFileName, "scrambled names of quests finished in an earlier game");
-    InitNewGamePlayer();
-    ASSERT_TRUE(fs::exists(DoneListFileName));
-    EXPECT_EQ(0u, fs::file_size(DoneListFileName));
-}
-
-// Without the list the pilot still gets his ship; the failure is reported.
-TEST(NewGamePlayer, AListThatCannotBeWrittenIsReportedAndThePilotStillStarts) {
-    TestFolder folder(false);
-    fs::create_directory(DoneListFileName);
-    PlayerShipType = 5;
-    testing::internal::CaptureStderr();
-    InitNewGamePlayer();
-    std::string error = testing::internal::GetCapturedStderr();
-    EXPECT_NE(std::string::npos, error.find(DoneListFileName)) << error;
-    EXPECT_EQ(1, PlayerShipType);
-    EXPECT_EQ(-120, FactionStanding[5]);
 }
 
 // A new game's pilot on Basin in Loye, about to take off, the generator seeded.
