@@ -406,26 +406,44 @@ int16_t UnscrambleShipLayout(int shipType, std::string& plain) {
     return UnscrambleIntoText(ShipLayoutKind, ShipLayoutName(shipType), plain);
 }
 
-int16_t StageStoredFile(ScrambledFileKind kind, const std::string& name, std::string plain) {
-    std::string stored = Scratch(name);
+// A folder where the file goes would refuse the rename only once the
+// operation that staged the file had begun.
+static int16_t StageStoredFile(const StagedFileRecord& file) {
     std::error_code ec;
-    // A folder where the file goes would refuse the rename only once the
-    // operation that staged the file had begun.
-    if (std::filesystem::is_directory(std::filesystem::symlink_status(stored, ec)))
-        return IoResultFromErrno(EISDIR, stored, IoWriteError);
-    ConvertText(plain, ScrambleStartKeys[kind], true);
-    return WriteFileBytes(stored + PartialFileEnding, plain, false);
+    if (std::filesystem::is_directory(std::filesystem::symlink_status(file.Path, ec)))
+        return IoResultFromErrno(EISDIR, file.Path, IoWriteError);
+    std::string scrambled = file.Plain;
+    ConvertText(scrambled, ScrambleStartKeys[file.Kind], true);
+    return WriteFileBytes(file.Path + PartialFileEnding, scrambled, false);
 }
 
-int16_t PutStagedFileInPlace(const std::string& name) {
-    std::string stored = Scratch(name), partial = stored + PartialFileEnding;
-    if (std::rename(partial.c_str(), stored.c_str()) == 0) return IoOk;
-    int err = errno;
-    std::remove(partial.c_str());
-    return Shown(Failure(err, stored, IoWriteError));
+static void DropStagedFile(const StagedFileRecord& file) { std::remove((file.Path + PartialFileEnding).c_str()); }
+
+bool StageStoredFiles(const std::vector<StagedFileRecord>& files) {
+    for (std::size_t i = 0; i < files.size(); i++) {
+        int16_t code = StageStoredFile(files[i]);
+        if (code == IoOk) continue;
+        // Nothing staged is left on the disk while the box waits.
+        for (std::size_t j = 0; j < i; j++) DropStagedFile(files[j]);
+        ShowIoError(code, files[i].Path);
+        return false;
+    }
+    return true;
 }
 
-void DropStagedFile(const std::string& name) { std::remove((Scratch(name) + PartialFileEnding).c_str()); }
+void PutStagedFilesInPlace(const std::vector<StagedFileRecord>& files) {
+    for (const StagedFileRecord& file : files) {
+        std::string partial = file.Path + PartialFileEnding;
+        if (std::rename(partial.c_str(), file.Path.c_str()) == 0) continue;
+        int err = errno;
+        std::remove(partial.c_str());
+        Shown(Failure(err, file.Path, IoWriteError));
+    }
+}
+
+void DropStagedFiles(const std::vector<StagedFileRecord>& files) {
+    for (const StagedFileRecord& file : files) DropStagedFile(file);
+}
 
 // The game still holds what it saves: the plain copy goes whether the save was
 // written or not, before an error box waits for a key.

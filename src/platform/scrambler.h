@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // Which kind of stored file; each has its own starting key.
 enum ScrambledFileKind : uint8_t {
@@ -100,17 +101,24 @@ int16_t UnscrambleSaveText(int slot, std::string& plain);
 // save when it is shorter, into memory: a header line cut by the chunk's end is
 // left out, never taken in part. A failure leaves the text empty.
 int16_t UnscrambleSaveHeader(int slot, std::string& plain);
-// A stored file of the run under ScratchFolder ("quorvanesec.tmp", "done.tmp")
-// made anew in two steps, for an operation that must know that every file it
-// writes can be written before it changes anything. StageStoredFile writes the
-// plain text scrambled and whole under the file's partial name and shows no box:
-// IoOk, or the failure's code, nothing of it left (a folder where the file goes
-// fails here too, not at the rename). PutStagedFileInPlace renames it over the
-// old file (a failure shows its box and leaves the old file); DropStagedFile
-// deletes it.
-int16_t StageStoredFile(ScrambledFileKind kind, const std::string& name, std::string plain);
-int16_t PutStagedFileInPlace(const std::string& name);
-void DropStagedFile(const std::string& name);
+// A stored file made anew in two steps, for an operation that must know that
+// every file it writes can be written before it changes anything: the files of
+// the run under ScratchFolder ("quorvanesec.tmp", "done.tmp"), the scenes and
+// pictures a quest extracts into quests/.
+struct StagedFileRecord {
+    ScrambledFileKind Kind = MarketFileKind;
+    std::string Path;   // the stored file, its folder in front
+    std::string Plain;  // its plain text
+};
+// StageStoredFiles writes each file of the list scrambled and whole under its
+// partial name (a folder where the file goes fails here, not at the rename); at
+// the first that cannot be written it deletes those it staged, shows one box
+// naming that file and why, and answers false. PutStagedFilesInPlace renames
+// each over its old file (a failure shows its box and leaves that old file);
+// DropStagedFiles deletes them.
+bool StageStoredFiles(const std::vector<StagedFileRecord>& files);
+void PutStagedFilesInPlace(const std::vector<StagedFileRecord>& files);
+void DropStagedFiles(const std::vector<StagedFileRecord>& files);
 int16_t ScrambleDoneList();    // temp0003.tmp -> done.tmp
 int16_t UnscrambleDoneList();  // done.tmp -> temp0003.tmp
 // The largest compiled quest the quest compiler writes: it refuses a larger
