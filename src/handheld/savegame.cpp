@@ -186,7 +186,7 @@ void AddRunningQuestFiles(const SavedGameRecord& game, LoadedFilesRecord& loaded
     QuestSplitRecord split;
     loaded.QuestRead = ReadQuestForLoad(quest.Name, split);
     if (loaded.QuestRead != IoOk) return;
-    std::vector<StagedFileRecord> extracted = QuestFilesToExtract(split);
+    std::vector<StoredFileRecord> extracted = QuestFilesToExtract(split);
     loaded.Files.insert(loaded.Files.end(), std::make_move_iterator(extracted.begin()),
                         std::make_move_iterator(extracted.end()));
 }
@@ -195,10 +195,10 @@ void AddRunningQuestFiles(const SavedGameRecord& game, LoadedFilesRecord& loaded
 
 bool StageLoadedFiles(const SavedGameRecord& game, LoadedFilesRecord& loaded) {
     loaded = {};
-    loaded.Files.push_back({DoneListKind, ScratchFolder + DoneListFileName, PlainLines(game.Quest.DoneList)});
+    loaded.Files.push_back({DoneListKind, DoneListFileName, PlainLines(game.Quest.DoneList)});
     // A save without the market keeps the game's own.
     if (CarriesSection(game, CommoditiesSection))
-        loaded.Files.push_back({MarketFileKind, ScratchFolder + MarketFileName, PlainLines(game.MarketLines)});
+        loaded.Files.push_back({MarketFileKind, MarketFileName, PlainLines(game.MarketLines)});
     AddRunningQuestFiles(game, loaded);
     return StageStoredFiles(loaded.Files);
 }

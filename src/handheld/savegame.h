@@ -45,7 +45,7 @@ bool LoadGame(uint8_t slot);
 // quests, the market when the save carries one, and the scenes and pictures of
 // the quest it runs, split from that quest's file.
 struct LoadedFilesRecord {
-    std::vector<StagedFileRecord> Files;
+    std::vector<StoredFileRecord> Files;
     // Why the running quest's file gave no scenes: IoOk when it gave them or no
     // quest runs, IoFileNotFound when there is no such file, else the failure
     // the load shows as it puts the quest back (IoCrcError: a damaged quest).

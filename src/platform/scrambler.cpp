@@ -406,43 +406,51 @@ int16_t UnscrambleShipLayout(int shipType, std::string& plain) {
     return UnscrambleIntoText(ShipLayoutKind, ShipLayoutName(shipType), plain);
 }
 
+static std::string StoredPath(const StoredFileRecord& file) { return file.Folder + file.Name; }
+
 // A folder where the file goes would refuse the rename only once the
 // operation that staged the file had begun.
-static int16_t StageStoredFile(const StagedFileRecord& file) {
+static int16_t StageStoredFile(const StoredFileRecord& file) {
+    std::string stored = StoredPath(file);
     std::error_code ec;
-    if (std::filesystem::is_directory(std::filesystem::symlink_status(file.Path, ec)))
-        return IoResultFromErrno(EISDIR, file.Path, IoWriteError);
+    if (std::filesystem::is_directory(std::filesystem::symlink_status(stored, ec)))
+        return IoResultFromErrno(EISDIR, stored, IoWriteError);
     std::string scrambled = file.Plain;
     ConvertText(scrambled, ScrambleStartKeys[file.Kind], true);
-    return WriteFileBytes(file.Path + PartialFileEnding, scrambled, false);
+    return WriteFileBytes(stored + PartialFileEnding, scrambled, false);
 }
 
-static void DropStagedFile(const StagedFileRecord& file) { std::remove((file.Path + PartialFileEnding).c_str()); }
+static void DropStagedFile(const StoredFileRecord& file) {
+    std::remove((StoredPath(file) + PartialFileEnding).c_str());
+}
 
-bool StageStoredFiles(const std::vector<StagedFileRecord>& files) {
+bool StageStoredFiles(const std::vector<StoredFileRecord>& files) {
     for (std::size_t i = 0; i < files.size(); i++) {
         int16_t code = StageStoredFile(files[i]);
         if (code == IoOk) continue;
         // Nothing staged is left on the disk while the box waits.
         for (std::size_t j = 0; j < i; j++) DropStagedFile(files[j]);
-        ShowIoError(code, files[i].Path);
+        ShowIoError(code, StoredPath(files[i]));
         return false;
     }
     return true;
 }
 
-void PutStagedFilesInPlace(const std::vector<StagedFileRecord>& files) {
-    for (const StagedFileRecord& file : files) {
-        std::string partial = file.Path + PartialFileEnding;
-        if (std::rename(partial.c_str(), file.Path.c_str()) == 0) continue;
+bool PutStagedFilesInPlace(const std::vector<StoredFileRecord>& files) {
+    bool all = true;
+    for (const StoredFileRecord& file : files) {
+        std::string stored = StoredPath(file), partial = stored + PartialFileEnding;
+        if (std::rename(partial.c_str(), stored.c_str()) == 0) continue;
         int err = errno;
         std::remove(partial.c_str());
-        Shown(Failure(err, file.Path, IoWriteError));
+        Shown(Failure(err, stored, IoWriteError));
+        all = false;
     }
+    return all;
 }
 
-void DropStagedFiles(const std::vector<StagedFileRecord>& files) {
-    for (const StagedFileRecord& file : files) DropStagedFile(file);
+void DropStagedFiles(const std::vector<StoredFileRecord>& files) {
+    for (const StoredFileRecord& file : files) DropStagedFile(file);
 }
 
 // The game still holds what it saves: the plain copy goes whether the save was

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/folders.h"
+
 // Which kind of stored file; each has its own starting key.
 enum ScrambledFileKind : uint8_t {
     MarketFileKind = 1,   // the commodity market
@@ -104,21 +106,23 @@ int16_t UnscrambleSaveHeader(int slot, std::string& plain);
 // A stored file made anew in two steps, for an operation that must know that
 // every file it writes can be written before it changes anything: the files of
 // the run under ScratchFolder ("quorvanesec.tmp", "done.tmp"), the scenes and
-// pictures a quest extracts into quests/.
-struct StagedFileRecord {
+// pictures a quest extracts into quests/ under UserFolder.
+struct StoredFileRecord {
     ScrambledFileKind Kind = MarketFileKind;
-    std::string Path;   // the stored file, its folder in front
-    std::string Plain;  // its plain text
+    std::string Name;                    // the file's name within its folder
+    std::string Plain;                   // the plain text it is to hold
+    std::string Folder = ScratchFolder;  // where it goes, with its closing separator
 };
 // StageStoredFiles writes each file of the list scrambled and whole under its
 // partial name (a folder where the file goes fails here, not at the rename); at
 // the first that cannot be written it deletes those it staged, shows one box
 // naming that file and why, and answers false. PutStagedFilesInPlace renames
-// each over its old file (a failure shows its box and leaves that old file);
-// DropStagedFiles deletes them.
-bool StageStoredFiles(const std::vector<StagedFileRecord>& files);
-void PutStagedFilesInPlace(const std::vector<StagedFileRecord>& files);
-void DropStagedFiles(const std::vector<StagedFileRecord>& files);
+// each over its old file: false after the box of one that could not go (that
+// one's old file stays, the others go all the same). DropStagedFiles deletes
+// them.
+bool StageStoredFiles(const std::vector<StoredFileRecord>& files);
+bool PutStagedFilesInPlace(const std::vector<StoredFileRecord>& files);
+void DropStagedFiles(const std::vector<StoredFileRecord>& files);
 int16_t ScrambleDoneList();    // temp0003.tmp -> done.tmp
 int16_t UnscrambleDoneList();  // done.tmp -> temp0003.tmp
 // The largest compiled quest the quest compiler writes: it refuses a larger

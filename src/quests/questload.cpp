@@ -130,11 +130,11 @@ int16_t ReadQuestForLoad(const std::string& name, QuestSplitRecord& split) {
     return SplitCompiledQuest(plain, split) ? IoOk : IoCrcError;
 }
 
-std::vector<StagedFileRecord> QuestFilesToExtract(const QuestSplitRecord& split) {
-    std::vector<StagedFileRecord> files;
+std::vector<StoredFileRecord> QuestFilesToExtract(const QuestSplitRecord& split) {
+    std::vector<StoredFileRecord> files;
     for (const ExtractedQuestFileRecord& file : split.Files) {
-        std::string path = UserFolder + "quests/" + file.Name + (file.Picture ? ".pic" : ".scn");
-        files.push_back({QuestFileKind, path, file.Text});
+        std::string name = file.Name + (file.Picture ? ".pic" : ".scn");
+        files.push_back({QuestFileKind, name, file.Text, UserFolder + "quests/"});
     }
     return files;
 }
@@ -154,7 +154,7 @@ bool LoadQuest(bool start, const std::string& name) {
     }
     // Every file is written before anything changes: a quest whose files the
     // quests folder does not take leaves the game as it was.
-    std::vector<StagedFileRecord> files = QuestFilesToExtract(split);
+    std::vector<StoredFileRecord> files = QuestFilesToExtract(split);
     if (!StageStoredFiles(files)) return false;
     if (start) {
         ClearSceneTables();

@@ -36,7 +36,7 @@ bool SplitCompiledQuest(const std::string& plain, QuestSplitRecord& split);
 int16_t ReadQuestForLoad(const std::string& name, QuestSplitRecord& split);
 // The scene and picture files a split quest extracts into quests/, for the
 // operation that loads the quest to stage with its other files.
-std::vector<StagedFileRecord> QuestFilesToExtract(const QuestSplitRecord& split);
+std::vector<StoredFileRecord> QuestFilesToExtract(const QuestSplitRecord& split);
 // The box of a quest whose file a load could not read, with ReadQuestForLoad's
 // code; one that is there but unreadable or damaged leaves no extracted file.
 void ShowUnreadQuest(const std::string& name, int16_t code);
