@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
 #include <sstream>
 #include <vector>
 
@@ -24,6 +25,7 @@
 #include "platform/screen.h"
 #include "platform/timing.h"
 #include "platform/video.h"
+#include "quests/questload.h"
 #include "world/credits.h"
 #include "world/fleetmarkers.h"
 #include "world/gamestate.h"
@@ -165,10 +167,8 @@ bool ReadLoadableGame(uint8_t slot, SavedGameRecord& game) {
     return false;
 }
 
-// A save without the market keeps the game's own.
-bool CarriesMarket(const SavedGameRecord& game) {
-    return std::find(game.SectionsRead.begin(), game.SectionsRead.end(), CommoditiesSection) !=
-           game.SectionsRead.end();
+bool CarriesSection(const SavedGameRecord& game, int section) {
+    return std::find(game.SectionsRead.begin(), game.SectionsRead.end(), section) != game.SectionsRead.end();
 }
 
 std::string PlainLines(const std::vector<std::string>& lines) {
@@ -177,40 +177,37 @@ std::string PlainLines(const std::vector<std::string>& lines) {
     return text;
 }
 
-// A stored file a load writes and the lines it holds.
-struct LoadedFileRecord {
-    ScrambledFileKind Kind;
-    const std::string* Name;
-    const std::vector<std::string>* Lines;
-};
-
-std::vector<LoadedFileRecord> LoadedFiles(const SavedGameRecord& game) {
-    std::vector<LoadedFileRecord> files = {{DoneListKind, &DoneListFileName, &game.Quest.DoneList}};
-    if (CarriesMarket(game)) files.push_back({MarketFileKind, &MarketFileName, &game.MarketLines});
-    return files;
+// The scenes and pictures of the quest the save runs, split from its quest file.
+// A file that gives none (missing, damaged) stages nothing: the load goes on
+// without the scene and says why as it puts the quest back.
+void AddRunningQuestFiles(const SavedGameRecord& game, LoadedFilesRecord& loaded) {
+    const SavedQuestTablesRecord& quest = game.Quest.Tables;
+    if (!CarriesSection(game, QuestInformationSection) || !quest.Running) return;
+    QuestSplitRecord split;
+    loaded.QuestRead = ReadQuestForLoad(quest.Name, split);
+    if (loaded.QuestRead != IoOk) return;
+    std::vector<StoredFileRecord> extracted = QuestFilesToExtract(split);
+    loaded.Files.insert(loaded.Files.end(), std::make_move_iterator(extracted.begin()),
+                        std::make_move_iterator(extracted.end()));
 }
 
 }  // namespace
 
-bool StageLoadedFiles(const SavedGameRecord& game) {
-    std::vector<StoredFileRecord> files;
-    for (const LoadedFileRecord& file : LoadedFiles(game))
-        files.push_back({file.Kind, *file.Name, PlainLines(*file.Lines)});
-    return StageStoredFiles(files);
-}
-
-void PutLoadedFilesInPlace(const SavedGameRecord& game) {
-    for (const LoadedFileRecord& file : LoadedFiles(game)) PutStagedFileInPlace(*file.Name);
-}
-
-void DropLoadedFiles(const SavedGameRecord& game) {
-    for (const LoadedFileRecord& file : LoadedFiles(game)) DropStagedFile(*file.Name);
+bool StageLoadedFiles(const SavedGameRecord& game, LoadedFilesRecord& loaded) {
+    loaded = {};
+    loaded.Files.push_back({DoneListKind, DoneListFileName, PlainLines(game.Quest.DoneList)});
+    // A save without the market keeps the game's own.
+    if (CarriesSection(game, CommoditiesSection))
+        loaded.Files.push_back({MarketFileKind, MarketFileName, PlainLines(game.MarketLines)});
+    AddRunningQuestFiles(game, loaded);
+    return StageStoredFiles(loaded.Files);
 }
 
 bool SavedGameLoadable(uint8_t slot) {
     SavedGameRecord game;
-    if (!ReadLoadableGame(slot, game) || !StageLoadedFiles(game)) return false;
-    DropLoadedFiles(game);
+    LoadedFilesRecord loaded;
+    if (!ReadLoadableGame(slot, game) || !StageLoadedFiles(game, loaded)) return false;
+    DropStagedFiles(loaded.Files);
     return true;
 }
 

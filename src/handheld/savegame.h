@@ -2,7 +2,10 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "platform/ioresult.h"
+#include "platform/scrambler.h"
 #include "world/indexedarray.h"
 #include "world/savedgame.h"
 
@@ -38,15 +41,21 @@ bool ReadSavedGame(uint8_t slot, SavedGameRecord& game, bool& damaged);
 // ("Savegame is damaged") or whose files the play folder does not take is
 // refused with its one box and changes nothing: false.
 bool LoadGame(uint8_t slot);
-// The stored files of the run a load writes beside the game's tables: the list
-// of finished quests, and the market when the save carries one. The stage writes
-// them whole under their partial names before the load changes anything; false,
-// after one box naming the file and with nothing staged left, when the play
-// folder does not take them (a write-protected or full disk). Then the load puts
-// them in place, or a trial drops them.
-bool StageLoadedFiles(const SavedGameRecord& game);
-void PutLoadedFilesInPlace(const SavedGameRecord& game);
-void DropLoadedFiles(const SavedGameRecord& game);
+// The stored files a load writes beside the game's tables: the list of finished
+// quests, the market when the save carries one, and the scenes and pictures of
+// the quest it runs, split from that quest's file.
+struct LoadedFilesRecord {
+    std::vector<StoredFileRecord> Files;
+    // Why the running quest's file gave no scenes: IoOk when it gave them or no
+    // quest runs, IoFileNotFound when there is no such file, else the failure
+    // the load shows as it puts the quest back (IoCrcError: a damaged quest).
+    int16_t QuestRead = IoOk;
+};
+// The stage writes them whole under their partial names before the load changes
+// anything; false, after one box naming the file and with nothing staged left,
+// when the play folder does not take them (a write-protected or full disk). Then
+// the load puts them in place (PutStagedFilesInPlace), or a trial drops them.
+bool StageLoadedFiles(const SavedGameRecord& game, LoadedFilesRecord& loaded);
 // Whether slot 1..10 can be loaded now: the save is whole and sound, and its
 // files are staged and dropped again. False after the one box that says why.
 // For the screens that hand a load on to the base loop, which must not leave

@@ -320,7 +320,7 @@ void ApplyOtherStuff(const SavedOtherStuffRecord& o) {
     if (o.Additions >= 6) MissionCharacterHintShown = o.MissionCharacterHintShown;
 }
 
-void ApplySection(const SavedGameRecord& g, int section) {
+void ApplySection(const SavedGameRecord& g, int section, int16_t questRead) {
     switch (section) {
         case PlayerValuesSection: ApplyPlayerValues(g.PlayerValues); break;
         case WalkingOnShipSection:
@@ -351,7 +351,7 @@ void ApplySection(const SavedGameRecord& g, int section) {
             ApplyRecords(g, section);
             ApplyPlaces(g, section);
             ApplySavedWorldSection(g, section);
-            ApplySavedQuestSection(g, section);
+            ApplySavedQuestSection(g, section, questRead);
             break;
     }
 }
@@ -381,14 +381,17 @@ void CaptureSavedGame(SavedGameRecord& g) {
 }
 
 bool ApplySavedGame(const SavedGameRecord& g) {
-    if (!StageLoadedFiles(g)) return false;
-    PutLoadedFilesInPlace(g);
+    LoadedFilesRecord loaded;
+    if (!StageLoadedFiles(g, loaded)) return false;
+    // The reset deletes the scenes the earlier game's quest extracted, so the
+    // load's own go in place after it.
     ResetSavedValues();
+    PutStagedFilesInPlace(loaded.Files);
     ApplyHeader(g.Header);
     FindCurrentBaseName();
     BuildBaseWalkingMap();
     RebuildWalkFlags();
-    for (uint8_t section : g.SectionsRead) ApplySection(g, section);
+    for (uint8_t section : g.SectionsRead) ApplySection(g, section, loaded.QuestRead);
     // Games are saved on a base with the ship docked, so a loaded ship's shields
     // stand full at the top its generator gives; set once every section is read,
     // since a file whose ship section comes after its fittings (edited, or written

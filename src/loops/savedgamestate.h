@@ -8,9 +8,10 @@
 // caller's).
 void CaptureSavedGame(SavedGameRecord& game);
 // Replaces the game by a checked record: the files the game keeps beside its
-// tables (the market, the finished quests) are put in place, the values the
-// sections restore are reset, the header and the sections are taken in file
-// order, the base is built around the player and what follows from the values is
-// worked out again. False, after one box and with the game and its files as they
+// tables (the market, the finished quests, the running quest's scenes and
+// pictures) are written, the values the sections restore are reset, the files
+// are put in place, the header and the sections are taken in file order, the
+// base is built around the player and what follows from the values is worked
+// out again. False, after one box and with the game and its files as they
 // were, when the play folder does not take those files.
 bool ApplySavedGame(const SavedGameRecord& game);

@@ -82,21 +82,21 @@ void DeleteExtractedScenes() {
         if (entry.path().extension() == ".scn") std::filesystem::remove(entry.path(), ec);
 }
 
-// The quest goes on from its saved tables: its quest file gives the scene's
-// files again; without the file, or from a damaged one, the scene is gone and
-// only the quest-wide state stays. A missing file shows no box; anything else
-// of its name goes to the quest's load, which reads only a regular file of a
-// size the compiler writes and shows the box of any other.
-void ResumeSavedQuest() {
-    std::error_code ec;
-    bool there = std::filesystem::exists(UserFolder + "quests/" + CurrentQuestName + ".qst", ec);
-    if (!there || !LoadQuest(false, CurrentQuestName)) ClearSceneTables();
+// The quest goes on from its saved tables, with the scene's files its load
+// staged from the quest file and put in place before the sections came; without
+// the file, or from a damaged one, the scene is gone and only the quest-wide
+// state stays. A missing file shows no box, any other failure the box of its
+// own.
+void ResumeSavedQuest(int16_t questRead) {
+    if (questRead == IoOk) return;
+    if (questRead != IoFileNotFound) ShowUnreadQuest(CurrentQuestName, questRead);
+    ClearSceneTables();
 }
 
-void ApplyInformation(const SavedQuestTablesRecord& t) {
+void ApplyInformation(const SavedQuestTablesRecord& t, int16_t questRead) {
     QuestRunning = t.Running;
     CurrentQuestName = t.Name;
-    if (QuestRunning) ResumeSavedQuest();
+    if (QuestRunning) ResumeSavedQuest(questRead);
     // After the scene's reset, so that a quest finished just before the save ends.
     QuestDoneCountdown = t.DoneCountdown;
 }
@@ -144,7 +144,7 @@ void ResetSavedQuestValues() {
     QuestNavMarkers.clear();
 }
 
-void ApplySavedQuestSection(const SavedGameRecord& g, int section) {
+void ApplySavedQuestSection(const SavedGameRecord& g, int section, int16_t questRead) {
     const SavedQuestTablesRecord& t = g.Quest.Tables;
     switch (section) {
         case QuestCharactersSection:
@@ -166,7 +166,7 @@ void ApplySavedQuestSection(const SavedGameRecord& g, int section) {
         case QuestItemsSection: QuestItems = t.Items; break;
         case QuestClearNavsSection: QuestClearNavs = t.ClearNavs; break;
         case QuestNavMarkersSection: QuestNavMarkers = t.NavMarkers; break;
-        case QuestInformationSection: ApplyInformation(t); break;
+        case QuestInformationSection: ApplyInformation(t, questRead); break;
         case CompletedQuestsSection: break;  // the list's file is in place already (ApplySavedGame)
         default: ApplyNews(g.Quest.News, section); break;
     }

@@ -406,34 +406,31 @@ int16_t UnscrambleShipLayout(int shipType, std::string& plain) {
     return UnscrambleIntoText(ShipLayoutKind, ShipLayoutName(shipType), plain);
 }
 
-int16_t StageStoredFile(ScrambledFileKind kind, const std::string& name, std::string plain) {
-    std::string stored = Scratch(name);
+static std::string StoredPath(const StoredFileRecord& file) { return file.Folder + file.Name; }
+
+// A folder where the file goes would refuse the rename only once the
+// operation that staged the file had begun.
+static int16_t StageStoredFile(const StoredFileRecord& file) {
+    std::string stored = StoredPath(file);
     std::error_code ec;
-    // A folder where the file goes would refuse the rename only once the
-    // operation that staged the file had begun.
     if (std::filesystem::is_directory(std::filesystem::symlink_status(stored, ec)))
         return IoResultFromErrno(EISDIR, stored, IoWriteError);
-    ConvertText(plain, ScrambleStartKeys[kind], true);
-    return WriteFileBytes(stored + PartialFileEnding, plain, false);
+    std::string scrambled = file.Plain;
+    ConvertText(scrambled, ScrambleStartKeys[file.Kind], true);
+    return WriteFileBytes(stored + PartialFileEnding, scrambled, false);
 }
 
-int16_t PutStagedFileInPlace(const std::string& name) {
-    std::string stored = Scratch(name), partial = stored + PartialFileEnding;
-    if (std::rename(partial.c_str(), stored.c_str()) == 0) return IoOk;
-    int err = errno;
-    std::remove(partial.c_str());
-    return Shown(Failure(err, stored, IoWriteError));
+static void DropStagedFile(const StoredFileRecord& file) {
+    std::remove((StoredPath(file) + PartialFileEnding).c_str());
 }
-
-void DropStagedFile(const std::string& name) { std::remove((Scratch(name) + PartialFileEnding).c_str()); }
 
 bool StageStoredFiles(const std::vector<StoredFileRecord>& files) {
     for (std::size_t i = 0; i < files.size(); i++) {
-        int16_t code = StageStoredFile(files[i].Kind, files[i].Name, files[i].Plain);
+        int16_t code = StageStoredFile(files[i]);
         if (code == IoOk) continue;
         // Nothing staged is left on the disk while the box waits.
-        for (std::size_t j = 0; j < i; j++) DropStagedFile(files[j].Name);
-        Shown({code, Scratch(files[i].Name)});
+        for (std::size_t j = 0; j < i; j++) DropStagedFile(files[j]);
+        ShowIoError(code, StoredPath(files[i]));
         return false;
     }
     return true;
@@ -441,8 +438,19 @@ bool StageStoredFiles(const std::vector<StoredFileRecord>& files) {
 
 bool PutStagedFilesInPlace(const std::vector<StoredFileRecord>& files) {
     bool all = true;
-    for (const StoredFileRecord& file : files) all = PutStagedFileInPlace(file.Name) == IoOk && all;
+    for (const StoredFileRecord& file : files) {
+        std::string stored = StoredPath(file), partial = stored + PartialFileEnding;
+        if (std::rename(partial.c_str(), stored.c_str()) == 0) continue;
+        int err = errno;
+        std::remove(partial.c_str());
+        Shown(Failure(err, stored, IoWriteError));
+        all = false;
+    }
     return all;
+}
+
+void DropStagedFiles(const std::vector<StoredFileRecord>& files) {
+    for (const StoredFileRecord& file : files) DropStagedFile(file);
 }
 
 // The game still holds what it saves: the plain copy goes whether the save was

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/folders.h"
+
 // Which kind of stored file; each has its own starting key.
 enum ScrambledFileKind : uint8_t {
     MarketFileKind = 1,   // the commodity market
@@ -101,30 +103,26 @@ int16_t UnscrambleSaveText(int slot, std::string& plain);
 // save when it is shorter, into memory: a header line cut by the chunk's end is
 // left out, never taken in part. A failure leaves the text empty.
 int16_t UnscrambleSaveHeader(int slot, std::string& plain);
-// A stored file of the run under ScratchFolder ("quorvanesec.tmp", "done.tmp")
-// made anew in two steps, for an operation that must know that every file it
-// writes can be written before it changes anything. StageStoredFile writes the
-// plain text scrambled and whole under the file's partial name and shows no box:
-// IoOk, or the failure's code, nothing of it left (a folder where the file goes
-// fails here too, not at the rename). PutStagedFileInPlace renames it over the
-// old file (a failure shows its box and leaves the old file); DropStagedFile
-// deletes it.
-int16_t StageStoredFile(ScrambledFileKind kind, const std::string& name, std::string plain);
-int16_t PutStagedFileInPlace(const std::string& name);
-void DropStagedFile(const std::string& name);
-// A stored file of the run that an operation makes anew: its kind, its name
-// under ScratchFolder and the plain text it is to hold.
+// A stored file made anew in two steps, for an operation that must know that
+// every file it writes can be written before it changes anything: the files of
+// the run under ScratchFolder ("quorvanesec.tmp", "done.tmp"), the scenes and
+// pictures a quest extracts into quests/ under UserFolder.
 struct StoredFileRecord {
     ScrambledFileKind Kind = MarketFileKind;
-    std::string Name;
-    std::string Plain;
+    std::string Name;                    // the file's name within its folder
+    std::string Plain;                   // the plain text it is to hold
+    std::string Folder = ScratchFolder;  // where it goes, with its closing separator
 };
-// Every file of the list staged in turn: true when all are; else false, after
-// one box naming the file that failed and why, with none of the list left
-// staged. PutStagedFilesInPlace puts them in place: false after the box of one
-// that could not go (the others go all the same).
+// StageStoredFiles writes each file of the list scrambled and whole under its
+// partial name (a folder where the file goes fails here, not at the rename); at
+// the first that cannot be written it deletes those it staged, shows one box
+// naming that file and why, and answers false. PutStagedFilesInPlace renames
+// each over its old file: false after the box of one that could not go (that
+// one's old file stays, the others go all the same). DropStagedFiles deletes
+// them.
 bool StageStoredFiles(const std::vector<StoredFileRecord>& files);
 bool PutStagedFilesInPlace(const std::vector<StoredFileRecord>& files);
+void DropStagedFiles(const std::vector<StoredFileRecord>& files);
 int16_t ScrambleDoneList();    // temp0003.tmp -> done.tmp
 int16_t UnscrambleDoneList();  // done.tmp -> temp0003.tmp
 // The largest compiled quest the quest compiler writes: it refuses a larger

@@ -1,5 +1,6 @@
 #include "quests/questfiles.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -13,28 +14,32 @@
 #include "platform/scrambler.h"
 #include "world/texthelpers.h"
 
-std::string UnscrambleQuestHead(const std::string& fileName, size_t limit) {
-    std::string path = UserFolder + "quests/" + fileName;
+static std::string QuestFolderPath(const std::string& fileName) { return UserFolder + "quests/" + fileName; }
+
+int16_t ReadQuestHead(const std::string& fileName, size_t limit, std::string& plain) {
+    plain.clear();
     // The name may come from a saved game: it names a file in quests/ or none.
-    if (fileName.find_first_of(std::string("/\0", 2)) != std::string::npos) {
-        ShowIoError(IoAccessDenied, path);
-        return "";
-    }
+    if (fileName.find_first_of(std::string("/\0", 2)) != std::string::npos) return IoAccessDenied;
     int16_t code = IoOk;
-    std::FILE* file = OpenRegularFile(path, LargestQuestFileBytes, code);
-    if (!file) {
-        ShowIoError(code, path);
-        return "";
-    }
-    std::string bytes(limit, '\0');
-    bytes.resize(std::fread(bytes.data(), 1, limit, file));
+    std::FILE* file = OpenRegularFile(QuestFolderPath(fileName), LargestQuestFileBytes, code);
+    if (!file) return code;
+    std::string bytes;
+    char buffer[65536];
+    for (size_t got; bytes.size() < limit &&
+                     (got = std::fread(buffer, 1, std::min(sizeof buffer, limit - bytes.size()), file)) > 0;)
+        bytes.append(buffer, got);
     bool failed = std::ferror(file) != 0;
     std::fclose(file);
-    if (failed) {
-        ShowIoError(IoReadError, path);
-        return "";
-    }
-    return UnscrambleFileText(QuestFileKind, bytes);
+    if (failed) return IoReadError;
+    plain = UnscrambleFileText(QuestFileKind, bytes);
+    return IoOk;
+}
+
+std::string UnscrambleQuestHead(const std::string& fileName, size_t limit) {
+    std::string plain;
+    int16_t code = ReadQuestHead(fileName, limit, plain);
+    if (code != IoOk) ShowIoError(code, QuestFolderPath(fileName));
+    return plain;
 }
 
 std::vector<std::string> SplitQuestTextLines(const std::string& text) {

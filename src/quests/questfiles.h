@@ -3,6 +3,7 @@
 // picture files a running quest has extracted into quests/.
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,9 @@ constexpr size_t QuestPreviewBytes = 1000;  // what the QUESTS screen reads of e
 // that cannot be read, or that is no regular file of at most
 // LargestQuestFileBytes, shows the error box with its name and gives no text.
 std::string UnscrambleQuestHead(const std::string& fileName, size_t limit);
+// The same without a box: IoOk, or the failure's code (IoAccessDenied for a
+// name that leaves quests/) with the text empty.
+int16_t ReadQuestHead(const std::string& fileName, size_t limit, std::string& plain);
 
 // The finished quests' lines (title, author, title, ...) from "done.tmp"; false,
 // after the error box, when the list cannot be read.

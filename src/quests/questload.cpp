@@ -1,8 +1,6 @@
 #include "quests/questload.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "platform/dialogs.h"
 #include "platform/folders.h"
@@ -92,29 +90,7 @@ void DeclareVariables(const std::vector<std::string>& header) {
     }
 }
 
-bool ExtractFiles(const QuestSplitRecord& split) {
-    for (const ExtractedQuestFileRecord& file : split.Files) {
-        std::ofstream plain(ScratchFolder + SceneScratchFile, std::ios::binary | std::ios::trunc);
-        plain << file.Text;
-        plain.close();
-        if (!plain) {
-            ShowIoError(IoWriteError, ScratchFolder + SceneScratchFile);
-            return false;
-        }
-        if ((file.Picture ? ScramblePictureFile(file.Name) : ScrambleSceneFile(file.Name)) != IoOk) return false;
-    }
-    return true;
-}
-
-// The compiled quest's plain text, through the quest's scratch file.
-bool ReadCompiledQuest(const std::string& name, std::string& plain) {
-    bool read = UnscrambleQuestFile(name) == IoOk;
-    std::ifstream file(ScratchFolder + QuestScratchFile, std::ios::binary);
-    plain.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    file.close();
-    DeleteScratchFile(QuestScratchFile);
-    return read;
-}
+std::string QuestFilePath(const std::string& name) { return UserFolder + "quests/" + name + ".qst"; }
 
 }  // namespace
 
@@ -142,27 +118,49 @@ bool SplitCompiledQuest(const std::string& plain, QuestSplitRecord& split) {
     return whole;
 }
 
-bool LoadQuest(bool start, const std::string& name) {
-    std::string path = UserFolder + "quests/" + name + ".qst";
+int16_t ReadQuestForLoad(const std::string& name, QuestSplitRecord& split) {
+    split = {};
     std::error_code ec;
     // Anything else of the name is read through the bounded open, which refuses
-    // a pipe, a device, a folder or an oversized file with its own box.
-    if (!std::filesystem::exists(path, ec)) {
-        ClearSceneTables();
-        ShowIoError(IoFileNotFound, path);
-        return false;
-    }
+    // a pipe, a device, a folder or an oversized file.
+    if (!std::filesystem::exists(QuestFilePath(name), ec)) return IoFileNotFound;
     std::string plain;
-    if (!ReadCompiledQuest(name, plain)) return false;
+    int16_t code = ReadQuestHead(name + ".qst", LargestQuestFileBytes, plain);
+    if (code != IoOk) return code;
+    return SplitCompiledQuest(plain, split) ? IoOk : IoCrcError;
+}
+
+std::vector<StoredFileRecord> QuestFilesToExtract(const QuestSplitRecord& split) {
+    std::vector<StoredFileRecord> files;
+    for (const ExtractedQuestFileRecord& file : split.Files) {
+        std::string name = file.Name + (file.Picture ? ".pic" : ".scn");
+        files.push_back({QuestFileKind, name, file.Text, UserFolder + "quests/"});
+    }
+    return files;
+}
+
+void ShowUnreadQuest(const std::string& name, int16_t code) {
+    ShowIoError(code, QuestFilePath(name));
+    if (code != IoFileNotFound) DeleteExtractedQuestFiles();
+}
+
+bool LoadQuest(bool start, const std::string& name) {
     QuestSplitRecord split;
-    bool loaded = SplitCompiledQuest(plain, split);
-    if (!loaded) ShowIoError(IoCrcError, path);
-    loaded = loaded && ExtractFiles(split);
-    DeleteScratchFile(SceneScratchFile);
-    if (!loaded) {
-        DeleteExtractedQuestFiles();
+    int16_t read = ReadQuestForLoad(name, split);
+    if (read != IoOk) {
+        if (read == IoFileNotFound) ClearSceneTables();
+        ShowUnreadQuest(name, read);
         return false;
     }
+    // Every file is written before anything changes: a quest whose files the
+    // quests folder does not take leaves the game as it was.
+    std::vector<StoredFileRecord> files = QuestFilesToExtract(split);
+    if (!StageStoredFiles(files)) return false;
+    if (start) {
+        ClearSceneTables();
+        ClearQuestTables();
+    }
+    PutStagedFilesInPlace(files);
     if (start) {
         DeclareVariables(split.HeaderLines);
         LoadScene(true, "1");

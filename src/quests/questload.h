@@ -1,8 +1,11 @@
 // Loading a compiled quest: its header, and the scene and picture files it
 // extracts into quests/.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
+
+#include "platform/scrambler.h"
 
 // One file the split of a compiled quest extracts: "quests/<Name>.scn" or ".pic".
 struct ExtractedQuestFileRecord {
@@ -26,11 +29,26 @@ struct QuestSplitRecord {
 // picture, which would leave out every one after it.
 bool SplitCompiledQuest(const std::string& plain, QuestSplitRecord& split);
 
-// Loads quests/<name>.qst: with `start` the quest's variables are declared and
-// it begins at its first scene; without it (a saved quest) only its files are
-// extracted again, the tables coming from the save. Sets QuestRunning and
-// CurrentQuestName. A missing quest clears the scene tables and shows "File not
-// found"; a damaged one, or one that is no regular file of at most
-// LargestQuestFileBytes, shows one box, leaves no extracted file and starts
-// nothing. False when nothing was loaded.
+// Reads quests/<name>.qst and splits it, in memory and showing no box: IoOk;
+// IoFileNotFound when there is no such file; IoAccessDenied for a name that
+// leaves quests/; IoCrcError when it is damaged or no regular file of at most
+// LargestQuestFileBytes; else the read's failure.
+int16_t ReadQuestForLoad(const std::string& name, QuestSplitRecord& split);
+// The scene and picture files a split quest extracts into quests/, for the
+// operation that loads the quest to stage with its other files.
+std::vector<StoredFileRecord> QuestFilesToExtract(const QuestSplitRecord& split);
+// The box of a quest whose file a load could not read, with ReadQuestForLoad's
+// code; one that is there but unreadable or damaged leaves no extracted file.
+void ShowUnreadQuest(const std::string& name, int16_t code);
+
+// Loads quests/<name>.qst. Its scene and picture files are staged first: a
+// quest whose files the quests folder does not take shows one box naming the
+// file and changes nothing. With `start` the tables of any earlier quest are
+// then cleared, the quest's variables declared and it begins at its first
+// scene; without it (a saved quest) only its files are extracted again, the
+// tables coming from the save. Sets QuestRunning and CurrentQuestName. A
+// missing quest clears the scene tables and shows "File not found"; a damaged
+// one, or one that is no regular file of at most LargestQuestFileBytes, shows
+// one box, leaves no extracted file and starts nothing. False when nothing was
+// loaded.
 bool LoadQuest(bool start, const std::string& name);

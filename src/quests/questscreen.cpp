@@ -190,9 +190,7 @@ bool ActOnItem(uint16_t item) {
             ShowRequiredBox(quest);
         } else {
             ShowLoadingBox(quest);
-            ClearSceneTables();
-            ClearQuestTables();
-            LoadQuest(true, quest.FileName);
+            LoadQuest(true, quest.FileName);  // clears the earlier quest's tables once its files are written
             return true;
         }
     } else if (item == QuestItemTitle || item == QuestItemAuthor) {

@@ -23,6 +23,7 @@
 #include "savefixtures.h"
 #include "savetextfixtures.h"
 #include "inputscript.h"
+#include "quests/questload.h"
 #include "testenv.h"
 #include "testwindow.h"
 #include "trade/market.h"
@@ -351,6 +352,59 @@ TEST_F(SavedGames, ALoadThatCannotWriteItsFilesLeavesTheGameAsItWas) {
         EXPECT_EQ(1, CurrentSaveSlot);
         EXPECT_EQ("Kept", SaveName);
     }
+}
+
+// A save made inside the sample quest, whose scenes and picture the play folder
+// does not take (a folder where one goes, or a full disk under it), is refused
+// with one box naming that file before anything changed: the game, the quest it
+// runs with that quest's extracted files, and so the next save, stay as they were.
+TEST_F(SavedGames, ALoadThatCannotWriteItsQuestsFilesLeavesTheRunningQuestAsItWas) {
+    ApplySavedGame(KnownSavedGame());
+    ASSERT_TRUE(LoadQuest(true, "ghunt"));
+    SavedGameRecord hunting = GameNow();
+    hunting.Header.SaveName = "Inside the hunt";
+    WriteSave(5, SavedGameText(hunting));
+    struct Case {
+        const char* What;
+        std::string Folder, FullDisk, Box;
+    };
+    const Case cases[] = {
+        {"a scene's name taken", "quests/3.scn.new", "", "Error: quests/3.scn: File access denied (5)\n"},
+        {"a scene on a full disk", "", "quests/3.scn.new", "Error: quests/3.scn: Disk write error (101)\n"},
+        {"the picture's name taken", "quests/1.pic.new", "", "Error: quests/1.pic: File access denied (5)\n"},
+        {"the picture on a full disk", "", "quests/1.pic.new", "Error: quests/1.pic: Disk write error (101)\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        ApplySavedGame(NewGameSavedGame());
+        ASSERT_TRUE(LoadQuest(true, "ghunt"));
+        CurrentSaveSlot = 1;
+        SaveName = "Kept";
+        SavedGameRecord before = GameNow();
+        before.Header.SaveName = "Kept";
+        std::string digest = WriteStateDigest();
+        std::map<std::string, std::string> files = PlayFolderFiles();
+        if (!c.Folder.empty()) fs::create_directory(c.Folder);
+        if (!c.FullDisk.empty()) fs::create_symlink("/dev/full", c.FullDisk);
+        testing::internal::CaptureStderr();
+        bool loaded = LoadGame(5);
+        std::string boxes = testing::internal::GetCapturedStderr();
+        fs::remove(c.Folder);
+        fs::remove(c.FullDisk);
+        EXPECT_FALSE(loaded);
+        EXPECT_EQ(c.Box, boxes);
+        EXPECT_EQ("", DigestDifferenceText(CompareStateDigests(digest, WriteStateDigest())));
+        EXPECT_EQ("", ChangedFiles(files, PlayFolderFiles()));
+        EXPECT_EQ(1, CurrentSaveSlot);
+        EXPECT_EQ("Kept", SaveName);
+        // The quest's characters, dialogues and scene go into the next save whole.
+        ASSERT_TRUE(SaveGame(2, true));
+        SavedGameRecord saved;
+        bool damaged = true;
+        ASSERT_TRUE(ReadSavedGame(2, saved, damaged));
+        EXPECT_EQ("", FirstDifference(before, saved));
+    }
+    ApplySavedGame(NewGameSavedGame());  // no quest left running
 }
 
 // A damaged save changes nothing of the game.

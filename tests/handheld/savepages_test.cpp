@@ -187,27 +187,40 @@ TEST_F(SavePages, ALoadIsHandedToTheBaseLoopOnlyWhenTheWholeSaveIsSound) {
 }
 
 // A sound save whose files the play folder does not take (the list of finished
-// quests cannot be written): one box, and the player stays where he was, on a
-// base or in flight, with the game untouched.
+// quests, or a scene of the quest it runs, cannot be written): one box, and the
+// player stays where he was, on a base or in flight, with the game untouched.
 TEST_F(SavePages, ALoadWhoseFilesCannotBeWrittenIsNotHandedOver) {
-    WriteSave(8, SavedGameText(NewGameSavedGame()));
+    SavedGameRecord hunting = NewGameSavedGame();
+    hunting.Quest.Tables.Running = true;
+    hunting.Quest.Tables.Name = "ghunt";
+    WriteSave(8, SavedGameText(hunting));
     State.Page = PageLoad;
     BuildSaveSlotList(State);
-    fs::create_directory(DoneListFileName + PartialFileEnding);
-    for (bool flying : {false, true}) {
-        OnBase = !flying;
-        std::string digest = WriteStateDigest();
-        PointAtSlot(8);
-        testing::internal::CaptureStderr();
-        ClickLoadSlot(State);
-        std::string boxes = testing::internal::GetCapturedStderr();
-        EXPECT_EQ("Error: done.tmp: File access denied (5)\n", boxes);
-        EXPECT_EQ(0, PendingLoadSlot);
-        EXPECT_EQ(!flying, OnBase);
-        EXPECT_FALSE(HandheldGameLoaded || State.Done);
-        EXPECT_EQ("", DigestDifferenceText(CompareStateDigests(digest, WriteStateDigest())));
+    const struct {
+        std::string InTheWay, Box;
+    } cases[] = {
+        {DoneListFileName + PartialFileEnding, "Error: done.tmp: File access denied (5)\n"},
+        {"quests/2.scn" + PartialFileEnding, "Error: quests/2.scn: File access denied (5)\n"},
+    };
+    for (const auto& c : cases) {
+        fs::create_directory(c.InTheWay);
+        for (bool flying : {false, true}) {
+            SCOPED_TRACE(c.InTheWay + (flying ? " in flight" : " on a base"));
+            OnBase = !flying;
+            std::string digest = WriteStateDigest();
+            PointAtSlot(8);
+            testing::internal::CaptureStderr();
+            ClickLoadSlot(State);
+            std::string boxes = testing::internal::GetCapturedStderr();
+            EXPECT_EQ(c.Box, boxes);
+            EXPECT_EQ(0, PendingLoadSlot);
+            EXPECT_EQ(!flying, OnBase);
+            EXPECT_FALSE(HandheldGameLoaded || State.Done);
+            EXPECT_EQ("", DigestDifferenceText(CompareStateDigests(digest, WriteStateDigest())));
+            EXPECT_FALSE(fs::exists("quests/1.scn" + PartialFileEnding) || fs::exists("quests/1.scn"));
+        }
+        fs::remove(c.InTheWay);
     }
-    fs::remove(DoneListFileName + PartialFileEnding);
 }
 
 TEST(SaveTexts, LongTextsAreCutTo22) {

@@ -224,3 +224,41 @@ TEST_F(QuestScreenWindowTest, RefusalsThenAStartThenTheQuestionOverTheRunningQue
     EXPECT_EQ("", QuestVariables[1].Name);
     EXPECT_FALSE(fs::exists("quests/1.scn"));
 }
+
+// A quest whose scene the quests folder does not take (a folder where it goes)
+// does not start: after the loading box one box names the scene, and the screen
+// ends with nothing changed: no quest running, what the tables held and the
+// files of the quests folder as they were.
+TEST_F(QuestScreenWindowTest, AQuestWhoseSceneCannotBeWrittenDoesNotStart) {
+    StoreQuest("plays", {"TITLE : C plays", "AUTHOR : Me", "GOLD : 4"});
+    QuestVariables[1] = {"KEPT", 3};
+    QuestBartenderLines[1] = "from the game";
+    WriteWholeFile("quests/7.pic", "from the game");
+    auto listing = [] {
+        std::vector<std::string> files;
+        for (const auto& entry : fs::directory_iterator("quests")) files.push_back(entry.path().filename().string());
+        std::sort(files.begin(), files.end());
+        return files;
+    };
+    std::vector<std::string> before = listing();
+    fs::create_directory("quests/1.scn" + PartialFileEnding);
+    bool loading = false, refused = false;
+    StartInputScript({
+        ClickAt(8, 16, ScreenShows(14, "Title")),
+        TapKey(SDLK_SPACE, [&] { return loading = ScreenShows(23, "will now be loaded.")(); }),
+        TapKey(SDLK_SPACE, [&] {
+            return refused = ScreenShows(20, "quests/1.scn")() && ScreenShows(22, "denied")();
+        }),
+    });
+    RunQuestSelectionScreen();
+    EXPECT_TRUE(InputScriptFinished());
+    fs::remove("quests/1.scn" + PartialFileEnding);
+    EXPECT_TRUE(loading && refused);
+    EXPECT_FALSE(QuestRunning);
+    EXPECT_EQ("", CurrentQuestName);
+    EXPECT_EQ("KEPT", QuestVariables[1].Name);
+    EXPECT_EQ(3, QuestVariables[1].Value);
+    EXPECT_EQ("from the game", QuestBartenderLines[1]);
+    EXPECT_EQ(before, listing());
+    EXPECT_EQ("from the game", ReadWholeFile("quests/7.pic"));
+}

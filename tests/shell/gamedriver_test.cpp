@@ -32,6 +32,7 @@
 #include "world/records.h"
 #include "world/routing.h"
 #include "handheld/savefile.h"
+#include "inputscript.h"
 #include "savefixtures.h"
 #include "savetextfixtures.h"
 
@@ -298,24 +299,41 @@ TEST_F(GameDriver, ASaveThatCannotBeLoadedChangesNothing) {
     }
 }
 
-// RESUME of a sound save whose files the play folder does not take: its one
-// box, and the menu with the last game's state as it was.
+// RESUME of a sound save whose files the play folder does not take (the market,
+// a scene of the quest it runs): its one box, and the menu with the last game's
+// state as it was.
 TEST_F(GameDriver, ALoadWhoseFilesCannotBeWrittenChangesNothing) {
-    WriteSave(2, SavedGameText(NewGameSavedGame()));
-    fs::create_symlink("/dev/full", MarketFileName + PartialFileEnding);
-    LeaveAGameBehind();
-    PlayerCredits = 777;
-    PendingLoadSlot = 2;
-    testing::internal::CaptureStderr();
-    PlayGame();
-    std::string told = testing::internal::GetCapturedStderr();
-    fs::remove(MarketFileName + PartialFileEnding);
-    EXPECT_EQ("Error: quorvanesec.tmp: Disk write error (101)\n", told);
-    EXPECT_FALSE(GameRunning);
-    EXPECT_EQ(0, PendingLoadSlot);
-    EXPECT_DOUBLE_EQ(777, PlayerCredits);
-    EXPECT_EQ(77, FighterCount);
-    EXPECT_EQ(4u, Fleets.size());
+    SavedGameRecord hunting = NewGameSavedGame();
+    hunting.Quest.Tables.Running = true;
+    hunting.Quest.Tables.Name = "ghunt";
+    WriteSave(2, SavedGameText(hunting));
+    fs::copy_file(fs::path(QV_ASSETS_DIR) / "quests" / "ghunt.qst", "quests/ghunt.qst");
+    const struct {
+        std::string FullDisk, Box;
+    } cases[] = {
+        {MarketFileName + PartialFileEnding, "Error: quorvanesec.tmp: Disk write error (101)\n"},
+        {"quests/3.scn" + PartialFileEnding, "Error: quests/3.scn: Disk write error (101)\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.FullDisk);
+        fs::create_symlink("/dev/full", c.FullDisk);
+        LeaveAGameBehind();
+        PlayerCredits = 777;
+        PendingLoadSlot = 2;
+        StartInputScript({});  // a game that starts all the same ends the program, never hangs
+        testing::internal::CaptureStderr();
+        PlayGame();
+        std::string told = testing::internal::GetCapturedStderr();
+        StopInputScript();
+        fs::remove(c.FullDisk);
+        EXPECT_EQ(c.Box, told);
+        EXPECT_FALSE(GameRunning);
+        EXPECT_EQ(0, PendingLoadSlot);
+        EXPECT_DOUBLE_EQ(777, PlayerCredits);
+        EXPECT_EQ(77, FighterCount);
+        EXPECT_EQ(4u, Fleets.size());
+        EXPECT_FALSE(fs::exists("quests/1.scn"));
+    }
 }
 
 }  // namespace

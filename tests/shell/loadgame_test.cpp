@@ -1,12 +1,17 @@
 // The load-game screen driven as a player would, over saves written through the scrambler.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
+#include "handheld/savefile.h"
 #include "platform/runstate.h"
 #include "platform/scrambler.h"
 #include "platform/startup.h"
 #include "savefixtures.h"
+#include "savetextfixtures.h"
 #include "screenfixture.h"
 #include "shell/newgame.h"
 #include "world/clock.h"
@@ -60,6 +65,42 @@ TEST_F(LoadGameScreen, OnlyACurrentSaveCanBeChosenAndItsGameIsPlayed) {
     EXPECT_EQ(0, PendingLoadSlot);
     EXPECT_FALSE(GameRunning);
     EXPECT_TRUE(fs::exists("saves/1.sav"));
+}
+
+// A save made inside the sample quest whose scene the quests folder does not
+// take (a folder where it goes): LOAD GAME shows one box naming the scene and
+// returns to the menu with no game played and nothing written.
+TEST_F(LoadGameScreen, ASaveWhoseQuestsSceneCannotBeWrittenStaysOnTheMenu) {
+    SavedGameRecord hunting = NewGameSavedGame();
+    hunting.Header.SaveName = "Inside the hunt";
+    hunting.Quest.Tables.Running = true;
+    hunting.Quest.Tables.Name = "ghunt";
+    WriteSave(1, SavedGameText(hunting));
+    auto listing = [] {
+        std::vector<std::string> files;
+        for (const char* folder : {".", "quests"})
+            for (const auto& entry : fs::directory_iterator(folder)) files.push_back(entry.path().string());
+        std::sort(files.begin(), files.end());
+        return files;
+    };
+    std::vector<std::string> before = listing();
+    fs::create_directory("quests/3.scn" + PartialFileEnding);
+    bool refused = false;
+    StartInputScript({
+        MoveMouseTo(20, SlotRow(1), ScreenShows(8, "SELECT GAME TO LOAD")),
+        ClickAt(20, SlotRow(1), ScreenShows(17, "Ann Lee")),
+        TapKey(SDLK_SPACE, [&] {
+            return refused = ScreenShows(20, "quests/3.scn")() && ScreenShows(22, "denied")();
+        }),
+    });
+    RunLoadGameScreen();
+    EXPECT_TRUE(InputScriptFinished());
+    fs::remove("quests/3.scn" + PartialFileEnding);
+    EXPECT_TRUE(refused);
+    EXPECT_FALSE(GameRunning);
+    EXPECT_FALSE(AskBeforeQuit);
+    EXPECT_EQ(0, PendingLoadSlot);
+    EXPECT_EQ(before, listing());
 }
 
 TEST_F(LoadGameScreen, EscAndTheCloseBoxLeaveWithoutAGame) {
