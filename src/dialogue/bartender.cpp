@@ -8,6 +8,7 @@
 #include "fleets/marketevents.h"
 #include "onfoot/onfootworld.h"
 #include "platform/dialogs.h"
+#include "platform/filehelpers.h"
 #include "platform/folders.h"
 #include "platform/ioresult.h"
 #include "platform/random.h"
@@ -253,16 +254,12 @@ void LoadBartenderTexts() {
     if (loaded) return;
     loaded = true;
     std::string path = DataFolder + BartenderFile;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) {
+    std::string text;
+    if (int16_t code = ReadRegularFile(path, LargestDataFileBytes, text); code != IoOk) {
         for (auto& entry : BartenderTexts) entry.clear();
-        ShowIoError(IoResultFromErrno(errno, path, IoReadError), path);
+        ShowIoError(code, path);
         return;
     }
-    std::string text;
-    char chunk[4096];
-    for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, file)) > 0;) text.append(chunk, n);
-    std::fclose(file);
     if (!ParseBartenderTexts(text)) ShowIoError(IoReadError, path);
 }
 

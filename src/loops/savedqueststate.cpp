@@ -10,6 +10,7 @@
 #include "fleets/marketevents.h"
 #include "fleets/news.h"
 #include "platform/dialogs.h"
+#include "platform/filehelpers.h"
 #include "platform/folders.h"
 #include "platform/ioresult.h"
 #include "platform/scrambler.h"
@@ -32,10 +33,10 @@ std::string DoneListPath() { return ScratchFolder + DoneListFileName; }
 std::vector<std::string> CaptureDoneList() {
     std::error_code ec;
     if (!std::filesystem::exists(DoneListPath(), ec)) return {};
-    std::ifstream file(DoneListPath(), std::ios::binary);
-    std::string scrambled((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (!file && !file.eof()) {
-        ShowIoError(IoResultFromErrno(errno, DoneListPath(), IoReadError), DoneListPath());
+    // The list travels in a saved game: a save's bound is the list's.
+    std::string scrambled;
+    if (int16_t code = ReadRegularFile(DoneListPath(), LargestSaveFileBytes, scrambled); code != IoOk) {
+        ShowIoError(code, DoneListPath());
         return {};
     }
     return SplitMarketText(UnscrambleFileText(DoneListKind, scrambled));  // a plain file's lines, as the market's

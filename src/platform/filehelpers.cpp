@@ -1,5 +1,6 @@
 #include "platform/filehelpers.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 
@@ -35,24 +36,100 @@ int16_t ReplaceFileWhole(const std::string& path, const std::string& partial, co
     return IoResultFromErrno(err, path, IoWriteError);
 }
 
-std::FILE* OpenRegularFile(const std::string& path, uint64_t largest, int16_t& code) {
-    // Without O_NONBLOCK the open of a named pipe itself would wait for a writer.
-    int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        code = IoResultFromErrno(errno, path, IoReadError);
-        return nullptr;
+namespace {
+
+// Opens path with `flags`, only when it is a regular file (or a link to one):
+// anything else is refused with `refused`, unopened where it is seen first (a
+// device is not even opened), else closed again unread and unwritten. The open
+// itself never waits: without O_NONBLOCK that of a named pipe would wait for its
+// other end. -1 with the result code of the failure in `code`, else IoOk.
+int OpenRegularDescriptor(const std::string& path, int flags, int16_t fallback, int16_t refused, int16_t& code,
+                          struct stat& info) {
+    if (stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+        code = refused;
+        return -1;
     }
-    struct stat info;
-    int flags = fcntl(fd, F_GETFL);
+    int fd = open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        code = IoResultFromErrno(errno, path, fallback);
+        return -1;
+    }
+    int status = fcntl(fd, F_GETFL);
     code = IoOk;
-    if (fstat(fd, &info) != 0 || flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0)
-        code = IoResultFromErrno(errno, path, IoReadError);
-    else if (!S_ISREG(info.st_mode) || static_cast<uint64_t>(info.st_size) > largest)
+    if (fstat(fd, &info) != 0 || status < 0 || fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0)
+        code = IoResultFromErrno(errno, path, fallback);
+    else if (!S_ISREG(info.st_mode))
+        code = refused;
+    if (code == IoOk) return fd;
+    close(fd);
+    return -1;
+}
+
+// The descriptor as a stream, closed when that fails.
+std::FILE* StreamOf(int fd, const char* mode, const std::string& path, int16_t fallback, int16_t& code) {
+    if (fd < 0) return nullptr;
+    std::FILE* file = fdopen(fd, mode);
+    if (file) return file;
+    code = IoResultFromErrno(errno, path, fallback);
+    close(fd);
+    return nullptr;
+}
+
+}  // namespace
+
+std::FILE* OpenRegularFile(const std::string& path, uint64_t largest, int16_t& code) {
+    struct stat info;
+    int fd = OpenRegularDescriptor(path, O_RDONLY, IoReadError, IoCrcError, code, info);
+    if (fd >= 0 && static_cast<uint64_t>(info.st_size) > largest) {
         code = IoCrcError;
-    std::FILE* file = code == IoOk ? fdopen(fd, "rb") : nullptr;
-    if (code == IoOk && !file) code = IoResultFromErrno(errno, path, IoReadError);
-    if (!file) close(fd);
-    return file;
+        close(fd);
+        fd = -1;
+    }
+    return StreamOf(fd, "rb", path, IoReadError, code);
+}
+
+int16_t ReadOpenFile(std::FILE* in, const std::string& path, uint64_t largest, std::string& text) {
+    struct stat info;
+    bool sized = fstat(fileno(in), &info) == 0 && info.st_size > 0;
+    std::size_t expected = sized ? static_cast<std::size_t>(std::min<uint64_t>(info.st_size, largest)) : 0;
+    std::size_t had = text.size();
+    text.resize(had + expected);
+    errno = 0;
+    text.resize(had + (expected > 0 ? std::fread(text.data() + had, 1, expected, in) : 0));
+    char buffer[65536];
+    for (std::size_t got; text.size() - had <= largest && (got = std::fread(buffer, 1, sizeof buffer, in)) > 0;)
+        text.append(buffer, got);
+    if (std::ferror(in)) return IoResultFromErrno(errno, path, IoReadError);
+    if (text.size() - had > largest) return IoCrcError;
+    return IoOk;
+}
+
+int16_t ReadRegularFile(const std::string& path, uint64_t largest, std::string& text) {
+    text.clear();
+    int16_t code = IoOk;
+    std::FILE* in = OpenRegularFile(path, largest, code);
+    if (!in) return code;
+    code = ReadOpenFile(in, path, largest, text);
+    std::fclose(in);
+    if (code != IoOk) text.clear();
+    return code;
+}
+
+std::FILE* OpenRegularFileToAppend(const std::string& path, int16_t& code) {
+    struct stat info;
+    int fd = OpenRegularDescriptor(path, O_WRONLY | O_APPEND, IoWriteError, IoAccessDenied, code, info);
+    return StreamOf(fd, "ab", path, IoWriteError, code);
+}
+
+int16_t EmptyRegularFile(const std::string& path) {
+    struct stat info;
+    int16_t code = IoOk;
+    // Not O_TRUNC: only a regular file is emptied, nothing else that stands there.
+    int fd = OpenRegularDescriptor(path, O_WRONLY | O_CREAT, IoWriteError, IoAccessDenied, code, info);
+    if (fd < 0) return code;
+    if (ftruncate(fd, 0) != 0) code = IoResultFromErrno(errno, path, IoWriteError);
+    close(fd);
+    return code;
 }
 
 bool AtEndOfFile(std::FILE* file) {

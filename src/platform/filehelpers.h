@@ -17,6 +17,27 @@ int16_t ReplaceFileWhole(const std::string& path, const std::string& partial, co
 // a huge file would be read without end. Null with the result code of the
 // failure in `code`, else IoOk.
 std::FILE* OpenRegularFile(const std::string& path, uint64_t largest, int16_t& code);
+// The rest of an open file appended to text, up to `largest` bytes: it is read
+// straight into the text at the size the file has, and whatever the file gains
+// while being read is read on; past `largest` it is damaged (IoCrcError).
+// IoOk, or the result code of the failure.
+int16_t ReadOpenFile(std::FILE* in, const std::string& path, uint64_t largest, std::string& text);
+// The whole of a file opened by OpenRegularFile's rule, read by ReadOpenFile's.
+// IoOk, or the result code of the failure with the text left empty.
+int16_t ReadRegularFile(const std::string& path, uint64_t largest, std::string& text);
+// Opens an existing file for appending only when it is a regular file (or a
+// link to one): a named pipe would wait for a reader, a device or a folder
+// would lose the lines. Anything else is refused unwritten with IoAccessDenied.
+// Null with the result code of the failure in `code`, else IoOk.
+std::FILE* OpenRegularFileToAppend(const std::string& path, int16_t& code);
+// Creates the file empty, or empties it when it is a regular file (or a link to
+// one); a named pipe, a device or a folder there is left as it is, refused with
+// IoAccessDenied. IoOk, or the result code of the failure.
+int16_t EmptyRegularFile(const std::string& path);
+// The game's own data files (texts, name lists, pictures, interior maps, font
+// maps, sounds, music) are each well under a megabyte; one larger than this is
+// none of them.
+constexpr uint64_t LargestDataFileBytes = 16 * 1024 * 1024;
 // True when nothing is left to read.
 bool AtEndOfFile(std::FILE* file);
 // The next line without its line end (LF; a CR before it is no part of the

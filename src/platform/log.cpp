@@ -1,12 +1,10 @@
 #include "platform/log.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
 
 #include "platform/dialogs.h"
+#include "platform/filehelpers.h"
 #include "platform/folders.h"
 #include "platform/ioresult.h"
 
@@ -19,7 +17,9 @@ std::string LogPath() { return UserFolder + "log.txt"; }
 }  // namespace
 
 void StartLog() {
-    std::ofstream(LogPath(), std::ios::trunc);
+    // Only a regular file is made or emptied: a named pipe there would keep the game
+    // waiting for a reader. Whatever else stands there refuses every line.
+    EmptyRegularFile(LogPath());
     LogFailureShown = false;
 }
 
@@ -27,13 +27,14 @@ void AppendLog(const std::string& message) {
     std::string path = LogPath();
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) return;
-    FILE* f = std::fopen(path.c_str(), "a");
+    int16_t code = IoOk;
+    FILE* f = OpenRegularFileToAppend(path, code);
     if (!f) {
-        int code = errno;
-        std::fprintf(stderr, "Cannot append to %s (%s): %s\n", path.c_str(), std::strerror(code), message.c_str());
+        std::fprintf(stderr, "Cannot append to %s (%s): %s\n", path.c_str(), IoErrorMessage(code).c_str(),
+                     message.c_str());
         if (LogFailureShown) return;
         LogFailureShown = true;
-        ShowIoError(IoResultFromErrno(code, path, IoWriteError), path);
+        ShowIoError(code, path);
         return;
     }
     std::fwrite(message.data(), 1, message.size(), f);

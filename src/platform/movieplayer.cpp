@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/dialogs.h"
+#include "platform/filehelpers.h"
 #include "platform/folders.h"
 #include "platform/input.h"
 #include "platform/ioresult.h"
@@ -175,10 +176,11 @@ void RunMoviePlayer() {
 
 void PlayMovie(const std::string& fileName) {
     std::string path = UserFolder + "movies/" + fileName;
-    errno = 0;
-    FILE* f = std::fopen(path.c_str(), "rb");
+    int16_t code = IoOk;
+    // Played frame by frame, never held whole: a movie of any length plays.
+    FILE* f = OpenRegularFile(path, UINT64_MAX, code);
     if (!f) {
-        ShowIoError(IoResultFromErrno(errno, path, IoReadError), path);
+        ShowIoError(code, path);
         return;
     }
     ClearScreen();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "platform/datafilestream.h"
 #include "platform/folders.h"
 #include "platform/options.h"
 #include "platform/video.h"
@@ -76,7 +77,7 @@ void PlayMusicFile(const std::string& path) {
     if (MusicTraceHook) MusicTraceHook(path);
     if (MusicVolume == 0) return;
     StopMusic();
-    CurrentMusic = Mix_LoadMUS(ToCString(path).c_str());
+    CurrentMusic = Mix_LoadMUS_RW(OpenDataFileStream(path), 1);
     if (!CurrentMusic) return;
     CurrentMusicFile = path;
     Mix_PlayMusic(CurrentMusic, 1);

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
+#include <sstream>
 #include <vector>
 
+#include "platform/filehelpers.h"
 #include "platform/folders.h"
+#include "platform/ioresult.h"
 #include "platform/scrambler.h"
 #include "platform/video.h"
 
@@ -95,8 +97,9 @@ void SetDefaultOptions() {
 
 void ReadOptions() {
     SetDefaultOptions();
-    std::ifstream in(UserFolder + OptionsFileName, std::ios::binary);
-    if (!in) return;
+    std::string whole;
+    if (ReadRegularFile(UserFolder + OptionsFileName, LargestOptionsFileBytes, whole) != IoOk) return;
+    std::istringstream in(whole);
     std::vector<std::string> lines;
     std::string text;
     while (lines.size() < OptionsLineCount && std::getline(in, text)) lines.push_back(text.substr(0, 255));

@@ -12,15 +12,20 @@ extern bool OptionLine8, OptionLine9;                 // kept in lines 8 and 9; 
 extern uint8_t ResumeSlot;                            // save slot of the most recent save, 0 none
 
 inline const std::string OptionsFileName = "options.txt";
+// The game writes its 15 short lines in under 60 bytes. A larger options file,
+// or one that is no regular file (a named pipe, a device, a folder), is not read
+// at all: it gives the defaults, as a missing one does.
+constexpr uint64_t LargestOptionsFileBytes = 64 * 1024;
 
 // "T" for true, "F" for false: how the options file writes its flags.
 char BoolToLetter(bool value);
 
 // Every setting to its default (the window takes the desktop size).
 void SetDefaultOptions();
-// Reads "options.txt" once the desktop size is known. A missing or unreadable file gives
-// the defaults; a line that is missing or not a value of its kind takes its default, and
-// every value is kept in its range, so that a damaged file cannot stop the game.
+// Reads "options.txt" once the desktop size is known. A missing or unreadable file
+// (or one refused above) gives the defaults; a line that is missing or not a value
+// of its kind takes its default, and every value is kept in its range, so that a
+// damaged file cannot stop the game.
 void ReadOptions();
 // Writes the 15 lines of "options.txt" through a partial file renamed into place, so
 // that a failed write leaves the old file whole. False when it could not be written.

@@ -218,26 +218,16 @@ static void ConvertText(std::string& text, uint16_t key, bool scrambling) {
         ConvertChunksInPlace<false>(text, key);
 }
 
-// A stored file read with no bound on its size.
+// No bound on the size: for the plain scratch files the game has just written
+// itself (whatever stood in their place met that write first) and the plain
+// maps the tools prepare.
 constexpr uint64_t AnySize = UINT64_MAX;
 
-// The whole of an open file. It is read straight into the text at the size the
-// file has, not through a buffer into a growing text; whatever it gains while
-// being read is read on, up to `largest` bytes: past that it is damaged.
+// The whole of an open file, up to `largest` bytes: past that it is damaged.
 static IoFailureRecord ReadAll(FILE* in, const std::string& name, std::string& text, uint64_t largest = AnySize) {
-    struct stat info;
-    bool sized = fstat(fileno(in), &info) == 0 && info.st_size > 0;
-    std::size_t expected = sized ? static_cast<std::size_t>(std::min<uint64_t>(info.st_size, largest)) : 0;
-    std::size_t had = text.size();
-    text.resize(had + expected);
-    errno = 0;
-    text.resize(had + (expected > 0 ? std::fread(text.data() + had, 1, expected, in) : 0));
-    char buffer[65536];
-    for (std::size_t got; text.size() - had <= largest && (got = std::fread(buffer, 1, sizeof buffer, in)) > 0;)
-        text.append(buffer, got);
-    if (std::ferror(in)) return Failure(errno, name, IoReadError);
-    if (text.size() - had > largest) return {IoCrcError, name};
-    return {};
+    int16_t code = ReadOpenFile(in, name, largest, text);
+    if (code == IoOk) return {};
+    return {code, name};
 }
 
 // Copies `in` to `out`, converting chunk by chunk.
@@ -309,9 +299,20 @@ static int16_t Scramble(ScrambledFileKind kind, const std::string& plain, const 
     return Shown(failure);
 }
 
-static int16_t Unscramble(ScrambledFileKind kind, const std::string& stored, const std::string& scratch,
-                          uint64_t largest = AnySize) {
-    return Shown(ConvertFile(stored, scratch, ScrambleStartKeys[kind], false, false, largest));
+// The largest stored file of a kind that its readers take: the market and the
+// list of finished quests travel in a saved game, so a save's bound is theirs;
+// the interior maps are data files of the game.
+static uint64_t LargestStoredFileBytes(ScrambledFileKind kind) {
+    switch (kind) {
+    case BaseLayoutKind:
+    case ShipLayoutKind: return LargestDataFileBytes;
+    case QuestFileKind: return LargestQuestFileBytes;
+    default: return LargestSaveFileBytes;
+    }
+}
+
+static int16_t Unscramble(ScrambledFileKind kind, const std::string& stored, const std::string& scratch) {
+    return Shown(ConvertFile(stored, scratch, ScrambleStartKeys[kind], false, false, LargestStoredFileBytes(kind)));
 }
 
 static std::string Scratch(const std::string& name) { return ScratchFolder + name; }
@@ -352,12 +353,12 @@ static int16_t ConvertQuestFile(const std::string& name, const char* ending, con
         return IoAccessDenied;
     }
     if (scrambling) return Scramble(QuestFileKind, Scratch(scratch), stored);
-    return Unscramble(QuestFileKind, stored, Scratch(scratch), LargestQuestFileBytes);
+    return Unscramble(QuestFileKind, stored, Scratch(scratch));
 }
 
 // A stored file's plain text in memory; a failure leaves it empty.
-static int16_t UnscrambleIntoText(ScrambledFileKind kind, const std::string& stored, std::string& plain,
-                                  uint64_t largest = AnySize) {
+static int16_t UnscrambleIntoText(ScrambledFileKind kind, const std::string& stored, std::string& plain) {
+    uint64_t largest = LargestStoredFileBytes(kind);
     plain.clear();
     IoFailureRecord failure;
     FILE* in = OpenStored(stored, largest, failure);
@@ -463,7 +464,7 @@ int16_t ScrambleSaveFile(int slot) {
 }
 
 int16_t UnscrambleSaveText(int slot, std::string& plain) {
-    return UnscrambleIntoText(SaveFileKind, SaveFilePath(slot), plain, LargestSaveFileBytes);
+    return UnscrambleIntoText(SaveFileKind, SaveFilePath(slot), plain);
 }
 
 // Only the first chunk is read, cut after its last line break when the file

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "platform/datafilestream.h"
 #include "platform/folders.h"
 #include "platform/options.h"
 #include "platform/video.h"
@@ -77,7 +78,7 @@ void LoadSounds() {
             SoundLoaded[n] = false;
             continue;
         }
-        SoundChunks[n] = Mix_LoadWAV(ToCString(path).c_str());
+        SoundChunks[n] = Mix_LoadWAV_RW(OpenDataFileStream(path), 1);
     }
 }
 

@@ -135,8 +135,9 @@ bool StartUp() {
     UnseenFailureBoxShown = false;
     StartLog();
     // First of all, while the program has no other thread: SDL and the audio start
-    // threads of their own, which may read the environment as it changes.
-    AppendLog(ChooseRendererThreads());
+    // threads of their own, which may read the environment as it changes. Said on
+    // standard error: the log holds the start-up's own steps alone.
+    std::fprintf(stderr, "%s\n", ChooseRendererThreads().c_str());
     DeleteUnfinishedSaves();
     if (!InitSdl()) return false;
     ReadDesktopSize();

@@ -4,8 +4,9 @@
 
 extern bool AskBeforeQuit;  // a game or the picture editor is open: closing the window asks first
 
-// Brings the platform up: the log, the software renderer's threads, SDL, the desktop size, the options, audio and the
-// sounds, the window with its OpenGL context and the video set-up, each step logged.
+// Brings the platform up: the log, the software renderer's threads (said on standard
+// error), SDL, the desktop size, the options, audio and the sounds, the window with its
+// OpenGL context and the video set-up, each step logged.
 // False after a failure, which is logged as an "Error: ..." line; everything opened
 // so far is released again and SDL is shut down.
 bool StartUp();

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/datafilestream.h"
 #include "platform/folders.h"
 #include "platform/framecache.h"
 #include "platform/glyphs.h"
@@ -142,7 +143,7 @@ bool VideoSetUpFails(const std::string& logLine) {
 
 bool LoadFontMap() {
     std::string name = FontMapFileName(GlyphWidth);
-    SDL_Surface* image = IMG_Load(ToCString(DataFolder + name).c_str());
+    SDL_Surface* image = IMG_Load_RW(OpenDataFileStream(DataFolder + name), 1);
     if (!image) return VideoSetUpFails("Error: Unable to load font map " + name + "!");
     // The decoded pixels go to OpenGL as they are, so only the exact layout is usable.
     int side = FontMapSize(GlyphWidth);
@@ -169,7 +170,7 @@ bool LoadFontMap() {
 
 bool LoadWindowIcon() {
     std::string name = "graphics/icon.bmp";
-    SDL_Surface* icon = SDL_LoadBMP(ToCString(DataFolder + name).c_str());
+    SDL_Surface* icon = SDL_LoadBMP_RW(OpenDataFileStream(DataFolder + name), 1);
     if (!icon) return VideoSetUpFails("Error: Unable to load window icon " + name + "!");
     SDL_SetWindowIcon(MainWindow, icon);
     SDL_FreeSurface(icon);

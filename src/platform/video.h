@@ -61,7 +61,7 @@ int GameRendererThreads(int cores);
 // The same for the cores this program may run on.
 int RendererThreadsHere();
 // Sets LP_NUM_THREADS to the game's number unless the player has set it to another;
-// returns the line for the log that says which. It changes the environment, so it runs
+// returns the line for standard error that says which. It changes the environment, so it runs
 // before SDL and the audio start threads that may read it.
 std::string ChooseRendererThreads();
 

@@ -175,9 +175,11 @@ void GraphRange(const std::string& line, double& high, double& low) {
 
 void ReadGraphLine(bool local) {
     std::string path = ScratchFolder + ExchangeSnapshotFile;
-    std::FILE* in = std::fopen(path.c_str(), "rb");
+    int16_t code = IoOk;
+    // The snapshot is the market's plain lines, which travel in a saved game.
+    std::FILE* in = OpenRegularFile(path, LargestSaveFileBytes, code);
     if (!in) {
-        ShowIoError(IoResultFromErrno(errno, path, IoReadError), ExchangeSnapshotFile);
+        ShowIoError(code, ExchangeSnapshotFile);
         return;
     }
     if (local)

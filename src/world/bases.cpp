@@ -76,9 +76,10 @@ std::string PictureLine(std::string line) {
 // ends before the picture begins leaves the slot as it was.
 void ReadBasePicture(uint8_t baseNumber, int slot) {
     std::string path = DataFolder + BasePictureFile;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
+    int16_t code = IoOk;
+    std::FILE* file = OpenRegularFile(path, LargestDataFileBytes, code);
     if (!file) {
-        ShowIoError(IoResultFromErrno(errno, path, IoReadError), path);
+        ShowIoError(code, path);
         return;
     }
     for (int block = 1; block <= baseNumber && !AtEndOfFile(file); block++) {

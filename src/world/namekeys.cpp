@@ -41,9 +41,10 @@ int32_t ClampedCount(int64_t count) {
 // Reads a whole list: its first line and every line after it. A file that cannot
 // be opened shows the error box; the answer is then false.
 bool LoadListFile(const std::string& path, ListFileRecord& list) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
+    int16_t code = IoOk;
+    std::FILE* file = OpenRegularFile(path, LargestDataFileBytes, code);
     if (!file) {
-        ShowIoError(IoResultFromErrno(errno, path, IoReadError), path);
+        ShowIoError(code, path);
         return false;
     }
     list.Path = path;

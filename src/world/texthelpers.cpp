@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/dialogs.h"
+#include "platform/filehelpers.h"
 #include "platform/folders.h"
 #include "platform/ioresult.h"
 #include "platform/random.h"
@@ -95,12 +96,11 @@ void ReadCompanyList() {
     std::error_code error;
     CompanyList = {std::filesystem::current_path(error).string() + "/" + DataFolder, true, {}};
     std::string path = DataFolder + CompanyFile;
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        ShowIoError(IoResultFromErrno(errno, path, IoReadError), path);
+    std::string text;
+    if (int16_t code = ReadRegularFile(path, LargestDataFileBytes, text); code != IoOk) {
+        ShowIoError(code, path);
         return;
     }
-    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     SetCompanyList(text);
 }
 }  // namespace

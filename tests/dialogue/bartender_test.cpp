@@ -1,6 +1,9 @@
 // The bartender: his texts file, his memory, and his talk played with keys.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -12,6 +15,7 @@
 #include "inputscript.h"
 #include "onfoot/onfootworld.h"
 #include "onfoot/place.h"
+#include "platform/filehelpers.h"
 #include "platform/random.h"
 #include "quests/questengine.h"
 #include "talkscript.h"
@@ -113,6 +117,33 @@ TEST(BartenderFile, AShortOrBrokenFileKeepsWhatCameBeforeTheFault) {
     std::string longLine(400, 'x');
     ParseBartenderTexts("70\n" + longLine + "\n/\n");
     EXPECT_EQ(255u, BartenderTexts[1][0].size());
+}
+
+// A bartender file that is no file of the game's (a named pipe, whose reading
+// would wait for a writer for ever; a device that never ends; a folder; one
+// larger than any data file) is refused unread: the bar has nothing to tell.
+// The texts are read once a run, so each kind is tried in a process of its
+// own, which an alarm ends should the read wait.
+TEST(BartenderFile, AFileThatIsNoFileIsRefusedUnread) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    TestFolder folder(false);
+    std::filesystem::create_directories("data");
+    for (int kind = 0; kind < NoFileKinds; kind++) {
+        SCOPED_TRACE(NoFileKindName(NoFileKind(kind)));
+        EXPECT_EXIT(
+            {
+                alarm(10);
+                std::filesystem::remove_all("data/bartender.txt");
+                MakeNoFile(NoFileKind(kind), "data/bartender.txt", LargestDataFileBytes);
+                LoadBartenderTexts();
+                bool nothing = true;
+                for (const auto& entry : BartenderTexts) nothing = nothing && entry.empty();
+                std::filesystem::remove_all("data/bartender.txt");
+                _exit(nothing ? 0 : 1);
+            },
+            ::testing::ExitedWithCode(0), "Error: data/bartender.txt");
+        std::filesystem::remove_all("data/bartender.txt");  // what a process the alarm ended left
+    }
 }
 
 TEST(BartenderMemory, EachArrivalDealsAThirdOfTheTopicsAndAQuarterOfTheHintsAnew) {

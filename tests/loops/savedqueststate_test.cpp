@@ -13,6 +13,7 @@
 #include "handheld/savefile.h"
 #include "handheld/savegame.h"
 #include "loops/savedgamestate.h"
+#include "loops/savedqueststate.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
 #include "platform/ioresult.h"
@@ -211,6 +212,26 @@ TEST_F(SavedQuests, TheListOfFinishedQuestsAndItsFailures) {
     EXPECT_EQ("", DoneListNow());
     EXPECT_FALSE(fs::exists(ScratchFolder + QuestScratchFile));
     fs::remove(ScratchFolder + DoneListFileName + PartialFileEnding);
+}
+
+// A list of finished quests that is no file of the game's (a named pipe, whose
+// reading would wait for a writer for ever; a device; a folder; one larger than
+// a save) is refused unread with its box: the save takes no list.
+TEST_F(SavedQuests, AListOfFinishedQuestsThatIsNoFileIsRefusedUnread) {
+    for (int kind = 0; kind < NoFileKinds; kind++) {
+        SCOPED_TRACE(NoFileKindName(NoFileKind(kind)));
+        fs::remove_all(ScratchFolder + DoneListFileName);
+        MakeNoFile(NoFileKind(kind), ScratchFolder + DoneListFileName, LargestSaveFileBytes);
+        EXPECT_EQ("", RunInChildWithin(10, [] {
+            SavedQuestRecord quest;
+            quest.DoneList = {"left over"};
+            testing::internal::CaptureStderr();
+            CaptureSavedQuest(quest);
+            std::string boxes = testing::internal::GetCapturedStderr();
+            return quest.DoneList.empty() && boxes.find("Error: " + DoneListFileName) != std::string::npos;
+        }));
+        fs::remove_all(ScratchFolder + DoneListFileName);
+    }
 }
 
 // A save without the replies chosen: the running quest's steps are indexed anew

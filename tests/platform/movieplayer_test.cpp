@@ -86,6 +86,21 @@ TEST_F(MovieListTest, OnlyTheCloseBoxAndTheShownEntriesAndArrowsCanBeClicked) {
 }
 
 // The player's screen in the real window, driven by scripted input.
+// A movie that is no file of the game's (a named pipe, whose reading would wait
+// for a writer for ever; a device; a folder) is refused unread with its box.
+TEST_F(MovieListTest, AMovieThatIsNoFileIsRefusedUnread) {
+    for (NoFileKind kind : {NamedPipeNoFile, DeviceLinkNoFile, FolderNoFile}) {
+        SCOPED_TRACE(NoFileKindName(kind));
+        MakeNoFile(kind, "movies/odd.qvr", 0);
+        EXPECT_EQ("", RunInChildWithin(10, [] {
+            testing::internal::CaptureStderr();
+            PlayMovie("odd.qvr");
+            return testing::internal::GetCapturedStderr().find("Error: movies/odd.qvr") != std::string::npos;
+        }));
+        fs::remove_all("movies/odd.qvr");
+    }
+}
+
 struct MoviePlayerTest : MovieListTest {
     void SetUp() override {
         MovieListTest::SetUp();

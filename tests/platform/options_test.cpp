@@ -2,6 +2,7 @@
 // 15 lines written back.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <ostream>
 
@@ -84,6 +85,33 @@ TEST_F(OptionsFile, DamagedLinesTakeTheirDefaultsAndValuesStayInRange) {
         ReadOptions();
         EXPECT_EQ(c.expected, CurrentSettings()) << c.name;
     }
+}
+
+// An options file that is no regular file (a named pipe would keep the start-up
+// waiting for a writer, a device never ends, a folder) or one larger than the
+// reader takes is not read at all: the defaults, as for a missing file. One of
+// just the largest size is read.
+TEST_F(OptionsFile, AFileThatIsNoOptionsFileGivesTheDefaultsUnread) {
+    const std::string stored = "7\n2\n3\n4\n9\n30\n20\nT\nF\nT\n\n800\n600\n4\nF\n";
+    for (int kind = 0; kind < NoFileKinds; kind++) {
+        SCOPED_TRACE(NoFileKindName(NoFileKind(kind)));
+        MakeNoFile(NoFileKind(kind), "options.txt", LargestOptionsFileBytes);
+        if (kind == TooLargeNoFile) {
+            WriteWholeFile("options.txt", stored);  // good lines, then more than the reader takes
+            fs::resize_file("options.txt", LargestOptionsFileBytes + 1);
+        }
+        EXPECT_EQ("", RunInChildWithin(10, [] {
+            ReadOptions();
+            if (CurrentSettings() == Defaults) return true;
+            std::fprintf(stderr, "read %s\n", ::testing::PrintToString(CurrentSettings()).c_str());
+            return false;
+        }));
+        fs::remove_all("options.txt");
+    }
+    WriteWholeFile("options.txt", stored);
+    fs::resize_file("options.txt", LargestOptionsFileBytes);
+    ReadOptions();
+    EXPECT_EQ((SettingsRecord{7, 2, 3, 4, 9, 30, 20, true, false, true, 800, 600, 4, false}), CurrentSettings());
 }
 
 TEST_F(OptionsFile, WindowSizeIsKeptWithinTheDesktopAndFullscreenIsReadAsStored) {

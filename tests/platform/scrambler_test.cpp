@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "platform/filehelpers.h"
 #include "platform/folders.h"
 #include "platform/ioresult.h"
 #include "platform/scrambler.h"
@@ -385,6 +386,48 @@ TEST_F(ScramblerTest, AFailedConversionKeepsTheStoredFileAndReportsTheCause) {
         fs::create_directory("data");
     }
     EXPECT_FALSE(fs::exists("saves/3.scn"));  // the refused scene name wrote nothing
+}
+
+// A stored file that is no file of the game's (a named pipe, whose reading
+// would wait for a writer for ever; a device that never ends; a folder; one
+// larger than its kind's readers take) is refused unread as damaged.
+TEST_F(ScramblerTest, AStoredFileThatIsNoFileIsRefusedUnread) {
+    const struct {
+        const char* What;
+        const char* File;
+        uint64_t Largest;
+        std::function<int16_t()> Read;
+    } readers[] = {
+        {"market", "quorvanesec.tmp", LargestSaveFileBytes, UnscrambleMarketFile},
+        {"market text", "quorvanesec.tmp", LargestSaveFileBytes,
+         [] {
+             std::string plain;
+             return UnscrambleMarketText(plain);
+         }},
+        {"done list", "done.tmp", LargestSaveFileBytes, UnscrambleDoneList},
+        {"base map", "data/7.bas", LargestDataFileBytes,
+         [] {
+             std::string plain;
+             return UnscrambleBaseLayout(7, plain);
+         }},
+        {"ship map", "data/210.shp", LargestDataFileBytes,
+         [] {
+             std::string plain;
+             return UnscrambleShipLayout(210, plain);
+         }},
+    };
+    for (const auto& r : readers)
+        for (int kind = 0; kind < NoFileKinds; kind++) {
+            SCOPED_TRACE(std::string(r.What) + ", " + NoFileKindName(NoFileKind(kind)));
+            MakeNoFile(NoFileKind(kind), r.File, r.Largest);
+            EXPECT_EQ("", RunInChildWithin(10, [&r] {
+                testing::internal::CaptureStderr();
+                int16_t code = r.Read();
+                std::string boxes = testing::internal::GetCapturedStderr();
+                return code == IoCrcError && boxes.find(r.File) != std::string::npos;
+            }));
+            fs::remove_all(r.File);
+        }
 }
 
 TEST(IoResult, ErrnoMapsToTheGamesResultCodes) {

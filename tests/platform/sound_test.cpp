@@ -5,6 +5,8 @@
 
 #include <filesystem>
 
+#include "platform/filehelpers.h"
+#include "platform/music.h"
 #include "platform/options.h"
 #include "platform/sound.h"
 #include "testenv.h"
@@ -125,6 +127,31 @@ TEST(SoundWithoutDevice, EveryEffectIsSilentAndNothingFails) {
     CloseAudio();
     SDL_Quit();
     SoundVolume = 6;
+}
+
+// A sound or music file that is no file of the game's (a named pipe, whose
+// reading would wait for a writer for ever; a device that never ends; a folder;
+// one larger than any data file) is refused unread: that effect or track stays
+// silent.
+TEST(SoundFilesMissing, AFileThatIsNoFileIsRefusedUnread) {
+    TestFolder folder(false);
+    fs::create_directories("sounds");
+    fs::create_directories("music");
+    for (const char* file : {"sounds/missile.wav", "music/jump.ogg"})
+        for (int kind = 0; kind < NoFileKinds; kind++) {
+            SCOPED_TRACE(std::string(file) + ", " + NoFileKindName(NoFileKind(kind)));
+            MakeNoFile(NoFileKind(kind), file, LargestDataFileBytes);
+            EXPECT_EQ("", RunInChildWithin(20, [] {
+                if (SDL_Init(SDL_INIT_AUDIO) != 0 || !OpenAudio()) return false;
+                LoadSounds();
+                bool silent = true;
+                for (int n = 1; n <= SoundEffectCount; n++) silent = silent && SoundChunks[n] == nullptr;
+                MusicVolume = 3;
+                PlayMusicFile("music/jump.ogg");
+                return silent && CurrentMusic == nullptr;
+            }));
+            fs::remove_all(file);
+        }
 }
 
 TEST(SoundFilesMissing, LeaveOnlyTheirOwnEffectsSilent) {

@@ -40,11 +40,12 @@ struct ScopedEnvironment {
     }
 };
 
-// The renderer's threads are chosen first, before SDL and the audio start threads of their own.
+// The renderer's threads are chosen first, before SDL and the audio start threads of
+// their own, and said on standard error: the log holds the start-up's steps alone.
 const std::string RendererThreadsLine =
     "Renderer threads: LP_NUM_THREADS=" + std::to_string(RendererThreadsHere()) + " (the game's choice).\n";
 
-const std::string NormalRunLog = RendererThreadsLine +
+const std::string NormalRunLog =
     "SDL video initialized.\nSDL timer initialized.\nSDL audio initialized.\nOpening audio...\n"
     "Loading sounds...\nSetting video mode...\nSetting up OpenGL...\nLoading font map...\n"
     "Deleting texture...\nProgram successfully shut down.\n";
@@ -65,7 +66,11 @@ protected:
 
 TEST_F(StartUpAndShutDown, NormalRunOpensADesktopSizedWindowAndLogsEveryStep) {
     WriteWholeFile("log.txt", "left from the last run\n");
-    ASSERT_TRUE(StartUp()) << ReadWholeFile("log.txt");
+    testing::internal::CaptureStderr();
+    bool started = StartUp();
+    std::string errors = testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(started) << ReadWholeFile("log.txt");
+    EXPECT_EQ(0u, errors.find(RendererThreadsLine)) << errors;
     ASSERT_NE(nullptr, MainWindow);
     int w = 0, h = 0;
     SDL_GetWindowSize(MainWindow, &w, &h);
@@ -113,7 +118,6 @@ TEST_F(StartUpAndShutDown, NoAudioDeviceRunsSilent) {
     PlaySound(2, 100);
     ShutDown();
     EXPECT_EQ(
-        RendererThreadsLine +
         "SDL video initialized.\nSDL timer initialized.\nSDL audio initialized.\nOpening audio...\n"
         "Unable to open audio device, running without sound.\nLoading sounds...\nSetting video mode...\n"
         "Setting up OpenGL...\nLoading font map...\nDeleting texture...\nProgram successfully shut down.\n",
@@ -124,7 +128,7 @@ TEST_F(StartUpAndShutDown, FailuresLogTheirErrorAndReleaseEverything) {
     {
         ScopedEnvironment driver("SDL_AUDIODRIVER", "no such driver");
         EXPECT_FALSE(StartUp());
-        EXPECT_EQ(RendererThreadsLine + "SDL video initialized.\nSDL timer initialized.\nError: Unable to initialize SDL audio!\n",
+        EXPECT_EQ("SDL video initialized.\nSDL timer initialized.\nError: Unable to initialize SDL audio!\n",
                   ReadWholeFile("log.txt"));
         EXPECT_FALSE(SDL_WasInit(0));
     }

@@ -1,11 +1,13 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "platform/filehelpers.h"
 #include "platform/movie.h"
 #include "platform/screen.h"
 #include "platform/video.h"
@@ -173,6 +175,40 @@ TEST_F(BrokenGraphics, MissingIconFailsTheSetUp) {
     fs::remove("graphics/icon.bmp");
     EXPECT_FALSE(SetUpVideo(false));
     EXPECT_NE(std::string::npos, ReadWholeFile("log.txt").find("Error: Unable to load window icon graphics/icon.bmp!\n"));
+}
+
+// A font map or a window icon that is no file of the game's (a named pipe, whose
+// reading would wait for a writer for ever; a device that never ends; a folder;
+// one larger than any data file) is refused unread: the set-up fails with its
+// error line. Each is tried in a process of its own, with its own window, which
+// an alarm ends should the load wait.
+TEST(GraphicsFiles, AFontMapOrIconThatIsNoFileIsRefusedUnread) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    TestFolder folder(false);
+    fs::create_directories("graphics");
+    for (const char* file : {"graphics/8x8.png", "graphics/icon.bmp"})
+        for (int kind = 0; kind < NoFileKinds; kind++) {
+            SCOPED_TRACE(std::string(file) + ", " + NoFileKindName(NoFileKind(kind)));
+            std::string line = std::string("Error: Unable to load ") +
+                               (file == std::string("graphics/8x8.png") ? "font map " : "window icon ") + file + "!\n";
+            EXPECT_EXIT(
+                {
+                    alarm(30);
+                    WriteWholeFile("log.txt", "");
+                    fs::copy_file(fs::path(QV_ASSETS_DIR) / "graphics/icon.bmp", "graphics/icon.bmp",
+                                  fs::copy_options::overwrite_existing);
+                    SDL_Surface* map = SDL_CreateRGBSurfaceWithFormat(0, 256, 256, 32, SDL_PIXELFORMAT_RGBA32);
+                    IMG_SavePNG(map, "graphics/8x8.png");
+                    SDL_FreeSurface(map);
+                    fs::remove(file);
+                    MakeNoFile(NoFileKind(kind), file, LargestDataFileBytes);
+                    bool refused = OpenTestWindow(640, 400, true, false) && !SetUpVideo(false) &&
+                                   ReadWholeFile("log.txt").find(line) != std::string::npos;
+                    _exit(refused ? 0 : 1);
+                },
+                ::testing::ExitedWithCode(0), "");
+            fs::remove_all(file);
+        }
 }
 
 // A few threads for the software renderer, never more than half the cores, and none

@@ -209,10 +209,14 @@ TEST(MainMenuRun, FromStartUpThroughTheTitleToQuitAndShutDown) {
     std::string threads = std::to_string(RendererThreadsHere());
     setenv("LP_NUM_THREADS", threads.c_str(), 1);  // as if whoever runs the tests chose none
     StartInputScript({ClickAt(39, 43, MenuShown())});
+    testing::internal::CaptureStderr();
     EXPECT_TRUE(RunMainMenu());
+    std::string errors = testing::internal::GetCapturedStderr();
     StopInputScript();
+    // The renderer's choice goes to standard error; the log holds the start-up's steps alone.
+    EXPECT_NE(std::string::npos, errors.find("Renderer threads: LP_NUM_THREADS=" + threads + " (the game's choice).\n"))
+        << errors;
     EXPECT_EQ(
-        "Renderer threads: LP_NUM_THREADS=" + threads + " (the game's choice).\n" +
         "SDL video initialized.\nSDL timer initialized.\nSDL audio initialized.\nOpening audio...\n"
         "Loading sounds...\nSetting video mode...\nSetting up OpenGL...\nLoading font map...\n"
         "Deleting texture...\nProgram successfully shut down.\n",

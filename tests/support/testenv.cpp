@@ -1,9 +1,16 @@
 #include "testenv.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <fstream>
 
 #include "platform/screen.h"
@@ -109,6 +116,55 @@ void MakeNoFile(NoFileKind kind, const fs::path& path, std::uintmax_t largest) {
         break;
     case NoFileKinds: break;
     }
+}
+
+namespace {
+
+// A reader that takes a device that never ends would fill the machine's memory
+// before the alarm: the child may grow by a gigabyte at most. Not under
+// AddressSanitizer, whose shadow memory reserves far more address space.
+void LimitChildMemory() {
+#if !defined(__SANITIZE_ADDRESS__)
+    long pages = 0;
+    if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld", &pages) != 1) pages = 0;
+        std::fclose(statm);
+    }
+    rlim_t limit = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + (rlim_t(1) << 30);
+    struct rlimit bound = {limit, limit};
+    if (pages > 0) setrlimit(RLIMIT_AS, &bound);
+#endif
+}
+
+}  // namespace
+
+std::string RunInChildWithin(int seconds, const std::function<bool()>& body) {
+    std::fflush(nullptr);  // nothing buffered is written twice
+    pid_t child = fork();
+    if (child < 0) return "no child process could be started";
+    if (child == 0) {
+        std::signal(SIGALRM, SIG_DFL);
+        alarm(static_cast<unsigned>(seconds));
+        LimitChildMemory();
+        // Nothing may leave the body: the child would run the rest of the program's cases.
+        bool passed = false;
+        try {
+            passed = body();
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "the child's body threw: %s\n", e.what());
+        } catch (...) {
+            std::fprintf(stderr, "the child's body threw\n");
+        }
+        std::fflush(nullptr);
+        _exit(passed ? 0 : 1);
+    }
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0)
+        if (errno != EINTR) return "the child process was lost";
+    if (WIFEXITED(status)) return WEXITSTATUS(status) == 0 ? "" : "the child's checks failed";
+    if (WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM)
+        return "still waiting after " + std::to_string(seconds) + " s";
+    return "the child process ended by signal " + std::to_string(WIFSIGNALED(status) ? WTERMSIG(status) : 0);
 }
 
 void UseOffscreenVideoWithoutDisplay() {

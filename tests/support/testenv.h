@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 // Makes a fresh empty folder, links the game's data folders (graphics, data,
@@ -37,6 +38,13 @@ void WriteWholeFile(const std::filesystem::path& path, const std::string& conten
 enum NoFileKind { NamedPipeNoFile, DeviceLinkNoFile, FolderNoFile, TooLargeNoFile, NoFileKinds };
 const char* NoFileKindName(NoFileKind kind);
 void MakeNoFile(NoFileKind kind, const std::filesystem::path& path, std::uintmax_t largest);
+
+// Runs `body` in a child process of this one that an alarm ends after `seconds`,
+// so that a call that would wait for ever (opening a named pipe) fails the case
+// instead of stopping the program. The child leaves through _exit, running no
+// exit handler that a lock held by another thread could stop. Empty when the body
+// returned true in time, else what went wrong.
+std::string RunInChildWithin(int seconds, const std::function<bool()>& body);
 
 // Makes sure SDL has a video driver with OpenGL when no X display is set.
 void UseOffscreenVideoWithoutDisplay();

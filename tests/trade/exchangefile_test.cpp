@@ -172,6 +172,25 @@ TEST_F(ExchangeFile, TheGraphsReadTheSnapshot) {
     EXPECT_EQ(local, GraphLine);
 }
 
+// A snapshot that is no file of the game's (a named pipe, whose reading would
+// wait for a writer for ever; a device; a folder; one larger than a save) is
+// refused unread with its box, and the graph keeps what it had.
+TEST_F(ExchangeFile, ASnapshotThatIsNoFileIsRefusedUnread) {
+    GraphLine = "1-2-3";
+    for (int kind = 0; kind < NoFileKinds; kind++) {
+        SCOPED_TRACE(NoFileKindName(NoFileKind(kind)));
+        fs::remove_all(ExchangeSnapshotFile);
+        MakeNoFile(NoFileKind(kind), ExchangeSnapshotFile, LargestSaveFileBytes);
+        EXPECT_EQ("", RunInChildWithin(10, [] {
+            testing::internal::CaptureStderr();
+            ReadGraphLine(false);
+            std::string boxes = testing::internal::GetCapturedStderr();
+            return GraphLine == "1-2-3" && boxes.find("Error: " + ExchangeSnapshotFile) != std::string::npos;
+        }));
+        fs::remove_all(ExchangeSnapshotFile);
+    }
+}
+
 TEST(ExchangeGraph, HighAndLowOfTheThirtyPrices) {
     struct Case {
         std::string line;

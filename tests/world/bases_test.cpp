@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
+#include "platform/filehelpers.h"
 #include "testenv.h"
 #include "world/bases.h"
 #include "world/fleetrecords.h"
 #include "world/records.h"
 #include "world/starmap.h"
+#include "world/namekeys.h"
+#include "world/texthelpers.h"
 
 namespace {
 // What the space-scene reset does before a system is built.
@@ -53,6 +57,46 @@ void SetPictureSlot(int slot, const std::string& line) {
     for (int l = 1; l <= BasePictureLines; l++) BasePictures[slot][l] = line;
 }
 }  // namespace
+
+// The world's data files (the base pictures, the name lists, the company list)
+// when one is no file of the game's: a named pipe, whose reading would wait for
+// a writer for ever; a device that never ends; a folder; one larger than any
+// data file. Each is refused unread with its box, and nothing is taken from it.
+TEST(WorldDataFiles, AFileThatIsNoFileIsRefusedUnread) {
+    TestFolder folder(false);
+    std::filesystem::create_directory("data");
+    const struct {
+        const char* File;
+        std::function<bool()> ReadsNothing;
+    } readers[] = {
+        {"data/bases.txt",
+         [] {
+             EmptySystemTables();
+             SetPictureSlot(1, "kept");
+             AddBaseToSystem("Pyrdion", 2, 4, 21400, 23000);
+             return BasePictures[1][1] == "kept";
+         }},
+        {"data/nouns.txt",
+         [] {
+             ForgetListFiles();
+             std::string entry;
+             return !ReadRandomListEntry(entry, "nouns.txt");
+         }},
+        {"data/comps.txt", [] { return ReadCompanyName(1).empty(); }},
+    };
+    for (const auto& r : readers)
+        for (int kind = 0; kind < NoFileKinds; kind++) {
+            SCOPED_TRACE(std::string(r.File) + ", " + NoFileKindName(NoFileKind(kind)));
+            MakeNoFile(NoFileKind(kind), r.File, LargestDataFileBytes);
+            EXPECT_EQ("", RunInChildWithin(10, [&r] {
+                testing::internal::CaptureStderr();
+                bool nothing = r.ReadsNothing();
+                std::string boxes = testing::internal::GetCapturedStderr();
+                return nothing && boxes.find(std::string("Error: ") + r.File) != std::string::npos;
+            }));
+            std::filesystem::remove_all(r.File);
+        }
+}
 
 TEST(Bases, AddingABaseGivesItsSlotLightsAndNavPoint) {
     TestFolder folder(false);
