@@ -66,6 +66,21 @@ std::FILE* OpenRegularFile(const std::string& path, uint64_t largest, int16_t& c
     return file;
 }
 
+int16_t ReadRegularFile(const std::string& path, uint64_t largest, std::string& bytes) {
+    bytes.clear();
+    int16_t code = IoOk;
+    std::FILE* file = OpenRegularFile(path, largest, code);
+    if (!file) return code;
+    char chunk[4096];
+    errno = 0;
+    for (size_t n; bytes.size() <= largest && (n = std::fread(chunk, 1, sizeof chunk, file)) > 0;) bytes.append(chunk, n);
+    if (std::ferror(file)) code = IoResultFromErrno(errno, path, IoReadError);
+    else if (bytes.size() > largest) code = IoCrcError;
+    std::fclose(file);
+    if (code != IoOk) std::string().swap(bytes);
+    return code;
+}
+
 bool AtEndOfFile(std::FILE* file) {
     int c = std::fgetc(file);
     if (c == EOF) return true;

@@ -20,6 +20,10 @@ int16_t ReplaceFileWhole(const std::string& path, const std::string& partial, co
 // a huge file would be read without end. Null with the result code of the
 // failure in `code`, else IoOk.
 std::FILE* OpenRegularFile(const std::string& path, uint64_t largest, int16_t& code);
+// The whole of a file that OpenRegularFile opens, in bytes: IoOk, or the result
+// code of the failure (IoCrcError for a file refused unread, or one that grew
+// past `largest` while it was read) with bytes empty.
+int16_t ReadRegularFile(const std::string& path, uint64_t largest, std::string& bytes);
 // True when nothing is left to read.
 bool AtEndOfFile(std::FILE* file);
 // The next line without its line end (LF; a CR before it is no part of the
