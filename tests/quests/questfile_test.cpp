@@ -309,7 +309,7 @@ TEST_F(QuestFileTest, ADamagedQuestShowsOneBoxAndLeavesNoFile) {
         lines.insert(lines.end(), body.begin(), body.end());
         return Lines(lines);
     };
-    const std::vector<std::string> good = {"SCENE 1", "/SCENE", "IMAGE 1", "15 ", "/IMAGE"};
+    const std::vector<std::string> good = {"SCENE 1", "/SCENE", "SCENE 2", "/SCENE", "IMAGE 1", "15 ", "/IMAGE"};
     struct {
         const char* Why;
         std::string Plain;
@@ -331,6 +331,13 @@ TEST_F(QuestFileTest, ADamagedQuestShowsOneBoxAndLeavesNoFile) {
         {"a line after the last scene", quest({"SCENE 1", "/SCENE", ":/ comment", "IMAGE 1", "15 ", "/IMAGE"})},
         {"an empty line before a scene", quest({"SCENE 1", "/SCENE", "", "SCENE 2", "/SCENE"})},
         {"a line after the last picture", quest({"SCENE 1", "/SCENE", "IMAGE 1", "15 ", "/IMAGE", ":"})},
+        // Pieces a split would leave out: a picture before the scenes, whose lines
+        // would read as header lines, and scenes the count names but the text lacks.
+        {"a picture before the first scene",
+         quest({"IMAGE 1", "15 ", "/IMAGE", "SCENE 1", "/SCENE", "SCENE 2", "/SCENE"})},
+        {"a picture between the header's lines", quest({"IMAGE 1", "15 ", "/IMAGE", "V : 2", "SCENE 1", "/SCENE"})},
+        {"fewer scenes than the count", quest({"SCENE 1", "/SCENE", "IMAGE 1", "15 ", "/IMAGE"})},
+        {"one scene twice for two", quest({"SCENE 1", "/SCENE", "SCENE 1", "/SCENE"})},
     };
     for (const auto& c : cases) {
         StoreCompiled("good", quest(good));
@@ -348,9 +355,17 @@ TEST_F(QuestFileTest, ADamagedQuestShowsOneBoxAndLeavesNoFile) {
         EXPECT_EQ("", QuestVariables[1].Name) << c.Why;
         EXPECT_FALSE(fs::exists("x.scn")) << c.Why;
     }
-    // A picture line is a picture's, however long.
-    StoreCompiled("wide", quest({"SCENE 1", "/SCENE", "IMAGE 1", "x3744c1" + std::string(300, ' '), "/IMAGE"}));
+    // A picture line is a picture's, however long; a variable may be called IMAGE.
+    StoreCompiled("wide", quest({"SCENE 1", "/SCENE", "SCENE 2", "/SCENE", "IMAGE 1", "x3744c1" + std::string(300, ' '),
+                                 "/IMAGE"}));
     EXPECT_TRUE(LoadQuest(false, "wide"));
+    QuestRunning = false;
+    StoreCompiled("named", quest({"IMAGE : 3", "image:4", "SCENE 1", "/SCENE", "SCENE 2", "/SCENE"}));
+    ASSERT_TRUE(LoadQuest(true, "named"));
+    EXPECT_EQ("IMAGE", QuestVariables[2].Name);
+    EXPECT_EQ(3, QuestVariables[2].Value);
+    EXPECT_EQ("IMAGE", QuestVariables[3].Name);
+    EXPECT_EQ(4, QuestVariables[3].Value);
 }
 
 // A line that opens with the separator between two scenes: the check refuses
