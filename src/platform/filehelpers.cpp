@@ -71,6 +71,9 @@ int16_t ReadRegularFile(const std::string& path, uint64_t largest, std::string& 
     int16_t code = IoOk;
     std::FILE* file = OpenRegularFile(path, largest, code);
     if (!file) return code;
+    // Room for the whole file at once, so that a large one is not held twice over.
+    struct stat info;
+    if (fstat(fileno(file), &info) == 0) bytes.reserve(static_cast<size_t>(info.st_size));
     char chunk[4096];
     errno = 0;
     for (size_t n; bytes.size() <= largest && (n = std::fread(chunk, 1, sizeof chunk, file)) > 0;) bytes.append(chunk, n);
