@@ -1,10 +1,11 @@
 // A compiled quest (its plain text, scrambled here as the compiler stores it)
 // read by everything that reads one: the split of LoadQuest, the QUESTS
 // screen's preview, a completion's header, and the same bytes as the list of
-// finished quests. Any text ends, and the only files it leaves in quests/ are
-// scene and picture files named by a number.
+// finished quests. Any text ends, the only files it leaves in quests/ are
+// scene and picture files named by a number, and a split leaves no piece out.
 #include <cstdint>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "quests/questfiles.h"
 #include "quests/questlexer.h"
 #include "quests/questload.h"
+#include "quests/questplace.h"
 #include "quests/questscreen.h"
 #include "world/records.h"
 
@@ -26,6 +28,30 @@ bool ExtractedName(const std::string& name) {
     if (dot == 0 || dot == std::string::npos || dot > 5 || name[0] == '0') return false;
     std::string number = name.substr(0, dot), ending = name.substr(dot);
     return number.find_first_not_of("0123456789") == std::string::npos && (ending == ".scn" || ending == ".pic");
+}
+
+// The scenes line 3 of a compiled quest counts, read as the split reads it.
+int32_t CountedScenes(const std::string& plain) {
+    OpenQuestSourceText(plain);
+    QuestErrorFound = false;
+    QuestLineErrorsShown = false;
+    for (int line = 1; line <= 3; line++) ReadQuestSourceLine();
+    int32_t scenes = QuestNumber(QuestLine);
+    CloseQuestSource();
+    return scenes;
+}
+
+// A split that is taken holds every scene the quest counts, and no picture in
+// its header, whose lines would be taken for header lines.
+void RequireNoPieceLeftOut(const std::string& plain) {
+    QuestSplitRecord split;
+    if (!SplitCompiledQuest(plain, split)) return;
+    std::set<std::string> scenes;
+    for (const ExtractedQuestFileRecord& file : split.Files)
+        if (!file.Picture) scenes.insert(file.Name);
+    Require(static_cast<int32_t>(scenes.size()) == CountedScenes(plain));
+    for (const std::string& line : split.HeaderLines)
+        Require(QuestLineKeyword(line) != "IMAGE" || line.find(':') != std::string::npos);
 }
 
 }  // namespace
@@ -44,6 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Require(name == "f.qst" || ExtractedName(name));
     }
     DeleteExtractedQuestFiles();
+    RequireNoPieceLeftOut(plain);
 
     QuestRecord quest;
     if (ReadQuestPreview(UnscrambleQuestHead("f.qst", QuestPreviewBytes), quest))

@@ -111,7 +111,8 @@ int16_t ReadRegularFile(const std::string& path, uint64_t largest, std::string& 
     if (!in) return code;
     code = ReadOpenFile(in, path, largest, text);
     std::fclose(in);
-    if (code != IoOk) text.clear();
+    // A refused file may have filled megabytes: they go back at once.
+    if (code != IoOk) std::string().swap(text);
     return code;
 }
 

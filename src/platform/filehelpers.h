@@ -23,7 +23,9 @@ std::FILE* OpenRegularFile(const std::string& path, uint64_t largest, int16_t& c
 // IoOk, or the result code of the failure.
 int16_t ReadOpenFile(std::FILE* in, const std::string& path, uint64_t largest, std::string& text);
 // The whole of a file opened by OpenRegularFile's rule, read by ReadOpenFile's.
-// IoOk, or the result code of the failure with the text left empty.
+// IoOk, or the result code of the failure (IoCrcError for a file refused
+// unread, or one that grew past `largest` while it was read) with the text
+// left empty and its room given back.
 int16_t ReadRegularFile(const std::string& path, uint64_t largest, std::string& text);
 // Opens an existing file for appending only when it is a regular file (or a
 // link to one): a named pipe would wait for a reader, a device or a folder

@@ -1,8 +1,5 @@
 #include "platform/picturefile.h"
 
-#include <cerrno>
-#include <cstdio>
-
 #include "platform/celllines.h"
 #include "platform/filehelpers.h"
 #include "platform/ioresult.h"
@@ -91,15 +88,8 @@ int16_t WritePictureFile(const std::string& path, const PictureRecord& picture) 
 }
 
 int16_t ReadPictureFile(const std::string& path, PictureRecord& picture) {
-    errno = 0;
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return IoResultFromErrno(errno, path, IoReadError);
     std::string text;
-    char buffer[4096];
-    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, f)) > 0;) text.append(buffer, got);
-    bool failed = std::ferror(f) != 0;
-    int err = errno;
-    std::fclose(f);
-    if (failed) return IoResultFromErrno(err, path, IoReadError);
+    int16_t code = ReadRegularFile(path, LargestPictureFileBytes, text);
+    if (code != IoOk) return code;
     return ParsePictureText(text, picture) ? IoOk : IoCrcError;
 }

@@ -10,6 +10,10 @@
 #include "platform/screen.h"
 
 constexpr int PictureCells = QuestPictureColumns * QuestPictureRows;
+// The largest picture file read: one of the editor's pictures is at most a line of
+// 11 bytes for each of its cells, about 40 KB, so a larger file is no picture of
+// this game, and reading it whole would only fill the memory.
+constexpr uint64_t LargestPictureFileBytes = 1024 * 1024;
 
 // A picture of 78 by 48 cells; cell (x, y), x 1..78 and y 1..48, is Cells[x - 1][y - 1].
 struct PictureRecord {
@@ -36,5 +40,7 @@ int DamagedPictureLine(const std::string& text);
 // that a failed write keeps the old file whole. IoOk or the I/O result code.
 int16_t WritePictureFile(const std::string& path, const PictureRecord& picture);
 // Reads the file at path into the picture: IoOk, the I/O result code of a file
-// that cannot be read, or IoCrcError for a damaged one (the picture unchanged).
+// that cannot be read, or IoCrcError for a damaged one, or one that is no
+// regular file of at most LargestPictureFileBytes, refused unread (the picture
+// unchanged).
 int16_t ReadPictureFile(const std::string& path, PictureRecord& picture);

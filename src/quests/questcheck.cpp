@@ -1,6 +1,5 @@
 #include "quests/questcheck.h"
 
-#include <cstdio>
 #include <filesystem>
 
 #include "platform/folders.h"
@@ -200,7 +199,7 @@ void CheckScenes() {
     }
 }
 
-void RunCheck() {
+void StartCheck() {
     WriteText(MessageColumn, CheckingRow, LightGrey, "Checking file for errors:");
     QuestCheck = QuestCheckRecord{};
     QuestCheckPassed = true;
@@ -208,14 +207,15 @@ void RunCheck() {
     QuestLineErrorsShown = true;
     QuestSceneList.clear();
     QuestImageList.clear();
+}
+
+// The passes over CheckedText, which is given back when they end.
+void RunCheck() {
     if (CheckSceneNames() && CheckHeader()) CheckScenes();
-    if (!QuestErrorFound && !QuestCheck.QuestDoneSeen) {
-        WriteText(MessageColumn, FaultRow, Red, "Missing 'QuestDone'!");
-        QuestCheckPassed = false;
-    }
+    if (!QuestErrorFound && !QuestCheck.QuestDoneSeen) ShowQuestFileError("Missing 'QuestDone'!");
     QuestErrorFound = true;
     CloseQuestSource();
-    CheckedText.clear();
+    std::string().swap(CheckedText);
     if (QuestCheckPassed) WriteText(MessageColumn, PassedRow, LightGrey, "No errors found.");
 }
 
@@ -278,16 +278,18 @@ bool CheckPictureLine() {
 }
 
 void CheckQuestText(const std::string& text) {
+    StartCheck();
     CheckedText = text;
     RunCheck();
 }
 
 void CheckQuestSource(const std::string& path) {
-    std::string text;
-    if (std::FILE* file = std::fopen(path.c_str(), "rb")) {
-        char chunk[4096];
-        for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, file)) > 0;) text.append(chunk, n);
-        std::fclose(file);
+    StartCheck();
+    if (ReadQuestMakerFile(path, LargestQuestSourceBytes, "Source file", CheckedText)) {
+        RunCheck();
+        return;
     }
-    CheckQuestText(text);
+    // A source refused unread has said why; nothing of it is checked or compiled.
+    QuestCheckPassed = false;
+    QuestErrorFound = true;
 }

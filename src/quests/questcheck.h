@@ -10,6 +10,8 @@
 // "Checking file for errors:" at (5, 39), then "No errors found." at (5, 40) or
 // the first fault at (5, 41) in red. QuestCheckPassed says whether it passed;
 // QuestSceneList and QuestImageList hold the scenes and the found pictures.
+// A source that ReadQuestMakerFile refuses is not checked: it fails with the
+// reason that reader shows. What the check read is given back when it ends.
 void CheckQuestSource(const std::string& path);
 // The same check of a source held in memory (pictures are still looked up in
 // UserFolder + "quests/").

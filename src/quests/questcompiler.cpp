@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 
 #include "platform/dialogs.h"
+#include "platform/filehelpers.h"
 #include "platform/folders.h"
 #include "platform/ioresult.h"
 #include "platform/picturefile.h"
@@ -59,19 +61,9 @@ void RenameLine(QuestLinePlace place) {
     }
 }
 
-bool ReadWholeFile(const std::string& path, std::string& text) {
-    text.clear();
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) {
-        ShowIoError(IoResultFromErrno(errno, path, IoReadError), path);
-        return false;
-    }
-    char chunk[4096];
-    for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, file)) > 0;) text.append(chunk, n);
-    bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    if (failed) ShowIoError(IoReadError, path);
-    return !failed;
+// "too large (max. N MB)" for a bound of N MB.
+std::string TooLargeText(uint64_t largest) {
+    return "too large (max. " + std::to_string(largest / (1024 * 1024)) + " MB)";
 }
 
 // The first line of a picture that cannot travel inside a quest, 0 when none.
@@ -91,7 +83,7 @@ int UntravelledPictureLine(const std::string& picture) {
 // written: a quest grown past it with `more` bytes still to come is refused at
 // the current line.
 bool QuestTooLarge(const std::string& plain, size_t more) { return plain.size() + more > LargestQuestFileBytes; }
-const std::string QuestTooLargeText = "too large (max. 16 MB)";
+const std::string QuestTooLargeText = TooLargeText(LargestQuestFileBytes);
 
 // A picture as an IMAGE block: its lines byte for byte, only their line breaks
 // made plain, so a last glyph that is a blank or a tab survives. False, at the
@@ -120,8 +112,9 @@ bool AppendPicture(std::string& plain, size_t number, const std::string& name, c
 bool AppendPictures(std::string& plain) {
     for (size_t k = 1; k <= QuestImageList.size(); k++) {
         const std::string& name = QuestImageList[k - 1].Name;
-        std::string picture;
-        if (!ReadWholeFile(UserFolder + "quests/" + name + ".img", picture)) return false;
+        std::string picture, shown = "Image file '" + name + ".img'";
+        if (!ReadQuestMakerFile(UserFolder + "quests/" + name + ".img", LargestPictureFileBytes, shown, picture))
+            return false;
         if (int line = UntravelledPictureLine(picture); line != 0) {
             QuestLineNumber = static_cast<decltype(QuestLineNumber)>(line);
             ShowQuestError("Bad line in image file '" + name + ".img'");
@@ -153,6 +146,18 @@ bool WriteScrambled(const std::string& base, const std::string& plain) {
 
 }  // namespace
 
+bool ReadQuestMakerFile(const std::string& path, uint64_t largest, const std::string& shown, std::string& text) {
+    int16_t code = ReadRegularFile(path, largest, text);
+    if (code == IoOk) return true;
+    // Only a regular file is refused for its size: anything else is no file of the maker's.
+    std::error_code error;
+    if (code == IoCrcError && std::filesystem::is_regular_file(path, error))
+        ShowQuestFileError(shown + " " + TooLargeText(largest));
+    else
+        ShowIoError(code, path);
+    return false;
+}
+
 bool CompileQuestText(std::string& plain) {
     plain = "QUEST\n" + VersionText + "\n" + std::to_string(QuestSceneList.size()) + "\n";
     QuestErrorFound = false;
@@ -176,13 +181,14 @@ bool CompileQuestText(std::string& plain) {
 
 bool CompileQuest(const std::string& base) {
     std::string plain, source;
-    bool done = ReadWholeFile(base + ".txt", source);
+    bool done = ReadQuestMakerFile(base + ".txt", LargestQuestSourceBytes, "Source file", source);
     if (done) {
         OpenQuestSourceText(source);
         done = CompileQuestText(plain) && AppendPictures(plain) && WriteScrambled(base, plain);
     }
     CloseQuestSource();
-    QuestSceneList.clear();
-    QuestImageList.clear();
+    // Swapped, as a clear would keep the room of the largest quest's lists.
+    std::vector<SceneRecord>().swap(QuestSceneList);
+    std::vector<SceneRecord>().swap(QuestImageList);
     return done;
 }

@@ -7,6 +7,11 @@
 #include <string>
 #include <vector>
 
+// The largest quest source the maker reads: a quest is at most 16 MB compiled,
+// and its source is those lines with comments and indentation, so a larger source
+// is no quest, and reading it whole would freeze the maker and fill the memory.
+constexpr uint64_t LargestQuestSourceBytes = 16 * 1024 * 1024;
+
 // A scene (its name upper-cased, its number in source order) or a picture (its
 // name as the source first writes it; its number is its place in the list).
 struct SceneRecord {
@@ -20,6 +25,14 @@ struct SceneRecord {
 extern std::vector<SceneRecord> QuestSceneList;
 extern std::vector<SceneRecord> QuestImageList;
 
+// Reads a file the maker compiles from whole: a source (largest
+// LargestQuestSourceBytes, shown "Source file") or a picture
+// (LargestPictureFileBytes, shown "Image file '<name>.img'"). A regular file
+// past `largest` is refused unread with "<shown> too large (max. N MB)" in the
+// result box; one that cannot be read, or that is no regular file, shows the
+// error box with its path. False on either, with the text empty.
+bool ReadQuestMakerFile(const std::string& path, uint64_t largest, const std::string& shown, std::string& text);
+
 // Compiles base + ".txt" (base: UserFolder + "quests/" + the source's name) into
 // base + ".qst". The file is written as base + ".tmp" and renamed into place, so
 // a failure keeps an older compiled quest whole and leaves no ".tmp". A file that
@@ -27,7 +40,8 @@ extern std::vector<SceneRecord> QuestImageList;
 // new names make longer than a quest line may be shows "Line too long" at its
 // source line; a quest that would grow past LargestQuestFileBytes, which the
 // game would not read, is refused at the source or picture line where it
-// does. False on any failure. Empties both lists either way.
+// does. False on any failure. Empties both lists either way, and gives back
+// the memory the compile held.
 bool CompileQuest(const std::string& base);
 // The compiled quest's plain text from an open source, as CompileQuest writes it
 // before scrambling; false (after the error) when a line grows too long or the

@@ -99,7 +99,11 @@ void OpenQuestSourceText(const std::string& text) {
     SourceOffset = 0;
 }
 
-void CloseQuestSource() { OpenQuestSourceText(""); }
+void CloseQuestSource() {
+    // Emptied by a swap, as an assignment would keep the whole source's room.
+    std::string().swap(Source);
+    SourceOffset = 0;
+}
 
 bool QuestSourceAtEnd() { return SourceOffset >= Source.size(); }
 
@@ -170,8 +174,11 @@ std::string ReadRestOfLine() {
 }
 
 void ShowQuestError(const std::string& message) {
-    WriteText(QuestErrorColumn, QuestErrorRow, QuestErrorColour,
-              "Error on line " + std::to_string(QuestLineNumber) + ": " + message);
+    ShowQuestFileError("Error on line " + std::to_string(QuestLineNumber) + ": " + message);
+}
+
+void ShowQuestFileError(const std::string& message) {
+    WriteText(QuestErrorColumn, QuestErrorRow, QuestErrorColour, message);
     QuestCheckPassed = false;
     QuestErrorFound = true;
 }

@@ -23,6 +23,7 @@ extern bool QuestLineErrorsShown;
 // False when the file cannot be opened (the source is then empty).
 bool OpenQuestSourceFile(const std::string& path);
 void OpenQuestSourceText(const std::string& text);
+// Ends the source and gives back the memory it held.
 void CloseQuestSource();
 // True when every physical line of the source has been read.
 bool QuestSourceAtEnd();
@@ -67,6 +68,9 @@ std::string ReadRestOfLine();
 // "Error on line <n>: <message>" at column 5, row 41 in colour 4; clears
 // QuestCheckPassed and sets QuestErrorFound.
 void ShowQuestError(const std::string& message);
+// A fault of a whole file rather than of one of its lines ("Missing 'QuestDone'!"):
+// the message alone where ShowQuestError writes, with the same effects.
+void ShowQuestFileError(const std::string& message);
 
 // A quest number: an optional sign, then decimal digits, or "$" or "0x" and hex
 // digits, "%" and binary digits, "&" and octal digits, within 32-bit signed.

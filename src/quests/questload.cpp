@@ -1,5 +1,6 @@
 #include "quests/questload.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "platform/dialogs.h"
@@ -73,6 +74,26 @@ bool SplitPieces(int32_t scenes, QuestSplitRecord& split) {
     }
 }
 
+// Whether the split holds every scene that line 3 counts: the scene loader
+// would find a missing one only when the quest changes to it.
+bool HoldsEveryScene(int32_t scenes, const QuestSplitRecord& split) {
+    std::vector<bool> held(split.Files.size() + 1, false);
+    if (scenes < 1 || static_cast<size_t>(scenes) >= held.size()) return false;
+    for (const ExtractedQuestFileRecord& file : split.Files)
+        if (!file.Picture) held[static_cast<size_t>(std::stoi(file.Name))] = true;
+    return std::count(held.begin() + 1, held.begin() + scenes + 1, true) == scenes;
+}
+
+// Whether a header line opens a picture, as the split reads one: IMAGE without
+// the separator that a variable of that name has. The pictures follow the
+// scenes, and one before them would load as header lines.
+bool OpensPicture(const std::string& line) {
+    if (QuestLineKeyword(line) != "IMAGE") return false;
+    SetQuestLine(line);
+    ReadWord();
+    return !SkipToSeparator();
+}
+
 // The header's variable lines, by keyword: every line that is none of the
 // quest's own header words declares one, in the first free slots.
 void DeclareVariables(const std::vector<std::string>& header) {
@@ -111,9 +132,10 @@ bool SplitCompiledQuest(const std::string& plain, QuestSplitRecord& split) {
             headerEnded = true;
             break;
         }
+        whole = !OpensPicture(QuestLine);
         split.HeaderLines.push_back(QuestLine);
     }
-    whole = whole && headerEnded && SplitPieces(scenes, split) && !QuestErrorFound;
+    whole = whole && headerEnded && SplitPieces(scenes, split) && HoldsEveryScene(scenes, split) && !QuestErrorFound;
     RestoreQuestLexer(outer);
     return whole;
 }

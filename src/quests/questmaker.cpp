@@ -1,12 +1,15 @@
 #include "quests/questmaker.h"
 
 #include <cctype>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 
 #include "platform/dialogs.h"
+#include "platform/filehelpers.h"
 #include "platform/folders.h"
 #include "platform/input.h"
+#include "platform/ioresult.h"
 #include "platform/movie.h"
 #include "platform/screen.h"
 #include "platform/stars.h"
@@ -151,6 +154,16 @@ void WaitForResultKey() {
     ClearKeys();
 }
 
+// Whether a listed source opens to be read: only a regular file does, so that
+// a named pipe of its name never makes the screen wait for a writer. Its size
+// is the check's to refuse, with its own reason.
+bool SourceOpens(const std::string& path) {
+    int16_t code = IoOk;
+    std::FILE* file = OpenRegularFile(path, UINT64_MAX, code);
+    if (file) std::fclose(file);
+    return file != nullptr;
+}
+
 void ActOnCompileItem(bool& done) {
     int item = CompileListItemAt();
     int count = static_cast<int>(CompileList.size());
@@ -210,11 +223,9 @@ void CompileListedSource(const std::string& name) {
     DrawBox(3, 37, 76, 47, LightBlue);
     WriteTextOpaque(5, 37, HotItemColour, " Result ");
     std::string base = UserFolder + "quests/" + name;
-    std::FILE* file = std::fopen((base + ".txt").c_str(), "rb");
-    if (!file) {
+    if (!SourceOpens(base + ".txt")) {
         WriteText(5, 39, TextColour, "File not found.");
     } else {
-        std::fclose(file);
         CheckQuestSource(base + ".txt");
         if (QuestCheckPassed) {
             WriteText(5, 42, TextColour, "Compiling file:");

@@ -147,6 +147,32 @@ TEST(PictureFile, FilesAreWrittenWholeOrNotAtAll) {
     EXPECT_TRUE(SamePicture(p, back));
 }
 
+// What is no picture file of this game is refused unread, the picture left as
+// it was: a named pipe (whose reading would wait for a writer for ever), a
+// device that never ends, a folder, and a file larger than any picture, here one
+// whose first line is a whole picture and whose rest would read as cells past it.
+TEST(PictureFile, WhatIsNoPictureFileIsRefusedUnread) {
+    TestFolder folder(false);
+    for (int kind = 0; kind < NoFileKinds; kind++) {
+        SCOPED_TRACE(NoFileKindName(NoFileKind(kind)));
+        MakeNoFile(NoFileKind(kind), "no.img", LargestPictureFileBytes);
+        if (kind == TooLargeNoFile) {
+            WriteWholeFile("no.img", "x3744c0 \n");
+            fs::resize_file("no.img", LargestPictureFileBytes + 1);
+        }
+        PictureRecord p = Marked();
+        EXPECT_EQ(IoCrcError, ReadPictureFile("no.img", p));
+        EXPECT_TRUE(SamePicture(Marked(), p));
+        fs::remove_all("no.img");
+    }
+    // The largest picture file is read.
+    WriteWholeFile("big.img", "x3744c0 \n");
+    fs::resize_file("big.img", LargestPictureFileBytes);
+    PictureRecord p = Marked();
+    EXPECT_EQ(IoOk, ReadPictureFile("big.img", p));
+    EXPECT_TRUE(SamePicture(Blank(), p));
+}
+
 // Every picture of the quests that come with the game reads and writes back byte for byte.
 TEST(PictureFile, ShippedPicturesWriteBackAsTheyAre) {
     fs::path folder = fs::path(QV_ASSETS_DIR) / "quests";

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/dialogs.h"
 #include "platform/folders.h"
+#include "platform/ioresult.h"
 #include "platform/screen.h"
 #include "quests/questcheck.h"
 #include "quests/questcompiler.h"
@@ -462,4 +464,39 @@ TEST_F(QuestCheckTest, ScenesAreCountedBetweenScenesUpTo32767) {
     Check(Lines(Top + LineList{"SCENE Start"} + Block("BARTENDER", {"SCENE of the crime"}, "/BARTENDER") + Ending));
     EXPECT_TRUE(QuestCheckPassed) << ResultRow(41);
     EXPECT_EQ(QuestSceneList.size(), 1u);
+}
+
+// A source that is no file of the maker's is refused unread: one larger than
+// any quest's source (sparse here) with its size where a fault stands, a named
+// pipe (whose reading would wait for a writer for ever), a device that never
+// ends or a folder with the error box naming it. One of the largest size is
+// read: its one long line is its fault.
+TEST_F(QuestCheckTest, ASourceThatIsNoFileIsRefusedUnread) {
+    for (int kind = 0; kind < NoFileKinds; kind++) {
+        SCOPED_TRACE(NoFileKindName(NoFileKind(kind)));
+        MakeNoFile(NoFileKind(kind), "quests/no.txt", LargestQuestSourceBytes);
+        ClearScreen();
+        QuestCheckPassed = true;
+        testing::internal::CaptureStderr();
+        CheckQuestSource("quests/no.txt");
+        std::string boxes = testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(QuestCheckPassed);
+        EXPECT_EQ(ResultRow(39), "Checking file for errors:");
+        EXPECT_EQ(ResultRow(40), "") << "no pass line";
+        if (kind == TooLargeNoFile) {
+            EXPECT_EQ(ResultRow(41), "Source file too large (max. 16 MB)");
+            EXPECT_EQ(ScreenBuffer[5][41].Colour, 4);
+            EXPECT_EQ(boxes, "");
+        } else {
+            EXPECT_EQ(ResultRow(41), "");
+            EXPECT_EQ(boxes, "Error: quests/no.txt: " + IoErrorMessage(IoCrcError) + " (154)\n");
+        }
+        EXPECT_TRUE(QuestSceneList.empty() && QuestImageList.empty());
+        fs::remove_all("quests/no.txt");
+    }
+    WriteWholeFile("quests/no.txt", "");
+    fs::resize_file("quests/no.txt", LargestQuestSourceBytes);
+    ClearScreen();
+    CheckQuestSource("quests/no.txt");
+    EXPECT_EQ(ResultRow(41), "Error on line 1: Line too long");
 }

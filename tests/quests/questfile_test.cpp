@@ -3,6 +3,8 @@
 // quests refused whole.
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <functional>
@@ -26,6 +28,11 @@
 #include "world/questrecords.h"
 #include "world/texthelpers.h"
 #include "testenv.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer's own count of the heap in use (its header is not installed here).
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 namespace fs = std::filesystem;
 
@@ -303,7 +310,7 @@ TEST_F(QuestFileTest, ADamagedQuestShowsOneBoxAndLeavesNoFile) {
         lines.insert(lines.end(), body.begin(), body.end());
         return Lines(lines);
     };
-    const std::vector<std::string> good = {"SCENE 1", "/SCENE", "IMAGE 1", "15 ", "/IMAGE"};
+    const std::vector<std::string> good = {"SCENE 1", "/SCENE", "SCENE 2", "/SCENE", "IMAGE 1", "15 ", "/IMAGE"};
     struct {
         const char* Why;
         std::string Plain;
@@ -325,6 +332,13 @@ TEST_F(QuestFileTest, ADamagedQuestShowsOneBoxAndLeavesNoFile) {
         {"a line after the last scene", quest({"SCENE 1", "/SCENE", ":/ comment", "IMAGE 1", "15 ", "/IMAGE"})},
         {"an empty line before a scene", quest({"SCENE 1", "/SCENE", "", "SCENE 2", "/SCENE"})},
         {"a line after the last picture", quest({"SCENE 1", "/SCENE", "IMAGE 1", "15 ", "/IMAGE", ":"})},
+        // Pieces a split would leave out: a picture before the scenes, whose lines
+        // would read as header lines, and scenes the count names but the text lacks.
+        {"a picture before the first scene",
+         quest({"IMAGE 1", "15 ", "/IMAGE", "SCENE 1", "/SCENE", "SCENE 2", "/SCENE"})},
+        {"a picture between the header's lines", quest({"IMAGE 1", "15 ", "/IMAGE", "V : 2", "SCENE 1", "/SCENE"})},
+        {"fewer scenes than the count", quest({"SCENE 1", "/SCENE", "IMAGE 1", "15 ", "/IMAGE"})},
+        {"one scene twice for two", quest({"SCENE 1", "/SCENE", "SCENE 1", "/SCENE"})},
     };
     for (const auto& c : cases) {
         StoreCompiled("good", quest(good));
@@ -342,9 +356,17 @@ TEST_F(QuestFileTest, ADamagedQuestShowsOneBoxAndLeavesNoFile) {
         EXPECT_EQ("", QuestVariables[1].Name) << c.Why;
         EXPECT_FALSE(fs::exists("x.scn")) << c.Why;
     }
-    // A picture line is a picture's, however long.
-    StoreCompiled("wide", quest({"SCENE 1", "/SCENE", "IMAGE 1", "x3744c1" + std::string(300, ' '), "/IMAGE"}));
+    // A picture line is a picture's, however long; a variable may be called IMAGE.
+    StoreCompiled("wide", quest({"SCENE 1", "/SCENE", "SCENE 2", "/SCENE", "IMAGE 1", "x3744c1" + std::string(300, ' '),
+                                 "/IMAGE"}));
     EXPECT_TRUE(LoadQuest(false, "wide"));
+    QuestRunning = false;
+    StoreCompiled("named", quest({"IMAGE : 3", "image:4", "SCENE 1", "/SCENE", "SCENE 2", "/SCENE"}));
+    ASSERT_TRUE(LoadQuest(true, "named"));
+    EXPECT_EQ("IMAGE", QuestVariables[2].Name);
+    EXPECT_EQ(3, QuestVariables[2].Value);
+    EXPECT_EQ("IMAGE", QuestVariables[3].Name);
+    EXPECT_EQ(4, QuestVariables[3].Value);
 }
 
 // A line that opens with the separator between two scenes: the check refuses
@@ -462,4 +484,85 @@ TEST_F(QuestFileTest, NoQuestIsCompiledLargerThanTheGameReads) {
         EXPECT_EQ(older, ReadWholeFile("quests/big.qst"));
         EXPECT_FALSE(fs::exists("quests/big.tmp"));
     }
+}
+
+// A source or picture that is no file of the maker's is refused unread: one
+// larger than any real one (sparse here) at once with its size in the result
+// box, a named pipe, a device that never ends or a folder with the error box
+// naming it. Nothing is compiled, and the older quest stays.
+TEST_F(QuestFileTest, ASourceOrPictureThatIsNoFileIsRefusedUnread) {
+    ListTrialNames();
+    ASSERT_TRUE(CompileQuest("quests/trial"));
+    const std::string older = ReadWholeFile("quests/trial.qst");
+    const struct {
+        std::string File;
+        uint64_t Largest;
+        std::string TooLarge;
+    } files[] = {
+        {"quests/trial.txt", LargestQuestSourceBytes, "Source file too large (max. 16 MB)"},
+        {"quests/harbour.img", LargestPictureFileBytes, "Image file 'harbour.img' too large (max. 1 MB)"},
+    };
+    for (const auto& f : files) {
+        const std::string kept = ReadWholeFile(f.File);
+        for (int kind = 0; kind < NoFileKinds; kind++) {
+            SCOPED_TRACE(f.File + ", " + NoFileKindName(NoFileKind(kind)));
+            fs::remove(f.File);
+            MakeNoFile(NoFileKind(kind), f.File, f.Largest);
+            ListTrialNames();
+            ClearScreen();
+            QuestCheckPassed = true;
+            testing::internal::CaptureStderr();
+            EXPECT_FALSE(CompileQuest("quests/trial"));
+            std::string boxes = testing::internal::GetCapturedStderr();
+            if (kind == TooLargeNoFile) {
+                EXPECT_EQ(f.TooLarge, ScreenRowText(41, 5, 4 + static_cast<int>(f.TooLarge.size())));
+                EXPECT_EQ(' ', ScreenBuffer[5 + f.TooLarge.size()][41].Glyph);
+                EXPECT_FALSE(QuestCheckPassed);
+                EXPECT_EQ("", boxes);
+            } else {
+                EXPECT_EQ("Error: " + f.File + ": " + IoErrorMessage(IoCrcError) + " (154)\n", boxes);
+            }
+            EXPECT_TRUE(QuestSceneList.empty() && QuestImageList.empty());
+            EXPECT_EQ(older, ReadWholeFile("quests/trial.qst"));
+            EXPECT_FALSE(fs::exists("quests/trial.tmp"));
+            fs::remove_all(f.File);
+        }
+        WriteWholeFile(f.File, kept);
+    }
+}
+
+namespace {
+
+// The bytes the process's heap holds in use now.
+size_t HeapInUse() {
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    struct mallinfo2 heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+#endif
+}
+
+}  // namespace
+
+// The maker runs from the main menu: what a check and a compile read and wrote
+// is given back when they end, however large the source was.
+TEST_F(QuestFileTest, ACheckAndACompileGiveTheirMemoryBack) {
+    std::string source = Lines({"AUTHOR : Jane", "TITLE : Kept", "SCENE Start", "ONLOAD", "SHOWIMAGE : harbour : 10",
+                                "/ONLOAD", "TRIGGER", "EVENT : LANDED :", "RESULT : QUESTDONE", "/TRIGGER", "/SCENE"});
+    auto checkAndCompile = [] {
+        ClearScreen();
+        CheckQuestSource("quests/kept.txt");
+        return QuestCheckPassed && CompileQuest("quests/kept");
+    };
+    WriteWholeFile("quests/kept.txt", source);
+    ASSERT_TRUE(checkAndCompile()) << ScreenRowText(41);  // what the first compile sets up for good
+    for (std::string comment = "// " + std::string(200, 'c') + "\n"; source.size() < 8 * 1024 * 1024;)
+        source += comment;
+    WriteWholeFile("quests/kept.txt", source);
+    std::string().swap(source);
+    size_t before = HeapInUse();
+    ASSERT_TRUE(checkAndCompile()) << ScreenRowText(41);
+    size_t after = HeapInUse();
+    EXPECT_LT(after, before + 1024 * 1024) << "held after: " << after - before << " bytes";
 }

@@ -240,3 +240,36 @@ TEST_F(QuestMakerTest, AFailedCompileClaimsNothing) {
     EXPECT_TRUE(shown) << BoxRow(41) << "|" << BoxRow(43);
     EXPECT_FALSE(fs::exists("quests/grows.qst"));
 }
+
+// A listed source that is no file the maker reads is refused at once: one
+// larger than any quest's source (sparse here) with its size in the result
+// box; a named pipe (whose opening would wait for a writer for ever) or a
+// folder, listed by the cut name of a file beside it, is not found.
+TEST_F(QuestMakerTest, ASourceThatIsNoFileIsRefusedAtOnce) {
+    WriteWholeFile("quests/huge.txt", GoodQuest);
+    fs::resize_file("quests/huge.txt", LargestQuestSourceBytes + 1);
+    for (const char* name : {"f", "p"}) PutSource(std::string(name) + " cut");
+    MakeNoFile(FolderNoFile, "quests/f.txt", 0);
+    MakeNoFile(NamedPipeNoFile, "quests/p.txt", 0);
+    bool tooLarge = false, folder = false, pipe = false;
+    auto listed = [] { return NameAt(25, "f") && NameAt(26, "huge") && NameAt(27, "p") && BoxRow(45).empty(); };
+    StartInputScript({
+        MoveMouseTo(1, 48),
+        ClickAt(41, 26, listed),
+        TapKey(SDLK_SPACE, [&] {
+            tooLarge = TextAt(5, 39, "Checking file for errors:") && BoxRow(40).empty() &&
+                       BoxRow(41) == "Source file too large (max. 16 MB)" && ScreenBuffer[5][41].Colour == 4 &&
+                       BoxRow(42).empty() && TextAt(5, 45, "Press SPACE to continue...");
+            return tooLarge;
+        }),
+        ClickAt(41, 25, listed),
+        TapKey(SDLK_SPACE, [&] { return folder = BoxRow(39) == "File not found." && BoxRow(41).empty(); }),
+        ClickAt(41, 27, listed),
+        TapKey(SDLK_SPACE, [&] { return pipe = BoxRow(39) == "File not found." && BoxRow(41).empty(); }),
+        TapKey(SDLK_ESCAPE, listed),
+    });
+    RunCompileQuestScreen();
+    EXPECT_TRUE(tooLarge && folder && pipe);
+    EXPECT_TRUE(InputScriptFinished());
+    for (const char* quest : {"quests/huge.qst", "quests/f.qst", "quests/p.qst"}) EXPECT_FALSE(fs::exists(quest));
+}
