@@ -150,7 +150,7 @@ std::string TransferAnswer(const MissionShip& m, const std::string& name) {
         if (order == AttackOrder || order == BreakOffOrder) return AnyOf(BusyLines);
         s.Order = DockOrder;
         s.Target = 0;
-        s.TargetIsFighter = PlayerShipType < 201;
+        s.TargetIsFighter = PlayerShipIsFighter();
         return "Decrease speed to zero and prepare for transfer.";
     });
 }

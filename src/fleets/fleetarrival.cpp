@@ -10,6 +10,7 @@
 #include "world/fleetmarkers.h"
 #include "world/fleetrecords.h"
 #include "world/geometry.h"
+#include "world/shipclasses.h"
 #include "world/shipnames.h"
 #include "world/ships.h"
 #include "world/spaceweapons.h"
@@ -149,7 +150,7 @@ struct LiveRef {
 LiveRef LiveShipOf(uint16_t fleet, uint16_t index) {
     const ShipRecord* stored = StoredFleetShip(fleet, index);
     if (stored == nullptr) return {};
-    bool fighter = stored->Class <= 200;
+    bool fighter = IsFighterHull(stored->Class);
     return {fighter ? LiveSlotOf(Fighters, FighterCount, fleet, index) : LiveSlotOf(Capitals, CapitalCount, fleet, index),
             fighter};
 }
@@ -293,7 +294,7 @@ bool StartShipReplacement(uint16_t fleet) {
     uint8_t savedClass = ship.Class, savedVariant = ship.Variant;
     ship.Class = ship.OriginalClass;
     ship.Variant = ship.OriginalVariant;
-    bool isFighter = ship.Class <= 200;
+    bool isFighter = IsFighterHull(ship.Class);
     uint16_t& count = isFighter ? FighterCount : CapitalCount;
     uint16_t saved = count, slot = std::max<uint16_t>(count, 1);
     uint16_t value = 0;
@@ -366,7 +367,7 @@ void CompleteShipReplacement(uint16_t fleet, uint16_t ship, bool live) {
         uint16_t sx = static_cast<uint16_t>(std::clamp(px + 8 - Random(16), 1, 46000));
         uint16_t sy = static_cast<uint16_t>(std::clamp(py + 8 - Random(16), 1, 46000));
         uint16_t slot = SpawnFleetShip(fleet, ship, sx, sy);
-        bool isFighter = f.Ships[ship].Class <= 200;
+        bool isFighter = IsFighterHull(f.Ships[ship].Class);
         LiveRef self{slot, isFighter};
         bool inFormation = IsFormationOrder(f.Ships[ship].Order);
         if (p != NoFleet) {

@@ -66,7 +66,7 @@ void HitFleet(uint16_t b, uint16_t i, uint16_t damage) {
         size_t pick = static_cast<size_t>(Random(static_cast<int32_t>(ships.size())));
         uint16_t s = ships[pick];
         uint8_t shipClass = Fleets[fleet].Ships[s].Class;
-        uint16_t hit = shipClass < FirstCapitalClass ? Random(25) + 50 : Random(50) + 150;
+        uint16_t hit = IsFighterHull(shipClass) ? Random(25) + 50 : Random(50) + 150;
         hit = std::min(hit, damage);
         damage = static_cast<uint16_t>(damage - hit);
         if (!HoldsBack(shipClass, FleetBattles[b].Rounds)) ApplyBattleHit(fleet, s, hit);
@@ -140,7 +140,7 @@ uint16_t AddCapped(uint16_t a, uint32_t b) { return static_cast<uint16_t>(std::m
 void ApplyBattleHit(uint16_t fleet, uint16_t ship, uint16_t damage) {
     const ShipRecord* stored = StoredFleetShip(fleet, ship);
     if (stored == nullptr || !stored->Exists) return;
-    bool isFighter = stored->Class < FirstCapitalClass;
+    bool isFighter = IsFighterHull(stored->Class);
     bool live = Fleets[fleet].System == CurrentSystem && AutopilotEngaged;
     ScratchSlot scratch;
     if (!live) scratch = OpenScratchSlot(fleet, ship, isFighter);

@@ -238,7 +238,7 @@ void LowerByLiveShips(const IndexedArray<Ship, 0, Last>& table, uint16_t count, 
         FleetRecord& f = Fleets[live.FleetIndex];
         if (live.FleetShipIndex >= f.ShipCount || live.FleetShipIndex >= f.Ships.size()) continue;
         const ShipRecord& ship = f.Ships[live.FleetShipIndex];
-        if (!ship.Exists || (ship.Class < FirstCapitalClass) != fighters) continue;
+        if (!ship.Exists || IsFighterHull(ship.Class) != fighters) continue;
         uint8_t v = LiveSpeed(live);
         if (v > 0 && v < f.Speed) f.Speed = v;
     }

@@ -7,6 +7,7 @@
 #include "platform/random.h"
 #include "world/fleetrecords.h"
 #include "world/routing.h"
+#include "world/shipclasses.h"
 #include "world/ships.h"
 #include "world/starmap.h"
 #include "world/vocabulary.h"
@@ -107,7 +108,7 @@ void MeasureStoredShips(uint16_t fleet, uint8_t& speed, bool& stopped) {
     const FleetRecord& f = Fleets[fleet];
     for (uint16_t i = 0; i < f.ShipCount && i < f.Ships.size(); i++) {
         if (!f.Ships[i].Exists) continue;
-        bool isFighter = f.Ships[i].Class <= 200;
+        bool isFighter = IsFighterHull(f.Ships[i].Class);
         uint16_t slot = isFighter ? fighterSlot : capitalSlot;
         if (!MaterialiseFleetShip(fleet, i, slot, true)) continue;
         if (isFighter)

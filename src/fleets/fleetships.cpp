@@ -10,12 +10,11 @@
 #include "world/fleetrecords.h"
 #include "world/geometry.h"
 #include "world/starmap.h"
+#include "world/shipclasses.h"
 #include "world/ships.h"
 #include "world/spaceweapons.h"
 
 namespace {
-
-bool IsFighterShipClass(uint8_t shipClass) { return shipClass <= 200; }
 
 constexpr int PlaceDrawLimit = 1000;    // free-place draws before the fleet's own position is taken
 constexpr int8_t MostHostileSpawn = -19;  // a fleet ship never comes into space hostile
@@ -75,7 +74,7 @@ LiveLeader FindLiveLeader(uint16_t fleet, const ShipRecord& follower) {
     uint16_t index = static_cast<uint16_t>(follower.OrderTarget - 1);
     const ShipRecord* stored = StoredFleetShip(fleet, index);
     if (stored == nullptr) return leader;
-    leader.IsFighter = IsFighterShipClass(stored->Class);
+    leader.IsFighter = IsFighterHull(stored->Class);
     auto take = [&](const auto& live) {
         leader.Found = true;
         leader.X = live.X;
@@ -255,7 +254,7 @@ uint16_t SpawnFleetShip(uint16_t fleet, uint16_t ship, uint16_t x, uint16_t y) {
     const ShipRecord* found = StoredFleetShip(fleet, ship);
     if (found == nullptr) return NoShip;
     const ShipRecord stored = *found;
-    bool isFighter = IsFighterShipClass(stored.Class);
+    bool isFighter = IsFighterHull(stored.Class);
     LiveLeader leader = FindLiveLeader(fleet, stored);
     if (x == 0 && y == 0) {
         if (IsFormationOrder(stored.Order) && leader.Found) {
@@ -280,7 +279,7 @@ uint16_t SpawnFleetShip(uint16_t fleet, uint16_t ship, uint16_t x, uint16_t y) {
 bool MaterialiseFleetShip(uint16_t fleet, uint16_t ship, uint16_t slot, bool applyDamage) {
     const ShipRecord* stored = StoredFleetShip(fleet, ship);
     if (stored == nullptr) return false;
-    bool isFighter = IsFighterShipClass(stored->Class);
+    bool isFighter = IsFighterHull(stored->Class);
     if (!BuildLiveShip(isFighter, slot, stored->Class, 1, 1)) return false;
     if (isFighter) {
         FighterRecord& live = Fighters[slot];
@@ -301,6 +300,6 @@ bool MaterialiseFleetShip(uint16_t fleet, uint16_t ship, uint16_t slot, bool app
 uint16_t FleetShipCombatValue(uint16_t fleet, uint16_t ship, uint16_t slot) {
     const ShipRecord* stored = StoredFleetShip(fleet, ship);
     if (stored == nullptr) return 0;
-    bool isFighter = IsFighterShipClass(stored->Class);
+    bool isFighter = IsFighterHull(stored->Class);
     return slot == 0 ? CopyCombatValue(fleet, ship, isFighter) : LiveCombatValue(isFighter, slot);
 }

@@ -10,6 +10,7 @@
 #include "fleets/war.h"
 #include "space/convoys.h"
 #include "world/fleetrecords.h"
+#include "world/shipclasses.h"
 #include "world/shiporders.h"
 #include "world/ships.h"
 #include "world/starmap.h"
@@ -171,7 +172,7 @@ void PassOn(const Ship& s, bool isFighter, uint16_t slot) {
     uint16_t next = NextFormationShip(f, s.FleetShipIndex);
     f.Present = false;
     if (next != NoShip) {
-        bool fighterClass = f.Ships[next].Class < 201;
+        bool fighterClass = IsFighterHull(f.Ships[next].Class);
         bool sent = fighterClass ? SendThroughJumpPoint(Fighters, FighterCount, fleet, next, jumpPoint)
                                  : SendThroughJumpPoint(Capitals, CapitalCount, fleet, next, jumpPoint);
         if (sent) return;
@@ -190,7 +191,7 @@ void PlaceFleetsInSpace(uint8_t system) {
             const ShipRecord& ship = f.Ships[j];
             if (!ship.Exists) continue;
             uint16_t x = 0, y = 0;
-            if (!IsFormationOrder(ship.Order)) FindFleetShipPlace(fleet, ship.Class <= 200, x, y);
+            if (!IsFormationOrder(ship.Order)) FindFleetShipPlace(fleet, IsFighterHull(ship.Class), x, y);
             SpawnFleetShip(fleet, j, x, y);
         }
         SetFleetOrder(fleet, f.Order, f.OrderTarget, f.OrderBase, true);

@@ -92,7 +92,7 @@ bool RepairShipInSlot(uint16_t fleet, uint16_t s, bool live) {
     ShipRecord* ship = StoredFleetShip(fleet, s);
     if (ship == nullptr || !ship->Exists) return true;
     if (!live) return RepairStoredPoint(*ship);
-    return RepairLiveShip(fleet, s, ship->Class < FirstCapitalClass);
+    return RepairLiveShip(fleet, s, IsFighterHull(ship->Class));
 }
 
 bool AllSlotsEmpty(const FleetRecord& f) {

@@ -15,6 +15,7 @@
 #include "platform/folders.h"
 #include "world/bases.h"
 #include "world/credits.h"
+#include "world/shipclasses.h"
 #include "world/starmap.h"
 #include "world/texthelpers.h"
 
@@ -77,7 +78,7 @@ void WoundLines(V& v, WoundRecord& w) {
 template <typename V>
 void ShipLines(V& v, SavedShipRecord& s) {
     Field(v, s.Type);
-    if (s.Type <= 200)
+    if (IsFighterHull(s.Type))
         FighterLines(v, s.Fighter);
     else
         CapitalLines(v, s.Capital);

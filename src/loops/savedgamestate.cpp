@@ -198,7 +198,7 @@ void TakeSavedHull(R& slot, const R& saved) {
 
 void ApplyShip(const SavedShipRecord& s) {
     PlayerShipType = s.Type;
-    if (s.Type <= 200)
+    if (IsFighterHull(s.Type))
         TakeSavedHull(Fighters[0], s.Fighter);
     else
         TakeSavedHull(Capitals[0], s.Capital);

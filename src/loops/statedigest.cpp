@@ -236,7 +236,7 @@ R ShipAsLoaded(const R& ship) {
 void DigestShip(DigestWriter& d, bool asLoaded) {
     Table(d, "PlayerShip");
     Put(d, "Type", PlayerShipType);
-    if (PlayerShipType <= 200) {
+    if (PlayerShipIsFighter()) {
         const FighterRecord f = asLoaded ? ShipAsLoaded(Fighters[0]) : Fighters[0];
         DigestMotion(d, f);
         DIGEST(d, f, Glyph);

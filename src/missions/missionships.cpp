@@ -8,6 +8,7 @@
 #include "world/gamestate.h"
 #include "world/missionrecords.h"
 #include "world/missionslots.h"
+#include "world/shipclasses.h"
 #include "world/shiporders.h"
 #include "world/starmap.h"
 #include "world/vocabulary.h"
@@ -29,7 +30,7 @@ uint16_t HeldUnits(uint32_t commodity) {
 MissionShipRef FindMissionShip(uint8_t mission, int slotParam, uint32_t shipClass) {
     if (!PlayerMissions.Holds(mission) || !MissionParams::Holds(slotParam)) return {};
     const PlayerMissionRecord& m = PlayerMissions[mission];
-    MissionShipRef ship{m.Params[slotParam], shipClass < 201};
+    MissionShipRef ship{m.Params[slotParam], IsFighterHull(shipClass)};
     if (m.Kind == NoMissionKind || m.Params[1] != CurrentSystem || ship.Slot == 0) return {};
     if (!IsLiveShip(ship.Slot, ship.IsFighter)) return {};
     if (WithMissionShip(ship, [](const auto& s) { return s.MissionTag; }) != mission) return {};

@@ -18,6 +18,7 @@
 #include "world/characters.h"
 #include "world/credits.h"
 #include "world/onfootobjects.h"
+#include "world/ships.h"
 #include "world/starmap.h"
 #include "world/vocabulary.h"
 #include "world/walkingrules.h"
@@ -174,7 +175,7 @@ int StripsInUse() {
 
 void ChoosePlayerStrip() {
     int n = StripsInUse();
-    bool capital = PlayerShipType > 200;
+    bool capital = !PlayerShipIsFighter();
     std::vector<uint8_t> fitting;
     for (int s = 1; s <= n; s++)
         if (LandingStrips[s].ForCapitalShip == capital) fitting.push_back(static_cast<uint8_t>(s));

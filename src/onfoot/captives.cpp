@@ -261,7 +261,7 @@ bool TransferCharacterBetweenShips(uint8_t index) {
         MoveToCabin(index);
         c->ShipIndex = PlayerShipPlace;
         c->ShipTag = 0;
-        c->ShipInFighterTable = PlayerShipType < 201;
+        c->ShipInFighterTable = PlayerShipIsFighter();
         if (c->Stance == CaptiveStance) MarkCaptiveHeld(*c, true);
         return true;
     }

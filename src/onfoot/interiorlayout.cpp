@@ -12,6 +12,7 @@
 #include "world/credits.h"
 #include "world/onfootobjects.h"
 #include "world/playerstate.h"
+#include "world/shipclasses.h"
 #include "world/ships.h"
 #include "world/shiptypes.h"
 #include "world/walkingmap.h"
@@ -188,7 +189,7 @@ void ExpandHold(uint8_t type, const LayoutFrame& m) {
 void StackCargoBoxes(uint8_t type, uint16_t units, const LayoutFrame& m) {
     if (CargoRowLength == 0) return;
     SeedRandom(units);
-    int per = type <= 200 ? 10 : 5;
+    int per = IsFighterHull(type) ? 10 : 5;
     int boxes = (units + per - 1) / per;
     for (int i = 1; i <= boxes; i++) {
         int k = i <= CargoRowLength ? i : i % CargoRowLength;
@@ -204,19 +205,19 @@ void StackCargoBoxes(uint8_t type, uint16_t units, const LayoutFrame& m) {
 }
 
 bool OwnGunAtSeat(uint8_t type, int q) {
-    if (type <= 200) return Fighters[0].GunType[2] != 0;
+    if (IsFighterHull(type)) return Fighters[0].GunType[2] != 0;
     return Capitals[0].GunType[q][3] != 0;
 }
 
 void FitTurretPods(uint8_t type, const ShipFittings& f, const LayoutFrame& m) {
     for (int q = 2; q <= 4; q++) {
-        int seat = type <= 200 ? 2 : q;
+        int seat = IsFighterHull(type) ? 2 : q;
         // A seat the type has no pod for draws nothing, whatever the record says.
         if (!f.Turret[q] || TurretPodLength[seat] == 0) continue;
         bool gun = f.Boarded || OwnGunAtSeat(type, q);
         DrawTurretPod(static_cast<uint8_t>(std::clamp(m.X0 + TurretConsoleX[seat], 0, 255)),
                       static_cast<uint8_t>(std::clamp(m.Y0 + TurretConsoleY[seat], 0, 255)),
-                      static_cast<uint8_t>(type <= 200 ? 2 : q), TurretPodLength[seat], gun);
+                      static_cast<uint8_t>(IsFighterHull(type) ? 2 : q), TurretPodLength[seat], gun);
     }
 }
 

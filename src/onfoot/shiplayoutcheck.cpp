@@ -9,6 +9,7 @@
 #include "onfoot/shipscenepeople.h"
 #include "world/credits.h"
 #include "world/playerstate.h"
+#include "world/shipclasses.h"
 #include "world/ships.h"
 #include "world/shiptypes.h"
 #include "world/walkingmap.h"
@@ -120,7 +121,7 @@ void CheckPods(Checker& k) {
     if (!k.F.Pods || k.Type == 210) return;  // the casino ship shows no pods
     for (int q = 2; q <= 4; q++) {
         int len = TurretPodLength[q];
-        if (len == 0 || (k.Type <= 200 && q != 2)) continue;
+        if (len == 0 || (IsFighterHull(k.Type) && q != 2)) continue;
         int a = TurretConsoleX[q], b = TurretConsoleY[q];
         int ic = q == 2 ? a : q == 3 ? a - len + 1 : a + len - 1, ir = q == 2 ? b - len + 1 : b;
         int bc = q == 2 ? a : q == 3 ? a + 2 : a - 2, br = q == 2 ? b + 2 : b;

@@ -59,7 +59,7 @@ void DrawLandingField() {
     uint8_t dots = ochre ? 14 : 8, outline = ochre ? 6 : 14;
     for (int i = 1; i <= 14; i++)
         for (int j = 1; j <= 14; j++) Mark(6 * i - 1, 6 * j - 3, 7, dots);
-    bool fighter = PlayerShipType <= 200;
+    bool fighter = PlayerShipIsFighter();
     if (fighter) {
         for (int i = 1; i <= 8; i++) {
             Mark(6 * i + 17, 21, '*', outline);
@@ -109,7 +109,7 @@ void SeatChairCell(int x0, int y0, int& x, int& y) {
 }
 
 void ClearMissileLock() {
-    if (PlayerShipType <= 200) {
+    if (PlayerShipIsFighter()) {
         Fighters[0].LockProgress = 0;
         Fighters[0].MissileLocked = false;
     } else {

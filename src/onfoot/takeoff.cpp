@@ -390,7 +390,7 @@ void StepShipToBase(uint8_t x, uint8_t y) {
     WalkedShip = DockedShip = NoDockedShip;
     Characters[0].ShipIndex = OnTheBase;
     const LandingStripRecord& pad = LandingStrips[LandingStrips.Holds(PlayerLandingStrip) ? PlayerLandingStrip : 1];
-    int step = PlayerShipType > 200 ? 2 : 1;
+    int step = PlayerShipIsFighter() ? 1 : 2;
     PlayerX = static_cast<uint8_t>(pad.X + (opensRight ? step : -step));
     PlayerY = pad.Y;
     Characters[0].X = PlayerX;

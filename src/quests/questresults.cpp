@@ -97,7 +97,7 @@ template <typename Ship>
 void SetShipTarget(Ship& ship, const ShipSlotRecord& self, const std::string& text) {
     if (text == "PLAYER") {
         ship.Target = 0;
-        ship.TargetIsFighter = PlayerShipType < 201;
+        ship.TargetIsFighter = PlayerShipIsFighter();
         return;
     }
     int32_t number = 0;

@@ -54,7 +54,7 @@ void SetOnTarget(uint16_t attacker, MissionShipRef target) {
     FighterRecord& f = Fighters[attacker];
     if (target.Slot == 0) {
         f.Target = 0;
-        f.TargetIsFighter = PlayerShipType < 201;
+        f.TargetIsFighter = PlayerShipIsFighter();
         return;
     }
     f.Target = target.Slot;

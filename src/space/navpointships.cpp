@@ -44,7 +44,7 @@ void WithPlaced(Placed p, F&& f) {
 Placed PlaceShip(uint32_t shipClass, uint16_t x, uint16_t y) {
     if (shipClass == 0 || shipClass > 255) return {};
     auto c = static_cast<uint8_t>(shipClass);
-    if (c < FirstCapitalClass) return {SpawnFighter(c, x, y, 0, 0, 0), true};
+    if (IsFighterHull(c)) return {SpawnFighter(c, x, y, 0, 0, 0), true};
     return {SpawnCapitalShip(c, x, y, 0, 0, 0), false};
 }
 

@@ -20,6 +20,7 @@
 #include "world/geometry.h"
 #include "world/missionrecords.h"
 #include "world/playerstate.h"
+#include "world/shipclasses.h"
 #include "world/spaceobjects.h"
 #include "world/shiporders.h"
 #include "world/ships.h"
@@ -181,7 +182,7 @@ bool IsLiveShipRecord(uint16_t slot, bool isFighter, uint8_t& missionTag) {
 
 // Whether a ship of (slot, isFighter) is the one the player's mission m protects.
 bool IsProtectedByMission(const PlayerMissionRecord& m, uint16_t slot, bool isFighter) {
-    auto named = [&](uint16_t ship, uint16_t shipClass) { return ship == slot && (shipClass <= 200) == isFighter; };
+    auto named = [&](uint16_t ship, uint16_t shipClass) { return ship == slot && IsFighterHull(shipClass) == isFighter; };
     if (m.Kind == ConvoyKind)
         return named(m.Params[6], m.Params[7]) || named(m.Params[8], m.Params[9]) || named(m.Params[10], m.Params[11]) ||
                named(m.Params[12], m.Params[13]) || named(m.Params[4], static_cast<uint16_t>(m.Amounts[3]));

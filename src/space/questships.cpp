@@ -101,7 +101,7 @@ void GiveOrder(Ship& s, uint16_t self, const QuestShipRecord& q) {
         if (IsShipAimedOrder(q.Order)) {
             s.Target = 0;
             if (q.OrderTarget == "PLAYER")
-                s.TargetIsFighter = PlayerShipType < FirstCapitalClass;
+                s.TargetIsFighter = PlayerShipIsFighter();
             else if (!AimAtShipNamed(s, self, q.OrderTarget))
                 s.Order = FreeFlightOrder;
         } else if (IsNavAimedOrder(q.Order)) {
@@ -229,7 +229,7 @@ void SpawnQuestShip(uint8_t system, uint8_t ship, bool nearPlayer) {
     QuestShipRecord& q = QuestShips[ship];
     uint8_t shipClass = QuestShipClass(q.ClassName, q.Faction);
     if (shipClass == 0 || !PlaceQuestShip(q, system, nearPlayer)) return;
-    if (shipClass < FirstCapitalClass) {
+    if (IsFighterHull(shipClass)) {
         uint16_t slot = AllocFighterSlot();
         if (BuildFighter(slot, shipClass, q.X, q.Y)) Fit(Fighters[slot], slot, ship, q);
         return;

@@ -299,7 +299,7 @@ uint16_t GrowTable(uint16_t& count, uint16_t cap) {
 uint16_t AllocFighterSlot() {
     if (FighterCount <= 1) {
         // Slot 0 of Fighters is not the player's when he flies a capital ship.
-        if (FighterCount == 0 && PlayerShipType > 200) Fighters[0].Active = false;
+        if (FighterCount == 0 && !PlayerShipIsFighter()) Fighters[0].Active = false;
         FighterCount = 2;
         return 1;
     }
@@ -309,7 +309,7 @@ uint16_t AllocFighterSlot() {
 
 uint16_t AllocCapitalSlot() {
     if (CapitalCount <= 1) {
-        if (PlayerShipType < FirstCapitalClass) Capitals[0].Active = false;
+        if (PlayerShipIsFighter()) Capitals[0].Active = false;
         CapitalCount = 2;
         return 1;
     }

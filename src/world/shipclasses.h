@@ -8,7 +8,9 @@
 // 1..6 the hulls the player can own), capital classes from 201. Type 210 names
 // only the casino ship's interior and has no class.
 constexpr uint8_t FirstCapitalClass = 201;
-// A class or type number of the fighters' range, whether the table has it or not.
+// A class or type number of the fighters' range, whether the table has it or not:
+// such a ship lives in Fighters, any other in Capitals. The one place that draws
+// this line; every other asks it (scripts/find-bare-fighter-rule.sh).
 constexpr bool IsFighterHull(int shipClass) { return shipClass < FirstCapitalClass; }
 
 // The cruising top speed of a class; 0 for a value that is no class.

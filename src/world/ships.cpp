@@ -3,6 +3,7 @@
 #include "world/credits.h"
 #include "world/geometry.h"
 #include "world/playerstate.h"
+#include "world/shipclasses.h"
 #include "world/starmap.h"
 
 IndexedArray<FighterRecord, 0, FighterSlots - 1> Fighters;
@@ -11,7 +12,7 @@ IndexedArray<CapitalRecord, 0, CapitalSlots - 1> Capitals;
 uint16_t CapitalCount = 1;
 uint16_t PlayerSpaceX = 0, PlayerSpaceY = 0;
 
-bool PlayerShipIsFighter() { return PlayerShipType <= 200; }
+bool PlayerShipIsFighter() { return IsFighterHull(PlayerShipType); }
 
 bool IsNoTarget(uint16_t target) { return target == NoShip || target == NoTarget; }
 

@@ -30,6 +30,7 @@
 #include "world/routing.h"
 #include "platform/options.h"
 #include "space/spaceframe.h"
+#include "world/shipclasses.h"
 #include "world/starmap.h"
 
 namespace {
@@ -113,7 +114,7 @@ TEST_F(Launch, JumpFuelFillsByHull) {
     } cases[] = {{1, 4}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 5}, {201, 6}, {202, 10}, {205, 7}, {203, 99}, {204, 99}};
     for (const Case& c : cases) {
         ResetSpaceScene(100, 100);
-        if (c.type > 200) MakePlayerCapital();
+        if (!IsFighterHull(c.type)) MakePlayerCapital();
         PlayerShipType = c.type;
         JumpFuel = 99;
         LaunchPlayerShip();

@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
-# Runs the unit names check on one of the fixture trees beside this script and
-# passes when the check fails with exactly the faults the fixture's expected.txt
-# lists.
-# Usage: run-fixture.sh constant|header|shared
+# Runs a names check on one of the fixture trees beside this script and passes
+# when the check fails with exactly the faults the fixture's expected.txt lists:
+# the unit names check on constant, header and shared, the check of the fighter
+# rule written bare on fighter.
+# Usage: run-fixture.sh constant|header|shared|fighter
 set -uo pipefail
 cd "$(dirname "$0")"
 fixture=$1
-out=$(bash ../../scripts/find-unit-names.sh "$fixture")
+check=../../scripts/find-unit-names.sh
+[ "$fixture" != fighter ] || check=../../scripts/find-bare-fighter-rule.sh
+out=$(bash "$check" "$fixture")
 status=$?
 printf '%s\n' "$out"
 [ "$status" -ne 77 ] || exit 77

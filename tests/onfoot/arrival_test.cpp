@@ -19,6 +19,8 @@
 #include "world/characters.h"
 #include "world/credits.h"
 #include "world/onfootobjects.h"
+#include "world/shipclasses.h"
+#include "world/ships.h"
 #include "world/starmap.h"
 #include "world/walkingmap.h"
 
@@ -79,7 +81,7 @@ TEST_F(ArrivalOnBase4, TheMapCarriesItsMarkingsDoorsAndAShipOfTheRightSize) {
         SeedRandom(static_cast<uint32_t>(seed));
         Land(4, seed % 2 ? 1 : 202);
         const LandingStripRecord& mine = LandingStrips[PlayerLandingStrip];
-        EXPECT_EQ(PlayerShipType > 200, mine.ForCapitalShip) << "seed " << seed;
+        EXPECT_EQ(!PlayerShipIsFighter(), mine.ForCapitalShip) << "seed " << seed;
         EXPECT_EQ(0, mine.ParkedClass);
         for (int s = 1; s <= 4; s++) {
             const LandingStripRecord& strip = LandingStrips[s];
@@ -89,7 +91,7 @@ TEST_F(ArrivalOnBase4, TheMapCarriesItsMarkingsDoorsAndAShipOfTheRightSize) {
                 }
                 continue;
             }
-            EXPECT_EQ(strip.ForCapitalShip, strip.ParkedClass > 200) << "seed " << seed << " strip " << s;
+            EXPECT_EQ(strip.ForCapitalShip, !IsFighterHull(strip.ParkedClass)) << "seed " << seed << " strip " << s;
             EXPECT_EQ(7, WalkingMap[strip.X][strip.Y].Colour);
             EXPECT_FALSE(WalkingMap[strip.X][strip.Y].Walkable);
         }

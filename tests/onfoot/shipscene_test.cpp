@@ -24,6 +24,7 @@
 #include "world/gamestate.h"
 #include "world/onfootobjects.h"
 #include "world/playerstate.h"
+#include "world/shipclasses.h"
 #include "world/ships.h"
 #include "world/shiptypes.h"
 #include "world/starmap.h"
@@ -335,7 +336,7 @@ TEST_F(Landed, TheLandingFieldLiesAroundTheShip) {
         EXPECT_EQ(c.dotColour, Cell(c.dotX, c.dotY).Colour) << name;
         EXPECT_EQ('*', Cell(c.outlineX, c.outlineY).Glyph) << name;
         EXPECT_EQ(c.outline, Cell(c.outlineX, c.outlineY).Colour) << name;
-        int inX = c.type <= 200 ? 29 : 11, inY = c.type <= 200 ? 27 : 9;
+        int inX = IsFighterHull(c.type) ? 29 : 11, inY = IsFighterHull(c.type) ? 27 : 9;
         EXPECT_EQ(c.padFilled, Cell(inX, inY).Glyph == '*') << name;
         EXPECT_TRUE(PlayerOnFoot);
     }
@@ -377,7 +378,7 @@ TEST_F(Landed, FromASeatOntoItsChairAndFromTheBaseThroughTheNearerAirlock) {
         EXPECT_EQ(c.viewY, ViewOriginY) << c.name;
         EXPECT_EQ(1, PlayerSeat) << c.name;
         EXPECT_FALSE(SteppedOffShip) << c.name;
-        EXPECT_EQ(c.stepped, c.type <= 200 ? Fighters[0].MissileLocked : Capitals[0].MissileLocked) << c.name;
+        EXPECT_EQ(c.stepped, IsFighterHull(c.type) ? Fighters[0].MissileLocked : Capitals[0].MissileLocked) << c.name;
         EXPECT_TRUE(WalkingMap[PlayerX][PlayerY].Walkable || c.seat > 1) << c.name;
     }
 }

@@ -254,7 +254,7 @@ TEST_F(NavPointShips, ABountyIsToughenedByItsLevel) {
             EXPECT_EQ(3, s.AiStyle);
             EXPECT_EQ("Dax Morrow", s.Name);
         };
-        if (c.Class < 201) {
+        if (IsFighterHull(c.Class)) {
             const FighterRecord& f = Fighters[seen[0].Slot];
             check(f, skerrit);
             EXPECT_EQ(c.Gun, f.GunType[1]) << c.Level;

@@ -75,7 +75,7 @@ TEST_F(QuestShips_, EachTypeBuildsItsClassAndAnUnknownOneBuildsNothingAndDrawsNo
             EXPECT_EQ(capitals, CapitalCount) << c.Type;
             EXPECT_EQ(state, RandomGeneratorState()) << c.Type;
             EXPECT_EQ(0, QuestShips[4].X);
-        } else if (c.Class < 201) {
+        } else if (IsFighterHull(c.Class)) {
             ASSERT_EQ(fighters + 1, FighterCount) << c.Type;
             EXPECT_EQ(FighterClassOf(static_cast<uint8_t>(c.Class))->Glyph, LastFighter().Glyph) << c.Type;
             EXPECT_EQ(204, LastFighter().MissionTag);

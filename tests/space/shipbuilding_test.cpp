@@ -281,7 +281,7 @@ TEST_F(ShipBuilding, GridSquareHalfSpeedAndAFullDisabledTimerFromThePositionAndC
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Class);
-        bool fighter = c.Class <= 200;
+        bool fighter = IsFighterHull(c.Class);
         ASSERT_TRUE(fighter ? BuildFighter(2, static_cast<uint8_t>(c.Class), c.X, c.Y)
                             : BuildCapitalShip(2, static_cast<uint8_t>(c.Class), c.X, c.Y));
         auto check = [&](const auto& ship) {
@@ -397,7 +397,7 @@ TEST_F(ShipBuilding, AHostileStandingMakesTheShipHostileFromTheStart) {
     for (const Case& c : cases) {
         FactionStanding.Fill(0);
         FactionStanding[c.Faction] = static_cast<int8_t>(c.Standing);
-        bool capital = c.Class > 200;
+        bool capital = !IsFighterHull(c.Class);
         if (capital) {
             ASSERT_TRUE(BuildCapitalShip(1, static_cast<uint8_t>(c.Class), 100, 100));
         } else {

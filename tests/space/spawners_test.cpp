@@ -8,6 +8,7 @@
 #include "platform/random.h"
 #include "space/spawners.h"
 #include "spacefixture.h"
+#include "world/shipclasses.h"
 #include "world/shiporders.h"
 #include "world/ships.h"
 #include "world/starmap.h"
@@ -145,7 +146,7 @@ TEST_F(SpawnerTest, MerchantsOfANavPointLandOrJumpThere) {
     } cases[] = {{81, 1, 6, 1}, {82, 2, 5, 2}, {83, 3, 6, 3}, {81, 0, 1, -1},
                  {21, 1, 1, -1}, {202, 1, 6, 1}, {202, 2, 5, 2}, {203, 1, 1, -1}};
     for (const Case& c : cases) {
-        bool capital = c.Class > 200;
+        bool capital = !IsFighterHull(c.Class);
         uint16_t slot = capital ? SpawnCapitalShip(c.Class, AnchorX, AnchorY, 0, 0, c.NavPoint)
                                 : SpawnFighter(c.Class, AnchorX, AnchorY, 0, 0, c.NavPoint);
         ASSERT_NE(NoShip, slot);

@@ -3,6 +3,7 @@
 #include "world/credits.h"
 #include "world/playerstate.h"
 #include "world/shiporders.h"
+#include "world/shipclasses.h"
 #include "world/ships.h"
 #include "world/starmap.h"
 
@@ -65,13 +66,13 @@ TEST(CapitalOccupiesCell, OnlyNonBlankCellsOfThePictureAroundTheCentre) {
 }
 
 TEST(PlayerShipIsFighter, ByTheTypeOfThePlayersShip) {
-    for (int type : {1, 6, 200}) {
-        PlayerShipType = static_cast<uint8_t>(type);
-        EXPECT_TRUE(PlayerShipIsFighter()) << type;
-    }
-    for (int type : {201, 202, 205}) {
-        PlayerShipType = static_cast<uint8_t>(type);
-        EXPECT_FALSE(PlayerShipIsFighter()) << type;
+    // The line lies between 200 and 201, for the player's ship as for any class.
+    struct Case { int type; bool fighter; } cases[] = {
+        {0, true}, {1, true}, {6, true}, {200, true}, {201, false}, {202, false}, {205, false}, {210, false}, {255, false}};
+    for (const Case& c : cases) {
+        PlayerShipType = static_cast<uint8_t>(c.type);
+        EXPECT_EQ(c.fighter, PlayerShipIsFighter()) << c.type;
+        EXPECT_EQ(c.fighter, IsFighterHull(c.type)) << c.type;
     }
     PlayerShipType = 1;
 }
