@@ -169,6 +169,8 @@ std::string ReadRestOfLine() {
     return rest;
 }
 
+std::string CutQuestText(const std::string& text, size_t length) { return text.substr(0, length); }
+
 void ShowQuestError(const std::string& message) {
     WriteText(QuestErrorColumn, QuestErrorRow, QuestErrorColour,
               "Error on line " + std::to_string(QuestLineNumber) + ": " + message);

@@ -38,13 +38,6 @@ namespace {
 
 constexpr uint8_t TypedNameLength = 15;  // the most letters typed for a name
 
-// The end of a frame of both screens.
-void FinishFrame() {
-    PresentScreen();
-    RecordMovieFrame(25);
-    DelayMs(25);
-}
-
 // The names typed so far: the first name always, the last name from the second question on.
 void DrawNameLines(bool lastNameShown) {
     WriteTextOpaque(25, 20, 9, "YOUR FIRST NAME: ");
@@ -92,7 +85,7 @@ bool AskPilotNames() {
             KeyHeld[KeyEnter] = KeyHeld[KeyKeypadEnter] = false;
         }
         if (KeyHeld[KeyEsc]) return false;
-        FinishFrame();
+        FinishRecordedFrame();
         if (confirmed) return true;
     }
 }
@@ -130,7 +123,7 @@ bool AskPilotGender() {
         if (KeyHeld[KeyLeft]) PlayerGender = 1;
         if (KeyHeld[KeyRight]) PlayerGender = 0;
         if (KeyHeld[KeyEsc]) return false;
-        FinishFrame();
+        FinishRecordedFrame();
         if (chosen) return true;
     }
 }
@@ -297,7 +290,7 @@ void RunLoadGameScreen() {
         }
         MoveMouseByKeys(true);
         if (KeyHeld[KeyEsc]) done = true;
-        FinishFrame();
+        FinishRecordedFrame();
     }
     ClearKeys();
 }
