@@ -166,8 +166,10 @@ awk -F'\t' '
 # linker keeps one body without a word (or the namespaces keep two), and a
 # reader cannot tell which is meant: a helper has one home, in the header of
 # the floor that owns it. A unit here is a header with its .cpp file, so a
-# header's inline overload of its own unit's function is no fault. Members are
-# left out, as above.
+# header's inline overload of its own unit's function is no fault. A unit's
+# private function is told once: as a header fault above when a header defines
+# the name at file level, as a shared fault when another unit defines it at
+# file level, else here. Members are left out, as above.
 listInlineHelpers() {
     "$ctags" -f - --language-force=c++ --fields=+KnZ --fields-c++=+{properties} --extras=-q \
         ${headers[@]+"${headers[@]}"} "${units[@]}" |
@@ -181,19 +183,31 @@ listInlineHelpers() {
                 else if ($i !~ /:/) kind = $i
             }
             if (kind != "function" || (scope != "" && scope !~ /^namespace:/)) next
-            named = scope != "" && scope !~ /^namespace:__anon/
+            header = file ~ /\.h$/
+            anonymous = scope ~ /^namespace:__anon/
+            named = scope != "" && !anonymous
             before = pattern; sub("(^|[^A-Za-z0-9_])" name "[ \t]*\\(.*$", "", before)
-            helper = file ~ /\.h$/ || named || properties ~ /(^|,)inline(,|$)/ || \
+            helper = header || named || properties ~ /(^|,)inline(,|$)/ || \
                      before ~ /(^|[^A-Za-z0-9_])(constexpr|consteval)[ \t]/
             unit = file; sub(/\.(h|cpp)$/, "", unit)
             if (helper) helperName[name] = 1
-            if (!((name, unit) in seen)) {
-                seen[name, unit] = 1; units[name]++
-                where[name] = where[name] " " file ":" line
+            if (header && scope == "") headerFileLevel[name] = 1
+            if (!header && (scope == "" || anonymous) && !((name, unit) in fileLevelSeen)) {
+                fileLevelSeen[name, unit] = 1; fileLevelUnits[name]++
             }
+            n++; dName[n] = name; dUnit[n] = unit; dWhere[n] = file ":" line
+            dPrivate[n] = !header && (anonymous || properties ~ /(^|,)static(,|$)/)
         }
         END {
-            for (name in helperName) if (units[name] > 1) {
+            for (i = 1; i <= n; i++) {
+                name = dName[i]
+                if (!(name in helperName)) continue
+                if (dPrivate[i] && ((name in headerFileLevel) || fileLevelUnits[name] > 1)) continue
+                if ((name, dUnit[i]) in seen) continue
+                seen[name, dUnit[i]] = 1; units[name]++
+                where[name] = where[name] " " dWhere[i]
+            }
+            for (name in units) if (units[name] > 1) {
                 faults++
                 print "inline\t" name "\tdefined in" where[name]
             }
