@@ -72,7 +72,7 @@ void BM_VideoPokerFrameWithTheLitPayTable(benchmark::State& state) {
     for (auto _ : state) {
         r.Winnings = 4000;
         ClearScreen();
-        PokerCountStep(r);
+        CountWinningsStep(r.Winnings, r.Credits);
         DrawVideoPoker(r);
         benchmark::DoNotOptimize(ScreenBuffer[40][20]);
     }

@@ -8,7 +8,9 @@
 #             includes both would see two meanings);
 #   shared    any other name that two or more units define at file level where
 #             one of them is private (a type, a helper, a macro: compiled in one
-#             batch they would meet, and a reader cannot tell which is meant).
+#             batch they would meet, and a reader cannot tell which is meant);
+#   inline    an inline helper that two or more units define (see the section of
+#             inline helpers below).
 # Public functions that two units both define are overloads declared in headers
 # (the header check and the linker look after those); members, scoped
 # enumerators and locals are left out, as their owner's name tells them apart.
@@ -49,6 +51,10 @@ ctags=$(command -v ctags-universal || command -v ctags || true)
 [ -n "$ctags" ] || { echo "find-unit-names: needs Universal Ctags (universal-ctags)" >&2; exit 77; }
 work=$(mktemp -d "${TMPDIR:-/tmp}/unit-names-XXXXXX")
 trap 'rm -rf "$work"' EXIT
+# Each part of the check below exits 1 when it found faults; the script lists
+# them all and then exits 1. Any other status is a failure of the check itself.
+faulty=0
+noteFaults() { [ "$1" -eq 1 ] || exit "$1"; faulty=1; }
 
 # Every name a header declares at file scope, with its kind: as in
 # find-shared-names.sh, prototypes and extern declarations included.
@@ -151,4 +157,65 @@ awk -F'\t' '
         printf "%d constants defined in more than one unit, %d private names a header declares, %d names shared by units\n",
             constantFaults, headerFaults, sharedFaults > "/dev/stderr"
         if (constantFaults + headerFaults + sharedFaults > 0) exit 1
-    }' "$work/header-tags" "$work/unit-tags" | LC_ALL=C sort -t$'\t' -k1,1 -k2,2
+    }' "$work/header-tags" "$work/unit-tags" >"$work/faults" || noteFaults $?
+
+# Inline helpers. A function defined in a header (inline, constexpr or a
+# template: every unit that includes the header compiles its body), one
+# declared inline or constexpr in a unit, or any function of a named namespace
+# is an inline helper. When two units define a function of that name, the
+# linker keeps one body without a word (or the namespaces keep two), and a
+# reader cannot tell which is meant: a helper has one home, in the header of
+# the floor that owns it. A unit here is a header with its .cpp file, so a
+# header's inline overload of its own unit's function is no fault. A unit's
+# private function is told once: as a header fault above when a header defines
+# the name at file level, as a shared fault when another unit defines it at
+# file level, else here. Members are left out, as above.
+listInlineHelpers() {
+    "$ctags" -f - --language-force=c++ --fields=+KnZ --fields-c++=+{properties} --extras=-q \
+        ${headers[@]+"${headers[@]}"} "${units[@]}" |
+    awk -F'\t' '
+        {
+            name = $1; file = $2; pattern = $3; kind = ""; scope = ""; line = ""; properties = ""
+            for (i = 4; i <= NF; i++) {
+                if ($i ~ /^line:/) line = substr($i, 6)
+                else if ($i ~ /^scope:/) scope = substr($i, 7)
+                else if ($i ~ /^properties:/) properties = substr($i, 12)
+                else if ($i !~ /:/) kind = $i
+            }
+            if (kind != "function" || (scope != "" && scope !~ /^namespace:/)) next
+            header = file ~ /\.h$/
+            anonymous = scope ~ /^namespace:__anon/
+            named = scope != "" && !anonymous
+            before = pattern; sub("(^|[^A-Za-z0-9_])" name "[ \t]*\\(.*$", "", before)
+            helper = header || named || properties ~ /(^|,)inline(,|$)/ || \
+                     before ~ /(^|[^A-Za-z0-9_])(constexpr|consteval)[ \t]/
+            unit = file; sub(/\.(h|cpp)$/, "", unit)
+            if (helper) helperName[name] = 1
+            if (header && scope == "") headerFileLevel[name] = 1
+            if (!header && (scope == "" || anonymous) && !((name, unit) in fileLevelSeen)) {
+                fileLevelSeen[name, unit] = 1; fileLevelUnits[name]++
+            }
+            n++; dName[n] = name; dUnit[n] = unit; dWhere[n] = file ":" line
+            dPrivate[n] = !header && (anonymous || properties ~ /(^|,)static(,|$)/)
+        }
+        END {
+            for (i = 1; i <= n; i++) {
+                name = dName[i]
+                if (!(name in helperName)) continue
+                if (dPrivate[i] && ((name in headerFileLevel) || fileLevelUnits[name] > 1)) continue
+                if ((name, dUnit[i]) in seen) continue
+                seen[name, dUnit[i]] = 1; units[name]++
+                where[name] = where[name] " " dWhere[i]
+            }
+            for (name in units) if (units[name] > 1) {
+                faults++
+                print "inline\t" name "\tdefined in" where[name]
+            }
+            printf "%d inline helpers defined in more than one unit\n", faults > "/dev/stderr"
+            if (faults > 0) exit 1
+        }'
+}
+listInlineHelpers >>"$work/faults" || noteFaults $?
+
+LC_ALL=C sort -t$'\t' -k1,1 -k2,2 "$work/faults"
+exit "$faulty"

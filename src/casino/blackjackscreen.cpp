@@ -116,7 +116,7 @@ void DrawPlayerHands(const BlackjackRoundRecord& r) {
 }  // namespace
 
 void DrawBlackjack(const BlackjackRoundRecord& r) {
-    DrawCasinoFrame();
+    DrawTerminalBorder(false);
     for (int x = 1; x <= 78; x++) {
         for (int y = 1; y <= 41; y++) PutCell(x, y, 2, 219);
         for (int y = 42; y <= 48; y++) PutCell(x, y, 0, ' ');

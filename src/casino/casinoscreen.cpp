@@ -235,26 +235,24 @@ void DrawCoinBetBox(uint8_t amount, bool arrows, int buttonLeft, int buttonRight
 
 std::string CreditsText() { return FormatCredits(PlayerCredits); }
 
+void CountWinningsStep(uint16_t& winnings, std::string& credits) {
+    if (winnings == 0) return;
+    AddCredits(1);
+    winnings--;
+    credits = CreditsText();
+}
+
+void PayRestOfWinnings(uint16_t& winnings, std::string& credits) {
+    if (winnings == 0) return;
+    AddCredits(winnings);
+    winnings = 0;
+    credits = CreditsText();
+}
+
 void DrawCreditsField(int labelX, int labelY, int fieldStart, int fieldWidth, int row, uint8_t colour,
                       const std::string& text) {
     WriteText(labelX, labelY, colour, "CREDITS:");
     WriteText(fieldStart + (fieldWidth - static_cast<int>(text.size())) / 2, row, colour, text);
-}
-
-void DrawCasinoFrame() {
-    for (int x = 1; x <= 78; x++) {
-        PutCell(x, 0, 15, 196);
-        PutCell(x, 49, 15, 196);
-    }
-    for (int y = 1; y <= 48; y++) {
-        PutCell(0, y, 15, 179);
-        PutCell(79, y, 15, 179);
-    }
-}
-
-void ClearCasinoPlayArea() {
-    for (int x = 1; x <= 78; x++)
-        for (int y = 1; y <= 48; y++) PutCell(x, y, 0, ' ');
 }
 
 bool MouseOnLeaveMark() { return MouseIn(77, 1, 78, 2); }
@@ -279,7 +277,7 @@ void CasinoFrameStart(bool clearPlayArea) {
     PollInput();
     ReadMouse();
     ChooseMusicOfPlace();
-    if (clearPlayArea) ClearCasinoPlayArea();
+    if (clearPlayArea) ClearPlayArea();
 }
 
 bool CasinoGlobalKeys(void (*escRule)(void* game), void* game, bool keepKeysOnEsc) {

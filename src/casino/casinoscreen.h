@@ -70,10 +70,11 @@ void DrawCoinBetBox(uint8_t amount, bool arrows, int buttonLeft, int buttonRight
 void DrawCreditsField(int labelX, int labelY, int fieldStart, int fieldWidth, int row, uint8_t colour,
                       const std::string& text);
 std::string CreditsText();
+// A machine's winnings still to count into the player's credits: one credit of
+// the count-up, or the rest at once; the credits shown follow the payment.
+void CountWinningsStep(uint16_t& winnings, std::string& credits);
+void PayRestOfWinnings(uint16_t& winnings, std::string& credits);
 
-// The frame around the play area (the corners stay), and the play area blanked.
-void DrawCasinoFrame();
-void ClearCasinoPlayArea();
 // The leave mark of blackjack and roulette at the top right, and its cells.
 void DrawLeaveMark();
 bool MouseOnLeaveMark();

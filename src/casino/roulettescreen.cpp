@@ -180,7 +180,7 @@ void DrawRouletteChip(uint8_t kind, uint8_t number, uint16_t amount) {
 }
 
 void DrawRoulette(const RouletteRoundRecord& r) {
-    DrawCasinoFrame();
+    DrawTerminalBorder(false);
     for (int x = 1; x <= 78; x++)
         for (int y = 1; y <= 48; y++) PutCell(x, y, 2, 219);
     DrawLeaveMark();

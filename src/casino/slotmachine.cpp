@@ -128,20 +128,6 @@ bool SlotReelStep(SlotMachineRecord& m) {
     return false;
 }
 
-void SlotPayRest(SlotMachineRecord& m) {
-    if (m.Winnings == 0) return;
-    AddCredits(m.Winnings);
-    m.Winnings = 0;
-    m.Credits = CreditsText();
-}
-
-void SlotCountStep(SlotMachineRecord& m) {
-    if (m.Winnings == 0) return;
-    AddCredits(1);
-    m.Winnings--;
-    m.Credits = CreditsText();
-}
-
 void SlotBetUp(SlotMachineRecord& m) {
     if (!m.Spinning && m.Bet < 3) m.Bet++;
 }

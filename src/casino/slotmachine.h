@@ -49,8 +49,6 @@ uint16_t SlotPayline(SlotSymbol a, SlotSymbol b, SlotSymbol c, uint8_t bet);
 void SlotSpin(SlotMachineRecord& m);
 // One frame of the reels; true when the last reel stopped and the payline was paid in it.
 bool SlotReelStep(SlotMachineRecord& m);
-void SlotPayRest(SlotMachineRecord& m);
-void SlotCountStep(SlotMachineRecord& m);
 void SlotBetUp(SlotMachineRecord& m);
 void SlotBetDown(SlotMachineRecord& m);
 void SlotTogglePayTable(SlotMachineRecord& m);

@@ -148,7 +148,7 @@ std::string SlotPayTableLine(int index) {
 }
 
 void DrawSlotMachine(const SlotMachineRecord& m) {
-    DrawCasinoFrame();
+    DrawTerminalBorder(false);
     DrawTitle();
     if (m.PayTableShown) DrawSlotPayTable();
     else DrawReels(m);
@@ -172,7 +172,7 @@ namespace {
 
 void PressSlotMachine(SlotMachineRecord& m) {
     m.ShowWin = false;
-    SlotPayRest(m);
+    PayRestOfWinnings(m.Winnings, m.Credits);
     if (OnSpin() && !m.Spinning) SlotSpin(m);
     else if (MouseIn(15, 42, 17, 44) && !m.Spinning) SlotBetUp(m);
     else if (MouseIn(15, 46, 17, 48) && !m.Spinning) SlotBetDown(m);
@@ -186,7 +186,7 @@ void SlotEsc(void* machine) {
         m.PayTableShown = false;
         return;
     }
-    SlotPayRest(m);
+    PayRestOfWinnings(m.Winnings, m.Credits);
     m.Leave = true;
 }
 
@@ -199,7 +199,7 @@ void RunSlotMachine() {
     ClearKeys();
     while (!m.Leave) {
         CasinoFrameStart(true);
-        SlotCountStep(m);
+        CountWinningsStep(m.Winnings, m.Credits);
         SlotReelStep(m);
         DrawSlotMachine(m);
         DrawMouseCursor(1);

@@ -140,20 +140,6 @@ void PokerCoinDown(VideoPokerRoundRecord& r) {
     r.Rank = 0;
 }
 
-void PokerPayRest(VideoPokerRoundRecord& r) {
-    if (r.Winnings == 0) return;
-    AddCredits(r.Winnings);
-    r.Winnings = 0;
-    r.Credits = CreditsText();
-}
-
-void PokerCountStep(VideoPokerRoundRecord& r) {
-    if (r.Winnings == 0) return;
-    AddCredits(1);
-    r.Winnings--;
-    r.Credits = CreditsText();
-}
-
 uint8_t PokerButtonAt(int, int) {
     for (int c = 1; c <= 5; c++)
         if (MouseIn(15 * c - 11, 21, 15 * c - 1, 35)) return static_cast<uint8_t>(c);

@@ -38,10 +38,6 @@ void PokerToggleHold(VideoPokerRoundRecord& r, int slot);
 void PokerDraw(VideoPokerRoundRecord& r);
 void PokerCoinUp(VideoPokerRoundRecord& r);
 void PokerCoinDown(VideoPokerRoundRecord& r);
-// The winnings still counting, paid at once.
-void PokerPayRest(VideoPokerRoundRecord& r);
-// One credit of the count-up.
-void PokerCountStep(VideoPokerRoundRecord& r);
 
 // 1..5 card, 6 coin up, 7 coin down, 8 DEAL/DRAW, 200 QUIT, 0 none.
 uint8_t PokerButtonAt(int column, int row);

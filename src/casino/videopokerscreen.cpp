@@ -58,7 +58,7 @@ uint8_t PokerButtonColour(uint8_t button) { return PokerButtonAt(MouseX, MouseY)
 }  // namespace
 
 void DrawVideoPoker(const VideoPokerRoundRecord& r) {
-    DrawCasinoFrame();
+    DrawTerminalBorder(false);
     DrawPokerPayTable(r);
     for (int c = 1; c <= 5; c++) {
         int x = 15 * c - 11;
@@ -87,7 +87,7 @@ void DrawVideoPoker(const VideoPokerRoundRecord& r) {
 namespace {
 
 void PressVideoPoker(VideoPokerRoundRecord& r) {
-    PokerPayRest(r);
+    PayRestOfWinnings(r.Winnings, r.Credits);
     uint8_t b = PokerButtonAt(MouseX, MouseY);
     if (b >= 1 && b <= 5) PokerToggleHold(r, b);
     else if (b == 6) PokerCoinUp(r);
@@ -111,13 +111,13 @@ void PlayVideoPoker() {
     ClearKeys();
     while (!r.Leave) {
         CasinoFrameStart(true);
-        PokerCountStep(r);
+        CountWinningsStep(r.Winnings, r.Credits);
         DrawVideoPoker(r);
         DrawMouseCursor(1);
         MoveMouseByKeys(true);
         if (CasinoActionKey(false)) PressVideoPoker(r);
         // QUIT pays what is still counting; a load or a confirmed quit drops it.
-        if (r.Leave) PokerPayRest(r);
+        if (r.Leave) PayRestOfWinnings(r.Winnings, r.Credits);
         if (CasinoGlobalKeys(PokerEsc, &r, true)) r.Leave = true;
         if (QuitRequested) r.Leave = true;
         CasinoFrameEnd();

@@ -30,8 +30,6 @@ bool OpenConversation(uint8_t colour, bool banCheck) {
     return false;
 }
 
-void CharacterSays(uint8_t colour, std::initializer_list<std::string> lines) { Say(CharacterSpeaks, colour, lines); }
-
 // The character's offer, typed without a wait, then the prompt. None when Escape
 // ended the talk before the prompt; Escape in the prompt answers Reject.
 enum class Answer { None, Accept, Reject };

@@ -13,8 +13,6 @@ namespace {
 
 constexpr uint8_t RescuedWingmanSlot = 250, FirstFactionSlot = 200;
 
-void PersonSays(uint8_t colour, std::initializer_list<std::string> lines) { Say(CharacterSpeaks, colour, lines); }
-
 bool AfterThePlayer(const CharacterRecord& c) {
     switch (c.State) {
         case 11: case 12: case 13: case 21: case 22: case 23:
@@ -29,30 +27,30 @@ void FrightenedOrHostile(const CharacterRecord& c, uint8_t colour) {
                                            "Get away from me!", "Please leave me alone."};
     static const char* const fighting[3] = {"I'm gonna mess you up!", "You'll regret messing with me!", "Say your last prayer, loser!"};
     if (c.State == FleeState || c.State == DockedFleeState)
-        PersonSays(colour, {fleeing[Random(5)]});
+        CharacterSays(colour, {fleeing[Random(5)]});
     else
-        PersonSays(colour, {fighting[Random(3)]});
+        CharacterSays(colour, {fighting[Random(3)]});
 }
 
 void TalkAsRescuedPilot(CharacterRecord& c, uint8_t colour, bool talkative) {
     if (c.ShipIndex == PlayerShipPlace) {
-        PersonSays(colour, {"Thank you so much for saving me. I owe you my life! If you can just drop me off at the",
-                            " next base you visit, I'll be sure to make it worth your while."});
+        CharacterSays(colour, {"Thank you so much for saving me. I owe you my life! If you can just drop me off at the",
+                               " next base you visit, I'll be sure to make it worth your while."});
         return;
     }
     if (!talkative) {
-        PersonSays(colour, {"Thank you for saving me, but I need to get on with my business now..."});
+        CharacterSays(colour, {"Thank you for saving me, but I need to get on with my business now..."});
         return;
     }
     if (c.MissionSlot == RescuedWingmanSlot) {
         // A pilot keeps thanking the player at every talk.
-        PersonSays(colour, {"Thank you for dropping me off. I'll tell every wingman I know that you rescued me."});
+        CharacterSays(colour, {"Thank you for dropping me off. I'll tell every wingman I know that you rescued me."});
     } else {
         // The amount he names is the one he paid when he was set down.
         uint8_t faction = static_cast<uint8_t>(c.MissionSlot - FirstFactionSlot);
-        PersonSays(colour, {"Thank you for dropping me off. I'll tell every " + FactionPersonName(faction) + " I know that you rescued me.",
-                            " Also, I've transferred " + std::to_string(RescueReward(c.RandomSeed)) +
-                                " credits to your account as a token of my appreciation."});
+        CharacterSays(colour, {"Thank you for dropping me off. I'll tell every " + FactionPersonName(faction) + " I know that you rescued me.",
+                               " Also, I've transferred " + std::to_string(RescueReward(c.RandomSeed)) +
+                                   " credits to your account as a token of my appreciation."});
         c.WillTalk = false;
     }
     PlayerSays("Thanks.");
@@ -79,33 +77,33 @@ void OnDuty(int role, uint8_t colour) {
          "I can't let you pass without clearance.", "This area is off limits for civilians."},
     };
     int n = Random(5);
-    if (n > 0) return PersonSays(colour, {lines[role][n]});
-    if (role == 1) return PersonSays(colour, {PlayerIsMale() ? "Please get out of my way, sir." : "Please get out of my way, ma'am."});
-    PersonSays(colour, {PlayerIsMale() ? "Please step back, sir." : "Please step back, ma'am."});
+    if (n > 0) return CharacterSays(colour, {lines[role][n]});
+    if (role == 1) return CharacterSays(colour, {PlayerIsMale() ? "Please get out of my way, sir." : "Please get out of my way, ma'am."});
+    CharacterSays(colour, {PlayerIsMale() ? "Please step back, sir." : "Please step back, ma'am."});
 }
 
 void SmallTalk(uint8_t colour) {
     switch (Random(4)) {
         case 0:
             PlayerSays("Excuse me... You know where I can find some work?");
-            PersonSays(colour, {"Nope."});
+            CharacterSays(colour, {"Nope."});
             break;
         case 1:
             PlayerSays("You need help with anything?");
-            PersonSays(colour, {"Like what?"});
+            CharacterSays(colour, {"Like what?"});
             PlayerSays("I don't know. Anything...");
-            PersonSays(colour, {"Uhm, no."});
+            CharacterSays(colour, {"Uhm, no."});
             break;
         case 2:
-            PersonSays(colour, {"Can I help you?"});
+            CharacterSays(colour, {"Can I help you?"});
             PlayerSays("Nah. Nevermind.");
             break;
         default:
-            PersonSays(colour, {"What do you want?"});
+            CharacterSays(colour, {"What do you want?"});
             PlayerSays("A fortune and a top-of-the-line ship. Know where I can get that?");
-            PersonSays(colour, {"Do I look like I do?"});
+            CharacterSays(colour, {"Do I look like I do?"});
             PlayerSays("Not really.");
-            PersonSays(colour, {"Then what are you asking me for?"});
+            CharacterSays(colour, {"Then what are you asking me for?"});
             break;
     }
 }
@@ -114,7 +112,7 @@ void BrushOff(uint8_t colour) {
     static const char* const lines[7] = {"Sorry, I'm busy...", "I ain't got time to chat.", "Go pester somebody else.",
                                          "I can't help you.", "Whatever you're selling, I ain't interested.", "Go away.",
                                          "I don't give to beggars..."};
-    PersonSays(colour, {lines[Random(7)]});
+    CharacterSays(colour, {lines[Random(7)]});
 }
 
 }  // namespace

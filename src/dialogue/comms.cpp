@@ -217,17 +217,13 @@ Menu FactionMenu(bool isCapital, uint16_t slot, const std::string& name, uint8_t
     return {};
 }
 
-bool IsHiredWingmansShip(bool isCapital, uint16_t slot) {
-    return WingmanHired && !isCapital && slot == WingmanShip && WingmanContractState < 100;
-}
-
 // The sentences for a ship, before "Never mind.": the first kind that fits.
 Menu ShipMenu(uint16_t slot, bool isCapital, const std::string& name, uint8_t faction) {
     if (IsMissionContact(isCapital, slot, name)) return MissionMenu(isCapital, slot);
     // A quest ship's script goes by the ship's own name, whatever the list shows.
     std::string ownName = WithShip(isCapital, slot, [](const auto& s) { return s.Name; });
     if (PlayerMaySpeakToShip(isCapital, slot, ownName)) return QuestShipMenu(ownName);
-    if (IsHiredWingmansShip(isCapital, slot)) return WingmanMenu();
+    if (IsHiredWingman(isCapital, slot)) return WingmanMenu();
     if (IsCasinoShipSlot(isCapital, slot, name)) return CasinoMenu();
     return FactionMenu(isCapital, slot, name, faction);
 }

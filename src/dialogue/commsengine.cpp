@@ -27,7 +27,7 @@ template <typename Ship>
 RadioLineRecord ChooseAnswer(const Ship& s, bool isCapital, uint16_t slot, uint8_t variant) {
     if (IsMissionContact(isCapital, slot, s.Name)) return MissionAnswer(isCapital, slot);
     if (uint8_t d = ShipSpeaksNext(isCapital, slot, s.Name); d > 0) return {s.Name, QuestShipScriptTurn(d, isCapital, slot)};
-    if (!isCapital && WingmanHired && WingmanContractState < 100 && slot == WingmanShip)
+    if (IsHiredWingman(isCapital, slot))
         return {s.Name, WingmanAnswerLine(s.Attitude)};
     if (IsCasinoShipSlot(isCapital, slot, s.Name)) return {s.Name, CasinoShipLine(s.Attitude, variant)};
     return {ShipDisplayName(!isCapital, slot), ShipReplyLine(s.Faction, s.Attitude, variant, isCapital)};

@@ -25,8 +25,6 @@ void WaitTypingAndRecord(uint16_t ms) {
     if (ms > 0) RecordMovieFrame(ms);
 }
 
-bool GoOnKeyHeld() { return KeyHeld[KeyEnter] || KeyHeld[KeyKeypadEnter] || KeyHeld[KeySpace]; }
-
 // The screen row of text row 1..5 of a speaker's box.
 int ScreenRowOf(uint8_t speaker, int row) { return (speaker == PlayerSpeaks ? 36 : 1) + 2 * row; }
 
@@ -54,7 +52,7 @@ void TypeDialogueRow(uint8_t speaker, uint8_t colour, int row, const std::string
             PresentScreen();
             DialogueTypingWait(DialogueCharacterDelay(DialogueSpeed));
         }
-        if (GoOnKeyHeld()) {
+        if (ConfirmKeyHeld()) {
             DialogueSkipTyping = true;
             ClearKeys();
         }
@@ -74,7 +72,7 @@ void WaitForDialogueKey() {
     while (!DialogueAborted) {
         ChooseBaseMusic();
         PollInput();
-        if (GoOnKeyHeld()) break;
+        if (ConfirmKeyHeld()) break;
         if (KeyHeld[KeyEsc]) {
             DialogueAborted = true;
             break;
@@ -176,6 +174,8 @@ void PlayerSays(std::initializer_list<std::string> lines) { Say(PlayerSpeaks, Pl
 
 void PlayerSays(const std::string& line) { Say(PlayerSpeaks, PlayerSpeechColour, {line}); }
 
+void CharacterSays(uint8_t colour, std::initializer_list<std::string> lines) { Say(CharacterSpeaks, colour, lines); }
+
 void Say(uint8_t speaker, uint8_t colour, std::initializer_list<std::string> lines, bool wait) {
     ClearDialogueLines();
     int l = 1;
@@ -202,7 +202,7 @@ bool AskAcceptOrReject() {
             accept = false;
             break;
         }
-        if (GoOnKeyHeld()) done = true;
+        if (ConfirmKeyHeld()) done = true;
         // Drawn also in the frame that takes the answer, so the last picture shows it.
         DrawAcceptOrReject(accept);
         PresentScreen();

@@ -41,6 +41,8 @@ void Say(uint8_t speaker, uint8_t colour, std::initializer_list<std::string> lin
 // The player's words, in the lower box in his own colour.
 void PlayerSays(std::initializer_list<std::string> lines);
 void PlayerSays(const std::string& line);
+// The words of the character the player talks to, in the upper box in the colour.
+void CharacterSays(uint8_t colour, std::initializer_list<std::string> lines);
 // The two-way prompt in the player's box; true for Accept. Escape answers Reject
 // and sets DialogueAborted. Empties DialogueLines.
 bool AskAcceptOrReject();

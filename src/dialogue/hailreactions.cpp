@@ -26,10 +26,6 @@ struct TalkRecord {
     int N = 0;
 };
 
-bool IsHiredWingman(bool isCapital, uint16_t slot) {
-    return WingmanHired && !isCapital && slot == WingmanShip && WingmanContractState < 100;
-}
-
 // ---- Convoys and escorts of the player's missions ----
 
 // "Defend yourself against hostiles." lets the ship engage on its way; "Head

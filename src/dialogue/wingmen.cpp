@@ -5,6 +5,7 @@
 #include "dialogue/dialoguebox.h"
 #include "platform/random.h"
 #include "quests/questengine.h"
+#include "space/flightstate.h"
 #include "world/baseprofiles.h"
 #include "world/credits.h"
 #include "world/namekeys.h"
@@ -26,6 +27,10 @@ uint8_t HiredWingmanHours = 0;
 uint16_t HiredWingmanFee = 0;
 uint16_t HiredWingmanMinutes = 0;
 uint16_t HiredWingmanId = 0;
+
+bool IsHiredWingman(bool isCapital, uint16_t slot) {
+    return WingmanHired && !isCapital && slot == WingmanShip && WingmanContractState < 100;
+}
 
 namespace {
 

@@ -14,6 +14,9 @@ extern uint8_t HiredWingmanState;     // what the hired wingman is doing; 0 noth
 // The hired wingman's contract: 0 running, 1 time is up, 2 asked, 3 accepted,
 // 4 declined, 100 and above ended.
 extern uint8_t WingmanContractState;
+// The ship of a space slot (a capital ship with isCapital) is the hired
+// wingman's fighter while his contract runs.
+bool IsHiredWingman(bool isCapital, uint16_t slot);
 // The hired wingman will obey the last order given him over the radio (else he
 // refuses it when he answers).
 extern bool WingmanOrderAccepted;

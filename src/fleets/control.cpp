@@ -66,15 +66,7 @@ const StartingFleet StartingFleets[] = {
 
 bool IsBattleIndex(uint16_t battle) { return battle < FleetBattleCount && battle < FleetBattles.size(); }
 
-bool BattleLists(const FleetBattleRecord& battle, uint16_t fleet) {
-    for (uint16_t i = 0; i < battle.FleetCount && i < battle.Fleets.size(); i++)
-        if (battle.Fleets[i] == fleet) return true;
-    return false;
-}
-
 }  // namespace
-
-bool IsFleetIndex(uint16_t fleet) { return fleet < FleetCount && fleet < Fleets.size(); }
 
 bool IsFleetOwnBaseKind(uint8_t faction, uint8_t kind) {
     return (faction == VessariFaction && kind == 6) || (faction == PirateFaction && (kind == 5 || kind == 12));

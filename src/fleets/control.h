@@ -14,8 +14,6 @@ void CreateStartingFleets(uint8_t system);
 // appended to Fleets.
 void RebuildWarSituation();
 
-// The index names an entry of Fleets (free or not).
-bool IsFleetIndex(uint16_t fleet);
 // A base of this BaseKind is one of the faction's own, where its fleets repair
 // and rebuild fastest: the Vessari naval bases, the pirates' two kinds.
 bool IsFleetOwnBaseKind(uint8_t faction, uint8_t kind);

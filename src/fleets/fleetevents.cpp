@@ -55,12 +55,6 @@ uint8_t& Occupier(uint8_t system) { return SystemOccupation[system].Faction; }
 
 void Post(uint8_t faction) { PostNewsStory(NewsKindOf(faction)); }
 
-bool HasBuiltShip(const FleetRecord& f) {
-    for (uint16_t i = 0; i < f.ShipCount && i < f.Ships.size(); i++)
-        if (f.Ships[i].Exists) return true;
-    return false;
-}
-
 // The fleet leaves its battle; a battle without opponents ends. True when the
 // fight in the system is over for it.
 bool LeaveBattle(uint16_t fleet) {
@@ -140,12 +134,6 @@ void Entered(uint16_t fleet) {
     if (s == CurrentSystem) RefreshFleetMarkers();
 }
 
-bool Lists(const FleetBattleRecord& b, uint16_t fleet) {
-    for (uint16_t i = 0; i < b.FleetCount && i < b.Fleets.size(); i++)
-        if (b.Fleets[i] == fleet) return true;
-    return false;
-}
-
 void StopRecovering(uint16_t fleet) {
     FleetRecord& f = Fleets[fleet];
     f.RebuildShip = NoFleet;
@@ -166,7 +154,7 @@ void Attacks(uint16_t a, uint16_t b) {
     for (uint16_t i = 0; i < FleetBattleCount && i < FleetBattles.size() && !both; i++) {
         const FleetBattleRecord& battle = FleetBattles[i];
         if (battle.System != s) continue;
-        bool hasA = Lists(battle, a), hasB = Lists(battle, b);
+        bool hasA = BattleLists(battle, a), hasB = BattleLists(battle, b);
         both = hasA && hasB;
         if ((hasA || hasB) && joined == NoFleet) joined = i;
     }
@@ -189,7 +177,7 @@ void Attacks(uint16_t a, uint16_t b) {
         Post(Fleets[a].Faction);
     } else if (!both) {
         FleetBattleRecord& battle = FleetBattles[joined];
-        uint16_t joiner = Lists(battle, a) ? b : a;
+        uint16_t joiner = BattleLists(battle, a) ? b : a;
         battle.Fleets.resize(battle.FleetCount);
         battle.Fleets.push_back(joiner);
         battle.FleetCount++;
@@ -228,7 +216,7 @@ void Destroyed(uint16_t fleet) {
     if (s == CurrentSystem && !OnBase) SyncFleetsFromSpace(CurrentSystem, false);
     for (int slot = 1; slot <= 3; slot++) Slot(s, slot) = NoFaction;
     for (uint16_t g = 0; IsFleetIndex(g); g++)
-        if (g != fleet && Fleets[g].System == s && HasBuiltShip(Fleets[g])) AddFactionToControl(s, Fleets[g].Faction);
+        if (g != fleet && Fleets[g].System == s && AnyShipLeft(Fleets[g])) AddFactionToControl(s, Fleets[g].Faction);
     for (uint16_t g = 0; IsFleetIndex(g); g++)
         if (g != fleet && Fleets[g].System == s && FleetDamagePercent(g) > 20 + Random(30)) SendFleetToNearestBase(g);
     if (Slot(s, 1) == NoFaction && Occupier(s) == NoFaction) Slot(s, 1) = faction;

@@ -27,12 +27,6 @@ bool LeadsFormation(const FleetRecord& f, uint16_t s, uint16_t from) {
     return false;
 }
 
-bool AnyShipLeft(const FleetRecord& f) {
-    for (uint16_t k = 0; k < f.ShipCount && k < f.Ships.size(); k++)
-        if (f.Ships[k].Exists) return true;
-    return false;
-}
-
 void UpdateMarkersForLostFleet(uint16_t fleet) {
     if (SelectedFleetMarker >= NoShip) {
         RebuildFleetMarkers();

@@ -27,8 +27,6 @@ constexpr uint16_t NavPointRest = 40;      // a patrol comes to rest this near i
 constexpr uint16_t DockReach = 60;         // cells per axis from a base that let a fleet dock
 constexpr uint8_t TopFleetSpeed = 90;
 
-bool IsFormationSlot(uint8_t order) { return order >= EscortNorthOrder && order <= EscortNorthWestOrder; }
-
 // Where a formation ship comes out of the jump point, by its slot 7..14.
 constexpr int JumpInOffsetX[8] = {0, 10, 14, 10, 0, -10, -14, -10};
 constexpr int JumpInOffsetY[8] = {-14, -10, 0, 10, 14, 10, 0, -10};
@@ -153,9 +151,9 @@ void FlashArrivalGroup(const FleetJumpingRecord& entry) {
     const FleetRecord& f = Fleets[entry.Fleet];
     for (uint16_t j = entry.NextShip; j < f.ShipCount && j < f.Ships.size(); j++) {
         const ShipRecord& ship = Fleets[entry.Fleet].Ships[j];
-        if (j > entry.NextShip && !IsFormationSlot(ship.Order)) break;
+        if (j > entry.NextShip && !IsFighterFormationOrder(ship.Order)) break;
         if (!ship.Exists) continue;
-        int slot = IsFormationSlot(ship.Order) ? ship.Order - EscortNorthOrder : -1;
+        int slot = IsFighterFormationOrder(ship.Order) ? ship.Order - EscortNorthOrder : -1;
         uint16_t e = AllocJumpInFlash();
         JumpingInFlashRecord& flash = JumpInFlashes[e - 1u];
         flash.Counter = 0;
@@ -170,7 +168,7 @@ void FlashArrivalGroup(const FleetJumpingRecord& entry) {
 uint16_t NextGroupLeader(const FleetJumpingRecord& entry) {
     const FleetRecord& f = Fleets[entry.Fleet];
     for (uint32_t j = entry.NextShip + 1u; j < f.ShipCount && j < f.Ships.size(); j++)
-        if (f.Ships[j].Exists && !IsFormationSlot(f.Ships[j].Order)) return static_cast<uint16_t>(j);
+        if (f.Ships[j].Exists && !IsFighterFormationOrder(f.Ships[j].Order)) return static_cast<uint16_t>(j);
     return NoFleet;
 }
 

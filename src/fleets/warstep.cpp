@@ -26,8 +26,6 @@ struct FactionNewsRecord {
 constexpr FactionNewsRecord FactionNews[] = {
     {PirateFaction, "Pirate", 4}, {GrathuunFaction, "Grathuun", 14}, {VessariFaction, "Vessari", 9}, {KelviteFaction, "Kelvite", 5}};
 
-bool IsFleet(uint16_t f) { return f < FleetCount && f < Fleets.size(); }
-
 bool IsBusyResupplying(const FleetRecord& f) {
     for (uint16_t held : f.RepairSlots)
         if (held < NoFleet) return true;
@@ -88,7 +86,7 @@ bool ReconquestUnderWay(uint8_t s, uint8_t h) {
         const FleetRecord& fleet = Fleets[f];
         if (fleet.Faction != h || fleet.System == 0 || fleet.System == s) continue;
         if (fleet.Order == FleetGoToSystem && fleet.OrderTarget == s) return true;
-        if (fleet.Order == FleetAttackFleet && IsFleet(fleet.OrderTarget) && Fleets[fleet.OrderTarget].System == s)
+        if (fleet.Order == FleetAttackFleet && IsFleetIndex(fleet.OrderTarget) && Fleets[fleet.OrderTarget].System == s)
             return true;
     }
     return false;
@@ -209,7 +207,7 @@ void StepFreeEntries(bool (&needNewFleet)[FleetFactions + 1]) {
 bool BuildingAt(uint8_t system, uint8_t navPoint) {
     for (uint16_t e = 0; e < FleetConstructionCount && e < FleetConstructions.size(); e++) {
         uint16_t f = FleetConstructions[e].Fleet;
-        if (IsFleet(f) && Fleets[f].System == system && FleetConstructions[e].NavPoint == navPoint) return true;
+        if (IsFleetIndex(f) && Fleets[f].System == system && FleetConstructions[e].NavPoint == navPoint) return true;
     }
     return false;
 }

@@ -53,8 +53,6 @@ SaveSlotStatus StatusOf(const SaveHeaderRecord& header, SaveSlotRecord& slot) {
 
 }  // namespace
 
-std::string SaveSlotFilePath(int slot) { return UserFolder + "saves/" + std::to_string(slot) + ".sav"; }
-
 SaveSlotRecord ReadSaveSlot(int slot) {
     SaveSlotRecord record;
     std::error_code ec;

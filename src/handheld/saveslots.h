@@ -31,8 +31,6 @@ struct SaveSlotRecord {
     std::string RequiredVersion;         // empty when this program can load the save
 };
 
-// UserFolder + "saves/<slot>.sav".
-std::string SaveSlotFilePath(int slot);
 // Reads the header of slot 1..10 into memory, writing no file, so that the load
 // lists work on a full or write-protected disk. Errors of reading are shown and
 // leave the slot unreadable.

@@ -17,13 +17,6 @@
 
 namespace {
 
-// Takes a command's flag down; true when it was up.
-bool TakeCommand(WalkCommand command) {
-    if (!WalkCommands[command]) return false;
-    WalkCommands[command] = false;
-    return true;
-}
-
 // The dot and status line a screen leaves behind it when it closes over the view.
 void MarkPlayer(const WalkScreenHooksRecord& hooks) {
     PlayerDot();
@@ -33,28 +26,28 @@ void MarkPlayer(const WalkScreenHooksRecord& hooks) {
 }  // namespace
 
 void ActOnWalkScreenCommands(const WalkScreenHooksRecord& hooks) {
-    if (TakeCommand(WalkCmdMessageLog)) {
+    if (TakeWalkCommand(WalkCmdMessageLog)) {
         MarkPlayer(hooks);
         ShowMessageLog();
     }
-    if (TakeCommand(WalkCmdInventory)) RunInventoryScreen(0, 1, 0);
+    if (TakeWalkCommand(WalkCmdInventory)) RunInventoryScreen(0, 1, 0);
     if (LetterHeld('b')) {
         RunInventoryScreen(0, 2, 0);
         ClearKeys();
     }
-    if (TakeCommand(WalkCmdCombatMode)) CombatMode = true;
+    if (TakeWalkCommand(WalkCmdCombatMode)) CombatMode = true;
     if (WalkCommands[WalkCmdGameMenu]) {
         MarkPlayer(hooks);
         if (ShowGameMenu(1)) CALL_HOOK(hooks.GameMenuQuit);
         WalkCommands[WalkCmdGameMenu] = false;
     }
     OptionsAndQuitKeys();
-    if (TakeCommand(WalkCmdHandheld)) {
+    if (TakeWalkCommand(WalkCmdHandheld)) {
         OpenHandheld();
         CALL_HOOK(hooks.HandheldClosed);
         WalkCommandDelay[WalkCmdHandheld] = 0;
     }
-    if (TakeCommand(WalkCmdPartyList)) {
+    if (TakeWalkCommand(WalkCmdPartyList)) {
         RunLookMode(false);
         WalkCommandDelay[WalkCmdPartyList] = 0;
     }
@@ -68,8 +61,8 @@ void ActOnWalkScreenCommands(const WalkScreenHooksRecord& hooks) {
         MarkPlayer(hooks);
         ToggleMovieRecording();
     }
-    if (TakeCommand(WalkCmdKeyHelp)) ShowKeyHelp(2);
-    if (hooks.QuestsKey && TakeCommand(WalkCmdQuests)) RunQuestSelectionScreen();
+    if (TakeWalkCommand(WalkCmdKeyHelp)) ShowKeyHelp(2);
+    if (hooks.QuestsKey && TakeWalkCommand(WalkCmdQuests)) RunQuestSelectionScreen();
 }
 
 void CountDownQuestDone() {

@@ -54,11 +54,6 @@ bool FixerValue(const std::string& name, int k, const OfferFieldsRecord& f, std:
     return true;
 }
 
-// A job done for a giver who pays in person waits for him to pay.
-bool WaitsForPayment(const OfferFieldsRecord& f) {
-    return GiverMayBeClient(f.Kind) && f.GiverIsClient && f.Params[FixerStageParam] == FixerStageUnpaid;
-}
-
 }  // namespace
 
 void WriteFixerMissionText(uint8_t slot) {
@@ -68,7 +63,8 @@ void WriteFixerMissionText(uint8_t slot) {
     if (wording >= 0 && wording < FixerWordingCount) FillOfferText(FixerWordings[wording], f, FixerValue);
     else OfferTextLines.Fill("");
     bool ended = f.Failed || f.Expired;
-    DrawAcceptedMissionText(!ended && f.Completed && WaitsForPayment(f) ? "Collect payment" : MissionStatusLine(f));
+    bool owed = !ended && f.Completed && GiverOwesPayment(f.Kind, f.GiverIsClient, f.Params[FixerStageParam]);
+    DrawAcceptedMissionText(owed ? "Collect payment" : MissionStatusLine(f));
 }
 
 void WriteQuestMissionText(uint8_t questMission) {

@@ -72,6 +72,10 @@ bool GiverMayBeClient(uint8_t kind) {
            kind == SmuggleToShipKind || kind == GuardedKillKind;
 }
 
+bool GiverOwesPayment(uint8_t kind, bool giverIsClient, uint16_t stage) {
+    return GiverMayBeClient(kind) && giverIsClient && stage == FixerStageUnpaid;
+}
+
 uint8_t* ReputationOfKind(uint8_t kind) {
     if (kind >= DeliveryKind && kind < FirstCombatKind) return &MerchantReputation;
     if (kind >= FirstCombatKind && kind < FirstFixerKind) return &MercenaryReputation;

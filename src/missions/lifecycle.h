@@ -24,6 +24,9 @@ constexpr uint16_t FixerStagePaid = 5;
 // The fixer jobs whose giver may himself be the client (one time in four);
 // he then pays only when the player next talks to him.
 bool GiverMayBeClient(uint8_t kind);
+// A job of the kind whose giver is himself the client, at the stage (Params[13]):
+// done, and the giver has still to pay.
+bool GiverOwesPayment(uint8_t kind, bool giverIsClient, uint16_t stage);
 // The reputation a kind moves (Merchants', Mercenaries' or fixers'); nullptr
 // for a kind outside the three ranges.
 uint8_t* ReputationOfKind(uint8_t kind);

@@ -40,7 +40,7 @@ bool DefenderNear(uint32_t faction, uint8_t nav, uint8_t mission) {
 uint16_t DistanceFromPlayer(const NavPointRecord& v) { return CellDistance(PlayerSpaceX, v.X, PlayerSpaceY, v.Y); }
 
 bool Contacted(MissionShipRef ship) {
-    return ship.Slot != 0 && WithMissionShip(ship, [](const auto& s) { return s.MissionContacted; });
+    return ship.Slot != 0 && WithShip(ship, [](const auto& s) { return s.MissionContacted; });
 }
 
 // The marks of one mission: the nav points (system, nav) it sends the player to now.
@@ -246,7 +246,7 @@ void ShipLost(const Ship& s, uint16_t slot, uint8_t mission) {
         if (s.Name != m.Name1 && s.Name != m.Name2) break;
         if (s.Name == m.Name2) {
             MissionShipRef escorted = FindMissionShip(mission, 5, m.Params[6]);
-            if (escorted.Slot != 0) WithMissionShip(escorted, [](auto& e) { e.Order = FreeFlightOrder; });
+            if (escorted.Slot != 0) WithShip(escorted, [](auto& e) { e.Order = FreeFlightOrder; });
         }
         FailMission(mission);
         RemoveActiveMission(mission);

@@ -33,7 +33,7 @@ MissionShipRef FindMissionShip(uint8_t mission, int slotParam, uint32_t shipClas
     MissionShipRef ship{m.Params[slotParam], IsFighterHull(shipClass)};
     if (m.Kind == NoMissionKind || m.Params[1] != CurrentSystem || ship.Slot == 0) return {};
     if (!IsLiveShip(ship.Slot, ship.IsFighter)) return {};
-    if (WithMissionShip(ship, [](const auto& s) { return s.MissionTag; }) != mission) return {};
+    if (WithShip(ship, [](const auto& s) { return s.MissionTag; }) != mission) return {};
     return ship;
 }
 
@@ -44,14 +44,14 @@ uint8_t OpenMissionOfShip(uint8_t kind, uint16_t slot, std::string& name) {
     bool fighter = kind == 0;
     if (slot == 0 || !IsLiveShip(slot, fighter)) return 0;
     MissionShipRef ship{slot, fighter};
-    uint8_t tag = WithMissionShip(ship, [](const auto& s) { return s.MissionTag; });
+    uint8_t tag = WithShip(ship, [](const auto& s) { return s.MissionTag; });
     if (!IsMissionOpen(tag)) return 0;
-    name = WithMissionShip(ship, [](const auto& s) { return s.Name; });
+    name = WithShip(ship, [](const auto& s) { return s.Name; });
     return tag;
 }
 
 void MarkContacted(MissionShipRef ship) {
-    WithMissionShip(ship, [](auto& s) { s.MissionContacted = true; });
+    WithShip(ship, [](auto& s) { s.MissionContacted = true; });
 }
 
 // The goods of a delivery to a ship are all aboard: the mission is done and
@@ -118,7 +118,7 @@ void EndRendezvous(uint8_t mission, MissionShipRef ship) {
     CompleteMission(mission);
     MissionShipRef partner = FindMissionShip(mission, 7, m.Params[8]);
     uint16_t exit = m.Params[4];
-    WithMissionShip(ship, [&](auto& s) {
+    WithShip(ship, [&](auto& s) {
         s.MissionTag = 0;
         if (exit < 1 || exit > NavPointCount) return;
         const NavPointRecord& v = NavPoints[exit];
@@ -131,7 +131,7 @@ void EndRendezvous(uint8_t mission, MissionShipRef ship) {
         s.WaypointX = v.X;
         s.WaypointY = v.Y;
     });
-    if (partner.Slot != 0) WithMissionShip(partner, [](auto& s) { s.Order = FreeFlightOrder; });
+    if (partner.Slot != 0) WithShip(partner, [](auto& s) { s.Order = FreeFlightOrder; });
 }
 
 }  // namespace

@@ -28,7 +28,8 @@ bool IsMissionOpen(uint8_t mission);
 // The units of commodity 1..40 in the hold; 0 for a code outside the table.
 uint16_t HeldUnits(uint32_t commodity);
 
-// A ship a mission keeps in its Params: the slot and the table it is in.
+// A ship a mission keeps in its Params: the slot and the table it is in
+// (WithShip runs a routine on its record, when there is one).
 struct MissionShipRef {
     uint16_t Slot = 0;  // 0: no such ship
     bool IsFighter = true;
@@ -39,12 +40,6 @@ struct MissionShipRef {
 // is the current one: before the ships exist, in another system or after a ship
 // has left, the slot names a stranger (or the player's ship), and there is none.
 MissionShipRef FindMissionShip(uint8_t mission, int slotParam, uint32_t shipClass);
-// Runs f on the record of a ship found by FindMissionShip (which must have one).
-template <typename F>
-decltype(auto) WithMissionShip(MissionShipRef ship, F&& f) {
-    if (ship.IsFighter) return f(Fighters[ship.Slot]);
-    return f(Capitals[ship.Slot]);
-}
 // Runs f on every active computer ship of both tables (f takes the record).
 template <typename F>
 void ForEachComputerShip(F&& f) {

@@ -256,17 +256,13 @@ void Fixer(const Objectives& o) {
     }
 }
 
-// The giver is himself the client and has still to pay.
-bool PaymentToCollect(const PlayerMissionRecord& m) {
-    return GiverMayBeClient(m.Kind) && m.GiverIsClient && m.Params[FixerStageParam] == FixerStageUnpaid;
-}
-
 void MissionStatus(const PlayerMissionRecord& m, Panel& p) {
     p.Row += 2;
     if (m.Failed) return p.Line(OpenColour, "MISSION FAILED");
     if (m.Expired) return p.Line(OpenColour, "MISSION EXPIRED");
     if (!m.Completed) return p.Line(OpenColour, "Expires on " + m.Deadline);
-    if (!PaymentToCollect(m)) return p.Line(CompletedColour, "MISSION COMPLETED");
+    if (!GiverOwesPayment(m.Kind, m.GiverIsClient, m.Params[FixerStageParam]))
+        return p.Line(CompletedColour, "MISSION COMPLETED");
     PlaceNames at = L(m.Params[1], m.Params[2]);
     p.Row = WriteObjectiveText(p.Row - 1, CompletedColour,
                                "Collect payment on " + at.Base + " in the " + at.System + " system.") + 1;

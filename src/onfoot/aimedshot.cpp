@@ -127,7 +127,6 @@ constexpr RangeTargetRowRecord NearTargetRows[] = {
 };
 
 bool IsHandgun(uint8_t item) { return item == 52 || item == 53 || item == 54 || item == 99; }
-bool IsFirearm(uint8_t item) { return item >= 51 && item <= 75; }
 bool IsRangeTarget(uint8_t target) { return target == NearRangeTarget || target == FarRangeTarget; }
 bool InShotArea(int x, int y) { return x >= ShotAreaLeft && x <= ShotAreaRight && y >= ShotAreaTop && y <= ShotAreaBottom; }
 bool OnCloseBox(int x, int y) { return x >= 76 && x <= 79 && y >= 0 && y <= 3; }
@@ -277,7 +276,7 @@ void LandOnCharacter(AimedShotRecord& s, uint8_t weapon) {
 
 void LandOnRange(AimedShotRecord& s, uint8_t weapon) {
     EquipRecord& hand = Characters[0].Equipment[HandSlot(s.Left)];
-    if (IsFirearm(weapon) && hand.Load > 0 && --hand.Load == 0) {
+    if (IsFirearmWithClip(weapon) && hand.Load > 0 && --hand.Load == 0) {
         CarriedWeight -= ItemWeight(static_cast<uint8_t>(weapon + 100));
         s.Closed = true;
         ShowUntilKey(34, "OUT OF AMMO");

@@ -358,12 +358,12 @@ void CheckStripsAndReserved(int base, const std::vector<XYRecord>& reserved, Fau
 
 // ---- rule 8: the staff at their posts ------------------------------------------------------
 
-bool IsCounterGlyph(uint8_t g) { return g == 186 || g == 187 || g == 188 || g == 200 || g == 201 || g == 205; }
-
 bool HasCounterBeside(int x, int y, char kind) {
     for (int d = 0; d < 8; d++) {
         int nx = x + StepX[d], ny = y + StepY[d];
-        if (IsOnWalkingMap(nx, ny) && IsCounterGlyph(MapCellAt(nx, ny).Glyph) && MapCellAt(nx, ny).Kind == kind) return true;
+        // A counter is built of the double-line pieces.
+        if (IsOnWalkingMap(nx, ny) && IsDoubleLineGlyph(MapCellAt(nx, ny).Glyph) && MapCellAt(nx, ny).Kind == kind)
+            return true;
     }
     return false;
 }
@@ -492,7 +492,7 @@ void CheckRange(FaultList& faults) {
 void CheckGovernment(FaultList& faults) {
     for (int x = 35; x <= 59; x += 4)
         for (int y : {47, 59})
-            if (!IsCounterGlyph(MapCellAt(x, y).Glyph) || MapCellAt(x, y).Kind != 'U')
+            if (!IsDoubleLineGlyph(MapCellAt(x, y).Glyph) || MapCellAt(x, y).Kind != 'U')
                 Fault(faults, 10, x, y, "a government counter of kind U belongs here");
     for (char label : std::string("1234567ABCDEFG"))
         if (!HasGlyphOfKind(static_cast<uint8_t>(label), 'U'))

@@ -9,12 +9,6 @@
 
 namespace {
 
-bool StainOfPlaceAt(int x, int y) {
-    for (size_t i = 0; i < Blood.size(); i++)
-        if (Blood[i].X == x && Blood[i].Y == y && IsBloodInScene(static_cast<int>(i))) return true;
-    return false;
-}
-
 bool AnyStainAt(int x, int y) {
     for (const BloodRecord& stain : Blood)
         if (stain.X == x && stain.Y == y) return true;
@@ -44,7 +38,7 @@ void PickNeighbour(int& x, int& y) {
 void Bleed(const CharacterRecord& c) {
     if (Random(c.Bleeding + 1) == 0) return;
     if (Blood.size() >= MaxBloodStains) return;
-    if (!StainOfPlaceAt(c.X, c.Y)) return LayStain(c, c.X, c.Y);
+    if (!IsStainedCell(c.X, c.Y)) return LayStain(c, c.X, c.Y);
     int x = c.X, y = c.Y;
     PickNeighbour(x, y);
     if (x < 1 || x > WalkingMapWidth || y < 1 || y > WalkingMapHeight) return;

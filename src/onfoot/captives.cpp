@@ -46,7 +46,7 @@ void MarkCaptiveHeld(const CharacterRecord& c, bool held) {
     if (mission && mission->Kind == BountyAliveKind) mission->StepDone[1] = held;
 }
 
-bool OnButton(int right, int row) { return MouseX >= 3 && MouseX <= right && MouseY >= row - 1 && MouseY <= row + 1; }
+bool OnButton(int right, int row) { return MouseIn(3, row - 1, right, row + 1); }
 
 void DrawCaptiveButton(int row, const char* text, bool hot) {
     uint8_t colour = hot ? 14 : 15;

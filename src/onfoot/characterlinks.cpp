@@ -16,14 +16,10 @@ namespace {
 
 constexpr uint8_t FixerMissionNumber = 100;
 
-// The name the mission and roster tables are matched with: the space stands even
-// when the last name is empty.
-std::string FullName(const CharacterRecord& c) { return c.FirstName + " " + c.LastName; }
-
 template <typename Job>
 bool IsContactHere(const Job& job, const CharacterRecord& c) {
-    return BaseOfPlace(job.Params[1], job.Params[2]) == CurrentBase && FullName(c) == NameKeyFullName(job.Name1) &&
-           c.Colour == job.Params[11];
+    return BaseOfPlace(job.Params[1], job.Params[2]) == CurrentBase &&
+           CharacterFullName(c) == NameKeyFullName(job.Name1) && c.Colour == job.Params[11];
 }
 
 }  // namespace
@@ -59,7 +55,7 @@ uint8_t MissionCharacterSlot(uint8_t i) {
                         mission.Kind == SmuggleToPersonKind;
         if (!toPerson) continue;
         if (BaseOfPlace(mission.Params[3], mission.Params[4]) != CurrentBase) continue;
-        if (FullName(*c) == NameKeyFullName(mission.Name2) && c->Colour == mission.Params[12])
+        if (CharacterFullName(*c) == NameKeyFullName(mission.Name2) && c->Colour == mission.Params[12])
             result = static_cast<uint8_t>(m);
     }
     if (c->MissionSlot >= 1 && c->MissionSlot <= MissionSlots) result = c->MissionSlot;
@@ -71,7 +67,7 @@ uint8_t WingmanForHireIndex(uint8_t i) {
     if (!c) return 0;
     for (int w = 1; w <= WingmanSlots; w++) {
         const WingmanRecord& wingman = WingmenForHire[w];
-        if (wingman.Base == CurrentBase && FullName(*c) == NameKeyFullName(wingman.Name) &&
+        if (wingman.Base == CurrentBase && CharacterFullName(*c) == NameKeyFullName(wingman.Name) &&
             wingman.Colour == c->Colour && wingman.RequiredStanding <= WingmanReputation)
             return static_cast<uint8_t>(w);
     }

@@ -76,16 +76,13 @@ bool HandShown(uint8_t slot) {
 }
 bool KicksShown() { return Characters[0].LeftLeg > 0 && Characters[0].RightLeg > 0; }
 
-bool CellWithin(int x, int y, int x1, int y1, int x2, int y2) { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
-
 // The action whose button lies under the mouse, a later one winning; 0 none.
 uint8_t ButtonUnderMouse(const CloseCombatRecord& s) {
-    int x = MouseX, y = MouseY;
     uint8_t action = 0;
-    if (HandShown(LeftHandSlot) && CellWithin(x, y, 3, 36, static_cast<int>(s.Left.size()) + 4, 38)) action = LeftHandBlow;
-    if (KicksShown() && CellWithin(x, y, 3, 42, 8, 44)) action = LeftKick;
-    if (HandShown(RightHandSlot) && CellWithin(x, y, 75 - static_cast<int>(s.Right.size()), 36, 76, 38)) action = RightHandBlow;
-    if (KicksShown() && CellWithin(x, y, 71, 42, 76, 44)) action = RightKick;
+    if (HandShown(LeftHandSlot) && MouseIn(3, 36, static_cast<int>(s.Left.size()) + 4, 38)) action = LeftHandBlow;
+    if (KicksShown() && MouseIn(3, 42, 8, 44)) action = LeftKick;
+    if (HandShown(RightHandSlot) && MouseIn(75 - static_cast<int>(s.Right.size()), 36, 76, 38)) action = RightHandBlow;
+    if (KicksShown() && MouseIn(71, 42, 76, 44)) action = RightKick;
     return action;
 }
 
@@ -152,7 +149,7 @@ void DrawChances(const CloseCombatRecord& s) {
 }
 
 void DrawScreen(const CloseCombatRecord& s) {
-    bool hot = CellWithin(MouseX, MouseY, 76, 0, 79, 3);
+    bool hot = MouseIn(76, 0, 79, 3);
     DrawAttackScreenFrame(true, hot);
     DrawCharacterHeader(s.Victim);
     DrawBodyFigure(s.Victim, 0, false, true, true, s.Action != 0 ? ZoneUnderMouse() : 0, s.Blink);
@@ -171,7 +168,7 @@ void ChooseAction(CloseCombatRecord& s) {
 
 // One click; the zone struck when it ends the screen into the blow, else 0.
 uint8_t Click(CloseCombatRecord& s, bool& closed) {
-    bool onCloseBox = CellWithin(MouseX, MouseY, 76, 0, 79, 3);
+    bool onCloseBox = MouseIn(76, 0, 79, 3);
     if (s.Action != 0) {
         uint8_t zone = onCloseBox ? 0 : ZoneUnderMouse();
         if (zone == 0) s.Action = 0;

@@ -33,6 +33,9 @@ void SettleHostileStep(uint8_t character, const HostileStepRecord& step);
 // The character gives up its target: back to what it did before, or to a fight
 // against whoever attacks it.
 void DropTarget(uint8_t character);
+// A fighter's target (a character index) is lost: nobody, not present, not in
+// the current place, dead, unconscious above 50 or stunned above 90.
+bool IsOutOfFight(uint16_t index);
 
 // The witnesses of a killing or an assault by `attacker`, and the victim's cry
 // for help; inCombatBefore is the victim's InCombat before the blow.

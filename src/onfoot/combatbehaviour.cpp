@@ -50,11 +50,6 @@ IndexedArray<uint8_t, 0, MaxCharacters - 1> SoughtItem;
 bool IsShipVariant(uint8_t state) { return state >= DockedRangedFightState && state <= DockedFleeState; }
 uint8_t Variant(uint8_t plain, bool ship) { return ship ? static_cast<uint8_t>(plain + 10) : plain; }
 
-bool IsLost(uint16_t index) {
-    const CharacterRecord* t = CharacterAt(index);
-    return !t || !t->Present || !IsCharacterHere(static_cast<uint8_t>(index)) || t->Dead || t->Unconscious > 50 ||
-           t->Stunned > 90;
-}
 bool IsHelplessTarget(uint16_t index) {
     const CharacterRecord* t = CharacterAt(index);
     return t && t->Present && IsCharacterHere(static_cast<uint8_t>(index)) && !t->Dead && t->Unconscious <= 50 &&
@@ -226,7 +221,7 @@ bool FiresFrom(const CharacterRecord& c, int d, bool extraTest) {
 void FightAtRange(uint8_t i, uint8_t active, uint8_t& dir, HostileStepRecord& step) {
     CharacterRecord& c = Characters[i];
     bool ship = IsShipVariant(active);
-    if (IsLost(c.Target)) {
+    if (IsOutOfFight(c.Target)) {
         TargetLost(i, step);
         return;
     }
@@ -281,7 +276,7 @@ bool UsableBlade(const EquipRecord& e, const CharacterRecord& t) {
 void FightHandToHand(uint8_t i, uint8_t active, uint8_t& dir, HostileStepRecord& step) {
     CharacterRecord& c = Characters[i];
     bool ship = IsShipVariant(active);
-    if (IsLost(c.Target)) {
+    if (IsOutOfFight(c.Target)) {
         TargetLost(i, step);
         return;
     }
@@ -338,7 +333,7 @@ void ChooseFleeDestination(uint8_t i, bool ship) {
 
 void RunAway(uint8_t i, uint8_t active, uint8_t& dir, HostileStepRecord& step) {
     CharacterRecord& c = Characters[i];
-    if (IsLost(c.Target)) {
+    if (IsOutOfFight(c.Target)) {
         DropTarget(i);
         return;
     }

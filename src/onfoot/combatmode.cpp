@@ -46,8 +46,6 @@ constexpr uint16_t StunnedLoss = 5;  // units a stunned player loses every frame
 constexpr int16_t FullSlice = 5;
 constexpr int SubStepsPerSlice = 9;
 
-// The player walks the interior of his ship out in space.
-bool AboardInFlight() { return PlayerOnFoot && !OnBase; }
 // The base loop ended (take-off, death, quit) and combat mode goes with it.
 bool BaseLoopEnded() { return EndBaseLoop && !AboardInFlight(); }
 
@@ -70,16 +68,6 @@ void DrawCombatView(bool combatColouring) {
 void BlinkPlayerMarker() {
     if (++BlinkPhase > OnFootBlinkPeriod) BlinkPhase = 0;
     PlayerCell(BlinkPhase <= 15 ? 2 : 10);
-}
-
-bool TakeWalkCommand(WalkCommand command) {
-    if (!WalkCommands[command]) return false;
-    WalkCommands[command] = false;
-    return true;
-}
-
-void ClearDirectionRequests() {
-    for (int d = WalkCmdUp; d <= WalkCmdDownLeft; d++) WalkCommands[d] = false;
 }
 
 void ClearAllRequests() {
@@ -302,7 +290,7 @@ bool CombatFrame() {
     if (Characters[0].Stunned < 91 && CarriedWeight < MaxCarriedWeight)
         MovePlayerInCombat();
     else
-        ClearDirectionRequests();
+        ClearWalkSteps();
     bool ending = OpenRequestedWalkScreens();
     if (Characters[0].Stunned < 91 && TakeWalkCommand(WalkCmdCombatMode)) AttackWithReadyHand();
     if (Characters[0].Stunned >= 91) AddTimeUsed(StunnedLoss);

@@ -92,8 +92,6 @@ bool MissionRuns(const PlayerMissionRecord& m) {
     return m.Kind != NoMissionKind && !m.Completed && !m.Failed && !m.Expired;
 }
 
-std::string JoinedName(const CharacterRecord& c) { return c.FirstName + " " + c.LastName; }
-
 void SettleOwnMission(const CharacterRecord& c) {
     uint8_t m = c.MissionSlot;
     if (m < 1 || m > MissionSlots || !MissionRuns(PlayerMissions[m])) return;
@@ -115,7 +113,7 @@ void WithdrawPassengerOffer(const CharacterRecord& c) {
         const MissionRecord2& offer = FixerOffers[o];
         if (offer.Params[1] == 0 || offer.Kind != PassengerJobKind || offer.GiverIsClient) continue;
         if (BaseOfPlace(offer.Params[1], offer.Params[2]) != CurrentBase) continue;
-        if (NameKeyFullName(offer.Name2) != JoinedName(c)) continue;
+        if (NameKeyFullName(offer.Name2) != CharacterFullName(c)) continue;
         ClearMissionSlot(FixerOfferTable, static_cast<uint8_t>(o));
         return;
     }
@@ -144,7 +142,7 @@ void SettleFixerAndWingman(uint8_t victim) {
 // offers, quest parts, fixer jobs and a wingman's offer.
 void SettleTies(uint8_t victim) {
     const CharacterRecord& c = Characters[victim];
-    std::string joined = JoinedName(c);
+    std::string joined = CharacterFullName(c);
     for (int m = 1; m <= MissionSlots; m++) {
         const PlayerMissionRecord& mission = PlayerMissions[m];
         if (mission.Kind == GuardedKillKind && MissionRuns(mission) && NameKeyFullName(mission.Name2) == joined)

@@ -17,13 +17,13 @@
 #include "world/playerstate.h"
 #include "world/starmap.h"
 
-namespace {
-
 bool IsOutOfFight(uint16_t index) {
     const CharacterRecord* t = CharacterAt(index);
     return !t || !t->Present || !IsCharacterHere(static_cast<uint8_t>(index)) || t->Dead || t->Unconscious > 50 ||
            t->Stunned > 90;
 }
+
+namespace {
 
 bool IsFightErrand(uint8_t state2) {
     return (state2 >= RangedFightState && state2 <= 14) || (state2 >= DockedRangedFightState && state2 <= DockedFleeState);

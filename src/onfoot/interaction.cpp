@@ -75,10 +75,6 @@ bool Ask(PromptCode code) {
 
 bool PlayerBlind() { return Characters[0].Blinded >= 91; }
 
-void ClearWalkSteps() {
-    for (int d = WalkCmdUp; d <= WalkCmdDownLeft; d++) WalkCommands[d] = false;
-}
-
 bool InService(const CharacterRecord& c) {
     return c.Present && c.Unconscious < 51 && c.Stunned < 91 && c.State < FirstErrandState && !c.Dead;
 }

@@ -303,7 +303,7 @@ bool DropIntoStore(InventoryScreenRecord& s, const CarriedRecord& c, bool locker
     return true;
 }
 
-bool InsideBackpackBox() { return MouseX >= 5 && MouseX <= 74 && MouseY >= 6 && MouseY <= 36; }
+bool InsideBackpackBox() { return MouseIn(5, 6, 74, 36); }
 
 bool DropOnEquippedPage(InventoryScreenRecord& s, const CarriedRecord& c, uint8_t hover, bool shift, MoveContext& m) {
     if (hover == HeadSlot || hover == BodySlot) {

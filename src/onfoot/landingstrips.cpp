@@ -46,10 +46,7 @@ void DrawBaseMarkings() {
         MarkLandingStrip(s.ForCapitalShips, s.StartX, s.StartY, s.PadX, s.PadY, s.Colour);
 }
 
-bool IsMapCellInView(uint8_t x, uint8_t y) {
-    int column = x - ViewOriginX, row = y - ViewOriginY;
-    return column >= 1 && column <= 78 && row >= 1 && row <= 48;
-}
+bool IsMapCellInView(uint8_t x, uint8_t y) { return IsCellOnScreen(x, y); }
 
 void PutShipCell(bool stamp, uint8_t glyph, int x, int y, uint8_t colour) {
     if (!IsOnWalkingMap(x, y)) return;

@@ -100,7 +100,7 @@ bool WalkLine(LineKind kind, int x1, int y1, int x2, int y2, const LinePaintReco
 }  // namespace
 
 bool IsLineOpen(int x1, int y1, int x2, int y2) { return WalkLine(LineKind::Open, x1, y1, x2, y2); }
-bool IsBlastLineOpen(int x1, int y1, int x2, int y2) { return WalkLine(LineKind::Open, x1, y1, x2, y2); }
+bool IsBlastLineOpen(int x1, int y1, int x2, int y2) { return IsLineOpen(x1, y1, x2, y2); }
 bool CanSee(int x1, int y1, int x2, int y2) { return WalkLine(LineKind::Sight, x1, y1, x2, y2); }
 bool IsShotLineClear(int x1, int y1, int x2, int y2) { return WalkLine(LineKind::Shot, x1, y1, x2, y2); }
 void DrawAimLine(int x1, int y1, int x2, int y2, uint8_t colour, uint8_t glyph) {

@@ -123,8 +123,6 @@ bool CoordinateKeysHeld() {
     return LetterHeld('c') || (LetterHeld('x') && shift);
 }
 
-bool ChooseKeyHeld() { return KeyHeld[KeyEnter] || KeyHeld[KeyKeypadEnter] || KeyHeld[KeySpace]; }
-
 // The character's body and condition until the player goes back.
 void InspectCharacter(uint8_t o) {
     ClearKeys();
@@ -139,7 +137,7 @@ void InspectCharacter(uint8_t o) {
         PresentScreen();
         DelayMs(25);
         RecordMovieFrame(25);
-        if (KeyHeld[KeyEsc] || ChooseKeyHeld() || KeyHeld[KeyAnyMouseButton] || QuitRequested) break;
+        if (KeyHeld[KeyEsc] || ConfirmKeyHeld() || KeyHeld[KeyAnyMouseButton] || QuitRequested) break;
     }
     ClearKeys();
 }
@@ -199,7 +197,7 @@ void RunLookMode(bool combatColouring) {
         DrawLookLabel(x, y, o, mx, my, cursorColour);
         if (CoordinateKeysHeld()) ShowCoordinates(mx, my, o, origins);
         if (frame % 2 == 0) MoveMouseByKeys(MouseKeyMode::Diagonals);
-        if ((ChooseKeyHeld() || KeyHeld[KeyAnyMouseButton]) && IsSomeone(o)) InspectCharacter(o);
+        if ((ConfirmKeyHeld() || KeyHeld[KeyAnyMouseButton]) && IsSomeone(o)) InspectCharacter(o);
         done = KeyHeld[KeyEsc] || KeyHeld[KeyLetterL] || !GameRunning || QuitRequested;
         if (KeyHeld[KeyLetterP]) PauseGame();
         PresentScreen();

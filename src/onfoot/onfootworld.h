@@ -26,6 +26,9 @@ extern uint8_t PlayerLandingStrip;
 // 1..78, rows 1..48).
 bool IsCellOnScreen(int x, int y);
 
+// A value kept in a byte of the on-foot records: 0 below 0, 255 above 255.
+constexpr uint8_t ClampByte(int value) { return static_cast<uint8_t>(value < 0 ? 0 : value > 255 ? 255 : value); }
+
 // The common start of every new person on foot: empties the character's
 // equipment and makes it a fresh, healthy person on the base (condition, body
 // parts, behaviour, skills, group loyalty, identity). A walker or a seated

@@ -9,6 +9,7 @@
 #include "onfoot/groundobjects.h"
 #include "onfoot/landingstrips.h"
 #include "onfoot/onfootview.h"
+#include "onfoot/onfootworld.h"
 #include "onfoot/statusline.h"
 #include "platform/random.h"
 #include "platform/screen.h"
@@ -95,8 +96,6 @@ void LowerPart(CharacterRecord& c, uint8_t region, int amount) {
     if (uint8_t* part = PartOfRegion(c, region)) *part = static_cast<uint8_t>(std::max(*part - amount, 0));
 }
 
-uint8_t ByteOf(int value) { return static_cast<uint8_t>(std::clamp(value, 0, 255)); }
-
 // Health runs down one point at a time, each point shown on the bar.
 void DrainHealth(uint8_t target, bool draw) {
     CharacterRecord& c = Characters[target];
@@ -171,7 +170,7 @@ void ShowRangedHitBox(uint8_t attacker, uint8_t target, uint8_t x, uint8_t y, bo
     if (region == HeadRegion) d *= 2;
     if (region >= LeftArmRegion && region <= RightLegRegion) d = d * 3 / 2;
     if (region != NoRegion) LowerPart(*t, region, d);
-    HitOutcome.HitDamage = ByteOf(d);
+    HitOutcome.HitDamage = ClampByte(d);
     if (draw) {
         RedrawFigureAfterHit(attacker, target, region);
         if (region != NoRegion) {
@@ -211,7 +210,7 @@ void ShowMeleeHitBox(uint8_t attacker, uint8_t defender, uint8_t zone, bool draw
         int damage = HitOutcome.HitDamage;
         if (region == HeadRegion) damage = damage * 5 / 4;
         LowerPart(*d, region, damage);
-        HitOutcome.HitDamage = ByteOf(damage);
+        HitOutcome.HitDamage = ClampByte(damage);
         if (draw) {
             RedrawFigureAfterHit(attacker, defender, region);
             PresentScreen();

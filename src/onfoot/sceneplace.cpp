@@ -42,3 +42,9 @@ bool IsBloodInScene(int stain) {
 }
 
 bool SmokeAt(int x, int y) { return SmokeCountAt(x, y) > 0; }
+
+bool IsStainedCell(int x, int y) {
+    for (size_t i = 0; i < Blood.size(); i++)
+        if (Blood[i].X == x && Blood[i].Y == y && IsBloodInScene(static_cast<int>(i))) return true;
+    return false;
+}

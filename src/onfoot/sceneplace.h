@@ -12,3 +12,5 @@ bool IsGroundObjectInScene(int object);
 bool IsBloodInScene(int stain);
 // True when a smoke cell with density left and in the scene lies on the cell.
 bool SmokeAt(int x, int y);
+// True when a blood stain of the scene lies on the cell.
+bool IsStainedCell(int x, int y);

@@ -118,8 +118,6 @@ void ClearMissileLock() {
     }
 }
 
-uint8_t ToByte(int v) { return static_cast<uint8_t>(v < 0 ? 0 : v > 255 ? 255 : v); }
-
 // The player's cell as he comes aboard: from a seat onto its chair, from the
 // base one cell inside the airlock on the side of the pad he stood on.
 void PutPlayerAboard(int x0, int y0) {
@@ -134,8 +132,8 @@ void PutPlayerAboard(int x0, int y0) {
         x = left ? x0 + LayoutEntranceX + 2 : x0 + LayoutWidth - LayoutEntranceX - 1;
         y = y0 + LayoutEntranceY + 1;
     }
-    PlayerX = ToByte(x);
-    PlayerY = ToByte(y);
+    PlayerX = ClampByte(x);
+    PlayerY = ClampByte(y);
     Characters[0].X = PlayerX;
     Characters[0].Y = PlayerY;
     if (IsOnWalkingMap(PlayerX, PlayerY)) WalkingMap[PlayerX][PlayerY].Occupant = 0;
@@ -165,7 +163,7 @@ void GatherStrayObjects(int x0, int y0) {
     for (int x = x0 + 1; x <= x0 + LayoutWidth && count < 10; x++)
         for (int y = y0 + 1; y <= y0 + LayoutHeight && count < 10; y++)
             if (IsOnWalkingMap(x, y) && WalkingMap[x][y].Kind == 'D' && WalkingMap[x][y].Glyph == FloorGlyph)
-                noted[count++] = {ToByte(x), ToByte(y)};
+                noted[count++] = {ClampByte(x), ClampByte(y)};
     for (ObjectRecord& o : GroundObjects) {
         if (o.Item == 0 || o.ShipIndex != 0 || !SolidForObjects(o.X, o.Y)) continue;
         int x, y;
@@ -182,8 +180,8 @@ void GatherStrayObjects(int x0, int y0) {
                     x = x0 + LayoutEntranceX + 2, y = y0 + LayoutEntranceY + 1;
                 }
         }
-        o.X = ToByte(x);
-        o.Y = ToByte(y);
+        o.X = ClampByte(x);
+        o.Y = ClampByte(y);
     }
 }
 
@@ -211,8 +209,8 @@ void PlaceMisplacedCharacters() {
         if (!OwnCharacter(i) || c.Dead || !Misplaced(i)) continue;
         int x, y;
         if (!FindRingCell(c.X, c.Y, FreeCellAboard, x, y)) continue;
-        c.X = ToByte(x);
-        c.Y = ToByte(y);
+        c.X = ClampByte(x);
+        c.Y = ClampByte(y);
         WalkingMap[x][y].Occupant = static_cast<uint8_t>(i);
     }
 }
@@ -279,8 +277,8 @@ void BuildDockedScene(uint16_t craft, bool isFighter) {
     int x, y;
     SeatChairCell(x0, y0, x, y);
     PlayerSeat = 1;
-    PlayerX = ToByte(x);
-    PlayerY = ToByte(y);
+    PlayerX = ClampByte(x);
+    PlayerY = ClampByte(y);
     Characters[0].X = PlayerX;
     Characters[0].Y = PlayerY;
     if (IsOnWalkingMap(PlayerX, PlayerY)) WalkingMap[PlayerX][PlayerY].Occupant = 0;

@@ -70,8 +70,6 @@ void TurretsOf(const BoardedCraftRecord& craft, BoardedShipRecord& e) {
             if (ship.GunType[q][slot] != 0) e.TurretFitted[q] = true;
 }
 
-uint8_t ClampByte(int v) { return static_cast<uint8_t>(std::clamp(v, 0, 255)); }
-
 // Moves the craft's records from interior coordinates onto the map; a person
 // takes his cell when nobody stands there yet.
 void MoveCraftRecords(const BoardedCraftRecord& craft) {

@@ -67,11 +67,9 @@ bool StainFloor(int x, int y) {
     return cell.Glyph == FloorGlyph && (IsAreaKind(cell.Kind) || cell.Kind == 'Y');
 }
 
-uint8_t Byte(int v) { return static_cast<uint8_t>(v < 0 ? 0 : v > 255 ? 255 : v); }
-
 void Stand(uint8_t n, int x, int y) {
-    Characters[n].X = Byte(x);
-    Characters[n].Y = Byte(y);
+    Characters[n].X = ClampByte(x);
+    Characters[n].Y = ClampByte(y);
     if (IsOnWalkingMap(x, y)) WalkingMap[x][y].Occupant = n;
 }
 
@@ -202,15 +200,9 @@ void LayWeapons(const BoardedCraftRecord& craft) {
             o = ObjectRecord{};  // nowhere to lie: the weapon is left out
             continue;
         }
-        o.X = Byte(x);
-        o.Y = Byte(y);
+        o.X = ClampByte(x);
+        o.Y = ClampByte(y);
     }
-}
-
-bool StainHere(int x, int y) {
-    for (size_t b = 0; b < Blood.size(); b++)
-        if (Blood[b].X == x && Blood[b].Y == y && IsBloodInScene(static_cast<int>(b))) return true;
-    return false;
 }
 
 void SpillCraftBlood(const BoardedCraftRecord& craft) {
@@ -219,8 +211,8 @@ void SpillCraftBlood(const BoardedCraftRecord& craft) {
     for (int i = 0; i < m; i++) {
         int x, y;
         if (!RandomCell(43, WalkingMapHeight, StainFloor, x, y)) return;
-        if (StainHere(x, y) || Blood.size() >= MaxBloodStains) continue;
-        Blood.push_back(BloodRecord{Byte(x), Byte(y), craft.Index, craft.Tag, craft.IsFighter});
+        if (IsStainedCell(x, y) || Blood.size() >= MaxBloodStains) continue;
+        Blood.push_back(BloodRecord{ClampByte(x), ClampByte(y), craft.Index, craft.Tag, craft.IsFighter});
         BloodCount = static_cast<uint8_t>(Blood.size());
     }
 }

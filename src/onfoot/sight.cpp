@@ -264,12 +264,6 @@ uint8_t CharacterColour(const CharacterRecord& c, bool combatColouring) {
     return fighting ? c.Colour : 8;
 }
 
-bool IsStainedCell(int x, int y) {
-    for (size_t i = 0; i < Blood.size(); i++)
-        if (Blood[i].X == x && Blood[i].Y == y && IsBloodInScene(static_cast<int>(i))) return true;
-    return false;
-}
-
 void DrawCharacter(const SeenTable& table, const CharacterRecord& c, bool combatColouring) {
     if (!IsCellVisibleIn(table, c.X, c.Y)) return;
     bool fallen = c.Dead || c.Unconscious >= 51;

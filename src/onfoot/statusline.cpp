@@ -309,11 +309,6 @@ void DrawScreenBorder() {
     BlankCorners();
 }
 
-void ClearPlayArea() {
-    for (int x = 1; x <= 78; x++)
-        for (int y = 1; y <= 48; y++) PutCell(x, y, 0, ' ');
-}
-
 void DrawCharacterHeader(uint8_t i) {
     const CharacterRecord* c = CharacterAt(i);
     if (!c) return;

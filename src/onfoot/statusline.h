@@ -30,7 +30,5 @@ void DrawStatusLine();
 void DrawScreenBorder();
 // The status line while the game goes on, the walking frame alone once it is over.
 void DrawStatusLineOrBorder();
-// Blanks the 78 x 48 view inside the frame.
-void ClearPlayArea();
 // A framed header with character i's name and health bar.
 void DrawCharacterHeader(uint8_t i);

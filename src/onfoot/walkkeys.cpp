@@ -78,6 +78,16 @@ void ResetWalkCommands() {
     std::fill(std::begin(WalkCommandDelay), std::end(WalkCommandDelay), 5);
 }
 
+bool TakeWalkCommand(WalkCommand command) {
+    if (command < 0 || command >= WalkCommandCount || !WalkCommands[command]) return false;
+    WalkCommands[command] = false;
+    return true;
+}
+
+void ClearWalkSteps() {
+    for (int d = WalkCmdUp; d <= WalkCmdDownLeft; d++) WalkCommands[d] = false;
+}
+
 void LatchWalkKeys() {
     PollInput();
     WalkLoadDelay = LoadDelay();

@@ -29,3 +29,7 @@ extern uint8_t WalkLoadDelay;
 void LatchWalkKeys();
 // Clears every flag and puts every counter to 5: the start of a stay on a base.
 void ResetWalkCommands();
+// Takes a command's flag down for its consumer; true when it was up.
+bool TakeWalkCommand(WalkCommand command);
+// Takes the eight step flags down, leaving the other commands.
+void ClearWalkSteps();

@@ -16,8 +16,6 @@
 
 namespace {
 
-bool KeyTakesChoice() { return KeyHeld[KeyEnter] || KeyHeld[KeyKeypadEnter] || KeyHeld[KeySpace]; }
-
 // The end of a frame of the choosers that run inside a game.
 void FinishGameDialogFrame() {
     PresentScreen();
@@ -49,7 +47,7 @@ bool RunYesNoChooser(bool initial, bool inGame) {
         if (inGame) HandleMovieKey();
         if (KeyFreshPress(KeyUp) || KeyFreshPress(KeyKeypad0 + 8)) choice = true;
         if (KeyFreshPress(KeyDown) || KeyFreshPress(KeyKeypad0 + 2)) choice = false;
-        if (KeyTakesChoice()) done = true;
+        if (ConfirmKeyHeld()) done = true;
         if (KeyHeld[KeyEsc]) {
             choice = false;
             done = true;

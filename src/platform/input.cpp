@@ -3,6 +3,7 @@
 #include "platform/framecache.h"
 #include "platform/glyphs.h"
 #include "platform/runstate.h"
+#include "platform/screen.h"
 #include "platform/startup.h"
 #include "platform/video.h"
 
@@ -260,6 +261,8 @@ int KeyCodeOf(SDL_Keycode key) {
     }
 }
 
+bool ConfirmKeyHeld() { return KeyHeld[KeyEnter] || KeyHeld[KeyKeypadEnter] || KeyHeld[KeySpace]; }
+
 bool KeyFreshPress(int key) { return KeyHeld[key] && KeyRepeat[key] == 25; }
 
 bool KeyPressRepeats(int key) { return KeyHeld[key] && (KeyRepeat[key] == 0 || KeyRepeat[key] == 25); }
@@ -332,7 +335,7 @@ void SetMouseBounds(uint8_t x1, uint8_t y1, uint8_t x2, uint8_t y2) {
     MouseMaxY = y2;
 }
 
-bool MouseIn(int x1, int y1, int x2, int y2) { return MouseX >= x1 && MouseX <= x2 && MouseY >= y1 && MouseY <= y2; }
+bool MouseIn(int x1, int y1, int x2, int y2) { return CellWithin(MouseX, MouseY, x1, y1, x2, y2); }
 
 void WarpMouseToCell(uint8_t column, uint8_t row) {
     MouseX = column;

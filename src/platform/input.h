@@ -42,6 +42,8 @@ bool ShiftHeld();
 bool AltHeld();
 bool LetterHeld(char letter);
 bool DigitHeld(int digit);  // a digit key 0..9 of the main keyboard
+// Enter, keypad Enter or Space held: the keys that take a choice or go on.
+bool ConfirmKeyHeld();
 
 // Fresh press: down in this poll. Press with repeat: the press, 25 polls later, then every 4th poll.
 bool KeyFreshPress(int key);

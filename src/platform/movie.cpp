@@ -195,6 +195,12 @@ void RecordMovieFrame(uint16_t ms) {
     if (ms == 0) WriteMovieLine("d" + std::to_string(MovieTimeAccumulator));
 }
 
+void FinishRecordedFrame() {
+    PresentScreen();
+    RecordMovieFrame(25);
+    DelayMs(25);
+}
+
 void StopMovieRecording() {
     if (MovieRecording && MovieFile && !CloseMovieFile(false)) {
         // The movie cannot be written out: give it up rather than leave it open.

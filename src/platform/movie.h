@@ -52,6 +52,9 @@ void HandleMovieKey();
 // Hands the frame just presented, lasting ms, to the recorder; 0 writes the
 // closing time line. Does nothing while no movie is being recorded.
 void RecordMovieFrame(uint16_t ms);
+// Ends a 25 ms frame of a screen that runs its own loop: the screen presented,
+// the frame handed to the recorder, then the 25 ms waited.
+void FinishRecordedFrame();
 // Waits ms, then records the frame as lasting that long.
 void WaitAndRecordFrame(uint16_t ms);
 // Ends a recording without a notice: the closing time line, then the file is

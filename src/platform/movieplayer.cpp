@@ -53,8 +53,6 @@ int CompareMovieNames(const std::string& a, const std::string& b) {
 bool CanScrollUp() { return MovieListTop > 1; }
 bool CanScrollDown() { return MovieListTop + MovieListRows - 1 < MovieCount; }
 
-uint8_t ItemColour(uint8_t item, uint8_t under) { return item == under ? 11 : 9; }
-
 void DrawMovieScreen(uint8_t under) {
     ClearScreen();
     DrawMenuStars();
@@ -135,11 +133,11 @@ uint8_t MovieListItemAt() {
 
 void DrawMovieList() {
     uint8_t under = MovieListItemAt();
-    if (CanScrollUp()) PutCell(44, 21, ItemColour(MovieScrollUpItem, under), 24);
-    if (CanScrollDown()) PutCell(44, 35, ItemColour(MovieScrollDownItem, under), 25);
+    if (CanScrollUp()) PutCell(44, 21, HotColour(MovieScrollUpItem, under), 24);
+    if (CanScrollDown()) PutCell(44, 35, HotColour(MovieScrollDownItem, under), 25);
     int last = std::min<int>(MovieCount, MovieListTop + MovieListRows - 1);
     for (int entry = MovieListTop; entry <= last; entry++)
-        WriteTextOpaque(MovieListColumn, MovieListFirstRow + entry - MovieListTop, ItemColour(static_cast<uint8_t>(entry), under),
+        WriteTextOpaque(MovieListColumn, MovieListFirstRow + entry - MovieListTop, HotColour(static_cast<uint8_t>(entry), under),
                         MovieList[entry].Name);
 }
 

@@ -45,8 +45,6 @@ void DrawFramedBox(int column, uint8_t colour, const std::string& inside) {
     WriteTextOpaque(column, FieldRow + 1, colour, FrameLine('\xC0', '\xC4', '\xD9', ""));
 }
 
-uint8_t HotColour(uint8_t item, uint8_t hot) { return item == hot ? 11 : 9; }
-
 // A row of values: the current one in brackets and white, the others clickable.
 void DrawValueRow(int row, uint8_t first, uint8_t last, uint8_t current, uint8_t itemBase, int step, int offset,
                   uint8_t hot) {

@@ -319,6 +319,8 @@ static std::string Scratch(const std::string& name) { return ScratchFolder + nam
 
 void DeleteScratchFile(const std::string& name) { std::remove(Scratch(name).c_str()); }
 
+std::string SaveSlotFilePath(int slot) { return UserFolder + "saves/" + std::to_string(slot) + ".sav"; }
+
 void DeleteUnfinishedSaves() {
     const std::string ending = ".sav" + PartialFileEnding;
     std::string folder = UserFolder + "saves/";
@@ -340,7 +342,6 @@ void DeletePlainScratchFiles() {
 }
 static std::string BaseLayoutName(int layout) { return DataFolder + "data/" + std::to_string(layout) + ".bas"; }
 static std::string ShipLayoutName(int shipType) { return DataFolder + "data/" + std::to_string(shipType) + ".shp"; }
-static std::string SaveFilePath(int slot) { return UserFolder + "saves/" + std::to_string(slot) + ".sav"; }
 static std::string QuestPath(const std::string& name, const char* ending) { return UserFolder + "quests/" + name + ending; }
 
 // Quest, scene and picture names come from quest files, which players swap:
@@ -458,13 +459,14 @@ void DropStagedFiles(const std::vector<StoredFileRecord>& files) {
 // written or not, before an error box waits for a key.
 int16_t ScrambleSaveFile(int slot) {
     std::string plain = Scratch(SaveScratchFile);
-    IoFailureRecord failure = ConvertFile(plain, SaveFilePath(slot), ScrambleStartKeys[SaveFileKind], true, SyncSavedGames);
+    IoFailureRecord failure =
+        ConvertFile(plain, SaveSlotFilePath(slot), ScrambleStartKeys[SaveFileKind], true, SyncSavedGames);
     std::remove(plain.c_str());
     return Shown(failure);
 }
 
 int16_t UnscrambleSaveText(int slot, std::string& plain) {
-    return UnscrambleIntoText(SaveFileKind, SaveFilePath(slot), plain);
+    return UnscrambleIntoText(SaveFileKind, SaveSlotFilePath(slot), plain);
 }
 
 // Only the first chunk is read, cut after its last line break when the file
@@ -488,7 +490,7 @@ static IoFailureRecord ReadSaveHeader(const std::string& stored, std::string& pl
 
 int16_t UnscrambleSaveHeader(int slot, std::string& plain) {
     plain.clear();
-    return Shown(ReadSaveHeader(SaveFilePath(slot), plain));
+    return Shown(ReadSaveHeader(SaveSlotFilePath(slot), plain));
 }
 
 int16_t ScrambleDoneList() { return Scramble(DoneListKind, Scratch(QuestScratchFile), Scratch(DoneListFileName)); }

@@ -45,6 +45,8 @@ inline const std::string PictureScratchFile = "temp0005.tmp";  // the picture be
 // scrambled it into place, so that no stored file lies about in plain text; a
 // file that is not there, or cannot go, is left.
 void DeleteScratchFile(const std::string& name);
+// The file of save slot 1..10: UserFolder + "saves/<slot>.sav".
+std::string SaveSlotFilePath(int slot);
 // Deletes what a save cut short by a crash left: the partial slot files
 // "saves/<slot>.sav.new" (the slot's own file is the good save) and the save's
 // plain copy. For the start of the program, when no save is being written.

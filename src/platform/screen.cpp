@@ -44,6 +44,8 @@ void BlankCells(int x1, int y1, int x2, int y2) {
         for (int y = y1; y <= y2; y++) BlankCell(x, y);
 }
 
+void ClearPlayArea() { BlankCells(1, 1, 78, 48); }
+
 void ClearScreen() {
     for (auto& column : ScreenBuffer)
         for (auto& cell : column) cell = {32, 0};
@@ -98,9 +100,7 @@ void DrawTerminalBorder(bool blank) {
         PutCell(0, y, 15, 179);
         PutCell(79, y, 15, 179);
     }
-    if (!blank) return;
-    for (int x = 1; x <= 78; x++)
-        for (int y = 1; y <= 48; y++) PutCell(x, y, 0, 32);
+    if (blank) ClearPlayArea();
 }
 
 void SaveScreen() { std::memcpy(SavedScreen, ScreenBuffer, sizeof(ScreenGrid)); }

@@ -43,6 +43,15 @@ void DrawColumn(int x, int top, int bottom, uint8_t colour, uint8_t glyph);
 void BlankCell(int x, int y);
 void BlankCells(int x1, int y1, int x2, int y2);
 void ClearScreen();
+// Blanks the play area: the 78 x 48 cells inside the screen's border.
+void ClearPlayArea();
+// Cell (x, y) lies in columns x1..x2 and rows y1..y2, borders included.
+constexpr bool CellWithin(int x, int y, int x1, int y1, int x2, int y2) {
+    return x >= x1 && x <= x2 && y >= y1 && y <= y2;
+}
+// A clickable item's colour: light cyan while it is the one under the pointer,
+// else light blue.
+constexpr uint8_t HotColour(uint8_t item, uint8_t hot) { return item == hot ? LightCyan : LightBlue; }
 // A single-line frame with its corners at (x1, y1) and (x2, y2); DrawBox also
 // fills the inside with spaces of the frame's colour (0 blanks it).
 void DrawBoxFrame(int x1, int y1, int x2, int y2, uint8_t colour);

@@ -131,7 +131,7 @@ void PressSelect() {
     ImageEditorRecord& e = ImageEditor;
     if (e.Floating) {
         if (e.Pressing) return;
-        if (MouseX >= e.U && MouseX <= e.Right && MouseY >= e.V && MouseY <= e.Bottom) {
+        if (MouseIn(e.U, e.V, e.Right, e.Bottom)) {
             e.DragX = MouseX;
             e.DragY = MouseY;
             e.Pressing = true;

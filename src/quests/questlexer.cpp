@@ -173,6 +173,8 @@ std::string ReadRestOfLine() {
     return rest;
 }
 
+std::string CutQuestText(const std::string& text, size_t length) { return text.substr(0, length); }
+
 void ShowQuestError(const std::string& message) {
     ShowQuestFileError("Error on line " + std::to_string(QuestLineNumber) + ": " + message);
 }

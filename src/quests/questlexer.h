@@ -64,6 +64,8 @@ bool SkipToSeparator();
 std::string ReadValueText();
 // The rest of the line after the blanks at its start.
 std::string ReadRestOfLine();
+// A text read from a quest kept to at most `length` characters.
+std::string CutQuestText(const std::string& text, size_t length);
 
 // "Error on line <n>: <message>" at column 5, row 41 in colour 4; clears
 // QuestCheckPassed and sets QuestErrorFound.

@@ -24,8 +24,6 @@ namespace {
 
 constexpr int ListRows = 10;
 
-std::string Cut(const std::string& text, size_t length) { return text.substr(0, length); }
-
 // A version part as a whole number: its digits without leading zeros; false
 // when it is not one.
 bool VersionPart(const std::string& part, std::string& digits) {
@@ -61,20 +59,14 @@ bool ListableName(const std::filesystem::path& path, std::string& name) {
 // Keys compared upper-cased over at most 40 characters; a beginning of the
 // other is the smaller.
 bool KeyBefore(const std::string& a, const std::string& b) {
-    return UpperCaseLetters(Cut(a, 40)) < UpperCaseLetters(Cut(b, 40));
-}
-
-void EndQuestsFrame() {
-    PresentScreen();
-    RecordMovieFrame(25);
-    DelayMs(25);
+    return UpperCaseLetters(CutQuestText(a, 40)) < UpperCaseLetters(CutQuestText(b, 40));
 }
 
 void WaitForContinue() {
     ClearKeys();
     while (!KeyHeld[KeySpace] && !KeyHeld[KeyEsc] && !KeyHeld[KeyEnter]) {
         PollInput();
-        EndQuestsFrame();
+        FinishRecordedFrame();
     }
     ClearKeys();
 }
@@ -82,7 +74,7 @@ void WaitForContinue() {
 // A message box's text centred on the box's middle, never off the screen.
 void WriteCentredInBox(int row, uint8_t colour, const std::string& text) {
     int length = static_cast<int>(std::min<size_t>(text.size(), 78));
-    WriteText(std::max(1, 18 + (44 - length) / 2), row, colour, Cut(text, 78));
+    WriteText(std::max(1, 18 + (44 - length) / 2), row, colour, CutQuestText(text, 78));
 }
 
 void DrawQuestsFrame() {
@@ -138,7 +130,7 @@ bool AskAbandon(const QuestRecord& quest) {
     DrawQuestsFrame();
     WriteText(27, 18, White, "You are currently playing:");
     std::string playing = "\"" + quest.Title + "\" by " + quest.Author;
-    WriteText(std::max(1, (66 - static_cast<int>(playing.size())) / 2 + 7), 20, LightGrey, Cut(playing, 78));
+    WriteText(std::max(1, (66 - static_cast<int>(playing.size())) / 2 + 7), 20, LightGrey, CutQuestText(playing, 78));
     WriteText(12, 22, White, "If you abandon the current quest, you will have to start");
     WriteText(15, 23, White, "from the beginning, if you decide to play it again.");
     WriteText(29, 28, Green, "Abandon current quest?");
@@ -152,7 +144,7 @@ bool AskAbandon(const QuestRecord& quest) {
         if (KeyHeld[KeyEnter] || KeyHeld[KeySpace]) done = true;
         if (KeyHeld[KeyEsc]) yes = false, done = true;
         DrawAbandonChoice(yes);
-        EndQuestsFrame();
+        FinishRecordedFrame();
     }
     return yes;
 }
@@ -218,7 +210,7 @@ void RunList() {
         DrawMouseCursor(1);
         MoveMouseByKeys(true);
         if (ItemKeyPressed(false) && ActOnItem(item)) return;
-        EndQuestsFrame();
+        FinishRecordedFrame();
         if (KeyHeld[LetterKey('q')] || KeyHeld[KeyEsc]) return;
     }
 }
@@ -230,7 +222,7 @@ void ShowNoQuests() {
     while (!KeyHeld[LetterKey('q')] && !KeyHeld[KeyEsc]) {
         PollInput();
         HandleMovieKey();
-        EndQuestsFrame();
+        FinishRecordedFrame();
     }
 }
 
@@ -245,18 +237,18 @@ bool ReadQuestPreview(const std::string& plain, QuestRecord& quest) {
     bool listed = ReadQuestSourceLine() && QuestLine == "QUEST";
     if (listed) {
         ReadQuestSourceLine();
-        quest.Version = Cut(QuestLine, 10);
+        quest.Version = CutQuestText(QuestLine, 10);
         ReadQuestSourceLine();
         while (ReadQuestSourceLine()) {
             std::string word = UpperCaseLetters(ReadWord());
             if (word == "SCENE") break;
             if (word == "OFFICIALQUEST") quest.Official = true;
             if (!SkipToSeparator()) continue;
-            if (word == "AUTHOR") quest.Author = Cut(ReadRestOfLine(), 20);
-            if (word == "TITLE") quest.Title = Cut(ReadRestOfLine(), 40);
+            if (word == "AUTHOR") quest.Author = CutQuestText(ReadRestOfLine(), 20);
+            if (word == "TITLE") quest.Title = CutQuestText(ReadRestOfLine(), 40);
             if (word == "REQUIRED") {
-                quest.RequiredTitle = Cut(ReadValueText(), 40);
-                if (SkipToSeparator()) quest.RequiredAuthor = Cut(ReadValueText(), 40);
+                quest.RequiredTitle = CutQuestText(ReadValueText(), 40);
+                if (SkipToSeparator()) quest.RequiredAuthor = CutQuestText(ReadValueText(), 40);
             }
         }
     }

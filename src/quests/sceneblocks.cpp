@@ -155,8 +155,6 @@ QuestComparisonRecord ReadQuestComparison(const char* operators) {
     return c;
 }
 
-std::string CutQuestText(const std::string& text, size_t length) { return text.substr(0, length); }
-
 // The ship's number is its block's place among the scene's SHIP blocks; a block
 // past the table's end is read and dropped.
 void ReadShipBlock() {

@@ -54,5 +54,3 @@ struct QuestComparisonRecord {
     int32_t Amount = 0;
 };
 QuestComparisonRecord ReadQuestComparison(const char* operators);
-// The text cut to at most `length` characters.
-std::string CutQuestText(const std::string& text, size_t length);

@@ -10,32 +10,23 @@
 
 namespace {
 
-void ChooseMusicOfPlaceInGame() {
-    if (OnBase || PlayerOnFoot)
-        ChooseBaseMusic();
-    else
-        ChooseFlightMusic();
-}
-
 // Aboard the flying ship the stars belong to the ship's walking map; a full-screen
 // page needs screen stars, and the ship's come back when it closes.
-bool ShipStarsShown() { return PlayerOnFoot && !OnBase; }
-
 void ScatterScreenStars() {
-    if (!ShipStarsShown()) return;
+    if (!AboardInFlight()) return;
     PlayerOnFoot = false;
     ScatterStars();
     PlayerOnFoot = true;
 }
 
 void ScatterShipStars() {
-    if (ShipStarsShown()) ScatterStars();
+    if (AboardInFlight()) ScatterStars();
 }
 
 }  // namespace
 
 void InstallGameHooks() {
-    PlatformHooks.ChooseMusicOfPlace = ChooseMusicOfPlaceInGame;
+    PlatformHooks.ChooseMusicOfPlace = KeepMusicGoing;
     PlatformHooks.BeforeStarScreen = ScatterScreenStars;
     PlatformHooks.AfterStarScreen = ScatterShipStars;
     InstallHooks();

@@ -139,7 +139,7 @@ uint8_t MainMenuItemAt() {
         int row = MenuItemRow(item);
         // Without RESUME the NEW GAME box reaches up into the rows RESUME would take.
         int top = item.Code == NewGameItem && !ResumeShown() ? row - 2 : row - 1;
-        if (MouseX >= item.HitLeft && MouseX <= item.HitRight && MouseY >= top && MouseY <= row + 1) return item.Code;
+        if (MouseIn(item.HitLeft, top, item.HitRight, row + 1)) return item.Code;
     }
     return NoMenuItem;
 }

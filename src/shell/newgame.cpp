@@ -41,13 +41,6 @@ namespace {
 
 constexpr uint8_t TypedNameLength = 15;  // the most letters typed for a name
 
-// The end of a frame of both screens.
-void FinishFrame() {
-    PresentScreen();
-    RecordMovieFrame(25);
-    DelayMs(25);
-}
-
 // The names typed so far: the first name always, the last name from the second question on.
 void DrawNameLines(bool lastNameShown) {
     WriteTextOpaque(25, 20, 9, "YOUR FIRST NAME: ");
@@ -95,7 +88,7 @@ bool AskPilotNames() {
             KeyHeld[KeyEnter] = KeyHeld[KeyKeypadEnter] = false;
         }
         if (KeyHeld[KeyEsc]) return false;
-        FinishFrame();
+        FinishRecordedFrame();
         if (confirmed) return true;
     }
 }
@@ -133,7 +126,7 @@ bool AskPilotGender() {
         if (KeyHeld[KeyLeft]) PlayerGender = 1;
         if (KeyHeld[KeyRight]) PlayerGender = 0;
         if (KeyHeld[KeyEsc]) return false;
-        FinishFrame();
+        FinishRecordedFrame();
         if (chosen) return true;
     }
 }
@@ -316,7 +309,7 @@ void RunLoadGameScreen() {
         }
         MoveMouseByKeys(true);
         if (KeyHeld[KeyEsc]) done = true;
-        FinishFrame();
+        FinishRecordedFrame();
     }
     ClearKeys();
 }

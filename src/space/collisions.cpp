@@ -36,15 +36,9 @@ struct ShipRef {
 bool IsPlayer(ShipRef s) { return s.Slot == 0 && s.IsFighter == PlayerShipIsFighter(); }
 bool Holds(ShipRef s) { return s.IsFighter ? Fighters.Holds(s.Slot) : Capitals.Holds(s.Slot); }
 
-template <typename F>
-decltype(auto) WithShipRef(ShipRef s, F&& f) {
-    if (s.IsFighter) return f(Fighters[s.Slot]);
-    return f(Capitals[s.Slot]);
-}
-
-uint8_t SpeedOf(ShipRef s) { return WithShipRef(s, [](const auto& r) { return r.Speed; }); }
-uint8_t CourseOf(ShipRef s) { return WithShipRef(s, [](const auto& r) { return r.Course; }); }
-uint8_t HeadingOf(ShipRef s) { return WithShipRef(s, [](const auto& r) { return r.Heading; }); }
+uint8_t SpeedOf(ShipRef s) { return WithShip(s, [](const auto& r) { return r.Speed; }); }
+uint8_t CourseOf(ShipRef s) { return WithShip(s, [](const auto& r) { return r.Course; }); }
+uint8_t HeadingOf(ShipRef s) { return WithShip(s, [](const auto& r) { return r.Heading; }); }
 bool LargeHullOf(ShipRef s) { return !s.IsFighter && Capitals[s.Slot].LargeHull; }
 
 // The collision factor in ten-thousandths, so that the game's round figures
@@ -138,8 +132,8 @@ void SmashAsteroid(uint8_t a, ShipRef s, uint8_t course) {
         PlaySound(AsteroidHitSound, 100);
         return;
     }
-    uint16_t x = WithShipRef(s, [](const auto& r) { return r.X; });
-    uint16_t y = WithShipRef(s, [](const auto& r) { return r.Y; });
+    uint16_t x = WithShip(s, [](const auto& r) { return r.X; });
+    uint16_t y = WithShip(s, [](const auto& r) { return r.Y; });
     int loudness = 25 - CellDistance(PlayerSpaceX, x, PlayerSpaceY, y);
     PlaySound(AsteroidHitSound, static_cast<uint8_t>(std::max(0, loudness)));
 }

@@ -30,7 +30,6 @@ bool DamageReportShown = false;
 namespace {
 
 bool Held(int key) { return KeyHeld[key]; }
-bool Fresh(int key) { return KeyHeld[key] && KeyRepeat[key] == 25; }
 
 void LatchHeld(int command, bool held) {
     if (held) FlightCommands[command] = true;
@@ -92,8 +91,8 @@ void LatchFlightKeys() {
     LatchTargetCycles();
     LatchGuard(CmdJump, pilot && Held(LetterKey('j')), false);
     LatchGuardRelease(CmdNextGunGroup, Held(LetterKey('g')));
-    LatchHeld(CmdLowerShields, shift && Fresh(LetterKey('s')));
-    LatchHeld(CmdRaiseShields, !shift && Fresh(LetterKey('s')));
+    LatchHeld(CmdLowerShields, shift && KeyFreshPress(LetterKey('s')));
+    LatchHeld(CmdRaiseShields, !shift && KeyFreshPress(LetterKey('s')));
     LatchGuard(CmdOpenCargoScreen, Held(LetterKey('m')) && !shift, false);
     for (int i = 0; i < 3; i++) LatchGuardRelease(CmdToggleGun1 + i, Held(KeyDigit0 + 1 + i));
     LatchGuard(CmdAutopilot, pilot && Held(LetterKey('a')), false);
@@ -102,7 +101,7 @@ void LatchFlightKeys() {
     LatchGuardRelease(CmdOpenMessageLog, Held(KeyF1 + 4));
     LatchHeld(CmdMatchTargetSpeed, pilot && shift && Held(LetterKey('m')));
     // The recorder toggles once per press of F6, however long it is held.
-    LatchHeld(CmdToggleMovieRecording, Fresh(KeyF1 + 5));
+    LatchHeld(CmdToggleMovieRecording, KeyFreshPress(KeyF1 + 5));
     LatchGuard(CmdHailWingman, Held(LetterKey('w')) && shift, false);
     LatchHeld(CmdOpenGameMenu, Held(KeyEsc));
     LatchGuardRelease(CmdShowKeyHelp, Held(LetterKey('h')) || Held(KeyF1 + 9));

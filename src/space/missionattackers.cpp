@@ -108,7 +108,7 @@ void RaidConvoy(uint8_t mission) {
     uint16_t route = RouteLength(m.Params[2], m.Params[5]);
     MissionShipRef lead = FirstShipOfMission(mission);
     if (lead.Slot == 0 || route == 0) return;
-    Point at = WithMissionShip(lead, [](const auto& s) { return Point{s.X, s.Y}; });
+    Point at = WithShip(lead, [](const auto& s) { return Point{s.X, s.Y}; });
     uint16_t covered = DistanceFromNav(m.Params[5], at.X, at.Y);
     uint8_t& waves = ActiveMissionCounters[mission];
     if (!WaveComes(covered, route, waves)) return;
@@ -132,7 +132,7 @@ void RaidEscort(uint8_t mission) {
     bool rendezvous = m.Kind == EscortToRendezvousKind;
     MissionShipRef escorted = rendezvous ? FindMissionShip(mission, 5, m.Params[6]) : FindMissionShip(mission, 4, m.Params[5]);
     if (escorted.Slot == 0) return;
-    Point at = WithMissionShip(escorted, [](const auto& s) { return Point{s.X, s.Y}; });
+    Point at = WithShip(escorted, [](const auto& s) { return Point{s.X, s.Y}; });
     if (CellDistance(PlayerSpaceX, at.X, PlayerSpaceY, at.Y) >= EscortWatchRange) return;
     uint16_t route = RouteLength(m.Params[2], m.Params[3]);
     if (route == 0) return;

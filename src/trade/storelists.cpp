@@ -62,8 +62,6 @@ uint8_t StoreSectionItem(uint8_t section, int index) {
     return NoItem;
 }
 
-bool IsFirearmWithClip(uint8_t item) { return item >= 51 && item <= 75; }
-
 bool StoreBuysItem(uint8_t item) { return item != NoItem && (item < FirstQuestItem || item > LastQuestItem); }
 
 uint16_t StoreItemValue(uint8_t item, uint8_t load) {

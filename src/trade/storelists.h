@@ -18,8 +18,6 @@ uint8_t StoreSectionItem(uint8_t section, int index);
 // armour by its condition, spray, clips and drugs by the share left, a
 // firearm with the rounds in it at its clip's price. Quest items fetch nothing.
 uint16_t StoreItemValue(uint8_t item, uint8_t load);
-// A firearm 51..75 that takes a clip: its code + 100.
-bool IsFirearmWithClip(uint8_t item);
 // The store buys no quest item: it stays with its quest.
 bool StoreBuysItem(uint8_t item);
 

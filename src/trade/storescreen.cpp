@@ -115,11 +115,9 @@ void DrawRow(int r, int y, uint8_t colour) {
     RightAligned(65, y, colour, StoreItemValue(stack.Item, stack.Load));
 }
 
-int ShownLength() { return BuyTabActive ? TerminalRowCount : StoreSellListLength(); }
-
 void DrawStoreRows() {
-    int shown = BuyTabActive ? StoreBuyRowsShown : StoreSellRowsShown;
-    int last = std::min(ListFirstRow + shown - 1, ShownLength());
+    int shown = StoreRowsShown();
+    int last = std::min(ListFirstRow + shown - 1, StoreListLength());
     uint8_t hot = Hot();
     for (int r = ListFirstRow; r <= last; r++) {
         int n = r - ListFirstRow + 1;
@@ -151,10 +149,10 @@ void DrawArrow(int x, int y, uint8_t arrow, uint8_t hotspot) {
 }
 
 void DrawArrows() {
-    int shown = BuyTabActive ? StoreBuyRowsShown : StoreSellRowsShown;
+    int shown = StoreRowsShown();
     int x = BuyTabActive ? 69 : 70, up = BuyTabActive ? 15 : 21;
     if (ListFirstRow > 1) DrawArrow(x, up, 24, StoreUpHotspot);
-    if (ListFirstRow + shown - 1 < ShownLength()) DrawArrow(x, up + 6, 25, StoreDownHotspot);
+    if (ListFirstRow + shown - 1 < StoreListLength()) DrawArrow(x, up + 6, 25, StoreDownHotspot);
 }
 
 }  // namespace

@@ -67,9 +67,6 @@ void ScrollList(bool down, int length, int shown) {
     if (!down && ListFirstRow > 1) ListFirstRow--;
 }
 
-int ShownRows() { return BuyTabActive ? StoreBuyRowsShown : StoreSellRowsShown; }
-int ListLength() { return BuyTabActive ? TerminalRowCount : StoreSellListLength(); }
-
 void SellWorn(int row) {
     if (row < 1 || row > TerminalRowCount || !TerminalRows.Holds(row)) return;
     const ItemRecord& r = TerminalRows[row];
@@ -159,6 +156,9 @@ int StoreSellListLength() {
     }
 }
 
+int StoreListLength() { return BuyTabActive ? TerminalRowCount : StoreSellListLength(); }
+int StoreRowsShown() { return BuyTabActive ? StoreBuyRowsShown : StoreSellRowsShown; }
+
 uint8_t StoreSlotFor(uint8_t item) {
     if (item >= 1 && item <= 10 && Empty(BodySlot)) return BodySlot;
     if (item >= 11 && item <= 20 && Empty(HeadSlot)) return HeadSlot;
@@ -201,7 +201,8 @@ bool StorePress(uint8_t h) {
     if (h >= StoreFirstTabHotspot && h <= StoreFirstTabHotspot + AllSection - 1) ChooseSection(h - 1);
     if (h == StoreBuyHotspot) ChoosePage(true);
     if (h == StoreSellHotspot) ChoosePage(false);
-    if (h == StoreUpHotspot || h == StoreDownHotspot) ScrollList(h == StoreDownHotspot, ListLength(), ShownRows());
+    if (h == StoreUpHotspot || h == StoreDownHotspot)
+        ScrollList(h == StoreDownHotspot, StoreListLength(), StoreRowsShown());
     if (h > StoreRowHotspot && h <= StoreRowHotspot + StoreSellRowsShown) PressRow(h - StoreRowHotspot);
     return false;
 }
@@ -209,6 +210,6 @@ bool StorePress(uint8_t h) {
 void StoreWheel() {
     bool over = BuyTabActive ? MouseIn(23, 11, 65, 27) : MouseIn(23, 11, 67, 39);
     if (!over) return;
-    if (KeyHeld[KeyWheelDown]) ScrollList(true, ListLength(), ShownRows());
-    if (KeyHeld[KeyWheelUp]) ScrollList(false, ListLength(), ShownRows());
+    if (KeyHeld[KeyWheelDown]) ScrollList(true, StoreListLength(), StoreRowsShown());
+    if (KeyHeld[KeyWheelUp]) ScrollList(false, StoreListLength(), StoreRowsShown());
 }

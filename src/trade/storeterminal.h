@@ -28,6 +28,9 @@ void StepStoreAdvert(uint16_t& frameCounter);
 // The entries of the list the SELL page shows: the worn rows, the backpack or
 // the locker by TerminalSelection; 0 for any other selection.
 int StoreSellListLength();
+// The entries of the list the open page shows, and the rows it shows at once.
+int StoreListLength();
+int StoreRowsShown();
 // A press on hotspot h; true for QUIT.
 bool StorePress(uint8_t hotspot);
 // The wheel scrolls the list under the pointer.

@@ -69,6 +69,8 @@ std::string CharacterDisplayName(uint16_t index) {
     return person->FirstName + " " + person->LastName;
 }
 
+std::string CharacterFullName(const CharacterRecord& c) { return c.FirstName + " " + c.LastName; }
+
 CharacterRecord* OccupantAt(int x, int y) {
     if (x < 0 || x > WalkingMapWidth + 1 || y < 0 || y > WalkingMapHeight + 1) return nullptr;
     return CharacterAt(WalkingMap[x][y].Occupant);

@@ -170,6 +170,9 @@ bool FightsPlayer(const CharacterRecord& c);
 // FirstName, a space and LastName, or FirstName alone when LastName is empty;
 // empty for an index that names nobody.
 std::string CharacterDisplayName(uint16_t index);
+// FirstName, a space and LastName, the space standing even when LastName is
+// empty: the name the mission and roster tables are matched with.
+std::string CharacterFullName(const CharacterRecord& c);
 
 // The character standing on a walking-map cell, or nullptr: a cell outside the
 // map, a free cell (Occupant 255) and an Occupant past the table all give none.

@@ -10,8 +10,6 @@
 
 namespace {
 
-bool IsFleetEntry(uint16_t fleet) { return fleet < FleetCount && fleet < Fleets.size(); }
-
 // The faction's colour; NoFaction keeps what the marker held.
 bool FactionMarkerColour(uint8_t faction, uint8_t& colour) {
     switch (faction) {
@@ -37,7 +35,7 @@ template <typename Table>
 void MarkLiveShips(Table& table, uint16_t count, bool isFighter, std::vector<uint16_t>& markerOf) {
     for (uint16_t s = 1; s < count && table.Holds(s); s++) {
         const auto& live = table[s];
-        if (!live.Active || !IsFleetEntry(live.FleetIndex)) continue;
+        if (!live.Active || !IsFleetIndex(live.FleetIndex)) continue;
         uint16_t& marker = markerOf[live.FleetIndex];
         if (marker == NoFleet) {
             MakeFleetMarker(live.FleetIndex, s, isFighter, NoFleet);
@@ -63,7 +61,7 @@ uint8_t FleetMarkerRow(uint16_t y) {
 }
 
 void MakeFleetMarker(uint16_t fleet, uint16_t slot, bool isFighter, uint16_t marker) {
-    if (!IsFleetEntry(fleet)) return;
+    if (!IsFleetIndex(fleet)) return;
     if (marker >= FleetMarkers.size()) {
         FleetMarkers.emplace_back();
         marker = static_cast<uint16_t>(FleetMarkers.size() - 1);
@@ -92,7 +90,7 @@ void RebuildFleetMarkers() {
     FleetMarkers.clear();
     FleetMarkerCount = 0;
     if (OnBase) {
-        for (uint16_t fleet = 0; IsFleetEntry(fleet); fleet++)
+        for (uint16_t fleet = 0; IsFleetIndex(fleet); fleet++)
             if (Fleets[fleet].System == CurrentSystem && CurrentSystem != 0) MakeFleetMarker(fleet, NoFleet, false, NoFleet);
         return;
     }

@@ -34,6 +34,20 @@ void ClearFleetTables() {
 
 bool IsFleetSlotFree(const FleetRecord& fleet) { return fleet.System == 0 && fleet.ShipCount == 0; }
 
+bool IsFleetIndex(uint16_t fleet) { return fleet < FleetCount && fleet < Fleets.size(); }
+
+bool BattleLists(const FleetBattleRecord& battle, uint16_t fleet) {
+    for (uint16_t i = 0; i < battle.FleetCount && i < battle.Fleets.size(); i++)
+        if (battle.Fleets[i] == fleet) return true;
+    return false;
+}
+
+bool AnyShipLeft(const FleetRecord& fleet) {
+    for (uint16_t k = 0; k < fleet.ShipCount && k < fleet.Ships.size(); k++)
+        if (fleet.Ships[k].Exists) return true;
+    return false;
+}
+
 ShipRecord* StoredFleetShip(uint16_t fleet, uint16_t ship) {
     if (fleet == NoFleet || ship == NoFleet) return nullptr;
     if (fleet >= FleetCount || fleet >= Fleets.size()) return nullptr;

@@ -147,6 +147,12 @@ extern uint16_t JumpInFlashCount;
 void ClearFleetTables();
 
 bool IsFleetSlotFree(const FleetRecord& fleet);
+// The index names an entry of Fleets (free or not).
+bool IsFleetIndex(uint16_t fleet);
+// The battle's list holds the fleet (among its first FleetCount entries).
+bool BattleLists(const FleetBattleRecord& battle, uint16_t fleet);
+// Some stored ship of the fleet still exists.
+bool AnyShipLeft(const FleetRecord& fleet);
 
 // The stored ship a (fleet, ship) pair names, or nullptr when either index is a
 // sentinel or lies outside its table.

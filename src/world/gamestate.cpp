@@ -1,5 +1,7 @@
 #include "world/gamestate.h"
 
+#include "platform/runstate.h"
+
 uint8_t PendingLoadSlot = 0;
 uint8_t CurrentSaveSlot = 0;
 bool WelcomePending = false;
@@ -11,3 +13,5 @@ bool EndBaseLoop = false;
 bool PlayerOnFoot = false;
 bool CombatMode = false;
 bool HandheldGameLoaded = false;
+
+bool AboardInFlight() { return PlayerOnFoot && !OnBase; }

@@ -16,6 +16,8 @@ extern bool ScreenJustClosed;
 extern bool EndBaseLoop;          // the base loop ends after this pass (a take-off, or the game ends)
 extern bool PlayerOnFoot;         // the player walks inside the flying ship (not on a base)
 extern bool CombatMode;           // the time-unit combat mode on foot is on
+// The player walks the interior of his ship out in space: on foot, not on a base.
+bool AboardInFlight();
 
 // Set by the handheld when it has scheduled a saved game to load: a screen that
 // opens the handheld clears it first, and closes when it is set afterwards.

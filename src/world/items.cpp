@@ -80,8 +80,6 @@ constexpr std::array<const ItemRow*, 256> RowsByCode = [] {
 
 const ItemRow& Row(uint8_t code) { return *RowsByCode[code]; }
 
-bool IsQuestItem(uint8_t code) { return code >= FirstQuestItem && code <= LastQuestItem; }
-
 // Quest item j of QuestItems is item code 250 + j.
 const QuestItemRecord& QuestItem(uint8_t code) { return QuestItems[code - CreditsItem]; }
 

@@ -27,6 +27,9 @@ constexpr bool IsBodyArmourItem(uint8_t item) { return item >= 1 && item <= 10; 
 constexpr bool IsHelmetItem(uint8_t item) { return item >= 11 && item <= 20; }
 constexpr bool IsArmourItem(uint8_t item) { return item >= 1 && item <= 20; }  // body armour and helmets
 constexpr bool IsClipItem(uint8_t item) { return item >= FirstClip && item <= LastClip; }
+// A firearm 51..75 takes a clip (its code + 100); the lasers take none.
+constexpr bool IsFirearmWithClip(uint8_t item) { return item >= 51 && item <= 75; }
+constexpr bool IsQuestItem(uint8_t item) { return item >= FirstQuestItem && item <= LastQuestItem; }
 
 // The damage range of one hit, set by LoadWeaponDamageRange.
 extern uint16_t WeaponDamageMin, WeaponDamageMax;

@@ -55,12 +55,6 @@ bool StainedAt(uint8_t x, uint8_t y, uint16_t shipIndex, uint8_t shipTag, bool i
     });
 }
 
-namespace {
-
-bool IsMapCell(int x, int y) { return x >= 1 && x <= WalkingMapWidth && y >= 1 && y <= WalkingMapHeight; }
-
-}  // namespace
-
 bool AddBloodStain(uint8_t x, uint8_t y, uint16_t shipIndex, uint8_t shipTag, bool inFighterTable) {
     if (Blood.size() >= MaxBloodStains) return false;
     if (StainedAt(x, y, shipIndex, shipTag, inFighterTable)) {
@@ -68,7 +62,7 @@ bool AddBloodStain(uint8_t x, uint8_t y, uint16_t shipIndex, uint8_t shipTag, bo
         for (int dx = -1; dx <= 1; dx++)
             for (int dy = -1; dy <= 1; dy++) {
                 int nx = x + dx, ny = y + dy;
-                if ((dx == 0 && dy == 0) || !IsMapCell(nx, ny) || WalkingMap[nx][ny].Glyph != FloorGlyph) continue;
+                if ((dx == 0 && dy == 0) || !IsOnWalkingMap(nx, ny) || WalkingMap[nx][ny].Glyph != FloorGlyph) continue;
                 auto cell = XYRecord{static_cast<uint8_t>(nx), static_cast<uint8_t>(ny)};
                 if (!StainedAt(cell.X, cell.Y, shipIndex, shipTag, inFighterTable)) floor.push_back(cell);
             }

@@ -80,8 +80,6 @@ constexpr JumpTable BuildJumpTable() {
 
 constexpr JumpTable JumpCounts = BuildJumpTable();
 
-bool IsSystem(uint8_t system) { return system >= 1 && system <= SystemCount; }
-
 // The neighbour of `from` whose count toward `to` is smallest, the first such
 // in nav-point order; 0 when `from` has no jump point.
 uint8_t BestNeighbour(uint8_t from, uint8_t to) {
@@ -101,12 +99,12 @@ uint8_t BestNeighbour(uint8_t from, uint8_t to) {
 }  // namespace
 
 uint8_t JumpCount(uint8_t a, uint8_t b) {
-    if (!IsSystem(a) || !IsSystem(b)) return 0;
+    if (!IsSystemCode(a) || !IsSystemCode(b)) return 0;
     return JumpCounts[a][b];
 }
 
 uint8_t NextJumpPoint(uint8_t from, uint8_t to) {
-    if (!IsSystem(from) || !IsSystem(to)) return 0;
+    if (!IsSystemCode(from) || !IsSystemCode(to)) return 0;
     uint8_t result = 0, best = 255;
     for (uint8_t k = 1; k <= MaxNavPoints; k++) {
         uint8_t target = JumpTargetOf(from, k);
@@ -122,7 +120,7 @@ uint8_t NextJumpPoint(uint8_t from, uint8_t to) {
 }
 
 void PlotCourse(uint8_t from, uint8_t to, bool extend) {
-    if (!IsSystem(from) || !IsSystem(to)) return;
+    if (!IsSystemCode(from) || !IsSystemCode(to)) return;
     if (!extend) ChartedCourse.assign(1, from);
     uint8_t current = from;
     // Every course of the table ends within eight jumps; the bound only guards

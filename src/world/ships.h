@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "world/indexedarray.h"
 #include "world/shiporders.h"
@@ -234,6 +235,11 @@ template <typename F>
 decltype(auto) WithShip(bool isCapital, uint16_t slot, F&& f) {
     if (isCapital) return f(Capitals[slot]);
     return f(Fighters[slot]);
+}
+// The same for a record that names a ship by its Slot and IsFighter.
+template <typename Ref, typename F>
+decltype(auto) WithShip(const Ref& ship, F&& f) {
+    return WithShip(!ship.IsFighter, ship.Slot, std::forward<F>(f));
 }
 
 // True when a Target or TacticalTarget names no ship (65500, or 255 as the

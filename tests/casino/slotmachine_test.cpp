@@ -158,8 +158,8 @@ TEST(SlotMachineRounds, BetPayTableAndTheCountUp) {
     EXPECT_EQ(m.Bet, 2);
     m.Spinning = false;
     m.Winnings = 5;
-    SlotCountStep(m);
+    CountWinningsStep(m.Winnings, m.Credits);
     EXPECT_DOUBLE_EQ(PlayerCredits, 1);
-    SlotPayRest(m);
+    PayRestOfWinnings(m.Winnings, m.Credits);
     EXPECT_DOUBLE_EQ(PlayerCredits, 5);
 }

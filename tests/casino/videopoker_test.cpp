@@ -127,11 +127,11 @@ TEST(VideoPokerRounds, CoinsStakesAndTheCountUp) {
     PokerDraw(r);
     EXPECT_EQ(r.Rank, 4);
     EXPECT_EQ(r.Winnings, 27);
-    PokerCountStep(r);
-    PokerCountStep(r);
+    CountWinningsStep(r.Winnings, r.Credits);
+    CountWinningsStep(r.Winnings, r.Credits);
     EXPECT_DOUBLE_EQ(PlayerCredits, 2);
     EXPECT_EQ(r.Credits, "2.00");
-    PokerPayRest(r);
+    PayRestOfWinnings(r.Winnings, r.Credits);
     EXPECT_DOUBLE_EQ(PlayerCredits, 27);
     EXPECT_EQ(r.Winnings, 0);
     CasinoPause = DelayMs;

@@ -19,6 +19,7 @@
 #include "platform/random.h"
 #include "platform/screen.h"
 #include "quests/questengine.h"
+#include "space/flightstate.h"
 #include "testenv.h"
 #include "testwindow.h"
 #include "world/baseprofiles.h"
@@ -198,6 +199,25 @@ std::set<std::string> Variants(Phrase phrase) {
         texts.insert(phrase());
     }
     return texts;
+}
+
+// The hired wingman's fighter is his while his contract runs; a capital ship in
+// the same slot, or his fighter once the contract ended, is anybody's.
+TEST(HiredWingman, IsHisFighterWhileHisContractRuns) {
+    struct { bool hired, capital; uint16_t slot; uint8_t contract; bool his; } cases[] = {
+        {true, false, 4, 0, true},   {true, false, 4, 99, true},  {true, false, 4, 100, false},
+        {true, true, 4, 0, false},   {true, false, 5, 0, false},  {false, false, 4, 0, false},
+    };
+    WingmanShip = 4;
+    for (auto c : cases) {
+        WingmanHired = c.hired;
+        WingmanContractState = c.contract;
+        EXPECT_EQ(c.his, IsHiredWingman(c.capital, c.slot))
+            << c.hired << c.capital << " slot " << c.slot << " contract " << int(c.contract);
+    }
+    WingmanHired = false;
+    WingmanContractState = 0;
+    WingmanShip = 0;
 }
 
 TEST(WingmanPhrases, TheOfferDescribesHisShipGunExtrasArmourAndPrice) {

@@ -24,15 +24,17 @@ struct ScenePlaceTest : ::testing::Test {
         ResetCharactersToPlayer();
         Smoke.clear();
         SmokeCount = 0;
+        Blood.clear();
+        BloodCount = 0;
     }
 };
 
 }  // namespace
 
-// One rule for characters and smoke: on a base the things on the base; in the
+// One rule for characters, smoke and blood: on a base the things on the base; in the
 // flying ship the things aboard it and aboard the walked or docked ship of the
 // walked ship's table.
-TEST_F(ScenePlaceTest, CharactersAndSmokeFollowOnePlaceRule) {
+TEST_F(ScenePlaceTest, CharactersSmokeAndBloodFollowOnePlaceRule) {
     struct Case {
         const char* What;
         bool InShip;
@@ -64,6 +66,10 @@ TEST_F(ScenePlaceTest, CharactersAndSmokeFollowOnePlaceRule) {
         EXPECT_EQ(c.InScene, IsSmokeInScene(0)) << c.What;
         EXPECT_EQ(c.InScene, SmokeAt(5, 6)) << c.What;
         EXPECT_FALSE(SmokeAt(6, 5)) << c.What;
+        Blood.assign(1, BloodRecord{5, 6, c.Thing.ShipIndex, 0, c.Thing.InFighterTable});
+        BloodCount = 1;
+        EXPECT_EQ(c.InScene, IsStainedCell(5, 6)) << c.What;
+        EXPECT_FALSE(IsStainedCell(6, 5)) << c.What;
     }
 }
 

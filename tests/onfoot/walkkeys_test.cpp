@@ -179,6 +179,18 @@ TEST_F(WalkKeys, GuardedKeysWaitForTheirConsumer) {
     EXPECT_TRUE(WalkCommands[WalkCmdWait]);
 }
 
+// A consumer takes a latched flag down once; clearing the steps leaves every
+// other command standing.
+TEST_F(WalkKeys, AFlagIsTakenOnceAndClearingTheStepsKeepsTheCommands) {
+    std::fill(std::begin(WalkCommands), std::end(WalkCommands), true);
+    EXPECT_TRUE(TakeWalkCommand(WalkCmdInventory));
+    EXPECT_FALSE(TakeWalkCommand(WalkCmdInventory));
+    ClearWalkSteps();
+    for (int c = 0; c < WalkCommandCount; c++)
+        EXPECT_EQ(c != WalkCmdInventory && (c < WalkCmdUp || c > WalkCmdDownLeft), WalkCommands[c]) << c;
+    ResetWalkCommands();
+}
+
 TEST_F(WalkKeys, AltXEndsTheGameAtOnce) {
     HoldKeys({KeyRightAlt, LetterKey('x')});
     LatchWalkKeys();

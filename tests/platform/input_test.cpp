@@ -289,6 +289,20 @@ void RunEditCases(const std::vector<EditCase>& cases, void (*edit)(std::string&,
 
 constexpr int A = KeyLetterA, D0 = KeyDigit0, KP0 = KeyKeypad0;
 
+// Enter, keypad Enter and Space take a choice or go on; nothing else does.
+TEST_F(Input, OnlyEnterKeypadEnterAndSpaceConfirm) {
+    struct { int key; bool confirms; } cases[] = {
+        {KeyEnter, true}, {KeyKeypadEnter, true}, {KeySpace, true},
+        {KeyEsc, false}, {KeyAnyMouseButton, false}, {KeyLeftMouseButton, false}, {0, false},
+    };
+    for (auto c : cases) {
+        ClearKeys();
+        KeyHeld[c.key] = c.key != 0;
+        EXPECT_EQ(c.confirms, ConfirmKeyHeld()) << c.key;
+    }
+    ClearKeys();
+}
+
 TEST_F(Input, EditTextLineFollowsItsKeyTable) {
     std::vector<int> digits, punctuation = {17, 22, 23, 24, 38};
     for (int d = 0; d <= 9; d++) digits.push_back(D0 + d);
@@ -393,7 +407,8 @@ TEST_F(Mouse, CellIsKeptInsideTheBounds) {
     }
 }
 
-// A rectangle is given by its corners, columns first: (x1, y1) to (x2, y2), borders included.
+// A rectangle is given by its corners, columns first: (x1, y1) to (x2, y2),
+// borders included; the mouse cell and any other cell are tested alike.
 TEST_F(Mouse, MouseInTakesTheCornersColumnFirstBordersIncluded) {
     struct { int x, y; bool in; } cases[] = {
         {10, 2, true},  {40, 2, true},  {10, 4, true}, {40, 4, true}, {25, 3, true},
@@ -403,6 +418,7 @@ TEST_F(Mouse, MouseInTakesTheCornersColumnFirstBordersIncluded) {
         MouseX = c.x;
         MouseY = c.y;
         EXPECT_EQ(c.in, MouseIn(10, 2, 40, 4)) << c.x << "," << c.y;
+        EXPECT_EQ(c.in, CellWithin(c.x, c.y, 10, 2, 40, 4)) << c.x << "," << c.y;
     }
 }
 

@@ -173,6 +173,15 @@ TEST_F(ScramblerTest, EveryConverterGivesItsFileBackByteForByte) {
     }
 }
 
+// The save converters and the load lists name one file for a slot.
+TEST_F(ScramblerTest, ASlotsSaveIsStoredWhereItsPathSays) {
+    EXPECT_EQ(UserFolder + "saves/3.sav", SaveSlotFilePath(3));
+    EXPECT_EQ(UserFolder + "saves/10.sav", SaveSlotFilePath(10));
+    WriteWholeFile("temp0002.tmp", "[HEADER]\n");
+    ASSERT_EQ(IoOk, ScrambleSaveFile(3));
+    EXPECT_TRUE(fs::exists(SaveSlotFilePath(3)));
+}
+
 TEST_F(ScramblerTest, StoredFilesHoldTheirKnownBytes) {
     std::string twoChunks;
     for (int i = 0; i < 249; i++) twoChunks += static_cast<char>('a' + i % 26);

@@ -57,6 +57,27 @@ TEST(Screen, ClearScreenBlanksEveryCell) {
         for (auto& cell : column) ASSERT_TRUE(SameCell(cell, {32, 0}));
 }
 
+// The play area is the 78 x 48 cells inside the screen's border: emptied, it
+// leaves the border as it stood; the full-screen pages' border empties it too.
+TEST(Screen, ClearPlayAreaBlanksTheInsideOfTheBorderOnly) {
+    for (bool border : {false, true}) {
+        FillScreen('.', 7);
+        if (border)
+            DrawTerminalBorder(true);
+        else
+            ClearPlayArea();
+        for (int x = 0; x < ScreenColumns; x++)
+            for (int y = 0; y < ScreenRows; y++) {
+                bool inside = x >= 1 && x <= 78 && y >= 1 && y <= 48;
+                if (inside) {
+                    ASSERT_TRUE(SameCell(ScreenBuffer[x][y], {32, 0})) << border << " " << x << "," << y;
+                } else if (!border) {
+                    ASSERT_TRUE(SameCell(ScreenBuffer[x][y], {'.', 7})) << x << "," << y;
+                }
+            }
+    }
+}
+
 TEST(Screen, DrawBoxFramesAndBlanksItsInside) {
     FillScreen('.', 7);
     DrawBox(35, 24, 43, 28, 15);

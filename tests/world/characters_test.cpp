@@ -95,6 +95,9 @@ TEST_F(CharacterTable, DisplayNamesLeaveOutAnEmptyLastName) {
     EXPECT_EQ("Ivo Sarkany", CharacterDisplayName(patron));
     EXPECT_EQ("", CharacterDisplayName(9));
     EXPECT_EQ("", CharacterDisplayName(NoCharacter));
+    // The name the mission and roster tables are matched with keeps the space.
+    EXPECT_EQ("Bartender ", CharacterFullName(Characters[bartender]));
+    EXPECT_EQ("Ivo Sarkany", CharacterFullName(Characters[patron]));
 }
 
 TEST_F(CharacterTable, AnOccupantIsFoundOnlyForACharacterOfTheTable) {

@@ -66,6 +66,35 @@ TEST(StoredFleetShip, AnswersOnlyForIndexesInsideTheTables) {
     EXPECT_EQ(nullptr, StoredFleetShip(2, 0));
 }
 
+// A fleet index, a battle's list and a fleet's ships are read only as far as
+// both the count and the list reach, whichever is shorter.
+TEST(FleetRecords, IndexesBattleListsAndShipsStopAtTheShorterOfCountAndList) {
+    MakeFleets();
+    EXPECT_TRUE(IsFleetIndex(1));
+    EXPECT_FALSE(IsFleetIndex(2));
+    FleetCount = 3;  // a count past the list
+    EXPECT_FALSE(IsFleetIndex(2));
+    FleetCount = 1;  // a list past the count
+    EXPECT_FALSE(IsFleetIndex(1));
+
+    FleetBattleRecord battle;
+    battle.Fleets = {4, 7};
+    battle.FleetCount = 1;
+    EXPECT_TRUE(BattleLists(battle, 4));
+    EXPECT_FALSE(BattleLists(battle, 7));
+    battle.FleetCount = 3;
+    EXPECT_TRUE(BattleLists(battle, 7));
+    EXPECT_FALSE(BattleLists(battle, 65500));
+
+    FleetRecord& fleet = Fleets[0];
+    EXPECT_FALSE(AnyShipLeft(fleet));
+    fleet.Ships[2].Exists = true;
+    EXPECT_TRUE(AnyShipLeft(fleet));
+    fleet.ShipCount = 2;
+    EXPECT_FALSE(AnyShipLeft(fleet));
+    ClearFleetTables();
+}
+
 TEST(RemoveConstructionEntry, DropsTheLastEntryAndFreesAnyOther) {
     ClearFleetTables();
     FleetConstructions = {{0, 4}, {1, 9}, {2, 12}};

@@ -147,6 +147,19 @@ TEST(ItemCatalogue, LoadedFirearmsWeighTheirClip) {
     EXPECT_EQ(0, ItemWeightLoaded(70, 3));
 }
 
+// The classes the stores, the aimed shot and the quests sort items by, at their edges.
+TEST(ItemCatalogue, FirearmsWithClipsAndQuestItemsByCode) {
+    struct { uint8_t code; bool clip, quest; } cases[] = {
+        {50, false, false}, {51, true, false},  {75, true, false},   {76, false, false},
+        {99, false, false}, {250, false, false}, {251, false, true}, {254, false, true},
+        {255, false, false},
+    };
+    for (auto c : cases) {
+        EXPECT_EQ(c.clip, IsFirearmWithClip(c.code)) << int(c.code);
+        EXPECT_EQ(c.quest, IsQuestItem(c.code)) << int(c.code);
+    }
+}
+
 TEST(ItemCatalogue, QuestItemsAreNamedAndWeighedByTheirQuest) {
     QuestItems[2].Name = "Data Core";
     QuestItems[2].Weight = 1500;

@@ -1,0 +1,1 @@
+int BloodCount() { return 1; }
