@@ -2,7 +2,7 @@
 # Runs the unit names check on one of the fixture trees beside this script and
 # passes when the check fails with exactly the faults the fixture's expected.txt
 # lists.
-# Usage: run-fixture.sh constant|header|shared
+# Usage: run-fixture.sh constant|header|shared|namespace
 set -uo pipefail
 cd "$(dirname "$0")"
 fixture=$1
