@@ -34,7 +34,7 @@ bool AnyShipLeft(const FleetRecord& f) {
 }
 
 void UpdateMarkersForLostFleet(uint16_t fleet) {
-    if (SelectedFleetMarker >= NoShip) {
+    if (SelectedFleetMarker >= NoFleet) {
         RebuildFleetMarkers();
         return;
     }

@@ -215,7 +215,7 @@ void BuildBaseWalkingMap() {
 void LoadBaseMap() {
     BuildBaseWalkingMap();
     DrawBaseMarkings();
-    if (BaseClass == 1) PlaceSurfaceFeature();
+    if (BaseClass == MiningBase) PlaceSurfaceFeature();
     ListChairs();
     ListHotelRoomDoors();
     BuildDoorList();
@@ -232,7 +232,7 @@ void RebuildBaseAroundShip() {
     for (LandingStripRecord& strip : LandingStrips) strip.Direction = 0;
     LoadBaseProfile(CurrentBase);
     DrawBaseMarkings();
-    if (BaseClass == 1) PlaceSurfaceFeature();
+    if (BaseClass == MiningBase) PlaceSurfaceFeature();
     ListChairs();
     ListHotelRoomDoors();
     for (int s = 1; s <= MaxLandingStrips; s++) {

@@ -21,7 +21,7 @@ bool KeyTakesChoice() { return KeyHeld[KeyEnter] || KeyHeld[KeyKeypadEnter] || K
 // The end of a frame of the choosers that run inside a game.
 void FinishGameDialogFrame() {
     PresentScreen();
-    DelayMs(25);
+    DelayMs(FrameMs);
     RecordMovieFrame(35);
     ChooseMusicOfPlace();
 }
@@ -60,7 +60,7 @@ bool RunYesNoChooser(bool initial, bool inGame) {
             FinishGameDialogFrame();
         } else {
             PresentScreen();
-            SDL_Delay(25);
+            SDL_Delay(FrameMs);
         }
     }
     ClearKeys();
@@ -180,7 +180,7 @@ void PauseGame() {
     if (MusicVolume > 0) SetMusicVolume(0);
     do {
         PollInput();
-        DelayMs(25);
+        DelayMs(FrameMs);
     } while (!KeyHeld[KeyLetterP]);
     if (MusicVolume > 0) SetMusicVolume(MusicVolume);
     PauseSoundChannels(false);

@@ -134,7 +134,7 @@ void EditWindowSide(int column, uint16_t& edited, uint16_t current, uint16_t min
         }
         if (KeyHeld[KeyEsc]) done = true;
         PresentScreen();
-        DelayMs(25);
+        DelayMs(FrameMs);
         StepCursorBlink(blink, cursorShown);
     }
     ClearKeys();
@@ -210,8 +210,8 @@ void OptionsScreenFrame(OptionsScreenRecord& s) {
     MoveMouseByKeys(true);
     if (KeyHeld[KeyEsc]) s.Closing = true;
     PresentScreen();
-    DelayMs(25);
-    RecordMovieFrame(25);
+    DelayMs(FrameMs);
+    RecordMovieFrame(FrameMs);
 }
 
 }  // namespace

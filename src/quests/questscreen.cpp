@@ -11,6 +11,7 @@
 #include "platform/screen.h"
 #include "platform/timing.h"
 #include "platform/video.h"
+#include "quests/questcheck.h"
 #include "quests/questengine.h"
 #include "quests/questfiles.h"
 #include "quests/questlexer.h"
@@ -66,8 +67,8 @@ bool KeyBefore(const std::string& a, const std::string& b) {
 
 void EndQuestsFrame() {
     PresentScreen();
-    RecordMovieFrame(25);
-    DelayMs(25);
+    RecordMovieFrame(FrameMs);
+    DelayMs(FrameMs);
 }
 
 void WaitForContinue() {
@@ -254,10 +255,10 @@ bool ReadQuestPreview(const std::string& plain, QuestRecord& quest) {
             if (word == "SCENE") break;
             if (word == "OFFICIALQUEST") quest.Official = true;
             if (!SkipToSeparator()) continue;
-            if (word == "AUTHOR") quest.Author = Cut(ReadRestOfLine(), 20);
-            if (word == "TITLE") quest.Title = Cut(ReadRestOfLine(), 40);
+            if (word == "AUTHOR") quest.Author = Cut(ReadRestOfLine(), AuthorLength);
+            if (word == "TITLE") quest.Title = Cut(ReadRestOfLine(), TitleLength);
             if (word == "REQUIRED") {
-                quest.RequiredTitle = Cut(ReadValueText(), 40);
+                quest.RequiredTitle = Cut(ReadValueText(), TitleLength);
                 if (SkipToSeparator()) quest.RequiredAuthor = Cut(ReadValueText(), 40);
             }
         }

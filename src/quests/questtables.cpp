@@ -15,10 +15,8 @@
 
 namespace {
 
-bool IsQuestItemCode(uint8_t code) { return code >= FirstQuestItem && code <= LastQuestItem; }
-
 void RemoveQuestItemStacks(std::vector<BackpackItemRecord>& list, uint16_t& count) {
-    std::erase_if(list, [](const BackpackItemRecord& stack) { return IsQuestItemCode(stack.Item); });
+    std::erase_if(list, [](const BackpackItemRecord& stack) { return IsQuestItem(stack.Item); });
     count = static_cast<uint16_t>(list.size());
 }
 
@@ -26,11 +24,11 @@ void RemoveQuestItemStacks(std::vector<BackpackItemRecord>& list, uint16_t& coun
 // on the map, out of the backpack and the locker.
 void RemoveQuestItemsFromWorld() {
     for (ObjectRecord& object : GroundObjects)
-        if (IsQuestItemCode(object.Item)) object.Item = object.Load = 0;
+        if (IsQuestItem(object.Item)) object.Item = object.Load = 0;
     for (CharacterRecord& person : Characters)
         if (person.Present)
             for (EquipRecord& slot : person.Equipment)
-                if (IsQuestItemCode(slot.Item)) slot = {};
+                if (IsQuestItem(slot.Item)) slot = {};
     RemoveQuestItemStacks(Backpack, BackpackCount);
     RemoveQuestItemStacks(Locker, LockerCount);
     // Counted afresh rather than item by item: a backpack stack of several quest
@@ -169,6 +167,6 @@ uint8_t QuestItemCode(const std::string& name) {
         if (name == item.Name) return item.Code;
     for (int j = 1; j <= QuestItemSlots; j++)
         if (!QuestItems[j].Name.empty() && UpperCaseLetters(QuestItems[j].Name) == name)
-            return static_cast<uint8_t>(FirstQuestItemCode - 1 + j);
+            return QuestItemCodeOf(j);
     return 0;
 }

@@ -41,8 +41,8 @@ constexpr uint8_t TypedNameLength = 15;  // the most letters typed for a name
 // The end of a frame of both screens.
 void FinishFrame() {
     PresentScreen();
-    RecordMovieFrame(25);
-    DelayMs(25);
+    RecordMovieFrame(FrameMs);
+    DelayMs(FrameMs);
 }
 
 // The names typed so far: the first name always, the last name from the second question on.

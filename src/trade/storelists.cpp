@@ -64,7 +64,7 @@ uint8_t StoreSectionItem(uint8_t section, int index) {
 
 bool IsFirearmWithClip(uint8_t item) { return item >= 51 && item <= 75; }
 
-bool StoreBuysItem(uint8_t item) { return item != NoItem && (item < FirstQuestItem || item > LastQuestItem); }
+bool StoreBuysItem(uint8_t item) { return item != NoItem && !IsQuestItem(item); }
 
 uint16_t StoreItemValue(uint8_t item, uint8_t load) {
     if (!StoreBuysItem(item)) return 0;
