@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string ship, fleetShip, animal;
     RandomShipName(ship);
     RandomFleetShipName(fleetShip);
-    Require(ship.size() < ShipNameLimit && fleetShip.size() < ShipNameLimit);
+    Require(ship.size() <= ShipNameLength && fleetShip.size() <= ShipNameLength);
     RandomNewsAnimal(animal);
     return 0;
 }

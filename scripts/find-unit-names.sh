@@ -15,6 +15,9 @@
 # (the header check and the linker look after those); members, scoped
 # enumerators and locals are left out, as their owner's name tells them apart.
 #
+# A constant or a type that two units define in the same named namespace is told
+# too, by its qualified name (see "Codes in named namespaces" below).
+#
 # Usage: scripts/find-unit-names.sh [-H HEADER_FOLDER]... [FOLDER | UNIT.cpp...]
 #   A folder gives its .cpp units and its headers (default: src/); -H adds the
 #   headers of another folder. Prints "fault<TAB>name<TAB>where" lines, and a count
@@ -65,6 +68,59 @@ fi
 "$ctags" -f - --language-force=c++ --fields=+KnZf --extras=-q "${units[@]}" >"$work/unit-tags"
 
 awk -F'\t' '
+    # Codes in named namespaces. A named namespace is open to every unit that names
+    # it, so a constant or a type two units define in the same one is one code with
+    # two homes, and compiled in one batch the two meet; the linker says nothing of
+    # either. Such a name is told with the faults above, by its qualified name: a
+    # constant as a constant, a type (or an enumerator of a plain enum, which lands
+    # in the namespace) as shared. The same short name in another namespace is
+    # another name. Unnamed namespaces inside a named one are part of it.
+    # The named namespace of a scope, unnamed ones left out; empty for none.
+    function namedNamespace(s,    n, parts, i, named) {
+        if (s !~ /^namespace:/) return ""
+        n = split(substr(s, 11), parts, "::")
+        named = ""
+        for (i = 1; i <= n; i++) if (parts[i] !~ /^__anon/) named = named (named == "" ? "" : "::") parts[i]
+        return named
+    }
+    function noteNamespaced(fault, qualified, f, where) {
+        if ((qualified, f) in namespacedSeen) return
+        namespacedSeen[qualified, f] = 1; namespacedUnits[qualified]++
+        if (!(qualified in namespacedFault)) namespacedFault[qualified] = fault
+        namespacedWhere[qualified] = namespacedWhere[qualified] " " where
+    }
+    # Called for every tag of a unit as it is read. Enumerators wait for the end,
+    # as ctags may list them before their enum.
+    function readNamespacedCode(    ns, path) {
+        if (kind == "enumerator") {
+            if (scope !~ /^enum:/) return
+            ne++; neName[ne] = name; nePath[ne] = substr(scope, 6); neFile[ne] = file; neWhere[ne] = file ":" line
+            return
+        }
+        ns = namedNamespace(scope)
+        if (ns == "") return
+        if (kind == "enum") {
+            path = substr(scope, 11) "::" name
+            enumNamespace[file, path] = ns
+            if (pattern ~ /enum[ \t]+(class|struct)[ \t]/) scopedNamespacedEnum[file, path] = 1
+        }
+        if (name ~ /^__anon/) return
+        if (kind == "variable" && isConstant(pattern, name)) noteNamespaced("constant", ns "::" name, file, file ":" line)
+        else if (kind ~ /^(enum|struct|class|union|typedef)$/) noteNamespaced("shared", ns "::" name, file, file ":" line)
+    }
+    # Prints the names defined in two units and adds them to the counts of their faults.
+    function reportNamespacedCodes(    i, key, q) {
+        for (i = 1; i <= ne; i++) {
+            key = neFile[i] SUBSEP nePath[i]
+            if (!(key in enumNamespace) || (key in scopedNamespacedEnum)) continue
+            noteNamespaced("shared", enumNamespace[key] "::" neName[i], neFile[i], neWhere[i])
+        }
+        for (q in namespacedUnits) if (namespacedUnits[q] > 1) {
+            if (namespacedFault[q] == "constant") constantFaults++
+            else sharedFaults++
+            print namespacedFault[q] "\t" q "\tdefined in" namespacedWhere[q]
+        }
+    }
     # name, file, pattern, then fields: a kind, line:, scope:, file: (static).
     function read(    i) {
         name = $1; file = $2; pattern = $3
@@ -99,6 +155,7 @@ awk -F'\t' '
     }
     {
         read()
+        readNamespacedCode()
         if (kind == "enum") {
             if (pattern ~ /enum[ \t]+(class|struct)[ \t]/) scopedEnum[file, name] = 1
             if (fileLevel(scope)) topEnum[file, name] = 1
@@ -154,6 +211,7 @@ awk -F'\t' '
             sharedFaults++
             print "shared\t" name "\tdefined in" unitWhere[name]
         }
+        reportNamespacedCodes()
         printf "%d constants defined in more than one unit, %d private names a header declares, %d names shared by units\n",
             constantFaults, headerFaults, sharedFaults > "/dev/stderr"
         if (constantFaults + headerFaults + sharedFaults > 0) exit 1

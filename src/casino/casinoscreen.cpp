@@ -309,7 +309,7 @@ bool CasinoGlobalKeys(void (*escRule)(void* game), void* game, bool keepKeysOnEs
 
 void CasinoFrameEnd() {
     PresentScreen();
-    if (!QuitRequested) CasinoPause(25);
+    if (!QuitRequested) CasinoPause(FrameMs);
     RecordMovieFrame(35);
 }
 

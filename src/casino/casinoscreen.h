@@ -93,13 +93,13 @@ void CasinoFrameStart(bool clearPlayArea);
 // when the game must leave now: a confirmed quit or a game loaded on the
 // handheld. `escRule` gets `game`.
 bool CasinoGlobalKeys(void (*escRule)(void* game), void* game, bool keepKeysOnEsc);
-// The end of a frame: present, wait 25 ms unless quitting, record.
+// The end of a frame: present, wait FrameMs unless quitting, record.
 void CasinoFrameEnd();
 // Leaving a game: keys forgotten, the view below told a screen closed.
 void CasinoLeave();
 
 // The handheld as the games open it (a stand-in in tests), and the waits of
-// the games: the 25 ms of a frame and the 5 ms between the cards of a deal
+// the games: the FrameMs of a frame and the 5 ms between the cards of a deal
 // (none in tests, so that rounds run without waits).
 extern void (*CasinoOpenHandheld)();
 extern void (*CasinoPause)(int16_t ms);

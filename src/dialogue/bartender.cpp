@@ -275,7 +275,8 @@ void TalkToBartender(uint8_t colour) {
     DialogueAborted = false;
     if (PlayerOnFoot) {
         // Aboard, only the casino ship's bar has a bartender who talks.
-        bool casinoBar = CasinoShipAfloat && WalkedShip == 1 && !WalkedShipIsFighter && CurrentSystem == 24 && PlayerX < 43;
+        bool casinoBar = CasinoShipAfloat && WalkedShip == CasinoShipSlot && !WalkedShipIsFighter &&
+                         CurrentSystem == CasinoSystem && PlayerX < SeamColumn;
         if (casinoBar) CasinoBar(colour);
         return;
     }

@@ -326,7 +326,7 @@ uint8_t ChooseFromList(uint8_t mode, uint8_t count) {
         PresentScreen();
         RecordMovieFrame(50);
         if (chosen) break;
-        DelayMs(25);
+        DelayMs(FrameMs);
     }
     ClearKeys();
     return static_cast<uint8_t>(c.Selected);

@@ -79,7 +79,7 @@ void WaitForDialogueKey() {
         }
         HandleMovieKey();
         if (KeyHeld[KeyLetterC] && !OpenHandheldFromBox()) break;
-        DelayMs(25);
+        DelayMs(FrameMs);
         RecordMovieFrame(35);
     }
     ClearKeys();
@@ -206,7 +206,7 @@ bool AskAcceptOrReject() {
         // Drawn also in the frame that takes the answer, so the last picture shows it.
         DrawAcceptOrReject(accept);
         PresentScreen();
-        DelayMs(25);
+        DelayMs(FrameMs);
         RecordMovieFrame(35);
     }
     ClearDialogueLines();

@@ -278,7 +278,7 @@ int ChooseReply(const ConversationRecord& c) {
         DrawReplies(c, selected);
         if (KeyHeld[KeyLetterP]) PauseGame();
         PresentScreen();
-        DelayMs(25);
+        DelayMs(FrameMs);
         RecordMovieFrame(35);
     }
 }

@@ -7,7 +7,6 @@
 #include <cstdint>
 
 constexpr int MaxOfferedReplies = 5;
-constexpr int ReplyTextLength = 60;
 
 // The script QuestCharacterDialogues[dialogue] (1..10) spoken by character
 // `character` to its end. DialogueAborted is set afterwards when the player

@@ -277,7 +277,8 @@ std::string ShipReplyLine(uint8_t faction, int attitude, uint8_t variant, bool i
 }
 
 bool IsCasinoShipSlot(bool isCapital, uint16_t slot, const std::string& name) {
-    return isCapital && CasinoShipAfloat && name == "Lucky Lady" && CurrentSystem == CasinoSystem && slot == 1;
+    return isCapital && CasinoShipAfloat && name == CasinoShipName && CurrentSystem == CasinoSystem &&
+           slot == CasinoShipSlot;
 }
 
 std::string CasinoShipLine(int attitude, uint8_t variant) {

@@ -8,6 +8,7 @@
 #include "space/flightstate.h"
 #include "world/baseprofiles.h"
 #include "world/credits.h"
+#include "world/missionrecords.h"
 #include "world/namekeys.h"
 #include "world/playerstate.h"
 #include "world/starmap.h"
@@ -102,7 +103,7 @@ void DrawCandidate(WingmanRecord& w, uint8_t base) {
     w.RequiredStanding = 0;
     w.Met = w.Hired = false;
     w.Hours = static_cast<uint8_t>(4 + Random(10));
-    w.Id = static_cast<uint16_t>(1 + Random(65400));
+    w.Id = static_cast<uint16_t>(1 + Random(MostMissionIds));
     DrawWingmanChoice(w.ShipClass, ShipClassDraw, 10, w);
     DrawWingmanChoice(w.Gun, GunDraw, 18, w);
     DrawWingmanChoice(w.GunBooster, BoosterDraw, 15, w);

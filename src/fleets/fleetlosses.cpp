@@ -28,7 +28,7 @@ bool LeadsFormation(const FleetRecord& f, uint16_t s, uint16_t from) {
 }
 
 void UpdateMarkersForLostFleet(uint16_t fleet) {
-    if (SelectedFleetMarker >= NoShip) {
+    if (SelectedFleetMarker >= NoFleet) {
         RebuildFleetMarkers();
         return;
     }

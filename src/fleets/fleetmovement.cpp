@@ -20,7 +20,6 @@ namespace {
 
 constexpr uint8_t JumpInCountdown = 100;   // space ticks from one arrival group to the next
 constexpr uint8_t FlashGroupAt = 2;        // the group's flashes start with 2 ticks to go
-constexpr uint8_t FlashFinished = 255;     // a jump-in flash entry free for reuse
 constexpr uint16_t JumpPointReach = 10;    // cells from a jump point that let a fleet jump
 constexpr uint16_t BattleReach = 50;       // cells between fleets that start a battle
 constexpr uint16_t NavPointRest = 40;      // a patrol comes to rest this near its nav point

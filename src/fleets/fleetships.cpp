@@ -18,7 +18,6 @@ namespace {
 
 constexpr int PlaceDrawLimit = 1000;    // free-place draws before the fleet's own position is taken
 constexpr int8_t MostHostileSpawn = -19;  // a fleet ship never comes into space hostile
-constexpr size_t LiveNameLength = 30;
 
 // Close slots 7..14 and wide slots 22..29, clockwise from north.
 constexpr FormationOffset CloseOffsets[8] = {{0, -14}, {10, -10}, {14, 0}, {10, 10}, {0, 14}, {-10, 10}, {-14, 0}, {-10, -10}};
@@ -118,7 +117,7 @@ void SetUpSpawnedShip(Ship& live, uint16_t fleet, uint16_t index, const ShipReco
         live.Target = NoShip;
     }
     live.TargetIsFighter = leader.Found && leader.IsFighter;
-    if (!stored.Name.empty()) live.Name = stored.Name.substr(0, LiveNameLength);
+    if (!stored.Name.empty()) live.Name = stored.Name.substr(0, ShipNameLength);
     SetShipFaction(slot, Fleets[fleet].Faction, IsFighterRecord<Ship>);
     if (live.Attitude < MostHostileSpawn) live.Attitude = MostHostileSpawn;
     if (leader.Found && leader.Attitude != 0) live.Attitude = leader.Attitude;

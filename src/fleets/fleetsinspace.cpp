@@ -19,7 +19,6 @@ namespace {
 
 constexpr uint8_t JumpInSpawnFrame = 11;
 constexpr uint8_t JumpInEndFrame = 13;
-constexpr uint8_t FreeFlash = 255;
 
 bool IsStandingInSystem(uint16_t fleet, uint8_t system) { return IsFleetIndex(fleet) && Fleets[fleet].System == system; }
 
@@ -261,7 +260,7 @@ void CompleteFleetJumpsInto(uint8_t system) {
 void AdvanceJumpInArrivals() {
     for (uint16_t i = 0; i < JumpInFlashCount && i < JumpInFlashes.size(); i++) {
         JumpingInFlashRecord& flash = JumpInFlashes[i];
-        if (flash.Counter == FreeFlash) continue;
+        if (flash.Counter == FlashFinished) continue;
         flash.Counter++;
         if (flash.Counter == JumpInSpawnFrame && flash.Fleet < NoFleet) {
             const ShipRecord* stored = StoredFleetShip(flash.Fleet, flash.Ship);
@@ -271,7 +270,7 @@ void AdvanceJumpInArrivals() {
                 JoinAtArrival(Capitals, CapitalCount, flash);
             }
         }
-        if (flash.Counter >= JumpInEndFrame) flash.Counter = FreeFlash;
+        if (flash.Counter >= JumpInEndFrame) flash.Counter = FlashFinished;
     }
 }
 

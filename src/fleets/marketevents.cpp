@@ -21,7 +21,6 @@ namespace {
 constexpr uint8_t GeneralNews = 7;       // the feed colour of stories that are no war news
 constexpr int MaxKindAttempts = 501;     // kinds tried for one base before the hour gives up
 constexpr int MaxBaseDraws = 1000;       // random bases tried before they are taken in order
-constexpr uint8_t AgriculturalBase = 2;  // UniverseBaseKind of a farming base
 
 // A base that hosts market events: no base of the classes that keep no market
 // of their own kind, no lawless one, and none with an event already.
@@ -48,19 +47,21 @@ uint8_t DrawEventBase() {
     return 0;
 }
 
-bool IsCivil024() { return (BaseClass == 0 || BaseClass == 2 || BaseClass == 4) && BaseSecurity == CivilSecurity; }
+bool IsCivil024() {
+    return (BaseClass == 0 || BaseClass == AgriculturalBase || BaseClass == PleasureBase) && BaseSecurity == CivilSecurity;
+}
 
 // The kind's condition on the base whose profile and star-map answers are loaded.
 bool KindFitsBase(uint8_t kind, const std::string& baseName) {
     switch (kind) {
         case 1: case 3: return UniverseBaseKind == AgriculturalBase;
         case 4: case 10: case 11: case 12: case 13: case 16: case 17: case 25: case 27: return IsCivil024();
-        case 6: return BaseClass == 2;
-        case 7: return BaseClass == 1;
-        case 8: case 14: return BaseClass == 3;
+        case 6: return BaseClass == AgriculturalBase;
+        case 7: return BaseClass == MiningBase;
+        case 8: case 14: return BaseClass == RefineryBase;
         case 18: case 19: return baseName == "New Beijing";
-        case 22: return BaseClass == 4;
-        case 24: return BaseClass == 1 || BaseClass == 3 || (BaseClass == 0 && BaseSecurity == CivilSecurity);
+        case 22: return BaseClass == PleasureBase;
+        case 24: return BaseClass == MiningBase || BaseClass == RefineryBase || (BaseClass == 0 && BaseSecurity == CivilSecurity);
         case 26: case 29: return BaseSecurity == CivilSecurity;
         default: return true;
     }

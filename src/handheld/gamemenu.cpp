@@ -72,7 +72,7 @@ bool ShowGameMenu(uint8_t seat) {
             break;
         }
         PresentScreen();
-        DelayMs(25);
+        DelayMs(FrameMs);
         RecordMovieFrame(35);
     }
     ClearKeys();

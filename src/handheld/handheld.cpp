@@ -308,8 +308,8 @@ void HandheldFrame(HandheldStateRecord& s) {
     HandheldKeys(s);
     PresentScreen();
     if (QuitRequested) s.Done = true;
-    if (!QuitRequested) DelayMs(25);
-    RecordMovieFrame(25);
+    if (!QuitRequested) DelayMs(FrameMs);
+    RecordMovieFrame(FrameMs);
 }
 
 void RunHandheldScreen() {

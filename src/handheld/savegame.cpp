@@ -121,7 +121,7 @@ bool EnterSaveName(uint8_t slot, std::string& name) {
         if ((KeyHeld[KeyEnter] || KeyHeld[KeyKeypadEnter]) && !name.empty()) return true;
         if (KeyHeld[KeyEsc] || QuitRequested) return false;
         PresentScreen();
-        DelayMs(25);
+        DelayMs(FrameMs);
         RecordMovieFrame(35);
     }
 }

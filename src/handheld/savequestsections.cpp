@@ -7,20 +7,17 @@
 #include "fleets/news.h"
 #include "handheld/savegame.h"
 #include "quests/dialoguesteps.h"
+#include "world/characters.h"
+#include "world/clock.h"
+#include "world/questrecords.h"
+#include "world/ships.h"
 #include "world/starmap.h"
 
 namespace {
 
+// The quest's texts are read back as long as the quest's loaders make them
+// (world/questrecords.h); this one limit is the saved game's own.
 constexpr std::size_t QuestTextLongest = 255;
-constexpr std::size_t PersonNameLongest = 20;
-constexpr std::size_t HomeNameLongest = 30;
-constexpr std::size_t QuestWordLongest = 41;  // speakers, trigger names and texts, variables, item places
-constexpr std::size_t ShipClassLongest = 10;
-constexpr std::size_t QuestShipNameLongest = 30;
-constexpr std::size_t MissionNameLongest = 40;
-constexpr std::size_t DeadlineLongest = 11;
-constexpr std::size_t ObjectiveLongest = 100;
-constexpr std::size_t ItemNameLongest = 28;
 constexpr std::size_t WordCountMost = 65535;  // lists counted by a word: script lines, steps, clear-navs
 constexpr std::size_t ReplyCountMost = 255;   // a step counts its replies in a byte
 
@@ -69,13 +66,13 @@ template <typename V>
 void QuestCharacterLines(V& v, QuestCharacterRecord& c, const QuestVersionRecord& version) {
     Field(v, c.Active);
     Field(v, c.Colour);
-    v.Text(c.FirstName, PersonNameLongest);
-    v.Text(c.HomeName, HomeNameLongest);
+    v.Text(c.FirstName, CharacterNameLength);
+    v.Text(c.HomeName, HomeNameLength);
     Field(v, c.HomeIsBase);
     Field(v, c.IsMale);
     Field(v, c.MapX);
     Field(v, c.MapY);
-    v.Text(c.LastName, PersonNameLongest);
+    v.Text(c.LastName, CharacterNameLength);
     Field(v, c.Stance);
     if (version.Before0461) return;
     for (EquipRecord& slot : c.Equipment) {
@@ -124,7 +121,7 @@ void ScriptLines(V& v, std::vector<std::string>& lines, uint16_t& count) {
 
 template <typename V>
 void DialogueSection(V& v, QuestCharacterDialogueRecord& d) {
-    v.Text(d.CharacterName, QuestWordLongest);
+    v.Text(d.CharacterName, QuestWordLength);
     ScriptLines(v, d.Lines, d.LineCount);
 }
 
@@ -164,12 +161,12 @@ void MissionLines(V& v, QuestMissionRecord& m) {
     Field(v, m.Completed);
     v.Text(m.Description, QuestTextLongest);
     Field(v, m.Expired);
-    v.Text(m.ExpiryDate, DeadlineLongest);
+    v.Text(m.ExpiryDate, DeadlineLength);
     Field(v, m.Failed);
-    v.Text(m.Name, MissionNameLongest);
+    v.Text(m.Name, MissionNameLength);
     for (int k = 1; k <= QuestObjectives; k++) {
         Field(v, m.ObjectiveDone[k]);
-        v.Text(m.Objectives[k], ObjectiveLongest);
+        v.Text(m.Objectives[k], ObjectiveLength);
         Field(v, m.ObjectiveGap[k]);
     }
 }
@@ -183,11 +180,11 @@ void QuestShipLines(V& v, QuestShipRecord& s, const QuestVersionRecord& version)
     Field(v, s.Faction);
     Field(v, s.NavPoint);
     Field(v, s.System);
-    v.Text(s.ClassName, ShipClassLongest);
-    v.Text(s.ShipName, QuestShipNameLongest);
+    v.Text(s.ClassName, ShipClassLength);
+    v.Text(s.ShipName, ShipNameLength);
     Field(v, s.Template);
     Field(v, s.Order);
-    v.Text(s.OrderTarget, QuestShipNameLongest);
+    v.Text(s.OrderTarget, ShipNameLength);
     Field(v, s.X);
     Field(v, s.Y);
     if (version.Before047) return;
@@ -202,7 +199,7 @@ void QuestShipLines(V& v, QuestShipRecord& s, const QuestVersionRecord& version)
 
 template <typename V>
 void ShipDialogueLines(V& v, QuestShipDialogueRecord& d) {
-    v.Text(d.ShipName, QuestShipNameLongest);
+    v.Text(d.ShipName, ShipNameLength);
     Field(v, d.Step);
     Field(v, d.Line);
     ScriptLines(v, d.Lines, d.LineCount);
@@ -213,14 +210,14 @@ void TriggerLines(V& v, QuestTriggerRecord& t) {
     Field(v, t.Repeats);
     for (QuestTriggerEventRecord& e : t.Events) {
         Field(v, e.Kind);
-        v.Text(e.Name, QuestWordLongest);
+        v.Text(e.Name, QuestWordLength);
         Field(v, e.Number);
         Field(v, e.Value);
     }
     for (QuestTriggerResultRecord& r : t.Results) {
         Field(v, r.Kind);
-        v.Text(r.Name, QuestWordLongest);
-        v.Text(r.Text, QuestWordLongest);
+        v.Text(r.Name, QuestWordLength);
+        v.Text(r.Text, QuestWordLength);
         Field(v, r.Value);
     }
 }
@@ -228,9 +225,9 @@ void TriggerLines(V& v, QuestTriggerRecord& t) {
 // The weight came last, in 0.6.4; an older item weighs nothing.
 template <typename V>
 void ItemLines(V& v, QuestItemRecord& item, const QuestVersionRecord& version) {
-    v.Text(item.Name, ItemNameLongest);
+    v.Text(item.Name, QuestItemNameLength);
     Field(v, item.Location);
-    v.Text(item.LocationName, QuestWordLongest);
+    v.Text(item.LocationName, QuestWordLength);
     Field(v, item.X);
     Field(v, item.Y);
     if (version.Before064) return;
@@ -344,7 +341,7 @@ void QuestSections(V& v, int section, SavedGameRecord& g) {
             break;
         case QuestVariablesSection:
             for (QuestVariableRecord& variable : t.Variables) {
-                v.Text(variable.Name, QuestWordLongest);
+                v.Text(variable.Name, QuestWordLength);
                 Field(v, variable.Value);
             }
             break;

@@ -6,14 +6,14 @@
 #include <variant>
 #include <vector>
 
+#include "fleets/fleetcreation.h"
+#include "world/clock.h"
 #include "world/texthelpers.h"
 
 namespace {
 
 constexpr std::size_t NameLength = 40;
-constexpr std::size_t DeadlineLength = 11;
 constexpr std::size_t MissionTextLength = 255;
-constexpr std::size_t FleetShipNameLength = 255;
 constexpr int PassengerBlankLines = 20;
 constexpr int PlayerCharacterBlankLines = 8;
 constexpr uint8_t HighestDefaultState = 9;
@@ -447,11 +447,11 @@ void FleetShipLines(V& v, ShipRecord& s) {
     Field(v, s.Exists);
     Field(v, s.Class);
     Field(v, s.Variant);
-    v.Text(s.Name, FleetShipNameLength);
+    v.Text(s.Name, MaxFleetShipNameLength);
     Field(v, s.CombatValue);
     Field(v, s.OriginalClass);
     Field(v, s.OriginalVariant);
-    v.Text(s.OriginalName, FleetShipNameLength);
+    v.Text(s.OriginalName, MaxFleetShipNameLength);
     Field(v, s.Order);
     Field(v, s.OrderTarget);
     Field(v, s.Id);

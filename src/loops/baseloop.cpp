@@ -58,6 +58,7 @@
 #include "world/credits.h"
 #include "world/fleetmarkers.h"
 #include "world/gamestate.h"
+#include "world/items.h"
 #include "world/missionrecords.h"
 #include "world/onfootobjects.h"
 #include "world/playerstate.h"
@@ -102,8 +103,8 @@ void WaitForContinueKey() {
         PollInput();
         HandleMovieKey();
         if (KeyHeld[KeySpace] || KeyHeld[KeyEnter] || KeyHeld[KeyKeypadEnter] || KeyHeld[KeyEsc]) break;
-        RecordMovieFrame(25);
-        DelayMs(25);
+        RecordMovieFrame(FrameMs);
+        DelayMs(FrameMs);
     }
     ClearKeys();
 }
@@ -319,14 +320,14 @@ void PlaceQuestItemsHere() {
     std::string here = UpperCaseText(CurrentBaseName);
     for (int q = 1; q <= QuestItemSlots; q++) {
         QuestItemRecord& item = QuestItems[q];
-        if (item.Location != 3 || item.LocationName != here || item.Name.empty()) continue;
+        if (item.Location != QuestItemOnBase || item.LocationName != here || item.Name.empty()) continue;
         uint8_t x = item.X, y = item.Y;
         if (!IsOnWalkingMap(x, y) && !FindFreeFloorCell(x, y)) continue;
         uint16_t slot = AllocGroundObject();
         if (slot == 0 || slot > GroundObjects.size()) continue;
-        item.Location = 0;
+        item.Location = QuestItemNotPlaced;
         ObjectRecord& o = GroundObjects[slot - 1];
-        o.Item = static_cast<uint8_t>(250 + q);
+        o.Item = QuestItemCodeOf(q);
         o.Load = 0;
         o.X = x;
         o.Y = y;

@@ -229,8 +229,8 @@ constexpr WalkScreenHooksRecord AboardWalkScreens = {DrawStatusLineOrBorder, End
 void LeaveWalkForDeath() {
     PlayerOnFoot = false;
     ScatterStars();
-    WalkedShip = 65501;
-    DockedShip = NoDockedShip;
+    WalkedShip = NoWalkedShip;
+    DockedShip = NoWalkedShip;
     Characters[0].ShipIndex = NoShip;
     CombatMode = false;
 }

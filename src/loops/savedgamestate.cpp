@@ -38,7 +38,6 @@
 
 namespace {
 
-constexpr uint16_t NoFleetMarker = 65500;
 constexpr int MarketIndexLines = 40;
 constexpr int MarketLinesPerBase = 40;
 
@@ -135,7 +134,7 @@ void ResetSavedValues() {
     FleetIsNavTarget = false;
     CasinoShipAfloat = true;
     CasinoBanDays = 0;
-    SelectedFleetMarker = NoFleetMarker;
+    SelectedFleetMarker = NoFleet;
     ClerkCounter = SecondClerkCounter = FineClerkCounter = 0;
     MissionCharacterHintShown = false;
     PlayerOnFoot = false;
@@ -360,8 +359,8 @@ void ApplySection(const SavedGameRecord& g, int section, int16_t questRead) {
 void DropLostDestinations() {
     LookUpUniverse(CurrentSystem, 1);
     if (SelectedNavPoint > UniverseNavCount) SelectedNavPoint = 0;
-    if (SelectedFleetMarker != NoFleetMarker && SelectedFleetMarker >= FleetMarkerCount)
-        SelectedFleetMarker = NoFleetMarker;
+    if (SelectedFleetMarker != NoFleet && SelectedFleetMarker >= FleetMarkerCount)
+        SelectedFleetMarker = NoFleet;
 }
 
 }  // namespace

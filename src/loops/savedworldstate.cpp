@@ -422,7 +422,7 @@ void TakeLocationValues(const SavedLocationRecord& l) {
 void RebuildLocation(const SavedLocationRecord& l) {
     TakeLocationValues(l);
     DrawBaseMarkings();
-    if (BaseClass == 1) PlaceSurfaceFeature();
+    if (BaseClass == MiningBase) PlaceSurfaceFeature();
     ListHotelRoomDoors();
     BuildDoorList();
     RentedRoom = 0;

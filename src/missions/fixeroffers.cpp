@@ -4,6 +4,7 @@
 
 #include "missions/lifecycle.h"
 #include "missions/offerdraws.h"
+#include "platform/timing.h"
 #include "trade/economy.h"
 #include "trade/market.h"
 #include "trade/missioncargo.h"
@@ -382,7 +383,7 @@ void GenerateFixerOffers(uint8_t system) {
         uint8_t nationality = BaseNationality;
         int offers = std::min(population - MissionRandom(population / 2), MostOffersPerBase);
         for (int k = 1; k <= offers && place < FixerOffers.LastIndex; k++) {
-            MissionOfferPause(OfferPauseMs);
+            MissionOfferPause(FrameMs);
             MakeFixerOffer(FixerOffers[++place], system, nav, nationality, k == 1);
         }
     }

@@ -8,6 +8,7 @@
 #include "missions/offerdraws.h"
 #include "platform/progress.h"
 #include "platform/screen.h"
+#include "platform/timing.h"
 #include "world/characters.h"
 #include "world/clock.h"
 #include "world/missionrecords.h"
@@ -83,7 +84,7 @@ void MakeOffersUnderBar(int merchants, int mercenaries, double cellsPerOffer) {
         else
             CreateMercenaryOffer();
         FillProgressTrack(ProgressTrackColumn, ProgressTrackRow, static_cast<int>(std::trunc(made * cellsPerOffer)));
-        MissionOfferPause(OfferPauseMs);
+        MissionOfferPause(FrameMs);
     }
 }
 

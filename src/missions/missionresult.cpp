@@ -19,7 +19,6 @@ namespace {
 
 constexpr int BoxTop = 22;
 constexpr int BoxBottom = 26;
-constexpr int WaitMs = 25;
 
 bool NoticeEnded() {
     return KeyHeld[KeyEnter] || KeyHeld[KeyKeypadEnter] || KeyHeld[KeySpace] || KeyHeld[KeyEsc] ||
@@ -46,8 +45,8 @@ void ShowMissionResult(const std::string& title, const std::string& status) {
     ClearKeys();
     do {
         PollInput();
-        DelayMs(WaitMs);
-        RecordMovieFrame(WaitMs);
+        DelayMs(FrameMs);
+        RecordMovieFrame(FrameMs);
         if (MusicVolume == 0) continue;
         if (OnBase || PlayerOnFoot)
             ChooseBaseMusic();

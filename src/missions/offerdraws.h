@@ -14,9 +14,9 @@
 // the game; tests script them.
 extern int32_t (*MissionRandom)(int32_t n);
 // The pause after each offer that a progress bar shows, and before each fixer
-// offer: DelayMs in the game, a stand-in in tests and benchmarks.
+// offer, of one frame (FrameMs): DelayMs in the game, a stand-in in tests and
+// benchmarks.
 extern void (*MissionOfferPause)(int16_t ms);
-constexpr int16_t OfferPauseMs = 25;
 
 // A nav point of the star map as the generators test it.
 struct NavPlaceRecord {

@@ -163,8 +163,8 @@ bool AimFrame(uint8_t slot, uint8_t weapon, int counter) {
     done = HandleLoopKeys() || done;
     if (counter % 2 == 0) MoveMouseByKeys(MouseKeyMode::Diagonals);
     PresentScreen();
-    if (!QuitRequested) DelayMs(25);
-    RecordMovieFrame(25);
+    if (!QuitRequested) DelayMs(FrameMs);
+    RecordMovieFrame(FrameMs);
     return done || QuitRequested;
 }
 

@@ -216,7 +216,7 @@ void BuildBaseWalkingMap() {
 void LoadBaseMap() {
     BuildBaseWalkingMap();
     DrawBaseMarkings();
-    if (BaseClass == 1) PlaceSurfaceFeature();
+    if (BaseClass == MiningBase) PlaceSurfaceFeature();
     ListChairs();
     ListHotelRoomDoors();
     BuildDoorList();
@@ -233,7 +233,7 @@ void RebuildBaseAroundShip() {
     for (LandingStripRecord& strip : LandingStrips) strip.Direction = 0;
     LoadBaseProfile(CurrentBase);
     DrawBaseMarkings();
-    if (BaseClass == 1) PlaceSurfaceFeature();
+    if (BaseClass == MiningBase) PlaceSurfaceFeature();
     ListChairs();
     ListHotelRoomDoors();
     for (int s = 1; s <= MaxLandingStrips; s++) {

@@ -19,7 +19,7 @@ void Fault(FaultList& faults, uint8_t rule, int x, int y, std::string text) {
 
 bool IsMiningBase(int base) {
     LoadBaseProfile(static_cast<uint8_t>(base));
-    return BaseClass == 1;
+    return BaseClass == MiningBase;
 }
 
 BaseFieldRecord& MapCellAt(int x, int y) { return WalkingMap[x][y]; }

@@ -109,7 +109,7 @@ void ChooseWanderDestination(CharacterRecord& c) {
         if (OnBase || WalkedShip == 0)
             x = 1 + Random(88);
         else
-            x = c.X < 43 ? 1 + Random(43) : 44 + Random(45);
+            x = c.X < SeamColumn ? 1 + Random(SeamColumn) : SeamColumn + 1 + Random(WalkingMapWidth - SeamColumn);
         int y = 1 + Random(84);
         if (!IsWanderCell(c, x, y)) continue;
         c.DestinationX = static_cast<uint8_t>(x);
@@ -250,7 +250,7 @@ uint8_t BoardPlayerShip(uint8_t i) {
 uint8_t CrossToOtherShip(uint8_t i) {
     CharacterRecord& c = Characters[i];
     for (int tries = 0; !HasDestination(c) && tries < DestinationSearchTries; tries++) {
-        int x = c.X < 43 ? 44 + Random(45) : 1 + Random(43);
+        int x = c.X < SeamColumn ? SeamColumn + 1 + Random(WalkingMapWidth - SeamColumn) : 1 + Random(SeamColumn);
         int y = 1 + Random(84);
         if (!IsCrossingCell(x, y)) continue;
         c.DestinationX = static_cast<uint8_t>(x);

@@ -34,7 +34,6 @@ bool (*InventoryAskYesNo)(bool initial) = AskYesNo;
 namespace {
 
 constexpr uint8_t SlavesCommodity = 38;
-constexpr uint8_t SeamColumn = 43;  // the other ship's columns end here in a two-ship scene
 constexpr uint8_t CabinLayoutWithBunks = 41;
 
 PlayerMissionRecord* MissionOf(const CharacterRecord& c) {
@@ -62,8 +61,8 @@ void WaitForBoxAnswer() {
     ClearKeys();
     while (!QuitRequested) {
         PollInput();
-        DelayMs(25);
-        RecordMovieFrame(25);
+        DelayMs(FrameMs);
+        RecordMovieFrame(FrameMs);
         ChooseMusicOfPlace();
         if (KeyHeld[KeyEnter] || KeyHeld[KeyKeypadEnter] || KeyHeld[KeySpace] || KeyHeld[KeyEsc] ||
             KeyHeld[KeyAnyMouseButton])
@@ -112,7 +111,7 @@ uint8_t LeftLoad(const EquipRecord& e) {
 }  // namespace
 
 bool IsTwoShipScene() {
-    bool casino = CasinoShipAfloat && CurrentSystem == CasinoSystem && WalkedShip == 1 && !WalkedShipIsFighter;
+    bool casino = CasinoShipAfloat && CurrentSystem == CasinoSystem && WalkedShip == CasinoShipSlot && !WalkedShipIsFighter;
     return PlayerOnFoot && WalkedShip != 0 && !OnBase && !casino;
 }
 

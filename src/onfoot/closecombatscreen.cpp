@@ -216,8 +216,8 @@ uint8_t RunScreenFrames(CloseCombatRecord& s) {
         if (closed) return 0;
         if (KeyHeld[KeyLetterP]) PauseGame();
         PresentScreen();
-        DelayMs(25);
-        RecordMovieFrame(25);
+        DelayMs(FrameMs);
+        RecordMovieFrame(FrameMs);
     }
 }
 

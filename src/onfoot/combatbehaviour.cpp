@@ -41,7 +41,6 @@ constexpr uint16_t ReloadTime = 320, SwitchTime = 90, DropTime = 70, PickUpTime 
                    EvictTime = 100;
 constexpr int FleeSearchTries = 101;
 constexpr uint16_t NoObjectNearer = 1000;
-constexpr uint8_t QuestItemHeldByCharacter = 2;
 
 // What each character's pick-up errand went for: a pick-up ends when the object
 // no longer holds it. 0 is any weapon or clip (an errand from a saved game).
@@ -318,7 +317,7 @@ void ChooseFleeDestination(uint8_t i, bool ship) {
         if (!ship || WalkedShip == 0)
             x = 1 + Random(88);
         else
-            x = c.X < 44 ? 1 + Random(43) : 44 + Random(40);
+            x = c.X <= SeamColumn ? 1 + Random(SeamColumn) : SeamColumn + 1 + Random(40);
         y = 1 + Random(84);
         if (IsFleeCell(c, x, y)) break;
     }
@@ -511,8 +510,8 @@ void TakeItem(uint8_t i, uint8_t target, uint8_t slot) {
     }
     if (QuestRunning) {
         if (target == 0) RaiseQuestEvent(QuestEventItemLost, 0, name, 0);
-        if (item.Item >= FirstQuestItem && item.Item <= LastQuestItem && QuestItems.Holds(item.Item - CreditsItem))
-            QuestItems[item.Item - CreditsItem].Location = QuestItemHeldByCharacter;
+        if (IsQuestItem(item.Item) && QuestItems.Holds(QuestItemEntryOf(item.Item)))
+            QuestItems[QuestItemEntryOf(item.Item)].Location = QuestItemHeldByCharacter;
     }
 }
 

@@ -84,7 +84,7 @@ void RefuseToLeave() {
     for (;;) {
         PollInput();
         if (KeyHeld[KeyEnter] || KeyHeld[KeyKeypadEnter] || KeyHeld[KeySpace] || KeyHeld[KeyEsc]) break;
-        DelayMs(25);
+        DelayMs(FrameMs);
     }
     ClearKeys();
 }
@@ -115,8 +115,8 @@ void ChooseHandAndAttack() {
         WriteTextOpaque(1, 1, rightChosen ? 15 : colour, left);
         WriteTextOpaque(79 - static_cast<int>(right.size()), 1, rightChosen ? colour : 15, right);
         PresentScreen();
-        DelayMs(25);
-        RecordMovieFrame(25);
+        DelayMs(FrameMs);
+        RecordMovieFrame(FrameMs);
         PollInput();
         HandleMovieKey();
         if (KeyHeld[KeyRight] || KeyHeld[KeyDigit0 + 6] || KeyHeld[KeyKeypad0 + 6]) rightChosen = true;
@@ -209,8 +209,8 @@ bool SpaceFrameOfSlice() {
     SpaceFrame();
     if (DeathFrame == 0) return false;
     PlayerOnFoot = false;
-    WalkedShip = NoDockedShip;
-    DockedShip = NoDockedShip;
+    WalkedShip = NoWalkedShip;
+    DockedShip = NoWalkedShip;
     CombatMode = false;
     return true;
 }

@@ -55,7 +55,7 @@ uint8_t AskAttackOrManage() {
         WriteText(42, row, 15, "\xC3\xC4");
         WriteText(34, row + 1, 15, "\xC0        \xD9");
         PresentScreen();
-        DelayMs(25);
+        DelayMs(FrameMs);
         RecordMovieFrame(35);
         KeepMusicGoing();
         PollInput();

@@ -15,7 +15,6 @@
 namespace {
 
 constexpr uint8_t LastLoadableWeapon = 75;
-constexpr uint8_t FullHealth = UnhurtHealth;
 
 bool IsLoadableWeapon(uint8_t item) { return item >= FirstFirearm && item <= LastLoadableWeapon; }
 
@@ -43,14 +42,14 @@ void InjectLumericAmpule() {
     uint8_t health = PlayerCharacter().Health;
     AddTimeUsed(ActionTime(ItemUseTime(LumericAmpule), PlayerCharacter().Speed, 0));
     int loss = health / 3 + Random(PlayerQuickness * 50 / 100);
-    PlayerQuickness = static_cast<uint8_t>(100 + Random(health * 25 / FullHealth));
+    PlayerQuickness = static_cast<uint8_t>(100 + Random(health * 25 / UnhurtHealth));
     TakeDoseLoss(health, loss);
 }
 
 void SnortRefinedZephrane() {
     uint8_t health = PlayerCharacter().Health;
     AddTimeUsed(ActionTime(ItemUseTime(RefinedZephrane), PlayerCharacter().Speed, 0));
-    SubtractTimeUsed(static_cast<uint16_t>(health * 1500 / FullHealth));
+    SubtractTimeUsed(static_cast<uint16_t>(health * 1500 / UnhurtHealth));
     int loss = health / 2 + Random(ZephraneLevel * 50 / 100);
     ZephraneLevel = 100;
     TakeDoseLoss(health, loss);

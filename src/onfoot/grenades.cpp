@@ -178,7 +178,7 @@ bool ShrapnelHit(uint8_t i, uint8_t x, uint8_t y, bool seen, bool stray) {
     } else if (c.Stance == 1 || c.Stance == 3 || c.Stance == 5) {
         c.Stance = stray ? 6 : static_cast<uint8_t>(c.Stance + 1);
     }
-    bool fined = seen && BaseClass != 5 && BaseClass != 12 && OnBase && !c.Hostile && c.Dead;
+    bool fined = seen && !IsPirateBase(BaseClass) && OnBase && !c.Hostile && c.Dead;
     if (fined) {
         AddBanDays(MurderBan);
         if (c.FirstName == "Police Officer") AddFine(50000, PoliceKillingOffence);
@@ -401,8 +401,8 @@ int ChooseGrenadeDelay() {
         }
         if (KeyHeld[KeyLetterP]) PauseGame();
         PresentScreen();
-        DelayMs(25);
-        RecordMovieFrame(25);
+        DelayMs(FrameMs);
+        RecordMovieFrame(FrameMs);
     }
 }
 

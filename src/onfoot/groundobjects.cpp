@@ -86,7 +86,7 @@ void PlaceDroppedObject(ObjectRecord& o, const CharacterRecord& c) {
     if (!PlayerOnFoot) {
         o.ShipIndex = OnTheBase;
         o.ShipTag = NoShipTag;
-    } else if (DockedShip == NoDockedShip || c.X > 43) {
+    } else if (DockedShip == NoWalkedShip || c.X > SeamColumn) {
         o.ShipIndex = 0;
         o.ShipTag = NoShipTag;
     } else {
@@ -151,7 +151,7 @@ void SwapEquipmentSlots(uint8_t i, uint8_t a, uint8_t b) {
 }
 
 void ReportOffenceIfSeen(uint8_t victim) {
-    if (PlayerOnFoot || BaseClass == 5 || BaseClass == 12 || CharacterCount < 2) return;
+    if (PlayerOnFoot || IsPirateBase(BaseClass) || CharacterCount < 2) return;
     for (size_t c = 1; c < CharacterCount && c < Characters.size(); c++) {
         if (!SawTheTheft(c, victim)) continue;
         OutstandingFines = OutstandingFines > INT32_MAX - 3000 ? INT32_MAX : OutstandingFines + 3000;

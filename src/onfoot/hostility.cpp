@@ -51,7 +51,7 @@ void BanFromCasinoShip() {
 bool IsOnVictimsSide(const CharacterRecord& i, uint8_t victim, const CharacterRecord& v) {
     if (IsGroupCode(v.GuardedCharacter) && i.GuardedCharacter == v.GuardedCharacter) return true;
     if (i.GuardedCharacter == victim) return true;
-    return Characters[0].X < 43 && i.FirstName == "Casino Guard";
+    return Characters[0].X < SeamColumn && i.FirstName == "Casino Guard";
 }
 
 void JoinVictimsSide(CharacterRecord& i, uint8_t attacker, const CharacterRecord& a) {
@@ -132,7 +132,7 @@ void VictimReacts(uint8_t attacker, uint8_t victim) {
     v.InCombat = true;
     if (v.Stance == CaptiveStance) {
         if (attacker == 0) {
-            v.State = PlayerOnFoot && v.X < 43 ? DockedFleeState : FleeState;
+            v.State = PlayerOnFoot && v.X < SeamColumn ? DockedFleeState : FleeState;
             v.Target = 0;
         }
         return;
@@ -144,7 +144,7 @@ void VictimReacts(uint8_t attacker, uint8_t victim) {
         VictimFightsFromIdle(v, attacker, a);
     }
     StandUpToFight(v);
-    if (PlayerOnFoot && v.X < 43) {
+    if (PlayerOnFoot && v.X < SeamColumn) {
         if (v.State == RangedFightState || v.State == MeleeFightState)
             ToShipVariant(v.State);
         else if (v.State2 == FleeState)

@@ -93,21 +93,21 @@ uint8_t StaffInService(const std::string& role, int counterX = 0, int counterY =
 
 // The player walks the casino ship docked to his own.
 bool CasinoCondition() {
-    return PlayerOnFoot && DockedShip == 0 && !SideOfColumn(PlayerX) && !WalkedShipIsFighter && WalkedShip == 1 &&
+    return PlayerOnFoot && DockedShip == 0 && !SideOfColumn(PlayerX) && !WalkedShipIsFighter && WalkedShip == CasinoShipSlot &&
            CasinoShipAfloat && CurrentSystem == CasinoSystem;
 }
-bool CasinoNamed() { return Capitals[1].Name == CasinoShipName; }
+bool CasinoNamed() { return Capitals[CasinoShipSlot].Name == CasinoShipName; }
 
 bool OnOwnShip(int x) { return DockedShip != 0 || SideOfColumn(x); }
 
 // The map cell of the own ship's layout cell (0, 0).
 void OwnShipOrigin(int& ox, int& oy) {
     SetShipInteriorGeometry(PlayerShipType, CargoExpansion);
-    if (DockedShip == NoDockedShip) {
+    if (DockedShip == NoWalkedShip) {
         ox = (WalkingMapWidth - LayoutWidth) / 2;
         oy = (WalkingMapHeight - LayoutHeight) / 2;
     } else {
-        ox = 43;
+        ox = SeamColumn;
         oy = 41 - LayoutEntranceY;
     }
 }
@@ -375,7 +375,7 @@ CaptiveChoice AskTalkOrManage() {
         if (choice == CaptiveChoiceTalk) FrameChoice(33, 25, 9, "Talk to");
         if (choice == CaptiveChoiceManage) FrameChoice(33, 27, 8, "Manage");
         PresentScreen();
-        DelayMs(25);
+        DelayMs(FrameMs);
         RecordMovieFrame(35);
         ChooseMusicOfPlace();
     }

@@ -269,7 +269,7 @@ void StampInteriorLayoutLines(const std::vector<std::string>& lines, uint8_t shi
     ShipFittings f = shipType == 0 ? OwnShipFittings() : BoardedShipFittings(boarded);
     LayoutFrame m{left, top};
     ApplyInteriorLayoutLines(lines, LayoutHeight, left, top);
-    if (type != 210) {
+    if (type != CasinoLayoutType) {
         if (f.Expansion && CargoExpansionFits(type)) ExpandHold(type, m);
         StackCargoBoxes(type, f.CargoUnits, m);
         FitTurretPods(type, f, m);

@@ -379,13 +379,13 @@ CarriedRecord CarriedThing(const InventoryScreenRecord& s) {
 }
 
 void NoteQuestItemEnd(uint8_t item, ItemEnd where) {
-    if (item < FirstQuestItem || item > LastQuestItem) return;
-    QuestItemRecord& q = QuestItems[item - 250];
+    if (!IsQuestItem(item)) return;
+    QuestItemRecord& q = QuestItems[QuestItemEntryOf(item)];
     switch (where) {
-        case ItemEnd::Carried: q.Location = 1; return;
-        case ItemEnd::Locker: q.Location = 5; break;
+        case ItemEnd::Carried: q.Location = QuestItemWithPlayer; return;
+        case ItemEnd::Locker: q.Location = QuestItemPutDown; break;
         // Aboard a ship the item lies with the ship; only a base map puts it back on landing.
-        case ItemEnd::Ground: q.Location = PlayerOnFoot ? 0 : 3; break;
+        case ItemEnd::Ground: q.Location = PlayerOnFoot ? QuestItemNotPlaced : QuestItemOnBase; break;
     }
     q.LocationName = UpperCaseText(CurrentBaseName);
     q.X = PlayerX;

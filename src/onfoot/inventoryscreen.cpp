@@ -377,7 +377,7 @@ void RunInventoryScreen(uint8_t character, uint8_t page, uint8_t lockerAvailable
         if (CarriesSelection(s)) DrawCarriedLabel(s);
         if (CombatMode) DrawTimePreview(s);
         PresentScreen();
-        if (!QuitRequested) DelayMs(25);
+        if (!QuitRequested) DelayMs(FrameMs);
         RecordMovieFrame(35);
         if (QuitRequested) s.Leave = true;
     }

@@ -44,17 +44,17 @@ bool CargoExpansionOfWalkedShip() {
 InteriorOriginsRecord FindInteriorOrigins() {
     InteriorOriginsRecord o;
     if (!PlayerOnFoot) return o;
-    if (DockedShip != NoDockedShip) {
+    if (DockedShip != NoWalkedShip) {
         SetShipInteriorGeometry(WalkedShipLayoutType(), CargoExpansionOfWalkedShip());
-        o.OtherX = 43 - LayoutWidth;
+        o.OtherX = SeamColumn - LayoutWidth;
         o.OtherY = 41 - LayoutEntranceY;
     }
     SetShipInteriorGeometry(PlayerShipType, CargoExpansion);
-    if (DockedShip == NoDockedShip) {
+    if (DockedShip == NoWalkedShip) {
         o.OwnX = (WalkingMapWidth - LayoutWidth) / 2;
         o.OwnY = (WalkingMapHeight - LayoutHeight) / 2;
     } else {
-        o.OwnX = 43;
+        o.OwnX = SeamColumn;
         o.OwnY = 41 - LayoutEntranceY;
     }
     return o;
@@ -110,7 +110,7 @@ void DrawLookLabel(int x, int y, uint8_t o, int mx, int my, uint8_t cursorColour
 void ShowCoordinates(int mx, int my, uint8_t o, const InteriorOriginsRecord& origins) {
     int column = mx, row = my;
     if (PlayerOnFoot) {
-        bool own = DockedShip == NoDockedShip || mx >= 43;
+        bool own = DockedShip == NoWalkedShip || mx >= SeamColumn;
         column -= own ? origins.OwnX : origins.OtherX;
         row -= own ? origins.OwnY : origins.OtherY;
     }
@@ -135,8 +135,8 @@ void InspectCharacter(uint8_t o) {
         DrawBodyFigure(o, 0, false, true, true, 0, 0);
         if (KeyHeld[KeyLetterP]) PauseGame();
         PresentScreen();
-        DelayMs(25);
-        RecordMovieFrame(25);
+        DelayMs(FrameMs);
+        RecordMovieFrame(FrameMs);
         if (KeyHeld[KeyEsc] || ConfirmKeyHeld() || KeyHeld[KeyAnyMouseButton] || QuitRequested) break;
     }
     ClearKeys();
@@ -201,8 +201,8 @@ void RunLookMode(bool combatColouring) {
         done = KeyHeld[KeyEsc] || KeyHeld[KeyLetterL] || !GameRunning || QuitRequested;
         if (KeyHeld[KeyLetterP]) PauseGame();
         PresentScreen();
-        DelayMs(25);
-        RecordMovieFrame(25);
+        DelayMs(FrameMs);
+        RecordMovieFrame(FrameMs);
     }
     ClearKeys();
     for (bool& command : WalkCommands) command = false;

@@ -9,13 +9,14 @@
 #include "world/characters.h"
 #include "world/gamestate.h"
 #include "world/items.h"
+#include "world/missionrecords.h"
 #include "world/starmap.h"
 #include "world/walkingmap.h"
 
 int16_t ViewOriginX = 0, ViewOriginY = 0;
 uint16_t WalkedShip = 0;
 bool WalkedShipIsFighter = false;
-uint16_t DockedShip = NoDockedShip;
+uint16_t DockedShip = NoWalkedShip;
 bool ArriveAtShipHatch = true;
 uint8_t PlayerQuickness = 0, ZephraneLevel = 0;
 uint8_t PlayerX = 0, PlayerY = 0;
@@ -55,11 +56,12 @@ uint8_t RandomWalkingSpeed() {
     return static_cast<uint8_t>(30 + Random(50));
 }
 
-bool OnPirateBase() { return OnBase && (BaseClass == 5 || BaseClass == 12); }
+bool OnPirateBase() { return OnBase && IsPirateBase(BaseClass); }
 
 // The casino ship's guests form gangs as a base's people do.
 bool WalkingTheCasinoShip() {
-    return PlayerOnFoot && WalkedShip == 1 && !WalkedShipIsFighter && CasinoShipAfloat && CurrentSystem == 24;
+    return PlayerOnFoot && WalkedShip == CasinoShipSlot && !WalkedShipIsFighter && CasinoShipAfloat &&
+           CurrentSystem == CasinoSystem;
 }
 
 // Some people of a base belong to a gang, more of them on a pirate base; a
@@ -168,7 +170,7 @@ void GiveRandomEquipment(uint8_t character, bool armed) {
     person->Hostile = false;
     person->GuardedCharacter = DrawGroupLoyalty();
     MakeHealthy(*person);
-    person->RandomSeed = static_cast<uint16_t>(Random(65400) + 1);
+    person->RandomSeed = static_cast<uint16_t>(Random(MostMissionIds) + 1);
     person->Precision = 50;
     person->Speed = RandomWalkingSpeed();
     person->Strength = static_cast<uint8_t>(40 + Random(20));

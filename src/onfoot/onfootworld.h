@@ -8,12 +8,14 @@
 // map cell (ViewOriginX + c, ViewOriginY + r).
 extern int16_t ViewOriginX, ViewOriginY;
 // The other ship whose interior the player walks: its slot in Fighters
-// (WalkedShipIsFighter) or Capitals.
+// (WalkedShipIsFighter) or Capitals; NoWalkedShip none.
 extern uint16_t WalkedShip;
 extern bool WalkedShipIsFighter;
-// The second ship of a walking scene of two docked ships; 65501 none.
-constexpr uint16_t NoDockedShip = 65501;
+// The second ship of a walking scene of two docked ships; NoWalkedShip none.
 extern uint16_t DockedShip;
+// The column where the two ships of such a scene meet: the player's ship begins
+// there, the other craft lies left of it.
+constexpr int SeamColumn = 43;
 // The next walk aboard the player's ship starts at its hatch.
 extern bool ArriveAtShipHatch;
 // The decaying levels of the two drugs the player may take; both lower once a game minute.

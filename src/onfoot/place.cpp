@@ -17,7 +17,7 @@
 
 bool IsCharacterHere(uint8_t i) { return i == 0 || IsCharacterInScene(i); }
 
-bool SideOfColumn(int x) { return WalkedShip == 0 || x > 43; }
+bool SideOfColumn(int x) { return WalkedShip == 0 || x > SeamColumn; }
 
 uint8_t CharacterOnCell(uint8_t x, uint8_t y) {
     for (size_t i = 0; i < CharacterCount && i < Characters.size(); i++) {
@@ -63,7 +63,7 @@ void CompactCharacters() {
 
 void DropForeignGroundObjects() {
     for (ObjectRecord& object : GroundObjects)
-        if (object.ShipIndex != PlayerShipPlace && (object.Item < FirstQuestItem || object.Item > LastQuestItem))
+        if (object.ShipIndex != PlayerShipPlace && !IsQuestItem(object.Item))
             object.Item = 0;
     CompactGroundObjects();
 }

@@ -28,8 +28,6 @@ namespace {
 
 constexpr uint8_t LawColour = LightBlue;
 
-bool IsPirateBaseClass() { return BaseClass == 5 || BaseClass == 12; }
-
 // The common fields of everyone placed here but the staff.
 void MakeAtHome(CharacterRecord& c, uint8_t colour) {
     c.Present = true;
@@ -286,7 +284,7 @@ void PlaceWingmenForHire() {
 void PlacePatrons() {
     if (BasePopulationMax == 0) return;
     int n = BasePopulationMin + 1 + Random(BasePopulationMax - BasePopulationMin);
-    int police = IsPirateBaseClass() ? 0 : BasePopulationMax / 10;
+    int police = IsPirateBase(BaseClass) ? 0 : BasePopulationMax / 10;
     for (int k = 1; k <= n; k++) PlacePatron(k <= police);
 }
 
@@ -324,7 +322,7 @@ void PopulateBase() {
     if (QuestRunning) PlaceQuestCharactersAtHome();
     PlaceMissionContacts();
     PlacePassengersAndTargets();
-    if (!IsPirateBaseClass()) PlaceWingmenForHire();
+    if (!IsPirateBase(BaseClass)) PlaceWingmenForHire();
     PlaceBaseStaff();
     PlacePatrons();
     PlaceCharactersOnGrid();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "onfoot/basemap.h"
+#include "onfoot/onfootworld.h"
 #include "onfoot/shipscene.h"
 #include "onfoot/shipscenepeople.h"
 #include "world/credits.h"
@@ -112,13 +113,13 @@ void CheckConsoles(Checker& k) {
             if (cell.Glyph == BoxGlyph && cell.Kind != 'C') k.Fault(2, c, r, "a cargo box off the hold's floor");
             if (cell.Glyph != ConsoleGlyph) continue;
             if (cell.Kind == 'B') k.Fault(2, c, r, "a console of kind B not a pilot's");
-            else if (cell.Kind != 'C' && cell.Kind != 'D' && !IsPodConsole(c, r) && !(k.Type == 210 && cell.Kind == 'E'))
+            else if (cell.Kind != 'C' && cell.Kind != 'D' && !IsPodConsole(c, r) && !(k.Type == CasinoLayoutType && cell.Kind == 'E'))
                 k.Fault(2, c, r, "a console of no use");
         }
 }
 
 void CheckPods(Checker& k) {
-    if (!k.F.Pods || k.Type == 210) return;  // the casino ship shows no pods
+    if (!k.F.Pods || k.Type == CasinoLayoutType) return;  // the casino ship shows no pods
     for (int q = 2; q <= 4; q++) {
         int len = TurretPodLength[q];
         if (len == 0 || (IsFighterHull(k.Type) && q != 2)) continue;
@@ -224,7 +225,7 @@ void StampBoardedForm(uint8_t type, const Form& f, const std::vector<std::string
     for (auto& column : WalkingMap)
         for (BaseFieldRecord& cell : column) cell = BaseFieldRecord{'X', ' ', 0};
     SetShipInteriorGeometry(type, f.Expansion);
-    k.X0 = 43 - LayoutWidth;
+    k.X0 = SeamColumn - LayoutWidth;
     k.Y0 = 42 - (LayoutEntranceY + 1);
     StampInteriorLayoutLines(lines, type, 0, k.X0, k.Y0, false);
     RebuildWalkFlags();
@@ -333,7 +334,7 @@ void CheckEveryForm(Checker& k, const std::vector<std::string>& lines, bool own)
                 CheckReach(k);
                 if (own)
                     CheckRooms(k);
-                else if (k.Type == 210)
+                else if (k.Type == CasinoLayoutType)
                     CheckCasino(k);
                 else
                     CheckCrewRoom(k);

@@ -199,7 +199,7 @@ bool Misplaced(size_t i) {
     const CharacterRecord& c = Characters[i];
     if (!IsOnWalkingMap(c.X, c.Y)) return true;
     const BaseFieldRecord& cell = WalkingMap[c.X][c.Y];
-    return cell.Occupant != i || cell.Kind == 'X' || cell.Kind == 'Y' || (cell.Kind == 'B' && c.X > 43) ||
+    return cell.Occupant != i || cell.Kind == 'X' || cell.Kind == 'Y' || (cell.Kind == 'B' && c.X > SeamColumn) ||
            !cell.Walkable;
 }
 
@@ -217,7 +217,7 @@ void PlaceMisplacedCharacters() {
 
 void BuildOwnShipAlone(bool keepPositions) {
     WalkedShip = 0;
-    DockedShip = NoDockedShip;
+    DockedShip = NoWalkedShip;
     Characters[0].ShipIndex = 0;
     int x0, y0;
     OwnShipAloneOrigin(x0, y0);
@@ -255,7 +255,7 @@ void ShowTubeFrame() {
     PumpEvents();
 }
 
-// The player's ship docked with another craft: his ship right of column 43, the
+// The player's ship docked with another craft: his ship from SeamColumn on, the
 // craft left of it, both airlocks on row 42, the tube between them.
 void BuildDockedScene(uint16_t craft, bool isFighter) {
     bool tubeStands = DockedBesideShip != 0;
@@ -266,8 +266,8 @@ void BuildDockedScene(uint16_t craft, bool isFighter) {
     DockedBesideShip = craft;
     DockedBesideShipKind = isFighter ? 1 : 0;
     SetShipInteriorGeometry(PlayerShipType, CargoExpansion);
-    int x0 = 43, y0 = 42 - (LayoutEntranceY + 1);
-    int tubeRight = 43 + LayoutEntranceX;
+    int x0 = SeamColumn, y0 = 42 - (LayoutEntranceY + 1);
+    int tubeRight = SeamColumn + LayoutEntranceX;
     StampInteriorLayout(0, 0, x0, y0, true);
     RebuildWalkFlags();
     ViewOriginY = static_cast<int16_t>(

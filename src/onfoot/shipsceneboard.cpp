@@ -10,6 +10,7 @@
 #include "platform/random.h"
 #include "quests/questengine.h"
 #include "world/characters.h"
+#include "world/items.h"
 #include "world/missionrecords.h"
 #include "world/onfootobjects.h"
 #include "world/questrecords.h"
@@ -22,8 +23,6 @@
 namespace {
 
 constexpr size_t TakenOverEntry = 60000;
-constexpr uint8_t CasinoLayoutType = 210;
-constexpr uint8_t QuestItemOnShip = 4;  // a quest item's Location: hidden aboard a named ship
 
 bool Belongs(const BoardedShipRecord& e, const BoardedCraftRecord& craft) {
     return e.ShipIndex == craft.Index && e.ShipInFighterTable == craft.IsFighter && e.ShipTag == craft.Tag;
@@ -110,14 +109,14 @@ void PlaceQuestItemsAboard(const BoardedCraftRecord& craft) {
             y = 42;
         }
         ObjectRecord& o = GroundObjects[slot - 1];
-        o.Item = static_cast<uint8_t>(FirstQuestItemCode - 1 + q);
+        o.Item = QuestItemCodeOf(q);
         o.Load = 0;
         o.X = ClampByte(x);
         o.Y = ClampByte(y);
         o.ShipIndex = craft.Index;
         o.ShipTag = craft.Tag;
         o.ShipInFighterTable = craft.IsFighter;
-        item.Location = 0;
+        item.Location = QuestItemNotPlaced;
     }
 }
 
@@ -253,7 +252,7 @@ int AddBoardedCraft(uint16_t index, bool isFighter) {
     uint16_t seed = MissionShipSeed(index, isFighter);
     if (isNew) FillNewBoardedShip(craft, craft.Entry, seed);
     SetShipInteriorGeometry(craft.Type, BoardedShips[craft.Entry].CargoExpansion);
-    craft.X1 = 43 - LayoutWidth;
+    craft.X1 = SeamColumn - LayoutWidth;
     craft.Y1 = 42 - (LayoutEntranceY + 1);
     craft.Width = LayoutWidth;
     craft.Height = LayoutHeight;

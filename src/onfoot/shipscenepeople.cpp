@@ -113,7 +113,7 @@ void PutQuestCharacter(const QuestCharacterRecord& q, const BoardedCraftRecord& 
     int x = craft.X1 + q.MapX, y = craft.Y1 + q.MapY;
     // A cell the scene leaves open or puts off the craft is drawn like a crewman's.
     if ((q.MapX == 0 && q.MapY == 0) || !IsCraftLayoutCell(craft, x, y)) {
-        if (!RandomCell(43, WalkingMapHeight, CrewCell, x, y)) {
+        if (!RandomCell(SeamColumn, WalkingMapHeight, CrewCell, x, y)) {
             c.Present = false;
             return;
         }
@@ -196,7 +196,7 @@ void LayWeapons(const BoardedCraftRecord& craft) {
             x = ax + 1 - Random(3);
             y = ay + 1 - Random(3);
             if (!IsOnWalkingMap(x, y) || WalkingMap[x][y].Kind != 'D') x = ax, y = ay;
-        } else if (!RandomCell(43, WalkingMapHeight, BareFloor, x, y)) {
+        } else if (!RandomCell(SeamColumn, WalkingMapHeight, BareFloor, x, y)) {
             o = ObjectRecord{};  // nowhere to lie: the weapon is left out
             continue;
         }
@@ -210,7 +210,7 @@ void SpillCraftBlood(const BoardedCraftRecord& craft) {
     int m = Random(5);
     for (int i = 0; i < m; i++) {
         int x, y;
-        if (!RandomCell(43, WalkingMapHeight, StainFloor, x, y)) return;
+        if (!RandomCell(SeamColumn, WalkingMapHeight, StainFloor, x, y)) return;
         if (IsStainedCell(x, y) || Blood.size() >= MaxBloodStains) continue;
         Blood.push_back(BloodRecord{ClampByte(x), ClampByte(y), craft.Index, craft.Tag, craft.IsFighter});
         BloodCount = static_cast<uint8_t>(Blood.size());
@@ -456,7 +456,7 @@ void PutCrewAboard(const BoardedCraftRecord& craft, uint16_t seed) {
             SeatPilot(k, craft, target);
         } else {
             int x, y;
-            if (!RandomCell(43, WalkingMapHeight, CrewCell, x, y)) {
+            if (!RandomCell(SeamColumn, WalkingMapHeight, CrewCell, x, y)) {
                 c.Present = false;  // no floor left aboard: he is left out
                 continue;
             }

@@ -97,8 +97,8 @@ void CopyCellToScreen(int x, int y) {
 }
 
 bool CasinoRuleApplies() {
-    return PlayerOnFoot && !OnBase && WalkedShip == 1 && !WalkedShipIsFighter && CurrentSystem == 24 &&
-           CasinoShipAfloat;
+    return PlayerOnFoot && !OnBase && WalkedShip == CasinoShipSlot && !WalkedShipIsFighter &&
+           CurrentSystem == CasinoSystem && CasinoShipAfloat;
 }
 
 // The casino's office door stays shut, and its doors to the tables stay shut to an
@@ -108,7 +108,7 @@ bool CasinoKeepsShut(const AutomaticDoorRecord& door) {
     if (!CarriesArmsOnCasino && CasinoBanDays == 0) return false;
     bool tableDoor = (door.X == 16 || door.X == 32) && door.Y >= 41 && door.Y <= 43;
     if (!tableDoor) return false;
-    return (WalkingMap[PlayerX][PlayerY].Kind == 'Q' && PlayerX < 43) || SideOfColumn(PlayerX);
+    return (WalkingMap[PlayerX][PlayerY].Kind == 'Q' && PlayerX < SeamColumn) || SideOfColumn(PlayerX);
 }
 
 // Who may hold doors open this frame: present, conscious, alive and in the place.

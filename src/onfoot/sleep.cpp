@@ -199,8 +199,8 @@ uint8_t AskSleepTime() {
         WriteText(33, 21 + 2 * choice, 15, Labels[choice]);
         if (LetterHeld('p')) PauseGame();
         PresentScreen();
-        DelayMs(25);
-        RecordMovieFrame(25);
+        DelayMs(FrameMs);
+        RecordMovieFrame(FrameMs);
     }
     ClearKeys();
     return static_cast<uint8_t>(choice);

@@ -82,7 +82,7 @@ void ShowPassengerMissing(const PassengerRecord& p) {
     PresentScreen();
     do {
         PollInput();
-        DelayMs(25);
+        DelayMs(FrameMs);
         RecordMovieFrame(35);
     } while (!KeyHeld[KeyEnter] && !KeyHeld[KeySpace] && !KeyHeld[KeyEsc] && !QuitRequested);
     ClearKeys();
@@ -108,11 +108,11 @@ struct DockedFiling {
 
 bool IsTube(int x, int y) { return IsOnWalkingMap(x, y) && WalkingMap[x][y].Kind == 'Z'; }
 
-// Rule 4 (the player's side, columns above 43) or rule 5 (the craft's side):
+// Rule 4 (the player's side, columns right of SeamColumn) or rule 5 (the craft's side):
 // the place fields and the ship's own coordinates.
 template <typename Record>
 void FileBySide(Record& r, const DockedFiling& f) {
-    if (r.X > 43) {
+    if (r.X > SeamColumn) {
         r.ShipIndex = 0;
         r.ShipTag = 251;
         r.X = static_cast<uint8_t>(r.X - 44);
@@ -150,7 +150,7 @@ void FileDockedCharacter(uint8_t i, DockedFiling& f) {
     } else if (IsTube(c.X + 1, c.Y)) {
         c.X--;
     }
-    if (c.X <= 43) {
+    if (c.X <= SeamColumn) {
         RemovePassenger(CharacterNameKey(i), c.MissionSlot);
         CountAsCrew(c, f);
     }
@@ -358,12 +358,12 @@ void TakeShipControls() {
             return;
         }
     }
-    if (DockedShip == NoDockedShip)
+    if (DockedShip == NoWalkedShip)
         FileOwnShipRecords();
     else
         FileDockedScene();
     PlayerOnFoot = false;
-    WalkedShip = DockedShip = NoDockedShip;
+    WalkedShip = DockedShip = NoWalkedShip;
     Characters[0].ShipIndex = OnTheBase;
     CombatMode = false;
     if (!OnBase) {
@@ -387,7 +387,7 @@ void StepShipToBase(uint8_t x, uint8_t y) {
     FileOwnShipRecords();
     bool opensRight = IsOnWalkingMap(x + 1, y) && WalkingMap[x + 1][y].Kind == 'X';
     PlayerOnFoot = false;
-    WalkedShip = DockedShip = NoDockedShip;
+    WalkedShip = DockedShip = NoWalkedShip;
     Characters[0].ShipIndex = OnTheBase;
     const LandingStripRecord& pad = LandingStrips[LandingStrips.Holds(PlayerLandingStrip) ? PlayerLandingStrip : 1];
     int step = PlayerShipIsFighter() ? 1 : 2;

@@ -6,10 +6,9 @@
 #include "space/flightstate.h"
 #include "world/missionrecords.h"
 #include "world/ships.h"
+#include "world/shiptypes.h"
 
 namespace {
-
-constexpr uint8_t CasinoLayout = 210;
 
 uint8_t FighterLayoutOfGlyph(uint8_t glyph, uint8_t faction) {
     switch (glyph) {
@@ -70,7 +69,7 @@ uint8_t WalkedShipLayoutType() {
     }
     if (!Capitals.Holds(i)) return 0;
     const CapitalRecord& ship = Capitals[i];
-    if (IsCasinoShip(ship, i)) return CasinoLayout;
+    if (IsCasinoShip(ship, i)) return CasinoLayoutType;
     return ship.ShipClass;
 }
 

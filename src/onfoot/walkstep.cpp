@@ -31,7 +31,6 @@ namespace {
 
 constexpr int ViewMinX = -3, ViewMaxX = 13, ViewMinY = -3, ViewMaxY = 39;
 // The docking tube of a two-ship scene ends at column 43: west of it lies the other craft.
-constexpr int TubeWestEnd = 43;
 
 char KindAt(int x, int y) { return IsOnWalkingMap(x, y) ? WalkingMap[x][y].Kind : 'X'; }
 
@@ -77,7 +76,7 @@ void DirectionOffset(int d, int& dx, int& dy) {
 
 // Stepping west out of the docking tube onto the other craft's hull.
 void RaiseBoardedWhenLeavingTube() {
-    if (!QuestRunning || !PlayerOnFoot || WalkedShip == 0 || PlayerX >= TubeWestEnd) return;
+    if (!QuestRunning || !PlayerOnFoot || WalkedShip == 0 || PlayerX >= SeamColumn) return;
     if (KindAt(PlayerX, PlayerY) != 'Y' || KindAt(PlayerX + 1, PlayerY) != 'Z') return;
     RaiseQuestEvent(QuestEventBoarded, 0, UpperCaseLetters(ShipDisplayName(WalkedShipIsFighter, WalkedShip)), 0);
 }
@@ -149,7 +148,7 @@ void AfterPlayerMoved(bool startedInTube) {
     // A doorway is never remembered as the area the player came from.
     if (PlayerArea != 'Y') PreviousPlayerArea = PlayerArea;
     PlayerArea = KindAt(PlayerX, PlayerY);
-    if (startedInTube && PlayerX <= TubeWestEnd && PlayerArea != 'Z' && CharacterCount > 1) StartCombatOnHostileBoarding();
+    if (startedInTube && PlayerX <= SeamColumn && PlayerArea != 'Z' && CharacterCount > 1) StartCombatOnHostileBoarding();
     if (PlayerArea != PreviousPlayerArea && QuestRunning) RaiseQuestEvent(QuestEventAreaEntered, 0, "", 0);
     FindNeighbourArea();
 }

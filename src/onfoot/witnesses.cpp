@@ -25,7 +25,6 @@ namespace {
 
 constexpr uint16_t WitnessBoxCycles = 100;
 constexpr int32_t AssaultFine = 2000, PoliceAssaultFine = 5000, MurderFine = 30000, PoliceKillingFine = 50000;
-constexpr uint8_t PirateBase = 5, PirateHideout = 12, PrisonBase = 9, ResearchFacility = 11;
 
 bool IsOneOf(const std::string& role, std::initializer_list<const char*> roles) {
     for (const char* r : roles)
@@ -164,7 +163,7 @@ void AnswerCry(CharacterRecord& i) {
 
 // The victim's chance of crying out: the weaker and the emptier-handed, the likelier.
 int CryChance(const CharacterRecord& v) {
-    int e = 6 - 124 / v.Health;
+    int e = 6 - UnhurtHealth / v.Health;
     if (!IsWeaponItem(v.Equipment[RightHandSlot].Item)) e -= 2;
     if (!IsWeaponItem(v.Equipment[LeftHandSlot].Item)) e -= 2;
     return e < 0 ? 0 : e;
@@ -188,7 +187,7 @@ uint8_t RallyBystanders(uint8_t victim, uint8_t attacker, bool fightGoingOn) {
 void WitnessAssault(uint8_t victim, uint8_t attacker, bool fightGoingOn) {
     const CharacterRecord* v = CharacterAt(victim);
     if (!v || !OnBase || attacker != 0) return;
-    if (BaseClass == PirateBase || BaseClass == PirateHideout || BaseClass == PrisonBase || BaseClass == ResearchFacility)
+    if (IsPirateBase(BaseClass) || BaseClass == PrisonBase || BaseClass == ResearchFacility)
         return;
     if (IsPoliceOfficer(*v)) {
         AddFine(PoliceAssaultFine, PoliceAssaultOffence);
@@ -205,7 +204,7 @@ void WitnessAssault(uint8_t victim, uint8_t attacker, bool fightGoingOn) {
 
 void WitnessMurder(uint8_t victim, uint8_t killer, bool fightGoingOn) {
     const CharacterRecord* v = CharacterAt(victim);
-    if (!v || !OnBase || killer != 0 || BaseClass == PirateBase || BaseClass == PirateHideout) return;
+    if (!v || !OnBase || killer != 0 || IsPirateBase(BaseClass)) return;
     if (IsPoliceOfficer(*v)) {
         AddBanDays(MurderBan);
         AddFine(PoliceKillingFine, PoliceKillingOffence);
@@ -227,7 +226,7 @@ void CryForHelp(uint8_t victim) {
     CharacterRecord& v = *found;
     if (v.Health == 0 || v.Stunned >= 91 || v.Dead) return;
     int e = CryChance(v);
-    if (!OnBase || BaseClass == PirateBase || BaseClass == PirateHideout) return;
+    if (!OnBase || IsPirateBase(BaseClass)) return;
     if (Random(e) != 0) return;
     if (IsOneOf(v.FirstName, {"Police Officer", "Bodyguard", "Guard", "Security Guard", "Prison Administrator", "Clerk"}))
         return;

@@ -19,7 +19,7 @@ namespace {
 // The end of a frame of the choosers that run inside a game.
 void FinishGameDialogFrame() {
     PresentScreen();
-    DelayMs(25);
+    DelayMs(FrameMs);
     RecordMovieFrame(35);
     ChooseMusicOfPlace();
 }
@@ -58,7 +58,7 @@ bool RunYesNoChooser(bool initial, bool inGame) {
             FinishGameDialogFrame();
         } else {
             PresentScreen();
-            SDL_Delay(25);
+            SDL_Delay(FrameMs);
         }
     }
     ClearKeys();
@@ -178,7 +178,7 @@ void PauseGame() {
     if (MusicVolume > 0) SetMusicVolume(0);
     do {
         PollInput();
-        DelayMs(25);
+        DelayMs(FrameMs);
     } while (!KeyHeld[KeyLetterP]);
     if (MusicVolume > 0) SetMusicVolume(MusicVolume);
     PauseSoundChannels(false);

@@ -168,7 +168,7 @@ void ShowKeyHelp(uint8_t kind) {
     for (;;) {
         PollInput();
         if (KeyHeld[KeyF1 + 9] || LetterHeld('h') || KeyHeld[KeyEsc]) break;
-        DelayMs(25);
+        DelayMs(FrameMs);
     }
     ClearKeys();
 }

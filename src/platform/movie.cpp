@@ -197,8 +197,8 @@ void RecordMovieFrame(uint16_t ms) {
 
 void FinishRecordedFrame() {
     PresentScreen();
-    RecordMovieFrame(25);
-    DelayMs(25);
+    RecordMovieFrame(FrameMs);
+    DelayMs(FrameMs);
 }
 
 void StopMovieRecording() {

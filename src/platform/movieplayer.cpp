@@ -76,14 +76,14 @@ bool ActionPressed() {
     return KeyPressRepeats(KeyEnter) || KeyPressRepeats(KeySpace) || KeyPressRepeats(KeyAnyMouseButton);
 }
 
-// Waits out the rest of a frame's time in steps of at most 25 ms; false when Esc stops the movie.
+// Waits out the rest of a frame's time in steps of at most FrameMs; false when Esc stops the movie.
 bool WaitMovieTime(int64_t rest) {
     if (rest <= 0) {
         PollInput();
         return !KeyHeld[KeyEsc];
     }
     while (rest > 0) {
-        int step = rest > 24 ? 25 : static_cast<int>(rest);
+        int step = rest >= FrameMs ? FrameMs : static_cast<int>(rest);
         DelayMs(static_cast<int16_t>(step));
         rest -= step;
         PollInput();
@@ -166,8 +166,8 @@ void RunMoviePlayer() {
         MoveMouseByKeys(true);
         if (KeyHeld[KeyEsc]) break;
         PresentScreen();
-        DelayMs(25);
-        RecordMovieFrame(25);
+        DelayMs(FrameMs);
+        RecordMovieFrame(FrameMs);
     }
     ClearKeys();
 }

@@ -132,7 +132,7 @@ void EditWindowSide(int column, uint16_t& edited, uint16_t current, uint16_t min
         }
         if (KeyHeld[KeyEsc]) done = true;
         PresentScreen();
-        DelayMs(25);
+        DelayMs(FrameMs);
         StepCursorBlink(blink, cursorShown);
     }
     ClearKeys();
@@ -208,8 +208,8 @@ void OptionsScreenFrame(OptionsScreenRecord& s) {
     MoveMouseByKeys(true);
     if (KeyHeld[KeyEsc]) s.Closing = true;
     PresentScreen();
-    DelayMs(25);
-    RecordMovieFrame(25);
+    DelayMs(FrameMs);
+    RecordMovieFrame(FrameMs);
 }
 
 }  // namespace

@@ -8,8 +8,6 @@ uint32_t FrameStartTicks = 0;
 
 namespace {
 
-constexpr int FrameMs = 25;
-
 // Sleeps coarsely, then reads the tick counter until wait milliseconds have passed since FrameStartTicks.
 void WaitFromFrameStart(int wait) {
     if (int sleep = ShortSleepMs(wait)) SDL_Delay(static_cast<uint32_t>(sleep));

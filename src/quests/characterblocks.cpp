@@ -11,7 +11,6 @@ IndexedArray<bool, 1, QuestCharacterFields> QuestCharacterGiven;
 namespace {
 
 constexpr int StagedCharacter = QuestCharacterStaging;
-constexpr size_t HomeNameLength = 30;
 constexpr uint8_t StandStill = 7, MoveLocally = 8, MoveFreely = 9;
 constexpr int FirstFingerField = 15, FirstEarField = 25, FirstEyeField = 27, FirstEquipmentField = 34;
 // The equipment slot of each field 34..41: the keys' alphabetical order.

@@ -16,7 +16,7 @@ QuestCheckRecord QuestCheck;
 namespace {
 
 constexpr int MessageColumn = 5, CheckingRow = 39, PassedRow = 40, FaultRow = 41;
-constexpr size_t AuthorLength = 20, TitleLength = 40, AchievementLength = 200, VariableNameLength = 40;
+constexpr size_t AchievementLength = 200;
 // Scene numbers are 16-bit in the compiled quest.
 constexpr size_t MaxScenes = 32767;
 constexpr int32_t PictureTimeLimit = 65000;
@@ -56,7 +56,7 @@ bool CheckVariableDeclaration(const std::string& name) {
         if (slot.empty() && !free) free = &slot;
     }
     if (!free) return QuestCheckFault("Too many variables (max. 10)");
-    if (name.size() > VariableNameLength) return QuestCheckFault("Variable name too long (max. 40 characters)");
+    if (name.size() > QuestVariableNameLength) return QuestCheckFault("Variable name too long (max. 40 characters)");
     *free = upper;
     if (!NeedQuestSeparator()) return false;
     if (!QuestNumberWithin(ReadRestOfLine(), INT32_MIN, INT32_MAX))

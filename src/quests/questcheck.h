@@ -4,7 +4,11 @@
 // screen with its line number, and leaves the scene and picture lists that the
 // compiler works from.
 #pragma once
+#include <cstddef>
 #include <string>
+
+// The longest author and title a quest's header may give.
+constexpr std::size_t AuthorLength = 20, TitleLength = 40;
 
 // Checks the source file at path (UserFolder + "quests/" + name + ".txt"):
 // "Checking file for errors:" at (5, 39), then "No errors found." at (5, 40) or

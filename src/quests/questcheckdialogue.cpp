@@ -5,11 +5,10 @@
 
 #include "quests/questcheckrules.h"
 #include "quests/questlexer.h"
+#include "world/questrecords.h"
 #include "world/texthelpers.h"
 
 namespace {
-
-constexpr size_t ReplyLength = 60;
 
 // A dialogue ends only at its closing line written alone in capitals, as the
 // compiler and the scene loader read it; other spellings are no statement.
@@ -67,7 +66,7 @@ bool CheckReply() {
     if (!NeedQuestSeparator()) return false;
     std::string text = ReadRestOfLine();
     if (text.empty()) return QuestCheckFault("No reply message specified");
-    return text.size() <= ReplyLength || QuestCheckFault("Reply message too long (max. 60 characters)");
+    return text.size() <= ReplyTextLength || QuestCheckFault("Reply message too long (max. 60 characters)");
 }
 
 // 'IF <condition>': TIMER, ACCEPT, CREDITS or a declared variable first.

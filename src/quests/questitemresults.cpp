@@ -37,8 +37,6 @@ void Pend(PendingEventsRecord& events, uint8_t kind, const std::string& name) {
     events.Count++;
 }
 
-uint8_t QuestItemCodeOf(int k) { return static_cast<uint8_t>(250 + k); }
-
 // The first slot whose name, in capitals, is the result's; 0 when none is.
 int ItemNamed(const std::string& name) {
     for (int k = 1; k <= QuestItemSlots; k++)
@@ -47,7 +45,7 @@ int ItemNamed(const std::string& name) {
 }
 
 void ResetPlacement(QuestItemRecord& item) {
-    item.Location = 0;
+    item.Location = QuestItemNotPlaced;
     item.LocationName.clear();
     item.X = item.Y = 0;
 }
@@ -204,7 +202,7 @@ void GiveItem(int k, const std::string& place, PendingEventsRecord& events) {
 }
 
 void PlaceWithPlayer(int k, int32_t value, PendingEventsRecord& events) {
-    QuestItems[k].Location = 1;
+    QuestItems[k].Location = QuestItemWithPlayer;
     int s = value & 0xFF;
     if (s >= FirstCarrySlot && s <= RightHandSlot && LastCharacterIndex() >= 0) {
         EquipRecord& slot = Characters[0].Equipment[s];
@@ -224,7 +222,7 @@ bool PlaceWithPeople(int k, const std::string& name, int32_t value) {
     bool taken = false;
     for (int c = 0; c <= LastCharacterIndex(); c++) {
         if (!IsCharacterNamed(c, name)) continue;
-        QuestItems[k].Location = 2;
+        QuestItems[k].Location = QuestItemHeldByCharacter;
         KeepDisplaced(c, PutInSlot(Characters[c].Equipment, AskedOrDrawnSlot(value), QuestItemCodeOf(k)));
         taken = true;
     }
@@ -240,21 +238,21 @@ bool PlaceAboardQuestShip(int k, const std::string& name) {
     bool taken = false;
     for (int s = 1; s <= QuestShipSlots; s++)
         if (QuestShips[s].Active && UpperCaseLetters(QuestShips[s].ShipName) == name) taken = true;
-    if (taken) QuestItems[k].Location = 4;
+    if (taken) QuestItems[k].Location = QuestItemOnShip;
     return taken;
 }
 
 void PlaceItem(int k, const QuestTriggerResultRecord& r, PendingEventsRecord& events) {
     TakeItemAway(k);
     if (r.Text == "PLAYER") PlaceWithPlayer(k, r.Value, events);
-    else if (!PlaceWithPeople(k, r.Text, r.Value) && !PlaceAboardQuestShip(k, r.Text)) QuestItems[k].Location = 3;
+    else if (!PlaceWithPeople(k, r.Text, r.Value) && !PlaceAboardQuestShip(k, r.Text)) QuestItems[k].Location = QuestItemOnBase;
     QuestItems[k].LocationName = r.Text;
     PlaceCell(QuestItems[k], r.Value);
 }
 
 void PlaceItemOnBase(int k, const QuestTriggerResultRecord& r) {
     TakeItemAway(k);
-    QuestItems[k].Location = 3;
+    QuestItems[k].Location = QuestItemOnBase;
     QuestItems[k].LocationName = r.Text;
     PlaceCell(QuestItems[k], r.Value);
 }

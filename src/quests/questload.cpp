@@ -18,7 +18,6 @@
 namespace {
 
 constexpr int32_t MaxQuestPictures = 65535;
-constexpr size_t QuestVariableNameLength = 40;
 
 // Whether a name is a number 1..highest written as the decimal a file takes.
 bool IsFileNumber(const std::string& name, int32_t highest) {

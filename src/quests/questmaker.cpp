@@ -26,7 +26,6 @@ int CompileListTop = 1;
 namespace {
 
 constexpr uint8_t TextColour = LightGrey, HotItemColour = White, HotNameColour = LightCyan;
-constexpr int FrameDelayMs = 25;
 constexpr int SourceListColumn = 35, SourceListFirstRow = 25, ShownNames = 10;
 constexpr size_t SortedPositions = 9;
 
@@ -87,7 +86,7 @@ void RunQuestMakerMenu() {
         EndMakerFrame();
         done = done || KeyHeld[KeyEsc];
         PresentScreen();
-        DelayMs(FrameDelayMs);
+        DelayMs(FrameMs);
     }
     ClearKeys();
 }
@@ -148,8 +147,8 @@ void WaitForResultKey() {
     ClearKeys();
     while (!ResultKeyHeld()) {
         PollInput();
-        DelayMs(FrameDelayMs);
-        RecordMovieFrame(FrameDelayMs);
+        DelayMs(FrameMs);
+        RecordMovieFrame(FrameMs);
     }
     ClearKeys();
 }
@@ -248,7 +247,7 @@ void RunCompileQuestScreen() {
         EndMakerFrame();
         done = done || KeyHeld[KeyEsc];
         PresentScreen();
-        DelayMs(FrameDelayMs);
+        DelayMs(FrameMs);
     }
     ClearKeys();
 }

@@ -11,6 +11,7 @@
 #include "platform/screen.h"
 #include "platform/timing.h"
 #include "platform/video.h"
+#include "quests/questcheck.h"
 #include "quests/questengine.h"
 #include "quests/questfiles.h"
 #include "quests/questlexer.h"
@@ -244,10 +245,10 @@ bool ReadQuestPreview(const std::string& plain, QuestRecord& quest) {
             if (word == "SCENE") break;
             if (word == "OFFICIALQUEST") quest.Official = true;
             if (!SkipToSeparator()) continue;
-            if (word == "AUTHOR") quest.Author = CutQuestText(ReadRestOfLine(), 20);
-            if (word == "TITLE") quest.Title = CutQuestText(ReadRestOfLine(), 40);
+            if (word == "AUTHOR") quest.Author = CutQuestText(ReadRestOfLine(), AuthorLength);
+            if (word == "TITLE") quest.Title = CutQuestText(ReadRestOfLine(), TitleLength);
             if (word == "REQUIRED") {
-                quest.RequiredTitle = CutQuestText(ReadValueText(), 40);
+                quest.RequiredTitle = CutQuestText(ReadValueText(), TitleLength);
                 if (SkipToSeparator()) quest.RequiredAuthor = CutQuestText(ReadValueText(), 40);
             }
         }

@@ -167,6 +167,6 @@ uint8_t QuestItemCode(const std::string& name) {
         if (name == item.Name) return item.Code;
     for (int j = 1; j <= QuestItemSlots; j++)
         if (!QuestItems[j].Name.empty() && UpperCaseLetters(QuestItems[j].Name) == name)
-            return static_cast<uint8_t>(FirstQuestItemCode - 1 + j);
+            return QuestItemCodeOf(j);
     return 0;
 }

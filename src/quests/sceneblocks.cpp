@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr size_t ShipClassLength = 10;
 constexpr int AttitudeRange = 125;                              // stored as value + 125
 
 const char* const ShipFactionWords[] = {"PIRATE", "GRATHUUN", "VESSARI", "MERCHANT", "KELVITE",

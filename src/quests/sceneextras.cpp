@@ -15,8 +15,6 @@ namespace {
 
 constexpr size_t MaxScriptLines = 65535;  // the line counts are 16 bits
 constexpr size_t MaxClearNavs = 65535;
-constexpr size_t ShipDialogueNameLength = 30;
-constexpr size_t CharacterDialogueNameLength = 41;
 
 // A script's lines up to its closing line, which must stand alone in capitals;
 // kept (names filled in) only when the dialogue has an entry.
@@ -111,7 +109,7 @@ void ReadMissionBlock() {
 }
 
 void ReadShipDialogueBlock() {
-    std::string name = UpperCaseLetters(CutQuestText(ReadRestOfLine(), ShipDialogueNameLength));
+    std::string name = UpperCaseLetters(CutQuestText(ReadRestOfLine(), ShipNameLength));
     int slot = FreeQuestShipDialogue();
     if (slot == 0) {
         ReadScript("/SHIPDIALOGUE", nullptr, nullptr);
@@ -126,7 +124,7 @@ void ReadShipDialogueBlock() {
 }
 
 void ReadCharacterDialogueBlock() {
-    std::string name = CutQuestText(ReadRestOfLine(), CharacterDialogueNameLength);
+    std::string name = CutQuestText(ReadRestOfLine(), QuestWordLength);
     int slot = FreeQuestCharacterDialogue();
     if (slot == 0) {
         ReadScript("/CHARACTERDIALOGUE", nullptr, nullptr);

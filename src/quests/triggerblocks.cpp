@@ -7,18 +7,17 @@
 
 namespace {
 
-constexpr size_t TriggerTextLength = 41;
 constexpr const char* Comparisons = "><=";  // events: number 1, 2, 0 in a VARIABLE event
 constexpr const char* Changes = "+-=";      // results
 constexpr int CellBase = 10000, CellColumns = 100, LastCellNumber = 99;
 
-std::string Upper(const std::string& text) { return CutQuestText(UpperCaseLetters(text), TriggerTextLength); }
-std::string AsWritten(const std::string& text) { return CutQuestText(text, TriggerTextLength); }
+std::string Upper(const std::string& text) { return CutQuestText(UpperCaseLetters(text), QuestWordLength); }
+std::string AsWritten(const std::string& text) { return CutQuestText(text, QuestWordLength); }
 
 std::string Lower(std::string text) {
     for (char& c : text)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return CutQuestText(text, TriggerTextLength);
+    return CutQuestText(text, QuestWordLength);
 }
 
 using Comparison = QuestComparisonRecord;

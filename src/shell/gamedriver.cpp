@@ -88,7 +88,7 @@ void ResetPlayerEffects() {
     // the player (a load puts its own values back after this).
     WalkedShip = 0;
     WalkedShipIsFighter = false;
-    DockedShip = NoDockedShip;
+    DockedShip = NoWalkedShip;
     PreviousPlayerArea = 'A';
 }
 

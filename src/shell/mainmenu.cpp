@@ -198,7 +198,7 @@ bool MainMenuFrame() {
     bool quit = ItemKeyPressed(true) && ActOnMainMenuItem(MainMenuItemAt());
     MoveMouseByKeys(true);
     PresentScreen();
-    RecordMovieFrame(25);
+    RecordMovieFrame(FrameMs);
     PaceFrame();
     return quit;
 }

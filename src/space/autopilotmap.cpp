@@ -144,7 +144,7 @@ void RunAutopilotPass() {
         ClearKeys();
         return;
     }
-    if (!QuitRequested) Wait(25);
+    if (!QuitRequested) Wait(FrameMs);
     RecordMovieFrame(35);
     CloseNavMapInFlight();
     ClearKeys();

@@ -480,7 +480,7 @@ bool CargoFrame() {
     if (KeyHeld[LetterKey('p')]) PauseGame();
     OptionsAndQuitKeys();
     PresentScreen();
-    if (!QuitRequested) DelayMs(25);
+    if (!QuitRequested) DelayMs(FrameMs);
     RecordMovieFrame(35);
     CountDownMissionNotices();
     return close || QuitRequested;

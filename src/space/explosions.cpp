@@ -11,14 +11,13 @@
 #include "world/playerstate.h"
 #include "world/ships.h"
 #include "world/spaceobjects.h"
+#include "world/spaceweapons.h"
 
 namespace {
 
 constexpr uint8_t WreckedStage = 10;  // the ship drops its wreckage and leaves space
 constexpr uint8_t UntouchedStage = 200;
 constexpr uint8_t OreStage = 6;
-constexpr uint8_t DisablerMissile = 5;
-constexpr uint8_t EmpTorpedo = 6;
 
 // A run of stages (up to and including Last) with one look.
 struct StageLook {
@@ -162,13 +161,13 @@ void TickWreckage(IndexedArray<Record, 1, Count>& table) {
 
 uint8_t MissileLastStage(const MissileRecord& m) {
     if (m.ExplosionStage < 100) return 17;
-    return m.Type == DisablerMissile || m.Type == EmpTorpedo ? 150 : 123;
+    return m.Type == MissileDisa || m.Type == MissileEmpt ? 150 : 123;
 }
 
 void TickMissiles() {
     for (MissileRecord& m : Missiles) {
         if (m.ExplosionStage == 0) continue;
-        Draw(m.X, m.Y, m.Type == DisablerMissile ? LookIn(DisablerStages, m.ExplosionStage)
+        Draw(m.X, m.Y, m.Type == MissileDisa ? LookIn(DisablerStages, m.ExplosionStage)
                                                  : LookIn(MissileStages, m.ExplosionStage));
         if (m.ExplosionStage < MissileLastStage(m)) {
             m.ExplosionStage++;

@@ -20,6 +20,7 @@
 #include "world/credits.h"
 #include "world/geometry.h"
 #include "world/playerstate.h"
+#include "world/spaceweapons.h"
 #include "world/ships.h"
 #include "world/starmap.h"
 #include "world/texthelpers.h"
@@ -320,10 +321,10 @@ bool ApplyHit(Ship& s, const Blow& b) {
 
 template <typename Ship>
 void Disable(Ship& s, uint8_t side, uint8_t missileType) {
-    if ((missileType != 5 && missileType != 6) || !ValidSide(side)) return;
+    if ((missileType != MissileDisa && missileType != MissileEmpt) || !ValidSide(side)) return;
     double left = Ratio(s.Shield[side], s.MaxShield) * 100 + Ratio(s.Armour[side], s.MaxArmour[side]) * 100;
     int r = static_cast<uint8_t>(static_cast<int>(left / 2));
-    int drain = missileType == 5 ? 100 - r : 500 - 5 * r;
+    int drain = missileType == MissileDisa ? 100 - r : 500 - 5 * r;
     s.DisabledTimer = static_cast<uint16_t>(std::max(0, s.DisabledTimer - std::max(drain, 0)));
     if (s.DisabledTimer == 0) s.Disabled = true;
 }

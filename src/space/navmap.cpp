@@ -227,7 +227,7 @@ bool NavMapFrame() {
     SectorMapDrag();
     close = NavMapKeys() || close;
     PresentScreen();
-    if (!QuitRequested) DelayMs(25);
+    if (!QuitRequested) DelayMs(FrameMs);
     RecordMovieFrame(35);
     return close || QuitRequested;
 }

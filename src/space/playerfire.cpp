@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr uint8_t TorpedoLauncher = 1, MissileLauncher = 2;
-
 // The store a seat's guns draw on: a turret with its own capacitor has its
 // own, everything else shares the pilot's.
 double& SeatStore(uint8_t seat) {

@@ -31,8 +31,6 @@ bool LandingRangeLatch = false;
 
 namespace {
 
-constexpr int LastWorldCell = 45999;
-
 const char* const StopTexts[] = {
     "",
     "NEW CONTACT IN RANGE",
@@ -75,7 +73,7 @@ void MoveTowards(int nx, int ny) {
             StepStarScroll(StarScrollY, -1, 46);
         }
     } else if (ny > PlayerSpaceY) {
-        if (PlayerSpaceY < LastWorldCell) PlayerSpaceY++;
+        if (PlayerSpaceY < LastShipCell) PlayerSpaceY++;
         if (ny - SpaceViewOriginY > 48 - ViewScrollMarginY && SpaceViewOriginY < 45952) {
             SpaceViewOriginY++;
             StreamAsteroids(3);
@@ -90,7 +88,7 @@ void MoveTowards(int nx, int ny) {
             StepStarScroll(StarScrollX, -1, 77);
         }
     } else if (nx > PlayerSpaceX) {
-        if (PlayerSpaceX < LastWorldCell) PlayerSpaceX++;
+        if (PlayerSpaceX < LastShipCell) PlayerSpaceX++;
         if (nx - SpaceViewOriginX > 79 - ViewScrollMarginX && SpaceViewOriginX < 45921) {
             SpaceViewOriginX++;
             StreamAsteroids(2);
@@ -148,8 +146,8 @@ AutopilotStop StepUnderAutopilot(int nx, int ny) {
         if (SpaceViewOriginX > ox) StreamAsteroids(2);
     }
     // Nothing collides under the autopilot, but the ship stays inside the world.
-    PlayerSpaceX = static_cast<uint16_t>(std::clamp(nx, 1, LastWorldCell));
-    PlayerSpaceY = static_cast<uint16_t>(std::clamp(ny, 1, LastWorldCell));
+    PlayerSpaceX = static_cast<uint16_t>(std::clamp(nx, 1, LastShipCell));
+    PlayerSpaceY = static_cast<uint16_t>(std::clamp(ny, 1, LastShipCell));
     for (int n = 1; n <= NavPointCount && n <= MaxNavPoints; n++) {
         uint16_t d = CellDistance(PlayerSpaceX, NavPoints[n].X, PlayerSpaceY, NavPoints[n].Y);
         if (n == SelectedNavPoint && !FleetIsNavTarget) {

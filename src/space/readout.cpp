@@ -25,8 +25,6 @@ IndexedArray<IndexedArray<uint8_t, 1, 10>, 1, 10> RadarStaticPattern;
 
 namespace {
 
-constexpr double Degrees = 57.29577951;
-
 // The player's Target with its table flag.
 std::pair<uint16_t, bool> PlayerTargetAndTable() {
     return WithPlayerShip([](const auto& s) { return std::pair<uint16_t, bool>{s.Target, s.TargetIsFighter}; });
@@ -301,13 +299,13 @@ double Bearing(uint16_t x, uint16_t y) {
     double px = PlayerSpaceX, py = PlayerSpaceY;
     if (x > PlayerSpaceX) {
         if (y == PlayerSpaceY) return 90;
-        if (y < PlayerSpaceY) return 90 - std::atan((py - y) / (x - px)) * Degrees;
-        return 90 + std::atan((y - py) / (x - px)) * Degrees;
+        if (y < PlayerSpaceY) return 90 - std::atan((py - y) / (x - px)) * DegreesPerRadian;
+        return 90 + std::atan((y - py) / (x - px)) * DegreesPerRadian;
     }
     if (x < PlayerSpaceX) {
         if (y == PlayerSpaceY) return 270;
-        if (y > PlayerSpaceY) return 270 - std::atan((y - py) / (px - x)) * Degrees;
-        return 270 + std::atan((py - y) / (px - x)) * Degrees;
+        if (y > PlayerSpaceY) return 270 - std::atan((y - py) / (px - x)) * DegreesPerRadian;
+        return 270 + std::atan((py - y) / (px - x)) * DegreesPerRadian;
     }
     return y < PlayerSpaceY ? 0 : 180;
 }

@@ -51,7 +51,7 @@ int32_t BoostCoolerValue(uint8_t boost, uint8_t cooler) {
 // 0 no launcher, 1 a torpedo launcher, 2 and above a missile launcher.
 int32_t LauncherValue(uint8_t missileType, uint8_t damage) {
     if (missileType == 0) return 0;
-    int32_t worth = EquipmentResalePrice(missileType == 1 ? TorpedoLauncherEquipment : MissileLauncherEquipment, false);
+    int32_t worth = EquipmentResalePrice(missileType == TorpedoLauncher ? TorpedoLauncherEquipment : MissileLauncherEquipment, false);
     return LessDamage(worth, damage, worth);
 }
 

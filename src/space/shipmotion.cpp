@@ -5,6 +5,7 @@
 #include "space/playermotion.h"
 #include "space/proximitygrid.h"
 #include "space/spacescene.h"
+#include "world/geometry.h"
 #include "world/ships.h"
 
 namespace {
@@ -42,7 +43,6 @@ bool SideMoves(Rate rate, uint8_t& phase) {
 }
 
 constexpr int FirstComputerCell = 6;     // computer ships never step below this row or column
-constexpr int LastComputerCell = 45999;
 
 // What stands on a cell of a capital ship's footprint, besides the ship itself.
 enum FootprintCell { OwnCell, FreeCell, ObstacleCell };
@@ -77,9 +77,9 @@ void StepComputerShip(Ship& ship, uint16_t slot, bool isFighter, int nx, int ny)
     if (ship.X == nx && ship.Y == ny) return;
     MoveInProximityGrid(slot, isFighter, ship.X, ship.Y, ship.GridX, ship.GridY);
     if (ny < ship.Y && ship.Y > FirstComputerCell) ship.Y--;
-    else if (ny > ship.Y && ship.Y < LastComputerCell) ship.Y++;
+    else if (ny > ship.Y && ship.Y < LastShipCell) ship.Y++;
     if (nx < ship.X && ship.X > FirstComputerCell) ship.X--;
-    else if (nx > ship.X && ship.X < LastComputerCell) ship.X++;
+    else if (nx > ship.X && ship.X < LastShipCell) ship.X++;
 }
 
 // The cadence of a ship's steps; true on the frames it steps.

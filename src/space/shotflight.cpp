@@ -341,7 +341,7 @@ bool MissileStrikes(MissileRecord& m, Ship& s, uint16_t ship, bool isFighter) {
     }
     if (m.Owner == 0 && ship != 0 && s.Attitude > -20) s.Attitude = -20;
     m.ExplosionStage = 100;
-    uint8_t sound = (m.Type == 5 || m.Type == 6) ? EmpBlastSound : MissileExplosionSound;
+    uint8_t sound = (m.Type == MissileDisa || m.Type == MissileEmpt) ? EmpBlastSound : MissileExplosionSound;
     PlaySound(sound, ship == 0 ? 100 : FadingLoudness(DistanceToPlayer(m.X, m.Y), 50));
     return true;
 }

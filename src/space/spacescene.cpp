@@ -370,7 +370,7 @@ uint8_t SpawnEjectedPilot(uint8_t kind, uint8_t, uint8_t missionTag, uint16_t x,
     else if (missionTag == 250)
         p.Id = HiredWingmanId;
     else
-        p.Id = static_cast<uint16_t>(Random(65400) + 1);
+        p.Id = static_cast<uint16_t>(Random(MostMissionIds) + 1);
     // The pilot's looks and kit come from his id; the generator then goes on where
     // it was, so that the draws after him do not repeat those of the same second.
     uint32_t saved = RandomGeneratorState();

@@ -179,7 +179,7 @@ void DrawShots() {
 void DrawMissiles() {
     for (const MissileRecord& m : Missiles) {
         if (!m.Active || m.ExplosionStage != 0) continue;
-        uint8_t colour = m.Type == 1 ? 11 : m.Type <= 4 ? 14 : m.Type == 5 ? 13 : 5;
+        uint8_t colour = m.Type == MissileTorp ? 11 : m.Type <= MissileForf ? 14 : m.Type == MissileDisa ? 13 : 5;
         PutWorldCell(m.X, m.Y, colour, '*');
     }
 }

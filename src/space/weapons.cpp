@@ -25,7 +25,6 @@ constexpr uint16_t AttackReach = 500;        // an attack ends on a target farth
 constexpr uint16_t OpportunityReach = 501;   // no target of opportunity this far or farther
 constexpr uint8_t MissileReach = 60;
 constexpr uint8_t MissileLaunchSpeed = 80;   // faster ships launch nothing
-constexpr uint8_t MassDriver = GunMas;
 
 // What the fire needs to know of a ship named by an order or found nearby.
 struct ShipPlace {
@@ -237,7 +236,7 @@ bool TryGun(Ship& s, uint16_t slot, uint8_t type, uint8_t boost, uint8_t cooler,
     }
     shot.OriginX = shot.X;
     shot.OriginY = shot.Y;
-    PlaySound(static_cast<uint8_t>(type + 1), Loudness(type == MassDriver ? 35 : 25, s.X, s.Y));
+    PlaySound(static_cast<uint8_t>(type + 1), Loudness(type == GunMas ? 35 : 25, s.X, s.Y));
     if (pay.Store) *pay.Store -= pay.Cost;
     return true;
 }

@@ -32,7 +32,6 @@ void (*TerminalRefreshGuildBoards)() = nullptr;
 
 namespace {
 
-constexpr int16_t TerminalFrameMs = 25;
 constexpr uint8_t ExchangeHelpKind = 5, AutodocHelpKind = 6;
 
 // One visit of a terminal.
@@ -192,8 +191,8 @@ void Frame(TerminalVisitRecord& v) {
     DrawMouseCursor(1);
     PresentScreen();
     Blink();
-    if (!QuitRequested) DelayMs(TerminalFrameMs);
-    RecordMovieFrame(TerminalFrameMs);
+    if (!QuitRequested) DelayMs(FrameMs);
+    RecordMovieFrame(FrameMs);
     if (QuitRequested) v.Quit = true;
 }
 

@@ -296,7 +296,7 @@ void BuildRepairList() {
 
 bool AtPirateBase() {
     LoadBaseProfile(CurrentBase);
-    return BaseClass == 5 || BaseClass == 12;
+    return IsPirateBase(BaseClass);
 }
 
 uint8_t DealerLabelRow() { return HullIs({1, 2, 3, 5, 6}) ? 4 : 3; }

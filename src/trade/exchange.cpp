@@ -16,9 +16,9 @@
 #include "world/texthelpers.h"
 #include "world/vocabulary.h"
 
-IndexedArray<uint16_t, 1, 40> ExchangeStock;
-IndexedArray<double, 1, 40> IndexPrice;
-IndexedArray<double, 1, 40> YesterdayIndexPrice;
+IndexedArray<uint16_t, 1, CommodityCount> ExchangeStock;
+IndexedArray<double, 1, CommodityCount> IndexPrice;
+IndexedArray<double, 1, CommodityCount> YesterdayIndexPrice;
 
 namespace {
 

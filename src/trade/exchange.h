@@ -5,13 +5,14 @@
 #include <cstdint>
 #include <string>
 
+#include "world/credits.h"
 #include "world/indexedarray.h"
 
 // Held only while the exchange is open, loaded from the market file and the
 // stocks written back when it closes.
-extern IndexedArray<uint16_t, 1, 40> ExchangeStock;          // this base's stock of each commodity
-extern IndexedArray<double, 1, 40> IndexPrice;               // the index price now
-extern IndexedArray<double, 1, 40> YesterdayIndexPrice;      // the index price at the latest daily step
+extern IndexedArray<uint16_t, 1, CommodityCount> ExchangeStock;     // this base's stock of each commodity
+extern IndexedArray<double, 1, CommodityCount> IndexPrice;           // the index price now
+extern IndexedArray<double, 1, CommodityCount> YesterdayIndexPrice;  // the index price at the latest daily step
 
 constexpr uint16_t ExchangeStockLimit = 5000;  // a base buys no more once it holds this many
 constexpr int ExchangeCargoRowLimit = 55;      // cargo rows, from row 41 of TerminalRows

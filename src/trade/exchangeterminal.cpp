@@ -12,8 +12,7 @@
 
 namespace {
 
-constexpr uint8_t LastCommodity = 40;
-constexpr uint8_t LastFirstRow = LastCommodity - CommodityRowsShown + 1;  // 32
+constexpr uint8_t LastFirstRow = CommodityCount - CommodityRowsShown + 1;  // 32
 constexpr uint8_t ListKeyRepeat = 5;
 
 bool GraphShown() { return SellTabActive || RepairTabActive; }
@@ -58,14 +57,14 @@ void CommodityUp() {
         TerminalSelection--;
         if (ListFirstRow > TerminalSelection) ListFirstRow--;
     } else {
-        TerminalSelection = LastCommodity;
+        TerminalSelection = CommodityCount;
         ListFirstRow = LastFirstRow;
     }
     FollowWithGraph();
 }
 
 void CommodityDown() {
-    if (TerminalSelection < LastCommodity) {
+    if (TerminalSelection < CommodityCount) {
         TerminalSelection++;
         if (ListFirstRow + 8 < TerminalSelection) ListFirstRow++;
     } else {

@@ -62,7 +62,7 @@ uint8_t StoreSectionItem(uint8_t section, int index) {
     return NoItem;
 }
 
-bool StoreBuysItem(uint8_t item) { return item != NoItem && (item < FirstQuestItem || item > LastQuestItem); }
+bool StoreBuysItem(uint8_t item) { return item != NoItem && !IsQuestItem(item); }
 
 uint16_t StoreItemValue(uint8_t item, uint8_t load) {
     if (!StoreBuysItem(item)) return 0;

@@ -10,6 +10,11 @@ constexpr uint8_t CivilSecurity = 1;
 constexpr uint8_t MilitarySecurity = 2;
 constexpr uint8_t LawlessSecurity = 3;
 
+// BaseKind values (and so BaseClass values) the game's rules name.
+constexpr uint8_t MiningBase = 1, AgriculturalBase = 2, RefineryBase = 3, PleasureBase = 4;
+constexpr uint8_t PirateBase = 5, PrisonBase = 9, ResearchFacility = 11, PirateHideout = 12;
+constexpr bool IsPirateBase(uint8_t kind) { return kind == PirateBase || kind == PirateHideout; }
+
 // The BaseKind as the base's own screens see it: 0 for the bases shown without
 // a kind (naval bases, capital cities and planets, the two single special bases).
 extern uint8_t BaseClass;

@@ -2,6 +2,7 @@
 // minute. The calendar has 365 days and no months or leap years. Moments pass
 // between subsystems as date texts "YYYY.DDD.HH" (2671.011.10).
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -26,6 +27,8 @@ void AdvanceClockFast();
 std::string FormatDateTimeSeconds();  // YYYY.DDD.HH:MM:SS
 std::string FormatDateTime();         // YYYY.DDD.HH:MM
 std::string FormatDateHour();         // YYYY.DDD.HH, the current hour
+
+constexpr std::size_t DeadlineLength = 11;  // a deadline's date text, YYYY.DDD.HH
 
 // The date text 12 to 35 hours after the current hour.
 std::string RandomDeadlineText();

@@ -111,8 +111,9 @@ struct FleetMarkerRecord {
 };
 
 // The arrival flash of a fleet ship jumping in.
+constexpr uint8_t FlashFinished = 255;  // a jump-in flash entry free for reuse
 struct JumpingInFlashRecord {
-    uint8_t Counter = 0;  // +1 per space tick up to 255 (finished); the ship appears at 11
+    uint8_t Counter = 0;  // +1 per space tick up to FlashFinished; the ship appears at 11
     uint16_t Fleet = NoFleet;
     uint16_t Ship = 0;    // index in the fleet's Ships
     uint16_t X = 0;
@@ -139,7 +140,7 @@ extern uint16_t FleetConstructionCount;
 extern IndexedArray<SystemOccupiedRecord, 1, 32> SystemOccupation;
 extern std::vector<FleetMarkerRecord> FleetMarkers;
 extern uint16_t FleetMarkerCount;
-extern uint16_t SelectedFleetMarker;  // 65500 none
+extern uint16_t SelectedFleetMarker;  // NoFleet none
 extern std::vector<JumpingInFlashRecord> JumpInFlashes;
 extern uint16_t JumpInFlashCount;
 

@@ -9,7 +9,6 @@
 #include "platform/screen.h"
 
 namespace {
-constexpr double DegreesPerRadian = 57.29577951;
 
 // Offsets of the aim mark six cells ahead, by heading 1..32.
 constexpr int8_t AimOffsetX[33] = {0,  0,  1,  2,  3,  4,  5,  6,  6,  6,  6,  6,  5,  4,  3,  2, 1,

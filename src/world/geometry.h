@@ -7,6 +7,10 @@
 
 // World cells of a star system run 1..WorldEdge on both axes.
 constexpr int WorldEdge = 46000;
+constexpr double DegreesPerRadian = 57.29577951;  // as the headings and bearings are worked out
+// The last row and column a ship steps onto: the motion keeps the player's ship
+// within 1..LastShipCell, computer ships within 6..LastShipCell.
+constexpr int LastShipCell = WorldEdge - 1;
 constexpr bool IsInsideWorld(int x, int y) { return x >= 1 && x <= WorldEdge && y >= 1 && y <= WorldEdge; }
 
 inline uint16_t AbsDiff(uint16_t a, uint16_t b) { return a > b ? a - b : b - a; }

@@ -80,8 +80,7 @@ constexpr std::array<const ItemRow*, 256> RowsByCode = [] {
 
 const ItemRow& Row(uint8_t code) { return *RowsByCode[code]; }
 
-// Quest item j of QuestItems is item code 250 + j.
-const QuestItemRecord& QuestItem(uint8_t code) { return QuestItems[code - CreditsItem]; }
+const QuestItemRecord& QuestItem(uint8_t code) { return QuestItems[QuestItemEntryOf(code)]; }
 
 // The items whose load is a count of rounds or doses shown in their label.
 bool ShowsCount(uint8_t code) {

@@ -19,7 +19,7 @@ constexpr uint8_t FirstClip = 151, LastClip = 200;
 constexpr uint8_t HandGrenade = 201, SmokeGrenade = 202, ElectroCuffs = 206;
 constexpr uint8_t LumericAmpule = 204, RefinedZephrane = 205;  // the two drugs
 constexpr uint8_t CreditsItem = 250;                     // its load is the amount / 100
-constexpr uint8_t FirstQuestItem = 251, LastQuestItem = 254;
+constexpr uint8_t FirstQuestItem = 251, LastQuestItem = 254;  // entries 1..4 of QuestItems
 constexpr uint8_t FullCondition = 100;  // the load of armour is its condition in percent
 
 // Item classes by OnFootItemCode.
@@ -30,6 +30,9 @@ constexpr bool IsClipItem(uint8_t item) { return item >= FirstClip && item <= La
 // A firearm 51..75 takes a clip (its code + 100); the lasers take none.
 constexpr bool IsFirearmWithClip(uint8_t item) { return item >= 51 && item <= 75; }
 constexpr bool IsQuestItem(uint8_t item) { return item >= FirstQuestItem && item <= LastQuestItem; }
+// The item code of entry j of QuestItems, and the entry of a quest item's code.
+constexpr uint8_t QuestItemCodeOf(int j) { return static_cast<uint8_t>(FirstQuestItem - 1 + j); }
+constexpr int QuestItemEntryOf(uint8_t item) { return item - FirstQuestItem + 1; }
 
 // The damage range of one hit, set by LoadWeaponDamageRange.
 extern uint16_t WeaponDamageMin, WeaponDamageMax;

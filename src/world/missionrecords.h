@@ -93,6 +93,8 @@ struct PlayerMissionRecord {
     uint8_t CompanyIndex = 0;    // which company name the texts insert ("data/comps.txt")
     uint16_t Id = 0;             // 1..65400, carried by pilots made for the mission
 };
+// Ids run 1..MostMissionIds; a wingman's number, a pilot's Id and a person's
+// RandomSeed are drawn from the same range, as an Id seeds the people it makes.
 constexpr int32_t MostMissionIds = 65400;
 
 // The mission is under way: a kind, and neither completed, expired nor failed.

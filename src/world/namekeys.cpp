@@ -174,8 +174,6 @@ std::string CharacterNameKey(uint16_t character) {
 
 namespace {
 
-constexpr size_t MaxPersonNameLength = 20;
-
 uint8_t DigitValue(char c) { return c >= '0' && c <= '9' ? static_cast<uint8_t>(c - '0') : 0; }
 
 }  // namespace
@@ -191,10 +189,10 @@ void TakeNameKey(CharacterRecord& person, const std::string& key) {
         }
         switch (field) {
             case 1:
-                if (person.FirstName.size() < MaxPersonNameLength) person.FirstName += c;
+                if (person.FirstName.size() < CharacterNameLength) person.FirstName += c;
                 break;
             case 2:
-                if (person.LastName.size() < MaxPersonNameLength) person.LastName += c;
+                if (person.LastName.size() < CharacterNameLength) person.LastName += c;
                 break;
             case 3: person.IsMale = c == '0'; break;
             case 4: person.NameTag1 = DigitValue(c); break;

@@ -15,6 +15,9 @@
 
 #include "world/indexedarray.h"
 
+// WalkedShip and DockedShip when the player walks no other ship.
+constexpr uint16_t NoWalkedShip = 65501;
+
 // One thing lying on the ground. Item 0 is a free entry.
 struct ObjectRecord {
     uint8_t Item = 0;   // OnFootItemCode

@@ -25,7 +25,6 @@ constexpr int QuestVariableSlots = 10;
 constexpr int QuestTimerSlots = 5;
 constexpr int QuestBartenderLineSlots = 10;
 constexpr int QuestObjectives = 9;
-constexpr uint8_t FirstQuestItemCode = 251;  // QuestItems entry j is item code 250 + j
 constexpr uint8_t QuestShipTagBase = 200;    // quest ship j flies with MissionTag 200 + j
 // The quest ship 1..30 a MissionTag names, 0 for a tag outside 201..230.
 constexpr uint8_t QuestShipOfTag(uint8_t tag) {
@@ -34,9 +33,19 @@ constexpr uint8_t QuestShipOfTag(uint8_t tag) {
 }
 constexpr uint8_t QuestValueNotGiven = 250;  // a ship grade, gun, amount or crew the scene left open
 constexpr int32_t MaxQuestVariableValue = 2000000000;
+// The longest texts of the quest tables, as the quest is read and as the saved
+// game reads them back.
 constexpr std::size_t QuestItemNameLength = 28;
-constexpr std::size_t MissionNameLength = 40;  // a quest mission's name
-constexpr std::size_t ObjectiveLength = 100;   // a quest mission's objective, as kept
+constexpr std::size_t MissionNameLength = 40;            // a quest mission's name
+constexpr std::size_t ObjectiveLength = 100;             // a quest mission's objective, as kept
+constexpr std::size_t HomeNameLength = 30;               // a quest character's base or ship
+constexpr std::size_t ShipClassLength = 10;              // a quest ship's class keyword
+constexpr std::size_t ReplyTextLength = 60;              // a reply the player picks in a dialogue
+// The quest's short words: a dialogue's speaker, a trigger's names and texts, a
+// quest item's place and a variable's name, which the quest language keeps shorter.
+constexpr std::size_t QuestWordLength = 41;
+constexpr std::size_t QuestVariableNameLength = 40;
+static_assert(QuestVariableNameLength <= QuestWordLength, "a variable's name fits the field that keeps it");
 
 // One quest-defined person with its full on-foot state, kept for the whole
 // quest so that a character named again in a later scene keeps what happened
@@ -145,13 +154,18 @@ struct QuestShipDialogueRecord {
     uint16_t Line = 0;  // index in Lines of the line the ship says next; 0 before it begins
 };
 
-// Location of a quest item: 0 not yet placed, 1 with the player, 2 with a
-// character on the map, 3 on a base, 4 aboard a quest ship, 5 put down by the
-// player from the inventory.
+// Location of a quest item.
+constexpr uint8_t QuestItemNotPlaced = 0;
+constexpr uint8_t QuestItemWithPlayer = 1;
+constexpr uint8_t QuestItemHeldByCharacter = 2;  // a character on the map
+constexpr uint8_t QuestItemOnBase = 3;
+constexpr uint8_t QuestItemOnShip = 4;           // hidden aboard a named ship
+constexpr uint8_t QuestItemPutDown = 5;          // by the player, from the inventory
+
 struct QuestItemRecord {
     std::string Name;          // at most 28 characters; empty = free
     uint16_t Weight = 0;       // grams
-    uint8_t Location = 0;
+    uint8_t Location = QuestItemNotPlaced;
     std::string LocationName;  // the base, ship or person it was put at, or PLAYER; at most 41 characters
     uint8_t X = 0;             // its cell there; both 0 when none was given
     uint8_t Y = 0;

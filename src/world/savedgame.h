@@ -31,7 +31,6 @@ enum SaveSection : uint8_t {
 
 constexpr int SavedSkillCount = 5;
 constexpr int SavedBaseCount = 46;
-constexpr uint16_t NoWalkedShip = 65501;  // WalkedShip and DockedShip when the player walks no ship
 
 // Lines 1..8 of the file.
 struct SavedHeaderRecord {
@@ -138,7 +137,7 @@ struct SavedOtherStuffRecord {
     bool CasinoShipAfloat = true;
     uint8_t CasinoBanDays = 0;
     uint8_t SelectedNavPoint = 0;
-    uint16_t SelectedFleetMarker = 65500;
+    uint16_t SelectedFleetMarker = NoFleet;
     uint8_t ClerkCounter = 0;
     uint8_t SecondClerkCounter = 0;
     uint8_t FineClerkCounter = 0;

@@ -79,15 +79,15 @@ const NameForm& FleetShipNameForm(int r) {
     }
 }
 
-// Draws names until one is shorter than the limit.
+// Draws names until one is no longer than a ship's name may be.
 void DrawShipName(std::string& out, const NameForm& (*form)(int), int choices) {
     std::string name;
     for (int attempt = 1;; attempt++) {
         bool read = ComposeName(form(Random(choices)), name);
-        if (name.size() < ShipNameLimit) break;
+        if (name.size() <= ShipNameLength) break;
         // A missing list would show its error box again on every try.
         if (!read || attempt >= MaxShipNameAttempts) {
-            name.resize(ShipNameLimit - 1);
+            name.resize(ShipNameLength);
             break;
         }
     }

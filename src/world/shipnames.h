@@ -3,8 +3,7 @@
 #pragma once
 #include <string>
 
-// Ship names stay shorter than this.
-constexpr size_t ShipNameLimit = 31;
+#include "world/ships.h"  // ShipNameLength, the longest name a ship is given
 // The news draws its animals from the first entries of the animal list only.
 constexpr int NewsAnimalCount = 165;
 

@@ -7,6 +7,8 @@
 
 #include "world/indexedarray.h"
 
+constexpr uint8_t CasinoLayoutType = 210;  // the casino ship's interior, which no class names
+
 // The geometry of the type last given to SetShipInteriorGeometry; all 0 for a
 // type without an interior.
 extern uint16_t LayoutWidth, LayoutHeight;

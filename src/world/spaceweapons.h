@@ -28,6 +28,9 @@ constexpr uint8_t MissileForf = 4;  // friend-or-foe missile
 constexpr uint8_t MissileDisa = 5;  // disabler missile
 constexpr uint8_t MissileEmpt = 6;  // EMP torpedo
 constexpr int MissileKinds = 6;
+// A ship's MissileType: the launcher it carries (0 none). A torpedo launcher
+// fires torpedoes and EMP torpedoes, a missile launcher the missiles.
+constexpr uint8_t TorpedoLauncher = 1, MissileLauncher = 2;
 
 // Indexed by GunCode; entry 0 is 0 (empty name).
 extern IndexedArray<std::string, 0, GunKinds> GunCodeName;  // 3 letters, the weapon panel's name

@@ -5,8 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "fleets/fleetcreation.h"
 #include "handheld/savefile.h"
 #include "platform/folders.h"
+#include "world/characters.h"
+#include "world/clock.h"
+#include "world/questrecords.h"
+#include "world/ships.h"
 #include "savetextfixtures.h"
 
 namespace {
@@ -187,6 +192,49 @@ TEST(SaveFileText, TheWrittenTextReadsBackToTheSameRecordAndBytes) {
     std::string dos;
     for (char c : text) dos += c == '\n' ? std::string("\r\n") : std::string(1, c);
     EXPECT_EQ(text, SavedGameText(Parsed(dos)));
+}
+
+// Every text the game makes as long as its maker lets it be comes back whole: the
+// reader keeps the limits of the loaders and the makers, so a limit changed where
+// the text is made still reads back from the game's own saves.
+TEST(SaveFileText, EveryTextAsLongAsItsMakerAllowsReadsBackWhole) {
+    using G = SavedGameRecord;
+    struct Case {
+        const char* text;
+        std::string* (*field)(G&);
+        std::size_t longest;
+    };
+    const Case cases[] = {
+        {"quest character's first name", [](G& g) { return &g.Quest.Tables.Characters[2].FirstName; }, CharacterNameLength},
+        {"quest character's last name", [](G& g) { return &g.Quest.Tables.Characters[2].LastName; }, CharacterNameLength},
+        {"quest character's home", [](G& g) { return &g.Quest.Tables.Characters[2].HomeName; }, HomeNameLength},
+        {"speaker of a dialogue", [](G& g) { return &g.Quest.Tables.Dialogues[2].CharacterName; }, QuestWordLength},
+        {"quest mission's name", [](G& g) { return &g.Quest.Tables.Missions[2].Name; }, MissionNameLength},
+        {"quest mission's expiry", [](G& g) { return &g.Quest.Tables.Missions[2].ExpiryDate; }, DeadlineLength},
+        {"quest objective", [](G& g) { return &g.Quest.Tables.Missions[2].Objectives[3]; }, ObjectiveLength},
+        {"quest ship's class", [](G& g) { return &g.Quest.Tables.Ships[2].ClassName; }, ShipClassLength},
+        {"quest ship's name", [](G& g) { return &g.Quest.Tables.Ships[2].ShipName; }, ShipNameLength},
+        {"quest ship's order target", [](G& g) { return &g.Quest.Tables.Ships[2].OrderTarget; }, ShipNameLength},
+        {"ship of a ship dialogue", [](G& g) { return &g.Quest.Tables.ShipDialogues[2].ShipName; }, ShipNameLength},
+        {"quest variable", [](G& g) { return &g.Quest.Tables.Variables[2].Name; }, QuestVariableNameLength},
+        {"trigger event's name", [](G& g) { return &g.Quest.Tables.Triggers[2].Events[1].Name; }, QuestWordLength},
+        {"trigger result's name", [](G& g) { return &g.Quest.Tables.Triggers[2].Results[1].Name; }, QuestWordLength},
+        {"trigger result's text", [](G& g) { return &g.Quest.Tables.Triggers[2].Results[1].Text; }, QuestWordLength},
+        {"quest item", [](G& g) { return &g.Quest.Tables.Items[2].Name; }, QuestItemNameLength},
+        {"quest item's place", [](G& g) { return &g.Quest.Tables.Items[2].LocationName; }, QuestWordLength},
+        {"fleet ship's name", [](G& g) { return &g.World.Fleets[0].Ships[0].Name; }, MaxFleetShipNameLength},
+        {"fleet ship's first name", [](G& g) { return &g.World.Fleets[0].Ships[0].OriginalName; }, MaxFleetShipNameLength},
+        {"mission's deadline", [](G& g) { return &g.World.PlayerMissions[1].Deadline; }, DeadlineLength},
+        {"offer's deadline", [](G& g) { return &g.World.FixerOffers[0].Deadline; }, DeadlineLength},
+    };
+    SavedGameRecord game = KnownSavedGame();
+    ASSERT_FALSE(game.World.Fleets.empty() || game.World.Fleets[0].Ships.empty() || game.World.FixerOffers.empty());
+    char letter = 'A';
+    for (const Case& c : cases) *c.field(game) = std::string(c.longest, letter++);
+    std::string text = SavedGameText(game);
+    SavedGameRecord back = Parsed(text);
+    for (const Case& c : cases) EXPECT_EQ(*c.field(game), *c.field(back)) << c.text;
+    EXPECT_EQ(text, SavedGameText(back));
 }
 
 void CheckOldLayout(const OldLayoutRecord& layout, const SavedGameRecord& g) {

@@ -12,6 +12,7 @@
 #include "missions/fixeroffers.h"
 #include "missions/offerdraws.h"
 #include "platform/random.h"
+#include "platform/timing.h"
 #include "trade/economy.h"
 #include "world/baseprofiles.h"
 #include "world/missionrecords.h"
@@ -24,7 +25,7 @@ using FixerOffersTest = MissionTest;
 
 int Pauses = 0;
 void CountPause(int16_t ms) {
-    EXPECT_EQ(OfferPauseMs, ms);
+    EXPECT_EQ(FrameMs, ms);
     Pauses++;
 }
 

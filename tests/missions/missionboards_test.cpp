@@ -10,6 +10,7 @@
 #include "missions/offerdraws.h"
 #include "platform/random.h"
 #include "platform/screen.h"
+#include "platform/timing.h"
 #include "world/characters.h"
 #include "world/missionrecords.h"
 #include "world/onfootobjects.h"
@@ -49,7 +50,7 @@ struct BarShot {
 std::vector<BarShot> Shots;
 
 void RecordBar(int16_t ms) {
-    EXPECT_EQ(OfferPauseMs, ms);
+    EXPECT_EQ(FrameMs, ms);
     BarShot shot;
     for (int x = 20; x < 60; x++) {
         const ScreenBufferRecord& cell = ScreenBuffer[x][35];

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Runs a names check on one of the fixture trees beside this script and passes
 # when the check fails with exactly the faults the fixture's expected.txt lists:
-# the unit names check on constant, header, shared and inline, the check of the fighter
+# the unit names check on constant, header, shared, inline and namespace, the check of the fighter
 # rule written bare on fighter.
-# Usage: run-fixture.sh constant|header|shared|inline|fighter
+# Usage: run-fixture.sh constant|header|shared|inline|namespace|fighter
 set -uo pipefail
 cd "$(dirname "$0")"
 fixture=$1

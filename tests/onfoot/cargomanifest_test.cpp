@@ -29,7 +29,7 @@ struct CargoList : ::testing::Test {
         HiddenCompartmentCapacity = 0;
         RepairNanobots = 0;
         PlayerOnFoot = false;
-        DockedShip = NoDockedShip;
+        DockedShip = NoWalkedShip;
         WalkedShip = 0;
     }
 
@@ -177,11 +177,11 @@ TEST_F(CargoList, CorpsesAreListedWhereTheyLie) {
         uint16_t Ship;
         Lines Expected;
     } cases[] = {
-        {false, NoDockedShip, OwnHold, {corpse(aboard, "Corpse of On Board")}},
-        {false, NoDockedShip, 0, {corpse(aboard, "Corpse of On Board")}},
+        {false, NoWalkedShip, OwnHold, {corpse(aboard, "Corpse of On Board")}},
+        {false, NoWalkedShip, 0, {corpse(aboard, "Corpse of On Board")}},
         {true, 0, OwnHold, {corpse(aboard, "Corpse of On Board"), corpse(onBase, "Corpse of On Base")}},
         {true, 0, 0, {corpse(left, "Corpse of Left Side"), corpse(seam, "Corpse of At Seam")}},
-        {true, NoDockedShip, OwnHold, {corpse(aboard, "Corpse of On Board")}},
+        {true, NoWalkedShip, OwnHold, {corpse(aboard, "Corpse of On Board")}},
     };
     BoardedShips.push_back({});
     for (const auto& c : cases) {

@@ -193,7 +193,7 @@ TEST_F(CombatModeTest, AboardInFlightEachFullSliceRunsASpaceFrame) {
     EXPECT_FALSE(PlayerOnFoot);
     EXPECT_FALSE(CombatMode);
     EXPECT_EQ(TimeUsed, 0);
-    EXPECT_EQ(DockedShip, NoDockedShip);
+    EXPECT_EQ(DockedShip, NoWalkedShip);
     ResetSpaceScene();
     WalkedShip = 0;
 }

@@ -30,7 +30,7 @@ struct GroundObjectsTest : ::testing::Test {
         Characters[0].ShipIndex = OnTheBase;
         ClearOnFootLists();
         PlayerOnFoot = false;
-        DockedShip = NoDockedShip;
+        DockedShip = NoWalkedShip;
         CarriedWeight = 10000;
         OutstandingFines = 0;
         CriminalOffences.Fill(0);

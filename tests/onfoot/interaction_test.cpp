@@ -122,7 +122,7 @@ protected:
         ViewOriginX = ViewOriginY = 0;
         OnBase = true;
         PlayerOnFoot = false;
-        DockedShip = NoDockedShip;
+        DockedShip = NoWalkedShip;
         EndBaseLoop = false;
         CurrentBase = 4;
         RentedRoom = 0;
@@ -313,7 +313,7 @@ TEST_F(Interaction, TheBumpsAboardTheShip) {
     auto aboard = [](bool landed) {
         PlayerOnFoot = true;
         OnBase = landed;
-        DockedShip = NoDockedShip;
+        DockedShip = NoWalkedShip;
     };
     std::vector<BumpCase> cases = {
         {"the airlock of the landed ship", [&] {

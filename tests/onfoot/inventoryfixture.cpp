@@ -18,7 +18,7 @@ void PutPlayerAloneOnBase(uint8_t x, uint8_t y) {
     PlayerOnFoot = false;
     OnBase = true;
     WalkedShip = 0;
-    DockedShip = NoDockedShip;
+    DockedShip = NoWalkedShip;
     PlayerQuickness = ZephraneLevel = 0;
     TimeUsed = 0;
     CombatMode = false;

@@ -51,7 +51,7 @@ struct PathTest : ::testing::Test {
     }
     void TearDown() override {
         PlayerOnFoot = false;
-        DockedShip = NoDockedShip;
+        DockedShip = NoWalkedShip;
         QuestRunning = false;
         QuestCharacters.Fill(QuestCharacterRecord{});
         ResetCharactersToPlayer();

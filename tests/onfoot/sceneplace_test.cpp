@@ -20,7 +20,7 @@ struct ScenePlaceTest : ::testing::Test {
         PlayerOnFoot = false;
         WalkedShip = 0;
         WalkedShipIsFighter = false;
-        DockedShip = NoDockedShip;
+        DockedShip = NoWalkedShip;
         ResetCharactersToPlayer();
         Smoke.clear();
         SmokeCount = 0;

@@ -79,7 +79,7 @@ struct ShipScene : ::testing::Test {
         PilotAtFirstConsole = true;
         SteppedOffShip = false;
         FightLeftAboard = FightLeftOnBase = CombatMode = false;
-        DockedShip = NoDockedShip;
+        DockedShip = NoWalkedShip;
     }
     void TearDown() override {
         ResetCharactersToPlayer();
@@ -89,7 +89,7 @@ struct ShipScene : ::testing::Test {
         PlayerOnFoot = false;
         OnBase = false;
         WalkedShip = 0;  // as the program starts
-        DockedShip = NoDockedShip;
+        DockedShip = NoWalkedShip;
         SeedRandomFromClock();
     }
 };

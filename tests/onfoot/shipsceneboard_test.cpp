@@ -99,7 +99,7 @@ struct Boarding : ::testing::Test {
         SteppedOffShip = false;
         FightLeftAboard = CombatMode = false;
         DockedBesideShip = 0;
-        DockedShip = NoDockedShip;
+        DockedShip = NoWalkedShip;
         WingmanShip = 0;  // no craft flies as the hired wingman, whose seed would fix its crew
         CurrentSystem = 2;
         Fighters[Craft] = FighterRecord{};
@@ -116,7 +116,7 @@ struct Boarding : ::testing::Test {
         Capitals[1] = CapitalRecord{};
         PlayerOnFoot = false;
         WalkedShip = 0;
-        DockedShip = NoDockedShip;
+        DockedShip = NoWalkedShip;
         DockedBesideShip = 0;
         QuestRunning = false;
         CasinoShipAfloat = false;

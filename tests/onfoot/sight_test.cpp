@@ -45,7 +45,7 @@ struct SightTest : ::testing::Test {
         OnBase = false;
         WalkedShip = 0;
         WalkedShipIsFighter = false;
-        DockedShip = NoDockedShip;
+        DockedShip = NoWalkedShip;
         CurrentSystem = 1;
         CarriesArmsOnCasino = false;
         ResetCharactersToPlayer();

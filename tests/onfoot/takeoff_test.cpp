@@ -79,7 +79,7 @@ struct TakeOff : ::testing::Test {
         PlayerOnFoot = false;
         OnBase = false;
         WalkedShip = 0;  // as the program starts
-        DockedShip = NoDockedShip;
+        DockedShip = NoWalkedShip;
         CloseTestWindow();
     }
     // A person on the base or aboard, named as a passenger's key names him.

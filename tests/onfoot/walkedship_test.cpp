@@ -66,7 +66,7 @@ TEST_F(WalkedShipTest, AWalkedShipOutsideItsTableHasNoLayout) {
     struct Case {
         bool fighter;
         uint16_t ship;
-    } cases[] = {{true, 1001}, {true, NoDockedShip}, {false, 501}, {false, NoDockedShip}, {false, 65535}};
+    } cases[] = {{true, 1001}, {true, NoWalkedShip}, {false, 501}, {false, NoWalkedShip}, {false, 65535}};
     for (const Case& c : cases) {
         WalkedShipIsFighter = c.fighter;
         WalkedShip = c.ship;

@@ -74,7 +74,7 @@ struct WalkTest : ::testing::Test {
         QuestRunning = false;
         WalkedShip = 0;
         WalkedShipIsFighter = false;
-        DockedShip = NoDockedShip;
+        DockedShip = NoWalkedShip;
         ResetCharactersToPlayer();
         Characters[0] = CharacterRecord{};
         PathingDirections.clear();

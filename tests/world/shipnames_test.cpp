@@ -56,8 +56,8 @@ TEST_F(WordLists, ShipNamesTakeOnlyTheFormsThatFit) {
         std::string name, fleetName;
         RandomShipName(name);
         RandomFleetShipName(fleetName);
-        ASSERT_LT(name.size(), ShipNameLimit) << name;
-        ASSERT_LT(fleetName.size(), ShipNameLimit) << fleetName;
+        ASSERT_LE(name.size(), ShipNameLength) << name;
+        ASSERT_LE(fleetName.size(), ShipNameLength) << fleetName;
         EXPECT_TRUE(shipForms.count(name)) << name;
         EXPECT_TRUE(shipForms.count(fleetName)) << fleetName;
         EXPECT_NE(std::string::npos, fleetName.find(' ')) << "a fleet ship has more than one word: " << fleetName;
@@ -84,7 +84,7 @@ TEST_F(WordLists, ShipNameThatCanNeverFitIsCut) {
 TEST_F(WordLists, ShipNameWithoutListsComesBack) {
     std::string name = "old";
     RandomShipName(name);
-    EXPECT_LT(name.size(), ShipNameLimit);
+    EXPECT_LE(name.size(), ShipNameLength);
 }
 
 TEST_F(WordLists, NewsAnimalNeverComesFromBeyondTheHundredAndSixtyFifth) {
