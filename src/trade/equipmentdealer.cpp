@@ -254,7 +254,7 @@ void SellExcessMissiles(int launcher, bool torpedo) {
 }
 
 bool SellLauncher(const ItemRecord& row) {
-    int launcher = CapitalHull() ? row.Slot : 1;
+    int launcher = PlayerShipIsFighter() ? 1 : row.Slot;
     LauncherFittingRecord l = PlayerLauncher(launcher);
     if (!l) return false;
     SellExcessMissiles(launcher, row.Code == TorpedoLauncherEquipment);
@@ -281,7 +281,7 @@ bool SellGunPart(const ItemRecord& row) {
 }
 
 bool SellTurretPart(const ItemRecord& row) {
-    int seat = CapitalHull() ? row.Slot : 2;
+    int seat = PlayerShipIsFighter() ? 2 : row.Slot;
     if (!TurretMounted.Holds(seat)) return false;
     if (row.Code == TurretEquipment) {
         TurretMounted[seat] = false;
@@ -391,7 +391,7 @@ bool Repair(const ItemRecord& row) {
         return true;
     }
     if (IsLauncherEquipment(code)) {
-        LauncherFittingRecord l = PlayerLauncher(CapitalHull() ? row.Slot : 1);
+        LauncherFittingRecord l = PlayerLauncher(PlayerShipIsFighter() ? 1 : row.Slot);
         if (!l) return false;
         *l.Damage = 0;
         return true;

@@ -33,7 +33,7 @@ std::string Counted(const std::string& name, int count) {
 }
 
 void AddBuyRow(ShipEquipmentCode code, const std::string& text) {
-    AddTerminalRow(code, 0, text, EquipmentBuyPrice(code, CapitalHull()));
+    AddTerminalRow(code, 0, text, EquipmentBuyPrice(code, !PlayerShipIsFighter()));
 }
 void AddBuyRow(ShipEquipmentCode code) { AddBuyRow(code, EquipmentName(code)); }
 
@@ -72,11 +72,11 @@ bool ShieldGeneratorFits(int level) {
 }
 
 void AddResaleRow(ShipEquipmentCode code, uint8_t slot, int damage, int32_t figure) {
-    int32_t worth = EquipmentResalePrice(code, CapitalHull());
+    int32_t worth = EquipmentResalePrice(code, !PlayerShipIsFighter());
     AddTerminalRow(code, slot, EquipmentName(code), LessDamage(worth, damage, figure));
 }
 void AddResaleRow(ShipEquipmentCode code, uint8_t slot, int damage) {
-    AddResaleRow(code, slot, damage, EquipmentResalePrice(code, CapitalHull()));
+    AddResaleRow(code, slot, damage, EquipmentResalePrice(code, !PlayerShipIsFighter()));
 }
 
 // Rows 2..4 of the SELL list: the guns, then their boosts, then their coolers.
@@ -105,15 +105,15 @@ void AddLauncherResaleRows() {
             LauncherFittingRecord l = PlayerLauncher(n);
             bool missile = *l.Type >= 2;
             if (*l.Type == 0 || missile != (code == MissileLauncherEquipment)) continue;
-            AddResaleRow(code, static_cast<uint8_t>(CapitalHull() ? n : 0), *l.Damage);
+            AddResaleRow(code, static_cast<uint8_t>(PlayerShipIsFighter() ? 0 : n), *l.Damage);
         }
     }
 }
 
 // A turret is sold only once its gun is gone; a fighter's parts sell with slot 0.
 void AddTurretResaleRows() {
-    int lastSeat = CapitalHull() ? 4 : 2;
-    auto slot = [](int seat) { return static_cast<uint8_t>(CapitalHull() ? seat : 0); };
+    int lastSeat = PlayerShipIsFighter() ? 2 : 4;
+    auto slot = [](int seat) { return static_cast<uint8_t>(PlayerShipIsFighter() ? 0 : seat); };
     for (int seat = 2; seat <= lastSeat; seat++) {
         GunFittingRecord gun = PlayerGun(static_cast<uint8_t>(seat + 3));
         if (TurretMounted[seat] && gun && *gun.Type == 0) AddResaleRow(TurretEquipment, slot(seat), 0);
@@ -180,7 +180,7 @@ void AddGunRepairRows() {
     for (int i = 0; i < count; i++) {
         GunFittingRecord gun = PlayerGun(positions[i]);
         if (*gun.Type < 1 || *gun.Type > GunKinds || *gun.Damage == 0) continue;
-        uint8_t slot = CapitalHull() ? positions[i] : static_cast<uint8_t>(i + 1);
+        uint8_t slot = PlayerShipIsFighter() ? static_cast<uint8_t>(i + 1) : positions[i];
         AddRepairRow(static_cast<ShipEquipmentCode>(FirstGunEquipment + *gun.Type - 1), slot, *gun.Damage,
                      250 * (*gun.Type + 1));
     }
@@ -204,7 +204,7 @@ void AddArmourRepairRows() {
         uint8_t material = ArmourMaterial[side];
         bool damaged = WithPlayerShip([side](auto& s) { return s.Armour[side] < s.MaxArmour[side]; });
         if (material < 1 || material > 3 || !damaged) continue;
-        int32_t figure = (CapitalHull() ? CapitalFigures : FighterFigures)[material - 1];
+        int32_t figure = (PlayerShipIsFighter() ? FighterFigures : CapitalFigures)[material - 1];
         AddRepairRow(static_cast<ShipEquipmentCode>(FirstArmourEquipment + material - 1), side, ArmourDamage(side), figure);
     }
 }

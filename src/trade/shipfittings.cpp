@@ -19,10 +19,8 @@ GunFittingRecord Fitting(Guns& type, Guns& boost, Guns& cooler, Guns& damage, in
 
 }  // namespace
 
-bool CapitalHull() { return !PlayerShipIsFighter(); }
-
 GunFittingRecord PlayerGun(uint8_t position) {
-    if (!CapitalHull()) {
+    if (PlayerShipIsFighter()) {
         FighterRecord& s = Fighters[0];
         int gun = position == FighterGunPosition ? 1 : position == RearTurretGunPosition ? 2 : 0;
         if (gun == 0) return {};
@@ -36,12 +34,12 @@ GunFittingRecord PlayerGun(uint8_t position) {
 }
 
 uint8_t GunPositionOfRepairSlot(uint8_t slot) {
-    if (CapitalHull()) return slot;
+    if (!PlayerShipIsFighter()) return slot;
     return slot == 1 ? FighterGunPosition : slot == 2 ? RearTurretGunPosition : 0;
 }
 
 int PlayerGunPositions(uint8_t (&positions)[6]) {
-    if (CapitalHull()) {
+    if (!PlayerShipIsFighter()) {
         std::copy(std::begin(CapitalPositions), std::end(CapitalPositions), positions);
         return 6;
     }
@@ -51,7 +49,7 @@ int PlayerGunPositions(uint8_t (&positions)[6]) {
 
 bool TurretSeatExists(int seat) {
     if (!TurretMounted.Holds(seat)) return false;
-    if (!CapitalHull()) return seat == 2 && PlayerShipType >= 3 && PlayerShipType <= 5;
+    if (PlayerShipIsFighter()) return seat == 2 && PlayerShipType >= 3 && PlayerShipType <= 5;
     return seat == 2 || PlayerShipType != 201;
 }
 
@@ -59,11 +57,11 @@ bool GunPlaceExists(uint8_t position) {
     if (!PlayerGun(position)) return false;
     uint8_t seat = TurretSeatOfGun(position);
     if (seat != 0) return TurretMounted[seat];
-    return !CapitalHull() || PlayerShipType != 202 || position == 3;
+    return PlayerShipIsFighter() || PlayerShipType != 202 || position == 3;
 }
 
 LauncherFittingRecord PlayerLauncher(int launcher) {
-    if (!CapitalHull()) {
+    if (PlayerShipIsFighter()) {
         if (launcher != 1) return {};
         return {&Fighters[0].MissileType, &Fighters[0].LauncherDamage};
     }
@@ -72,7 +70,7 @@ LauncherFittingRecord PlayerLauncher(int launcher) {
     return {&s.MissileType[launcher], &s.LauncherDamage[launcher]};
 }
 
-int PlayerLauncherCount() { return CapitalHull() ? 2 : 1; }
+int PlayerLauncherCount() { return PlayerShipIsFighter() ? 1 : 2; }
 
 uint8_t& PlayerEcmLevel() {
     return WithPlayerShip([](auto& s) -> uint8_t& { return s.EcmLevel; });

@@ -48,7 +48,6 @@ struct LauncherFittingRecord {
 LauncherFittingRecord PlayerLauncher(int launcher);
 int PlayerLauncherCount();
 
-bool CapitalHull();  // the player flies a capital ship
 // The ship record's ECM level, component damage (ShipComponent 1..8; 0 for
 // another number), armour and shields.
 uint8_t& PlayerEcmLevel();
