@@ -294,22 +294,6 @@ void DrawScope() {
     for (const Mark& m : marks) PutCell(m.X, m.Y, 10, static_cast<uint8_t>(m.Glyph));
 }
 
-// The bearing of (x, y) from the player in degrees, clockwise from up.
-double Bearing(uint16_t x, uint16_t y) {
-    double px = PlayerSpaceX, py = PlayerSpaceY;
-    if (x > PlayerSpaceX) {
-        if (y == PlayerSpaceY) return 90;
-        if (y < PlayerSpaceY) return 90 - std::atan((py - y) / (x - px)) * DegreesPerRadian;
-        return 90 + std::atan((y - py) / (x - px)) * DegreesPerRadian;
-    }
-    if (x < PlayerSpaceX) {
-        if (y == PlayerSpaceY) return 270;
-        if (y > PlayerSpaceY) return 270 - std::atan((y - py) / (px - x)) * DegreesPerRadian;
-        return 270 + std::atan((py - y) / (px - x)) * DegreesPerRadian;
-    }
-    return y < PlayerSpaceY ? 0 : 180;
-}
-
 // Slice k holds the bearings above 11.25k up to 11.25(k + 1); 0 is in slice 0.
 void RimCell(double bearing, int& column, int& row) {
     int k = std::clamp(static_cast<int>(std::ceil(bearing / 11.25)) - 1, 0, 31);
@@ -390,7 +374,7 @@ void RadarBlip(uint16_t x, uint16_t y, uint8_t colour, uint8_t glyph) {
         column = x > PlayerSpaceX ? 74 + (x - PlayerSpaceX) / 12 : 73 - (PlayerSpaceX - x) / 12;
         row = y > PlayerSpaceY ? 43 + (y - PlayerSpaceY) / 12 : 42 - (PlayerSpaceY - y) / 12;
     } else if (d < RadarRange) {
-        RimCell(Bearing(x, y), column, row);
+        RimCell(AngleOfOffset(int(x) - PlayerSpaceX, int(y) - PlayerSpaceY), column, row);
     } else {
         return;
     }

@@ -42,21 +42,15 @@ uint8_t HeadingFromAngle(double angle) {
     return static_cast<uint8_t>(k);
 }
 
+double AngleOfOffset(double dx, double dy) {
+    if (dx > 0) return dy == 0 ? 90 : 90 + std::atan(dy / dx) * DegreesPerRadian;
+    if (dx < 0) return dy == 0 ? 270 : 270 + std::atan(dy / dx) * DegreesPerRadian;
+    return dy < 0 ? 0 : 180;
+}
+
 namespace {
 
-uint8_t HeadingOfOffset(double dx, double dy) {
-    if (dx > 0) {
-        if (dy == 0) return 9;
-        return HeadingFromAngle(90 + std::atan(dy / dx) * DegreesPerRadian);
-    }
-    if (dx < 0) {
-        if (dy == 0) return 25;
-        return HeadingFromAngle(270 + std::atan(dy / dx) * DegreesPerRadian);
-    }
-    if (dy < 0) return 1;
-    if (dy > 0) return 17;
-    return 0;
-}
+uint8_t HeadingOfOffset(double dx, double dy) { return dx == 0 && dy == 0 ? 0 : HeadingFromAngle(AngleOfOffset(dx, dy)); }
 
 // Filled before main starts; nothing asks for a heading while the program's
 // globals are still being set up.

@@ -18,6 +18,9 @@ int SignOf(double x);
 
 // The heading of an angle in degrees clockwise from up (0..360).
 uint8_t HeadingFromAngle(double angle);
+// The direction of an offset of dx, dy cells in degrees clockwise from up: 90
+// right, 180 down (and for no offset at all), 270 left.
+double AngleOfOffset(double dx, double dy);
 // The heading from cell (x1, y1) toward cell (x2, y2); 0 toward the cell itself.
 // The guns and pilots ask it of their near neighbours many times a frame, so
 // the headings toward the cells up to 63 off on both axes come from a table
