@@ -275,9 +275,7 @@ void TalkToBartender(uint8_t colour) {
     DialogueAborted = false;
     if (PlayerOnFoot) {
         // Aboard, only the casino ship's bar has a bartender who talks.
-        bool casinoBar = CasinoShipAfloat && WalkedShip == CasinoShipSlot && !WalkedShipIsFighter &&
-                         CurrentSystem == CasinoSystem && PlayerX < SeamColumn;
-        if (casinoBar) CasinoBar(colour);
+        if (WalkedShipIsCasinoShip() && PlayerX < SeamColumn) CasinoBar(colour);
         return;
     }
     if (BannedFromBase.Holds(CurrentBase) && BannedFromBase[CurrentBase] > 0) {

@@ -105,7 +105,7 @@ bool TakeChooserKeys(ChooserRecord& c, uint8_t mode) {
         c.Selected = mode == ChooseContacts ? 0 : n;
         return true;
     }
-    return KeyHeld[KeyEnter] || KeyHeld[KeyKeypadEnter] || KeyHeld[KeySpace];
+    return ConfirmKeyHeld();
 }
 
 // ---- The menus ----

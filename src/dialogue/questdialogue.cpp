@@ -274,7 +274,7 @@ int ChooseReply(const ConversationRecord& c) {
             DialogueAborted = true;
             return 0;
         }
-        if (KeyHeld[KeyEnter] || KeyHeld[KeyKeypadEnter] || KeyHeld[KeySpace]) return selected;
+        if (ConfirmKeyHeld()) return selected;
         DrawReplies(c, selected);
         if (KeyHeld[KeyLetterP]) PauseGame();
         PresentScreen();

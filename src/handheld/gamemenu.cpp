@@ -65,7 +65,7 @@ bool ShowGameMenu(uint8_t seat) {
         if (KeyHeld[KeyEsc]) break;
         if ((KeyFreshPress(KeyUp) || KeyFreshPress(KeyKeypad0 + 8)) && selection > 1) selection--;
         if ((KeyFreshPress(KeyDown) || KeyFreshPress(KeyKeypad0 + 2)) && selection < last) selection++;
-        if (KeyHeld[KeyEnter] || KeyHeld[KeyKeypadEnter] || KeyHeld[KeySpace]) {
+        if (ConfirmKeyHeld()) {
             if (selection == 2) RunOptionsScreen();
             if (selection == 3) quit = true;
             if (selection == 4) PlayerOnFoot = true;

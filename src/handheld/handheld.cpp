@@ -263,14 +263,6 @@ void OpenHandheldState(HandheldStateRecord& s) {
 
 namespace {
 
-// Keys that act on a fresh press and then with the auto-repeat.
-bool ActivationHeld() {
-    for (int key : {static_cast<int>(KeyEnter), static_cast<int>(KeyKeypadEnter), static_cast<int>(KeySpace),
-                    static_cast<int>(KeyAnyMouseButton)})
-        if (KeyHeld[key] && (KeyRepeat[key] == 0 || KeyRepeat[key] == 25)) return true;
-    return false;
-}
-
 void HandheldKeys(HandheldStateRecord& s) {
     if (KeyHeld[KeyEsc]) s.Done = true;
     if (KeyHeld[KeyLetterP]) PauseGame();
@@ -295,7 +287,7 @@ void HandheldFrame(HandheldStateRecord& s) {
     if (KeyFreshPress(KeyF1 + 5)) ToggleMovieRecording();
     if (KeyHeld[KeyWheelUp] || KeyHeld[KeyWheelDown]) TurnHandheldWheel(s, KeyHeld[KeyWheelUp]);
     KeyHeld[KeyWheelUp] = KeyHeld[KeyWheelDown] = false;
-    if (ActivationHeld()) {
+    if (ItemKeyPressed(true)) {
         PressHandheldButton(s, s.Hovered);
         if (OnMapPage(s.Page)) CALL_HOOK(HandheldHooks.ClickMap, s.Page == PageSectorMap);
         if (s.Page == PageSave) ClickSaveSlot(s);

@@ -213,7 +213,7 @@ void DrawTradePage(HandheldStateRecord& s) {
         if (line > s.ListCount || line > TradeBaseCapacity) break;
         int y = 10 + 2 * j;
         uint8_t base = static_cast<uint8_t>(ListLineCodes[line]);
-        bool pointed = MouseX >= 3 && MouseX <= 45 && (MouseY == y - 1 || MouseY == y);
+        bool pointed = MouseIn(3, y - 1, 45, y);
         if (pointed) {
             DrawTradeInfo(s, line, base);
             WriteText(5, y, 14, ListLines[line]);

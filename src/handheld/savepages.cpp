@@ -71,9 +71,8 @@ void BuildSaveSlotList(HandheldStateRecord& state) {
 }
 
 int HandheldSlotUnderPointer() {
-    if (MouseX < 5 || MouseX > 43) return 0;
     for (int s = 1; s <= SaveSlotCount; s++)
-        if (MouseY >= 3 * s + 8 && MouseY <= 3 * s + 10) return s;
+        if (MouseIn(5, 3 * s + 8, 43, 3 * s + 10)) return s;
     return 0;
 }
 

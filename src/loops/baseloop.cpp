@@ -102,7 +102,7 @@ void WaitForContinueKey() {
     for (;;) {
         PollInput();
         HandleMovieKey();
-        if (KeyHeld[KeySpace] || KeyHeld[KeyEnter] || KeyHeld[KeyKeypadEnter] || KeyHeld[KeyEsc]) break;
+        if (ConfirmKeyHeld() || KeyHeld[KeyEsc]) break;
         RecordMovieFrame(FrameMs);
         DelayMs(FrameMs);
     }

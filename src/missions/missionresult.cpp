@@ -21,8 +21,7 @@ constexpr int BoxTop = 22;
 constexpr int BoxBottom = 26;
 
 bool NoticeEnded() {
-    return KeyHeld[KeyEnter] || KeyHeld[KeyKeypadEnter] || KeyHeld[KeySpace] || KeyHeld[KeyEsc] ||
-           KeyHeld[KeyAnyMouseButton];
+    return ConfirmKeyHeld() || KeyHeld[KeyEsc] || KeyHeld[KeyAnyMouseButton];
 }
 
 void PlayResultMusic(bool completed) {
@@ -45,8 +44,7 @@ void ShowMissionResult(const std::string& title, const std::string& status) {
     ClearKeys();
     do {
         PollInput();
-        DelayMs(FrameMs);
-        RecordMovieFrame(FrameMs);
+        WaitAndRecordFrame(FrameMs);
         if (MusicVolume == 0) continue;
         if (OnBase || PlayerOnFoot)
             ChooseBaseMusic();

@@ -336,8 +336,7 @@ void ShotFrame(AimedShotRecord& s, int frame) {
     if (s.Closed) return;
     WanderAim(ShotSteadiness(s.Left, s.Distance));
     PresentScreen();
-    DelayMs(10);
-    RecordMovieFrame(10);
+    WaitAndRecordFrame(10);
 }
 
 // What the people of the base make of the shots once the screen is closed.

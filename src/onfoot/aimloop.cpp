@@ -6,6 +6,7 @@
 #include "onfoot/aimedshot.h"
 #include "world/basemusic.h"
 #include "onfoot/bodyhit.h"
+#include "onfoot/characterattacks.h"
 #include "onfoot/characterlinks.h"
 #include "onfoot/charactermessage.h"
 #include "onfoot/closecombatscreen.h"
@@ -44,8 +45,6 @@ uint16_t CursorDescribedCharacter = 0;
 
 namespace {
 
-bool IsGun(uint8_t item) { return item >= 51 && item <= 100; }
-bool IsGrenade(uint8_t item) { return item == 201 || item == 202; }
 
 // The filler of a cell the player has never seen: never a place to aim at.
 bool IsUnrevealedFiller(int x, int y) {
@@ -102,23 +101,17 @@ void WarpToStartCell() {
     WarpMouseToCell(static_cast<uint8_t>(x), static_cast<uint8_t>(y));
 }
 
-bool FireKeyPressed() {
-    for (int k : {KeyEnter, KeyKeypadEnter, KeySpace, KeyAnyMouseButton})
-        if (KeyPressRepeats(k)) return true;
-    return false;
-}
-
 // A fire key on map cell (mx, my) under the cursor at screen (x, y): the shot or
 // the throw; true when it was made and the aim loop ends.
 bool Fire(uint8_t slot, uint8_t weapon, uint8_t target, bool lineClear, int x, int y, int mx, int my) {
     if (!lineClear || IsUnrevealedFiller(x, y)) return false;
     bool left = slot == LeftHandSlot, done = false;
-    if (target != 0 && IsGun(weapon)) {
+    if (target != 0 && IsFirearmItem(weapon)) {
         if (target < 250) LastAimTarget = target;
         done = RunAimedShotScreen(target, 0, left);
         if (done && WeaponKnockedAway) KnockWeaponAway(slot, target);
         SetMouseBounds(1, 1, 78, 48);
-    } else if (IsGrenade(weapon)) {
+    } else if (IsGrenadeItem(weapon)) {
         if (target != 0 && target < 250) LastAimTarget = target;
         done = ThrowGrenade(static_cast<uint8_t>(mx), static_cast<uint8_t>(my), left);
     } else {
@@ -155,7 +148,7 @@ bool AimFrame(uint8_t slot, uint8_t weapon, int counter) {
     int mx = x + ViewOriginX, my = y + ViewOriginY;
     bool onMap = IsOnWalkingMap(mx, my);
     bool lineClear = onMap && IsShotLineClear(PlayerX, PlayerY, mx, my);
-    bool fire = onMap && FireKeyPressed();
+    bool fire = onMap && ItemKeyPressed(true);
     uint8_t target = AimTargetAt(mx, my, fire);
     DrawAimCursor(x, y, lineClear);
     DrawTimeCostLabel(weapon, lineClear);
@@ -250,7 +243,7 @@ void DrawAimCursor(int x, int y, bool lineClear) {
 
 void DrawTimeCostLabel(uint8_t item, bool lineClear) {
     int column = MouseX, row = MouseY;
-    bool usable = (IsGrenade(item) && !IsUnrevealedFiller(column, row)) || (IsGun(item) && CursorDescribedCharacter != 0);
+    bool usable = (IsGrenadeItem(item) && !IsUnrevealedFiller(column, row)) || (IsFirearmItem(item) && CursorDescribedCharacter != 0);
     if (!lineClear || !usable || IsBlankScreenCell(column, row)) return;
     std::string units = std::to_string(ActionTime(ItemUseTime(item), Characters[0].Speed, 0));
     int length = static_cast<int>(units.size()) + 5, x = 0, y = 0;
@@ -270,7 +263,7 @@ void KnockWeaponAway(uint8_t slot, uint8_t target) {
     if ((slot != LeftHandSlot && slot != RightHandSlot) || !CharacterAt(target)) return;
     EquipRecord& hand = Characters[0].Equipment[slot];
     uint8_t weapon = hand.Item;
-    if (weapon >= 51 && weapon <= 75 && hand.Load > 0 && --hand.Load == 0)
+    if (IsFirearmWithClip(weapon) && hand.Load > 0 && --hand.Load == 0)
         CarriedWeight -= ItemWeight(static_cast<uint8_t>(weapon + 100));
     SetMessageBoxLines(CharacterDisplayName(target) + " knocks", EquippedItemLabel(true, weapon, 0, false) + " away", "");
     RedrawOnFootView();

@@ -246,7 +246,7 @@ void TakeRound(uint8_t attacker, uint8_t weaponSlot) {
     CharacterRecord* a = weaponSlot == NoWeaponSlot ? nullptr : CharacterAt(attacker);
     if (!a || !EquipmentSlots::Holds(weaponSlot)) return;
     EquipRecord& weapon = a->Equipment[weaponSlot];
-    if (weapon.Item < FirstFirearm || weapon.Item > 75 || weapon.Load == 0) return;
+    if (!IsFirearmWithClip(weapon.Item) || weapon.Load == 0) return;
     weapon.Load--;
     if (weapon.Load == 0 && attacker == 0) CarriedWeight -= ItemWeight(static_cast<uint8_t>(weapon.Item + ClipOffset));
 }

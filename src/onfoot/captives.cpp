@@ -61,12 +61,9 @@ void WaitForBoxAnswer() {
     ClearKeys();
     while (!QuitRequested) {
         PollInput();
-        DelayMs(FrameMs);
-        RecordMovieFrame(FrameMs);
+        WaitAndRecordFrame(FrameMs);
         ChooseMusicOfPlace();
-        if (KeyHeld[KeyEnter] || KeyHeld[KeyKeypadEnter] || KeyHeld[KeySpace] || KeyHeld[KeyEsc] ||
-            KeyHeld[KeyAnyMouseButton])
-            break;
+        if (ConfirmKeyHeld() || KeyHeld[KeyEsc] || KeyHeld[KeyAnyMouseButton]) break;
     }
     ClearKeys();
 }
@@ -111,8 +108,7 @@ uint8_t LeftLoad(const EquipRecord& e) {
 }  // namespace
 
 bool IsTwoShipScene() {
-    bool casino = CasinoShipAfloat && CurrentSystem == CasinoSystem && WalkedShip == CasinoShipSlot && !WalkedShipIsFighter;
-    return PlayerOnFoot && WalkedShip != 0 && !OnBase && !casino;
+    return AboardInFlight() && WalkedShip != 0 && !WalkedShipIsCasinoShip();
 }
 
 bool PlayerHasCuffs() {

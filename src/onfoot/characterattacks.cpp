@@ -297,11 +297,10 @@ void LandBlow(uint8_t attacker, uint8_t slot, uint8_t limb, uint8_t target, uint
 }  // namespace
 
 bool IsFirearmItem(uint8_t item) { return item >= FirstFirearm && item <= LastFirearm; }
-bool IsClipFedFirearm(uint8_t item) { return item >= FirstFirearm && item <= 75; }
 bool IsHandWeaponItem(uint8_t item) { return item >= 101 && item <= 150; }
 bool IsWeaponItem(uint8_t item) { return item >= FirstFirearm && item <= 150; }
 bool IsUsableFirearm(uint8_t item, uint8_t load) {
-    return (IsClipFedFirearm(item) && load > 0) || (item > 75 && item <= LastFirearm);
+    return (IsFirearmWithClip(item) && load > 0) || (item > 75 && item <= LastFirearm);
 }
 bool HoldsFirearm(const CharacterRecord& c) {
     return IsFirearmItem(c.Equipment[LeftHandSlot].Item) || IsFirearmItem(c.Equipment[RightHandSlot].Item);
@@ -385,7 +384,7 @@ void CharacterRangedAttack(uint8_t attacker, uint8_t slot, uint8_t target, int16
         if (TriesKnockAway(*a, *t, distance)) {
             WeaponKnockedAway = true;
             EquipRecord& held = a->Equipment[slot];
-            if (IsClipFedFirearm(held.Item) && held.Load > 0) held.Load--;
+            if (IsFirearmWithClip(held.Item) && held.Load > 0) held.Load--;
             if (targetSeen) {
                 SetMessageBoxLines(CharacterDisplayName(target) + " knocks", WeaponName(weapon) + " away", "");
                 PauseIfShown(shown);

@@ -9,7 +9,6 @@ struct CharacterRecord;
 
 // Item classes of a hand, by OnFootItemCode.
 bool IsFirearmItem(uint8_t item);        // 51..100
-bool IsClipFedFirearm(uint8_t item);     // 51..75: the load is the rounds left
 bool IsHandWeaponItem(uint8_t item);     // 101..150
 bool IsWeaponItem(uint8_t item);         // 51..150
 // A hand holds a usable firearm: clip-fed with rounds left, or one needing none.

@@ -151,8 +151,7 @@ void ShowCharacterMessage(uint8_t character) {
 
 void WaitFrames(uint16_t frames, uint16_t ms) {
     for (uint16_t i = 0; i < frames; i++) {
-        DelayMs(static_cast<int16_t>(ms));
-        RecordMovieFrame(ms);
+        WaitAndRecordFrame(ms);
         PumpEvents();
         ChooseBaseMusic();
     }

@@ -149,7 +149,7 @@ void DrawChances(const CloseCombatRecord& s) {
 }
 
 void DrawScreen(const CloseCombatRecord& s) {
-    bool hot = MouseIn(76, 0, 79, 3);
+    bool hot = MouseOnCloseBox();
     DrawAttackScreenFrame(true, hot);
     DrawCharacterHeader(s.Victim);
     DrawBodyFigure(s.Victim, 0, false, true, true, s.Action != 0 ? ZoneUnderMouse() : 0, s.Blink);
@@ -168,7 +168,7 @@ void ChooseAction(CloseCombatRecord& s) {
 
 // One click; the zone struck when it ends the screen into the blow, else 0.
 uint8_t Click(CloseCombatRecord& s, bool& closed) {
-    bool onCloseBox = MouseIn(76, 0, 79, 3);
+    bool onCloseBox = MouseOnCloseBox();
     if (s.Action != 0) {
         uint8_t zone = onCloseBox ? 0 : ZoneUnderMouse();
         if (zone == 0) s.Action = 0;
@@ -216,8 +216,7 @@ uint8_t RunScreenFrames(CloseCombatRecord& s) {
         if (closed) return 0;
         if (KeyHeld[KeyLetterP]) PauseGame();
         PresentScreen();
-        DelayMs(FrameMs);
-        RecordMovieFrame(FrameMs);
+        WaitAndRecordFrame(FrameMs);
     }
 }
 

@@ -116,7 +116,7 @@ uint8_t HandWith(const CharacterRecord& c, Test test) {
     return 0;
 }
 bool UsableFirearm(const EquipRecord& e) { return IsUsableFirearm(e.Item, e.Load); }
-bool EmptyFirearm(const EquipRecord& e) { return IsClipFedFirearm(e.Item) && e.Load == 0; }
+bool EmptyFirearm(const EquipRecord& e) { return IsFirearmWithClip(e.Item) && e.Load == 0; }
 
 // A clip in slots 3..8 that fits the firearm, with rounds in it; 0 none.
 uint8_t CarriedClip(const CharacterRecord& c, uint8_t firearm) {
@@ -426,7 +426,7 @@ void PickUpWeapon(uint8_t i, ObjectRecord& g, HostileStepRecord& step) {
     g = ObjectRecord{};
     Announce(i, CharacterDisplayName(i), "picks up", ItemLabel(true, held.Item, 0), false);
     c.TimeBudget = static_cast<uint16_t>(c.TimeBudget - cost);
-    if (IsClipFedFirearm(held.Item) && held.Load == 0) step.SeekWeapon = true;
+    if (IsFirearmWithClip(held.Item) && held.Load == 0) step.SeekWeapon = true;
 }
 
 void PickUp(uint8_t i, uint16_t units, uint8_t& dir, HostileStepRecord& step) {
@@ -604,8 +604,8 @@ void SearchGround(uint8_t i) {
     if (HandWith(c, EmptyFirearm) != 0) {
         uint8_t left = c.Equipment[LeftHandSlot].Item, right = c.Equipment[RightHandSlot].Item;
         auto fits = [&](uint8_t item) {
-            return IsClipItem(item) && ((IsClipFedFirearm(left) && item == left + ClipOffset) ||
-                                    (IsClipFedFirearm(right) && item == right + ClipOffset));
+            return IsClipItem(item) && ((IsFirearmWithClip(left) && item == left + ClipOffset) ||
+                                    (IsFirearmWithClip(right) && item == right + ClipOffset));
         };
         if (int clip = NearestObject(i, fits); clip >= 0) found = clip;
     }

@@ -6,6 +6,7 @@
 #include "dialogue/messageline.h"
 #include "world/basemusic.h"
 #include "onfoot/behaviour.h"
+#include "onfoot/characterattacks.h"
 #include "onfoot/combat.h"
 #include "onfoot/inventoryscreen.h"
 #include "onfoot/lines.h"
@@ -53,7 +54,7 @@ void PlayerCell(uint8_t colour) {
     if (IsCellOnScreen(PlayerX, PlayerY)) PutCell(PlayerX - ViewOriginX, PlayerY - ViewOriginY, colour, Bullet);
 }
 
-bool IsArmsItem(uint8_t item) { return (item >= 1 && item <= 20) || (item >= 51 && item <= 150) || item == 201 || item == 202; }
+bool IsArmsItem(uint8_t item) { return IsArmourItem(item) || IsWeaponItem(item) || IsGrenadeItem(item); }
 
 void DrawCombatView(bool combatColouring) {
     DrawWalkingMap();
@@ -83,7 +84,7 @@ void RefuseToLeave() {
     ClearKeys();
     for (;;) {
         PollInput();
-        if (KeyHeld[KeyEnter] || KeyHeld[KeyKeypadEnter] || KeyHeld[KeySpace] || KeyHeld[KeyEsc]) break;
+        if (ConfirmKeyHeld() || KeyHeld[KeyEsc]) break;
         DelayMs(FrameMs);
     }
     ClearKeys();
@@ -115,13 +116,12 @@ void ChooseHandAndAttack() {
         WriteTextOpaque(1, 1, rightChosen ? 15 : colour, left);
         WriteTextOpaque(79 - static_cast<int>(right.size()), 1, rightChosen ? colour : 15, right);
         PresentScreen();
-        DelayMs(FrameMs);
-        RecordMovieFrame(FrameMs);
+        WaitAndRecordFrame(FrameMs);
         PollInput();
         HandleMovieKey();
         if (KeyHeld[KeyRight] || KeyHeld[KeyDigit0 + 6] || KeyHeld[KeyKeypad0 + 6]) rightChosen = true;
         if (KeyHeld[KeyLeft] || KeyHeld[KeyDigit0 + 4] || KeyHeld[KeyKeypad0 + 4]) rightChosen = false;
-        if (KeyHeld[KeyEnter] || KeyHeld[KeySpace] || KeyHeld[KeyKeypadEnter]) {
+        if (ConfirmKeyHeld()) {
             PlayerAttackAtCursor(rightChosen ? RightHandSlot : LeftHandSlot);
             break;
         }
@@ -260,8 +260,7 @@ bool PayOutSlice() {
         } else {
             ChooseBaseMusic();
             uint16_t ms = CombatSliceMs(GameSpeed);
-            DelayMs(static_cast<int16_t>(ms));
-            RecordMovieFrame(ms);
+            WaitAndRecordFrame(ms);
         }
     }
     PollInput();
@@ -325,7 +324,7 @@ bool IsHandReady(uint8_t slot) {
     const EquipRecord& hand = Characters[0].Equipment[slot == RightHandSlot ? RightHandSlot : LeftHandSlot];
     uint8_t item = hand.Item;
     bool firearm = (item >= 51 && item <= 55) || item == 58 || item == 59;
-    return (firearm && hand.Load > 0) || item == 99 || item == 100 || item == HandGrenade || item == SmokeGrenade;
+    return (firearm && hand.Load > 0) || item == 99 || item == 100 || IsGrenadeItem(item);
 }
 
 bool IsAttackingPlayer(uint8_t character) {

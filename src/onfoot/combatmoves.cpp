@@ -62,7 +62,7 @@ uint8_t AskAttackOrManage() {
         HandleMovieKey();
         if (KeyFreshPress(KeyUp) || KeyFreshPress(KeyKeypad0 + 8)) manage = false;
         if (KeyFreshPress(KeyDown) || KeyFreshPress(KeyKeypad0 + 2)) manage = true;
-        if (KeyHeld[KeyEnter] || KeyHeld[KeyKeypadEnter] || KeyHeld[KeySpace]) {
+        if (ConfirmKeyHeld()) {
             answer = manage ? 2 : 1;
             break;
         }

@@ -42,8 +42,7 @@
 #include "world/walkingmap.h"
 
 void WaitGrenadeFrame(uint16_t ms) {
-    DelayMs(static_cast<int16_t>(ms));
-    RecordMovieFrame(ms);
+    WaitAndRecordFrame(ms);
     PumpEvents();
 }
 void (*GrenadeWait)(uint16_t ms) = WaitGrenadeFrame;
@@ -55,7 +54,7 @@ constexpr uint8_t Throwing = 5;
 // Where a grenade lies: what TickGrenades and the blast read and change.
 enum class GrenadePlace : uint8_t { Ground, Hand, Backpack, Locker };
 
-bool IsArmedGrenade(uint8_t item, uint8_t fuse) { return (item == HandGrenade || item == SmokeGrenade) && fuse > 0; }
+bool IsArmedGrenade(uint8_t item, uint8_t fuse) { return IsGrenadeItem(item) && fuse > 0; }
 bool IsBlastFuse(uint8_t fuse) { return fuse == 100 || fuse == 200; }
 bool IsPuffFuse(uint8_t fuse) { return (fuse >= 96 && fuse <= 100) || (fuse >= 196 && fuse <= 200); }
 
@@ -393,7 +392,7 @@ int ChooseGrenadeDelay() {
         if (KeyPressRepeats(KeyUp) || KeyPressRepeats(KeyKeypad0 + 8)) d = WrapDelay(d - 1);
         if (KeyPressRepeats(KeyDown) || KeyPressRepeats(KeyKeypad0 + 2)) d = WrapDelay(d + 1);
         bool cancel = KeyHeld[KeyEsc] || KeyHeld[KeyRightMouseButton] || QuitRequested;
-        bool confirm = KeyHeld[KeyEnter] || KeyHeld[KeyKeypadEnter] || KeyHeld[KeySpace] || KeyHeld[KeyLeftMouseButton];
+        bool confirm = ConfirmKeyHeld() || KeyHeld[KeyLeftMouseButton];
         DrawDelayBox(static_cast<uint8_t>(d));
         if (cancel || confirm) {
             ClearKeys();
@@ -401,8 +400,7 @@ int ChooseGrenadeDelay() {
         }
         if (KeyHeld[KeyLetterP]) PauseGame();
         PresentScreen();
-        DelayMs(FrameMs);
-        RecordMovieFrame(FrameMs);
+        WaitAndRecordFrame(FrameMs);
     }
 }
 
@@ -410,7 +408,7 @@ bool ThrowGrenade(uint8_t x, uint8_t y, bool left) {
     uint8_t slot = left ? LeftHandSlot : RightHandSlot;
     EquipRecord hand = Characters[0].Equipment[slot];
     int delay = 0;
-    if (hand.Load == 0 && (hand.Item == HandGrenade || hand.Item == SmokeGrenade)) delay = ChooseGrenadeDelay();
+    if (hand.Load == 0 && IsGrenadeItem(hand.Item)) delay = ChooseGrenadeDelay();
     if (delay < 0) return false;
     GrenadeWait(200);
     RedrawOnFootView();
@@ -419,7 +417,7 @@ bool ThrowGrenade(uint8_t x, uint8_t y, bool left) {
     PlaySound(ThrowSound, 100);
     int endX = PlayerX, endY = PlayerY;
     DrawThrowLine(PlayerX, PlayerY, tx, ty, 8, 236, endX, endY);
-    if (hand.Item == HandGrenade || hand.Item == SmokeGrenade) {
+    if (IsGrenadeItem(hand.Item)) {
         CarriedWeight -= ItemWeightLoaded(hand.Item, hand.Load);
         Characters[0].Equipment[slot] = EquipRecord{};
         LandGrenade(hand.Item, hand.Load, static_cast<uint8_t>(delay), endX, endY);

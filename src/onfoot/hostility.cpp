@@ -44,8 +44,7 @@ void ToShipVariant(uint8_t& state) {
 }
 
 void BanFromCasinoShip() {
-    if (WalkedShip == CasinoShipSlot && !WalkedShipIsFighter && CurrentSystem == CasinoSystem && CasinoShipAfloat)
-        CasinoBanDays = CasinoBan;
+    if (WalkedShipIsCasinoShip()) CasinoBanDays = CasinoBan;
 }
 
 bool IsOnVictimsSide(const CharacterRecord& i, uint8_t victim, const CharacterRecord& v) {
@@ -75,7 +74,7 @@ void JoinVictimsSide(CharacterRecord& i, uint8_t attacker, const CharacterRecord
         }
     }
     StandUpToFight(i);
-    if (PlayerOnFoot && !OnBase) {
+    if (AboardInFlight()) {
         if (i.State == RangedFightState || i.State == MeleeFightState)
             ToShipVariant(i.State);
         else

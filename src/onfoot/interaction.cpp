@@ -92,25 +92,10 @@ uint8_t StaffInService(const std::string& role, int counterX = 0, int counterY =
 }
 
 // The player walks the casino ship docked to his own.
-bool CasinoCondition() {
-    return PlayerOnFoot && DockedShip == 0 && !SideOfColumn(PlayerX) && !WalkedShipIsFighter && WalkedShip == CasinoShipSlot &&
-           CasinoShipAfloat && CurrentSystem == CasinoSystem;
-}
+bool CasinoCondition() { return PlayerOnFoot && DockedShip == 0 && !SideOfColumn(PlayerX) && WalkedShipIsCasinoShip(); }
 bool CasinoNamed() { return Capitals[CasinoShipSlot].Name == CasinoShipName; }
 
 bool OnOwnShip(int x) { return DockedShip != 0 || SideOfColumn(x); }
-
-// The map cell of the own ship's layout cell (0, 0).
-void OwnShipOrigin(int& ox, int& oy) {
-    SetShipInteriorGeometry(PlayerShipType, CargoExpansion);
-    if (DockedShip == NoWalkedShip) {
-        ox = (WalkingMapWidth - LayoutWidth) / 2;
-        oy = (WalkingMapHeight - LayoutHeight) / 2;
-    } else {
-        ox = SeamColumn;
-        oy = 41 - LayoutEntranceY;
-    }
-}
 
 }  // namespace
 
@@ -251,7 +236,7 @@ void BumpConsole(int x, int y) {
     }
     if (PlayerOnFoot && kind == 'B' && OnOwnShip(x)) {
         SitAtControls(x, y);
-    } else if (PlayerOnFoot && !OnBase && kind != 'C' && kind != 'D' && OnOwnShip(x)) {
+    } else if (AboardInFlight() && kind != 'C' && kind != 'D' && OnOwnShip(x)) {
         SitAtTurret(x, y);
     } else if (PlayerOnFoot && kind == 'D' && OnOwnShip(x)) {
         if (Ask(PromptLocker)) CALL_HOOK(InteractionHooks.Inventory, 0, 3, 1);
@@ -280,7 +265,7 @@ void ForgetKeysButWalking() {
 void DrawWalkingViewAfresh() {
     DrawScreenBorder();
     DrawWalkingMap();
-    if (PlayerOnFoot && !OnBase) DrawStarsOnWalkingMap();
+    if (AboardInFlight()) DrawStarsOnWalkingMap();
     DrawBlood();
     DrawGroundObjects();
     DrawPlayerMarker();
@@ -364,7 +349,7 @@ CaptiveChoice AskTalkOrManage() {
         HandleMovieKey();
         if (KeyFreshPress(KeyUp) || KeyFreshPress(KeyKeypad0 + 8)) choice = CaptiveChoiceTalk;
         if (KeyFreshPress(KeyDown) || KeyFreshPress(KeyKeypad0 + 2)) choice = CaptiveChoiceManage;
-        if (KeyHeld[KeyEnter] || KeyHeld[KeyKeypadEnter] || KeyHeld[KeySpace]) done = true;
+        if (ConfirmKeyHeld()) done = true;
         if (KeyHeld[KeyEsc]) {
             choice = CaptiveChoiceNone;
             done = true;
@@ -374,10 +359,7 @@ CaptiveChoice AskTalkOrManage() {
         WriteText(36, 27, 2, "Manage");
         if (choice == CaptiveChoiceTalk) FrameChoice(33, 25, 9, "Talk to");
         if (choice == CaptiveChoiceManage) FrameChoice(33, 27, 8, "Manage");
-        PresentScreen();
-        DelayMs(FrameMs);
-        RecordMovieFrame(35);
-        ChooseMusicOfPlace();
+        FinishGameDialogFrame();
     }
     ClearKeys();
     return choice;

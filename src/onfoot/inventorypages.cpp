@@ -315,11 +315,9 @@ uint8_t WeightLineColour(int32_t grams, uint8_t blinkCounter) {
 
 int32_t StackItemValue(uint8_t item, uint8_t load) {
     int32_t v = ItemPrice(item) / 2;
-    if (item >= 1 && item <= 20) v = v * load / 100;
-    bool dosed = item == PepperSpray || (item >= 151 && item <= 155) || item == 158 || item == 159 ||
-                 item == LumericAmpule || item == RefinedZephrane;
-    if (dosed) v = LoadShare(v, load, DefaultItemLoad(item));
-    if (item >= FirstFirearm && item <= 75) {
+    if (IsArmourItem(item)) v = v * load / 100;
+    if (IsUsedUpItem(item)) v = LoadShare(v, load, DefaultItemLoad(item));
+    if (IsFirearmWithClip(item)) {
         uint8_t clip = static_cast<uint8_t>(item + ClipOffset);
         v += LoadShare(ItemPrice(clip) / 2, load, DefaultItemLoad(clip));
     }
@@ -344,15 +342,15 @@ bool CarriedReloadsSlot(const InventoryScreenRecord& s, uint8_t slot, bool shift
     if (slot < FirstCarrySlot || slot > RightHandSlot || shift) return false;
     CarriedRecord c = CarriedThing(s);
     const EquipRecord& t = Characters[0].Equipment[slot];
-    return c.From != CarriedFrom::Nothing && c.Item >= 151 && c.Item <= 200 && t.Item != 0 &&
+    return c.From != CarriedFrom::Nothing && IsClipItem(c.Item) && t.Item != 0 &&
            c.Item == t.Item + ClipOffset && t.Load == 0;
 }
 
 bool SlotTakesCarried(const InventoryScreenRecord& s, uint8_t slot, bool) {
     CarriedRecord c = CarriedThing(s);
     if (c.From == CarriedFrom::Nothing || slot < 1 || slot > 8) return false;
-    if (slot == HeadSlot) return c.Item >= 11 && c.Item <= 20;
-    if (slot == BodySlot) return c.Item >= 1 && c.Item <= 10;
+    if (slot == HeadSlot) return IsHelmetItem(c.Item);
+    if (slot == BodySlot) return IsBodyArmourItem(c.Item);
     if (Characters[0].Equipment[slot].Item == 0) return true;
     return !(c.From == CarriedFrom::Slot && (c.Slot == HeadSlot || c.Slot == BodySlot));
 }

@@ -310,7 +310,7 @@ uint8_t InventoryHoverCode(const InventoryScreenRecord& s) {
         if (MouseIn(77, 22, 79, 29)) code = 102;
         if (s.LockerAvailable && MouseIn(77, 31, 79, 36)) code = 103;
     }
-    if (MouseIn(76, 0, 79, 3)) code = 200;
+    if (MouseOnCloseBox()) code = 200;
     return code;
 }
 

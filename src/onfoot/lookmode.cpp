@@ -6,6 +6,7 @@
 #include "onfoot/characterlinks.h"
 #include "onfoot/onfootworld.h"
 #include "onfoot/sceneplace.h"
+#include "onfoot/shipscene.h"
 #include "onfoot/sight.h"
 #include "onfoot/statusline.h"
 #include "onfoot/walkedship.h"
@@ -46,17 +47,9 @@ InteriorOriginsRecord FindInteriorOrigins() {
     if (!PlayerOnFoot) return o;
     if (DockedShip != NoWalkedShip) {
         SetShipInteriorGeometry(WalkedShipLayoutType(), CargoExpansionOfWalkedShip());
-        o.OtherX = SeamColumn - LayoutWidth;
-        o.OtherY = 41 - LayoutEntranceY;
+        DockedCraftOrigin(o.OtherX, o.OtherY);
     }
-    SetShipInteriorGeometry(PlayerShipType, CargoExpansion);
-    if (DockedShip == NoWalkedShip) {
-        o.OwnX = (WalkingMapWidth - LayoutWidth) / 2;
-        o.OwnY = (WalkingMapHeight - LayoutHeight) / 2;
-    } else {
-        o.OwnX = SeamColumn;
-        o.OwnY = 41 - LayoutEntranceY;
-    }
+    OwnShipOrigin(o.OwnX, o.OwnY);
     return o;
 }
 
@@ -135,8 +128,7 @@ void InspectCharacter(uint8_t o) {
         DrawBodyFigure(o, 0, false, true, true, 0, 0);
         if (KeyHeld[KeyLetterP]) PauseGame();
         PresentScreen();
-        DelayMs(FrameMs);
-        RecordMovieFrame(FrameMs);
+        WaitAndRecordFrame(FrameMs);
         if (KeyHeld[KeyEsc] || ConfirmKeyHeld() || KeyHeld[KeyAnyMouseButton] || QuitRequested) break;
     }
     ClearKeys();
@@ -201,8 +193,7 @@ void RunLookMode(bool combatColouring) {
         done = KeyHeld[KeyEsc] || KeyHeld[KeyLetterL] || !GameRunning || QuitRequested;
         if (KeyHeld[KeyLetterP]) PauseGame();
         PresentScreen();
-        DelayMs(FrameMs);
-        RecordMovieFrame(FrameMs);
+        WaitAndRecordFrame(FrameMs);
     }
     ClearKeys();
     for (bool& command : WalkCommands) command = false;

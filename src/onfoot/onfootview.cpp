@@ -131,7 +131,7 @@ void DrawDarkness() {
 void RedrawOnFootView() {
     UpdateSightAndDoors();
     DrawWalkingMap();
-    if (PlayerOnFoot && !OnBase) DrawStarsOnWalkingMap();
+    if (AboardInFlight()) DrawStarsOnWalkingMap();
     DrawBlood();
     DrawGroundObjects();
     DrawCharacters(CombatMode);
@@ -175,15 +175,13 @@ void RingWipeClose(int x, int y) {
         if (blanked) {
             PresentScreen();
             PumpEvents();
-            DelayMs(50);
-            RecordMovieFrame(50);
+            WaitAndRecordFrame(50);
         }
     }
     if (!escaped) {
         PresentScreen();
         for (int i = 0; i < 10; i++) {
-            DelayMs(100);
-            RecordMovieFrame(100);
+            WaitAndRecordFrame(100);
         }
     }
     ClearKeys();

@@ -27,6 +27,12 @@ bool IsCellOnScreen(int x, int y) {
     return column >= 1 && column <= 78 && row >= 1 && row <= 48;
 }
 
+bool WalkedShipIsCasinoShip() {
+    return WalkedShip == CasinoShipSlot && !WalkedShipIsFighter && CurrentSystem == CasinoSystem && CasinoShipAfloat;
+}
+
+bool CasinoRuleApplies() { return AboardInFlight() && WalkedShipIsCasinoShip(); }
+
 namespace {
 
 void MakeHealthy(CharacterRecord& person) {
@@ -58,16 +64,10 @@ uint8_t RandomWalkingSpeed() {
 
 bool OnPirateBase() { return OnBase && IsPirateBase(BaseClass); }
 
-// The casino ship's guests form gangs as a base's people do.
-bool WalkingTheCasinoShip() {
-    return PlayerOnFoot && WalkedShip == CasinoShipSlot && !WalkedShipIsFighter && CasinoShipAfloat &&
-           CurrentSystem == CasinoSystem;
-}
-
 // Some people of a base belong to a gang, more of them on a pirate base; a
 // ship's crew stands together.
 uint8_t DrawGroupLoyalty() {
-    if (!OnBase && !WalkingTheCasinoShip()) return FirstGangGroup;
+    if (!OnBase && !CasinoRuleApplies()) return FirstGangGroup;
     if (Random(3) == 0) return static_cast<uint8_t>(FirstGangGroup + Random(10));
     if (OnPirateBase() && Random(2) == 0) return static_cast<uint8_t>(FirstGangGroup + Random(10));
     return NoCharacter;

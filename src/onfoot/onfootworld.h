@@ -24,6 +24,12 @@ extern uint8_t PlayerX, PlayerY;  // the player's walking-map cell
 // The landing strip 1..7 of the current base on which the player's ship stands; 0 none yet.
 extern uint8_t PlayerLandingStrip;
 
+// The ship the player walks is the casino ship, afloat in its own system.
+bool WalkedShipIsCasinoShip();
+// The casino ship's rule: the player walks the casino ship out in space. Its
+// guards keep its doors shut, and its guests form gangs as a base's people do.
+bool CasinoRuleApplies();
+
 // True when the walking-map cell lies inside the on-foot view (screen columns
 // 1..78, rows 1..48).
 bool IsCellOnScreen(int x, int y);

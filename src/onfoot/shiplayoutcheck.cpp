@@ -225,8 +225,7 @@ void StampBoardedForm(uint8_t type, const Form& f, const std::vector<std::string
     for (auto& column : WalkingMap)
         for (BaseFieldRecord& cell : column) cell = BaseFieldRecord{'X', ' ', 0};
     SetShipInteriorGeometry(type, f.Expansion);
-    k.X0 = SeamColumn - LayoutWidth;
-    k.Y0 = 42 - (LayoutEntranceY + 1);
+    DockedCraftOrigin(k.X0, k.Y0);
     StampInteriorLayoutLines(lines, type, 0, k.X0, k.Y0, false);
     RebuildWalkFlags();
     BoardedShips.swap(kept);

@@ -265,8 +265,8 @@ void BuildDockedScene(uint16_t craft, bool isFighter) {
     Characters[0].ShipIndex = 0;
     DockedBesideShip = craft;
     DockedBesideShipKind = isFighter ? 1 : 0;
-    SetShipInteriorGeometry(PlayerShipType, CargoExpansion);
-    int x0 = SeamColumn, y0 = 42 - (LayoutEntranceY + 1);
+    int x0, y0;
+    OwnShipDockedOrigin(x0, y0);
     int tubeRight = SeamColumn + LayoutEntranceX;
     StampInteriorLayout(0, 0, x0, y0, true);
     RebuildWalkFlags();
@@ -307,6 +307,24 @@ void OwnShipAloneOrigin(int& x0, int& y0) {
     SetShipInteriorGeometry(PlayerShipType, CargoExpansion);
     x0 = (WalkingMapWidth - LayoutWidth) / 2;
     y0 = (WalkingMapHeight - LayoutHeight) / 2;
+}
+
+void OwnShipDockedOrigin(int& x0, int& y0) {
+    SetShipInteriorGeometry(PlayerShipType, CargoExpansion);
+    x0 = SeamColumn;
+    y0 = 42 - (LayoutEntranceY + 1);
+}
+
+void OwnShipOrigin(int& x0, int& y0) {
+    if (DockedShip == NoWalkedShip)
+        OwnShipAloneOrigin(x0, y0);
+    else
+        OwnShipDockedOrigin(x0, y0);
+}
+
+void DockedCraftOrigin(int& x1, int& y1) {
+    x1 = SeamColumn - LayoutWidth;
+    y1 = 42 - (LayoutEntranceY + 1);
 }
 
 void MoveOwnShipRecords(int dx, int dy) {

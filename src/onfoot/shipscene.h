@@ -42,6 +42,15 @@ void DrawDockingTube(bool instant, int left, int right, int row);
 // The origin (X0, Y0) of the player's ship alone on the map, centred: its layout
 // cell (c, r) lies on map cell (X0 + c, Y0 + r). Publishes its geometry.
 void OwnShipAloneOrigin(int& x0, int& y0);
+// The origin of the player's ship docked with another craft: from SeamColumn on,
+// its airlock on map row 42. Publishes its geometry.
+void OwnShipDockedOrigin(int& x0, int& y0);
+// The origin of the player's ship in the scene as it stands: alone, or docked
+// when DockedShip says so. Publishes its geometry.
+void OwnShipOrigin(int& x0, int& y0);
+// The origin (x1, y1) of the other craft of a docked scene: left of the seam, its
+// airlock on map row 42. Its geometry must be published.
+void DockedCraftOrigin(int& x1, int& y1);
 // Moves every character (the player apart), stain, smoke cell and ground object
 // aboard the player's ship (ShipIndex 0) by (dx, dy): from interior coordinates
 // onto the map when the ship is built, back when the player leaves it.

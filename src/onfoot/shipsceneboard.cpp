@@ -252,8 +252,7 @@ int AddBoardedCraft(uint16_t index, bool isFighter) {
     uint16_t seed = MissionShipSeed(index, isFighter);
     if (isNew) FillNewBoardedShip(craft, craft.Entry, seed);
     SetShipInteriorGeometry(craft.Type, BoardedShips[craft.Entry].CargoExpansion);
-    craft.X1 = SeamColumn - LayoutWidth;
-    craft.Y1 = 42 - (LayoutEntranceY + 1);
+    DockedCraftOrigin(craft.X1, craft.Y1);
     craft.Width = LayoutWidth;
     craft.Height = LayoutHeight;
     craft.PilotX = PilotConsoleX;

@@ -96,11 +96,6 @@ void CopyCellToScreen(int x, int y) {
     PutCell(x - ViewOriginX, y - ViewOriginY, cell.Colour, cell.Glyph);
 }
 
-bool CasinoRuleApplies() {
-    return PlayerOnFoot && !OnBase && WalkedShip == CasinoShipSlot && !WalkedShipIsFighter &&
-           CurrentSystem == CasinoSystem && CasinoShipAfloat;
-}
-
 // The casino's office door stays shut, and its doors to the tables stay shut to an
 // armed or banned player while he is among the tables or back aboard his own ship.
 bool CasinoKeepsShut(const AutomaticDoorRecord& door) {
@@ -333,7 +328,7 @@ void DrawOnFootView(bool combatColouring) {
 
 void DrawWalkingView(bool combatColouring) {
     DrawWalkingMap();
-    if (PlayerOnFoot && !OnBase) DrawStarsOnWalkingMap();
+    if (AboardInFlight()) DrawStarsOnWalkingMap();
     DrawBlood();
     DrawGroundObjects();
     DrawCharacters(combatColouring);

@@ -188,7 +188,7 @@ uint8_t AskSleepTime() {
         HandleMovieKey();
         if (KeyPressRepeats(KeyUp) || KeyPressRepeats(KeyKeypad0 + 8)) choice = choice == 0 ? 4 : choice - 1;
         if (KeyPressRepeats(KeyDown) || KeyPressRepeats(KeyKeypad0 + 2)) choice = choice == 4 ? 0 : choice + 1;
-        if (KeyHeld[KeyEnter] || KeyHeld[KeyKeypadEnter] || KeyHeld[KeySpace]) done = true;
+        if (ConfirmKeyHeld()) done = true;
         if (KeyHeld[KeyEsc]) {
             choice = 0;
             done = true;
@@ -199,8 +199,7 @@ uint8_t AskSleepTime() {
         WriteText(33, 21 + 2 * choice, 15, Labels[choice]);
         if (LetterHeld('p')) PauseGame();
         PresentScreen();
-        DelayMs(FrameMs);
-        RecordMovieFrame(FrameMs);
+        WaitAndRecordFrame(FrameMs);
     }
     ClearKeys();
     return static_cast<uint8_t>(choice);

@@ -1,7 +1,6 @@
 #include "onfoot/walkkeys.h"
 
 #include <algorithm>
-#include <initializer_list>
 #include <iterator>
 
 #include "onfoot/combat.h"
@@ -16,9 +15,6 @@ uint8_t WalkLoadDelay = 0;
 
 namespace {
 
-bool AnyHeld(std::initializer_list<int> keys) {
-    return std::any_of(keys.begin(), keys.end(), [](int k) { return KeyHeld[k]; });
-}
 bool Keypad(int d) { return KeyHeld[KeyKeypad0 + d]; }
 
 // The keys of each step direction, indexed by the command: the arrow or
@@ -103,7 +99,7 @@ void LatchWalkKeys() {
     LatchWalkGuard(WalkCmdPartyList, LetterHeld('l'));
     LatchWalkGuard(WalkCmdHandheld, LetterHeld('c'));
     if (KeyHeld[KeyEsc]) WalkCommands[WalkCmdGameMenu] = true;
-    if (AnyHeld({KeyEnter, KeyKeypadEnter, KeySpace})) WalkCommands[WalkCmdCombatMode] = true;
+    if (ConfirmKeyHeld()) WalkCommands[WalkCmdCombatMode] = true;
     LatchWalkGuard(WalkCmdInventory, LetterHeld('e') || LetterHeld('i'));
     if (KeyHeld[KeyF1 + 9] || LetterHeld('h')) WalkCommands[WalkCmdKeyHelp] = true;
     if (LetterHeld('q') && !ShiftHeld()) WalkCommands[WalkCmdQuests] = true;

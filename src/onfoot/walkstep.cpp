@@ -183,7 +183,7 @@ void DrawPlayerMarker() {
     if (BlinkPhase % 5 == 0) DarknessSeed = static_cast<uint16_t>(Random(32000) + 1);
     uint8_t colour = BlinkPhase <= 15 ? 2 : 10;
     // Once the take-off has ended the base loop the player is aboard, not on the base.
-    bool drawn = !EndBaseLoop || (PlayerOnFoot && !OnBase);
+    bool drawn = !EndBaseLoop || AboardInFlight();
     if (drawn && IsCellOnScreen(PlayerX, PlayerY)) PutCell(PlayerX - ViewOriginX, PlayerY - ViewOriginY, colour, Bullet);
 }
 

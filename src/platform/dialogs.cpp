@@ -14,15 +14,14 @@
 #include "platform/timing.h"
 #include "platform/video.h"
 
-namespace {
-
-// The end of a frame of the choosers that run inside a game.
 void FinishGameDialogFrame() {
     PresentScreen();
     DelayMs(FrameMs);
     RecordMovieFrame(35);
     ChooseMusicOfPlace();
 }
+
+namespace {
 
 // The answers Yes and No in the box below the question, the chosen one framed in white.
 void DrawYesNoChoice(bool yes) {
@@ -256,6 +255,8 @@ void DrawCloseBox(bool hot) {
     WriteText(77, 2, 15, "\xC0\xC4\xD9");
     if (hot) PutCell(78, 1, 14, 'X');
 }
+
+bool MouseOnCloseBox() { return MouseIn(76, 0, 79, 3); }
 
 bool ItemKeyPressed(bool keypadEnter) {
     if (KeyPressRepeats(KeyEnter) || KeyPressRepeats(KeySpace) || KeyPressRepeats(KeyAnyMouseButton)) return true;

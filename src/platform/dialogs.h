@@ -42,6 +42,8 @@ uint8_t CursorColourAt(uint8_t x, uint8_t y);
 
 // The close box of the small screens at columns 77..79, rows 0..2; its X is yellow when hot.
 void DrawCloseBox(bool hot);
+// The mouse on the close box or the cells beside it: columns 76..79, rows 0..3.
+bool MouseOnCloseBox();
 
 // The item under the mouse acts: Enter, Space, a mouse button (and keypad Enter where the
 // screen takes it) held with its repeat counter at 0 or 25.
@@ -49,6 +51,9 @@ bool ItemKeyPressed(bool keypadEnter);
 
 // Lets the music chooser of the place the player is in run for a frame.
 void ChooseMusicOfPlace();
+// Ends a frame of a chooser that runs inside a game: the screen presented, 25 ms
+// waited, the frame recorded as 35 ms, the music of the place kept going.
+void FinishGameDialogFrame();
 
 // The blinking text cursor of the line editors: visible at first, it flips every 11 frames.
 void StepCursorBlink(uint8_t& counter, bool& visible);

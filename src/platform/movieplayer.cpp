@@ -72,10 +72,6 @@ void DrawMovieScreen(uint8_t under) {
     if (MovieCount == MaxMovieListEntries) WriteTextOpaque(20, 40, 15, "Only the first 90 movie files are shown!");
 }
 
-bool ActionPressed() {
-    return KeyPressRepeats(KeyEnter) || KeyPressRepeats(KeySpace) || KeyPressRepeats(KeyAnyMouseButton);
-}
-
 // Waits out the rest of a frame's time in steps of at most FrameMs; false when Esc stops the movie.
 bool WaitMovieTime(int64_t rest) {
     if (rest <= 0) {
@@ -125,7 +121,7 @@ uint8_t MovieListItemAt() {
         int entry = MovieListTop + r - 1;
         if (entry <= MovieCount && MouseIn(MovieListColumn, 20 + r, MovieListColumn + 7, 20 + r)) item = static_cast<uint8_t>(entry);
     }
-    if (MouseIn(76, 0, 79, 3)) item = MovieCloseItem;
+    if (MouseOnCloseBox()) item = MovieCloseItem;
     if (CanScrollUp() && MouseIn(43, 20, 45, 22)) item = MovieScrollUpItem;
     if (CanScrollDown() && MouseIn(43, 34, 45, 36)) item = MovieScrollDownItem;
     return item;
@@ -150,7 +146,7 @@ void RunMoviePlayer() {
         DrawMovieScreen(MovieListItemAt());
         ReadMouse();
         DrawMouseCursor(1);
-        if (ActionPressed()) {
+        if (ItemKeyPressed(false)) {
             uint8_t item = MovieListItemAt();
             if (item >= 1 && item <= MovieCount) {
                 PlayMovie(MovieList[item].FileName);
@@ -166,8 +162,7 @@ void RunMoviePlayer() {
         MoveMouseByKeys(true);
         if (KeyHeld[KeyEsc]) break;
         PresentScreen();
-        DelayMs(FrameMs);
-        RecordMovieFrame(FrameMs);
+        WaitAndRecordFrame(FrameMs);
     }
     ClearKeys();
 }

@@ -208,8 +208,7 @@ void OptionsScreenFrame(OptionsScreenRecord& s) {
     MoveMouseByKeys(true);
     if (KeyHeld[KeyEsc]) s.Closing = true;
     PresentScreen();
-    DelayMs(FrameMs);
-    RecordMovieFrame(FrameMs);
+    WaitAndRecordFrame(FrameMs);
 }
 
 }  // namespace
@@ -229,7 +228,7 @@ uint8_t OptionItemAt() {
     if (MouseIn(48, 40, 51, 42)) item = AspectNoItem;
     if (MouseIn(28, 32, 35, 34)) item = WindowItem;
     if (MouseIn(36, 32, 47, 34)) item = FullscreenItem;
-    if (MouseIn(76, 0, 79, 3)) item = CloseItem;
+    if (MouseOnCloseBox()) item = CloseItem;
     for (int k = 0; k <= 10; k++) {
         if (MouseIn(3 * k + 29, 4, 3 * k + 31, 6)) item = static_cast<uint8_t>(MusicVolumeItem + k);
         if (MouseIn(3 * k + 29, 8, 3 * k + 31, 10)) item = static_cast<uint8_t>(SoundVolumeItem + k);

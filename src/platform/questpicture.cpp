@@ -22,14 +22,13 @@ namespace {
 constexpr int QuestPictureCells = QuestPictureColumns * QuestPictureRows;
 
 bool SkipKeyHeld() {
-    return KeyHeld[KeyEsc] || KeyHeld[KeySpace] || KeyHeld[KeyEnter] || KeyHeld[KeyKeypadEnter];
+    return KeyHeld[KeyEsc] || ConfirmKeyHeld();
 }
 
 void HoldQuestPicture(uint16_t tenths) {
     for (int step = 0; step < tenths; step++) {
         PollInput();
-        DelayMs(100);
-        RecordMovieFrame(100);
+        WaitAndRecordFrame(100);
         if (SkipKeyHeld()) {
             SkipQuestPictures = true;
             break;

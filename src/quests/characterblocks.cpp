@@ -155,8 +155,8 @@ bool StoreSeparatedKey(const std::string& key) {
 // Whether the item may stand in the slot at all.
 bool FitsSlot(uint8_t item, int slot) {
     if (item == NoItem || item == 203 || item == CreditsItem) return false;
-    if (slot == HeadSlot) return item >= 11 && item <= 20;
-    if (slot == BodySlot) return item >= 1 && item <= 10;
+    if (slot == HeadSlot) return IsHelmetItem(item);
+    if (slot == BodySlot) return IsBodyArmourItem(item);
     return true;
 }
 

@@ -68,8 +68,10 @@ int ModeLabels(LabelRecord (&labels)[6]) {
     return count;
 }
 
+bool MouseOnLabel(const LabelRecord& label) { return MouseIn(label.Left, 0, label.Right, 0); }
+
 uint8_t LabelColourOf(const LabelRecord& label) {
-    bool hot = (MouseY == 0 && MouseX >= label.Left && MouseX <= label.Right) || ImageEditor.Menu == label.Menu;
+    bool hot = MouseOnLabel(label) || ImageEditor.Menu == label.Menu;
     return hot ? White : LightBlue;
 }
 
@@ -122,9 +124,9 @@ std::string ItemText(uint8_t menu, int item) {
 
 // The item (1-based) of the open list menu under the mouse; 0 for none.
 int ItemUnderMouse(const ImageMenuRecord& menu) {
-    int shift = ShiftOf(menu), item = MouseY - menu.FirstItemRow + 1;
-    bool inArea = MouseX >= menu.AreaLeft + shift && MouseX <= menu.AreaRight + shift;
-    return inArea && item >= 1 && item <= menu.ItemCount ? item : 0;
+    int shift = ShiftOf(menu), top = menu.FirstItemRow;
+    bool inArea = MouseIn(menu.AreaLeft + shift, top, menu.AreaRight + shift, top + menu.ItemCount - 1);
+    return inArea ? MouseY - top + 1 : 0;
 }
 
 void DrawListMenu(uint8_t code) {
@@ -364,7 +366,7 @@ void HandleImageClick() {
         LabelRecord labels[6];
         int count = ModeLabels(labels);
         for (int i = 0; i < count; i++)
-            if (MouseX >= labels[i].Left && MouseX <= labels[i].Right) {
+            if (MouseOnLabel(labels[i])) {
                 ToggleMenu(labels[i].Menu);
                 return;
             }

@@ -139,7 +139,7 @@ void DrawCompileScreen() {
     if (!CompileList.empty()) DrawCompileList();
 }
 
-bool ResultKeyHeld() { return KeyHeld[KeyEnter] || KeyHeld[KeyKeypadEnter] || KeyHeld[KeySpace] || KeyHeld[KeyEsc]; }
+bool ResultKeyHeld() { return ConfirmKeyHeld() || KeyHeld[KeyEsc]; }
 
 void WaitForResultKey() {
     WriteText(5, 45, TextColour, "Press SPACE to continue...");
@@ -147,8 +147,7 @@ void WaitForResultKey() {
     ClearKeys();
     while (!ResultKeyHeld()) {
         PollInput();
-        DelayMs(FrameMs);
-        RecordMovieFrame(FrameMs);
+        WaitAndRecordFrame(FrameMs);
     }
     ClearKeys();
 }
@@ -198,7 +197,7 @@ int CompileListItemAt() {
         int number = CompileListTop + r - 1;
         if (number <= count && MouseIn(SourceListColumn, 24 + r, SourceListColumn + 7, 24 + r)) return number;
     }
-    if (MouseIn(76, 0, 79, 3)) return CompileItemClose;
+    if (MouseOnCloseBox()) return CompileItemClose;
     if (CompileListTop > 1 && MouseIn(43, 24, 45, 26)) return CompileItemUp;
     if (CompileListTop + 9 < count && MouseIn(43, 33, 45, 35)) return CompileItemDown;
     return 0;

@@ -122,7 +122,7 @@ bool AskPilotGender() {
         HandleMovieKey();
         pulse = pulse % 20 + 1;
         DrawGenderChoice(PulseColour(pulse));
-        bool chosen = KeyHeld[KeyEnter] || KeyHeld[KeyKeypadEnter] || KeyHeld[KeySpace];
+        bool chosen = ConfirmKeyHeld();
         if (KeyHeld[KeyLeft]) PlayerGender = 1;
         if (KeyHeld[KeyRight]) PlayerGender = 0;
         if (KeyHeld[KeyEsc]) return false;
@@ -225,9 +225,8 @@ void StartNewWorld() {
 
 // The slot whose frame the mouse is on (columns 5..40, rows 3k + 8 .. 3k + 10); 0 none.
 int SlotUnderMouse() {
-    if (MouseX < 5 || MouseX > 40) return 0;
     for (int k = 1; k <= SaveSlotCount; k++)
-        if (MouseY >= 3 * k + 8 && MouseY <= 3 * k + 10) return k;
+        if (MouseIn(5, 3 * k + 8, 40, 3 * k + 10)) return k;
     return 0;
 }
 
@@ -268,7 +267,7 @@ void DrawLoadList(const SaveSlotRecord (&slots)[SaveSlotCount + 1]) {
     ClearScreen();
     DrawMenuStars();
     WriteText(13, 8, 15, "SELECT GAME TO LOAD");
-    DrawCloseBox(MouseX >= 76 && MouseY <= 3);
+    DrawCloseBox(MouseOnCloseBox());
     int over = SlotUnderMouse();
     for (int k = 1; k <= SaveSlotCount; k++) DrawSlot(k, slots[k], k == over && SlotShowsSave(slots[k]));
     if (over > 0 && SlotShowsSave(slots[over])) DrawSlotPanel(slots[over]);
@@ -297,7 +296,7 @@ void RunLoadGameScreen() {
         DrawMouseCursor(1);
         if (ItemKeyPressed(true)) {
             int k = SlotUnderMouse();
-            if (MouseX >= 75 && MouseY <= 4) {
+            if (MouseIn(75, 0, 79, 4)) {
                 done = true;
             } else if (k > 0 && slots[k].Status == SlotLoadable) {
                 PendingLoadSlot = static_cast<uint8_t>(k);

@@ -294,7 +294,7 @@ void DrawFixedPicture() {
         {1, 27, "\xC0\xC4\xC4"},
     };
     for (const auto& p : pipes) WriteText(p.x, p.y, 8, p.text);
-    DrawCloseBox(MouseIn(76, 0, 79, 3));
+    DrawCloseBox(MouseOnCloseBox());
 }
 
 void DrawCredits() {
@@ -330,7 +330,7 @@ void DrawListLine(int line) {
     bool here = !SelectorOpen() || s.SelectorLine == line;
     bool jettison = used && (!SelectorOpen() || (here && !s.Transfer)) && !OnBase;
     bool transfer = used && (!SelectorOpen() || (here && s.Transfer)) && code < MissionCargoLineCode &&
-                    PlayerOnFoot && DockedShip == 0 && !OnBase;
+                    AboardInFlight() && DockedShip == 0;
     DrawBoxAt(64, top, 73, top + 2, jettison ? LitColour : FaceColour, "JETTISON");
     DrawBoxAt(6, top, 15, top + 2, transfer ? LitColour : FaceColour, "TRANSFER");
 }
@@ -360,7 +360,7 @@ void OpenCargoScreen() {
     s.CreditsText = FormatCredits(PlayerCredits);
     SetMouseBounds(0, 0, 79, 49);
     ClearKeys();
-    if (PlayerOnFoot && !OnBase) {
+    if (AboardInFlight()) {
         uint8_t tag = 0;
         if (DockedShip == 0) {
             if (WalkedShipIsFighter && Fighters.Holds(WalkedShip)) tag = Fighters[WalkedShip].MissionTag;
@@ -393,12 +393,13 @@ bool CargoLineClick(int line) {
     CargoScreenRecord& s = CargoScreen;
     int index = ListIndex(line);
     uint16_t code = CodeOf(index);
-    if (s.SelectorLine == line && MouseX >= 17 && MouseX <= 62) {
+    int top = LineTop(line), bottom = top + 2;
+    if (s.SelectorLine == line && MouseIn(17, top, 62, bottom)) {
         MoveSlider();
         return false;
     }
-    bool jettisonArea = MouseX >= 63 && MouseX <= 74 && code != 0;
-    bool transferArea = MouseX >= 5 && MouseX <= 16 && code >= 1 && code <= 99 && PlayerOnFoot && DockedShip == 0;
+    bool jettisonArea = MouseIn(63, top, 74, bottom) && code != 0;
+    bool transferArea = MouseIn(5, top, 16, bottom) && code >= 1 && code <= 99 && PlayerOnFoot && DockedShip == 0;
     if (!jettisonArea && !transferArea) return false;
     if (!SelectorOpen()) {
         s.Transfer = !jettisonArea;
@@ -430,8 +431,8 @@ bool CargoScreenClicks() {
     if (!MessageRuns() && MouseIn(22, 41, 57, 43)) DownButton();
     if (!OnBase && !MessageRuns())
         for (int line = 1; line <= CargoScreenLines; line++)
-            if (MouseY >= LineTop(line) && MouseY <= LineTop(line) + 2 && CargoLineClick(line)) break;
-    return MouseIn(76, 0, 79, 3);
+            if (CargoLineClick(line)) break;
+    return MouseOnCloseBox();
 }
 
 void CloseCargoScreen() {

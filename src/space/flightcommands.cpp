@@ -64,7 +64,7 @@ void LatchShipControls(bool pilot) {
     // A Space or Enter still held from a screen before the flight fires nothing.
     LatchHeld(CmdFireGuns, FireKeysArmed && Held(KeySpace));
     LatchHeld(CmdFireMissile, pilot && FireKeysArmed && (Held(KeyEnter) || Held(KeyKeypadEnter)));
-    if (!Held(KeySpace) && !Held(KeyEnter) && !Held(KeyKeypadEnter)) FireKeysArmed = true;
+    if (!ConfirmKeyHeld()) FireKeysArmed = true;
     LatchHeld(CmdFullThrottle, pilot && (Held(KeyHome) || Held(KeyKeypad0 + 7)));
     LatchHeld(CmdFullStop, pilot && (Held(KeyEnd) || Held(KeyKeypad0 + 1)));
 }

@@ -50,7 +50,7 @@ namespace {
 
 constexpr uint8_t CourseColour = LightCyan;
 
-bool MouseNear(int x, int y) { return std::abs(MouseX - x) <= 1 && std::abs(MouseY - y) <= 1; }
+bool MouseNear(int x, int y) { return MouseIn(x - 1, y - 1, x + 1, y + 1); }
 
 uint16_t MarkerCount() { return static_cast<uint16_t>(std::min<size_t>(FleetMarkerCount, FleetMarkers.size())); }
 bool FleetDestination() { return FleetIsNavTarget && SelectedFleetMarker < MarkerCount(); }
@@ -128,7 +128,8 @@ void DrawFleetMarkersAndDetails(const MapWindowRecord& w, bool details) {
     for (uint16_t n = 0; n < count; n++) {
         uint16_t i = FleetMarkerOrder ? n : static_cast<uint16_t>(count - 1 - n);
         const FleetMarkerRecord& m = FleetMarkers[i];
-        if (MouseX == m.Column + w.ShiftColumn && MouseY == m.Row + w.ShiftRow) DrawFleetDetails(w, m);
+        int x = m.Column + w.ShiftColumn, y = m.Row + w.ShiftRow;
+        if (MouseIn(x, y, x, y)) DrawFleetDetails(w, m);
     }
 }
 
@@ -202,7 +203,7 @@ bool ButtonClick() {
     if (MouseIn(66, 28, 77, 30)) NavMapShowDetails = false;
     if (MouseIn(50, 28, 64, 30)) NavMapShowDetails = true;
     if (MouseIn(53, 45, 73, 47)) IgnoreNewContacts = !IgnoreNewContacts;
-    return MouseIn(76, 0, 79, 3);
+    return MouseOnCloseBox();
 }
 
 // One frame of the opened screen; true when it closes.
@@ -217,7 +218,7 @@ bool NavMapFrame() {
     DrawNavMapClock();
     DrawNavMapLayout();
     PollInput();
-    DrawCloseBox(MouseIn(76, 0, 79, 3));
+    DrawCloseBox(MouseOnCloseBox());
     HandleMovieKey();
     NavMapWheel();
     bool close = NavMapClicks();
@@ -248,8 +249,8 @@ void SystemMapClick(const MapWindowRecord& w) {
     }
     for (uint8_t p = 1; p <= NavMapEntryCount; p++) {
         const NavMapEntryRecord& e = NavMapEntries[p];
-        bool near = MouseNear(w, e.Column, e.Row) ||
-                    (w.Handheld && MouseX == e.Column + w.ShiftColumn + 2 && std::abs(MouseY - e.Row - w.ShiftRow) <= 1);
+        int labelX = e.Column + w.ShiftColumn + 2, y = e.Row + w.ShiftRow;
+        bool near = MouseNear(w, e.Column, e.Row) || (w.Handheld && MouseIn(labelX, y - 1, labelX, y + 1));
         if (!near) continue;
         if (p != SelectedNavPoint) ClearCourse();
         SelectedNavPoint = p;

@@ -200,8 +200,8 @@ void SectorMapClick(const MapWindowRecord& w) {
 void SectorMapDrag() { SectorMapDrag(NavMapWindow, NavMapSectorMode); }
 
 void SectorMapDrag(const MapWindowRecord& w, bool mapShown) {
-    bool held = KeyHeld[KeyAnyMouseButton] || KeyHeld[KeyLeftMouseButton] || KeyHeld[KeyRightMouseButton] ||
-                KeyHeld[KeySpace] || KeyHeld[KeyEnter] || KeyHeld[KeyKeypadEnter];
+    bool held =
+        KeyHeld[KeyAnyMouseButton] || KeyHeld[KeyLeftMouseButton] || KeyHeld[KeyRightMouseButton] || ConfirmKeyHeld();
     if (!mapShown || !held) {
         DragAnchorColumn = DragAnchorRow = 0;
         return;

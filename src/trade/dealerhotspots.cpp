@@ -11,8 +11,7 @@
 
 namespace {
 
-bool MouseOn(const CellRectRecord& r) { return r.Holds(MouseX, MouseY); }
-bool MouseOn(int x, int y) { return MouseX == x && MouseY == y; }
+bool MouseOn(const CellRectRecord& r) { return MouseIn(r.X1, r.Y1, r.X2, r.Y2); }
 
 // The engine and armour tests of the hull, in its order; a side answers only
 // while nothing waits or a plating waits and the side has none.
@@ -31,11 +30,11 @@ void TestHullAreas(const ShipDiagramRecord& d, uint8_t s, uint8_t& result) {
 
 void TestSystems(const ShipDiagramRecord& d, uint8_t& result) {
     for (const LevelCellRecord& c : d.Generator)
-        if (MouseOn(c.X, c.Y) && ShieldGeneratorLevel >= c.Level) result = ShieldGeneratorHotspot;
-    if (MouseY == d.RadarY && MouseX >= d.RadarX && MouseX <= d.RadarX + 2) result = RadarHotspot;
+        if (MouseIn(c.X, c.Y, c.X, c.Y) && ShieldGeneratorLevel >= c.Level) result = ShieldGeneratorHotspot;
+    if (MouseIn(d.RadarX, d.RadarY, d.RadarX + 2, d.RadarY)) result = RadarHotspot;
     uint8_t ecm = PlayerEcmLevel();
     for (const LevelCellRecord& c : d.Ecm)
-        if (MouseOn(c.X, c.Y) && ecm >= c.Level && ecm <= 3) result = EcmHotspot;
+        if (MouseIn(c.X, c.Y, c.X, c.Y) && ecm >= c.Level && ecm <= 3) result = EcmHotspot;
 }
 
 bool TurretLive(int seat, uint8_t s) {
@@ -48,13 +47,13 @@ bool TurretLive(int seat, uint8_t s) {
 // for a torpedo launcher: fitted, or waiting for an empty place.
 void TestLauncher(const LauncherPlaceRecord& l, uint8_t s, uint8_t& result) {
     LauncherFittingRecord fitted = PlayerLauncher(l.Launcher);
-    if (!fitted || MouseY < l.Y || MouseY > l.Y + 3) return;
+    if (!fitted) return;
     uint8_t m = *fitted.Type;
     bool missile = (m >= 2 && s == 0) || (m == 0 && s == MissileLauncherEquipment);
     bool torpedo = (m == 1 && s == 0) || (m == 0 && s == TorpedoLauncherEquipment);
     uint8_t number = static_cast<uint8_t>(FirstLauncherHotspot + l.Launcher - 1);
-    if (missile && MouseX >= l.MissileX && MouseX <= l.MissileX + 1) result = number;
-    if (torpedo && MouseX >= l.TorpedoX && MouseX <= l.TorpedoX + 2) result = number;
+    if (missile && MouseIn(l.MissileX, l.Y, l.MissileX + 1, l.Y + 3)) result = number;
+    if (torpedo && MouseIn(l.TorpedoX, l.Y, l.TorpedoX + 2, l.Y + 3)) result = number;
 }
 
 bool GunLive(uint8_t position, uint8_t s) {
@@ -70,7 +69,7 @@ bool GunLive(uint8_t position, uint8_t s) {
 uint8_t RowHotspot() {
     for (int n = 1; n <= DealerRowsShown(); n++) {
         bool listed = ListFirstRow + n - 1 <= TerminalRowCount;
-        if (listed && MouseX >= 3 && MouseX <= 37 && (MouseY == 2 * n + 13 || MouseY == 2 * n + 14))
+        if (listed && MouseIn(3, 2 * n + 13, 37, 2 * n + 14))
             return static_cast<uint8_t>(DealerRowHotspot + n);
     }
     return 0;

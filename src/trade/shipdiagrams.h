@@ -8,10 +8,12 @@
 #include <cstdint>
 #include <span>
 
+#include "platform/screen.h"
+
 // A rectangle of screen cells, both ends included.
 struct CellRectRecord {
     int8_t X1, X2, Y1, Y2;
-    constexpr bool Holds(int x, int y) const { return x >= X1 && x <= X2 && y >= Y1 && y <= Y2; }
+    constexpr bool Holds(int x, int y) const { return CellWithin(x, y, X1, Y1, X2, Y2); }
 };
 
 // One test of the hotspot of a hull's engine or armour: its cells set the

@@ -32,7 +32,8 @@ uint8_t AutodocHotspot(uint8_t page) {
     }
     for (int w = 1; w <= MaxPlayerWounds; w++) {
         const WoundRecord& wound = PlayerWounds[w];
-        if (wound.Severity != 0 && MouseX == wound.X && MouseY == wound.Y) result = static_cast<uint8_t>(WoundMarkHotspot + w);
+        if (wound.Severity != 0 && MouseIn(wound.X, wound.Y, wound.X, wound.Y))
+            result = static_cast<uint8_t>(WoundMarkHotspot + w);
     }
     return result;
 }

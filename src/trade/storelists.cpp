@@ -30,12 +30,6 @@ constexpr SectionRecord Sections[] = {Section(Armour),     Section(Melee),      
                                       Section(Rifles),     Section(Ammunition), Section(Miscellaneous)};
 constexpr int SectionCount = 6;
 
-// Items used up by their load: the spray, the clips and the two drugs.
-bool IsUsedUp(uint8_t item) {
-    return item == PepperSpray || (item >= 151 && item <= 155) || item == 158 || item == 159 ||
-           item == LumericAmpule || item == RefinedZephrane;
-}
-
 // The share load / full of an amount; an item of no known full load (a code
 // outside the catalogue) has no share.
 double Share(uint8_t load, uint8_t full, double amount) { return full == 0 ? 0 : load / static_cast<double>(full) * amount; }
@@ -68,7 +62,7 @@ uint16_t StoreItemValue(uint8_t item, uint8_t load) {
     if (!StoreBuysItem(item)) return 0;
     double v = std::trunc(ItemPrice(item) / 2.0);
     if (IsArmourItem(item)) v = std::trunc(load / 100.0 * v);
-    if (IsUsedUp(item)) v = std::trunc(Share(load, DefaultItemLoad(item), v));
+    if (IsUsedUpItem(item)) v = std::trunc(Share(load, DefaultItemLoad(item), v));
     if (IsFirearmWithClip(item)) {
         uint8_t clip = static_cast<uint8_t>(item + ClipOffset);
         v += std::trunc(Share(load, DefaultItemLoad(clip), std::trunc(ItemPrice(clip) / 2.0)));

@@ -38,8 +38,8 @@ bool Empty(uint8_t slot) { return Worn()[slot].Item == NoItem; }
 // The load a new item comes with: full armour, a full spray, clip or dose;
 // firearms come empty.
 uint8_t NewItemLoad(uint8_t item) {
-    if (item >= 1 && item <= 20) return 100;
-    if (item == PepperSpray || (item >= 151 && item <= 200) || item == LumericAmpule || item == RefinedZephrane)
+    if (IsArmourItem(item)) return 100;
+    if (item == PepperSpray || IsClipItem(item) || item == LumericAmpule || item == RefinedZephrane)
         return DefaultItemLoad(item);
     return 0;
 }
@@ -160,8 +160,8 @@ int StoreListLength() { return BuyTabActive ? TerminalRowCount : StoreSellListLe
 int StoreRowsShown() { return BuyTabActive ? StoreBuyRowsShown : StoreSellRowsShown; }
 
 uint8_t StoreSlotFor(uint8_t item) {
-    if (item >= 1 && item <= 10 && Empty(BodySlot)) return BodySlot;
-    if (item >= 11 && item <= 20 && Empty(HeadSlot)) return HeadSlot;
+    if (IsBodyArmourItem(item) && Empty(BodySlot)) return BodySlot;
+    if (IsHelmetItem(item) && Empty(HeadSlot)) return HeadSlot;
     if (item >= 151 && item <= 250 && item != Pallix5000) {
         for (uint8_t s : {5, 6, 4, 3})
             if (Empty(s)) return s;

@@ -101,7 +101,7 @@ std::string LoadSuffix(uint8_t code, uint8_t load) {
     if (code >= 1 && code <= 50) return " (" + std::to_string(load) + "%)";
     if (ShowsCount(code)) return " (" + std::to_string(load) + ")";
     if (code == CreditsItem) return " (" + std::to_string(load * 100) + ")";
-    if ((code == HandGrenade || code == SmokeGrenade) && load > 0) return " (" + std::to_string(FuseDigit(load)) + ")";
+    if (IsGrenadeItem(code) && load > 0) return " (" + std::to_string(FuseDigit(load)) + ")";
     return "";
 }
 
@@ -131,7 +131,7 @@ uint16_t ItemWeight(uint8_t code) { return IsQuestItem(code) ? QuestItem(code).W
 
 uint16_t ItemWeightLoaded(uint8_t code, uint8_t load) {
     uint16_t weight = ItemWeight(code);
-    if (code >= 51 && code <= 75 && load != 0) weight = static_cast<uint16_t>(weight + ItemWeight(code + ClipOffset));
+    if (IsFirearmWithClip(code) && load != 0) weight = static_cast<uint16_t>(weight + ItemWeight(code + ClipOffset));
     return weight;
 }
 

@@ -27,6 +27,12 @@ constexpr bool IsBodyArmourItem(uint8_t item) { return item >= 1 && item <= 10; 
 constexpr bool IsHelmetItem(uint8_t item) { return item >= 11 && item <= 20; }
 constexpr bool IsArmourItem(uint8_t item) { return item >= 1 && item <= 20; }  // body armour and helmets
 constexpr bool IsClipItem(uint8_t item) { return item >= FirstClip && item <= LastClip; }
+constexpr bool IsGrenadeItem(uint8_t item) { return item == HandGrenade || item == SmokeGrenade; }
+// Items used up by their load: the spray, the clips and the two drugs.
+constexpr bool IsUsedUpItem(uint8_t item) {
+    return item == PepperSpray || (item >= 151 && item <= 155) || item == 158 || item == 159 || item == LumericAmpule ||
+           item == RefinedZephrane;
+}
 // A firearm 51..75 takes a clip (its code + 100); the lasers take none.
 constexpr bool IsFirearmWithClip(uint8_t item) { return item >= 51 && item <= 75; }
 constexpr bool IsQuestItem(uint8_t item) { return item >= FirstQuestItem && item <= LastQuestItem; }
