@@ -13,7 +13,8 @@
 #     (platform/input.h);
 #   - Enter, Space and a mouse button pressed so: ItemKeyPressed
 #     (platform/dialogs.h);
-#   - the mouse on the close box: MouseOnCloseBox (platform/dialogs.h).
+#   - the mouse on the close box, as MouseIn's rectangle or as four comparisons:
+#     MouseOnCloseBox (platform/dialogs.h).
 #
 # It reads line by line: a rule broken over several lines of one condition is
 # not caught. A key cleared (KeyHeld[KeyEnter] = false) is not a read, and a
@@ -64,6 +65,10 @@ found=$(find . \( -name '*.cpp' -o -name '*.h' \) -print0 | LC_ALL=C sort -z | x
         if (match(text, /^static_cast<int16_t>\(.*\)$/)) text = substr(text, 22, length(text) - 22)
         return text
     }
+    # The close box written out as four comparisons of a column and a row.
+    function closebox(text) {
+        return text ~ /[A-Za-z_]+[[:space:]]*>=[[:space:]]*76[[:space:]]*&&[[:space:]]*[A-Za-z_]+[[:space:]]*<=[[:space:]]*79[[:space:]]*&&[[:space:]]*[A-Za-z_]+[[:space:]]*>=[[:space:]]*0[[:space:]]*&&[[:space:]]*[A-Za-z_]+[[:space:]]*<=[[:space:]]*3([^0-9]|$)/
+    }
     FNR == 1 { before = ""; beforeLine = 0; last = "" }
     {
         text = $0
@@ -82,7 +87,7 @@ found=$(find . \( -name '*.cpp' -o -name '*.h' \) -print0 | LC_ALL=C sort -z | x
         if (!comment && text ~ /KeyPressRepeats\(KeyEnter\)/ && text ~ /KeyPressRepeats\(KeySpace\)/ &&
             text ~ /KeyPressRepeats\(KeyAnyMouseButton\)/ && FILENAME !~ /platform\/dialogs\.cpp$/)
             report(FNR, text, "ItemKeyPressed")
-        if (!comment && text ~ /MouseIn\(76, 0, 79, 3\)/ && FILENAME !~ /platform\/dialogs\.cpp$/)
+        if (!comment && (text ~ /MouseIn\(76, 0, 79, 3\)/ || closebox(text)) && FILENAME !~ /platform\/dialogs\.cpp$/)
             report(FNR, text, "MouseOnCloseBox")
         recorded = length_of(text, "RecordMovieFrame")
         waited = length_of(last, "DelayMs")

@@ -79,7 +79,7 @@ void CaptureNews(SavedNewsRecord& n) {
 // The scene files a quest extracted belong to the game that ran it.
 void DeleteExtractedScenes() {
     std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(UserFolder + "quests", ec))
+    for (const auto& entry : std::filesystem::directory_iterator(QuestFolderPath(""), ec))
         if (entry.path().extension() == ".scn") std::filesystem::remove(entry.path(), ec);
 }
 

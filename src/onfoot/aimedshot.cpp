@@ -128,8 +128,7 @@ constexpr RangeTargetRowRecord NearTargetRows[] = {
 
 bool IsHandgun(uint8_t item) { return item == 52 || item == 53 || item == 54 || item == 99; }
 bool IsRangeTarget(uint8_t target) { return target == NearRangeTarget || target == FarRangeTarget; }
-bool InShotArea(int x, int y) { return x >= ShotAreaLeft && x <= ShotAreaRight && y >= ShotAreaTop && y <= ShotAreaBottom; }
-bool OnCloseBox(int x, int y) { return x >= 76 && x <= 79 && y >= 0 && y <= 3; }
+bool MouseInShotArea() { return MouseIn(ShotAreaLeft, ShotAreaTop, ShotAreaRight, ShotAreaBottom); }
 
 uint8_t HandSlot(bool left) { return left ? LeftHandSlot : RightHandSlot; }
 
@@ -162,7 +161,7 @@ void PutRandomAim() {
 
 void DrawShotScreenFrame() {
     ClearPlayArea();
-    DrawAttackScreenFrame(true, OnCloseBox(MouseX, MouseY));
+    DrawAttackScreenFrame(true, MouseOnCloseBox());
 }
 
 // The hole blinks bright and dim, ten times.
@@ -304,7 +303,7 @@ void LandAimedShot(AimedShotRecord& s) {
 
 // The aim drifts by itself, one row and one column at a time.
 void WanderAim(uint8_t steadiness) {
-    if (!InShotArea(MouseX, MouseY) || !MouseInWindow || !WindowFocused || !WindowVisible) return;
+    if (!MouseInShotArea() || !MouseInWindow || !WindowFocused || !WindowVisible) return;
     if (Random(steadiness) == 0) WarpMouseToCell(static_cast<uint8_t>(MouseX), static_cast<uint8_t>(MouseY + (Random(2) == 0 ? -1 : 1)));
     if (Random(steadiness) == 0) WarpMouseToCell(static_cast<uint8_t>(MouseX + (Random(2) == 0 ? 1 : -1)), static_cast<uint8_t>(MouseY));
 }
@@ -312,13 +311,13 @@ void WanderAim(uint8_t steadiness) {
 void ReadyFrame(AimedShotRecord& s, int frame) {
     ReadMouse();
     bool inWindow = MouseInWindow && WindowFocused && WindowVisible;
-    DrawMouseCursor(inWindow && InShotArea(MouseX, MouseY) ? 2 : 1);
+    DrawMouseCursor(inWindow && MouseInShotArea() ? 2 : 1);
     if (frame % 2 == 0) MoveMouseByKeys(MouseKeyMode::Steps);
     if (KeyHeld[KeyEsc]) s.Closed = true;
     HandleMovieKey();
     if (s.Closed || !(KeyHeld[KeyEnter] || KeyHeld[KeySpace] || KeyHeld[KeyAnyMouseButton])) return;
-    if (InShotArea(MouseX, MouseY)) FireAimedShot(s);
-    else if (OnCloseBox(MouseX, MouseY)) s.Closed = true;
+    if (MouseInShotArea()) FireAimedShot(s);
+    else if (MouseOnCloseBox()) s.Closed = true;
 }
 
 void ShotFrame(AimedShotRecord& s, int frame) {

@@ -45,7 +45,6 @@ uint16_t CursorDescribedCharacter = 0;
 
 namespace {
 
-
 // The filler of a cell the player has never seen: never a place to aim at.
 bool IsUnrevealedFiller(int x, int y) {
     if (x < 0 || x >= ScreenColumns || y < 0 || y >= ScreenRows) return false;

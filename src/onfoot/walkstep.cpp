@@ -30,7 +30,6 @@ char NeighbourArea = 'Y';
 namespace {
 
 constexpr int ViewMinX = -3, ViewMaxX = 13, ViewMinY = -3, ViewMaxY = 39;
-// The docking tube of a two-ship scene ends at column 43: west of it lies the other craft.
 
 char KindAt(int x, int y) { return IsOnWalkingMap(x, y) ? WalkingMap[x][y].Kind : 'X'; }
 

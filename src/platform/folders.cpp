@@ -7,6 +7,8 @@ std::string UserFolder;
 std::string ScratchFolder;
 std::string VersionText = "0.7.2";
 
+std::string QuestFolderPath(const std::string& fileName) { return UserFolder + "quests/" + fileName; }
+
 void CreateUserFolders() {
     DataFolder.clear();
     UserFolder.clear();

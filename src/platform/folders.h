@@ -8,5 +8,9 @@ extern std::string UserFolder;     // the player's files: options, log, movies, 
 extern std::string ScratchFolder;  // scratch files of a run
 extern std::string VersionText;    // the program's version
 
+// A file of the player's quests folder: UserFolder + "quests/" + fileName (the
+// folder itself, with its closing separator, for an empty name).
+std::string QuestFolderPath(const std::string& fileName);
+
 // Sets the prefixes and creates "movies", "quests" and "saves" where missing.
 void CreateUserFolders();

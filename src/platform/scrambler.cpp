@@ -342,13 +342,12 @@ void DeletePlainScratchFiles() {
 }
 static std::string BaseLayoutName(int layout) { return DataFolder + "data/" + std::to_string(layout) + ".bas"; }
 static std::string ShipLayoutName(int shipType) { return DataFolder + "data/" + std::to_string(shipType) + ".shp"; }
-static std::string QuestPath(const std::string& name, const char* ending) { return UserFolder + "quests/" + name + ending; }
 
 // Quest, scene and picture names come from quest files, which players swap:
 // a name must name a file inside quests/, nowhere else.
 static int16_t ConvertQuestFile(const std::string& name, const char* ending, const std::string& scratch,
                                 bool scrambling) {
-    std::string stored = QuestPath(name, ending);
+    std::string stored = QuestFolderPath(name + ending);
     if (name.find_first_of(std::string("/\0", 2)) != std::string::npos) {
         ShowIoError(IoAccessDenied, stored);
         return IoAccessDenied;

@@ -105,7 +105,7 @@ bool ImageNameValid(const std::string& name) {
     return std::all_of(name.begin(), name.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
 }
 
-std::string ImageFilePath(const std::string& name) { return UserFolder + "quests/" + name + ".img"; }
+std::string ImageFilePath(const std::string& name) { return QuestFolderPath(name + ".img"); }
 
 bool WriteImageFile(const std::string& name) {
     int16_t code = WritePictureFile(ImageFilePath(name), ImagePicture);
@@ -122,7 +122,7 @@ bool ReadImageFile(const std::string& name) {
 void BuildImageFileList() {
     ImageFileNames.clear();
     std::error_code ec;
-    for (std::filesystem::directory_iterator it(UserFolder + "quests", ec), end; !ec && it != end; it.increment(ec)) {
+    for (std::filesystem::directory_iterator it(QuestFolderPath(""), ec), end; !ec && it != end; it.increment(ec)) {
         if (ImageFileNames.size() >= MaxImageFileNames) break;
         std::error_code kindError;
         if (!it->is_regular_file(kindError) || it->path().extension() != ".img") continue;

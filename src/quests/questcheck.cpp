@@ -260,7 +260,7 @@ bool CheckVariableLine() { return NeedQuestSeparator() && CheckDeclaredVariable(
 bool PictureFileExists(const std::string& name) {
     if (name.find_first_of("/\\") != std::string::npos) return false;
     std::error_code error;
-    return std::filesystem::is_regular_file(UserFolder + "quests/" + name + ".img", error);
+    return std::filesystem::is_regular_file(QuestFolderPath(name + ".img"), error);
 }
 
 bool CheckPictureLine() {

@@ -113,7 +113,7 @@ bool AppendPictures(std::string& plain) {
     for (size_t k = 1; k <= QuestImageList.size(); k++) {
         const std::string& name = QuestImageList[k - 1].Name;
         std::string picture, shown = "Image file '" + name + ".img'";
-        if (!ReadQuestMakerFile(UserFolder + "quests/" + name + ".img", LargestPictureFileBytes, shown, picture))
+        if (!ReadQuestMakerFile(QuestFolderPath(name + ".img"), LargestPictureFileBytes, shown, picture))
             return false;
         if (int line = UntravelledPictureLine(picture); line != 0) {
             QuestLineNumber = static_cast<decltype(QuestLineNumber)>(line);

@@ -14,8 +14,6 @@
 #include "platform/scrambler.h"
 #include "world/texthelpers.h"
 
-static std::string QuestFolderPath(const std::string& fileName) { return UserFolder + "quests/" + fileName; }
-
 int16_t ReadQuestHead(const std::string& fileName, size_t limit, std::string& plain) {
     plain.clear();
     // The name may come from a saved game: it names a file in quests/ or none.
@@ -100,7 +98,7 @@ void AppendDoneList(const std::string& title, const std::string& author) {
 void DeleteExtractedQuestFiles() {
     std::error_code ec;
     std::vector<std::filesystem::path> extracted;
-    for (const auto& entry : std::filesystem::directory_iterator(UserFolder + "quests", ec))
+    for (const auto& entry : std::filesystem::directory_iterator(QuestFolderPath(""), ec))
         if (entry.path().extension() == ".scn" || entry.path().extension() == ".pic") extracted.push_back(entry.path());
     for (const std::filesystem::path& path : extracted) std::filesystem::remove(path, ec);
 }

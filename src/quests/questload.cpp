@@ -110,7 +110,7 @@ void DeclareVariables(const std::vector<std::string>& header) {
     }
 }
 
-std::string QuestFilePath(const std::string& name) { return UserFolder + "quests/" + name + ".qst"; }
+std::string QuestFilePath(const std::string& name) { return QuestFolderPath(name + ".qst"); }
 
 }  // namespace
 
@@ -155,7 +155,7 @@ std::vector<StoredFileRecord> QuestFilesToExtract(const QuestSplitRecord& split)
     std::vector<StoredFileRecord> files;
     for (const ExtractedQuestFileRecord& file : split.Files) {
         std::string name = file.Name + (file.Picture ? ".pic" : ".scn");
-        files.push_back({QuestFileKind, name, file.Text, UserFolder + "quests/"});
+        files.push_back({QuestFileKind, name, file.Text, QuestFolderPath("")});
     }
     return files;
 }

@@ -183,7 +183,7 @@ void BuildCompileList() {
     CompileList.clear();
     CompileListTop = 1;
     std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(UserFolder + "quests", error)) {
+    for (const auto& entry : std::filesystem::directory_iterator(QuestFolderPath(""), error)) {
         if (CompileList.size() >= MaxCompileListNames) break;
         if (!entry.is_regular_file(error) || !HasTextExtension(entry.path())) continue;
         CompileList.push_back(SourceListName(entry.path()));
@@ -220,7 +220,7 @@ void DrawCompileList() {
 void CompileListedSource(const std::string& name) {
     DrawBox(3, 37, 76, 47, LightBlue);
     WriteTextOpaque(5, 37, HotItemColour, " Result ");
-    std::string base = UserFolder + "quests/" + name;
+    std::string base = QuestFolderPath(name);
     if (!SourceOpens(base + ".txt")) {
         WriteText(5, 39, TextColour, "File not found.");
     } else {

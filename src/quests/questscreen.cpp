@@ -318,7 +318,7 @@ void BuildQuestList() {
     QuestListTop = 1;
     std::vector<std::filesystem::directory_entry> files;
     std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(UserFolder + "quests", ec)) files.push_back(entry);
+    for (const auto& entry : std::filesystem::directory_iterator(QuestFolderPath(""), ec)) files.push_back(entry);
     for (const auto& entry : files) {
         std::string name;
         if (QuestList.size() >= MaxListedQuests) break;

@@ -158,7 +158,7 @@ void LoadScene(bool start, const std::string& name) {
     bool whole = ReadOpenScene(start);
     DeleteScratchFile(SceneScratchFile);
     // A file that could not be read has shown its box already.
-    if (!whole && unscrambled == IoOk) ShowIoError(IoCrcError, UserFolder + "quests/" + name + ".scn");
+    if (!whole && unscrambled == IoOk) ShowIoError(IoCrcError, QuestFolderPath(name + ".scn"));
 }
 
 bool LoadSceneText(bool start, const std::string& text) {

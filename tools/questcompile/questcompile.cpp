@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
     }
     StartUpFailureBox = NoFailureBox;
     UserFolder = std::string(argv[1]) + "/";
-    std::string base = UserFolder + "quests/" + argv[2];
+    std::string base = QuestFolderPath(argv[2]);
     ClearScreen();
     CheckQuestSource(base + ".txt");
     if (QuestCheckPassed && CompileQuest(base)) return 0;

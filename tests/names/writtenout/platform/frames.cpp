@@ -34,5 +34,6 @@ void Paced() {
 bool Pressed(int key) { return KeyHeld[key] && (KeyRepeat[key] == 0 || KeyRepeat[key] == 25); }
 bool Acts() { return KeyPressRepeats(KeyEnter) || KeyPressRepeats(KeySpace) || KeyPressRepeats(KeyAnyMouseButton); }
 bool Closes() { return MouseIn(76, 0, 79, 3); }
+bool OnBox(int x, int y) { return x >= 76 && x <= 79 && y >= 0 && y <= 3; }
 // Not caught: another corner's box.
 bool Leaves() { return MouseIn(77, 0, 79, 2); }
