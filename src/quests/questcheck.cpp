@@ -1,8 +1,10 @@
 #include "quests/questcheck.h"
 
+#include <cstdint>
 #include <filesystem>
 
 #include "platform/folders.h"
+#include "platform/picturefile.h"
 #include "platform/screen.h"
 #include "quests/questcheckrules.h"
 #include "quests/questcompiler.h"
@@ -263,13 +265,25 @@ bool PictureFileExists(const std::string& name) {
     return std::filesystem::is_regular_file(QuestFolderPath(name + ".img"), error);
 }
 
+// The picture as the compile will read it, judged by its file's kind and size
+// alone: nothing of it is read, so a named pipe never holds the check, and a
+// picture the compile would refuse never passes it.
+bool CheckPictureFile(const std::string& name) {
+    if (!PictureFileExists(name)) return QuestCheckFault("Unable to find image file '" + name + ".img'");
+    std::error_code error;
+    std::uintmax_t size = std::filesystem::file_size(QuestFolderPath(name + ".img"), error);
+    if (!error && size > LargestPictureFileBytes)
+        return QuestCheckFault(PictureFileShown(name) + " " + QuestMakerTooLargeText(LargestPictureFileBytes));
+    return true;
+}
+
 bool CheckPictureLine() {
     if (!NeedQuestSeparator()) return false;
     std::string name = ReadValueText(), upper = UpperCaseLetters(name);
     bool known = false;
     for (const SceneRecord& picture : QuestImageList) known = known || UpperCaseLetters(picture.Name) == upper;
     if (!known) {
-        if (!PictureFileExists(name)) return QuestCheckFault("Unable to find image file '" + name + ".img'");
+        if (!CheckPictureFile(name)) return false;
         QuestImageList.push_back({name, 0});
     }
     if (!NeedQuestSeparator()) return false;

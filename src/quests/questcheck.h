@@ -13,9 +13,11 @@ constexpr std::size_t AuthorLength = 20, TitleLength = 40;
 // Checks the source file at path (UserFolder + "quests/" + name + ".txt"):
 // "Checking file for errors:" at (5, 39), then "No errors found." at (5, 40) or
 // the first fault at (5, 41) in red. QuestCheckPassed says whether it passed;
-// QuestSceneList and QuestImageList hold the scenes and the found pictures.
-// A source that ReadQuestMakerFile refuses is not checked: it fails with the
-// reason that reader shows. What the check read is given back when it ends.
+// QuestSceneList and QuestImageList hold the scenes and the found pictures;
+// a picture passes only as a regular file the compile takes (at most
+// LargestPictureFileBytes), judged unread. A source that ReadQuestMakerFile
+// refuses is not checked: it fails with the reason that reader shows. What the
+// check read is given back when it ends.
 void CheckQuestSource(const std::string& path);
 // The same check of a source held in memory (pictures are still looked up in
 // UserFolder + "quests/").

@@ -61,11 +61,6 @@ void RenameLine(QuestLinePlace place) {
     }
 }
 
-// "too large (max. N MB)" for a bound of N MB.
-std::string TooLargeText(uint64_t largest) {
-    return "too large (max. " + std::to_string(largest / (1024 * 1024)) + " MB)";
-}
-
 // The first line of a picture that cannot travel inside a quest, 0 when none.
 // The loader takes a picture's lines up to the first "/IMAGE" and drops a
 // carriage return that ends a line, so such a line would end the picture early
@@ -83,7 +78,7 @@ int UntravelledPictureLine(const std::string& picture) {
 // written: a quest grown past it with `more` bytes still to come is refused at
 // the current line.
 bool QuestTooLarge(const std::string& plain, size_t more) { return plain.size() + more > LargestQuestFileBytes; }
-const std::string QuestTooLargeText = TooLargeText(LargestQuestFileBytes);
+const std::string QuestTooLargeText = QuestMakerTooLargeText(LargestQuestFileBytes);
 
 // A picture as an IMAGE block: its lines byte for byte, only their line breaks
 // made plain, so a last glyph that is a blank or a tab survives. False, at the
@@ -103,7 +98,7 @@ bool AppendPicture(std::string& plain, size_t number, const std::string& name, c
         return true;
     }
     QuestLineNumber = std::max<decltype(QuestLineNumber)>(QuestLineNumber, 1);
-    ShowQuestError("Image file '" + name + ".img' makes the quest " + QuestTooLargeText);
+    ShowQuestError(PictureFileShown(name) + " makes the quest " + QuestTooLargeText);
     return false;
 }
 
@@ -112,8 +107,8 @@ bool AppendPicture(std::string& plain, size_t number, const std::string& name, c
 bool AppendPictures(std::string& plain) {
     for (size_t k = 1; k <= QuestImageList.size(); k++) {
         const std::string& name = QuestImageList[k - 1].Name;
-        std::string picture, shown = "Image file '" + name + ".img'";
-        if (!ReadQuestMakerFile(QuestFolderPath(name + ".img"), LargestPictureFileBytes, shown, picture))
+        std::string picture;
+        if (!ReadQuestMakerFile(QuestFolderPath(name + ".img"), LargestPictureFileBytes, PictureFileShown(name), picture))
             return false;
         if (int line = UntravelledPictureLine(picture); line != 0) {
             QuestLineNumber = static_cast<decltype(QuestLineNumber)>(line);
@@ -146,13 +141,19 @@ bool WriteScrambled(const std::string& base, const std::string& plain) {
 
 }  // namespace
 
+std::string PictureFileShown(const std::string& name) { return "Image file '" + name + ".img'"; }
+
+std::string QuestMakerTooLargeText(uint64_t largest) {
+    return "too large (max. " + std::to_string(largest / (1024 * 1024)) + " MB)";
+}
+
 bool ReadQuestMakerFile(const std::string& path, uint64_t largest, const std::string& shown, std::string& text) {
     int16_t code = ReadRegularFile(path, largest, text);
     if (code == IoOk) return true;
     // Only a regular file is refused for its size: anything else is no file of the maker's.
     std::error_code error;
     if (code == IoCrcError && std::filesystem::is_regular_file(path, error))
-        ShowQuestFileError(shown + " " + TooLargeText(largest));
+        ShowQuestFileError(shown + " " + QuestMakerTooLargeText(largest));
     else
         ShowIoError(code, path);
     return false;

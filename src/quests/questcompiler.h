@@ -25,10 +25,15 @@ struct SceneRecord {
 extern std::vector<SceneRecord> QuestSceneList;
 extern std::vector<SceneRecord> QuestImageList;
 
+// A picture file as the maker's messages name it: "Image file '<name>.img'".
+std::string PictureFileShown(const std::string& name);
+// "too large (max. N MB)": why the maker refuses what is past a bound of N MB.
+std::string QuestMakerTooLargeText(uint64_t largest);
+
 // Reads a file the maker compiles from whole: a source (largest
 // LargestQuestSourceBytes, shown "Source file") or a picture
-// (LargestPictureFileBytes, shown "Image file '<name>.img'"). A regular file
-// past `largest` is refused unread with "<shown> too large (max. N MB)" in the
+// (LargestPictureFileBytes, shown as PictureFileShown). A regular file past
+// `largest` is refused unread with "<shown> too large (max. N MB)" in the
 // result box; one that cannot be read, or that is no regular file, shows the
 // error box with its path. False on either, with the text empty.
 bool ReadQuestMakerFile(const std::string& path, uint64_t largest, const std::string& shown, std::string& text);

@@ -3,6 +3,7 @@
 // check leaves; the limits that keep a compiled quest sound.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "platform/dialogs.h"
 #include "platform/folders.h"
 #include "platform/ioresult.h"
+#include "platform/picturefile.h"
 #include "platform/screen.h"
 #include "quests/questcheck.h"
 #include "quests/questcompiler.h"
@@ -499,4 +501,36 @@ TEST_F(QuestCheckTest, ASourceThatIsNoFileIsRefusedUnread) {
     ClearScreen();
     CheckQuestSource("quests/no.txt");
     EXPECT_EQ(ResultRow(41), "Error on line 1: Line too long");
+}
+
+// A picture that is no file of the maker's is refused by the check at the line
+// that shows it, unread, so "No errors found." never stands above an error:
+// one larger than any picture (sparse here) for its size, a named pipe (whose
+// reading would wait for a writer for ever), a device that never ends or a
+// folder as not found. One of the largest size passes.
+TEST_F(QuestCheckTest, APictureThatIsNoFileIsRefusedByTheCheckUnread) {
+    const std::string source = Body(OnLoad({"SHOWIMAGE : Outro : 10"}));
+    for (int kind = 0; kind < NoFileKinds; kind++) {
+        SCOPED_TRACE(NoFileKindName(NoFileKind(kind)));
+        MakeNoFile(NoFileKind(kind), "quests/Outro.img", LargestPictureFileBytes);
+        const std::string fault = "Error on line 5: " + std::string(kind == TooLargeNoFile
+                                                                         ? "Image file 'Outro.img' too large (max. 1 MB)"
+                                                                         : "Unable to find image file 'Outro.img'");
+        EXPECT_EQ("", RunInChildWithin(10, [&] {
+            testing::internal::CaptureStderr();
+            Check(source);
+            std::string boxes = testing::internal::GetCapturedStderr();
+            bool refused = !QuestCheckPassed && ResultRow(40).empty() && ResultRow(41) == fault &&
+                           ScreenBuffer[5][41].Colour == 4 && boxes.empty();
+            if (!refused)
+                std::fprintf(stderr, "row 40 \"%s\", row 41 \"%s\", boxes \"%s\"\n", ResultRow(40).c_str(),
+                             ResultRow(41).c_str(), boxes.c_str());
+            return refused;
+        }));
+        fs::remove_all("quests/Outro.img");
+    }
+    WriteWholeFile("quests/Outro.img", "");
+    fs::resize_file("quests/Outro.img", LargestPictureFileBytes);
+    Check(source);
+    EXPECT_TRUE(QuestCheckPassed) << ResultRow(41);
 }

@@ -10,6 +10,7 @@
 #include "inputscript.h"
 #include "platform/folders.h"
 #include "platform/input.h"
+#include "platform/picturefile.h"
 #include "platform/screen.h"
 #include "quests/imageeditorstate.h"
 #include "quests/questcompiler.h"
@@ -272,4 +273,31 @@ TEST_F(QuestMakerTest, ASourceThatIsNoFileIsRefusedAtOnce) {
     EXPECT_TRUE(tooLarge && folder && pipe);
     EXPECT_TRUE(InputScriptFinished());
     for (const char* quest : {"quests/huge.qst", "quests/f.qst", "quests/p.qst"}) EXPECT_FALSE(fs::exists(quest));
+}
+
+// A picture one byte larger than any picture (sparse here) is refused by the
+// check at the line that shows it: the screen never says "No errors found."
+// above the error, nor goes on to compile.
+TEST_F(QuestMakerTest, APictureTooLargeIsRefusedByTheCheck) {
+    PutSource("pictured", "AUTHOR : Jane\nTITLE : T\nSCENE S\nONLOAD\nSHOWIMAGE : pic : 1\n/ONLOAD\nTRIGGER\n"
+                          "EVENT : LANDED :\nRESULT : QUESTDONE\n/TRIGGER\n/SCENE\n");
+    MakeNoFile(TooLargeNoFile, "quests/pic.img", LargestPictureFileBytes);
+    bool shown = false;
+    std::string rows;
+    StartInputScript({
+        MoveMouseTo(1, 48),
+        ClickAt(41, 25, [] { return NameAt(25, "pictu"); }),
+        TapKey(SDLK_SPACE, [&] {
+            if (!TextAt(5, 45, "Press SPACE to continue...")) return false;
+            rows = BoxRow(40) + "|" + BoxRow(41) + "|" + BoxRow(42);
+            shown = TextAt(5, 39, "Checking file for errors:") && BoxRow(40).empty() &&
+                    BoxRow(41) == "Error on line 5: Image file 'pic.img' too large (max. 1 MB)" &&
+                    ScreenBuffer[5][41].Colour == 4 && BoxRow(42).empty() && BoxRow(43).empty();
+            return true;
+        }),
+        TapKey(SDLK_ESCAPE),
+    });
+    RunCompileQuestScreen();
+    EXPECT_TRUE(shown) << rows;
+    EXPECT_FALSE(fs::exists("quests/pictured.qst"));
 }
