@@ -22,6 +22,7 @@
 #include "world/geometry.h"
 #include "world/onfootobjects.h"
 #include "world/pathing.h"
+#include "world/ships.h"
 #include "world/shiptypes.h"
 #include "world/texthelpers.h"
 #include "world/walkingmap.h"
@@ -30,7 +31,6 @@
 namespace {
 
 constexpr uint16_t TalkCycles = 100;
-constexpr uint8_t FirstCapitalType = 201;
 
 bool IsStepCode(uint8_t d) { return (d >= 1 && d <= 4) || (d >= 6 && d <= 9); }
 bool IsDiagonal(uint8_t d) { return d >= 6; }
@@ -222,7 +222,7 @@ uint8_t BoardPlayerShip(uint8_t i) {
         return 0;
     }
     const LandingStripRecord& s = LandingStrips[PlayerLandingStrip];
-    int reach = PlayerShipType < FirstCapitalType ? 1 : 2;
+    int reach = PlayerShipIsFighter() ? 1 : 2;
     if (AbsDiff(c.X, s.X) > reach || AbsDiff(c.Y, s.Y) > reach) {
         if (c.PathSlot == 0) {
             SearchPath(i, s.X, s.Y, 0, 0, true);

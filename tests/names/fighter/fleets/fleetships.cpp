@@ -17,3 +17,5 @@ bool IsQuestTag(uint8_t tag) { return tag > 200; }
 bool IsShift(uint32_t type) { return (type << 201) != 0; }
 bool HelperAsked(uint8_t c) { return IsFighterHull(c); }
 // A comment may say a class of 200 or less, as in shipClass <= 200.
+// A constant of another file counts as well.
+bool Leads(uint8_t shipClass) { return shipClass < FirstCapitalType; }
