@@ -7,11 +7,10 @@
 #include "platform/random.h"
 #include "world/characters.h"
 #include "world/credits.h"
+#include "world/spaceobjects.h"
 #include "world/vocabulary.h"
 
 namespace {
-
-constexpr uint8_t RescuedWingmanSlot = 250, FirstFactionSlot = 200;
 
 bool AfterThePlayer(const CharacterRecord& c) {
     switch (c.State) {
@@ -42,12 +41,12 @@ void TalkAsRescuedPilot(CharacterRecord& c, uint8_t colour, bool talkative) {
         CharacterSays(colour, {"Thank you for saving me, but I need to get on with my business now..."});
         return;
     }
-    if (c.MissionSlot == RescuedWingmanSlot) {
+    if (c.MissionSlot == WingmanTag) {
         // A pilot keeps thanking the player at every talk.
         CharacterSays(colour, {"Thank you for dropping me off. I'll tell every wingman I know that you rescued me."});
     } else {
         // The amount he names is the one he paid when he was set down.
-        uint8_t faction = static_cast<uint8_t>(c.MissionSlot - FirstFactionSlot);
+        uint8_t faction = CrewTagFaction(c.MissionSlot);
         CharacterSays(colour, {"Thank you for dropping me off. I'll tell every " + FactionPersonName(faction) + " I know that you rescued me.",
                                " Also, I've transferred " + std::to_string(RescueReward(c.RandomSeed)) +
                                    " credits to your account as a token of my appreciation."});

@@ -16,13 +16,12 @@
 #include "world/namekeys.h"
 #include "world/onfootobjects.h"
 #include "world/playerstate.h"
+#include "world/spaceobjects.h"
 #include "world/walkingmap.h"
 #include "world/starmap.h"
 
 namespace {
 
-constexpr uint8_t RescuedPilotTag = 250;
-constexpr uint8_t FirstRescuedTag = 201;
 constexpr uint8_t DangerousTargetKind = 114;
 constexpr uint8_t ChairGlyphA = '-', ChairGlyphB = '|';
 
@@ -31,7 +30,7 @@ constexpr uint8_t ChairGlyphA = '-', ChairGlyphB = '|';
 bool IsFreeToLeave(const CharacterRecord& c) { return !FightsPlayer(c) && c.Stance != CaptiveStance && c.Stunned < 91; }
 
 // The first person aboard the player's ship who bears the name (and, when asked,
-// is able to leave it); 250 none.
+// is able to leave it); NoCharacter none.
 uint8_t PersonAboard(const std::string& nameKey, bool mustBeAble) {
     std::string name = NameKeyFullName(nameKey);
     for (uint8_t k = 1; k < CharacterCount && k < Characters.size(); k++) {
@@ -70,11 +69,11 @@ namespace {
 // A rescued person of a faction is thanked by his faction and pays a reward that
 // his identity fixes; a rescued pilot speaks well of the player among pilots.
 void ThankRescuer(CharacterRecord& c, uint8_t tag) {
-    if (tag == RescuedPilotTag) {
+    if (tag == WingmanTag) {
         WingmanReputation = WingmanReputation < 135 ? static_cast<uint8_t>(WingmanReputation + 10) : 145;
         return;
     }
-    uint8_t faction = static_cast<uint8_t>(tag - 200);
+    uint8_t faction = CrewTagFaction(tag);
     if (FactionStanding.Holds(faction))
         FactionStanding[faction] = FactionStanding[faction] < 100 ? static_cast<int8_t>(FactionStanding[faction] + 20) : 120;
     c.MissionSlot = tag;
@@ -86,7 +85,7 @@ void ThankRescuer(CharacterRecord& c, uint8_t tag) {
 
 void SetDownRescuedPeople() {
     for (PassengerRecord& p : Passengers) {
-        if (!p.Active || p.Tag < FirstRescuedTag || p.Tag > RescuedPilotTag) continue;
+        if (!p.Active || p.Tag <= CrewTagBase || p.Tag > WingmanTag) continue;
         uint8_t k = PersonAboard(p.Name, true);
         if (k == NoCharacter || !SetDown(k, {FloorGlyph})) continue;
         ThankRescuer(Characters[k], p.Tag);

@@ -238,7 +238,8 @@ void FillNewBoardedShip(const BoardedCraftRecord& craft, uint16_t entry, uint16_
     e.ShipInFighterTable = craft.IsFighter;
     if (seed != 0) SeedRandom(seed);
     e.CargoExpansion = HasExpansion(craft.Type);
-    if (craft.Tag < 201 && ShipTypeCargoCapacity(craft.Type) != 0) DrawBoardedCargo(craft, entry);
+    // Goods are drawn for traffic and the ships of the player's missions, never for a quest's ships.
+    if (craft.Tag <= QuestShipTagBase && ShipTypeCargoCapacity(craft.Type) != 0) DrawBoardedCargo(craft, entry);
     TurretsOf(craft, e);
     if (seed != 0) SeedRandomFromClock();
 }

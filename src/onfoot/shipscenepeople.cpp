@@ -11,6 +11,7 @@
 #include "onfoot/sceneplace.h"
 #include "onfoot/shipscene.h"
 #include "platform/random.h"
+#include "platform/screen.h"
 #include "world/characters.h"
 #include "world/credits.h"
 #include "world/gamestate.h"
@@ -350,18 +351,14 @@ void SeatGuest(const BoardedCraftRecord& craft) {
 
 // ---- pilots taken aboard ----
 
+// The wingman and the crew of each faction that flies ships wear colours of
+// their own aboard; anyone else the one drawn for him.
 uint8_t ColourOfTag(uint8_t tag, uint8_t drawn) {
-    switch (tag) {
-        case 250: return 3;
-        case 201: return 4;
-        case 202: return 14;
-        case 203: return 9;
-        case 204: return 7;
-        case 205: return 5;
-        case 206: return 3;
-        case 207: return 9;
-        default: return drawn;
-    }
+    static constexpr uint8_t crewColours[LastShipFaction + 1] = {Black,     Red,     Yellow, LightBlue,
+                                                                 LightGrey, Magenta, Cyan,   LightBlue};
+    if (tag == WingmanTag) return Cyan;
+    if (IsShipCrewTag(tag)) return crewColours[CrewTagFaction(tag)];
+    return drawn;
 }
 
 void WoundAtRandom(CharacterRecord& c) {
@@ -526,7 +523,7 @@ bool AddCrewCharacter(uint8_t pilot, uint8_t entry) {
             c.Target = 0;
             c.Hostile = true;
             c.InCombat = true;
-        } else if (passenger.Tag > 200) {
+        } else if (passenger.Tag > CrewTagBase) {
             c.Stance = TravellingStance;
         }
         for (int s = 1; s <= 8; s++) c.Equipment[s] = p.Equipment[s];

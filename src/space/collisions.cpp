@@ -342,7 +342,7 @@ void ScoopPilot(uint8_t p) {
     size_t entry = TakePassengerEntry();
     PassengerRecord& passenger = Passengers[entry];
     passenger.Active = true;
-    passenger.Tag = pilot.MissionSlot != 0 ? pilot.MissionSlot : static_cast<uint8_t>(CrewTagBase + pilot.Faction);
+    passenger.Tag = pilot.MissionSlot != 0 ? pilot.MissionSlot : CrewTag(pilot.Faction);
     passenger.Name = pilot.Name;
     if (entry > 255 || !AddCrewCharacter(p, static_cast<uint8_t>(entry))) {
         // No room aboard: the person floats on and may be picked up later.

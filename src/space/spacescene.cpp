@@ -367,7 +367,7 @@ uint8_t SpawnEjectedPilot(uint8_t kind, uint8_t, uint8_t missionTag, uint16_t x,
     p.MissionSlot = missionTag;
     if (PlayerMissions.Holds(missionTag))
         p.Id = PlayerMissions[missionTag].Id;
-    else if (missionTag == 250)
+    else if (missionTag == WingmanTag)
         p.Id = HiredWingmanId;
     else
         p.Id = static_cast<uint16_t>(Random(MostMissionIds) + 1);

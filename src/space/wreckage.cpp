@@ -229,7 +229,7 @@ void DropFighterCrew(const Wreck& w) {
     }
     int x = 0, y = 0;
     if (!FindEjectionCell(w, x, y)) return;
-    uint8_t tag = mission ? w.MissionTag : static_cast<uint8_t>(CrewTagBase + w.Faction);
+    uint8_t tag = mission ? w.MissionTag : CrewTag(w.Faction);
     uint8_t placed = 0;
     if (!crew.empty()) {
         placed = EjectCrewMember(w, crew, tag, x, y);
@@ -249,7 +249,7 @@ void DropCapitalCrew(const Wreck& w) {
     int count = (w.ShipClass == 203 || w.ShipClass == 204) ? 4 : 1;
     if (IsQuestWreck(w)) count = std::min<int>(count, QuestShips[QuestShipOfTag(w.MissionTag)].SpawnCharacters);
     bool boarded = BoardedRecordOf(w) != nullptr;
-    uint8_t tag = static_cast<uint8_t>(CrewTagBase + w.Faction);
+    uint8_t tag = CrewTag(w.Faction);
     for (int k = 1; k <= count; k++) {
         if (w.Colour == 14) return;
         if (!(k == 1 && count == 3) && Random(2) != 0) continue;

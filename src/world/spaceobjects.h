@@ -8,6 +8,7 @@
 
 #include "world/characters.h"
 #include "world/indexedarray.h"
+#include "world/vocabulary.h"
 
 // One gun shot in flight.
 struct ShotRecord {
@@ -84,6 +85,13 @@ struct CargoContainerRecord {
 // for the crew of a ship, WingmanTag for the hired wingman.
 constexpr uint8_t CrewTagBase = 200;
 constexpr uint8_t WingmanTag = 250;
+// The tag of the crew of a ship of the faction.
+constexpr uint8_t CrewTag(uint8_t faction) { return static_cast<uint8_t>(CrewTagBase + faction); }
+// The faction a crew's tag counts past CrewTagBase. Any tag gives a number, so
+// the caller checks that it names a faction before a table is read with it.
+constexpr uint8_t CrewTagFaction(uint8_t tag) { return static_cast<uint8_t>(tag - CrewTagBase); }
+// Whether the tag is the crew's of a faction that flies ships.
+constexpr bool IsShipCrewTag(uint8_t tag) { return tag >= CrewTag(FirstShipFaction) && tag <= CrewTag(LastShipFaction); }
 
 struct EjectedPilotRecord {
     bool Active = false;
@@ -94,7 +102,7 @@ struct EjectedPilotRecord {
     uint8_t Faction = 0;  // FactionCode of the person
     uint8_t Kind = 0;     // 1 hostile to the player, 0 not; handed on when he is taken aboard
     bool Scanned = false;
-    uint8_t MissionSlot = 0;  // 1..15 player mission; 250 the hired wingman; 201..230 a quest ship's pilot; 0 none
+    uint8_t MissionSlot = 0;  // 1..15 player mission; WingmanTag the hired wingman; QuestShipTagBase + j quest ship j's pilot; 0 none
     std::string Name{};       // full name, at most 40 characters
     uint16_t Id = 0;          // the mission's Id, the wingman's number, else random 1..65400
     uint16_t X = 0;

@@ -164,7 +164,7 @@ std::string EjectedPilotLabel(uint8_t pilot) {
     uint8_t tag = person.MissionSlot;
     if (PlayerMissions.Holds(tag) && PlayerMissions[tag].Kind == BountyAliveKind)
         return FactionName(static_cast<uint8_t>(PlayerMissions[tag].Params[7] & 0xFF));
-    if (tag >= CrewTagBase + 1 && tag <= CrewTagBase + 7) return FactionName(static_cast<uint8_t>(tag - CrewTagBase));
+    if (IsShipCrewTag(tag)) return FactionName(CrewTagFaction(tag));
     if (tag == WingmanTag) return "Wingman";
     return FactionName(person.Faction);
 }
