@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "world/shipclasses.h"
 #include "world/spaceobjects.h"
 
 IndexedArray<std::string, 0, GunKinds> GunCodeName;
@@ -110,7 +111,7 @@ using TurnedOffsetsTable = std::array<std::array<TurnedOffsetsRecord, 4>, 5>;
 TurnedOffsetsTable TurnAllOffsets() {
     TurnedOffsetsTable table{};
     for (int c = 0; c < 5; c++) {
-        const UpOffsets* up = UpOffsetsOf(static_cast<uint8_t>(201 + c));
+        const UpOffsets* up = UpOffsetsOf(static_cast<uint8_t>(FirstCapitalClass + c));
         for (int b = 0; b < 4; b++) {
             auto band = static_cast<Band>(b);
             for (int m = 1; m <= 5; m++) table[c][b].Position[m] = Turned(up->Position[m], band);
@@ -181,7 +182,7 @@ void SetCapitalMountOffsets(uint8_t capitalClass, uint8_t heading) {
     CapitalMountOffsets[1] = {0, 0};
     const UpOffsets* up = UpOffsetsOf(capitalClass);
     if (up == nullptr) return;
-    const TurnedOffsetsRecord& turned = TurnedOffsets[capitalClass - 201][static_cast<int>(HeadingBand(heading))];
+    const TurnedOffsetsRecord& turned = TurnedOffsets[capitalClass - FirstCapitalClass][static_cast<int>(HeadingBand(heading))];
     int lastMuzzle = up->HasMuzzle5 ? 5 : 4;
     for (int m = 1; m <= lastMuzzle; m++) CapitalMountOffsets[m] = turned.Position[m];
     for (int s = 0; s < 3; s++) CapitalMountOffsets[9 + s] = turned.Side[s];
