@@ -10,6 +10,7 @@
 #include "platform/folders.h"
 #include "platform/ioresult.h"
 #include "platform/scrambler.h"
+#include "diskfaults.h"
 #include "testenv.h"
 
 namespace fs = std::filesystem;
@@ -339,7 +340,12 @@ TEST_F(ScramblerTest, AFailedConversionKeepsTheStoredFileAndReportsTheCause) {
          ScrambleMarketFile, IoAccessDenied, "quorvanesec.tmp", ""},
         {"folder refuses a new file", [] { fs::create_directory("saves/3.sav" + PartialFileEnding); },
          [] { return ScrambleSaveFile(3); }, IoAccessDenied, "saves/3.sav", ""},
-        {"disk full", [] { fs::create_symlink("/dev/full", "done.tmp" + PartialFileEnding); }, ScrambleDoneList,
+        // The plain list (an earlier conversion's 21 bytes) does not fit.
+        {"disk full", [] {},
+         [] {
+             FullDisk disk(8);
+             return ScrambleDoneList();
+         },
          IoWriteError, "done.tmp", ""},
         {"missing plain scene", [] { fs::remove("temp0004.tmp"); }, [] { return ScrambleSceneFile("intro"); },
          IoFileNotFound, "quests/intro.scn", ""},
