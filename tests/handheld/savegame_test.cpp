@@ -440,6 +440,68 @@ TEST_F(SavedGames, ALoadThatCannotWriteItsQuestsFilesLeavesTheRunningQuestAsItWa
     ApplySavedGame(NewGameSavedGame());  // no quest left running
 }
 
+// A load stages its files and a save writes its slot under partial names;
+// what stands at such a name (a link to another slot's save, a named pipe) is
+// replaced by a new file, never written through or waited on: the other save
+// stays byte for byte, and the load or the save goes on as with nothing there.
+TEST_F(SavedGames, WhatStandsAtAPartialNameHarmsNoSave) {
+    SavedGameRecord hunting = HuntingGame();
+    WriteSave(2, SavedGameText(hunting));
+    WriteSave(1, SaveText("The first", "0.7.2"));
+    const std::string first = ReadWholeFile("saves/1.sav");
+    // The game and the scene as a load with nothing in the way leaves them.
+    ApplySavedGame(NewGameSavedGame());
+    SeedRandom(2671);
+    ASSERT_TRUE(LoadGame(2));
+    const SavedGameRecord loaded = GameNow();
+    const std::string scene = ReadWholeFile("quests/1.scn");
+    struct Case {
+        const char* What;
+        std::string Partial;
+        bool Pipe, Saving;
+    };
+    const Case cases[] = {
+        {"a link to slot 1 at a scene's partial name", "quests/1.scn" + PartialFileEnding, false, false},
+        {"a named pipe at a scene's partial name", "quests/1.scn" + PartialFileEnding, true, false},
+        {"a named pipe at the finished quests' partial name", DoneListFileName + PartialFileEnding, true, false},
+        {"a link to slot 1 at slot 3's partial name", "saves/3.sav" + PartialFileEnding, false, true},
+        {"a named pipe at slot 3's partial name", "saves/3.sav" + PartialFileEnding, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        ApplySavedGame(KnownSavedGame());
+        WriteWholeFile("saves/1.sav", first);
+        fs::remove("quests/1.scn");
+        fs::remove("saves/3.sav");
+        if (c.Pipe) {
+            ASSERT_EQ(0, mkfifo(c.Partial.c_str(), 0644));
+        } else {
+            fs::create_symlink(fs::absolute("saves/1.sav"), c.Partial);
+        }
+        std::string failed = RunInChildWithin(10, [&] {
+            if (c.Saving) {
+                SavedGameRecord saved, now = GameNow();
+                now.Header.SaveName = SaveName;
+                bool damaged = true;
+                std::string difference =
+                    SaveGame(3, true) && ReadSavedGame(3, saved, damaged) ? FirstDifference(now, saved) : "not saved";
+                if (!difference.empty()) std::fprintf(stderr, "%s\n", difference.c_str());
+                return difference.empty();
+            }
+            SeedRandom(2671);
+            std::string difference = LoadGame(2) ? FirstDifference(loaded, GameNow()) : "not loaded";
+            if (ReadWholeFile("quests/1.scn") != scene) difference += " the scene differs";
+            if (!difference.empty()) std::fprintf(stderr, "%s\n", difference.c_str());
+            return difference.empty();
+        });
+        bool left = fs::exists(fs::symlink_status(c.Partial));
+        fs::remove(c.Partial);
+        EXPECT_EQ("", failed);
+        EXPECT_FALSE(left);
+        EXPECT_TRUE(ReadWholeFile("saves/1.sav") == first) << "slot 1's save was written over";
+    }
+}
+
 // A damaged save changes nothing of the game.
 TEST_F(SavedGames, ADamagedSaveIsRefusedAndChangesNothing) {
     for (const DamagedCaseRecord& c : DamagedSaveTexts()) {

@@ -174,6 +174,35 @@ TEST_F(ScramblerTest, EveryConverterGivesItsFileBackByteForByte) {
     }
 }
 
+// Every file written under a partial name is made there new, whatever stood
+// at that name: a link is never written through (a save or a scene would land
+// on the file it leads to, or the link go into place), a named pipe never
+// waited on. The converters of every kind, both ways where the way back writes
+// a scratch file, and the files a load or a new game stages.
+TEST_F(ScramblerTest, EveryPartialFileIsMadeNewWhateverStandsAtItsName) {
+    const std::string plain = Lines(30, 'p', 40);
+    for (const ConverterPair& pair : ConverterPairs()) {
+        SCOPED_TRACE(pair.Name);
+        EXPECT_EQ("", WritePastEachThingInTheWay(pair.Stored + PartialFileEnding, pair.Stored, [&] {
+            WriteWholeFile(pair.Plain, plain);
+            return pair.Scramble() == IoOk;
+        }));
+        // The maps and the saves are read into memory, the others into their scratch file.
+        if (pair.Scratch.rfind("temp", 0) != 0 || pair.Kind == SaveFileKind) continue;
+        EXPECT_EQ("", WritePastEachThingInTheWay(pair.Scratch + PartialFileEnding, pair.Scratch,
+                                                 [&] { return pair.Unscramble() == IoOk; }));
+    }
+    const std::vector<StoredFileRecord> staged = {{DoneListKind, DoneListFileName, plain},
+                                                  {QuestFileKind, "intro.scn", plain, QuestFolderPath("")}};
+    for (const StoredFileRecord& file : staged) {
+        SCOPED_TRACE(file.Name);
+        std::string stored = file.Folder + file.Name;
+        EXPECT_EQ("", WritePastEachThingInTheWay(stored + PartialFileEnding, stored, [&] {
+            return StageStoredFiles(staged) && PutStagedFilesInPlace(staged);
+        }));
+    }
+}
+
 // The save converters and the load lists name one file for a slot.
 TEST_F(ScramblerTest, ASlotsSaveIsStoredWhereItsPathSays) {
     EXPECT_EQ(UserFolder + "saves/3.sav", SaveSlotFilePath(3));
