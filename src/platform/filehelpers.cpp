@@ -10,10 +10,39 @@
 
 #include "platform/ioresult.h"
 
+namespace {
+
+// The descriptor as a stream, closed when that fails.
+std::FILE* StreamOf(int fd, const char* mode, const std::string& path, int16_t fallback, int16_t& code) {
+    if (fd < 0) return nullptr;
+    std::FILE* file = fdopen(fd, mode);
+    if (file) return file;
+    code = IoResultFromErrno(errno, path, fallback);
+    close(fd);
+    return nullptr;
+}
+
+}  // namespace
+
+std::FILE* CreatePartialFile(const std::string& path, int16_t& code) {
+    int unlinked = unlink(path.c_str()) == 0 ? 0 : errno;
+    // O_EXCL makes the file only where nothing stands, a link to nowhere included.
+    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        // A name still taken is taken by what could not be unlinked (a folder).
+        int err = errno == EEXIST && unlinked != 0 && unlinked != ENOENT ? unlinked : errno;
+        code = IoResultFromErrno(err, path, IoWriteError);
+        return nullptr;
+    }
+    code = IoOk;
+    return StreamOf(fd, "wb", path, IoWriteError, code);
+}
+
 int16_t WriteFileBytes(const std::string& path, const std::string& bytes, bool durable) {
+    int16_t code = IoOk;
+    std::FILE* f = CreatePartialFile(path, code);
+    if (!f) return code;
     errno = 0;
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return IoResultFromErrno(errno, path, IoWriteError);
     bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
     written = std::fflush(f) == 0 && written;
     written = (!durable || fsync(fileno(f)) == 0) && written;
@@ -63,16 +92,6 @@ int OpenRegularDescriptor(const std::string& path, int flags, int16_t fallback, 
     if (code == IoOk) return fd;
     close(fd);
     return -1;
-}
-
-// The descriptor as a stream, closed when that fails.
-std::FILE* StreamOf(int fd, const char* mode, const std::string& path, int16_t fallback, int16_t& code) {
-    if (fd < 0) return nullptr;
-    std::FILE* file = fdopen(fd, mode);
-    if (file) return file;
-    code = IoResultFromErrno(errno, path, fallback);
-    close(fd);
-    return nullptr;
 }
 
 }  // namespace

@@ -4,8 +4,17 @@
 #include <cstdio>
 #include <string>
 
-// Writes bytes as the file at path, whole, and closes it; with durable set, on the
-// disk too. IoOk, or the I/O result code of the failure (what was written removed).
+// Creates a partial file, the one a writer renames into place once it is whole,
+// new for writing: whatever stands at its name (an older partial file, a link, a
+// named pipe) is unlinked first, and the file is made only where nothing stands
+// then, never through a link. So no write lands on the file a link leads to, no
+// link goes into place, and no open waits for a pipe's reader. A folder standing
+// there is left, and refused with IoAccessDenied. Null with the I/O result code
+// of the failure in `code`, else IoOk.
+std::FILE* CreatePartialFile(const std::string& path, int16_t& code);
+// Writes bytes as a new file at path (a partial file: CreatePartialFile's rule),
+// whole, and closes it; with durable set, on the disk too. IoOk, or the I/O
+// result code of the failure (what was written removed).
 int16_t WriteFileBytes(const std::string& path, const std::string& bytes, bool durable);
 // Writes bytes as the file at path: first into partial, which is renamed over path
 // once it is complete and on the disk, so that a failed write (a full disk) keeps

@@ -1,9 +1,6 @@
 #include "platform/options.h"
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <cstdio>
 #include <sstream>
 #include <vector>
 
@@ -126,16 +123,6 @@ void ReadOptions() {
 
 bool WriteOptions() {
     std::string path = UserFolder + OptionsFileName;
-    std::string partial = path + PartialFileEnding;
-    std::string text = OptionsText();
-    FILE* f = std::fopen(partial.c_str(), "wb");
-    if (!f) return false;
     // The old file is replaced only by a complete new one that has reached the disk.
-    bool written = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    written = std::fflush(f) == 0 && written;
-    written = fsync(fileno(f)) == 0 && written;
-    written = std::fclose(f) == 0 && written;
-    if (written && std::rename(partial.c_str(), path.c_str()) == 0) return true;
-    std::remove(partial.c_str());
-    return false;
+    return ReplaceFileWhole(path, path + PartialFileEnding, OptionsText()) == IoOk;
 }

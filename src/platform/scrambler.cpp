@@ -257,10 +257,10 @@ static FILE* OpenStored(const std::string& path, uint64_t largest, IoFailureReco
 }
 
 // Converts `input` into `output`. The input is opened before anything is
-// written, and the output is written under a partial name and renamed into
-// place only when complete, so that no failure harms the old output. A failed
-// unscramble empties its scratch file instead, so that the caller cannot parse
-// an earlier conversion's text as this file's.
+// written, and the output is written under a partial name, made new whatever
+// stood there, and renamed into place only when complete, so that no failure
+// harms the old output. A failed unscramble empties its scratch file instead,
+// so that the caller cannot parse an earlier conversion's text as this file's.
 bool SyncSavedGames = true;
 
 static IoFailureRecord ConvertFile(const std::string& input, const std::string& output, uint16_t key,
@@ -269,7 +269,8 @@ static IoFailureRecord ConvertFile(const std::string& input, const std::string& 
     IoFailureRecord failure;
     FILE* out = nullptr;
     FILE* in = OpenStored(input, largest, failure);
-    if (in && !(out = std::fopen(partial.c_str(), "wb"))) failure = Failure(errno, output, IoWriteError);
+    int16_t created = IoOk;
+    if (in && !(out = CreatePartialFile(partial, created))) failure = {created, output};
     if (in && out) failure = ConvertChunks(in, input, out, output, key, scrambling, largest);
     if (in) std::fclose(in);
     errno = 0;

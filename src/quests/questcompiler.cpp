@@ -1,8 +1,6 @@
 #include "quests/questcompiler.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
 #include <filesystem>
 
 #include "platform/dialogs.h"
@@ -122,20 +120,10 @@ bool AppendPictures(std::string& plain) {
 }
 
 bool WriteScrambled(const std::string& base, const std::string& plain) {
-    std::string partial = base + ".tmp", stored = base + ".qst";
-    std::string bytes = ScrambleFileText(QuestFileKind, plain);
-    errno = 0;
-    std::FILE* file = std::fopen(partial.c_str(), "wb");
-    bool written = file && std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    int err = errno;
-    if (file && std::fclose(file) != 0 && written) {
-        written = false;
-        err = errno;
-    }
-    if (written && std::rename(partial.c_str(), stored.c_str()) == 0) return true;
-    if (written) err = errno;
-    std::remove(partial.c_str());
-    ShowIoError(IoResultFromErrno(err, stored, IoWriteError), stored);
+    std::string stored = base + ".qst";
+    int16_t code = ReplaceFileWhole(stored, base + ".tmp", ScrambleFileText(QuestFileKind, plain));
+    if (code == IoOk) return true;
+    ShowIoError(code, stored);
     return false;
 }
 

@@ -1,10 +1,14 @@
 // Saving and loading whole games through the slot files.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +26,7 @@
 #include "platform/video.h"
 #include "savefixtures.h"
 #include "savetextfixtures.h"
+#include "diskfaults.h"
 #include "inputscript.h"
 #include "quests/questload.h"
 #include "testenv.h"
@@ -269,6 +274,15 @@ TEST_F(SavedGames, NoPlainCopyOutlivesAFailedSave) {
     CloseOffscreenTestWindow();
 }
 
+// The game in the sample quest's first scene, as a save made there holds it.
+SavedGameRecord HuntingGame() {
+    ApplySavedGame(KnownSavedGame());
+    EXPECT_TRUE(LoadQuest(true, "ghunt"));
+    SavedGameRecord hunting = GameNow();
+    hunting.Header.SaveName = "Inside the hunt";
+    return hunting;
+}
+
 // Every file of the play folder and its folders by name, with its bytes; the
 // data folders linked in are not the game's to change.
 std::map<std::string, std::string> PlayFolderFiles() {
@@ -301,27 +315,35 @@ int ErrorBoxCount(const std::string& standardError) {
 // (the list of finished quests, the market: a folder where the file goes, or a
 // full disk under it) refuses the load with one box before anything changed:
 // the game, its market and the folder stay as they were. What the load does not
-// need, the base map's scratch file and the log, stops nothing.
+// need, the base map's scratch file and the log, stops nothing. A full disk
+// here takes no file past a size (FullDisk): the list of finished quests (198
+// bytes) fails on one of 128, the market (323 KB) on one of 4096; the base
+// map's scratch file would hold the market.
 TEST_F(SavedGames, ALoadThatCannotWriteItsFilesLeavesTheGameAsItWas) {
     SavedGameRecord elsewhere = KnownSavedGame();
     elsewhere.Header.SaveName = "Elsewhere";
-    elsewhere.Quest.DoneList = {"Another quest"};
+    elsewhere.Quest.DoneList.clear();
+    for (char n = '1'; n <= '9'; n++) elsewhere.Quest.DoneList.push_back(std::string("Another quest ") + n + ", done");
     WriteSave(5, SavedGameText(elsewhere));
+    // The same game without its market, which a load then keeps as it is.
+    WriteSave(6, WithoutSection(SavedGameText(elsewhere), SaveSectionHeader(CommoditiesSection)));
     const std::string doneStaged = DoneListFileName + PartialFileEnding, marketStaged = MarketFileName + PartialFileEnding,
                       mapScratch = MarketScratchFile + PartialFileEnding;
     struct Case {
         const char* What;
-        std::vector<std::string> Folders, FullDisks;
-        bool Loads;
+        std::vector<std::string> Folders;
+        std::uintmax_t FullDiskBytes;  // 0: room for any file
+        uint8_t Slot;       // 5, or 6 for the game without its market
+        std::string Fails;  // the file the box names, empty when the game loads
     };
     const Case cases[] = {
-        {"finished quests' name taken", {doneStaged}, {}, false},
-        {"finished quests on a full disk", {}, {doneStaged}, false},
-        {"market's name taken", {marketStaged}, {}, false},
-        {"market on a full disk", {}, {marketStaged}, false},
-        {"map's scratch name taken, no log", {MarketScratchFile, mapScratch, "log.txt"}, {}, true},
-        {"map's scratch file on a full disk", {}, {mapScratch}, true},
-        {"nothing takes a file", {MarketScratchFile, "log.txt"}, {doneStaged, marketStaged, mapScratch, QuestScratchFile}, false},
+        {"finished quests' name taken", {doneStaged}, 0, 5, DoneListFileName},
+        {"finished quests on a full disk", {}, 128, 5, DoneListFileName},
+        {"market's name taken", {marketStaged}, 0, 5, MarketFileName},
+        {"market on a full disk", {}, 4096, 5, MarketFileName},
+        {"map's scratch name taken, no log", {MarketScratchFile, mapScratch, "log.txt"}, 0, 5, ""},
+        {"map's scratch file on a full disk", {}, 4096, 6, ""},
+        {"nothing takes a file", {MarketScratchFile, "log.txt"}, 128, 5, DoneListFileName},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.What);
@@ -334,19 +356,23 @@ TEST_F(SavedGames, ALoadThatCannotWriteItsFilesLeavesTheGameAsItWas) {
         std::string digest = WriteStateDigest();
         std::map<std::string, std::string> files = PlayFolderFiles();
         for (const std::string& folder : c.Folders) fs::create_directory(folder);
-        for (const std::string& full : c.FullDisks) fs::create_symlink("/dev/full", full);
         testing::internal::CaptureStderr();
-        bool loaded = LoadGame(5);
+        bool loaded = false;
+        {
+            std::optional<FullDisk> full;
+            if (c.FullDiskBytes > 0) full.emplace(c.FullDiskBytes);
+            loaded = LoadGame(c.Slot);
+        }
         std::string boxes = testing::internal::GetCapturedStderr();
         for (const std::string& folder : c.Folders) fs::remove(folder);
-        for (const std::string& full : c.FullDisks) fs::remove(full);
-        EXPECT_EQ(c.Loads, loaded);
-        EXPECT_EQ(c.Loads ? 0 : 1, ErrorBoxCount(boxes)) << boxes;
-        if (c.Loads) {
+        EXPECT_EQ(c.Fails.empty(), loaded);
+        EXPECT_EQ(c.Fails.empty() ? 0 : 1, ErrorBoxCount(boxes)) << boxes;
+        if (loaded) {
             EXPECT_EQ("Elsewhere", SaveName);
             EXPECT_EQ(elsewhere.Quest.DoneList, GameNow().Quest.DoneList);
             continue;
         }
+        EXPECT_EQ(0u, boxes.rfind("Error: " + c.Fails + ": ", 0)) << boxes;
         EXPECT_EQ("", DigestDifferenceText(CompareStateDigests(digest, WriteStateDigest())));
         EXPECT_EQ("", ChangedFiles(files, PlayFolderFiles()));
         EXPECT_EQ(1, CurrentSaveSlot);
@@ -358,21 +384,25 @@ TEST_F(SavedGames, ALoadThatCannotWriteItsFilesLeavesTheGameAsItWas) {
 // does not take (a folder where one goes, or a full disk under it), is refused
 // with one box naming that file before anything changed: the game, the quest it
 // runs with that quest's extracted files, and so the next save, stay as they were.
+// On a full disk the save carries no market (323 KB, it would fail first), and
+// the first file past the disk's room fails: scene 1 (2081 bytes) on one of
+// 1024, the picture (2496 bytes, written after scenes of 2081, 1393 and 461) on
+// one of 2200.
 TEST_F(SavedGames, ALoadThatCannotWriteItsQuestsFilesLeavesTheRunningQuestAsItWas) {
-    ApplySavedGame(KnownSavedGame());
-    ASSERT_TRUE(LoadQuest(true, "ghunt"));
-    SavedGameRecord hunting = GameNow();
-    hunting.Header.SaveName = "Inside the hunt";
+    SavedGameRecord hunting = HuntingGame();
     WriteSave(5, SavedGameText(hunting));
+    WriteSave(6, WithoutSection(SavedGameText(hunting), SaveSectionHeader(CommoditiesSection)));
     struct Case {
         const char* What;
-        std::string Folder, FullDisk, Box;
+        std::string Folder;
+        std::uintmax_t FullDiskBytes;  // 0: room for any file
+        std::string Box;
     };
     const Case cases[] = {
-        {"a scene's name taken", "quests/3.scn.new", "", "Error: quests/3.scn: File access denied (5)\n"},
-        {"a scene on a full disk", "", "quests/3.scn.new", "Error: quests/3.scn: Disk write error (101)\n"},
-        {"the picture's name taken", "quests/1.pic.new", "", "Error: quests/1.pic: File access denied (5)\n"},
-        {"the picture on a full disk", "", "quests/1.pic.new", "Error: quests/1.pic: Disk write error (101)\n"},
+        {"a scene's name taken", "quests/3.scn.new", 0, "Error: quests/3.scn: File access denied (5)\n"},
+        {"a scene on a full disk", "", 1024, "Error: quests/1.scn: Disk write error (101)\n"},
+        {"the picture's name taken", "quests/1.pic.new", 0, "Error: quests/1.pic: File access denied (5)\n"},
+        {"the picture on a full disk", "", 2200, "Error: quests/1.pic: Disk write error (101)\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.What);
@@ -385,12 +415,15 @@ TEST_F(SavedGames, ALoadThatCannotWriteItsQuestsFilesLeavesTheRunningQuestAsItWa
         std::string digest = WriteStateDigest();
         std::map<std::string, std::string> files = PlayFolderFiles();
         if (!c.Folder.empty()) fs::create_directory(c.Folder);
-        if (!c.FullDisk.empty()) fs::create_symlink("/dev/full", c.FullDisk);
         testing::internal::CaptureStderr();
-        bool loaded = LoadGame(5);
+        bool loaded = false;
+        {
+            std::optional<FullDisk> full;
+            if (c.FullDiskBytes > 0) full.emplace(c.FullDiskBytes);
+            loaded = LoadGame(c.FullDiskBytes > 0 ? 6 : 5);
+        }
         std::string boxes = testing::internal::GetCapturedStderr();
         fs::remove(c.Folder);
-        fs::remove(c.FullDisk);
         EXPECT_FALSE(loaded);
         EXPECT_EQ(c.Box, boxes);
         EXPECT_EQ("", DigestDifferenceText(CompareStateDigests(digest, WriteStateDigest())));
@@ -405,6 +438,68 @@ TEST_F(SavedGames, ALoadThatCannotWriteItsQuestsFilesLeavesTheRunningQuestAsItWa
         EXPECT_EQ("", FirstDifference(before, saved));
     }
     ApplySavedGame(NewGameSavedGame());  // no quest left running
+}
+
+// A load stages its files and a save writes its slot under partial names;
+// what stands at such a name (a link to another slot's save, a named pipe) is
+// replaced by a new file, never written through or waited on: the other save
+// stays byte for byte, and the load or the save goes on as with nothing there.
+TEST_F(SavedGames, WhatStandsAtAPartialNameHarmsNoSave) {
+    SavedGameRecord hunting = HuntingGame();
+    WriteSave(2, SavedGameText(hunting));
+    WriteSave(1, SaveText("The first", "0.7.2"));
+    const std::string first = ReadWholeFile("saves/1.sav");
+    // The game and the scene as a load with nothing in the way leaves them.
+    ApplySavedGame(NewGameSavedGame());
+    SeedRandom(2671);
+    ASSERT_TRUE(LoadGame(2));
+    const SavedGameRecord loaded = GameNow();
+    const std::string scene = ReadWholeFile("quests/1.scn");
+    struct Case {
+        const char* What;
+        std::string Partial;
+        bool Pipe, Saving;
+    };
+    const Case cases[] = {
+        {"a link to slot 1 at a scene's partial name", "quests/1.scn" + PartialFileEnding, false, false},
+        {"a named pipe at a scene's partial name", "quests/1.scn" + PartialFileEnding, true, false},
+        {"a named pipe at the finished quests' partial name", DoneListFileName + PartialFileEnding, true, false},
+        {"a link to slot 1 at slot 3's partial name", "saves/3.sav" + PartialFileEnding, false, true},
+        {"a named pipe at slot 3's partial name", "saves/3.sav" + PartialFileEnding, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        ApplySavedGame(KnownSavedGame());
+        WriteWholeFile("saves/1.sav", first);
+        fs::remove("quests/1.scn");
+        fs::remove("saves/3.sav");
+        if (c.Pipe) {
+            ASSERT_EQ(0, mkfifo(c.Partial.c_str(), 0644));
+        } else {
+            fs::create_symlink(fs::absolute("saves/1.sav"), c.Partial);
+        }
+        std::string failed = RunInChildWithin(10, [&] {
+            if (c.Saving) {
+                SavedGameRecord saved, now = GameNow();
+                now.Header.SaveName = SaveName;
+                bool damaged = true;
+                std::string difference =
+                    SaveGame(3, true) && ReadSavedGame(3, saved, damaged) ? FirstDifference(now, saved) : "not saved";
+                if (!difference.empty()) std::fprintf(stderr, "%s\n", difference.c_str());
+                return difference.empty();
+            }
+            SeedRandom(2671);
+            std::string difference = LoadGame(2) ? FirstDifference(loaded, GameNow()) : "not loaded";
+            if (ReadWholeFile("quests/1.scn") != scene) difference += " the scene differs";
+            if (!difference.empty()) std::fprintf(stderr, "%s\n", difference.c_str());
+            return difference.empty();
+        });
+        bool left = fs::exists(fs::symlink_status(c.Partial));
+        fs::remove(c.Partial);
+        EXPECT_EQ("", failed);
+        EXPECT_FALSE(left);
+        EXPECT_TRUE(ReadWholeFile("saves/1.sav") == first) << "slot 1's save was written over";
+    }
 }
 
 // A damaged save changes nothing of the game.

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -17,6 +18,7 @@
 #include "handheld/saveslots.h"
 #include "platform/dialogs.h"
 #include "platform/ioresult.h"
+#include "diskfaults.h"
 #include "testenv.h"
 
 namespace fs = std::filesystem;
@@ -222,21 +224,30 @@ TEST_F(SaveSlots, TheLoadListsReadSavesOnADiskThatTakesNoFile) {
     SavedGameRecord known = KnownSavedGame();
     known.Header.SaveName = "Whole";
     WriteSave(4, SavedGameText(known));
+    // The full disk takes no file past one byte: the first byte of an error
+    // box would still reach the captured error output, so none goes unseen.
     const struct {
         const char* What;
         void (*Block)();
+        std::uintmax_t FullDiskBytes;
     } disks[] = {
-        {"scratch name taken", [] { fs::create_directory(SaveScratchFile); }},
-        {"disk full", [] { fs::create_symlink("/dev/full", SaveScratchFile + PartialFileEnding); }},
+        {"scratch name taken", [] { fs::create_directory(SaveScratchFile); }, 0},
+        {"disk full", [] {}, 1},
     };
     for (const auto& disk : disks) {
         SCOPED_TRACE(disk.What);
         disk.Block();
         testing::internal::CaptureStderr();
-        SaveSlotRecord slot = CheckSaveSlot(4);
+        SaveSlotRecord slot;
         SavedGameRecord game;
-        bool damaged = true;
-        EXPECT_TRUE(ReadSavedGame(4, game, damaged));
+        bool damaged = true, read = false;
+        {
+            std::optional<FullDisk> full;
+            if (disk.FullDiskBytes > 0) full.emplace(disk.FullDiskBytes);
+            slot = CheckSaveSlot(4);
+            read = ReadSavedGame(4, game, damaged);
+        }
+        EXPECT_TRUE(read);
         EXPECT_EQ("", testing::internal::GetCapturedStderr());
         EXPECT_EQ(SlotLoadable, slot.Status);
         EXPECT_EQ("Whole                           ", slot.Title);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <csignal>
@@ -94,6 +95,28 @@ TEST_F(MovieTest, TheFirstFreeNumberIsTakenAndNoMovieIsReplaced) {
     StopMovieRecording();
     EXPECT_EQ(6, FirstFreeMovieNumber());
     for (int k : {1, 2, 3, 5}) EXPECT_EQ("old", ReadWholeFile(MovieFilePath(k)));
+}
+
+// A movie's name that something else holds is passed by, never written
+// through: a link to another movie, a link to nowhere (whose file the movie
+// would make), a named pipe (whose open would wait for a reader for ever).
+TEST_F(MovieTest, WhatStandsAtAMoviesNameIsPassedByUnwritten) {
+    WriteWholeFile("kept.qvr", "old");
+    fs::create_symlink(fs::absolute("kept.qvr"), MovieFilePath(1));
+    fs::create_symlink(fs::absolute("nowhere.qvr"), MovieFilePath(2));
+    ASSERT_EQ(0, mkfifo(MovieFilePath(3).c_str(), 0644));
+    EXPECT_EQ(4, FirstFreeMovieNumber());
+    EXPECT_EQ("", RunInChildWithin(10, [] {
+        bool started = BeginMovieRecording() == MovieStarted && MovieNumber == 4;
+        PutCell(0, 0, 15, 'A');
+        RecordMovieFrame(25);
+        StopMovieRecording();
+        return started;
+    }));
+    EXPECT_EQ("old", ReadWholeFile("kept.qvr"));
+    EXPECT_FALSE(fs::exists(fs::symlink_status("nowhere.qvr")));
+    EXPECT_TRUE(fs::is_fifo(fs::symlink_status(MovieFilePath(3))));
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(MovieFilePath(4))));
 }
 
 TEST_F(MovieTest, WhenAllNamesAreTakenNothingIsRecorded) {

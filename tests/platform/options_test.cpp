@@ -8,6 +8,7 @@
 
 #include "platform/options.h"
 #include "platform/video.h"
+#include "diskfaults.h"
 #include "testenv.h"
 
 namespace fs = std::filesystem;
@@ -150,6 +151,13 @@ TEST_F(OptionsFile, FailedWriteLeavesTheOldFileWhole) {
     EXPECT_FALSE(WriteOptions());
     EXPECT_TRUE(fs::is_directory("options.txt"));
     EXPECT_FALSE(fs::exists("options.txt.new"));
+}
+
+// The new options go into a file made new, whatever stood at its partial name.
+TEST_F(OptionsFile, TheOptionsAreWrittenNewWhateverStandsAtThePartialName) {
+    SetDefaultOptions();
+    GameSpeed = 9;
+    EXPECT_EQ("", WritePastEachThingInTheWay("options.txt.new", "options.txt", [] { return WriteOptions(); }));
 }
 
 }  // namespace

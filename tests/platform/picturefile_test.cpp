@@ -8,6 +8,7 @@
 
 #include "platform/ioresult.h"
 #include "platform/picturefile.h"
+#include "diskfaults.h"
 #include "testenv.h"
 
 namespace fs = std::filesystem;
@@ -145,6 +146,11 @@ TEST(PictureFile, FilesAreWrittenWholeOrNotAtAll) {
     WriteWholeFile("bad.img", "x0c7Z\n");
     EXPECT_EQ(IoCrcError, ReadPictureFile("bad.img", back));
     EXPECT_TRUE(SamePicture(p, back));
+
+    // Whatever stands at the partial name, the picture goes into a file made new.
+    fs::remove("pic.img.new");
+    EXPECT_EQ("", WritePastEachThingInTheWay("pic.img.new", "pic.img",
+                                             [&] { return WritePictureFile("pic.img", p) == IoOk; }));
 }
 
 // What is no picture file of this game is refused unread, the picture left as

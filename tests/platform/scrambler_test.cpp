@@ -10,6 +10,7 @@
 #include "platform/folders.h"
 #include "platform/ioresult.h"
 #include "platform/scrambler.h"
+#include "diskfaults.h"
 #include "testenv.h"
 
 namespace fs = std::filesystem;
@@ -170,6 +171,35 @@ TEST_F(ScramblerTest, EveryConverterGivesItsFileBackByteForByte) {
             EXPECT_EQ(plain, ReadWholeFile(pair.Scratch));
             EXPECT_FALSE(fs::exists(pair.Stored + PartialFileEnding));
         }
+    }
+}
+
+// Every file written under a partial name is made there new, whatever stood
+// at that name: a link is never written through (a save or a scene would land
+// on the file it leads to, or the link go into place), a named pipe never
+// waited on. The converters of every kind, both ways where the way back writes
+// a scratch file, and the files a load or a new game stages.
+TEST_F(ScramblerTest, EveryPartialFileIsMadeNewWhateverStandsAtItsName) {
+    const std::string plain = Lines(30, 'p', 40);
+    for (const ConverterPair& pair : ConverterPairs()) {
+        SCOPED_TRACE(pair.Name);
+        EXPECT_EQ("", WritePastEachThingInTheWay(pair.Stored + PartialFileEnding, pair.Stored, [&] {
+            WriteWholeFile(pair.Plain, plain);
+            return pair.Scramble() == IoOk;
+        }));
+        // The maps and the saves are read into memory, the others into their scratch file.
+        if (pair.Scratch.rfind("temp", 0) != 0 || pair.Kind == SaveFileKind) continue;
+        EXPECT_EQ("", WritePastEachThingInTheWay(pair.Scratch + PartialFileEnding, pair.Scratch,
+                                                 [&] { return pair.Unscramble() == IoOk; }));
+    }
+    const std::vector<StoredFileRecord> staged = {{DoneListKind, DoneListFileName, plain},
+                                                  {QuestFileKind, "intro.scn", plain, QuestFolderPath("")}};
+    for (const StoredFileRecord& file : staged) {
+        SCOPED_TRACE(file.Name);
+        std::string stored = file.Folder + file.Name;
+        EXPECT_EQ("", WritePastEachThingInTheWay(stored + PartialFileEnding, stored, [&] {
+            return StageStoredFiles(staged) && PutStagedFilesInPlace(staged);
+        }));
     }
 }
 
@@ -339,7 +369,12 @@ TEST_F(ScramblerTest, AFailedConversionKeepsTheStoredFileAndReportsTheCause) {
          ScrambleMarketFile, IoAccessDenied, "quorvanesec.tmp", ""},
         {"folder refuses a new file", [] { fs::create_directory("saves/3.sav" + PartialFileEnding); },
          [] { return ScrambleSaveFile(3); }, IoAccessDenied, "saves/3.sav", ""},
-        {"disk full", [] { fs::create_symlink("/dev/full", "done.tmp" + PartialFileEnding); }, ScrambleDoneList,
+        // The plain list (an earlier conversion's 21 bytes) does not fit.
+        {"disk full", [] {},
+         [] {
+             FullDisk disk(8);
+             return ScrambleDoneList();
+         },
          IoWriteError, "done.tmp", ""},
         {"missing plain scene", [] { fs::remove("temp0004.tmp"); }, [] { return ScrambleSceneFile("intro"); },
          IoFileNotFound, "quests/intro.scn", ""},

@@ -27,6 +27,7 @@
 #include "quests/sceneloader.h"
 #include "world/questrecords.h"
 #include "world/texthelpers.h"
+#include "diskfaults.h"
 #include "testenv.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -189,6 +190,14 @@ TEST_F(QuestFileTest, AFailedCompileKeepsTheOlderQuestWholeAndLeavesNoWorkFile) 
         EXPECT_EQ(older, ReadWholeFile("quests/trial.qst")) << f.Why;
         EXPECT_FALSE(fs::is_regular_file("quests/trial.tmp")) << f.Why;
     }
+}
+
+// The compiled quest goes into a work file made new, whatever stood at its name.
+TEST_F(QuestFileTest, TheCompiledQuestIsWrittenNewWhateverStandsAtItsWorkFilesName) {
+    EXPECT_EQ("", WritePastEachThingInTheWay("quests/trial.tmp", "quests/trial.qst", [] {
+        ListTrialNames();
+        return CompileQuest("quests/trial");
+    }));
 }
 
 // A picture travels inside the quest between "IMAGE 1" and "/IMAGE": a line of

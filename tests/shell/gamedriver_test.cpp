@@ -32,6 +32,7 @@
 #include "world/records.h"
 #include "world/routing.h"
 #include "handheld/savefile.h"
+#include "diskfaults.h"
 #include "inputscript.h"
 #include "savefixtures.h"
 #include "savetextfixtures.h"
@@ -301,31 +302,36 @@ TEST_F(GameDriver, ASaveThatCannotBeLoadedChangesNothing) {
 
 // RESUME of a sound save whose files the play folder does not take (the market,
 // a scene of the quest it runs): its one box, and the menu with the last game's
-// state as it was.
+// state as it was. The disk takes no file past a size (FullDisk): the market
+// (323 KB) fails on one of 4096; without the market, which the load then keeps,
+// scene 1 (2081 bytes, the quest's first file) fails on one of 1024.
 TEST_F(GameDriver, ALoadWhoseFilesCannotBeWrittenChangesNothing) {
     SavedGameRecord hunting = NewGameSavedGame();
     hunting.Quest.Tables.Running = true;
     hunting.Quest.Tables.Name = "ghunt";
-    WriteSave(2, SavedGameText(hunting));
     fs::copy_file(fs::path(QV_ASSETS_DIR) / "quests" / "ghunt.qst", "quests/ghunt.qst");
     const struct {
-        std::string FullDisk, Box;
+        std::string Save, Box;
+        std::uintmax_t FullDiskBytes;
     } cases[] = {
-        {MarketFileName + PartialFileEnding, "Error: quorvanesec.tmp: Disk write error (101)\n"},
-        {"quests/3.scn" + PartialFileEnding, "Error: quests/3.scn: Disk write error (101)\n"},
+        {SavedGameText(hunting), "Error: quorvanesec.tmp: Disk write error (101)\n", 4096},
+        {WithoutSection(SavedGameText(hunting), SaveSectionHeader(CommoditiesSection)),
+         "Error: quests/1.scn: Disk write error (101)\n", 1024},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.FullDisk);
-        fs::create_symlink("/dev/full", c.FullDisk);
+        SCOPED_TRACE(c.Box);
+        WriteSave(2, c.Save);
         LeaveAGameBehind();
         PlayerCredits = 777;
         PendingLoadSlot = 2;
         StartInputScript({});  // a game that starts all the same ends the program, never hangs
         testing::internal::CaptureStderr();
-        PlayGame();
+        {
+            FullDisk full(c.FullDiskBytes);
+            PlayGame();
+        }
         std::string told = testing::internal::GetCapturedStderr();
         StopInputScript();
-        fs::remove(c.FullDisk);
         EXPECT_EQ(c.Box, told);
         EXPECT_FALSE(GameRunning);
         EXPECT_EQ(0, PendingLoadSlot);

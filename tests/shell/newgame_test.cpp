@@ -3,10 +3,12 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "casino/casinoship.h"
+#include "diskfaults.h"
 #include "loops/statedigest.h"
 #include "onfoot/onfootworld.h"
 #include "onfoot/statusline.h"
@@ -322,32 +324,45 @@ std::string ErrorBoxLine(const std::string& text) {
     return line;
 }
 
+// The full disk of a row of the test below, from the first pause of the
+// market's building (just before the new game writes its files) until the box
+// shows: nothing else of the menus meets it.
+std::optional<FullDisk> DiskFilledForTheGame;
+std::uintmax_t RoomOnTheDisk = 0;
+
+void FillTheDiskOnce(int16_t) {
+    if (RoomOnTheDisk > 0 && !DiskFilledForTheGame) DiskFilledForTheGame.emplace(RoomOnTheDisk);
+}
+
 // NEW GAME in a play folder that does not take the files a game writes before
 // it starts (a folder where one goes, or a full disk under it): one box naming
 // the file and why, then the main menu, with no game started and none of the
 // files left. The next NEW GAME in a folder that takes them plays as it would
-// have without the failed one.
+// have without the failed one. The full disk takes no file past 4096 bytes: the
+// empty list of finished quests fits, the market (323 KB) does not.
 TEST_F(NewGameScreen, AGameWhoseFilesCannotBeWrittenStartsNothing) {
     std::string played = PlayANewGameAndLeaveIt([] {});
     ASSERT_FALSE(played.empty());
     const std::string doneStaged = DoneListFileName + PartialFileEnding, marketStaged = MarketFileName + PartialFileEnding;
     struct Case {
         const char* What;
-        std::string Folder, FullDisk, File;
+        std::string Folder;
+        std::uintmax_t FullDiskBytes;  // 0: room for any file
+        std::string File;
         int16_t Code;
     };
     const Case cases[] = {
-        {"finished quests' name taken", DoneListFileName, "", DoneListFileName, IoAccessDenied},
-        {"market's name taken", MarketFileName, "", MarketFileName, IoAccessDenied},
-        {"market on a full disk", "", marketStaged, MarketFileName, IoWriteError},
+        {"finished quests' name taken", DoneListFileName, 0, DoneListFileName, IoAccessDenied},
+        {"market's name taken", MarketFileName, 0, MarketFileName, IoAccessDenied},
+        {"market on a full disk", "", 4096, MarketFileName, IoWriteError},
     };
     ResumeSlot = 0;
-    MarketBuildPause = [](int16_t) {};
+    MarketBuildPause = FillTheDiskOnce;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.What);
         StartTheDrawsAgain();
         if (!c.Folder.empty()) fs::create_directory(c.Folder);
-        if (!c.FullDisk.empty()) fs::create_symlink("/dev/full", c.FullDisk);
+        RoomOnTheDisk = c.FullDiskBytes;
         std::string boxFile, boxReason;
         bool startedNothing = false;
         StartInputScript(NewPilotAlBo() +
@@ -355,6 +370,7 @@ TEST_F(NewGameScreen, AGameWhoseFilesCannotBeWrittenStartsNothing) {
                              TapKey(SDLK_SPACE,
                                     [&] {
                                         if (!ScreenShows(20, "Error:")()) return false;
+                                        DiskFilledForTheGame.reset();
                                         boxFile = ScreenRowText(20, 28, 52);
                                         boxReason = ScreenRowText(22, 28, 52);
                                         return true;
@@ -366,8 +382,9 @@ TEST_F(NewGameScreen, AGameWhoseFilesCannotBeWrittenStartsNothing) {
                                  return true;
                              })});
         RunMainMenuLoop();
+        DiskFilledForTheGame.reset();
+        RoomOnTheDisk = 0;
         if (!c.Folder.empty()) fs::remove(c.Folder);
-        if (!c.FullDisk.empty()) fs::remove(c.FullDisk);
         EXPECT_TRUE(InputScriptFinished());
         EXPECT_EQ(ErrorBoxLine("Error: " + c.File), boxFile);
         EXPECT_EQ(ErrorBoxLine(IoErrorMessage(c.Code)), boxReason);
