@@ -129,6 +129,7 @@ fuzz: fuzz-build
 	@scripts/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) picturefile
 	@scripts/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) questevents
 	@scripts/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) movie
+	@scripts/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) snapshot
 	@scripts/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) scrambled
 
 clean:

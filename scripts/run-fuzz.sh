@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs a fuzz target for the given seconds: scripts/run-fuzz.sh FUZZ_BUILD_FOLDER
 # SECONDS [TARGET]. TARGET market (the default) is seeded with a new game's
-# market; the text files read whole (bartender, companies, namelists,
-# basepictures) with the shipped files; the rest with seeds fuzz_seeds makes
+# market; the exchange's snapshot with its index lines and first block; the
+# text files read whole (bartender, companies, namelists, basepictures) with
+# the shipped files; the rest with seeds fuzz_seeds makes
 # from the shipped files (fuzz/fuzz_seeds.cpp says which); save, saveslot and applysave with
 # a new game's save and the tests' save fixtures; scene and questevents with the
 # sample quest's scenes and the scene fixtures of the tests.
@@ -40,6 +41,15 @@ case $target in
     [ -x "$dir/fuzz_seeds" ] || { echo "No fuzz_seeds in $dir: run make fuzz-build"; exit 77; }
     "$dir/scene_seed" "$dir/$target-seeds"
     "$dir/fuzz_seeds" scene "$dir/$target-seeds" "$data" ;;
+  snapshot)
+    # A new game's index lines and first base's block, as the exchange takes
+    # them; the first byte chooses the graph (commodity 5, local or index).
+    [ -x "$dir/market_seed" ] || { echo "No market_seed in $dir: run make fuzz-build"; exit 77; }
+    mkdir -p "$dir/market-seeds"
+    "$dir/market_seed" "$dir/market-seeds"
+    tail -c +3 "$dir/market-seeds/whole-market" | sed -n '1,80p' > "$dir/snapshot-lines"
+    { printf '\205'; cat "$dir/snapshot-lines"; } > "$dir/snapshot-seeds/local-5"
+    { printf '\005'; cat "$dir/snapshot-lines"; } > "$dir/snapshot-seeds/index-5" ;;
   bartender) cp "$data/bartender.txt" "$dir/bartender-seeds/" ;;
   companies) cp "$data/comps.txt" "$dir/companies-seeds/" ;;
   namelists)

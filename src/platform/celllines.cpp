@@ -1,7 +1,5 @@
 #include "platform/celllines.h"
 
-#include <cstdlib>
-
 namespace {
 
 bool BreaksLine(uint8_t glyph) { return glyph == 10 || glyph == 13; }
@@ -62,19 +60,4 @@ bool ParseCellLine(const std::string& line, int maxCount, CellLineRecord& cell) 
         return false;
     cell.Count = static_cast<int>(count);
     return ParseCellText(line, c + 1, cell);
-}
-
-bool ReadFileLine(FILE* file, std::string& line) {
-    char* buffer = nullptr;
-    std::size_t capacity = 0;
-    ssize_t got = getline(&buffer, &capacity, file);
-    if (got < 0) {
-        std::free(buffer);
-        return false;
-    }
-    std::size_t length = static_cast<std::size_t>(got);
-    if (length > 0 && buffer[length - 1] == '\n') length--;
-    line.assign(buffer, length);
-    std::free(buffer);
-    return true;
 }

@@ -6,8 +6,8 @@
 // code ("7/10"); a plain cell line has exactly one byte after its digits, so
 // the two forms cannot be confused.
 #pragma once
+#include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 
 struct CellLineRecord {
@@ -19,6 +19,14 @@ struct CellLineRecord {
 // The line (without its line feed) for count equal cells.
 std::string CellLineText(int count, uint8_t colour, uint8_t glyph);
 
+// The longest cell line of a run of at most maxCount cells: "x", the count,
+// "c" and an escaped cell ("255/10"); the game writes none longer.
+constexpr std::size_t LongestCellLine(int maxCount) {
+    std::size_t digits = 1;
+    for (int rest = maxCount; rest >= 10; rest /= 10) digits++;
+    return 1 + digits + 1 + 6;
+}
+
 // Reads a cell line. False for a malformed line: a run without its "c", a count
 // of 0 or above maxCount (the cells left where the line is painted), or an
 // attribute that is not a decimal number from 0 to 255.
@@ -27,7 +35,3 @@ bool ParseCellLine(const std::string& line, int maxCount, CellLineRecord& cell);
 // Digits from..to-1 of text as a number of at most max; false when that stretch
 // is empty, holds anything but digits or is too large.
 bool ParseDecimal(const std::string& text, std::size_t from, std::size_t to, uint32_t max, uint32_t& value);
-
-// Reads the next line without its line feed; false at the end of the file.
-// Lines may hold any byte, NUL included.
-bool ReadFileLine(FILE* file, std::string& line);

@@ -152,16 +152,35 @@ int16_t EmptyRegularFile(const std::string& path) {
     return code;
 }
 
-bool AtEndOfFile(std::FILE* file) {
-    int c = std::fgetc(file);
-    if (c == EOF) return true;
-    std::ungetc(c, file);
-    return false;
+bool SplitTextLines(std::string_view text, std::size_t longest, std::vector<std::string>& lines) {
+    lines.clear();
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = std::min(text.find('\n', start), text.size());
+        std::string_view line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (line.size() > longest) return false;
+        lines.emplace_back(line);
+        start = end + 1;
+    }
+    return true;
 }
 
-std::string ReadTextLine(std::FILE* file) {
-    std::string line;
-    for (int c = std::fgetc(file); c != EOF && c != '\n'; c = std::fgetc(file)) line += static_cast<char>(c);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    return line;
+int16_t ReadTextLines(const std::string& path, uint64_t largest, std::size_t longest, std::vector<std::string>& lines) {
+    lines.clear();
+    std::string text;
+    int16_t code = ReadRegularFile(path, largest, text);
+    if (code == IoOk && !SplitTextLines(text, longest, lines)) code = IoCrcError;
+    if (code != IoOk) lines.clear();
+    return code;
+}
+
+LineReadResult ReadLineWithin(std::FILE* file, std::size_t longest, std::string& line) {
+    line.clear();
+    int c = std::getc(file);
+    if (c == EOF) return LinesEnded;
+    for (; c != EOF && c != '\n'; c = std::getc(file)) {
+        if (line.size() == longest) return LineTooLong;
+        line += static_cast<char>(c);
+    }
+    return LineRead;
 }

@@ -1,8 +1,11 @@
 // Small file operations shared by the game's subsystems.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <string_view>
+#include <vector>
 
 // Creates a partial file, the one a writer renames into place once it is whole,
 // new for writing: whatever stands at its name (an older partial file, a link, a
@@ -49,8 +52,22 @@ int16_t EmptyRegularFile(const std::string& path);
 // maps, sounds, music) are each well under a megabyte; one larger than this is
 // none of them.
 constexpr uint64_t LargestDataFileBytes = 16 * 1024 * 1024;
-// True when nothing is left to read.
-bool AtEndOfFile(std::FILE* file);
-// The next line without its line end (LF; a CR before it is no part of the
-// line); empty past the end of the file.
-std::string ReadTextLine(std::FILE* file);
+// A line of those files (a name, a word, a row of a base's picture) is a short
+// text; a longer one is none of theirs.
+constexpr std::size_t LongestDataLineBytes = 255;
+// The lines of text as a file's lines are read one after the other: each
+// without its line feed (LF) and a CR before it; a last line without a line
+// feed is a line, nothing after a final one is. False at a line longer than
+// `longest` bytes (the text is damaged), with the lines before it in `lines`.
+bool SplitTextLines(std::string_view text, std::size_t longest, std::vector<std::string>& lines);
+// A whole file read by ReadRegularFile's rule and split by SplitTextLines's:
+// one that yields more than `largest` bytes (a file that reports no size may
+// still read on), or holds a line longer than `longest`, is damaged
+// (IoCrcError). IoOk, or the result code of the failure with no lines.
+int16_t ReadTextLines(const std::string& path, uint64_t largest, std::size_t longest, std::vector<std::string>& lines);
+enum LineReadResult { LineRead, LinesEnded, LineTooLong };
+// Reads the next line of an open file into line, without its line feed; a
+// line may hold any byte, NUL included. LinesEnded at the end of the file;
+// LineTooLong at a line longer than `longest`, of which no more than
+// longest + 1 bytes are read: a file with no line end is never read whole.
+LineReadResult ReadLineWithin(std::FILE* file, std::size_t longest, std::string& line);

@@ -9,6 +9,7 @@
 
 #include "platform/celllines.h"
 #include "platform/dialogs.h"
+#include "platform/filehelpers.h"
 #include "platform/folders.h"
 #include "platform/input.h"
 #include "platform/ioresult.h"
@@ -214,8 +215,9 @@ int32_t DecodeMovieFrame(FILE* file, MoviePlaybackRecord& playback) {
     playback.Position = 0;
     std::string line;
     CellLineRecord cell;
-    while (ReadFileLine(file, line)) {
-        if (line.empty()) return -1;
+    // The items of the frame, and then its time line.
+    for (int item = 0; item <= MostMovieFrameItems; item++) {
+        if (ReadLineWithin(file, LongestMovieLine, line) != LineRead || line.empty()) return -1;
         uint32_t number = 0;
         if (line[0] == 'd') return ParseDecimal(line, 1, line.size(), 65535, number) ? static_cast<int32_t>(number) : -1;
         if (line[0] == 'a') {

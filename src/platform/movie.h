@@ -7,10 +7,12 @@
 // The screen is cut into 40 blocks of 10 by 10 cells, eight to a band, top band
 // first; a frame writes only the blocks that changed since the last one.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <string>
 
+#include "platform/celllines.h"
 #include "platform/screen.h"
 
 constexpr int MovieBlockSide = 10;
@@ -19,6 +21,13 @@ constexpr int MovieBlockCount = MovieBlocksPerBand * (ScreenRows / MovieBlockSid
 constexpr int MovieBlockCells = MovieBlockSide * MovieBlockSide;                       // 100
 constexpr int MaxMovieNumber = 999;
 constexpr uint16_t MaxMovieTime = 65534;  // the longest time line
+// No item of a movie is longer than a run of a whole block ("x100c255/10";
+// "d65534" and "a40" are shorter): a longer line makes the movie damaged.
+constexpr std::size_t LongestMovieLine = LongestCellLine(MovieBlockCells);
+// The recorder writes each block at most once a frame, and a block at most as
+// 100 single cells: a frame holds no more items (block and cell lines) than
+// this, and one that goes on past it never ends.
+constexpr int MostMovieFrameItems = MovieBlockCount * (1 + MovieBlockCells);
 
 extern bool MovieRecording;         // a movie is being recorded
 extern uint16_t MovieNumber;        // 1..999, the movie being recorded
@@ -69,5 +78,6 @@ struct MoviePlaybackRecord {
 };
 // Paints the cells of the next frame into ScreenBuffer and returns its time
 // line's milliseconds, or -1 when playback ends there: the end of the file,
-// an empty line or a malformed line.
+// an empty line, a malformed or overlong line, or a frame of more items than
+// any frame holds. No more than one line past the frame is read.
 int32_t DecodeMovieFrame(FILE* file, MoviePlaybackRecord& playback);

@@ -170,7 +170,9 @@ void RunMoviePlayer() {
 void PlayMovie(const std::string& fileName) {
     std::string path = UserFolder + "movies/" + fileName;
     int16_t code = IoOk;
-    // Played frame by frame, never held whole: a movie of any length plays.
+    // Played frame by frame, never held whole: a movie of any length plays. Its
+    // lines and frames are bounded instead, so that one without line ends, or
+    // with a frame that never ends, stops at once and Esc is read between frames.
     FILE* f = OpenRegularFile(path, UINT64_MAX, code);
     if (!f) {
         ShowIoError(code, path);

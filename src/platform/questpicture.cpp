@@ -5,6 +5,7 @@
 
 #include "platform/celllines.h"
 #include "platform/dialogs.h"
+#include "platform/filehelpers.h"
 #include "platform/folders.h"
 #include "platform/input.h"
 #include "platform/ioresult.h"
@@ -44,9 +45,10 @@ bool PaintQuestPicture(const std::string& path) {
     int painted = 0;
     std::string line;
     CellLineRecord cell;
-    while (ReadFileLine(f, line)) {
+    while (ReadLineWithin(f, LongestCellLine(QuestPictureCells), line) == LineRead) {
         if (line.empty()) continue;
-        // A single cell past the inner area is ignored; a run longer than what is left is corrupt.
+        // A single cell past the inner area is ignored; a run longer than what is
+        // left is corrupt, as is a line longer than any cell line.
         int left = QuestPictureCells - painted;
         if (line[0] != 'x' && left == 0) continue;
         if (!ParseCellLine(line, left, cell)) break;

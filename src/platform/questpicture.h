@@ -15,7 +15,8 @@ extern bool SkipQuestPictures;        // the player skipped a picture of this se
 void ShowQuestPicture(const std::string& name, uint16_t tenths);
 
 // Paints the cell lines of a plain picture file over the inner area, row by
-// row from (1, 1); stops at a malformed line. False when it cannot be opened.
+// row from (1, 1); stops at a malformed or overlong line. False when it cannot
+// be opened.
 bool PaintQuestPicture(const std::string& path);
 
 // The white single-line frame around the inner area, with blank corners.

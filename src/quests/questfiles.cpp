@@ -40,18 +40,6 @@ std::string UnscrambleQuestHead(const std::string& fileName, size_t limit) {
     return plain;
 }
 
-std::vector<std::string> SplitQuestTextLines(const std::string& text) {
-    std::vector<std::string> lines;
-    for (size_t start = 0; start < text.size();) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        size_t stop = end > start && text[end - 1] == '\r' ? end - 1 : end;
-        lines.push_back(text.substr(start, stop - start));
-        start = end + 1;
-    }
-    return lines;
-}
-
 bool ReadDoneList(std::vector<std::string>& lines) {
     lines.clear();
     if (UnscrambleDoneList() != IoOk) {
@@ -62,7 +50,8 @@ bool ReadDoneList(std::vector<std::string>& lines) {
     std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     file.close();
     DeleteScratchFile(QuestScratchFile);
-    lines = SplitQuestTextLines(text);
+    // The list's bytes are the game's own, just unscrambled: its lines need no bound.
+    SplitTextLines(text, std::string::npos, lines);
     return true;
 }
 

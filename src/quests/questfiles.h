@@ -30,8 +30,5 @@ bool DoneListHolds(const std::vector<std::string>& lines, const std::string& tit
 // list as it was.
 void AppendDoneList(const std::string& title, const std::string& author);
 
-// The text's lines, split at line breaks, a CR before a break dropped.
-std::vector<std::string> SplitQuestTextLines(const std::string& text);
-
 // Deletes every extracted scene and picture file, "quests/*.scn" and "*.pic".
 void DeleteExtractedQuestFiles();

@@ -1,7 +1,8 @@
 #include "quests/questlexer.h"
 
-#include <cstdio>
-
+#include "platform/filehelpers.h"
+#include "platform/ioresult.h"
+#include "platform/scrambler.h"
 #include "platform/screen.h"
 
 std::string QuestLine;
@@ -86,12 +87,9 @@ int HexDigitValue(char c) {
 
 bool OpenQuestSourceFile(const std::string& path) {
     OpenQuestSourceText("");
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return false;
-    char chunk[4096];
-    for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, file)) > 0;) Source.append(chunk, n);
-    std::fclose(file);
-    return true;
+    // The scratch file of a stored scene is no larger than the stored file; what
+    // stands in its place when that could not be read is not read on.
+    return ReadRegularFile(path, LargestQuestFileBytes, Source) == IoOk;
 }
 
 void OpenQuestSourceText(const std::string& text) {

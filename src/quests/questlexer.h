@@ -20,7 +20,8 @@ extern bool QuestCheckPassed;      // cleared by ShowQuestError
 extern bool QuestLineErrorsShown;
 
 // The source both line readers read: a file read whole, or a text in memory.
-// False when the file cannot be opened (the source is then empty).
+// False when the file cannot be read: missing, no regular file, or larger
+// than a stored quest file (the source is then empty).
 bool OpenQuestSourceFile(const std::string& path);
 void OpenQuestSourceText(const std::string& text);
 // Ends the source and gives back the memory it held.

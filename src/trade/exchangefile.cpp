@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "platform/dialogs.h"
 #include "platform/filehelpers.h"
@@ -175,19 +177,16 @@ void GraphRange(const std::string& line, double& high, double& low) {
 
 void ReadGraphLine(bool local) {
     std::string path = ScratchFolder + ExchangeSnapshotFile;
-    int16_t code = IoOk;
+    std::vector<std::string> lines;
     // The snapshot is the market's plain lines, which travel in a saved game.
-    std::FILE* in = OpenRegularFile(path, LargestSaveFileBytes, code);
-    if (!in) {
+    if (int16_t code = ReadTextLines(path, LargestSaveFileBytes, MarketLineLimit, lines); code != IoOk) {
         ShowIoError(code, ExchangeSnapshotFile);
         return;
     }
-    if (local)
-        for (int n = 1; n <= MarketCommodities; n++) ReadTextLine(in);
-    int wanted = std::clamp<int>(TerminalSelection, 1, MarketCommodities);
-    std::string line;
-    for (int n = 1; n <= wanted; n++) line = ReadTextLine(in);
-    std::fclose(in);
-    GraphLine = line.substr(0, MarketLineLimit);
+    // The index lines come first, then the base's block; a line the snapshot
+    // lacks reads as empty.
+    int number = (local ? MarketCommodities : 0) + std::clamp<int>(TerminalSelection, 1, MarketCommodities);
+    std::size_t at = static_cast<std::size_t>(number - 1);
+    GraphLine = at < lines.size() ? lines[at] : "";
     GraphRange(GraphLine, GraphHigh, GraphLow);
 }

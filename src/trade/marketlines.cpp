@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstddef>
 
+#include "platform/filehelpers.h"
 #include "trade/economy.h"
 #include "trade/marketprices.h"
 #include "world/clock.h"
@@ -188,13 +189,8 @@ std::string NewBaseLine(int base, int commodity, const IndexHistory& history) {
 std::vector<std::string> SplitMarketText(const std::string& text) {
     std::vector<std::string> lines;
     lines.reserve(MarketLineCount + 1);
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        lines.emplace_back(WithoutFinalReturn(std::string_view(text).substr(start, end - start)));
-        start = end + 1;
-    }
+    // A line too long for the market is the check's to refuse, not the split's.
+    SplitTextLines(text, std::string::npos, lines);
     return lines;
 }
 

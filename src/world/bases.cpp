@@ -1,7 +1,9 @@
 #include "world/bases.h"
 
 #include <cerrno>
-#include <cstdio>
+#include <cstddef>
+#include <string>
+#include <vector>
 
 #include "platform/dialogs.h"
 #include "platform/filehelpers.h"
@@ -73,22 +75,23 @@ std::string PictureLine(std::string line) {
 }
 
 // Reads the picture of base `baseNumber` into picture slot `slot`; a file that
-// ends before the picture begins leaves the slot as it was.
+// ends before the picture begins, or cannot be read, leaves the slot as it was.
 void ReadBasePicture(uint8_t baseNumber, int slot) {
     std::string path = DataFolder + BasePictureFile;
-    int16_t code = IoOk;
-    std::FILE* file = OpenRegularFile(path, LargestDataFileBytes, code);
-    if (!file) {
+    std::vector<std::string> lines;
+    if (int16_t code = ReadTextLines(path, LargestDataFileBytes, LongestDataLineBytes, lines); code != IoOk) {
         ShowIoError(code, path);
         return;
     }
-    for (int block = 1; block <= baseNumber && !AtEndOfFile(file); block++) {
-        for (int line = 1; line <= BasePictureLines; line++) {
-            std::string text = ReadTextLine(file);
-            if (block == baseNumber) BasePictures[slot][line] = PictureLine(text);
-        }
+    // The pictures are blocks of BasePictureLines lines in base order; one cut
+    // short reads on as empty lines.
+    if (baseNumber < 1) return;
+    std::size_t first = static_cast<std::size_t>(baseNumber - 1) * BasePictureLines;
+    if (first >= lines.size()) return;
+    for (int line = 1; line <= BasePictureLines; line++) {
+        std::size_t at = first + static_cast<std::size_t>(line - 1);
+        BasePictures[slot][line] = PictureLine(at < lines.size() ? lines[at] : "");
     }
-    std::fclose(file);
 }
 
 void AddBaseLights(uint8_t baseNumber, uint16_t x, uint16_t y) {

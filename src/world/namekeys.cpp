@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <limits>
+#include <vector>
 
 #include "platform/dialogs.h"
 #include "platform/filehelpers.h"
@@ -39,19 +39,16 @@ int32_t ClampedCount(int64_t count) {
 }
 
 // Reads a whole list: its first line and every line after it. A file that cannot
-// be opened shows the error box; the answer is then false.
+// be read, or is damaged, shows the error box; the answer is then false.
 bool LoadListFile(const std::string& path, ListFileRecord& list) {
-    int16_t code = IoOk;
-    std::FILE* file = OpenRegularFile(path, LargestDataFileBytes, code);
-    if (!file) {
+    std::vector<std::string> lines;
+    if (int16_t code = ReadTextLines(path, LargestDataFileBytes, LongestDataLineBytes, lines); code != IoOk) {
         ShowIoError(code, path);
         return false;
     }
     list.Path = path;
-    list.CountLine = ReadTextLine(file);
-    list.Entries.clear();
-    while (!AtEndOfFile(file)) list.Entries.push_back(ReadTextLine(file));
-    std::fclose(file);
+    list.CountLine = lines.empty() ? "" : lines.front();
+    list.Entries.assign(lines.begin() + (lines.empty() ? 0 : 1), lines.end());
     return true;
 }
 

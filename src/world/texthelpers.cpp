@@ -108,11 +108,8 @@ void ReadCompanyList() {
 void SetCompanyList(const std::string& text) {
     std::error_code error;
     CompanyList = {std::filesystem::current_path(error).string() + "/" + DataFolder, true, {}};
-    std::istringstream lines(text);
-    for (std::string line; std::getline(lines, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        CompanyList.Lines.push_back(line);
-    }
+    // Its lines are bounded by the size of the file read; an offer prints a name of any length.
+    SplitTextLines(text, std::string::npos, CompanyList.Lines);
 }
 
 void ForgetCompanyNames() { CompanyList = {}; }

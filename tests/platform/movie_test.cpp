@@ -6,11 +6,13 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <vector>
 
 #include "platform/celllines.h"
+#include "platform/filehelpers.h"
 #include "platform/folders.h"
 #include "platform/movie.h"
 #include "platform/screen.h"
@@ -79,7 +81,7 @@ struct MovieTest : ::testing::Test {
         std::vector<std::string> lines;
         FILE* f = std::fopen(path.c_str(), "rb");
         std::string line;
-        while (f && ReadFileLine(f, line)) lines.push_back(line);
+        while (f && ReadLineWithin(f, SIZE_MAX, line) == LineRead) lines.push_back(line);
         if (f) std::fclose(f);
         return lines;
     }

@@ -3,10 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "inputscript.h"
+#include "platform/filehelpers.h"
 #include "platform/folders.h"
 #include "platform/input.h"
 #include "platform/movie.h"
@@ -101,6 +106,39 @@ TEST_F(MovieListTest, AMovieThatIsNoFileIsRefusedUnread) {
     }
 }
 
+// A movie with no line end that reads on (a sparse file of 4 GiB, a link to a
+// file that reports no size and never ends) is damaged at its first line: the
+// player stops after a few bytes, with no box, as at any malformed line, and
+// the list shows again.
+TEST_F(MovieListTest, AMovieWithoutLineEndsStopsAfterAFewBytes) {
+    const struct {
+        const char* Name;
+        std::function<void(const fs::path&)> Make;
+    } movies[] = {
+        {"4 GiB sparse, no line end",
+         [](const fs::path& path) {
+             WriteWholeFile(path, "");
+             fs::resize_file(path, std::uintmax_t(4) << 30);
+         }},
+        {"link to a file that reads on", MakeEndlessFileLink},
+    };
+    for (const auto& movie : movies) {
+        SCOPED_TRACE(movie.Name);
+        movie.Make("movies/endless.qvr");
+        EXPECT_EQ("", RunInChildWithin(10, [] {
+            testing::internal::CaptureStderr();
+            std::uint64_t before = BytesReadSoFar();
+            PlayMovie("endless.qvr");
+            std::uint64_t read = BytesReadSoFar() - before;
+            std::string boxes = testing::internal::GetCapturedStderr();
+            bool stopped = read <= 65536 && boxes.empty();
+            if (!stopped) std::fprintf(stderr, "%llu bytes read; boxes: %s\n", static_cast<unsigned long long>(read), boxes.c_str());
+            return stopped;
+        }));
+        fs::remove("movies/endless.qvr");
+    }
+}
+
 struct MoviePlayerTest : MovieListTest {
     void SetUp() override {
         MovieListTest::SetUp();
@@ -172,6 +210,55 @@ TEST_F(MoviePlayerTest, EscStopsALongWaitAndTheLastFrameStays) {
     PlayMovie("long.qvr");
     EXPECT_TRUE(InputScriptFinished());
     EXPECT_EQ("LONG", ScreenRowText(0, 0, 3));
+}
+
+// A line longer than any item of a movie, or a frame of more items than the
+// recorder ever writes (every block once, each cell on its own line), damages
+// the movie: playback stops there, before the frame after it. The longest item
+// and the fullest frame still play.
+TEST_F(MoviePlayerTest, LinesAndFramesPastWhatTheRecorderWritesStopPlayback) {
+    std::string fullest = "d0\n";
+    for (int block = 1; block <= MovieBlockCount; block++) {
+        fullest += "a" + std::to_string(block) + "\n";
+        for (int cell = 0; cell < MovieBlockCells; cell++) fullest += cell % 2 ? "7A\n" : "7B\n";
+    }
+    std::string endless = "d0\n";
+    for (int item = 0; item <= MovieBlockCount * (1 + MovieBlockCells); item++) endless += "a1\n";
+    const struct {
+        const char* Name;
+        std::string Start;
+        bool Plays;
+    } cases[] = {
+        {"the longest item", "d0\na1\nx100c255/10\n", true},
+        {"a line one byte longer", "d0\na1\nx0100c255/10\n", false},
+        {"the fullest frame", fullest, true},
+        {"a frame of one item more", endless, false},
+    };
+    for (const auto& c : cases) {
+        WriteWholeFile("movies/edge.qvr", c.Start + OneFrameMovie("SHOWN", 0));
+        PlayMovie("edge.qvr");
+        EXPECT_EQ(c.Plays, ScreenRowText(0, 0, 4) == "SHOWN") << c.Name;
+    }
+}
+
+// A movie longer than any file the game reads whole plays frame by frame from
+// its start, and Esc stops it between two frames.
+TEST_F(MoviePlayerTest, AWellMadeMovieOfAnyLengthPlaysFrameByFrame) {
+    auto numbered = [](int frame) {
+        std::string digits = std::to_string(100000 + frame).substr(1);
+        std::string lines = "a1\n";
+        for (char digit : digits) lines += "15" + std::string(1, digit) + "\n";
+        return lines + "x95c0 \nd25\n";
+    };
+    std::string movie = "d0\n";
+    for (int frame = 1; movie.size() <= LargestDataFileBytes; frame++) movie += numbered(frame);
+    WriteWholeFile("movies/long.qvr", movie);
+    StartInputScript({TapKey(SDLK_ESCAPE, ScreenShows(0, "00005"))});
+    PlayMovie("long.qvr");
+    EXPECT_TRUE(InputScriptFinished());
+    int shown = std::stoi(ScreenRowText(0, 0, 4));
+    EXPECT_GE(shown, 5);
+    EXPECT_LE(shown, 6) << "Esc is read before the next frame but one";
 }
 
 TEST_F(MoviePlayerTest, AMovieThatCannotBeOpenedShowsTheError) {

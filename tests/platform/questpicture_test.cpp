@@ -75,6 +75,7 @@ TEST_F(QuestPictureTest, PicturesPaintRowByRowInsideTheFrame) {
         {"a run longer than what is left ends the picture", "x3740c14#\nx5c14#\n14#\n", 3740},
         {"a run without c ends the picture", "14#\nx5\n14#\n", 1},
         {"a bad attribute ends the picture", "14#\n300#\n14#\n", 1},
+        {"a line longer than any cell line ends the picture", "14#\nx00000002c14#\n14#\n", 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);

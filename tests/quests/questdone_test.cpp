@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "loops/walkscreens.h"
+#include "platform/filehelpers.h"
 #include "platform/folders.h"
 #include "platform/scrambler.h"
 #include "quests/questclock.h"
@@ -38,7 +39,10 @@ void StoreQuest(const std::string& name, const std::vector<std::string>& header)
 }
 
 std::vector<std::string> DoneList() {
-    return SplitQuestTextLines(UnscrambleFileText(DoneListKind, ReadWholeFile(ScratchFolder + DoneListFileName)));
+    std::vector<std::string> lines;
+    SplitTextLines(UnscrambleFileText(DoneListKind, ReadWholeFile(ScratchFolder + DoneListFileName)), std::string::npos,
+                   lines);
+    return lines;
 }
 
 struct QuestDoneTest : ::testing::Test {

@@ -491,6 +491,21 @@ TEST_F(SceneTest, ACutSceneKeepsWhatWasReadAndShowsOneBox) {
     }
 }
 
+// A scene that cannot be unscrambled leaves whatever stands in the scratch
+// file's place; one that reports no size but reads on (a link to such a file)
+// is not read on: the scene's own box shows, and nothing is loaded.
+TEST_F(SceneTest, AStrayScratchFileThatReadsOnIsNotReadOn) {
+    std::remove("quests/1.scn");
+    MakeEndlessFileLink(ScratchFolder + SceneScratchFile);
+    EXPECT_EQ("", RunInChildWithin(10, [] {
+        testing::internal::CaptureStderr();
+        LoadScene(false, "1");
+        std::string boxes = testing::internal::GetCapturedStderr();
+        return boxes == "Error: quests/1.scn: File not found (2)\n" && FreeQuestShip() == 1;
+    }));
+    std::remove((ScratchFolder + SceneScratchFile).c_str());
+}
+
 TEST_F(SceneTest, ASkippedPictureSkipsTheRestOfTheRun) {
     ASSERT_TRUE(OpenTestWindow(640, 400, true, false));
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);

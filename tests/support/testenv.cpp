@@ -118,6 +118,18 @@ void MakeNoFile(NoFileKind kind, const fs::path& path, std::uintmax_t largest) {
     }
 }
 
+void MakeEndlessFileLink(const fs::path& path) { fs::create_symlink("/proc/self/pagemap", path); }
+
+std::uint64_t BytesReadSoFar() {
+    std::ifstream io("/proc/self/io");
+    std::string name;
+    std::uint64_t bytes = 0;
+    while (io >> name >> bytes)
+        if (name == "rchar:") return bytes;
+    ADD_FAILURE() << "/proc/self/io tells no bytes read";
+    return 0;
+}
+
 namespace {
 
 // A reader that takes a device that never ends would fill the machine's memory

@@ -39,6 +39,13 @@ enum NoFileKind { NamedPipeNoFile, DeviceLinkNoFile, FolderNoFile, TooLargeNoFil
 const char* NoFileKindName(NoFileKind kind);
 void MakeNoFile(NoFileKind kind, const std::filesystem::path& path, std::uintmax_t largest);
 
+// Makes path a link to a file that reports no size but reads on without end
+// (/proc/self/pagemap): only a bound on the bytes taken stops a reader there.
+void MakeEndlessFileLink(const std::filesystem::path& path);
+// The bytes this process has read from files so far (/proc/self/io), so that a
+// test can tell a reader that stopped early from one that read on.
+std::uint64_t BytesReadSoFar();
+
 // Runs `body` in a child process of this one that an alarm ends after `seconds`,
 // so that a call that would wait for ever (opening a named pipe) fails the case
 // instead of stopping the program. The child leaves through _exit, running no

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -189,6 +190,44 @@ TEST_F(ExchangeFile, ASnapshotThatIsNoFileIsRefusedUnread) {
         }));
         fs::remove_all(ExchangeSnapshotFile);
     }
+}
+
+// A snapshot that reports no size but reads on (a link to such a file), or
+// that holds a line longer than any market line, is damaged: refused with its
+// box before it fills the memory, and the graph keeps what it had.
+TEST_F(ExchangeFile, ASnapshotThatReadsOnOrHoldsAnOverlongLineIsDamaged) {
+    GraphLine = "1-2-3";
+    const struct {
+        const char* Name;
+        std::function<void()> Make;
+    } kinds[] = {
+        {"reads on", [] { MakeEndlessFileLink(ExchangeSnapshotFile); }},
+        {"an overlong line",
+         [] {
+             // Appended, not added: g++ 12 takes a long temporary string's move
+             // for a copy past its end (-Warray-bounds).
+             std::string line(MarketLineLimit + 1, '7');
+             line += '\n';
+             WriteWholeFile(ExchangeSnapshotFile, line);
+         }},
+    };
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.Name);
+        fs::remove_all(ExchangeSnapshotFile);
+        kind.Make();
+        EXPECT_EQ("", RunInChildWithin(10, [] {
+            testing::internal::CaptureStderr();
+            ReadGraphLine(false);
+            std::string boxes = testing::internal::GetCapturedStderr();
+            return GraphLine == "1-2-3" && boxes.find("Error: " + ExchangeSnapshotFile + ": CRC error") != std::string::npos;
+        }));
+        fs::remove_all(ExchangeSnapshotFile);
+    }
+    // The longest market line, ended by CR LF, still reads.
+    std::string longest(MarketLineLimit, '7');
+    WriteWholeFile(ExchangeSnapshotFile, std::string(longest).append("\r\n"));
+    ReadGraphLine(false);
+    EXPECT_EQ(longest, GraphLine);
 }
 
 TEST(ExchangeGraph, HighAndLowOfTheThirtyPrices) {

@@ -2,6 +2,9 @@
 
 #include <filesystem>
 #include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "platform/filehelpers.h"
 #include "testenv.h"
@@ -56,6 +59,28 @@ void WritePictureFile(const std::string& content) {
 void SetPictureSlot(int slot, const std::string& line) {
     for (int l = 1; l <= BasePictureLines; l++) BasePictures[slot][l] = line;
 }
+
+struct WorldReaderRecord {
+    const char* File;
+    std::function<bool()> ReadsNothing;
+};
+
+// The readers of the world's line files, each answering whether it took nothing.
+const WorldReaderRecord LineFileReaders[] = {
+    {"data/bases.txt",
+     [] {
+         EmptySystemTables();
+         SetPictureSlot(1, "kept");
+         AddBaseToSystem("Pyrdion", 2, 4, 21400, 23000);
+         return BasePictures[1][1] == "kept";
+     }},
+    {"data/nouns.txt",
+     [] {
+         ForgetListFiles();
+         std::string entry;
+         return !ReadRandomListEntry(entry, "nouns.txt");
+     }},
+};
 }  // namespace
 
 // The world's data files (the base pictures, the name lists, the company list)
@@ -65,25 +90,8 @@ void SetPictureSlot(int slot, const std::string& line) {
 TEST(WorldDataFiles, AFileThatIsNoFileIsRefusedUnread) {
     TestFolder folder(false);
     std::filesystem::create_directory("data");
-    const struct {
-        const char* File;
-        std::function<bool()> ReadsNothing;
-    } readers[] = {
-        {"data/bases.txt",
-         [] {
-             EmptySystemTables();
-             SetPictureSlot(1, "kept");
-             AddBaseToSystem("Pyrdion", 2, 4, 21400, 23000);
-             return BasePictures[1][1] == "kept";
-         }},
-        {"data/nouns.txt",
-         [] {
-             ForgetListFiles();
-             std::string entry;
-             return !ReadRandomListEntry(entry, "nouns.txt");
-         }},
-        {"data/comps.txt", [] { return ReadCompanyName(1).empty(); }},
-    };
+    std::vector<WorldReaderRecord> readers(std::begin(LineFileReaders), std::end(LineFileReaders));
+    readers.push_back({"data/comps.txt", [] { return ReadCompanyName(1).empty(); }});
     for (const auto& r : readers)
         for (int kind = 0; kind < NoFileKinds; kind++) {
             SCOPED_TRACE(std::string(r.File) + ", " + NoFileKindName(NoFileKind(kind)));
@@ -95,6 +103,33 @@ TEST(WorldDataFiles, AFileThatIsNoFileIsRefusedUnread) {
                 return nothing && boxes.find(std::string("Error: ") + r.File) != std::string::npos;
             }));
             std::filesystem::remove_all(r.File);
+        }
+}
+
+// A line file that reports no size but reads on (a link to such a file), or
+// that holds a line longer than any the game's texts hold, is damaged: it is
+// refused with its box before it fills the memory, and nothing is taken from it.
+TEST(WorldDataFiles, AFileThatReadsOnOrHoldsAnOverlongLineIsDamaged) {
+    TestFolder folder(false);
+    std::filesystem::create_directory("data");
+    const struct {
+        const char* Name;
+        std::function<void(const char*)> Make;
+    } kinds[] = {
+        {"reads on", [](const char* file) { MakeEndlessFileLink(file); }},
+        {"an overlong line", [](const char* file) { WriteWholeFile(file, "2\n" + Repeat('x', 4096) + "\nBeta\n"); }},
+    };
+    for (const auto& r : LineFileReaders)
+        for (const auto& kind : kinds) {
+            SCOPED_TRACE(std::string(r.File) + ", " + kind.Name);
+            kind.Make(r.File);
+            EXPECT_EQ("", RunInChildWithin(10, [&r] {
+                testing::internal::CaptureStderr();
+                bool nothing = r.ReadsNothing();
+                std::string boxes = testing::internal::GetCapturedStderr();
+                return nothing && boxes.find(std::string("Error: ") + r.File + ": CRC error") != std::string::npos;
+            }));
+            std::filesystem::remove(r.File);
         }
 }
 
