@@ -44,11 +44,7 @@ namespace {
 struct SavedGames : ::testing::Test {
     TestFolder Folder;
     void SetUp() override {
-        CreateUserFolders();
-        SeedRandom(2671);
-        MarketBuildPause = [](int16_t) {};
-        BuildCommodityMarket(true);
-        ResetCharactersToPlayer();
+        SetUpGameToLoadInto();
         PendingLoadSlot = 0;
         CurrentSaveSlot = 0;
         ResumeSlot = 0;
@@ -267,34 +263,6 @@ TEST_F(SavedGames, NoPlainCopyOutlivesAFailedSave) {
         fault.Mend();
     }
     CloseOffscreenTestWindow();
-}
-
-// Every file of the play folder and its folders by name, with its bytes; the
-// data folders linked in are not the game's to change.
-std::map<std::string, std::string> PlayFolderFiles() {
-    std::map<std::string, std::string> files;
-    std::error_code ec;
-    for (auto it = fs::recursive_directory_iterator(".", ec); it != fs::recursive_directory_iterator(); it.increment(ec))
-        if (it->is_regular_file(ec) && !it->is_symlink(ec)) files[it->path().string()] = ReadWholeFile(it->path());
-    return files;
-}
-
-// The files that came, went or changed between two listings, by name.
-std::string ChangedFiles(const std::map<std::string, std::string>& before,
-                         const std::map<std::string, std::string>& after) {
-    std::string changed;
-    for (const auto& [name, bytes] : before)
-        if (!after.contains(name) || after.at(name) != bytes) changed += name + " ";
-    for (const auto& [name, bytes] : after)
-        if (!before.contains(name)) changed += name + " ";
-    return changed;
-}
-
-// The error boxes shown without a window, each a line of standard error.
-int ErrorBoxCount(const std::string& standardError) {
-    int boxes = 0;
-    for (const std::string& line : LinesOf(standardError)) boxes += line.rfind("Error: ", 0) == 0;
-    return boxes;
 }
 
 // A play folder that cannot take what a load writes beside the game's tables

@@ -41,11 +41,7 @@ namespace {
 struct SavedQuests : ::testing::Test {
     TestFolder Folder;
     void SetUp() override {
-        CreateUserFolders();
-        SeedRandom(2671);
-        MarketBuildPause = [](int16_t) {};
-        BuildCommodityMarket(true);
-        ResetCharactersToPlayer();
+        SetUpGameToLoadInto();
         CurrentSaveSlot = 0;
         SavedBannerFrames = 0;
     }
