@@ -25,7 +25,8 @@ struct QuestSplitRecord {
 // first, a header or block cut by the end, a line too long outside the
 // pictures, a scene or picture name that is not the decimal number of one
 // (scenes 1 to the count of line 3, pictures 1 to 65535), since the names
-// become file names, or a split that would leave a piece out: a line after the
+// become file names, a scene or picture named twice, whose two copies would be
+// one file, or a split that would leave a piece out: a line after the
 // header that begins no scene or picture (every one after it would be lost), a
 // picture in the header (its lines would read as header lines), or a scene
 // that line 3 counts and the text lacks.

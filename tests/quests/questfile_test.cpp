@@ -339,6 +339,10 @@ TEST_F(QuestFileTest, ADamagedQuestShowsOneBoxAndLeavesNoFile) {
         {"a picture between the header's lines", quest({"IMAGE 1", "15 ", "/IMAGE", "V : 2", "SCENE 1", "/SCENE"})},
         {"fewer scenes than the count", quest({"SCENE 1", "/SCENE", "IMAGE 1", "15 ", "/IMAGE"})},
         {"one scene twice for two", quest({"SCENE 1", "/SCENE", "SCENE 1", "/SCENE"})},
+        // One file name twice: the second copy would take the first one's place.
+        {"scene 1 twice beside scene 2", quest({"SCENE 1", "/SCENE", "SCENE 2", "/SCENE", "SCENE 1", "/SCENE"})},
+        {"picture 1 twice",
+         quest({"SCENE 1", "/SCENE", "SCENE 2", "/SCENE", "IMAGE 1", "15 ", "/IMAGE", "IMAGE 1", "14 ", "/IMAGE"})},
     };
     for (const auto& c : cases) {
         StoreCompiled("good", quest(good));
