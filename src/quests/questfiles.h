@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/scrambler.h"
+
 constexpr size_t QuestHeaderBytes = 10000;  // what a completion reads of its quest
 constexpr size_t QuestPreviewBytes = 1000;  // what the QUESTS screen reads of each
 
@@ -35,3 +37,7 @@ std::vector<std::string> SplitQuestTextLines(const std::string& text);
 
 // Deletes every extracted scene and picture file, "quests/*.scn" and "*.pic".
 void DeleteExtractedQuestFiles();
+// The extracted scene and picture files of quests/ that are none of `kept`:
+// what a quest's files must not find beside them, withdrawn as they go in
+// place (PutStagedFilesInPlace).
+std::vector<std::string> ExtractedQuestFilesBesides(const std::vector<StoredFileRecord>& kept);

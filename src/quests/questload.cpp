@@ -177,16 +177,15 @@ bool LoadQuest(bool start, const std::string& name) {
         ShowUnreadQuest(name, read);
         return false;
     }
-    // Every file is written before anything changes: a quest whose files the
-    // quests folder does not take leaves the game as it was.
+    // Every file is written before anything changes, and they go in place as
+    // one step, an earlier quest's scenes and pictures going with it: a quest
+    // whose files the quests folder does not take leaves the game and its files
+    // as they were.
     std::vector<StoredFileRecord> files = QuestFilesToExtract(split);
-    if (!StageStoredFiles(files)) return false;
+    if (!StageStoredFiles(files) || !PutStagedFilesInPlace(files, ExtractedQuestFilesBesides(files))) return false;
     if (start) {
         ClearSceneTables();
         ClearQuestTables();
-    }
-    PutStagedFilesInPlace(files);
-    if (start) {
         DeclareVariables(split.HeaderLines);
         LoadScene(true, "1");
     }

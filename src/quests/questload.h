@@ -44,12 +44,13 @@ std::vector<StoredFileRecord> QuestFilesToExtract(const QuestSplitRecord& split)
 // code; one that is there but unreadable or damaged leaves no extracted file.
 void ShowUnreadQuest(const std::string& name, int16_t code);
 
-// Loads quests/<name>.qst. Its scene and picture files are staged first: a
-// quest whose files the quests folder does not take shows one box naming the
-// file and changes nothing. With `start` the tables of any earlier quest are
-// then cleared, the quest's variables declared and it begins at its first
-// scene; without it (a saved quest) only its files are extracted again, the
-// tables coming from the save. Sets QuestRunning and CurrentQuestName. A
+// Loads quests/<name>.qst. Its scene and picture files are staged first and
+// then put in place as one step, with any other quest's extracted files taken
+// away: a quest whose files the quests folder does not take shows one box
+// naming the file and changes nothing. With `start` the tables of any earlier
+// quest are then cleared, the quest's variables declared and it begins at its
+// first scene; without it (a saved quest) only its files are extracted again,
+// the tables coming from the save. Sets QuestRunning and CurrentQuestName. A
 // missing quest clears the scene tables and shows "File not found"; a damaged
 // one, or one that is no regular file of at most LargestQuestFileBytes, shows
 // one box, leaves no extracted file and starts nothing. False when nothing was

@@ -275,7 +275,7 @@ TEST_F(SavedGames, ALoadThatCannotWriteItsFilesLeavesTheGameAsItWas) {
     elsewhere.Header.SaveName = "Elsewhere";
     elsewhere.Quest.DoneList = {"Another quest"};
     WriteSave(5, SavedGameText(elsewhere));
-    const std::string doneStaged = DoneListFileName + PartialFileEnding, marketStaged = MarketFileName + PartialFileEnding,
+    const std::string doneStaged = DoneListFileName + StagedFileEnding, marketStaged = MarketFileName + StagedFileEnding,
                       mapScratch = MarketScratchFile + PartialFileEnding;
     struct Case {
         const char* What;
@@ -323,9 +323,10 @@ TEST_F(SavedGames, ALoadThatCannotWriteItsFilesLeavesTheGameAsItWas) {
 }
 
 // A save made inside the sample quest, whose scenes and picture the play folder
-// does not take (a folder where one goes, or a full disk under it), is refused
-// with one box naming that file before anything changed: the game, the quest it
-// runs with that quest's extracted files, and so the next save, stay as they were.
+// does not take (a folder where one goes, a full disk under it, or an old scene
+// that cannot be replaced), is refused with one box naming that file, and
+// nothing changed: the game, the quest it runs with that quest's extracted
+// files, and so the next save, stay as they were.
 TEST_F(SavedGames, ALoadThatCannotWriteItsQuestsFilesLeavesTheRunningQuestAsItWas) {
     ApplySavedGame(KnownSavedGame());
     ASSERT_TRUE(LoadQuest(true, "ghunt"));
@@ -334,13 +335,15 @@ TEST_F(SavedGames, ALoadThatCannotWriteItsQuestsFilesLeavesTheRunningQuestAsItWa
     WriteSave(5, SavedGameText(hunting));
     struct Case {
         const char* What;
-        std::string Folder, FullDisk, Box;
+        std::string Folder, FullDisk, Immutable, Box;
     };
     const Case cases[] = {
-        {"a scene's name taken", "quests/3.scn.new", "", "Error: quests/3.scn: File access denied (5)\n"},
-        {"a scene on a full disk", "", "quests/3.scn.new", "Error: quests/3.scn: Disk write error (101)\n"},
-        {"the picture's name taken", "quests/1.pic.new", "", "Error: quests/1.pic: File access denied (5)\n"},
-        {"the picture on a full disk", "", "quests/1.pic.new", "Error: quests/1.pic: Disk write error (101)\n"},
+        {"a scene's name taken", "quests/3.scn.staged", "", "", "Error: quests/3.scn: File access denied (5)\n"},
+        {"a scene on a full disk", "", "quests/3.scn.staged", "", "Error: quests/3.scn: Disk write error (101)\n"},
+        {"the picture's name taken", "quests/1.pic.staged", "", "", "Error: quests/1.pic: File access denied (5)\n"},
+        {"the picture on a full disk", "", "quests/1.pic.staged", "", "Error: quests/1.pic: Disk write error (101)\n"},
+        // Last: a file system without the flag skips the case.
+        {"a scene that cannot be replaced", "", "", "quests/2.scn", "Error: quests/2.scn: File access denied (5)\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.What);
@@ -354,9 +357,13 @@ TEST_F(SavedGames, ALoadThatCannotWriteItsQuestsFilesLeavesTheRunningQuestAsItWa
         std::map<std::string, std::string> files = PlayFolderFiles();
         if (!c.Folder.empty()) fs::create_directory(c.Folder);
         if (!c.FullDisk.empty()) fs::create_symlink("/dev/full", c.FullDisk);
+        std::unique_ptr<ImmutableFile> fixed;
+        if (!c.Immutable.empty()) fixed = std::make_unique<ImmutableFile>(c.Immutable);
+        if (fixed && !fixed->Set) GTEST_SKIP() << "the file system keeps no immutable flag";
         testing::internal::CaptureStderr();
         bool loaded = LoadGame(5);
         std::string boxes = testing::internal::GetCapturedStderr();
+        fixed.reset();
         fs::remove(c.Folder);
         fs::remove(c.FullDisk);
         EXPECT_FALSE(loaded);

@@ -1,7 +1,10 @@
 // The two ends of every game: the state a game starts from and what its end clears away.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "casino/casinoship.h"
 #include "dialogue/messageline.h"
@@ -299,20 +302,25 @@ TEST_F(GameDriver, ASaveThatCannotBeLoadedChangesNothing) {
     }
 }
 
-// RESUME of a sound save whose files the play folder does not take (the market,
-// a scene of the quest it runs): its one box, and the menu with the last game's
-// state as it was.
-TEST_F(GameDriver, ALoadWhoseFilesCannotBeWrittenChangesNothing) {
+// Slot 2: a new game's save running the sample quest, whose file lies in quests/.
+void StoreSaveInTheHunt() {
     SavedGameRecord hunting = NewGameSavedGame();
     hunting.Quest.Tables.Running = true;
     hunting.Quest.Tables.Name = "ghunt";
     WriteSave(2, SavedGameText(hunting));
     fs::copy_file(fs::path(QV_ASSETS_DIR) / "quests" / "ghunt.qst", "quests/ghunt.qst");
+}
+
+// RESUME of a sound save whose files the play folder does not take (the market,
+// a scene of the quest it runs): its one box, and the menu with the last game's
+// state as it was.
+TEST_F(GameDriver, ALoadWhoseFilesCannotBeWrittenChangesNothing) {
+    StoreSaveInTheHunt();
     const struct {
         std::string FullDisk, Box;
     } cases[] = {
-        {MarketFileName + PartialFileEnding, "Error: quorvanesec.tmp: Disk write error (101)\n"},
-        {"quests/3.scn" + PartialFileEnding, "Error: quests/3.scn: Disk write error (101)\n"},
+        {MarketFileName + StagedFileEnding, "Error: quorvanesec.tmp: Disk write error (101)\n"},
+        {"quests/3.scn" + StagedFileEnding, "Error: quests/3.scn: Disk write error (101)\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.FullDisk);
@@ -334,6 +342,35 @@ TEST_F(GameDriver, ALoadWhoseFilesCannotBeWrittenChangesNothing) {
         EXPECT_EQ(4u, Fleets.size());
         EXPECT_FALSE(fs::exists("quests/1.scn"));
     }
+}
+
+// RESUME of a sound save whose scene cannot go in place (an old quests/2.scn
+// that cannot be replaced): its files are staged and the game starts, but they
+// cannot be put in place; the game ends at once with the one box, back at the
+// menu, with the old scene as it was and no file of the save left.
+TEST_F(GameDriver, ALoadWhoseFilesCannotGoInPlaceEndsAtTheMenuWithOneBox) {
+    StoreSaveInTheHunt();
+    WriteWholeFile("quests/2.scn", "left over");
+    ImmutableFile fixed("quests/2.scn");
+    if (!fixed.Set) GTEST_SKIP() << "the file system keeps no immutable flag";
+    LeaveAGameBehind();
+    PendingLoadSlot = 2;
+    StartInputScript({});  // a game that goes on all the same ends the program, never hangs
+    testing::internal::CaptureStderr();
+    PlayGame();
+    std::string told = testing::internal::GetCapturedStderr();
+    StopInputScript();
+    EXPECT_EQ("Error: quests/2.scn: File access denied (5)\n", told);
+    EXPECT_FALSE(GameRunning);
+    EXPECT_EQ(0, PendingLoadSlot);
+    EXPECT_EQ("left over", ReadWholeFile("quests/2.scn"));
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator("quests")) left.push_back(entry.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ((std::vector<std::string>{"2.scn", "ghunt.qst"}), left);
+    for (const std::string& name : {DoneListFileName, MarketFileName})
+        for (const std::string& ending : {std::string(), StagedFileEnding, SetAsideFileEnding})
+            EXPECT_FALSE(fs::exists(ScratchFolder + name + ending)) << name + ending;
 }
 
 }  // namespace

@@ -330,7 +330,7 @@ std::string ErrorBoxLine(const std::string& text) {
 TEST_F(NewGameScreen, AGameWhoseFilesCannotBeWrittenStartsNothing) {
     std::string played = PlayANewGameAndLeaveIt([] {});
     ASSERT_FALSE(played.empty());
-    const std::string doneStaged = DoneListFileName + PartialFileEnding, marketStaged = MarketFileName + PartialFileEnding;
+    const std::string doneStaged = DoneListFileName + StagedFileEnding, marketStaged = MarketFileName + StagedFileEnding;
     struct Case {
         const char* What;
         std::string Folder, FullDisk, File;
