@@ -231,7 +231,8 @@ TEST_F(GameDriver, TheEndDeletesTheRunsScratchFilesAndKeepsThePlayersQuests) {
     StartGameState();
     for (const char* name : {"quorvanesec.tmp", "done.tmp", "quests/a.scn", "quests/b.pic", "quests/mine.txt",
                              "quests/mine.qst", "quests/mine.img", "temp0001.tmp", "temp0002.tmp", "temp0003.tmp",
-                             "temp0004.tmp", "temp0005.tmp", "saves/1.sav"})
+                             "temp0004.tmp", "temp0005.tmp", "saves/1.sav", "done.tmp.staged", "quorvanesec.tmp.old",
+                             "quests/a.scn.staged", "quests/b.pic.old"})
         WriteWholeFile(name, "x");
     Passengers.push_back({true, 3, "Someone"});
     LeaveOnFootThingsBehind();
@@ -241,7 +242,8 @@ TEST_F(GameDriver, TheEndDeletesTheRunsScratchFilesAndKeepsThePlayersQuests) {
     EndGameState();
 
     for (const char* gone : {"quorvanesec.tmp", "done.tmp", "quests/a.scn", "quests/b.pic", "temp0001.tmp",
-                             "temp0002.tmp", "temp0003.tmp", "temp0004.tmp", "temp0005.tmp"})
+                             "temp0002.tmp", "temp0003.tmp", "temp0004.tmp", "temp0005.tmp", "done.tmp.staged",
+                             "quorvanesec.tmp.old", "quests/a.scn.staged", "quests/b.pic.old"})
         EXPECT_FALSE(fs::exists(gone)) << gone;
     for (const char* kept : {"quests/mine.txt", "quests/mine.qst", "quests/mine.img", "saves/1.sav"})
         EXPECT_TRUE(fs::exists(kept)) << kept;
