@@ -2,7 +2,8 @@
 // read by everything that reads one: the split of LoadQuest, the QUESTS
 // screen's preview, a completion's header, and the same bytes as the list of
 // finished quests. Any text ends, the only files it leaves in quests/ are
-// scene and picture files named by a number, and a split leaves no piece out.
+// scene and picture files named by a number, and a split leaves no piece out
+// and names none twice.
 #include <cstdint>
 #include <filesystem>
 #include <set>
@@ -41,14 +42,17 @@ int32_t CountedScenes(const std::string& plain) {
     return scenes;
 }
 
-// A split that is taken holds every scene the quest counts, and no picture in
-// its header, whose lines would be taken for header lines.
+// A split that is taken holds every scene the quest counts, each piece under a
+// name of its own (two by one name would be one file), and no picture in its
+// header, whose lines would be taken for header lines.
 void RequireNoPieceLeftOut(const std::string& plain) {
     QuestSplitRecord split;
     if (!SplitCompiledQuest(plain, split)) return;
-    std::set<std::string> scenes;
-    for (const ExtractedQuestFileRecord& file : split.Files)
+    std::set<std::string> scenes, files;
+    for (const ExtractedQuestFileRecord& file : split.Files) {
         if (!file.Picture) scenes.insert(file.Name);
+        Require(files.insert(file.Name + (file.Picture ? ".pic" : ".scn")).second);
+    }
     Require(static_cast<int32_t>(scenes.size()) == CountedScenes(plain));
     for (const std::string& line : split.HeaderLines)
         Require(QuestLineKeyword(line) != "IMAGE" || line.find(':') != std::string::npos);

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <iterator>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include "handheld/savefile.h"
@@ -203,22 +204,56 @@ bool StageLoadedFiles(const SavedGameRecord& game, LoadedFilesRecord& loaded) {
     return StageStoredFiles(loaded.Files);
 }
 
-bool SavedGameLoadable(uint8_t slot) {
-    SavedGameRecord game;
-    LoadedFilesRecord loaded;
-    if (!ReadLoadableGame(slot, game) || !StageLoadedFiles(game, loaded)) return false;
-    DropStagedFiles(loaded.Files);
-    return true;
-}
+namespace {
 
-bool LoadGame(uint8_t slot) {
-    SavedGameRecord game;
-    if (!ReadLoadableGame(slot, game)) return false;
-    if (!CALL_HOOK(LoopHooks.ApplySavedGame, game)) return false;
+// The load the player chose: its save read and checked, its files staged.
+struct ChosenLoadRecord {
+    uint8_t Slot = 0;  // 0: none
+    SavedGameRecord Game;
+    LoadedFilesRecord Loaded;
+};
+ChosenLoadRecord ChosenLoad;
+
+// A checked game and its staged files in place as the game of the slot.
+bool ApplyLoad(uint8_t slot, const SavedGameRecord& game, const LoadedFilesRecord& loaded) {
+    if (!CALL_HOOK(LoopHooks.ApplyStagedGame, game, loaded)) return false;
     SaveName = game.Header.SaveName;
     CurrentSaveSlot = slot;
     SavedBannerFrames = 0;
     return true;
+}
+
+}  // namespace
+
+bool ChooseSavedGame(uint8_t slot) {
+    DropChosenGame();
+    SavedGameRecord game;
+    LoadedFilesRecord loaded;
+    if (!ReadLoadableGame(slot, game) || !StageLoadedFiles(game, loaded)) return false;
+    ChosenLoad = {slot, std::move(game), std::move(loaded)};
+    return true;
+}
+
+bool LoadChosenGame(uint8_t slot) {
+    if (slot == 0 || ChosenLoad.Slot != slot) {
+        DropChosenGame();
+        return LoadGame(slot);
+    }
+    ChosenLoadRecord chosen = std::move(ChosenLoad);
+    ChosenLoad = {};
+    return ApplyLoad(slot, chosen.Game, chosen.Loaded);
+}
+
+void DropChosenGame() {
+    DropStagedFiles(ChosenLoad.Loaded.Files);
+    ChosenLoad = {};
+}
+
+bool LoadGame(uint8_t slot) {
+    SavedGameRecord game;
+    LoadedFilesRecord loaded;
+    if (!ReadLoadableGame(slot, game) || !StageLoadedFiles(game, loaded)) return false;
+    return ApplyLoad(slot, game, loaded);
 }
 
 bool SaveGame(uint8_t slot, bool quick) {

@@ -38,29 +38,26 @@ constexpr int SaveNameLongest = 31;  // a typed save name
 // damaged (`damaged` true, nothing shown).
 bool ReadSavedGame(uint8_t slot, SavedGameRecord& game, bool& damaged);
 // Loads the game saved in slot 1..10. A save that cannot be read, is damaged
-// ("Savegame is damaged") or whose files the play folder does not take is
-// refused with its one box and changes nothing: false.
+// ("Savegame is damaged") or whose files the play folder does not take, or
+// cannot put in place, is refused with its one box and changes nothing: false.
 bool LoadGame(uint8_t slot);
-// The stored files a load writes beside the game's tables: the list of finished
-// quests, the market when the save carries one, and the scenes and pictures of
-// the quest it runs, split from that quest's file.
-struct LoadedFilesRecord {
-    std::vector<StoredFileRecord> Files;
-    // Why the running quest's file gave no scenes: IoOk when it gave them or no
-    // quest runs, IoFileNotFound when there is no such file, else the failure
-    // the load shows as it puts the quest back (IoCrcError: a damaged quest).
-    int16_t QuestRead = IoOk;
-};
-// The stage writes them whole under their partial names before the load changes
+// The stage writes the files a load puts beside the game's tables
+// (LoadedFilesRecord) whole under their staged names before the load changes
 // anything; false, after one box naming the file and with nothing staged left,
 // when the play folder does not take them (a write-protected or full disk). Then
-// the load puts them in place (PutStagedFilesInPlace), or a trial drops them.
+// the load puts them in place (LoopHooks.ApplyStagedGame), or drops them.
 bool StageLoadedFiles(const SavedGameRecord& game, LoadedFilesRecord& loaded);
-// Whether slot 1..10 can be loaded now: the save is whole and sound, and its
-// files are staged and dropped again. False after the one box that says why.
-// For the screens that hand a load on to the base loop, which must not leave
-// where the player is for a load that cannot be made.
-bool SavedGameLoadable(uint8_t slot);
+// The load the player chose on the handheld's LOAD page, or with LOAD GAME or
+// RESUME on the main menu, for the base loop to make once the stay it replaces
+// is over. ChooseSavedGame reads and checks the save of slot 1..10 and stages
+// its files, once: the checked record and the staged files are kept until
+// LoadChosenGame puts them in place, or DropChosenGame drops them (the game
+// ended otherwise). False after the one box that says why, with nothing kept:
+// the screens that hand a load on must not leave where the player is for a load
+// that cannot be made. LoadChosenGame loads a slot nobody chose as LoadGame does.
+bool ChooseSavedGame(uint8_t slot);
+bool LoadChosenGame(uint8_t slot);
+void DropChosenGame();
 // Saves the game into slot 1..10: with quick under the current save's name,
 // else under a name the player types on the slot's row of the save page. True
 // once the slot file is in place; false when the player cancelled or the write

@@ -124,8 +124,9 @@ void ClickLoadSlot(HandheldStateRecord& state) {
         state.Slots[slot] = checked;
         return;
     }
-    // The player stays where he is, in flight too, unless the load can be made.
-    if (!SavedGameLoadable(static_cast<uint8_t>(slot))) return;
+    // The player stays where he is, in flight too, unless the load can be made;
+    // its files wait staged for the base loop.
+    if (!ChooseSavedGame(static_cast<uint8_t>(slot))) return;
     Mix_HaltChannel(-1);
     StopMusic();
     OnBase = true;

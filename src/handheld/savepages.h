@@ -15,8 +15,9 @@ void DrawSavePage(const HandheldStateRecord& state);
 void DrawLoadPage(const HandheldStateRecord& state);
 // A click on a slot of the SAVE page: the name typed on its row, the game saved.
 void ClickSaveSlot(HandheldStateRecord& state);
-// A click on a loadable slot of the LOAD page: the whole save checked, the sounds
-// and music stopped, the slot handed to the base loop (PendingLoadSlot, OnBase)
-// and the screen closed with HandheldGameLoaded. A save that fails the check
+// A click on a loadable slot of the LOAD page: the whole save checked and its
+// files staged (ChooseSavedGame), the sounds and music stopped, the slot handed
+// to the base loop (PendingLoadSlot, OnBase) and the screen closed with
+// HandheldGameLoaded. A save that fails the check
 // shows its box and changes nothing.
 void ClickLoadSlot(HandheldStateRecord& state);

@@ -109,10 +109,15 @@ void WaitForContinueKey() {
     ClearKeys();
 }
 
-void EnterFromSave() {
-    // A save that cannot be read ends the game rather than play on a half-made world.
-    if (!LoadGame(PendingLoadSlot)) GameRunning = false;
+// False when the load could not be made: the stay it was to replace is over,
+// so the game ends, back to the main menu, rather than play on a half-made world.
+bool EnterFromSave() {
+    bool loaded = LoadChosenGame(PendingLoadSlot);
     PendingLoadSlot = 0;
+    if (!loaded) {
+        GameRunning = false;
+        return false;
+    }
     if (BaseVisited.Holds(CurrentBase)) BaseVisited[CurrentBase] = true;
     if (UniverseUpgradePending) RebuildUniverseAfterLoad();
     if (PlayerOnFoot) BuildScene(0, NoShip, 0, 0, 1);
@@ -124,6 +129,7 @@ void EnterFromSave() {
     if (FirstBaseLoop) OpenAroundPlayer();
     FirstBaseLoop = false;
     RebuildFleetMarkers();
+    return true;
 }
 
 void LookUpCurrentBase() {
@@ -341,12 +347,13 @@ void EnterBase() {
     ResetOnFootState();
     SurfaceFeatureX = SurfaceFeatureY = 0;
     DrawStatusLineOrBorder();
-    if (PendingLoadSlot > 0)
-        EnterFromSave();
-    else if (!WelcomePending)
+    if (PendingLoadSlot > 0) {
+        if (!EnterFromSave()) return;
+    } else if (!WelcomePending) {
         EnterFromLanding();
-    else
+    } else {
         EnterNewGame();
+    }
     CommonEntry();
     SetMouseBounds(0, 0, 79, 49);
 }

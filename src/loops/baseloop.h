@@ -13,7 +13,9 @@ extern bool FirstBaseLoop;  // the first load of the game shows the opening wipe
 void RunBaseLoop();
 
 // The steps of the loop, apart for the tests.
-// The entry of the base loop (a saved game, a landing or a new game) and its common part.
+// The entry of the base loop (a saved game, a landing or a new game) and its common
+// part. A saved game that cannot be loaded ends the game (GameRunning cleared) with
+// its box, and nothing is entered.
 void EnterBase();
 // One frame of the base loop.
 void BaseFrame();

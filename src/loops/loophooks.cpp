@@ -23,7 +23,7 @@ void CatchUpAfterSleep() {
 void InstallLoopHooks() {
     LoopHooks.WorldSubStep = WorldSubStep;
     LoopHooks.CaptureSavedGame = CaptureSavedGame;
-    LoopHooks.ApplySavedGame = ApplySavedGame;
+    LoopHooks.ApplyStagedGame = ApplyStagedGame;
     LoopHooks.OpenHandheld = OpenHandheld;
     LoopHooks.ShowGameMenu = ShowGameMenu;
     LoopHooks.ConfirmQuitGame = ConfirmQuitGame;

@@ -20,6 +20,7 @@
 #include "platform/folders.h"
 #include "platform/runstate.h"
 #include "platform/video.h"
+#include "quests/questfiles.h"
 #include "space/flightstate.h"
 #include "trade/market.h"
 #include "trade/marketlines.h"
@@ -381,11 +382,15 @@ void CaptureSavedGame(SavedGameRecord& g) {
 
 bool ApplySavedGame(const SavedGameRecord& g) {
     LoadedFilesRecord loaded;
-    if (!StageLoadedFiles(g, loaded)) return false;
-    // The reset deletes the scenes the earlier game's quest extracted, so the
-    // load's own go in place after it.
+    return StageLoadedFiles(g, loaded) && ApplyStagedGame(g, loaded);
+}
+
+bool ApplyStagedGame(const SavedGameRecord& g, const LoadedFilesRecord& loaded) {
+    // The files go in place first, as one step that takes the earlier game's
+    // quest files away with it: should one not go, the game and its files stay
+    // as they were.
+    if (!PutStagedFilesInPlace(loaded.Files, ExtractedQuestFilesBesides(loaded.Files))) return false;
     ResetSavedValues();
-    PutStagedFilesInPlace(loaded.Files);
     ApplyHeader(g.Header);
     FindCurrentBaseName();
     BuildBaseWalkingMap();

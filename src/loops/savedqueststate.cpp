@@ -76,13 +76,6 @@ void CaptureNews(SavedNewsRecord& n) {
     n.Achievements = AchievementList;
 }
 
-// The scene files a quest extracted belong to the game that ran it.
-void DeleteExtractedScenes() {
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(QuestFolderPath(""), ec))
-        if (entry.path().extension() == ".scn") std::filesystem::remove(entry.path(), ec);
-}
-
 // The quest goes on from its saved tables, with the scene's files its load
 // staged from the quest file and put in place before the sections came; without
 // the file, or from a damaged one, the scene is gone and only the quest-wide
@@ -138,7 +131,6 @@ void ResetSavedQuestValues() {
     QuestRunning = false;
     CurrentQuestName.clear();
     QuestDoneCountdown = 0;
-    DeleteExtractedScenes();
     ResetNewsFeed();
     NewsPageMode = 1;
     AchievementList.clear();

@@ -47,6 +47,10 @@ void ActOnWalkScreenCommands(const WalkScreenHooksRecord& hooks) {
         CALL_HOOK(hooks.HandheldClosed);
         WalkCommandDelay[WalkCmdHandheld] = 0;
     }
+    // A game chosen on the handheld waits, its files staged, for the base loop:
+    // no other screen opens in this frame, so none stages files in their place
+    // (a quest started).
+    if (PendingLoadSlot > 0) return;
     if (TakeWalkCommand(WalkCmdPartyList)) {
         RunLookMode(false);
         WalkCommandDelay[WalkCmdPartyList] = 0;

@@ -1,6 +1,7 @@
 // The three prefixes in front of every file name the game opens. All are empty,
 // so every file lies relative to the working directory (the game's folder).
 #pragma once
+#include <functional>
 #include <string>
 
 extern std::string DataFolder;     // game data: data/, music/, sounds/
@@ -14,3 +15,8 @@ std::string QuestFolderPath(const std::string& fileName);
 
 // Sets the prefixes and creates "movies", "quests" and "saves" where missing.
 void CreateUserFolders();
+
+// Deletes every entry of the folder (its path with the closing separator; empty
+// for the working folder) whose name `picked` takes: a file, a link (never what
+// it points to), an empty folder. What cannot go is left.
+void DeleteFilesNamed(const std::string& folder, const std::function<bool(const std::string& name)>& picked);

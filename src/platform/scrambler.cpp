@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <set>
 #include <vector>
 
 #include <sys/stat.h>
@@ -324,22 +325,13 @@ std::string SaveSlotFilePath(int slot) { return UserFolder + "saves/" + std::to_
 
 void DeleteUnfinishedSaves() {
     const std::string ending = ".sav" + PartialFileEnding;
-    std::string folder = UserFolder + "saves/";
-    std::error_code ec;
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
-        std::string name = entry.path().filename().string();
-        if (name.size() > ending.size() && name.compare(name.size() - ending.size(), ending.size(), ending) == 0)
-            names.push_back(name);
-    }
-    for (const std::string& name : names) std::remove((folder + name).c_str());
+    DeleteFilesNamed(UserFolder + "saves/",
+                     [&](const std::string& name) { return name.size() > ending.size() && name.ends_with(ending); });
     DeleteScratchFile(SaveScratchFile);
 }
 
 void DeletePlainScratchFiles() {
-    for (const std::string* name : {&MarketScratchFile, &SaveScratchFile, &QuestScratchFile, &SceneScratchFile,
-                                    &PictureScratchFile})
-        DeleteScratchFile(*name);
+    for (const std::string* name : PlainScratchFiles) DeleteScratchFile(*name);
 }
 static std::string BaseLayoutName(int layout) { return DataFolder + "data/" + std::to_string(layout) + ".bas"; }
 static std::string ShipLayoutName(int shipType) { return DataFolder + "data/" + std::to_string(shipType) + ".shp"; }
@@ -419,12 +411,11 @@ static int16_t StageStoredFile(const StoredFileRecord& file) {
         return IoResultFromErrno(EISDIR, stored, IoWriteError);
     std::string scrambled = file.Plain;
     ConvertText(scrambled, ScrambleStartKeys[file.Kind], true);
-    return WriteFileBytes(stored + PartialFileEnding, scrambled, false);
+    return WriteFileBytes(stored + StagedFileEnding, scrambled, false);
 }
 
-static void DropStagedFile(const StoredFileRecord& file) {
-    std::remove((StoredPath(file) + PartialFileEnding).c_str());
-}
+// Unlinked, never removed: a folder standing at the name is no staged file.
+static void DropStagedFile(const StoredFileRecord& file) { unlink((StoredPath(file) + StagedFileEnding).c_str()); }
 
 bool StageStoredFiles(const std::vector<StoredFileRecord>& files) {
     for (std::size_t i = 0; i < files.size(); i++) {
@@ -438,17 +429,62 @@ bool StageStoredFiles(const std::vector<StoredFileRecord>& files) {
     return true;
 }
 
-bool PutStagedFilesInPlace(const std::vector<StoredFileRecord>& files) {
-    bool all = true;
-    for (const StoredFileRecord& file : files) {
-        std::string stored = StoredPath(file), partial = stored + PartialFileEnding;
-        if (std::rename(partial.c_str(), stored.c_str()) == 0) continue;
-        int err = errno;
-        std::remove(partial.c_str());
-        Shown(Failure(err, stored, IoWriteError));
-        all = false;
+// One name of a put in place: the file a staged one replaces, or one withdrawn.
+struct PlacedFileRecord {
+    std::string Path;
+    bool Staged = false;    // a staged file takes the name
+    bool SetAside = false;  // the old file waits aside
+    bool Placed = false;    // the staged file has taken the name
+};
+
+// Moves the old file of the name aside, and puts the staged one in its place:
+// 0, or the errno of the step that failed. A name without a file has nothing to
+// set aside; a folder there is no file of the game's.
+static int PutFileInPlace(PlacedFileRecord& file) {
+    struct stat old;
+    if (lstat(file.Path.c_str(), &old) == 0) {
+        if (S_ISDIR(old.st_mode)) return EISDIR;
+        if (std::rename(file.Path.c_str(), (file.Path + SetAsideFileEnding).c_str()) != 0) return errno;
+        file.SetAside = true;
+    } else if (errno != ENOENT) {
+        return errno;
     }
-    return all;
+    if (!file.Staged) return 0;
+    if (std::rename((file.Path + StagedFileEnding).c_str(), file.Path.c_str()) != 0) return errno;
+    file.Placed = true;
+    return 0;
+}
+
+// Undoes the put for one name: its old file back, or the new one gone where
+// there was none.
+static void PutBackOldFile(const PlacedFileRecord& file) {
+    if (file.SetAside)
+        std::rename((file.Path + SetAsideFileEnding).c_str(), file.Path.c_str());
+    else if (file.Placed)
+        std::remove(file.Path.c_str());
+}
+
+bool PutStagedFilesInPlace(const std::vector<StoredFileRecord>& files, const std::vector<std::string>& withdrawn) {
+    // A name once: set aside again, its old file would be lost.
+    std::vector<PlacedFileRecord> names;
+    std::set<std::string> named;
+    auto add = [&](const std::string& path, bool staged) {
+        if (named.insert(path).second) names.push_back({path, staged});
+    };
+    for (const StoredFileRecord& file : files) add(StoredPath(file), true);
+    for (const std::string& path : withdrawn) add(path, false);
+    for (std::size_t i = 0; i < names.size(); i++) {
+        int err = PutFileInPlace(names[i]);
+        if (err == 0) continue;
+        // The latest first, so that each old file goes back to where it stood.
+        for (std::size_t j = i + 1; j-- > 0;) PutBackOldFile(names[j]);
+        DropStagedFiles(files);
+        Shown(Failure(err, names[i].Path, IoWriteError));
+        return false;
+    }
+    for (const PlacedFileRecord& name : names)
+        if (name.SetAside) std::remove((name.Path + SetAsideFileEnding).c_str());
+    return true;
 }
 
 void DropStagedFiles(const std::vector<StoredFileRecord>& files) {

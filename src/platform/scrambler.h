@@ -53,10 +53,23 @@ std::string SaveSlotFilePath(int slot);
 void DeleteUnfinishedSaves();
 // Deletes every plain scratch file, "temp0001.tmp" to "temp0005.tmp".
 void DeletePlainScratchFiles();
+// The plain scratch files, first to last.
+inline const std::string* const PlainScratchFiles[] = {&MarketScratchFile, &SaveScratchFile, &QuestScratchFile,
+                                                       &SceneScratchFile, &PictureScratchFile};
 
 // A stored file is written under its own name plus this ending and renamed into
 // place once complete, so that a failed write leaves the old file whole.
 inline const std::string PartialFileEnding = ".new";
+
+// The files of an operation that puts several in place together (a load, a
+// quest's start, a new game) are staged whole under their own name plus this
+// ending. No other writer uses it, so nothing written between the stage and the
+// put (the list of finished quests or a save through their partial names)
+// takes a staged file's place.
+inline const std::string StagedFileEnding = ".staged";
+// While staged files go in place, the old file of each name waits aside under
+// the name plus this ending, to go back should a later one fail.
+inline const std::string SetAsideFileEnding = ".old";
 
 // The same-length scrambled text and its inverse:
 // UnscrambleString(ScrambleString(s, k), k) == s for every text and key.
@@ -116,14 +129,16 @@ struct StoredFileRecord {
     std::string Folder = ScratchFolder;  // where it goes, with its closing separator
 };
 // StageStoredFiles writes each file of the list scrambled and whole under its
-// partial name (a folder where the file goes fails here, not at the rename); at
-// the first that cannot be written it deletes those it staged, shows one box
-// naming that file and why, and answers false. PutStagedFilesInPlace renames
-// each over its old file: false after the box of one that could not go (that
-// one's old file stays, the others go all the same). DropStagedFiles deletes
-// them.
+// staged name (a folder where the file goes fails here, not at the put); at the
+// first that cannot be written it deletes those it staged, shows one box naming
+// that file and why, and answers false. PutStagedFilesInPlace puts them all in
+// place as one step, and with them takes away the `withdrawn` files (old files
+// that the new ones must not find beside them): each old file is set aside
+// before its name is taken. Should one not go, every name gets its old file
+// back, the staged files are deleted and one box names that file and why:
+// false, with the files as they were. DropStagedFiles deletes them.
 bool StageStoredFiles(const std::vector<StoredFileRecord>& files);
-bool PutStagedFilesInPlace(const std::vector<StoredFileRecord>& files);
+bool PutStagedFilesInPlace(const std::vector<StoredFileRecord>& files, const std::vector<std::string>& withdrawn = {});
 void DropStagedFiles(const std::vector<StoredFileRecord>& files);
 int16_t ScrambleDoneList();    // temp0003.tmp -> done.tmp
 int16_t UnscrambleDoneList();  // done.tmp -> temp0003.tmp

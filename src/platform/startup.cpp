@@ -5,10 +5,12 @@
 #include <SDL_mixer.h>
 #include <SDL_opengl.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <vector>
 
 #include "platform/dialogs.h"
@@ -121,11 +123,54 @@ void SaveOptions() {
 }
 
 void DeleteFilesEnding(const std::string& folder, const std::string& ending) {
-    std::error_code ec;
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(UserFolder + folder, ec))
-        if (entry.is_regular_file(ec) && entry.path().extension() == ending) names.push_back(entry.path().filename());
-    for (const std::string& name : names) std::remove((UserFolder + folder + "/" + name).c_str());
+    DeleteFilesNamed(UserFolder + folder + "/",
+                     [&](const std::string& name) { return std::filesystem::path(name).extension() == ending; });
+}
+
+// What a run killed as it wrote leaves for good: a file written under its
+// partial name, a stored file staged for a load or a quest's start, an old
+// file set aside while staged ones went in place.
+const std::string* const UnfinishedEndings[] = {&PartialFileEnding, &StagedFileEnding, &SetAsideFileEnding};
+
+// The name without `ending`; empty when it does not end so.
+std::string WithoutEnding(const std::string& name, const std::string& ending) {
+    if (name.size() <= ending.size() || !name.ends_with(ending)) return "";
+    return name.substr(0, name.size() - ending.size());
+}
+
+// Under ScratchFolder: the run's stored files and the plain scratch files.
+bool UnfinishedScratchFile(const std::string& name) {
+    for (const std::string* ending : UnfinishedEndings) {
+        std::string stored = WithoutEnding(name, *ending);
+        if (stored == MarketFileName || stored == DoneListFileName) return true;
+    }
+    std::string plain = WithoutEnding(name, PartialFileEnding);
+    return std::any_of(std::begin(PlainScratchFiles), std::end(PlainScratchFiles),
+                       [&](const std::string* scratch) { return *scratch == plain; });
+}
+
+// Under quests/: the scenes and pictures a quest extracts, and the pictures
+// the picture editor saves; the player's own files there stay.
+bool UnfinishedQuestFile(const std::string& name) {
+    for (const std::string* ending : UnfinishedEndings) {
+        std::filesystem::path extracted = WithoutEnding(name, *ending);
+        if (extracted.extension() == ".scn" || extracted.extension() == ".pic") return true;
+    }
+    return std::filesystem::path(WithoutEnding(name, PartialFileEnding)).extension() == ".img";
+}
+
+// The run's files left unfinished: also a load's staged files that no base
+// loop put in place, as the game ended otherwise.
+void DeleteUnfinishedRunFiles() {
+    DeleteFilesNamed(ScratchFolder, UnfinishedScratchFile);
+    DeleteFilesNamed(QuestFolderPath(""), UnfinishedQuestFile);
+}
+
+// For the start of a run, while nothing is being written.
+void DeleteUnfinishedFiles() {
+    DeleteUnfinishedSaves();
+    DeleteUnfinishedRunFiles();
+    DeleteFilesNamed(UserFolder, [](const std::string& name) { return name == OptionsFileName + PartialFileEnding; });
 }
 
 }  // namespace
@@ -138,7 +183,7 @@ bool StartUp() {
     // threads of their own, which may read the environment as it changes. Said on
     // standard error: the log holds the start-up's own steps alone.
     std::fprintf(stderr, "%s\n", ChooseRendererThreads().c_str());
-    DeleteUnfinishedSaves();
+    DeleteUnfinishedFiles();
     if (!InitSdl()) return false;
     ReadDesktopSize();
     ReadOptions();
@@ -190,6 +235,7 @@ void DeleteRunScratchFiles(bool reportFailures) {
     DeletePlainScratchFiles();
     DeleteFilesEnding("quests", ".scn");
     DeleteFilesEnding("quests", ".pic");
+    DeleteUnfinishedRunFiles();
 }
 
 // The same way out as QUIT's, so that both end the log alike.

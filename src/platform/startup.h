@@ -5,8 +5,9 @@
 extern bool AskBeforeQuit;  // a game or the picture editor is open: closing the window asks first
 
 // Brings the platform up: the log, the software renderer's threads (said on standard
-// error), SDL, the desktop size, the options, audio and the sounds, the window with its
-// OpenGL context and the video set-up, each step logged.
+// error), the files a run killed as it wrote left unfinished deleted (partial, staged
+// and set-aside files), SDL, the desktop size, the options, audio and the sounds, the
+// window with its OpenGL context and the video set-up, each step logged.
 // False after a failure, which is logged as an "Error: ..." line; everything opened
 // so far is released again and SDL is shut down.
 bool StartUp();
@@ -41,6 +42,7 @@ void ConfirmQuitProgram();
 void CloseDownForQuit();
 
 // Deletes the scratch files of a run: the market and the finished quests (a failure shows
-// the error box when reportFailures is set), then the plain scratch files and the scenes
-// and pictures of a quest.
+// the error box when reportFailures is set), then the plain scratch files, the scenes
+// and pictures of a quest, and what the run left unfinished (partial, staged and
+// set-aside files).
 void DeleteRunScratchFiles(bool reportFailures);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 
 #include "platform/dialogs.h"
 #include "platform/filehelpers.h"
@@ -84,10 +85,28 @@ void AppendDoneList(const std::string& title, const std::string& author) {
     DeleteScratchFile(QuestScratchFile);
 }
 
+namespace {
+
+bool IsExtractedQuestFile(const std::filesystem::path& name) {
+    return name.extension() == ".scn" || name.extension() == ".pic";
+}
+
+}  // namespace
+
 void DeleteExtractedQuestFiles() {
+    DeleteFilesNamed(QuestFolderPath(""), [](const std::string& name) { return IsExtractedQuestFile(name); });
+}
+
+std::vector<std::string> ExtractedQuestFilesBesides(const std::vector<StoredFileRecord>& kept) {
+    std::set<std::string> keptPaths;
+    for (const StoredFileRecord& file : kept) keptPaths.insert(file.Folder + file.Name);
+    std::vector<std::string> besides;
     std::error_code ec;
-    std::vector<std::filesystem::path> extracted;
-    for (const auto& entry : std::filesystem::directory_iterator(QuestFolderPath(""), ec))
-        if (entry.path().extension() == ".scn" || entry.path().extension() == ".pic") extracted.push_back(entry.path());
-    for (const std::filesystem::path& path : extracted) std::filesystem::remove(path, ec);
+    for (const auto& entry : std::filesystem::directory_iterator(QuestFolderPath(""), ec)) {
+        std::string path = QuestFolderPath(entry.path().filename().string());
+        // A folder of such a name is no quest's file: the scene loader refuses it.
+        bool folder = std::filesystem::is_directory(entry.symlink_status(ec));
+        if (IsExtractedQuestFile(entry.path()) && !folder && !keptPaths.contains(path)) besides.push_back(path);
+    }
+    return besides;
 }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/scrambler.h"
+
 constexpr size_t QuestHeaderBytes = 10000;  // what a completion reads of its quest
 constexpr size_t QuestPreviewBytes = 1000;  // what the QUESTS screen reads of each
 
@@ -32,3 +34,7 @@ void AppendDoneList(const std::string& title, const std::string& author);
 
 // Deletes every extracted scene and picture file, "quests/*.scn" and "*.pic".
 void DeleteExtractedQuestFiles();
+// The extracted scene and picture files of quests/ that are none of `kept`:
+// what a quest's files must not find beside them, withdrawn as they go in
+// place (PutStagedFilesInPlace).
+std::vector<std::string> ExtractedQuestFilesBesides(const std::vector<StoredFileRecord>& kept);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 
 #include "platform/dialogs.h"
 #include "platform/folders.h"
@@ -59,14 +60,17 @@ bool OnlyEmptyLinesLeft() {
 
 // The scenes and pictures from the current line on. The split ends only where
 // the text does: a line where no scene or picture begins would leave out all
-// that follows it, and a quest loaded without them fails only in play.
+// that follows it, and a quest loaded without them fails only in play. A
+// number named twice would give two pieces one file.
 bool SplitPieces(int32_t scenes, QuestSplitRecord& split) {
+    std::set<std::string> named[2];  // the scenes', the pictures'
     for (;;) {
         std::string keyword = QuestLineKeyword(QuestLine);
         if (keyword != "SCENE" && keyword != "IMAGE") return OnlyEmptyLinesLeft();
         ReadWord();
         ExtractedQuestFileRecord file{keyword == "IMAGE", ReadRestOfLine(), ""};
         if (!IsFileNumber(file.Name, file.Picture ? MaxQuestPictures : scenes)) return false;
+        if (!named[file.Picture].insert(file.Name).second) return false;
         if (!(file.Picture ? CollectPicture(file.Text) : CollectScene(file.Text))) return false;
         split.Files.push_back(std::move(file));
         ReadQuestSourceLine();
@@ -173,16 +177,15 @@ bool LoadQuest(bool start, const std::string& name) {
         ShowUnreadQuest(name, read);
         return false;
     }
-    // Every file is written before anything changes: a quest whose files the
-    // quests folder does not take leaves the game as it was.
+    // Every file is written before anything changes, and they go in place as
+    // one step, an earlier quest's scenes and pictures going with it: a quest
+    // whose files the quests folder does not take leaves the game and its files
+    // as they were.
     std::vector<StoredFileRecord> files = QuestFilesToExtract(split);
-    if (!StageStoredFiles(files)) return false;
+    if (!StageStoredFiles(files) || !PutStagedFilesInPlace(files, ExtractedQuestFilesBesides(files))) return false;
     if (start) {
         ClearSceneTables();
         ClearQuestTables();
-    }
-    PutStagedFilesInPlace(files);
-    if (start) {
         DeclareVariables(split.HeaderLines);
         LoadScene(true, "1");
     }

@@ -25,7 +25,8 @@ struct QuestSplitRecord {
 // first, a header or block cut by the end, a line too long outside the
 // pictures, a scene or picture name that is not the decimal number of one
 // (scenes 1 to the count of line 3, pictures 1 to 65535), since the names
-// become file names, or a split that would leave a piece out: a line after the
+// become file names, a scene or picture named twice, whose two copies would be
+// one file, or a split that would leave a piece out: a line after the
 // header that begins no scene or picture (every one after it would be lost), a
 // picture in the header (its lines would read as header lines), or a scene
 // that line 3 counts and the text lacks.
@@ -43,12 +44,13 @@ std::vector<StoredFileRecord> QuestFilesToExtract(const QuestSplitRecord& split)
 // code; one that is there but unreadable or damaged leaves no extracted file.
 void ShowUnreadQuest(const std::string& name, int16_t code);
 
-// Loads quests/<name>.qst. Its scene and picture files are staged first: a
-// quest whose files the quests folder does not take shows one box naming the
-// file and changes nothing. With `start` the tables of any earlier quest are
-// then cleared, the quest's variables declared and it begins at its first
-// scene; without it (a saved quest) only its files are extracted again, the
-// tables coming from the save. Sets QuestRunning and CurrentQuestName. A
+// Loads quests/<name>.qst. Its scene and picture files are staged first and
+// then put in place as one step, with any other quest's extracted files taken
+// away: a quest whose files the quests folder does not take shows one box
+// naming the file and changes nothing. With `start` the tables of any earlier
+// quest are then cleared, the quest's variables declared and it begins at its
+// first scene; without it (a saved quest) only its files are extracted again,
+// the tables coming from the save. Sets QuestRunning and CurrentQuestName. A
 // missing quest clears the scene tables and shows "File not found"; a damaged
 // one, or one that is no regular file of at most LargestQuestFileBytes, shows
 // one box, leaves no extracted file and starts nothing. False when nothing was

@@ -97,7 +97,7 @@ void ResetPlayerEffects() {
 // is shown.
 bool PendingSaveLoadable() {
     SaveSlotRecord slot = CheckSaveSlot(PendingLoadSlot);
-    if (slot.Status == SlotLoadable) return SavedGameLoadable(PendingLoadSlot);
+    if (slot.Status == SlotLoadable) return ChooseSavedGame(PendingLoadSlot);
     ShowSaveRefusal(PendingLoadSlot, slot);
     return false;
 }
@@ -142,6 +142,7 @@ void EndGameState() {
     FighterCount = 0;
     CapitalCount = 0;
     ClearProximityGrid();
+    DropChosenGame();  // a load chosen in a game that ended otherwise (a quit)
     DeleteRunScratchFiles(true);
     ClearSceneTables();
     // A movie being recorded ends with its closing time line.

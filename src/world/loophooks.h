@@ -10,6 +10,7 @@
 #include "platform/hooks.h"
 
 struct SavedGameRecord;
+struct LoadedFilesRecord;
 
 // The world sub-step comes in a variant for each loop that advances time.
 enum WorldStepKind : uint8_t {
@@ -25,11 +26,12 @@ enum WorldStepKind : uint8_t {
 struct LoopHookRecord {
     // One tick of the game clock and everything that hangs off it.
     void (*WorldSubStep)(WorldStepKind kind) = nullptr;
-    // The saved game's sections from the running game, and back into it: every
-    // subsystem's values, which only the loops may gather. The way back is false,
-    // with the game unchanged, when the files it writes could not be written.
+    // The saved game's sections from the running game, and back into it with
+    // the files its load staged: every subsystem's values, which only the loops
+    // may gather. The way back is false, with the game and its files unchanged
+    // and the staged files dropped, when those could not be put in place.
     void (*CaptureSavedGame)(SavedGameRecord& game) = nullptr;
-    bool (*ApplySavedGame)(const SavedGameRecord& game) = nullptr;
+    bool (*ApplyStagedGame)(const SavedGameRecord& game, const LoadedFilesRecord& files) = nullptr;
     // The handheld computer, the in-game menu and the quit question, opened from
     // the screens that run frames of their own (combat mode, the casino's tables).
     void (*OpenHandheld)() = nullptr;

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/ioresult.h"
+#include "platform/scrambler.h"
 #include "world/indexedarray.h"
 #include "world/onfootobjects.h"
 #include "world/playerstate.h"
@@ -164,6 +166,17 @@ struct SavedGameRecord {
     std::vector<std::string> MarketLines;  // the plain market file, line by line
     SavedQuestRecord Quest;                // "[QUEST CHARACTERS]" to "[ACHIEVEMENTS]"
     SavedOtherStuffRecord OtherStuff;
+};
+
+// The stored files a load writes beside the game's tables: the list of finished
+// quests, the market when the save carries one, and the scenes and pictures of
+// the quest it runs, split from that quest's file.
+struct LoadedFilesRecord {
+    std::vector<StoredFileRecord> Files;
+    // Why the running quest's file gave no scenes: IoOk when it gave them or no
+    // quest runs, IoFileNotFound when there is no such file, else the failure
+    // the load shows as it puts the quest back (IoCrcError: a damaged quest).
+    int16_t QuestRead = IoOk;
 };
 
 // Ship types a saved game may name: the six fighter hulls and the capital ships

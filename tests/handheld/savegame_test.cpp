@@ -49,11 +49,7 @@ namespace {
 struct SavedGames : ::testing::Test {
     TestFolder Folder;
     void SetUp() override {
-        CreateUserFolders();
-        SeedRandom(2671);
-        MarketBuildPause = [](int16_t) {};
-        BuildCommodityMarket(true);
-        ResetCharactersToPlayer();
+        SetUpGameToLoadInto();
         PendingLoadSlot = 0;
         CurrentSaveSlot = 0;
         ResumeSlot = 0;
@@ -283,34 +279,6 @@ SavedGameRecord HuntingGame() {
     return hunting;
 }
 
-// Every file of the play folder and its folders by name, with its bytes; the
-// data folders linked in are not the game's to change.
-std::map<std::string, std::string> PlayFolderFiles() {
-    std::map<std::string, std::string> files;
-    std::error_code ec;
-    for (auto it = fs::recursive_directory_iterator(".", ec); it != fs::recursive_directory_iterator(); it.increment(ec))
-        if (it->is_regular_file(ec) && !it->is_symlink(ec)) files[it->path().string()] = ReadWholeFile(it->path());
-    return files;
-}
-
-// The files that came, went or changed between two listings, by name.
-std::string ChangedFiles(const std::map<std::string, std::string>& before,
-                         const std::map<std::string, std::string>& after) {
-    std::string changed;
-    for (const auto& [name, bytes] : before)
-        if (!after.contains(name) || after.at(name) != bytes) changed += name + " ";
-    for (const auto& [name, bytes] : after)
-        if (!before.contains(name)) changed += name + " ";
-    return changed;
-}
-
-// The error boxes shown without a window, each a line of standard error.
-int ErrorBoxCount(const std::string& standardError) {
-    int boxes = 0;
-    for (const std::string& line : LinesOf(standardError)) boxes += line.rfind("Error: ", 0) == 0;
-    return boxes;
-}
-
 // A play folder that cannot take what a load writes beside the game's tables
 // (the list of finished quests, the market: a folder where the file goes, or a
 // full disk under it) refuses the load with one box before anything changed:
@@ -327,7 +295,7 @@ TEST_F(SavedGames, ALoadThatCannotWriteItsFilesLeavesTheGameAsItWas) {
     WriteSave(5, SavedGameText(elsewhere));
     // The same game without its market, which a load then keeps as it is.
     WriteSave(6, WithoutSection(SavedGameText(elsewhere), SaveSectionHeader(CommoditiesSection)));
-    const std::string doneStaged = DoneListFileName + PartialFileEnding, marketStaged = MarketFileName + PartialFileEnding,
+    const std::string doneStaged = DoneListFileName + StagedFileEnding, marketStaged = MarketFileName + StagedFileEnding,
                       mapScratch = MarketScratchFile + PartialFileEnding;
     struct Case {
         const char* What;
@@ -381,13 +349,13 @@ TEST_F(SavedGames, ALoadThatCannotWriteItsFilesLeavesTheGameAsItWas) {
 }
 
 // A save made inside the sample quest, whose scenes and picture the play folder
-// does not take (a folder where one goes, or a full disk under it), is refused
-// with one box naming that file before anything changed: the game, the quest it
-// runs with that quest's extracted files, and so the next save, stay as they were.
-// On a full disk the save carries no market (323 KB, it would fail first), and
-// the first file past the disk's room fails: scene 1 (2081 bytes) on one of
-// 1024, the picture (2496 bytes, written after scenes of 2081, 1393 and 461) on
-// one of 2200.
+// does not take (a folder where one goes, a full disk under it, or an old scene
+// that cannot be replaced), is refused with one box naming that file, and
+// nothing changed: the game, the quest it runs with that quest's extracted
+// files, and so the next save, stay as they were. On a full disk the save
+// carries no market (323 KB, it would fail first), and the first file past the
+// disk's room fails: scene 1 (2081 bytes) on one of 1024, the picture (2496
+// bytes, written after scenes of 2081, 1393 and 461) on one of 2200.
 TEST_F(SavedGames, ALoadThatCannotWriteItsQuestsFilesLeavesTheRunningQuestAsItWas) {
     SavedGameRecord hunting = HuntingGame();
     WriteSave(5, SavedGameText(hunting));
@@ -396,13 +364,15 @@ TEST_F(SavedGames, ALoadThatCannotWriteItsQuestsFilesLeavesTheRunningQuestAsItWa
         const char* What;
         std::string Folder;
         std::uintmax_t FullDiskBytes;  // 0: room for any file
-        std::string Box;
+        std::string Immutable, Box;
     };
     const Case cases[] = {
-        {"a scene's name taken", "quests/3.scn.new", 0, "Error: quests/3.scn: File access denied (5)\n"},
-        {"a scene on a full disk", "", 1024, "Error: quests/1.scn: Disk write error (101)\n"},
-        {"the picture's name taken", "quests/1.pic.new", 0, "Error: quests/1.pic: File access denied (5)\n"},
-        {"the picture on a full disk", "", 2200, "Error: quests/1.pic: Disk write error (101)\n"},
+        {"a scene's name taken", "quests/3.scn" + StagedFileEnding, 0, "", "Error: quests/3.scn: File access denied (5)\n"},
+        {"a scene on a full disk", "", 1024, "", "Error: quests/1.scn: Disk write error (101)\n"},
+        {"the picture's name taken", "quests/1.pic" + StagedFileEnding, 0, "", "Error: quests/1.pic: File access denied (5)\n"},
+        {"the picture on a full disk", "", 2200, "", "Error: quests/1.pic: Disk write error (101)\n"},
+        // Last: a file system without the flag skips the case.
+        {"a scene that cannot be replaced", "", 0, "quests/2.scn", "Error: quests/2.scn: File access denied (5)\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.What);
@@ -415,6 +385,9 @@ TEST_F(SavedGames, ALoadThatCannotWriteItsQuestsFilesLeavesTheRunningQuestAsItWa
         std::string digest = WriteStateDigest();
         std::map<std::string, std::string> files = PlayFolderFiles();
         if (!c.Folder.empty()) fs::create_directory(c.Folder);
+        std::unique_ptr<ImmutableFile> fixed;
+        if (!c.Immutable.empty()) fixed = std::make_unique<ImmutableFile>(c.Immutable);
+        if (fixed && !fixed->Set) GTEST_SKIP() << "the file system keeps no immutable flag";
         testing::internal::CaptureStderr();
         bool loaded = false;
         {
@@ -423,6 +396,7 @@ TEST_F(SavedGames, ALoadThatCannotWriteItsQuestsFilesLeavesTheRunningQuestAsItWa
             loaded = LoadGame(c.FullDiskBytes > 0 ? 6 : 5);
         }
         std::string boxes = testing::internal::GetCapturedStderr();
+        fixed.reset();
         fs::remove(c.Folder);
         EXPECT_FALSE(loaded);
         EXPECT_EQ(c.Box, boxes);
@@ -461,9 +435,9 @@ TEST_F(SavedGames, WhatStandsAtAPartialNameHarmsNoSave) {
         bool Pipe, Saving;
     };
     const Case cases[] = {
-        {"a link to slot 1 at a scene's partial name", "quests/1.scn" + PartialFileEnding, false, false},
-        {"a named pipe at a scene's partial name", "quests/1.scn" + PartialFileEnding, true, false},
-        {"a named pipe at the finished quests' partial name", DoneListFileName + PartialFileEnding, true, false},
+        {"a link to slot 1 at a scene's staged name", "quests/1.scn" + StagedFileEnding, false, false},
+        {"a named pipe at a scene's staged name", "quests/1.scn" + StagedFileEnding, true, false},
+        {"a named pipe at the finished quests' staged name", DoneListFileName + StagedFileEnding, true, false},
         {"a link to slot 1 at slot 3's partial name", "saves/3.sav" + PartialFileEnding, false, true},
         {"a named pipe at slot 3's partial name", "saves/3.sav" + PartialFileEnding, true, true},
     };

@@ -52,6 +52,7 @@ struct SavePages : ::testing::Test {
         CombatMode = false;
         PendingLoadSlot = 0;
         HandheldGameLoaded = false;
+        DropChosenGame();  // a load chosen here is made by no base loop
     }
     void PointAtSlot(int slot) {
         MouseX = 20;
@@ -199,8 +200,8 @@ TEST_F(SavePages, ALoadWhoseFilesCannotBeWrittenIsNotHandedOver) {
     const struct {
         std::string InTheWay, Box;
     } cases[] = {
-        {DoneListFileName + PartialFileEnding, "Error: done.tmp: File access denied (5)\n"},
-        {"quests/2.scn" + PartialFileEnding, "Error: quests/2.scn: File access denied (5)\n"},
+        {DoneListFileName + StagedFileEnding, "Error: done.tmp: File access denied (5)\n"},
+        {"quests/2.scn" + StagedFileEnding, "Error: quests/2.scn: File access denied (5)\n"},
     };
     for (const auto& c : cases) {
         fs::create_directory(c.InTheWay);
@@ -217,7 +218,7 @@ TEST_F(SavePages, ALoadWhoseFilesCannotBeWrittenIsNotHandedOver) {
             EXPECT_EQ(!flying, OnBase);
             EXPECT_FALSE(HandheldGameLoaded || State.Done);
             EXPECT_EQ("", DigestDifferenceText(CompareStateDigests(digest, WriteStateDigest())));
-            EXPECT_FALSE(fs::exists("quests/1.scn" + PartialFileEnding) || fs::exists("quests/1.scn"));
+            EXPECT_FALSE(fs::exists("quests/1.scn" + StagedFileEnding) || fs::exists("quests/1.scn"));
         }
         fs::remove(c.InTheWay);
     }

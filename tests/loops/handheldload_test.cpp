@@ -3,16 +3,31 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
 #include "handheld/handheld.h"
 #include "handheld/savefile.h"
+#include "handheld/savegame.h"
+#include "handheld/savepages.h"
 #include "inputscript.h"
 #include "loops/baseloop.h"
+#include "loops/savedgamestate.h"
 #include "onfoot/walkkeys.h"
 #include "platform/folders.h"
+#include "platform/input.h"
+#include "platform/ioresult.h"
 #include "platform/random.h"
 #include "platform/runstate.h"
+#include "platform/scrambler.h"
 #include "platform/timing.h"
 #include "platform/video.h"
+#include "quests/questengine.h"
+#include "quests/questfiles.h"
+#include "quests/questload.h"
+#include "quests/questtables.h"
 #include "savefixtures.h"
 #include "savetextfixtures.h"
 #include "testenv.h"
@@ -21,7 +36,10 @@
 #include "world/credits.h"
 #include "world/gamestate.h"
 #include "world/playerstate.h"
+#include "world/questrecords.h"
 #include "world/starmap.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -78,6 +96,102 @@ TEST(HandheldLoad, ALoadOnABaseEndsTheStayAndTheNextEntryLoadsIt) {
     HandheldGameLoaded = false;
     MarketBuildPause = DelayMs;
     CloseOffscreenTestWindow();
+}
+
+// A game running the sample quest on a base, and in slot 5 a save made inside
+// the same quest, with its own list of finished quests, that the handheld's
+// LOAD page chooses.
+struct HandheldLoadFiles : ::testing::Test {
+    TestFolder Folder;
+    HandheldStateRecord State;
+    SavedGameRecord Hunting;
+    void SetUp() override {
+        SetUpGameToLoadInto();
+        ApplySavedGame(NewGameSavedGame());
+        ASSERT_TRUE(LoadQuest(true, "ghunt"));
+        CaptureSavedGame(Hunting);
+        Hunting.Header.SaveName = "Inside the hunt";
+        Hunting.Header.Credits = 4321;
+        Hunting.Quest.DoneList = {"Saved quest", "Its author"};
+        WriteSave(5, SavedGameText(Hunting));
+        FirstBaseLoop = false;
+        WelcomePending = false;
+        GameRunning = OnBase = true;
+        PendingLoadSlot = 0;
+        HandheldGameLoaded = false;
+        State.Page = PageLoad;
+        BuildSaveSlotList(State);
+    }
+    void TearDown() override {
+        GameRunning = OnBase = false;
+        PendingLoadSlot = 0;
+        HandheldGameLoaded = false;
+        // No quest of the sample's goes on into the next case: its missions
+        // would expire there with a notice that waits for a key.
+        QuestRunning = false;
+        ClearSceneTables();
+        ClearQuestTables();
+        MarketBuildPause = DelayMs;
+        DropChosenGame();  // left by a case that failed before the base loop made it
+    }
+    void ChooseSlot(int slot) {
+        MouseX = 20;
+        MouseY = 3 * slot + 9;
+        ClickLoadSlot(State);
+        ASSERT_EQ(slot, PendingLoadSlot);
+    }
+};
+
+// The files a load of the sample quest's save puts in place.
+std::vector<std::string> LoadedFileNames() {
+    std::vector<std::string> names = {ScratchFolder + DoneListFileName, ScratchFolder + MarketFileName};
+    QuestSplitRecord split;
+    EXPECT_EQ(IoOk, ReadQuestForLoad("ghunt", split));
+    for (const StoredFileRecord& file : QuestFilesToExtract(split)) names.push_back(file.Folder + file.Name);
+    return names;
+}
+
+// The load's files are written once, at the choice, and wait staged until the
+// base loop's next entry puts those same files in place: what the game writes
+// meanwhile through its own partial names (the list of finished quests, as a
+// quest ends in the frame's last steps) takes none of their places.
+TEST_F(HandheldLoadFiles, AChosenLoadIsStagedOnceAndPutInPlaceAsChosen) {
+    ChooseSlot(5);
+    std::vector<std::string> names = LoadedFileNames();
+    for (const std::string& name : names) {
+        ASSERT_TRUE(fs::exists(name + StagedFileEnding)) << name << " staged at the choice";
+        fs::create_hard_link(name + StagedFileEnding, name + ".witness");
+    }
+    AppendDoneList("Between", "The choice");
+    EnterBase();
+    EXPECT_TRUE(GameRunning);
+    EXPECT_EQ(5, CurrentSaveSlot);
+    EXPECT_EQ("Inside the hunt", SaveName);
+    for (const std::string& name : names) {
+        EXPECT_TRUE(fs::equivalent(name, name + ".witness")) << name << " written again";
+        EXPECT_FALSE(fs::exists(name + StagedFileEnding)) << name;
+    }
+    std::vector<std::string> done;
+    ASSERT_TRUE(ReadDoneList(done));
+    EXPECT_EQ(Hunting.Quest.DoneList, done);
+}
+
+// A load chosen on the handheld whose scene cannot go in place (an old
+// quests/2.scn that cannot be replaced): the stay of the game it was to replace
+// is over, so the game ends at once with one box, and every file of the play
+// folder is as it was before the choice, no staged file left.
+TEST_F(HandheldLoadFiles, ALoadWhoseSceneCannotGoInPlaceEndsTheGameWithOneBox) {
+    std::map<std::string, std::string> files = PlayFolderFiles();
+    ChooseSlot(5);
+    ImmutableFile fixed("quests/2.scn");
+    if (!fixed.Set) GTEST_SKIP() << "the file system keeps no immutable flag";
+    testing::internal::CaptureStderr();
+    EnterBase();
+    std::string boxes = testing::internal::GetCapturedStderr();
+    EXPECT_EQ("Error: quests/2.scn: File access denied (5)\n", boxes);
+    EXPECT_FALSE(GameRunning);
+    EXPECT_EQ(0, PendingLoadSlot);
+    EXPECT_EQ("", ChangedFiles(files, PlayFolderFiles()));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // finished quests and its failures, and the step lists an older save lacks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -41,11 +42,7 @@ namespace {
 struct SavedQuests : ::testing::Test {
     TestFolder Folder;
     void SetUp() override {
-        CreateUserFolders();
-        SeedRandom(2671);
-        MarketBuildPause = [](int16_t) {};
-        BuildCommodityMarket(true);
-        ResetCharactersToPlayer();
+        SetUpGameToLoadInto();
         CurrentSaveSlot = 0;
         SavedBannerFrames = 0;
     }
@@ -149,6 +146,36 @@ TEST_F(SavedQuests, WithoutTheQuestFileTheSceneIsEmptiedAndTheRestKept) {
     EXPECT_EQ(3, NewsLineCount);
 }
 
+// The scenes and pictures an earlier game's quest left in quests/ are gone once a
+// save is loaded, whether it runs a quest of its own or none: the quest the save
+// runs finds only its own files, none of another quest's by the same number.
+TEST_F(SavedQuests, ALoadLeavesNoFileOfTheEarlierQuest) {
+    WriteQuestFile("KNOWN");
+    WriteSave(1, SavedGameText(RunningQuestGame()));
+    WriteSave(2, SavedGameText(KnownSavedGame()));
+    const struct {
+        int Slot;
+        std::vector<std::string> Extracted;
+    } cases[] = {{1, {"1.scn"}}, {2, {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Slot);
+        for (const char* name : {"quests/1.scn", "quests/7.scn", "quests/1.pic", "quests/9.pic"})
+            WriteWholeFile(name, "left by an earlier quest");
+        ASSERT_TRUE(LoadGame(static_cast<uint8_t>(c.Slot)));
+        std::vector<std::string> extracted;
+        for (const auto& entry : fs::directory_iterator("quests")) {
+            std::string name = entry.path().filename().string();
+            if (name.find(".scn") != std::string::npos || name.find(".pic") != std::string::npos)
+                extracted.push_back(name);
+        }
+        std::sort(extracted.begin(), extracted.end());
+        EXPECT_EQ(c.Extracted, extracted);
+        if (!c.Extracted.empty()) {
+            EXPECT_EQ("SCENE 1\n/SCENE\n", UnscrambleFileText(QuestFileKind, ReadWholeFile("quests/1.scn")));
+        }
+    }
+}
+
 // A quest file that is no file of this game (a named pipe, a device, a folder,
 // one larger than any quest the compiler writes) is refused unread with its
 // box; the load goes on as without the quest file.
@@ -200,7 +227,7 @@ TEST_F(SavedQuests, TheListOfFinishedQuestsAndItsFailures) {
     EXPECT_EQ("", DoneListNow());
 
     WriteSave(4, SavedGameText(RunningQuestGame()));
-    fs::create_directory(ScratchFolder + DoneListFileName + PartialFileEnding);
+    fs::create_directory(ScratchFolder + DoneListFileName + StagedFileEnding);
     testing::internal::CaptureStderr();
     EXPECT_FALSE(LoadGame(4));
     std::string boxes = testing::internal::GetCapturedStderr();
@@ -211,7 +238,7 @@ TEST_F(SavedQuests, TheListOfFinishedQuestsAndItsFailures) {
     EXPECT_NE(std::string::npos, boxes.find(DoneListFileName)) << boxes;
     EXPECT_EQ("", DoneListNow());
     EXPECT_FALSE(fs::exists(ScratchFolder + QuestScratchFile));
-    fs::remove(ScratchFolder + DoneListFileName + PartialFileEnding);
+    fs::remove(ScratchFolder + DoneListFileName + StagedFileEnding);
 }
 
 // A list of finished quests that is no file of the game's (a named pipe, whose

@@ -197,7 +197,7 @@ TEST_F(ScramblerTest, EveryPartialFileIsMadeNewWhateverStandsAtItsName) {
     for (const StoredFileRecord& file : staged) {
         SCOPED_TRACE(file.Name);
         std::string stored = file.Folder + file.Name;
-        EXPECT_EQ("", WritePastEachThingInTheWay(stored + PartialFileEnding, stored, [&] {
+        EXPECT_EQ("", WritePastEachThingInTheWay(stored + StagedFileEnding, stored, [&] {
             return StageStoredFiles(staged) && PutStagedFilesInPlace(staged);
         }));
     }

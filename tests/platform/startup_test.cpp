@@ -8,6 +8,8 @@
 #include <cstring>
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "inputscript.h"
 #include "platform/input.h"
@@ -224,12 +226,38 @@ TEST_F(StartUpAndShutDown, AStartDeletesWhatACrashedSaveLeft) {
     EXPECT_FALSE(fs::exists("temp0002.tmp"));
 }
 
+// A run killed while it wrote files under their partial names, while a load or
+// a quest's start held its files staged, or while old files waited aside,
+// leaves them for good: the next start deletes each (a link, not what it
+// points to), and keeps the files they were to replace and the player's own.
+TEST_F(StartUpAndShutDown, AStartDeletesThePartialFilesAKilledRunLeft) {
+    fs::create_directories("quests");
+    fs::create_directories("saves");
+    WriteWholeFile("saves/1.sav", "the good save");
+    std::vector<std::string> gone = {"options.txt.new", "temp0001.tmp.new", "temp0003.tmp.new", "temp0004.tmp.new",
+                                     "quests/pic1.img.new"};
+    for (const char* name : {"done.tmp", "quorvanesec.tmp", "quests/2.scn", "quests/12.pic"})
+        for (const char* ending : {".new", ".staged", ".old"}) gone.push_back(name + std::string(ending));
+    const char* const kept[] = {"done.tmp", "quests/2.scn", "quests/notes.new", "quests/mine.txt.old",
+                                "saves/notes.new", "notes.staged", "saves/1.sav"};
+    for (const std::string& name : gone) WriteWholeFile(name, "x");
+    for (const char* name : kept) WriteWholeFile(name, "x");
+    fs::remove("quests/2.scn.new");
+    fs::create_symlink("../saves/1.sav", "quests/2.scn.new");
+    ASSERT_TRUE(StartUp()) << ReadWholeFile("log.txt");
+    ShutDown();
+    for (const std::string& name : gone) EXPECT_FALSE(fs::exists(fs::symlink_status(name))) << name;
+    for (const char* name : kept) EXPECT_TRUE(fs::exists(name)) << name;
+    EXPECT_EQ("x", ReadWholeFile("saves/1.sav"));
+}
+
 // The files a run leaves behind when the window closes, and what stays.
 TEST_F(StartUpAndShutDown, QuitDeletesTheRunsScratchFilesAndSavesTheOptions) {
     ASSERT_TRUE(StartUp());
     fs::create_directories("quests");
     const char* const gone[] = {"quorvanesec.tmp", "done.tmp", "quests/a.scn", "quests/b.pic", "temp0001.tmp",
-                                "temp0002.tmp", "temp0003.tmp", "temp0004.tmp", "temp0005.tmp"};
+                                "temp0002.tmp", "temp0003.tmp", "temp0004.tmp", "temp0005.tmp",
+                                "done.tmp.staged", "quests/a.scn.staged", "quests/b.pic.old"};
     const char* const kept[] = {"quests/c.txt", "quests/d.qst", "quests/e.img", "temp0006.tmp"};
     for (const char* name : gone) WriteWholeFile(name, "x");
     for (const char* name : kept) WriteWholeFile(name, "x");

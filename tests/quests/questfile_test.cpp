@@ -273,6 +273,34 @@ TEST_F(QuestFileTest, AStartedQuestExtractsItsFilesDeclaresItsVariablesAndLoadsS
     EXPECT_FALSE(fs::exists(ScratchFolder + SceneScratchFile));
 }
 
+// A quest started or restored finds only its own scenes and pictures: what an
+// earlier quest left in quests/ (one whose file went away ends without deleting
+// them) is gone with the load, also where the numbers are the same. One of them
+// that cannot be taken away stops the load with its box, every file as it was.
+TEST_F(QuestFileTest, AQuestFindsNoFileOfAnEarlierQuest) {
+    ListTrialNames();
+    ASSERT_TRUE(CompileQuest("quests/trial"));
+    const std::vector<std::string> earlier = {"1.scn", "2.pic", "7.scn"};
+    for (bool start : {true, false}) {
+        SCOPED_TRACE(start ? "started" : "restored");
+        for (const std::string& name : earlier) WriteWholeFile("quests/" + name, "an earlier quest's");
+        ASSERT_TRUE(LoadQuest(start, "trial"));
+        EXPECT_EQ((std::vector<std::string>{"1.pic", "1.scn", "2.scn"}), ExtractedFiles());
+        EXPECT_EQ(TrialPicture, Unscrambled("1.pic"));
+        QuestRunning = false;
+    }
+    DeleteExtractedQuestFiles();
+    for (const std::string& name : earlier) WriteWholeFile("quests/" + name, "an earlier quest's");
+    ImmutableFile fixed("quests/7.scn");
+    if (!fixed.Set) GTEST_SKIP() << "the file system keeps no immutable flag";
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(LoadQuest(true, "trial"));
+    EXPECT_EQ("Error: quests/7.scn: File access denied (5)\n", testing::internal::GetCapturedStderr());
+    EXPECT_FALSE(QuestRunning);
+    EXPECT_EQ(earlier, ExtractedFiles());
+    for (const std::string& name : earlier) EXPECT_EQ("an earlier quest's", ReadWholeFile("quests/" + name)) << name;
+}
+
 TEST_F(QuestFileTest, HeaderLinesInAnyOrderLeaveTheirOwnWordsOutOfTheVariables) {
     std::vector<std::string> quest = {"QUEST", "0.7.2", "1", "ACHIEVEMENT : First", "OFFICIALQUEST",
                                       "TITLE : Order", "REQUIRED : Old : Me", "AUTHOR : Me"};
@@ -348,6 +376,10 @@ TEST_F(QuestFileTest, ADamagedQuestShowsOneBoxAndLeavesNoFile) {
         {"a picture between the header's lines", quest({"IMAGE 1", "15 ", "/IMAGE", "V : 2", "SCENE 1", "/SCENE"})},
         {"fewer scenes than the count", quest({"SCENE 1", "/SCENE", "IMAGE 1", "15 ", "/IMAGE"})},
         {"one scene twice for two", quest({"SCENE 1", "/SCENE", "SCENE 1", "/SCENE"})},
+        // One file name twice: the second copy would take the first one's place.
+        {"scene 1 twice beside scene 2", quest({"SCENE 1", "/SCENE", "SCENE 2", "/SCENE", "SCENE 1", "/SCENE"})},
+        {"picture 1 twice",
+         quest({"SCENE 1", "/SCENE", "SCENE 2", "/SCENE", "IMAGE 1", "15 ", "/IMAGE", "IMAGE 1", "14 ", "/IMAGE"})},
     };
     for (const auto& c : cases) {
         StoreCompiled("good", quest(good));

@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "inputscript.h"
+#include "loops/statedigest.h"
 #include "platform/folders.h"
 #include "platform/screen.h"
 #include "platform/scrambler.h"
@@ -22,10 +25,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void StoreQuest(const std::string& file, const std::vector<std::string>& header, const std::string& version = "0.7.2") {
-    std::string plain = "QUEST\n" + version + "\n1\n";
+void StoreQuest(const std::string& file, const std::vector<std::string>& header, const std::string& version = "0.7.2",
+                int scenes = 1) {
+    std::string plain = "QUEST\n" + version + "\n" + std::to_string(scenes) + "\n";
     for (const std::string& line : header) plain += line + "\n";
-    plain += "SCENE 1\n/SCENE\n";
+    for (int scene = 1; scene <= scenes; scene++) plain += "SCENE " + std::to_string(scene) + "\n/SCENE\n";
     WriteWholeFile(fs::path("quests") / (file + ".qst"), ScrambleFileText(QuestFileKind, plain));
 }
 
@@ -225,40 +229,56 @@ TEST_F(QuestScreenWindowTest, RefusalsThenAStartThenTheQuestionOverTheRunningQue
     EXPECT_FALSE(fs::exists("quests/1.scn"));
 }
 
-// A quest whose scene the quests folder does not take (a folder where it goes)
-// does not start: after the loading box one box names the scene, and the screen
-// ends with nothing changed: no quest running, what the tables held and the
-// files of the quests folder as they were.
+// A quest whose scenes the quests folder does not take (a folder where one is
+// written, or an old scene that cannot be replaced) does not start: after the
+// loading box one box names the scene, and the screen ends with nothing
+// changed: no quest running, the game's state and the files of the play folder
+// as they were.
 TEST_F(QuestScreenWindowTest, AQuestWhoseSceneCannotBeWrittenDoesNotStart) {
-    StoreQuest("plays", {"TITLE : C plays", "AUTHOR : Me", "GOLD : 4"});
-    QuestVariables[1] = {"KEPT", 3};
-    QuestBartenderLines[1] = "from the game";
-    WriteWholeFile("quests/7.pic", "from the game");
-    auto listing = [] {
-        std::vector<std::string> files;
-        for (const auto& entry : fs::directory_iterator("quests")) files.push_back(entry.path().filename().string());
-        std::sort(files.begin(), files.end());
-        return files;
+    StoreQuest("plays", {"TITLE : C plays", "AUTHOR : Me", "GOLD : 4"}, "0.7.2", 2);
+    const struct {
+        const char* What;
+        std::string Folder, Immutable, Scene;
+    } cases[] = {
+        {"a folder where a scene is written", "quests/1.scn" + StagedFileEnding, "", "quests/1.scn"},
+        // Last: a file system without the flag skips the case.
+        {"an old scene that cannot be replaced", "", "quests/2.scn", "quests/2.scn"},
     };
-    std::vector<std::string> before = listing();
-    fs::create_directory("quests/1.scn" + PartialFileEnding);
-    bool loading = false, refused = false;
-    StartInputScript({
-        ClickAt(8, 16, ScreenShows(14, "Title")),
-        TapKey(SDLK_SPACE, [&] { return loading = ScreenShows(23, "will now be loaded.")(); }),
-        TapKey(SDLK_SPACE, [&] {
-            return refused = ScreenShows(20, "quests/1.scn")() && ScreenShows(22, "denied")();
-        }),
-    });
-    RunQuestSelectionScreen();
-    EXPECT_TRUE(InputScriptFinished());
-    fs::remove("quests/1.scn" + PartialFileEnding);
-    EXPECT_TRUE(loading && refused);
-    EXPECT_FALSE(QuestRunning);
-    EXPECT_EQ("", CurrentQuestName);
-    EXPECT_EQ("KEPT", QuestVariables[1].Name);
-    EXPECT_EQ(3, QuestVariables[1].Value);
-    EXPECT_EQ("from the game", QuestBartenderLines[1]);
-    EXPECT_EQ(before, listing());
-    EXPECT_EQ("from the game", ReadWholeFile("quests/7.pic"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        QuestVariables[1] = {"KEPT", 3};
+        QuestBartenderLines[1] = "from the game";
+        WriteWholeFile("quests/7.pic", "from the game");
+        if (!c.Folder.empty()) fs::create_directory(c.Folder);
+        std::unique_ptr<ImmutableFile> fixed;
+        if (!c.Immutable.empty()) {
+            WriteWholeFile(c.Immutable, "from the game");
+            fixed = std::make_unique<ImmutableFile>(c.Immutable);
+            if (!fixed->Set) GTEST_SKIP() << "the file system keeps no immutable flag";
+        }
+        std::string digest = WriteStateDigest();
+        std::map<std::string, std::string> files = PlayFolderFiles();
+        bool loading = false, refused = false;
+        StartInputScript({
+            ClickAt(8, 16, ScreenShows(14, "Title")),
+            TapKey(SDLK_SPACE, [&] { return loading = ScreenShows(23, "will now be loaded.")(); }),
+            TapKey(SDLK_SPACE, [&] {
+                return refused = ScreenShows(20, c.Scene)() && ScreenShows(22, "denied")();
+            }),
+        });
+        RunQuestSelectionScreen();
+        EXPECT_TRUE(InputScriptFinished());
+        StopInputScript();
+        fixed.reset();
+        if (!c.Folder.empty()) fs::remove(c.Folder);
+        EXPECT_TRUE(loading && refused);
+        EXPECT_FALSE(QuestRunning);
+        EXPECT_EQ("", CurrentQuestName);
+        EXPECT_EQ("KEPT", QuestVariables[1].Name);
+        EXPECT_EQ(3, QuestVariables[1].Value);
+        EXPECT_EQ("from the game", QuestBartenderLines[1]);
+        EXPECT_EQ("", DigestDifferenceText(CompareStateDigests(digest, WriteStateDigest())));
+        EXPECT_EQ("", ChangedFiles(files, PlayFolderFiles()));
+        fs::remove(c.Immutable);
+    }
 }

@@ -1,7 +1,10 @@
 // The two ends of every game: the state a game starts from and what its end clears away.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "casino/casinoship.h"
 #include "dialogue/messageline.h"
@@ -229,7 +232,8 @@ TEST_F(GameDriver, TheEndDeletesTheRunsScratchFilesAndKeepsThePlayersQuests) {
     StartGameState();
     for (const char* name : {"quorvanesec.tmp", "done.tmp", "quests/a.scn", "quests/b.pic", "quests/mine.txt",
                              "quests/mine.qst", "quests/mine.img", "temp0001.tmp", "temp0002.tmp", "temp0003.tmp",
-                             "temp0004.tmp", "temp0005.tmp", "saves/1.sav"})
+                             "temp0004.tmp", "temp0005.tmp", "saves/1.sav", "done.tmp.staged", "quorvanesec.tmp.old",
+                             "quests/a.scn.staged", "quests/b.pic.old"})
         WriteWholeFile(name, "x");
     Passengers.push_back({true, 3, "Someone"});
     LeaveOnFootThingsBehind();
@@ -239,7 +243,8 @@ TEST_F(GameDriver, TheEndDeletesTheRunsScratchFilesAndKeepsThePlayersQuests) {
     EndGameState();
 
     for (const char* gone : {"quorvanesec.tmp", "done.tmp", "quests/a.scn", "quests/b.pic", "temp0001.tmp",
-                             "temp0002.tmp", "temp0003.tmp", "temp0004.tmp", "temp0005.tmp"})
+                             "temp0002.tmp", "temp0003.tmp", "temp0004.tmp", "temp0005.tmp", "done.tmp.staged",
+                             "quorvanesec.tmp.old", "quests/a.scn.staged", "quests/b.pic.old"})
         EXPECT_FALSE(fs::exists(gone)) << gone;
     for (const char* kept : {"quests/mine.txt", "quests/mine.qst", "quests/mine.img", "saves/1.sav"})
         EXPECT_TRUE(fs::exists(kept)) << kept;
@@ -300,22 +305,30 @@ TEST_F(GameDriver, ASaveThatCannotBeLoadedChangesNothing) {
     }
 }
 
+// Slot 2: a new game's save running the sample quest, whose file lies in quests/.
+std::string StoreSaveInTheHunt() {
+    SavedGameRecord hunting = NewGameSavedGame();
+    hunting.Quest.Tables.Running = true;
+    hunting.Quest.Tables.Name = "ghunt";
+    std::string text = SavedGameText(hunting);
+    WriteSave(2, text);
+    fs::copy_file(fs::path(QV_ASSETS_DIR) / "quests" / "ghunt.qst", "quests/ghunt.qst");
+    return text;
+}
+
 // RESUME of a sound save whose files the play folder does not take (the market,
 // a scene of the quest it runs): its one box, and the menu with the last game's
 // state as it was. The disk takes no file past a size (FullDisk): the market
 // (323 KB) fails on one of 4096; without the market, which the load then keeps,
 // scene 1 (2081 bytes, the quest's first file) fails on one of 1024.
 TEST_F(GameDriver, ALoadWhoseFilesCannotBeWrittenChangesNothing) {
-    SavedGameRecord hunting = NewGameSavedGame();
-    hunting.Quest.Tables.Running = true;
-    hunting.Quest.Tables.Name = "ghunt";
-    fs::copy_file(fs::path(QV_ASSETS_DIR) / "quests" / "ghunt.qst", "quests/ghunt.qst");
+    std::string hunting = StoreSaveInTheHunt();
     const struct {
         std::string Save, Box;
         std::uintmax_t FullDiskBytes;
     } cases[] = {
-        {SavedGameText(hunting), "Error: quorvanesec.tmp: Disk write error (101)\n", 4096},
-        {WithoutSection(SavedGameText(hunting), SaveSectionHeader(CommoditiesSection)),
+        {hunting, "Error: quorvanesec.tmp: Disk write error (101)\n", 4096},
+        {WithoutSection(hunting, SaveSectionHeader(CommoditiesSection)),
          "Error: quests/1.scn: Disk write error (101)\n", 1024},
     };
     for (const auto& c : cases) {
@@ -340,6 +353,35 @@ TEST_F(GameDriver, ALoadWhoseFilesCannotBeWrittenChangesNothing) {
         EXPECT_EQ(4u, Fleets.size());
         EXPECT_FALSE(fs::exists("quests/1.scn"));
     }
+}
+
+// RESUME of a sound save whose scene cannot go in place (an old quests/2.scn
+// that cannot be replaced): its files are staged and the game starts, but they
+// cannot be put in place; the game ends at once with the one box, back at the
+// menu, with the old scene as it was and no file of the save left.
+TEST_F(GameDriver, ALoadWhoseFilesCannotGoInPlaceEndsAtTheMenuWithOneBox) {
+    StoreSaveInTheHunt();
+    WriteWholeFile("quests/2.scn", "left over");
+    ImmutableFile fixed("quests/2.scn");
+    if (!fixed.Set) GTEST_SKIP() << "the file system keeps no immutable flag";
+    LeaveAGameBehind();
+    PendingLoadSlot = 2;
+    StartInputScript({});  // a game that goes on all the same ends the program, never hangs
+    testing::internal::CaptureStderr();
+    PlayGame();
+    std::string told = testing::internal::GetCapturedStderr();
+    StopInputScript();
+    EXPECT_EQ("Error: quests/2.scn: File access denied (5)\n", told);
+    EXPECT_FALSE(GameRunning);
+    EXPECT_EQ(0, PendingLoadSlot);
+    EXPECT_EQ("left over", ReadWholeFile("quests/2.scn"));
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator("quests")) left.push_back(entry.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ((std::vector<std::string>{"2.scn", "ghunt.qst"}), left);
+    for (const std::string& name : {DoneListFileName, MarketFileName})
+        for (const std::string& ending : {std::string(), StagedFileEnding, SetAsideFileEnding})
+            EXPECT_FALSE(fs::exists(ScratchFolder + name + ending)) << name + ending;
 }
 
 }  // namespace

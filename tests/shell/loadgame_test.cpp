@@ -84,7 +84,7 @@ TEST_F(LoadGameScreen, ASaveWhoseQuestsSceneCannotBeWrittenStaysOnTheMenu) {
         return files;
     };
     std::vector<std::string> before = listing();
-    fs::create_directory("quests/3.scn" + PartialFileEnding);
+    fs::create_directory("quests/3.scn" + StagedFileEnding);
     bool refused = false;
     StartInputScript({
         MoveMouseTo(20, SlotRow(1), ScreenShows(8, "SELECT GAME TO LOAD")),
@@ -95,7 +95,7 @@ TEST_F(LoadGameScreen, ASaveWhoseQuestsSceneCannotBeWrittenStaysOnTheMenu) {
     });
     RunLoadGameScreen();
     EXPECT_TRUE(InputScriptFinished());
-    fs::remove("quests/3.scn" + PartialFileEnding);
+    fs::remove("quests/3.scn" + StagedFileEnding);
     EXPECT_TRUE(refused);
     EXPECT_FALSE(GameRunning);
     EXPECT_FALSE(AskBeforeQuit);

@@ -343,7 +343,7 @@ void FillTheDiskOnce(int16_t) {
 TEST_F(NewGameScreen, AGameWhoseFilesCannotBeWrittenStartsNothing) {
     std::string played = PlayANewGameAndLeaveIt([] {});
     ASSERT_FALSE(played.empty());
-    const std::string doneStaged = DoneListFileName + PartialFileEnding, marketStaged = MarketFileName + PartialFileEnding;
+    const std::string doneStaged = DoneListFileName + StagedFileEnding, marketStaged = MarketFileName + StagedFileEnding;
     struct Case {
         const char* What;
         std::string Folder;

@@ -26,15 +26,15 @@ using SaveRoundTripRoad = ShellScreenTest;
 // put it back, before a frame of play moves anyone.
 std::string DigestAtSave, DigestAtLoad;
 void (*GameCapture)(SavedGameRecord&) = nullptr;
-bool (*GameApply)(const SavedGameRecord&) = nullptr;
+bool (*GameApply)(const SavedGameRecord&, const LoadedFilesRecord&) = nullptr;
 
 void CaptureAndDigest(SavedGameRecord& game) {
     GameCapture(game);
     DigestAtSave = WriteStateDigest();
 }
 
-bool ApplyAndDigest(const SavedGameRecord& game) {
-    bool applied = GameApply(game);
+bool ApplyAndDigest(const SavedGameRecord& game, const LoadedFilesRecord& loaded) {
+    bool applied = GameApply(game, loaded);
     DigestAtLoad = WriteStateDigest();
     return applied;
 }
@@ -45,13 +45,13 @@ struct DigestingHooks {
         DigestAtSave.clear();
         DigestAtLoad.clear();
         GameCapture = LoopHooks.CaptureSavedGame;
-        GameApply = LoopHooks.ApplySavedGame;
+        GameApply = LoopHooks.ApplyStagedGame;
         LoopHooks.CaptureSavedGame = CaptureAndDigest;
-        LoopHooks.ApplySavedGame = ApplyAndDigest;
+        LoopHooks.ApplyStagedGame = ApplyAndDigest;
     }
     ~DigestingHooks() {
         LoopHooks.CaptureSavedGame = GameCapture;
-        LoopHooks.ApplySavedGame = GameApply;
+        LoopHooks.ApplyStagedGame = GameApply;
     }
 };
 

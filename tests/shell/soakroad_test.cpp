@@ -223,18 +223,18 @@ std::vector<ScriptStepRecord> SaveGameAs(int slot, const std::string& name) {
 
 // The load's digest is taken as soon as the saved game is in the tables,
 // before the first frame after it lets the people of the base choose anew.
-bool (*GameApplySavedGame)(const SavedGameRecord&) = nullptr;
-bool ApplyAndTakeDigest(const SavedGameRecord& game) {
-    bool applied = GameApplySavedGame(game);
+bool (*GameApplyStagedGame)(const SavedGameRecord&, const LoadedFilesRecord&) = nullptr;
+bool ApplyAndTakeDigest(const SavedGameRecord& game, const LoadedFilesRecord& loaded) {
+    bool applied = GameApplyStagedGame(game, loaded);
     Road.LoadedState = SavedState();
     return applied;
 }
 struct LoadWatch {
     LoadWatch() {
-        GameApplySavedGame = LoopHooks.ApplySavedGame;
-        LoopHooks.ApplySavedGame = ApplyAndTakeDigest;
+        GameApplyStagedGame = LoopHooks.ApplyStagedGame;
+        LoopHooks.ApplyStagedGame = ApplyAndTakeDigest;
     }
-    ~LoadWatch() { LoopHooks.ApplySavedGame = GameApplySavedGame; }
+    ~LoadWatch() { LoopHooks.ApplyStagedGame = GameApplyStagedGame; }
 };
 
 // Back in the walking view after a load: the tables are those saved.

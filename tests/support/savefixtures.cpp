@@ -1,8 +1,12 @@
 #include "savefixtures.h"
 
 #include "handheld/savefile.h"
+#include "platform/folders.h"
+#include "platform/random.h"
 #include "platform/scrambler.h"
 #include "testenv.h"
+#include "trade/market.h"
+#include "world/characters.h"
 
 namespace {
 
@@ -32,4 +36,12 @@ std::string SaveText(const std::string& name, const std::string& version, const 
 void WriteSave(int slot, const std::string& plainText) {
     WriteWholeFile(SaveScratchFile, plainText);
     ScrambleSaveFile(slot);
+}
+
+void SetUpGameToLoadInto() {
+    CreateUserFolders();
+    SeedRandom(2671);
+    MarketBuildPause = [](int16_t) {};
+    BuildCommodityMarket(true);
+    ResetCharactersToPlayer();
 }

@@ -1,6 +1,9 @@
 #include "testenv.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -103,6 +106,34 @@ const char* NoFileKindName(NoFileKind kind) {
     return "";
 }
 
+std::map<std::string, std::string> PlayFolderFiles() {
+    std::map<std::string, std::string> files;
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(".", ec); it != fs::recursive_directory_iterator(); it.increment(ec))
+        if (it->is_regular_file(ec) && !it->is_symlink(ec)) files[it->path().string()] = ReadWholeFile(it->path());
+    return files;
+}
+
+std::string ChangedFiles(const std::map<std::string, std::string>& before,
+                         const std::map<std::string, std::string>& after) {
+    std::string changed;
+    for (const auto& [name, bytes] : before)
+        if (!after.contains(name) || after.at(name) != bytes) changed += name + " ";
+    for (const auto& [name, bytes] : after)
+        if (!before.contains(name)) changed += name + " ";
+    return changed;
+}
+
+int ErrorBoxCount(const std::string& standardError) {
+    int boxes = 0;
+    for (std::size_t at = 0; at < standardError.size();) {
+        boxes += standardError.compare(at, 7, "Error: ") == 0;
+        std::size_t end = standardError.find('\n', at);
+        at = end == std::string::npos ? standardError.size() : end + 1;
+    }
+    return boxes;
+}
+
 void MakeNoFile(NoFileKind kind, const fs::path& path, std::uintmax_t largest) {
     switch (kind) {
     case NamedPipeNoFile:
@@ -128,6 +159,29 @@ std::uint64_t BytesReadSoFar() {
         if (name == "rchar:") return bytes;
     ADD_FAILURE() << "/proc/self/io tells no bytes read";
     return 0;
+}
+
+namespace {
+
+// Sets or clears the immutable flag of the file at path; false when the file
+// system does not keep the flag.
+bool ChangeImmutableFlag(const fs::path& path, bool on) {
+    int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    int flags = 0;
+    bool done = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    done = done && ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    close(fd);
+    return done;
+}
+
+}  // namespace
+
+ImmutableFile::ImmutableFile(const fs::path& path) : Path(path), Set(ChangeImmutableFlag(path, true)) {}
+
+ImmutableFile::~ImmutableFile() {
+    if (Set) ChangeImmutableFlag(Path, false);
 }
 
 namespace {

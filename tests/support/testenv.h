@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 
 // Makes a fresh empty folder, links the game's data folders (graphics, data,
@@ -31,6 +32,15 @@ std::string ScreenRowText(int row, int fromColumn = 0, int toColumn = 79);
 std::string ReadWholeFile(const std::filesystem::path& path);
 void WriteWholeFile(const std::filesystem::path& path, const std::string& content);
 
+// Every file of the play folder and its folders by name, with its bytes; the
+// data folders linked in are not the game's to change.
+std::map<std::string, std::string> PlayFolderFiles();
+// The files that came, went or changed between two listings, by name.
+std::string ChangedFiles(const std::map<std::string, std::string>& before,
+                         const std::map<std::string, std::string>& after);
+// The error boxes shown without a window, each a line of standard error.
+int ErrorBoxCount(const std::string& standardError);
+
 // What may stand where a reader expects one of the game's files and is none: a
 // named pipe (reading it would wait for a writer for ever), a link to a device
 // that never ends, a folder, and a file one byte larger than the largest the
@@ -45,6 +55,20 @@ void MakeEndlessFileLink(const std::filesystem::path& path);
 // The bytes this process has read from files so far (/proc/self/io), so that a
 // test can tell a reader that stopped early from one that read on.
 std::uint64_t BytesReadSoFar();
+// Marks a file immutable for the guard's life (the file system's flag that
+// `chattr +i` sets): then nobody, root included, can write, rename, replace or
+// delete it, a real fault of the disk for whatever must put a file there. The
+// flag is cleared again when the guard goes, also after a failed check; declare
+// the guard after the TestFolder, so that the folder can go. Set is false when
+// the file system refuses the flag (the case then skips).
+struct ImmutableFile {
+    std::filesystem::path Path;
+    bool Set = false;
+    explicit ImmutableFile(const std::filesystem::path& path);
+    ~ImmutableFile();
+    ImmutableFile(const ImmutableFile&) = delete;
+    ImmutableFile& operator=(const ImmutableFile&) = delete;
+};
 
 // Runs `body` in a child process of this one that an alarm ends after `seconds`,
 // so that a call that would wait for ever (opening a named pipe) fails the case
