@@ -13,7 +13,12 @@
 #   - a case label 200..250 of a switch over a tag;
 #   - the same with a constant of its own for them: one that a const, constexpr
 #     or #define line defines as 200..250, or as CrewTagBase or WingmanTag
-#     (RescuedPilotTag = 250, FirstFactionSlot = 200).
+#     (RescuedPilotTag = 250, FirstFactionSlot = 200);
+#   - a tag put in order with CrewTagBase or WingmanTag themselves
+#     (tag > CrewTagBase, WingmanTag >= tag): which tags are a crew's, or a
+#     rescued person's, is the queries' to say (IsShipCrewTag,
+#     IsRescuedPersonTag). A tag compared for equality with WingmanTag is the
+#     wingman named, and passes.
 # Two codes of the world share the values and mean something else, so a tag
 # compared with them is no crew's: NoShipTag (world/characters.h, a person
 # aboard no ship) and QuestShipTagBase (world/questrecords.h, quest ship j flies
@@ -54,6 +59,10 @@ found=$(find . \( -name '*.cpp' -o -name '*.h' \) ! -path "$home" -print0 | LC_A
         paired = tag "\\)?[[:space:]]*" op "[[:space:]]*(static_cast<[a-z0-9_]+>\\()?" code "([^A-Za-z_0-9]|$)|" \
                  "(^|[^A-Za-z_0-9])" code "[[:space:]]*" op "[[:space:]]*[]A-Za-z_0-9.>[()-]*" tag "([^A-Za-z_0-9]|$)"
         given = tag "[[:space:]]*=[^=;]*[^A-Za-z_0-9]" code "([^A-Za-z_0-9]|$)"
+        named = "(CrewTagBase|WingmanTag)"
+        order = "(<=|>=|<|>)"
+        ordered = tag "\\)?[[:space:]]*" order "[[:space:]]*" named "([^A-Za-z_0-9]|$)|" \
+                  "(^|[^A-Za-z_0-9])" named "[[:space:]]*" order "[[:space:]]*[]A-Za-z_0-9.>[()-]*" tag "([^A-Za-z_0-9]|$)"
         label = "^[[:space:]]*case[[:space:]]+" code "[[:space:]]*:"
     }
     FNR == 1 { overTag = 0 }
@@ -62,12 +71,12 @@ found=$(find . \( -name '*.cpp' -o -name '*.h' \) ! -path "$home" -print0 | LC_A
         if (text ~ /^[[:space:]]*\/\//) next
         sub(/[[:space:]]*\/\/.*$/, "", text)
         # Most lines name no tag and lie in no switch over one: they are passed at once.
-        named = text ~ /(Tag|tag|MissionSlot|missionSlot)/
-        if (named && text ~ ("switch[[:space:]]*\\([^)]*" tag "\\)")) overTag = 1
+        tagged = text ~ /(Tag|tag|MissionSlot|missionSlot)/
+        if (tagged && text ~ ("switch[[:space:]]*\\([^)]*" tag "\\)")) overTag = 1
         else if (text ~ /^}/) overTag = 0
-        if (!named && !overTag) next
+        if (!tagged && !overTag) next
         defined = text ~ ("(^|[^A-Za-z_0-9])(" others ")[[:space:]]*=")
-        if (!defined && (text ~ paired || text ~ given || (overTag && text ~ label))) {
+        if (!defined && (text ~ paired || text ~ given || text ~ ordered || (overTag && text ~ label))) {
             name = FILENAME
             sub(/^\.\//, "", name)
             printf "%s:%d: %s\n", name, FNR, trimmed($0)
@@ -78,5 +87,5 @@ if [ -z "$found" ]; then
     exit 0
 fi
 printf '%s\n' "$found"
-echo "$(printf '%s\n' "$found" | wc -l) places write a rescued person's tag bare; ask world/spaceobjects.h (CrewTag, CrewTagFaction, IsShipCrewTag, WingmanTag)" >&2
+echo "$(printf '%s\n' "$found" | wc -l) places write a rescued person's tag bare; ask world/spaceobjects.h (CrewTag, CrewTagFaction, IsShipCrewTag, IsRescuedPersonTag, WingmanTag)" >&2
 exit 1

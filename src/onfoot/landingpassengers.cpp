@@ -85,7 +85,7 @@ void ThankRescuer(CharacterRecord& c, uint8_t tag) {
 
 void SetDownRescuedPeople() {
     for (PassengerRecord& p : Passengers) {
-        if (!p.Active || p.Tag <= CrewTagBase || p.Tag > WingmanTag) continue;
+        if (!p.Active || !IsRescuedPersonTag(p.Tag)) continue;
         uint8_t k = PersonAboard(p.Name, true);
         if (k == NoCharacter || !SetDown(k, {FloorGlyph})) continue;
         ThankRescuer(Characters[k], p.Tag);

@@ -523,7 +523,7 @@ bool AddCrewCharacter(uint8_t pilot, uint8_t entry) {
             c.Target = 0;
             c.Hostile = true;
             c.InCombat = true;
-        } else if (passenger.Tag > CrewTagBase) {
+        } else if (IsRescuedPersonTag(passenger.Tag)) {
             c.Stance = TravellingStance;
         }
         for (int s = 1; s <= 8; s++) c.Equipment[s] = p.Equipment[s];

@@ -92,6 +92,10 @@ constexpr uint8_t CrewTag(uint8_t faction) { return static_cast<uint8_t>(CrewTag
 constexpr uint8_t CrewTagFaction(uint8_t tag) { return static_cast<uint8_t>(tag - CrewTagBase); }
 // Whether the tag is the crew's of a faction that flies ships.
 constexpr bool IsShipCrewTag(uint8_t tag) { return tag >= CrewTag(FirstShipFaction) && tag <= CrewTag(LastShipFaction); }
+// Whether the tag is a person's picked up in space rather than a mission's: the
+// crew of a ship of any faction past CrewTagBase (the police and civilians
+// too), or the hired wingman.
+constexpr bool IsRescuedPersonTag(uint8_t tag) { return tag > CrewTagBase && tag <= WingmanTag; }
 
 struct EjectedPilotRecord {
     bool Active = false;

@@ -610,6 +610,18 @@ TEST_F(Boarding, PilotsTakenAboard) {
     EXPECT_EQ(21, Characters[CharacterCount - 1].State);
     EXPECT_TRUE(Characters[CharacterCount - 1].Hostile);
     EXPECT_EQ(3, Characters[CharacterCount - 1].Colour);
+    // Who travels with the player: a person picked up in space, of a ship's crew
+    // (the police's and the civilians' too) or the wingman at peace; a mission's
+    // person walks about, and so does one of a tag past the wingman's, which the
+    // game gives nobody.
+    const struct {
+        uint8_t Tag, Stance;
+    } stances[] = {{201, 10}, {208, 10}, {209, 10}, {250, 10}, {3, 6}, {251, 6}};
+    for (const auto& s : stances) {
+        ResetCharactersToPlayer();
+        ASSERT_TRUE(scoop(s.Tag, 9));
+        EXPECT_EQ(s.Stance, Characters[CharacterCount - 1].Stance) << "tag " << int(s.Tag);
+    }
     // A full table takes nobody.
     ResetCharactersToPlayer();
     Characters.resize(MaxCharacters);
