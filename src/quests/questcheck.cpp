@@ -1,9 +1,10 @@
 #include "quests/questcheck.h"
 
 #include <cstdint>
-#include <filesystem>
+#include <string>
 
 #include "platform/folders.h"
+#include "platform/ioresult.h"
 #include "platform/picturefile.h"
 #include "platform/screen.h"
 #include "quests/questcheckrules.h"
@@ -257,24 +258,20 @@ bool CheckDeclaredVariable(const std::string& word) {
 bool CheckChangeSceneLine() { return NeedQuestSeparator() && CheckKnownScene(); }
 bool CheckVariableLine() { return NeedQuestSeparator() && CheckDeclaredVariable(ReadWord()); }
 
-// A name holding a folder separator would read a file outside quests/ into the
-// quest, so it is never looked up.
-bool PictureFileExists(const std::string& name) {
-    if (name.find_first_of("/\\") != std::string::npos) return false;
-    std::error_code error;
-    return std::filesystem::is_regular_file(QuestFolderPath(name + ".img"), error);
-}
-
-// The picture as the compile will read it, judged by its file's kind and size
-// alone: nothing of it is read, so a named pipe never holds the check, and a
-// picture the compile would refuse never passes it.
+// The picture read as the compile will read it, so that a picture the compile
+// would refuse never passes: a named pipe is refused unopened, one larger than
+// any picture unread, and one that reports no size but reads on no further
+// than that. A name holding a folder separator would read a file outside
+// quests/ into the quest, so it is never looked up.
 bool CheckPictureFile(const std::string& name) {
-    if (!PictureFileExists(name)) return QuestCheckFault("Unable to find image file '" + name + ".img'");
-    std::error_code error;
-    std::uintmax_t size = std::filesystem::file_size(QuestFolderPath(name + ".img"), error);
-    if (!error && size > LargestPictureFileBytes)
+    std::string picture;
+    bool tooLarge = false;
+    if (name.find_first_of("/\\") == std::string::npos &&
+        ReadQuestMakerText(QuestFolderPath(name + ".img"), LargestPictureFileBytes, picture, tooLarge) == IoOk)
+        return true;
+    if (tooLarge)
         return QuestCheckFault(PictureFileShown(name) + " " + QuestMakerTooLargeText(LargestPictureFileBytes));
-    return true;
+    return QuestCheckFault("Unable to find image file '" + name + ".img'");
 }
 
 bool CheckPictureLine() {

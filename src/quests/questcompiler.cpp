@@ -135,12 +135,19 @@ std::string QuestMakerTooLargeText(uint64_t largest) {
     return "too large (max. " + std::to_string(largest / (1024 * 1024)) + " MB)";
 }
 
-bool ReadQuestMakerFile(const std::string& path, uint64_t largest, const std::string& shown, std::string& text) {
+int16_t ReadQuestMakerText(const std::string& path, uint64_t largest, std::string& text, bool& tooLarge) {
     int16_t code = ReadRegularFile(path, largest, text);
-    if (code == IoOk) return true;
     // Only a regular file is refused for its size: anything else is no file of the maker's.
     std::error_code error;
-    if (code == IoCrcError && std::filesystem::is_regular_file(path, error))
+    tooLarge = code == IoCrcError && std::filesystem::is_regular_file(path, error);
+    return code;
+}
+
+bool ReadQuestMakerFile(const std::string& path, uint64_t largest, const std::string& shown, std::string& text) {
+    bool tooLarge = false;
+    int16_t code = ReadQuestMakerText(path, largest, text, tooLarge);
+    if (code == IoOk) return true;
+    if (tooLarge)
         ShowQuestFileError(shown + " " + QuestMakerTooLargeText(largest));
     else
         ShowIoError(code, path);

@@ -30,12 +30,19 @@ std::string PictureFileShown(const std::string& name);
 // "too large (max. N MB)": why the maker refuses what is past a bound of N MB.
 std::string QuestMakerTooLargeText(uint64_t largest);
 
-// Reads a file the maker compiles from whole: a source (largest
-// LargestQuestSourceBytes, shown "Source file") or a picture
-// (LargestPictureFileBytes, shown as PictureFileShown). A regular file past
-// `largest` is refused unread with "<shown> too large (max. N MB)" in the
-// result box; one that cannot be read, or that is no regular file, shows the
-// error box with its path. False on either, with the text empty.
+// Reads a file the maker compiles from whole, within `largest` (ReadRegularFile):
+// IoOk with the text, else the result code of the failure with the text empty.
+// `tooLarge` tells a regular file past `largest` (refused unread, or one that
+// reports no size but reads on past it) from one that cannot be read or is no
+// regular file. The check reads the pictures a source shows by it too, so
+// that a picture the check passes is one the compile takes.
+int16_t ReadQuestMakerText(const std::string& path, uint64_t largest, std::string& text, bool& tooLarge);
+// Reads a file the maker compiles from as ReadQuestMakerText does: a source
+// (largest LargestQuestSourceBytes, shown "Source file") or a picture
+// (LargestPictureFileBytes, shown as PictureFileShown). One too large is
+// refused with "<shown> too large (max. N MB)" in the result box; one that
+// cannot be read, or that is no regular file, shows the error box with its
+// path. False on either, with the text empty.
 bool ReadQuestMakerFile(const std::string& path, uint64_t largest, const std::string& shown, std::string& text);
 
 // Compiles base + ".txt" (base: UserFolder + "quests/" + the source's name) into

@@ -3,6 +3,7 @@
 // check leaves; the limits that keep a compiled quest sound.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -533,4 +534,26 @@ TEST_F(QuestCheckTest, APictureThatIsNoFileIsRefusedByTheCheckUnread) {
     fs::resize_file("quests/Outro.img", LargestPictureFileBytes);
     Check(source);
     EXPECT_TRUE(QuestCheckPassed) << ResultRow(41);
+}
+
+// A picture that reports no size but reads on (a link to such a file) is read by
+// the check as the compile reads it, no further than the largest picture, and
+// refused at its line for its size: the check never says "No errors found."
+// where the compile then refuses the picture.
+TEST_F(QuestCheckTest, APictureThatReadsOnIsRefusedByTheCheckAtItsBound) {
+    MakeEndlessFileLink("quests/Outro.img");
+    EXPECT_EQ("", RunInChildWithin(10, [&] {
+        std::uint64_t before = BytesReadSoFar();
+        Check(Body(OnLoad({"SHOWIMAGE : Outro : 10"})));
+        std::uint64_t read = BytesReadSoFar() - before;
+        // The read stops within one buffer of the bound.
+        bool refused = !QuestCheckPassed && ResultRow(40).empty() &&
+                       ResultRow(41) == "Error on line 5: Image file 'Outro.img' too large (max. 1 MB)" &&
+                       read <= LargestPictureFileBytes + 2 * 65536;
+        if (!refused)
+            std::fprintf(stderr, "row 40 \"%s\", row 41 \"%s\", %llu bytes read\n", ResultRow(40).c_str(),
+                         ResultRow(41).c_str(), static_cast<unsigned long long>(read));
+        return refused;
+    }));
+    fs::remove("quests/Outro.img");
 }

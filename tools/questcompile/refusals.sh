@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The compiler refuses a source or picture that is no file it reads, at once:
 # a named pipe (whose reading would wait for a writer for ever), a folder, and a
-# file one byte past the largest it takes (sparse: nothing is written). Each
+# file one byte past the largest it takes (sparse: nothing is written), and a
+# picture that reports no size but reads on (a link to /proc/self/pagemap). Each
 # ends the compiler with status 1 and its reason on standard error; a picture's
 # is the check's fault at the line that shows it.
 # Usage: refusals.sh QUESTCOMPILE
@@ -29,6 +30,8 @@ printf '%s\n' "$quest" > "$folder/quests/pictured.txt"
 truncate -s 1048577 "$folder/quests/pic.img"
 printf '%s\n' "${quest/: pic :/: fifo :}" > "$folder/quests/piped.txt"
 mkfifo "$folder/quests/fifo.img"
+printf '%s\n' "${quest/: pic :/: endless :}" > "$folder/quests/endless.txt"
+ln -s /proc/self/pagemap "$folder/quests/endless.img"
 failed=0
 expect() {
     local name=$1 reason=$2 out status
@@ -44,6 +47,7 @@ expect folder "quests/folder.txt: CRC error in data (154)"
 expect huge "huge.txt: Source file too large (max. 16 MB)"
 expect pictured "pictured.txt: Error on line 5: Image file 'pic.img' too large (max. 1 MB)"
 expect piped "piped.txt: Error on line 5: Unable to find image file 'fifo.img'"
+expect endless "endless.txt: Error on line 5: Image file 'endless.img' too large (max. 1 MB)"
 # The same source with a picture of the largest size compiles.
 truncate -s 1048576 "$folder/quests/pic.img"
 printf 'x3744c0 \n' | dd of="$folder/quests/pic.img" conv=notrunc status=none
