@@ -24,6 +24,7 @@
 #include "platform/runstate.h"
 #include "platform/scrambler.h"
 #include "platform/screen.h"
+#include "platform/stagedfiles.h"
 #include "platform/timing.h"
 #include "platform/video.h"
 #include "quests/questload.h"

@@ -19,6 +19,7 @@
 #include "onfoot/population.h"
 #include "platform/folders.h"
 #include "platform/runstate.h"
+#include "platform/stagedfiles.h"
 #include "platform/video.h"
 #include "quests/questfiles.h"
 #include "space/flightstate.h"

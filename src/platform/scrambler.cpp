@@ -3,11 +3,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <filesystem>
-#include <set>
-#include <vector>
+#include <string>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #if defined(__SSE2__)
@@ -219,6 +216,8 @@ static void ConvertText(std::string& text, uint16_t key, bool scrambling) {
         ConvertChunksInPlace<false>(text, key);
 }
 
+void ScrambleStoredText(ScrambledFileKind kind, std::string& text) { ConvertText(text, ScrambleStartKeys[kind], true); }
+
 // No bound on the size: for the plain scratch files the game has just written
 // itself (whatever stood in their place met that write first) and the plain
 // maps the tools prepare.
@@ -398,97 +397,6 @@ int16_t UnscrambleBaseLayout(int layout, std::string& plain) {
 
 int16_t UnscrambleShipLayout(int shipType, std::string& plain) {
     return UnscrambleIntoText(ShipLayoutKind, ShipLayoutName(shipType), plain);
-}
-
-static std::string StoredPath(const StoredFileRecord& file) { return file.Folder + file.Name; }
-
-// A folder where the file goes would refuse the rename only once the
-// operation that staged the file had begun.
-static int16_t StageStoredFile(const StoredFileRecord& file) {
-    std::string stored = StoredPath(file);
-    std::error_code ec;
-    if (std::filesystem::is_directory(std::filesystem::symlink_status(stored, ec)))
-        return IoResultFromErrno(EISDIR, stored, IoWriteError);
-    std::string scrambled = file.Plain;
-    ConvertText(scrambled, ScrambleStartKeys[file.Kind], true);
-    return WriteFileBytes(stored + StagedFileEnding, scrambled, false);
-}
-
-// Unlinked, never removed: a folder standing at the name is no staged file.
-static void DropStagedFile(const StoredFileRecord& file) { unlink((StoredPath(file) + StagedFileEnding).c_str()); }
-
-bool StageStoredFiles(const std::vector<StoredFileRecord>& files) {
-    for (std::size_t i = 0; i < files.size(); i++) {
-        int16_t code = StageStoredFile(files[i]);
-        if (code == IoOk) continue;
-        // Nothing staged is left on the disk while the box waits.
-        for (std::size_t j = 0; j < i; j++) DropStagedFile(files[j]);
-        ShowIoError(code, StoredPath(files[i]));
-        return false;
-    }
-    return true;
-}
-
-// One name of a put in place: the file a staged one replaces, or one withdrawn.
-struct PlacedFileRecord {
-    std::string Path;
-    bool Staged = false;    // a staged file takes the name
-    bool SetAside = false;  // the old file waits aside
-    bool Placed = false;    // the staged file has taken the name
-};
-
-// Moves the old file of the name aside, and puts the staged one in its place:
-// 0, or the errno of the step that failed. A name without a file has nothing to
-// set aside; a folder there is no file of the game's.
-static int PutFileInPlace(PlacedFileRecord& file) {
-    struct stat old;
-    if (lstat(file.Path.c_str(), &old) == 0) {
-        if (S_ISDIR(old.st_mode)) return EISDIR;
-        if (std::rename(file.Path.c_str(), (file.Path + SetAsideFileEnding).c_str()) != 0) return errno;
-        file.SetAside = true;
-    } else if (errno != ENOENT) {
-        return errno;
-    }
-    if (!file.Staged) return 0;
-    if (std::rename((file.Path + StagedFileEnding).c_str(), file.Path.c_str()) != 0) return errno;
-    file.Placed = true;
-    return 0;
-}
-
-// Undoes the put for one name: its old file back, or the new one gone where
-// there was none.
-static void PutBackOldFile(const PlacedFileRecord& file) {
-    if (file.SetAside)
-        std::rename((file.Path + SetAsideFileEnding).c_str(), file.Path.c_str());
-    else if (file.Placed)
-        std::remove(file.Path.c_str());
-}
-
-bool PutStagedFilesInPlace(const std::vector<StoredFileRecord>& files, const std::vector<std::string>& withdrawn) {
-    // A name once: set aside again, its old file would be lost.
-    std::vector<PlacedFileRecord> names;
-    std::set<std::string> named;
-    auto add = [&](const std::string& path, bool staged) {
-        if (named.insert(path).second) names.push_back({path, staged});
-    };
-    for (const StoredFileRecord& file : files) add(StoredPath(file), true);
-    for (const std::string& path : withdrawn) add(path, false);
-    for (std::size_t i = 0; i < names.size(); i++) {
-        int err = PutFileInPlace(names[i]);
-        if (err == 0) continue;
-        // The latest first, so that each old file goes back to where it stood.
-        for (std::size_t j = i + 1; j-- > 0;) PutBackOldFile(names[j]);
-        DropStagedFiles(files);
-        Shown(Failure(err, names[i].Path, IoWriteError));
-        return false;
-    }
-    for (const PlacedFileRecord& name : names)
-        if (name.SetAside) std::remove((name.Path + SetAsideFileEnding).c_str());
-    return true;
-}
-
-void DropStagedFiles(const std::vector<StoredFileRecord>& files) {
-    for (const StoredFileRecord& file : files) DropStagedFile(file);
 }
 
 // The game still holds what it saves: the plain copy goes whether the save was

@@ -8,7 +8,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "platform/folders.h"
 
@@ -61,16 +60,6 @@ inline const std::string* const PlainScratchFiles[] = {&MarketScratchFile, &Save
 // place once complete, so that a failed write leaves the old file whole.
 inline const std::string PartialFileEnding = ".new";
 
-// The files of an operation that puts several in place together (a load, a
-// quest's start, a new game) are staged whole under their own name plus this
-// ending. No other writer uses it, so nothing written between the stage and the
-// put (the list of finished quests or a save through their partial names)
-// takes a staged file's place.
-inline const std::string StagedFileEnding = ".staged";
-// While staged files go in place, the old file of each name waits aside under
-// the name plus this ending, to go back should a later one fail.
-inline const std::string SetAsideFileEnding = ".old";
-
 // The same-length scrambled text and its inverse:
 // UnscrambleString(ScrambleString(s, k), k) == s for every text and key.
 std::string ScrambleString(const std::string& plain, uint16_t key);
@@ -80,6 +69,10 @@ std::string UnscrambleString(const std::string& scrambled, uint16_t key);
 // file converters write and read them; for the tools that prepare data files.
 std::string ScrambleFileText(ScrambledFileKind kind, const std::string& plain);
 std::string UnscrambleFileText(ScrambledFileKind kind, const std::string& scrambled);
+// The same bytes as ScrambleFileText, made in place as the file converters make
+// them, several chunks side by side: for a writer that holds a stored file's
+// plain text itself (the files a load stages, stagedfiles.h).
+void ScrambleStoredText(ScrambledFileKind kind, std::string& text);
 
 // The file converters. Each returns IoOk (0) when done, else the I/O result
 // code of the failure, which it has already shown through ShowIoError.
@@ -118,28 +111,6 @@ int16_t UnscrambleSaveText(int slot, std::string& plain);
 // save when it is shorter, into memory: a header line cut by the chunk's end is
 // left out, never taken in part. A failure leaves the text empty.
 int16_t UnscrambleSaveHeader(int slot, std::string& plain);
-// A stored file made anew in two steps, for an operation that must know that
-// every file it writes can be written before it changes anything: the files of
-// the run under ScratchFolder ("quorvanesec.tmp", "done.tmp"), the scenes and
-// pictures a quest extracts into quests/ under UserFolder.
-struct StoredFileRecord {
-    ScrambledFileKind Kind = MarketFileKind;
-    std::string Name;                    // the file's name within its folder
-    std::string Plain;                   // the plain text it is to hold
-    std::string Folder = ScratchFolder;  // where it goes, with its closing separator
-};
-// StageStoredFiles writes each file of the list scrambled and whole under its
-// staged name (a folder where the file goes fails here, not at the put); at the
-// first that cannot be written it deletes those it staged, shows one box naming
-// that file and why, and answers false. PutStagedFilesInPlace puts them all in
-// place as one step, and with them takes away the `withdrawn` files (old files
-// that the new ones must not find beside them): each old file is set aside
-// before its name is taken. Should one not go, every name gets its old file
-// back, the staged files are deleted and one box names that file and why:
-// false, with the files as they were. DropStagedFiles deletes them.
-bool StageStoredFiles(const std::vector<StoredFileRecord>& files);
-bool PutStagedFilesInPlace(const std::vector<StoredFileRecord>& files, const std::vector<std::string>& withdrawn = {});
-void DropStagedFiles(const std::vector<StoredFileRecord>& files);
 int16_t ScrambleDoneList();    // temp0003.tmp -> done.tmp
 int16_t UnscrambleDoneList();  // done.tmp -> temp0003.tmp
 // The largest compiled quest the quest compiler writes: it refuses a larger

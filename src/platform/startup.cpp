@@ -26,6 +26,7 @@
 #include "platform/scrambler.h"
 #include "platform/screen.h"
 #include "platform/sound.h"
+#include "platform/stagedfiles.h"
 #include "platform/video.h"
 
 bool AskBeforeQuit = false;

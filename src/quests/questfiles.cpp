@@ -13,6 +13,7 @@
 #include "platform/folders.h"
 #include "platform/ioresult.h"
 #include "platform/scrambler.h"
+#include "platform/stagedfiles.h"
 #include "world/texthelpers.h"
 
 int16_t ReadQuestHead(const std::string& fileName, size_t limit, std::string& plain) {

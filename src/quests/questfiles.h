@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/scrambler.h"
+#include "platform/stagedfiles.h"
 
 constexpr size_t QuestHeaderBytes = 10000;  // what a completion reads of its quest
 constexpr size_t QuestPreviewBytes = 1000;  // what the QUESTS screen reads of each

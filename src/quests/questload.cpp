@@ -8,6 +8,7 @@
 #include "platform/folders.h"
 #include "platform/ioresult.h"
 #include "platform/scrambler.h"
+#include "platform/stagedfiles.h"
 #include "quests/questengine.h"
 #include "quests/questfiles.h"
 #include "quests/questlexer.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/scrambler.h"
+#include "platform/stagedfiles.h"
 
 // One file the split of a compiled quest extracts: "quests/<Name>.scn" or ".pic".
 struct ExtractedQuestFileRecord {

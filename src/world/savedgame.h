@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/ioresult.h"
-#include "platform/scrambler.h"
+#include "platform/stagedfiles.h"
 #include "world/indexedarray.h"
 #include "world/onfootobjects.h"
 #include "world/playerstate.h"

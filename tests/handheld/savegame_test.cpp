@@ -22,6 +22,7 @@
 #include "platform/options.h"
 #include "platform/random.h"
 #include "platform/scrambler.h"
+#include "platform/stagedfiles.h"
 #include "platform/timing.h"
 #include "platform/video.h"
 #include "savefixtures.h"

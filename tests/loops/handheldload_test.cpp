@@ -22,6 +22,7 @@
 #include "platform/random.h"
 #include "platform/runstate.h"
 #include "platform/scrambler.h"
+#include "platform/stagedfiles.h"
 #include "platform/timing.h"
 #include "platform/video.h"
 #include "quests/questengine.h"
@@ -140,6 +141,17 @@ struct HandheldLoadFiles : ::testing::Test {
         ClickLoadSlot(State);
         ASSERT_EQ(slot, PendingLoadSlot);
     }
+    // The base loop's entry, where the chosen load's files fail to go in place:
+    // the game ends with that one box, and the play folder is as `files` was.
+    void ExpectTheGameEndedWithTheBox(const std::map<std::string, std::string>& files, const std::string& box) {
+        testing::internal::CaptureStderr();
+        EnterBase();
+        std::string boxes = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(box, boxes);
+        EXPECT_FALSE(GameRunning);
+        EXPECT_EQ(0, PendingLoadSlot);
+        EXPECT_EQ("", ChangedFiles(files, PlayFolderFiles()));
+    }
 };
 
 // The files a load of the sample quest's save puts in place.
@@ -185,13 +197,16 @@ TEST_F(HandheldLoadFiles, ALoadWhoseSceneCannotGoInPlaceEndsTheGameWithOneBox) {
     ChooseSlot(5);
     ImmutableFile fixed("quests/2.scn");
     if (!fixed.Set) GTEST_SKIP() << "the file system keeps no immutable flag";
-    testing::internal::CaptureStderr();
-    EnterBase();
-    std::string boxes = testing::internal::GetCapturedStderr();
-    EXPECT_EQ("Error: quests/2.scn: File access denied (5)\n", boxes);
-    EXPECT_FALSE(GameRunning);
-    EXPECT_EQ(0, PendingLoadSlot);
-    EXPECT_EQ("", ChangedFiles(files, PlayFolderFiles()));
+    ExpectTheGameEndedWithTheBox(files, "Error: quests/2.scn: File access denied (5)\n");
+}
+
+// The same when the scene's staged file went between the choice and the put:
+// the box names the staged file, not the old scene, which is still there.
+TEST_F(HandheldLoadFiles, ALoadWhoseStagedSceneWentNamesTheStagedFile) {
+    std::map<std::string, std::string> files = PlayFolderFiles();
+    ChooseSlot(5);
+    ASSERT_TRUE(fs::remove("quests/2.scn" + StagedFileEnding));
+    ExpectTheGameEndedWithTheBox(files, "Error: quests/2.scn" + StagedFileEnding + ": File not found (2)\n");
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "platform/ioresult.h"
 #include "platform/random.h"
 #include "platform/scrambler.h"
+#include "platform/stagedfiles.h"
 #include "platform/timing.h"
 #include "platform/video.h"
 #include "platform/options.h"

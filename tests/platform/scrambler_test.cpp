@@ -10,6 +10,7 @@
 #include "platform/folders.h"
 #include "platform/ioresult.h"
 #include "platform/scrambler.h"
+#include "platform/stagedfiles.h"
 #include "diskfaults.h"
 #include "testenv.h"
 
@@ -254,9 +255,13 @@ TEST_F(ScramblerTest, EveryChunkStartsFromTheKindsKey) {
         for (std::size_t at = 0; at < plain.size(); at += ScrambleChunkBytes)
             expected += ScrambleString(plain.substr(at, ScrambleChunkBytes), key);
         EXPECT_EQ(expected, ReadWholeFile(pair.Stored));
-        // The tools' text form writes the same bytes and reads them back.
+        // The tools' text form writes the same bytes and reads them back, and
+        // so does the text a writer holds, scrambled in place.
         EXPECT_EQ(expected, ScrambleFileText(pair.Kind, plain));
         EXPECT_EQ(plain, UnscrambleFileText(pair.Kind, expected));
+        std::string inPlace = plain;
+        ScrambleStoredText(pair.Kind, inPlace);
+        EXPECT_EQ(expected, inPlace);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "platform/folders.h"
 #include "platform/screen.h"
 #include "platform/scrambler.h"
+#include "platform/stagedfiles.h"
 #include "quests/questcompiler.h"
 #include "quests/questengine.h"
 #include "quests/questscreen.h"

@@ -16,6 +16,7 @@
 #include "platform/movie.h"
 #include "platform/runstate.h"
 #include "platform/scrambler.h"
+#include "platform/stagedfiles.h"
 #include "platform/startup.h"
 #include "platform/video.h"
 #include "shell/gamedriver.h"

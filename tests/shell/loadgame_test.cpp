@@ -9,6 +9,7 @@
 #include "handheld/savefile.h"
 #include "platform/runstate.h"
 #include "platform/scrambler.h"
+#include "platform/stagedfiles.h"
 #include "platform/startup.h"
 #include "savefixtures.h"
 #include "savetextfixtures.h"

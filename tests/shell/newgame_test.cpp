@@ -19,6 +19,7 @@
 #include "platform/runstate.h"
 #include "platform/scrambler.h"
 #include "platform/screen.h"
+#include "platform/stagedfiles.h"
 #include "platform/startup.h"
 #include "platform/timing.h"
 #include "screenfixture.h"
