@@ -17,8 +17,7 @@
 #include "platform/sound.h"
 #include "platform/startup.h"
 #include "platform/video.h"
-#include "quests/questengine.h"
-#include "shell/gametables.h"
+#include "shell/gamereset.h"
 #include "handheld/savegame.h"
 #include "handheld/saveslots.h"
 #include "world/gamestate.h"
@@ -135,18 +134,21 @@ void StartGameState() {
 
 void EndGameState() {
     AskBeforeQuit = false;
-    SavedBannerFrames = 0;
     if (AudioOpen) Mix_HaltChannel(-1);
     StopMusic();
-    ClearDynamicTables();
-    FighterCount = 0;
-    CapitalCount = 0;
-    ClearProximityGrid();
     DropChosenGame();  // a load chosen in a game that ended otherwise (a quit)
     DeleteRunScratchFiles(true);
-    ClearSceneTables();
     // A movie being recorded ends with its closing time line.
     StopMovieRecording();
+    // Nothing of this game is left for the next one, nor for the main menu.
+    ResetGameState();
+}
+
+void StartChosenGame() {
+    uint8_t slot = PendingLoadSlot;
+    ResetGameState();
+    PendingLoadSlot = slot;
+    StartGameState();
 }
 
 void PlayGame() {
@@ -154,12 +156,18 @@ void PlayGame() {
         PendingLoadSlot = 0;
         return;
     }
-    StartGameState();
+    if (PendingLoadSlot > 0)
+        StartChosenGame();
+    else
+        StartGameState();
     while (GameRunning) {
         if (OnBase)
             RunBaseLoop();
         else
             RunSpaceLoop();
+        // A game chosen on the handheld is loaded as one chosen at the main menu:
+        // the stay it was chosen in is over, and nothing of its game goes on.
+        if (GameRunning && PendingLoadSlot > 0) StartChosenGame();
     }
     EndGameState();
 }

@@ -8,7 +8,13 @@ void PlayGame();
 
 // The two ends of PlayGame. StartGameState puts the per-game state into its
 // starting form (fresh or before a save is loaded) and rebuilds the war of the
-// 32 systems; EndGameState silences sound and music, empties the game tables,
-// deletes the run's scratch files and ends a movie being recorded.
+// 32 systems; EndGameState silences sound and music, deletes the run's scratch
+// files, ends a movie being recorded and puts the game's whole state back as a
+// fresh start of the program holds it.
 void StartGameState();
 void EndGameState();
+// A game to load (PendingLoadSlot), chosen at the main menu or on the handheld
+// during a game: it starts from what a fresh start of the program holds, as a
+// new game does, and then as StartGameState starts it; the base loop that
+// follows loads the save, whose files are staged already.
+void StartChosenGame();

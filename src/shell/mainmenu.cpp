@@ -18,7 +18,7 @@
 #include "quests/questmaker.h"
 #include "shell/gamedriver.h"
 #include "shell/gamehooks.h"
-#include "shell/gametables.h"
+#include "shell/gamereset.h"
 #include "shell/newgame.h"
 #include "world/gamestate.h"
 
@@ -210,11 +210,10 @@ void RunMainMenuLoop() {
 
 bool RunMainMenu() {
     InstallGameHooks();
-    ClearDynamicTables();
+    // What a game's end and every start of a game go back to.
+    KeepFreshGameState();
     AskBeforeQuit = false;
     GameRunning = false;
-    MaxCarriedWeight = 100000;
-    CarryThreshold = 20000;
     if (!StartUp()) return false;
     ProbeMusicFiles();
     ShowTitleSequence();

@@ -22,6 +22,7 @@
 #include "platform/video.h"
 #include "quests/questengine.h"
 #include "shell/gamedriver.h"
+#include "shell/gamereset.h"
 #include "shell/mainmenu.h"
 #include "shell/newpilot.h"
 #include "handheld/saveslots.h"
@@ -145,6 +146,17 @@ void ShowPilotAnswers() {
     ClearKeys();
 }
 
+// A new game begins from what a fresh start of the program holds, whatever
+// came before it, with the pilot just named.
+void StartFromFreshState() {
+    std::string firstName = PlayerFirstName, lastName = PlayerLastName;
+    uint8_t gender = PlayerGender;
+    ResetGameState();
+    PlayerFirstName = firstName;
+    PlayerLastName = lastName;
+    PlayerGender = gender;
+}
+
 // The state of the player and the world at the start of every new game.
 void ResetNewGameState() {
     QuestNavMarkers.clear();
@@ -206,6 +218,7 @@ bool WriteNewGameFiles() {
 // A world whose files cannot be written starts no game: back to the menu.
 void StartNewWorld() {
     ClearScreen();
+    StartFromFreshState();
     ResetNewGameState();
     DrawMenuStars();
     PresentScreen();

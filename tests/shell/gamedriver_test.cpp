@@ -250,8 +250,9 @@ TEST_F(GameDriver, TheEndDeletesTheRunsScratchFilesAndKeepsThePlayersQuests) {
     for (const char* kept : {"quests/mine.txt", "quests/mine.qst", "quests/mine.img", "saves/1.sav"})
         EXPECT_TRUE(fs::exists(kept)) << kept;
     EXPECT_FALSE(AskBeforeQuit);
-    EXPECT_EQ(0, FighterCount);
-    EXPECT_EQ(0, CapitalCount);
+    // The ship tables as the program starts: the player's slot alone.
+    EXPECT_EQ(1, FighterCount);
+    EXPECT_EQ(1, CapitalCount);
     EXPECT_TRUE(Passengers.empty() && AchievementList.empty() && QuestNavMarkers.empty() && NewsLines.empty());
     ExpectThePlayerAloneAndNoOnFootThings();
 }

@@ -186,9 +186,13 @@ TEST_F(MainMenu, ResumeStartsAGameDuringWhichClosingAsksFirst) {
     WriteSave(7, SaveText("Most recent", "0.7.2"));
     ResumeSlot = 7;
     PendingLoadSlot = 0;
+    uint8_t loadedSlot = 0;  // as the game runs: its end leaves nothing of it
     StartInputScript(std::vector<ScriptStepRecord>{
                          ClickAt(40, 21, MenuShown()),
-                         RequestQuit([] { return AskBeforeQuit && GameRunning; }),
+                         RequestQuit([&loadedSlot] {
+                             loadedSlot = CurrentSaveSlot;
+                             return AskBeforeQuit && GameRunning;
+                         }),
                          TapKey(SDLK_ESCAPE, ScreenShows(21, "Are you sure you want to quit?")),
                      } +
                      QuitThroughGameMenu(
@@ -197,7 +201,7 @@ TEST_F(MainMenu, ResumeStartsAGameDuringWhichClosingAsksFirst) {
     RunMainMenuLoop();
     EXPECT_TRUE(InputScriptFinished());
     EXPECT_EQ(0, PendingLoadSlot);  // the game loaded it
-    EXPECT_EQ(7, CurrentSaveSlot);
+    EXPECT_EQ(7, loadedSlot);
     EXPECT_FALSE(AskBeforeQuit);
     EXPECT_NE(nullptr, MainWindow);
 }
