@@ -245,11 +245,12 @@ TEST_F(SavedGames, NoPlainCopyOutlivesAFailedSave) {
         const char* What;
         void (*Break)();
         void (*Mend)();
+        std::uintmax_t FullDiskBytes;  // 0: room for any file
     } faults[] = {
-        {"full disk under the plain copy", [] { fs::create_symlink("/dev/full", SaveScratchFile); },
-         [] { fs::remove(SaveScratchFile); }},
+        // The plain save, which holds the market (323 KB), does not fit.
+        {"full disk under the plain copy", [] {}, [] {}, 4096},
         {"slot file cannot be made", [] { fs::create_directory("saves/3.sav" + PartialFileEnding); },
-         [] { fs::remove("saves/3.sav" + PartialFileEnding); }},
+         [] { fs::remove("saves/3.sav" + PartialFileEnding); }, 0},
     };
     for (const auto& fault : faults) {
         SCOPED_TRACE(fault.What);
@@ -261,7 +262,13 @@ TEST_F(SavedGames, NoPlainCopyOutlivesAFailedSave) {
             copyDuringBox = fs::exists(fs::symlink_status(SaveScratchFile));
             return true;
         })});
-        EXPECT_FALSE(SaveGame(3, true));
+        bool saved = true;
+        {
+            std::optional<FullDisk> full;
+            if (fault.FullDiskBytes > 0) full.emplace(fault.FullDiskBytes);
+            saved = SaveGame(3, true);
+        }
+        EXPECT_FALSE(saved);
         ASSERT_TRUE(InputScriptFinished());
         EXPECT_FALSE(copyDuringBox);
         EXPECT_FALSE(fs::exists(fs::symlink_status(SaveScratchFile)));
