@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <iterator>
@@ -15,6 +14,7 @@
 #include "handheld/savefile.h"
 #include "handheld/saveslots.h"
 #include "platform/dialogs.h"
+#include "platform/filehelpers.h"
 #include "platform/folders.h"
 #include "platform/hooks.h"
 #include "platform/input.h"
@@ -81,23 +81,10 @@ std::string ScratchPath() { return ScratchFolder + SaveScratchFile; }
 // The plain text of a slot, unscrambled in memory: no plain copy is left.
 bool ReadSaveText(uint8_t slot, std::string& text) { return UnscrambleSaveText(slot, text) == IoOk; }
 
-// The plain save is written and flushed to the disk before the scrambler renames
-// its stored copy into place, so that no crash leaves a slot half written.
-int16_t WriteSaveScratch(const std::string& text) {
-    std::string path = ScratchPath();
-    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd < 0) return IoResultFromErrno(errno, path, IoWriteError);
-    int16_t code = IoOk;
-    for (std::size_t done = 0; done < text.size() && code == IoOk;) {
-        ssize_t wrote = write(fd, text.data() + done, text.size() - done);
-        if (wrote < 0 && errno == EINTR) continue;
-        if (wrote <= 0) code = IoResultFromErrno(errno, path, IoWriteError);
-        if (wrote > 0) done += static_cast<std::size_t>(wrote);
-    }
-    if (code == IoOk && SyncSavedGames && fsync(fd) != 0) code = IoResultFromErrno(errno, path, IoWriteError);
-    if (close(fd) != 0 && code == IoOk) code = IoResultFromErrno(errno, path, IoWriteError);
-    return code;
-}
+// The plain save is written new (never through a link at its name) and flushed
+// to the disk before the scrambler renames its stored copy into place, so that
+// no crash leaves a slot half written.
+int16_t WriteSaveScratch(const std::string& text) { return WriteFileBytes(ScratchPath(), text, SyncSavedGames); }
 
 // The save page's name entry on the slot's row; false when Esc cancelled it.
 bool EnterSaveName(uint8_t slot, std::string& name) {

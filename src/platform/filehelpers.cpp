@@ -24,7 +24,7 @@ std::FILE* StreamOf(int fd, const char* mode, const std::string& path, int16_t f
 
 }  // namespace
 
-std::FILE* CreatePartialFile(const std::string& path, int16_t& code) {
+std::FILE* CreateNewFile(const std::string& path, int16_t& code) {
     int unlinked = unlink(path.c_str()) == 0 ? 0 : errno;
     // O_EXCL makes the file only where nothing stands, a link to nowhere included.
     int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
@@ -38,9 +38,9 @@ std::FILE* CreatePartialFile(const std::string& path, int16_t& code) {
     return StreamOf(fd, "wb", path, IoWriteError, code);
 }
 
-int16_t WriteFileBytes(const std::string& path, const std::string& bytes, bool durable) {
+int16_t WriteNewFile(const std::string& path, const std::string& bytes, bool durable) {
     int16_t code = IoOk;
-    std::FILE* f = CreatePartialFile(path, code);
+    std::FILE* f = CreateNewFile(path, code);
     if (!f) return code;
     errno = 0;
     bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
@@ -51,9 +51,14 @@ int16_t WriteFileBytes(const std::string& path, const std::string& bytes, bool d
         written = false;
         err = errno;
     }
-    if (written) return IoOk;
-    std::remove(path.c_str());
-    return IoResultFromErrno(err, path, IoWriteError);
+    return written ? IoOk : IoResultFromErrno(err, path, IoWriteError);
+}
+
+int16_t WriteFileBytes(const std::string& path, const std::string& bytes, bool durable) {
+    int16_t code = WriteNewFile(path, bytes, durable);
+    // Unlinked, never removed: a folder that refused the create stays.
+    if (code != IoOk) unlink(path.c_str());
+    return code;
 }
 
 int16_t ReplaceFileWhole(const std::string& path, const std::string& partial, const std::string& bytes) {

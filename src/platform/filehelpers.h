@@ -7,17 +7,21 @@
 #include <string_view>
 #include <vector>
 
-// Creates a partial file, the one a writer renames into place once it is whole,
-// new for writing: whatever stands at its name (an older partial file, a link, a
-// named pipe) is unlinked first, and the file is made only where nothing stands
-// then, never through a link. So no write lands on the file a link leads to, no
-// link goes into place, and no open waits for a pipe's reader. A folder standing
-// there is left, and refused with IoAccessDenied. Null with the I/O result code
-// of the failure in `code`, else IoOk.
-std::FILE* CreatePartialFile(const std::string& path, int16_t& code);
-// Writes bytes as a new file at path (a partial file: CreatePartialFile's rule),
-// whole, and closes it; with durable set, on the disk too. IoOk, or the I/O
-// result code of the failure (what was written removed).
+// Creates a file new for writing, the one rule for every file the game writes in
+// its folders (a partial file renamed into place once whole, a plain scratch
+// file, the market): whatever stands at its name (an older file, a link, a named
+// pipe) is unlinked first, and the file is made only where nothing stands then,
+// never through a link. So no write lands on the file a link leads to, no link
+// goes into place, and no open waits for a pipe's reader. A folder standing there
+// is left, and refused with IoAccessDenied. Null with the I/O result code of the
+// failure in `code`, else IoOk. Only the log follows a link: where it goes is the
+// player's choice (OpenRegularFileToAppend, EmptyRegularFile).
+std::FILE* CreateNewFile(const std::string& path, int16_t& code);
+// Writes bytes as a new file at path (CreateNewFile's rule), whole, and closes
+// it; with durable set, on the disk too. IoOk, or the I/O result code of the
+// failure, with what was written of it left at path.
+int16_t WriteNewFile(const std::string& path, const std::string& bytes, bool durable);
+// WriteNewFile, with what was written removed after a failure.
 int16_t WriteFileBytes(const std::string& path, const std::string& bytes, bool durable);
 // Writes bytes as the file at path: first into partial, which is renamed over path
 // once it is complete and on the disk, so that a failed write (a full disk) keeps
@@ -46,7 +50,8 @@ int16_t ReadRegularFile(const std::string& path, uint64_t largest, std::string& 
 std::FILE* OpenRegularFileToAppend(const std::string& path, int16_t& code);
 // Creates the file empty, or empties it when it is a regular file (or a link to
 // one); a named pipe, a device or a folder there is left as it is, refused with
-// IoAccessDenied. IoOk, or the result code of the failure.
+// IoAccessDenied. IoOk, or the result code of the failure. For the log, which
+// goes where a link leads; every other file is made by CreateNewFile.
 int16_t EmptyRegularFile(const std::string& path);
 // The game's own data files (texts, name lists, pictures, interior maps, font
 // maps, sounds, music) are each well under a megabyte; one larger than this is

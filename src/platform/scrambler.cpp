@@ -69,7 +69,8 @@ static IoFailureRecord Failure(int err, const std::string& name, int16_t fallbac
 // A failed unscramble must not leave the previous conversion's text for the
 // caller to parse as if it were this file's.
 static void EmptyFile(const std::string& path) {
-    if (FILE* f = std::fopen(path.c_str(), "wb")) std::fclose(f);
+    int16_t code = IoOk;
+    if (FILE* f = CreateNewFile(path, code)) std::fclose(f);
 }
 
 #if defined(__SSE2__)
@@ -270,7 +271,7 @@ static IoFailureRecord ConvertFile(const std::string& input, const std::string& 
     FILE* out = nullptr;
     FILE* in = OpenStored(input, largest, failure);
     int16_t created = IoOk;
-    if (in && !(out = CreatePartialFile(partial, created))) failure = {created, output};
+    if (in && !(out = CreateNewFile(partial, created))) failure = {created, output};
     if (in && out) failure = ConvertChunks(in, input, out, output, key, scrambling, largest);
     if (in) std::fclose(in);
     errno = 0;
@@ -366,26 +367,12 @@ int16_t UnscrambleMarketText(std::string& plain) {
     return UnscrambleIntoText(MarketFileKind, Scratch(MarketFileName), plain);
 }
 
-// Writes `text` over the file's old bytes and cuts it to its new length. Unlike
-// a new file renamed into place, this makes the file system allocate nothing
-// and flush nothing, so that a market step fits in a frame.
-static IoFailureRecord WriteOver(const std::string& output, const std::string& text) {
-    FILE* out = std::fopen(output.c_str(), "r+b");
-    if (!out) out = std::fopen(output.c_str(), "wb");
-    if (!out) return Failure(errno, output, IoWriteError);
-    errno = 0;
-    IoFailureRecord failure;
-    if (std::fwrite(text.data(), 1, text.size(), out) != text.size() || std::fflush(out) != 0 ||
-        ftruncate(fileno(out), static_cast<off_t>(text.size())) != 0)
-        failure = Failure(errno, output, IoWriteError);
-    errno = 0;
-    if (std::fclose(out) != 0 && failure.Code == IoOk) failure = Failure(errno, output, IoWriteError);
-    return failure;
-}
-
+// The market is written new straight under its own name: unlike a file renamed
+// into place, it is flushed to no disk, so that a market step fits in a frame.
 int16_t ScrambleMarketText(std::string plain) {
     ConvertText(plain, ScrambleStartKeys[MarketFileKind], true);
-    return Shown(WriteOver(Scratch(MarketFileName), plain));
+    std::string stored = Scratch(MarketFileName);
+    return Shown({WriteNewFile(stored, plain, false), stored});
 }
 
 int16_t ScrambleMarketFile() { return Scramble(MarketFileKind, Scratch(MarketScratchFile), Scratch(MarketFileName)); }

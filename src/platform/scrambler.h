@@ -85,8 +85,8 @@ int16_t UnscrambleMarketFile();  // quorvanesec.tmp -> temp0001.tmp
 // The market between its stored file and memory, for an operation that holds
 // the plain lines itself: no scratch file is made. The same bytes as through
 // "temp0001.tmp"; a failed unscramble leaves the text empty. The scramble
-// writes over the stored file, for speed: a write that fails part way leaves
-// damaged lines, which the market's reader makes anew.
+// writes the stored file new under its own name, for speed: a write that fails
+// part way leaves damaged lines, which the market's reader makes anew.
 int16_t UnscrambleMarketText(std::string& plain);  // quorvanesec.tmp -> plain
 int16_t ScrambleMarketText(std::string plain);     // plain -> quorvanesec.tmp
 // The interior maps straight into memory: no plain copy is written, so a map is

@@ -1,7 +1,6 @@
 #include "quests/questfiles.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -42,16 +41,28 @@ std::string UnscrambleQuestHead(const std::string& fileName, size_t limit) {
     return plain;
 }
 
+namespace {
+
+// The finished quests' plain text, through its scratch file, which goes once
+// read. IoOk, or the code of the unscramble's failure (its box shown) with the
+// text empty.
+int16_t ReadDoneListText(std::string& text) {
+    text.clear();
+    int16_t code = UnscrambleDoneList();
+    if (code == IoOk) {
+        std::ifstream file(ScratchFolder + QuestScratchFile, std::ios::binary);
+        text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    }
+    DeleteScratchFile(QuestScratchFile);
+    return code;
+}
+
+}  // namespace
+
 bool ReadDoneList(std::vector<std::string>& lines) {
     lines.clear();
-    if (UnscrambleDoneList() != IoOk) {
-        DeleteScratchFile(QuestScratchFile);
-        return false;
-    }
-    std::ifstream file(ScratchFolder + QuestScratchFile, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    file.close();
-    DeleteScratchFile(QuestScratchFile);
+    std::string text;
+    if (ReadDoneListText(text) != IoOk) return false;
     // The list's bytes are the game's own, just unscrambled: its lines need no bound.
     SplitTextLines(text, std::string::npos, lines);
     return true;
@@ -68,19 +79,16 @@ bool DoneListHolds(const std::vector<std::string>& lines, const std::string& tit
 }
 
 void AppendDoneList(const std::string& title, const std::string& author) {
-    // A missing list has shown its box and left the scratch file empty: the pair
-    // starts a new list. One that is there but cannot be read is never replaced.
+    // A missing list has shown its box: the pair starts a new list. One that is
+    // there but cannot be read is never replaced.
+    std::string text;
     std::error_code ec;
-    if (UnscrambleDoneList() != IoOk && std::filesystem::exists(ScratchFolder + DoneListFileName, ec)) {
-        DeleteScratchFile(QuestScratchFile);
-        return;
-    }
+    if (ReadDoneListText(text) != IoOk && std::filesystem::exists(ScratchFolder + DoneListFileName, ec)) return;
+    text += title + "\n" + author + "\n";
+    // The plain list is written new, then scrambled into place.
     std::string plain = ScratchFolder + QuestScratchFile;
-    std::ofstream file(plain, std::ios::binary | std::ios::app);
-    file << title << "\n" << author << "\n";
-    file.close();
-    if (!file)
-        ShowIoError(IoResultFromErrno(errno, plain, IoWriteError), plain);
+    if (int16_t code = WriteFileBytes(plain, text, false); code != IoOk)
+        ShowIoError(code, plain);
     else
         ScrambleDoneList();  // shows its own box
     DeleteScratchFile(QuestScratchFile);

@@ -1,7 +1,6 @@
 #include "trade/exchangefile.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -80,22 +79,15 @@ bool ReadMarketWithBlock(std::string& text, MarketSpans& spans) {
 }
 
 bool WriteSnapshot(const std::string& text, const MarketSpans& spans) {
-    std::string path = ScratchFolder + ExchangeSnapshotFile;
-    std::FILE* out = std::fopen(path.c_str(), "wb");
-    if (!out) {
-        ShowIoError(IoResultFromErrno(errno, path, IoWriteError), ExchangeSnapshotFile);
-        return false;
-    }
     std::string_view all(text);
-    std::string_view index = all.substr(0, spans.IndexEnd);
     std::string_view block = all.substr(spans.BlockStart, spans.BlockEnd - spans.BlockStart);
-    bool written = std::fwrite(index.data(), 1, index.size(), out) == index.size() &&
-                   std::fwrite(block.data(), 1, block.size(), out) == block.size();
+    std::string snapshot(all.substr(0, spans.IndexEnd));
+    snapshot += block;
     // The last line of a market without a final line end still ends one here.
-    if (written && !block.empty() && block.back() != '\n') written = std::fputc('\n', out) != EOF;
-    written = std::fclose(out) == 0 && written;
-    if (!written) ShowIoError(IoWriteError, ExchangeSnapshotFile);
-    return written;
+    if (!block.empty() && block.back() != '\n') snapshot += '\n';
+    int16_t code = WriteFileBytes(ScratchFolder + ExchangeSnapshotFile, snapshot, false);
+    if (code != IoOk) ShowIoError(code, ExchangeSnapshotFile);
+    return code == IoOk;
 }
 
 // The base's block with each stock replaced, everything after the first "-"

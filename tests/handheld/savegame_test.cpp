@@ -246,11 +246,12 @@ TEST_F(SavedGames, NoPlainCopyOutlivesAFailedSave) {
         const char* What;
         void (*Break)();
         void (*Mend)();
+        std::uintmax_t FullDiskBytes;  // 0: room for any file
     } faults[] = {
-        {"full disk under the plain copy", [] { fs::create_symlink("/dev/full", SaveScratchFile); },
-         [] { fs::remove(SaveScratchFile); }},
+        // The plain save, which holds the market (323 KB), does not fit.
+        {"full disk under the plain copy", [] {}, [] {}, 4096},
         {"slot file cannot be made", [] { fs::create_directory("saves/3.sav" + PartialFileEnding); },
-         [] { fs::remove("saves/3.sav" + PartialFileEnding); }},
+         [] { fs::remove("saves/3.sav" + PartialFileEnding); }, 0},
     };
     for (const auto& fault : faults) {
         SCOPED_TRACE(fault.What);
@@ -262,7 +263,13 @@ TEST_F(SavedGames, NoPlainCopyOutlivesAFailedSave) {
             copyDuringBox = fs::exists(fs::symlink_status(SaveScratchFile));
             return true;
         })});
-        EXPECT_FALSE(SaveGame(3, true));
+        bool saved = true;
+        {
+            std::optional<FullDisk> full;
+            if (fault.FullDiskBytes > 0) full.emplace(fault.FullDiskBytes);
+            saved = SaveGame(3, true);
+        }
+        EXPECT_FALSE(saved);
         ASSERT_TRUE(InputScriptFinished());
         EXPECT_FALSE(copyDuringBox);
         EXPECT_FALSE(fs::exists(fs::symlink_status(SaveScratchFile)));
@@ -415,10 +422,11 @@ TEST_F(SavedGames, ALoadThatCannotWriteItsQuestsFilesLeavesTheRunningQuestAsItWa
     ApplySavedGame(NewGameSavedGame());  // no quest left running
 }
 
-// A load stages its files and a save writes its slot under partial names;
-// what stands at such a name (a link to another slot's save, a named pipe) is
-// replaced by a new file, never written through or waited on: the other save
-// stays byte for byte, and the load or the save goes on as with nothing there.
+// A load stages its files, and a save writes its plain text and then its slot
+// under partial names; what stands at such a name (a link to another slot's
+// save, a link to nowhere, a named pipe) is replaced by a new file, never
+// written through or waited on: the other save stays byte for byte, no file is
+// made where a link leads, and the load or the save goes on as with nothing there.
 TEST_F(SavedGames, WhatStandsAtAPartialNameHarmsNoSave) {
     SavedGameRecord hunting = HuntingGame();
     WriteSave(2, SavedGameText(hunting));
@@ -430,17 +438,23 @@ TEST_F(SavedGames, WhatStandsAtAPartialNameHarmsNoSave) {
     ASSERT_TRUE(LoadGame(2));
     const SavedGameRecord loaded = GameNow();
     const std::string scene = ReadWholeFile("quests/1.scn");
+    enum InTheWay { LinkToSlot1, LinkToNowhere, Pipe };
     struct Case {
         const char* What;
         std::string Partial;
-        bool Pipe, Saving;
+        InTheWay Thing;
+        bool Saving;
     };
+    const std::string plainSave = ScratchFolder + SaveScratchFile, nowhere = "nowhere.sav";
     const Case cases[] = {
-        {"a link to slot 1 at a scene's staged name", "quests/1.scn" + StagedFileEnding, false, false},
-        {"a named pipe at a scene's staged name", "quests/1.scn" + StagedFileEnding, true, false},
-        {"a named pipe at the finished quests' staged name", DoneListFileName + StagedFileEnding, true, false},
-        {"a link to slot 1 at slot 3's partial name", "saves/3.sav" + PartialFileEnding, false, true},
-        {"a named pipe at slot 3's partial name", "saves/3.sav" + PartialFileEnding, true, true},
+        {"a link to slot 1 at a scene's staged name", "quests/1.scn" + StagedFileEnding, LinkToSlot1, false},
+        {"a named pipe at a scene's staged name", "quests/1.scn" + StagedFileEnding, Pipe, false},
+        {"a named pipe at the finished quests' staged name", DoneListFileName + StagedFileEnding, Pipe, false},
+        {"a link to slot 1 at slot 3's partial name", "saves/3.sav" + PartialFileEnding, LinkToSlot1, true},
+        {"a named pipe at slot 3's partial name", "saves/3.sav" + PartialFileEnding, Pipe, true},
+        {"a link to slot 1 at the plain save's name", plainSave, LinkToSlot1, true},
+        {"a link to nowhere at the plain save's name", plainSave, LinkToNowhere, true},
+        {"a named pipe at the plain save's name", plainSave, Pipe, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.What);
@@ -448,10 +462,10 @@ TEST_F(SavedGames, WhatStandsAtAPartialNameHarmsNoSave) {
         WriteWholeFile("saves/1.sav", first);
         fs::remove("quests/1.scn");
         fs::remove("saves/3.sav");
-        if (c.Pipe) {
+        if (c.Thing == Pipe) {
             ASSERT_EQ(0, mkfifo(c.Partial.c_str(), 0644));
         } else {
-            fs::create_symlink(fs::absolute("saves/1.sav"), c.Partial);
+            fs::create_symlink(fs::absolute(c.Thing == LinkToSlot1 ? "saves/1.sav" : nowhere), c.Partial);
         }
         std::string failed = RunInChildWithin(10, [&] {
             if (c.Saving) {
@@ -473,6 +487,8 @@ TEST_F(SavedGames, WhatStandsAtAPartialNameHarmsNoSave) {
         fs::remove(c.Partial);
         EXPECT_EQ("", failed);
         EXPECT_FALSE(left);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(nowhere))) << "a file was made where the link led";
+        fs::remove(nowhere);
         EXPECT_TRUE(ReadWholeFile("saves/1.sav") == first) << "slot 1's save was written over";
     }
 }

@@ -175,12 +175,13 @@ TEST_F(ScramblerTest, EveryConverterGivesItsFileBackByteForByte) {
     }
 }
 
-// Every file written under a partial name is made there new, whatever stood
-// at that name: a link is never written through (a save or a scene would land
-// on the file it leads to, or the link go into place), a named pipe never
-// waited on. The converters of every kind, both ways where the way back writes
-// a scratch file, and the files a load or a new game stages.
-TEST_F(ScramblerTest, EveryPartialFileIsMadeNewWhateverStandsAtItsName) {
+// Every file written is made new, whatever stood at its name: a link is never
+// written through (a save or a scene would land on the file it leads to, or the
+// link go into place), a named pipe never waited on. The converters of every
+// kind, both ways where the way back writes a scratch file, the scratch file a
+// failed way back empties, the market written straight from memory, and the
+// files a load or a new game stages.
+TEST_F(ScramblerTest, EveryFileIsMadeNewWhateverStandsAtItsName) {
     const std::string plain = Lines(30, 'p', 40);
     for (const ConverterPair& pair : ConverterPairs()) {
         SCOPED_TRACE(pair.Name);
@@ -192,7 +193,12 @@ TEST_F(ScramblerTest, EveryPartialFileIsMadeNewWhateverStandsAtItsName) {
         if (pair.Scratch.rfind("temp", 0) != 0 || pair.Kind == SaveFileKind) continue;
         EXPECT_EQ("", WritePastEachThingInTheWay(pair.Scratch + PartialFileEnding, pair.Scratch,
                                                  [&] { return pair.Unscramble() == IoOk; }));
+        // Without its stored file the way back leaves the scratch file empty.
+        fs::remove(pair.Stored);
+        EXPECT_EQ("", WritePastEachThingInTheWay(pair.Scratch, pair.Scratch, [&] { return pair.Unscramble() != IoOk; }));
     }
+    EXPECT_EQ("", WritePastEachThingInTheWay(MarketFileName, MarketFileName,
+                                             [&] { return ScrambleMarketText(plain) == IoOk; }));
     const std::vector<StoredFileRecord> staged = {{DoneListKind, DoneListFileName, plain},
                                                   {QuestFileKind, "intro.scn", plain, QuestFolderPath("")}};
     for (const StoredFileRecord& file : staged) {

@@ -15,6 +15,7 @@
 #include "quests/questfiles.h"
 #include "world/questrecords.h"
 #include "world/records.h"
+#include "diskfaults.h"
 #include "testenv.h"
 
 namespace fs = std::filesystem;
@@ -111,6 +112,17 @@ TEST_F(QuestDoneTest, AQuestIsRecordedOnceWhateverTheCaseOfItsTitleAndAuthor) {
     EXPECT_EQ((std::vector<std::string>{"Passed"}), AchievementList);
     EXPECT_EQ(80, QuestDoneCountdown) << "it ends all the same";
     EXPECT_FALSE(fs::exists(ScratchFolder + QuestScratchFile));
+}
+
+// A new list of finished quests is written from its plain text made new
+// whatever stands at that name: a link is never written through, a named pipe
+// never waited on.
+TEST_F(QuestDoneTest, TheFinishedQuestsPlainTextIsMadeNewWhateverStandsAtItsName) {
+    const std::string plain = ScratchFolder + QuestScratchFile, list = ScratchFolder + DoneListFileName;
+    EXPECT_EQ("", WritePastEachThingInTheWay(plain, list, [&] {
+        AppendDoneList("The Trial", "Dana Reyes");  // the list was not there: a new one starts
+        return DoneList() == std::vector<std::string>{"The Trial", "Dana Reyes"};
+    }));
 }
 
 // Recorded under an empty title and author, one such quest would make every

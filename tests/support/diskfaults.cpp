@@ -47,7 +47,8 @@ void PutInTheWay(InTheWayKind kind, const fs::path& partial) {
 // What the write left wrong, empty when nothing.
 std::string HarmDone(const fs::path& partial, const fs::path& written, const std::string& expected) {
     std::string harm;
-    if (fs::exists(fs::symlink_status(partial))) harm += " something is left at the partial name;";
+    if (partial != written && fs::exists(fs::symlink_status(partial)))
+        harm += " something is left at the partial name;";
     if (ReadWholeFile(KeptFile) != KeptBytes) harm += " the linked file was written;";
     if (fs::exists(fs::symlink_status(Nowhere))) harm += " the file a link named was made;";
     if (!fs::is_regular_file(fs::symlink_status(written)))

@@ -33,6 +33,8 @@ struct FullDisk {
 // an old partial file), `written` removed first each time. Empty when each
 // time the write was made, nothing was left at `partial`, nothing the thing
 // led to was touched and `written` is a regular file of the same bytes as
-// without it; else what went wrong, a line for each thing.
+// without it; else what went wrong, a line for each thing. A file the game
+// writes straight under its own name (no partial file) gives that name twice:
+// then what is made there is the written file, and only its bytes are checked.
 std::string WritePastEachThingInTheWay(const std::filesystem::path& partial, const std::filesystem::path& written,
                                        const std::function<bool()>& write);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "diskfaults.h"
 #include "marketfixture.h"
 #include "platform/scrambler.h"
 #include "testenv.h"
@@ -171,6 +172,13 @@ TEST_F(ExchangeFile, TheGraphsReadTheSnapshot) {
     fs::remove(ExchangeSnapshotFile);
     ReadGraphLine(false);
     EXPECT_EQ(local, GraphLine);
+}
+
+// The snapshot is made new whatever stands at its name: a link is never
+// written through, a named pipe never waited on.
+TEST_F(ExchangeFile, TheSnapshotIsMadeNewWhateverStandsAtItsName) {
+    MarketHoursPending = 0;
+    EXPECT_EQ("", WritePastEachThingInTheWay(ExchangeSnapshotFile, ExchangeSnapshotFile, [] { return LoadExchange(); }));
 }
 
 // A snapshot that is no file of the game's (a named pipe, whose reading would
