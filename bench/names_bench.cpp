@@ -3,12 +3,19 @@
 // shows no hitch.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <string>
 
+#include "dialogue/bartender.h"
+#include "platform/filehelpers.h"
+#include "platform/folders.h"
 #include "testenv.h"
+#include "world/bases.h"
 #include "world/namekeys.h"
 #include "platform/random.h"
 #include "world/shipnames.h"
+#include "world/starmap.h"
+#include "world/texthelpers.h"
 
 static void BM_SixtyRandomNameKeys(benchmark::State& state) {
     TestFolder folder;
@@ -35,3 +42,62 @@ static void BM_RandomFleetShipName(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RandomFleetShipName)->Unit(benchmark::kMicrosecond);
+
+// The cost of a data file at the bound of its kind, the largest each reader
+// takes: a name list read on first use, the base pictures read for every base a
+// system puts into space, the company list, the bartender's texts.
+namespace {
+
+// A working folder whose data/<file> holds text.
+struct DataFileFolder {
+    TestFolder Folder{false};
+    DataFileFolder(const std::string& file, const std::string& text) {
+        std::filesystem::create_directory("data");
+        WriteWholeFile("data/" + file, text);
+    }
+};
+
+}  // namespace
+
+static void BM_ReadLargestNameList(benchmark::State& state) {
+    DataFileFolder folder("largest.txt", FullLineFile(MostListFileLines, LongestDataLineBytes));
+    std::string name;
+    for (auto _ : state) {
+        ForgetListFiles();
+        benchmark::DoNotOptimize(ReadRandomListEntry(name, "largest.txt"));
+    }
+}
+BENCHMARK(BM_ReadLargestNameList)->Unit(benchmark::kMicrosecond);
+
+static void BM_ReadLargestBasePictures(benchmark::State& state) {
+    DataFileFolder folder("bases.txt", FullLineFile(MostBasePictureFileLines, LongestDataLineBytes));
+    for (auto _ : state) {
+        BaseCount = 0;
+        BlinkingLightCount = 0;
+        NavPointCount = 0;
+        AddBaseToSystem("Base", 255, 1, 20000, 20000);  // the last picture the file can hold
+        benchmark::DoNotOptimize(BasePictures[1][BasePictureLines]);
+    }
+}
+BENCHMARK(BM_ReadLargestBasePictures)->Unit(benchmark::kMicrosecond);
+
+static void BM_ReadLargestCompanyList(benchmark::State& state) {
+    DataFileFolder folder("comps.txt", FullLineFile(MostCompanyFileLines, LongestDataLineBytes));
+    for (auto _ : state) {
+        ForgetCompanyNames();
+        benchmark::DoNotOptimize(ReadCompanyName(255));
+    }
+    ForgetCompanyNames();
+}
+BENCHMARK(BM_ReadLargestCompanyList)->Unit(benchmark::kMicrosecond);
+
+// Read as the bar reads it on the first talk of a run, which keeps it after.
+static void BM_ReadLargestBartenderTexts(benchmark::State& state) {
+    DataFileFolder folder("bartender.txt", FullBartenderFile());
+    std::string text;
+    for (auto _ : state) {
+        ReadRegularFile(DataFolder + "data/bartender.txt", LargestBartenderFileBytes, text);
+        benchmark::DoNotOptimize(ParseBartenderTexts(text));
+    }
+}
+BENCHMARK(BM_ReadLargestBartenderTexts)->Unit(benchmark::kMicrosecond);

@@ -30,14 +30,6 @@ namespace {
 constexpr const char* BartenderFile = "data/bartender.txt";
 constexpr uint8_t BaseKindsWithTopics = 5;
 
-// The most lines an entry may have: a story 5, a hint 5, a topic 7, the two
-// single remarks 1.
-size_t EntryLineLimit(int entry) {
-    if (entry < FirstTopicEntry) return 5;
-    if (entry < RumEntry) return 7;
-    return 1;
-}
-
 int TopicEntry(uint8_t baseKind, int topic) { return FirstTopicEntry + (baseKind - 1) * BartenderTopics + topic - 1; }
 
 bool Has(int entry) { return BartenderTexts.Holds(entry) && !BartenderTexts[entry].empty(); }
@@ -242,7 +234,7 @@ bool ParseBartenderTexts(const std::string& text) {
             BartenderTexts[entry++] = std::move(lines);
             lines.clear();
         } else {
-            if (lines.size() == EntryLineLimit(entry)) return false;
+            if (lines.size() == BartenderEntryLineLimit(entry)) return false;
             lines.push_back(line.substr(0, DialogueLineLimit));
         }
     }
@@ -255,7 +247,7 @@ void LoadBartenderTexts() {
     loaded = true;
     std::string path = DataFolder + BartenderFile;
     std::string text;
-    if (int16_t code = ReadRegularFile(path, LargestDataFileBytes, text); code != IoOk) {
+    if (int16_t code = ReadRegularFile(path, LargestBartenderFileBytes, text); code != IoOk) {
         for (auto& entry : BartenderTexts) entry.clear();
         ShowIoError(code, path);
         return;

@@ -157,24 +157,25 @@ int16_t EmptyRegularFile(const std::string& path) {
     return code;
 }
 
-bool SplitTextLines(std::string_view text, std::size_t longest, std::vector<std::string>& lines) {
+bool SplitTextLines(std::string_view text, std::size_t longest, std::vector<std::string>& lines, std::size_t most) {
     lines.clear();
     for (std::size_t start = 0; start < text.size();) {
         std::size_t end = std::min(text.find('\n', start), text.size());
         std::string_view line = text.substr(start, end - start);
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        if (line.size() > longest) return false;
+        if (line.size() > longest || lines.size() == most) return false;
         lines.emplace_back(line);
         start = end + 1;
     }
     return true;
 }
 
-int16_t ReadTextLines(const std::string& path, uint64_t largest, std::size_t longest, std::vector<std::string>& lines) {
+int16_t ReadTextLines(const std::string& path, uint64_t largest, std::size_t longest, std::vector<std::string>& lines,
+                      std::size_t most) {
     lines.clear();
     std::string text;
     int16_t code = ReadRegularFile(path, largest, text);
-    if (code == IoOk && !SplitTextLines(text, longest, lines)) code = IoCrcError;
+    if (code == IoOk && !SplitTextLines(text, longest, lines, most)) code = IoCrcError;
     if (code != IoOk) lines.clear();
     return code;
 }

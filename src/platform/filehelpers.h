@@ -53,23 +53,35 @@ std::FILE* OpenRegularFileToAppend(const std::string& path, int16_t& code);
 // IoAccessDenied. IoOk, or the result code of the failure. For the log, which
 // goes where a link leads; every other file is made by CreateNewFile.
 int16_t EmptyRegularFile(const std::string& path);
-// The game's own data files (texts, name lists, pictures, interior maps, font
-// maps, sounds, music) are each well under a megabyte; one larger than this is
-// none of them.
+// The game's own data files (pictures, interior maps, font maps, sounds,
+// music) are each well under a megabyte; one larger than this is none of them.
+// Each kind of text file holds less, and its reader names its own bound.
 constexpr uint64_t LargestDataFileBytes = 16 * 1024 * 1024;
 // A line of those files (a name, a word, a row of a base's picture) is a short
 // text; a longer one is none of theirs.
 constexpr std::size_t LongestDataLineBytes = 255;
+// The most bytes a file of `lines` lines of at most `longest` bytes each can
+// take, every line ended by CR LF: the bound in bytes of a kind of line file
+// whose bound in lines is known.
+constexpr uint64_t LargestLineFileBytes(std::size_t lines, std::size_t longest) {
+    return static_cast<uint64_t>(lines) * (longest + 2);
+}
+// No bound on the number of a text's lines, for a text whose bytes bound them.
+constexpr std::size_t AnyLineCount = SIZE_MAX;
 // The lines of text as a file's lines are read one after the other: each
 // without its line feed (LF) and a CR before it; a last line without a line
 // feed is a line, nothing after a final one is. False at a line longer than
-// `longest` bytes (the text is damaged), with the lines before it in `lines`.
-bool SplitTextLines(std::string_view text, std::size_t longest, std::vector<std::string>& lines);
+// `longest` bytes, or at the line after the `most`-th (the text is damaged),
+// with the lines before it in `lines`: a text of millions of line ends is
+// given up there, not split whole.
+bool SplitTextLines(std::string_view text, std::size_t longest, std::vector<std::string>& lines,
+                    std::size_t most = AnyLineCount);
 // A whole file read by ReadRegularFile's rule and split by SplitTextLines's:
 // one that yields more than `largest` bytes (a file that reports no size may
-// still read on), or holds a line longer than `longest`, is damaged
-// (IoCrcError). IoOk, or the result code of the failure with no lines.
-int16_t ReadTextLines(const std::string& path, uint64_t largest, std::size_t longest, std::vector<std::string>& lines);
+// still read on), holds a line longer than `longest` or more than `most` lines,
+// is damaged (IoCrcError). IoOk, or the result code of the failure with no lines.
+int16_t ReadTextLines(const std::string& path, uint64_t largest, std::size_t longest, std::vector<std::string>& lines,
+                      std::size_t most = AnyLineCount);
 enum LineReadResult { LineRead, LinesEnded, LineTooLong };
 // Reads the next line of an open file into line, without its line feed; a
 // line may hold any byte, NUL included. LinesEnded at the end of the file;

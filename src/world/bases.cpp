@@ -79,7 +79,9 @@ std::string PictureLine(std::string line) {
 void ReadBasePicture(uint8_t baseNumber, int slot) {
     std::string path = DataFolder + BasePictureFile;
     std::vector<std::string> lines;
-    if (int16_t code = ReadTextLines(path, LargestDataFileBytes, LongestDataLineBytes, lines); code != IoOk) {
+    if (int16_t code = ReadTextLines(path, LargestBasePictureFileBytes, LongestDataLineBytes, lines,
+                                     MostBasePictureFileLines);
+        code != IoOk) {
         ShowIoError(code, path);
         return;
     }

@@ -1,15 +1,23 @@
 // The bases of the current system with their pictures and blinking lights,
 // and which system holds each of the 46 bases.
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string>
 
+#include "platform/filehelpers.h"
 #include "world/records.h"
 
 constexpr int MaxSystemBases = 4;     // no system has more
 constexpr int MaxBlinkingLights = 20;
 constexpr int BasePictureLines = 21;
 constexpr int BasePictureWidth = 29;
+// "data/bases.txt" holds a picture for every base number the reader can be
+// asked for, and a base number is a byte: no line past the picture of base 255
+// is ever read. A file of more lines or bytes is damaged.
+constexpr std::size_t MostBasePictureFileLines = std::numeric_limits<uint8_t>::max() * std::size_t{BasePictureLines};
+constexpr uint64_t LargestBasePictureFileBytes = LargestLineFileBytes(MostBasePictureFileLines, LongestDataLineBytes);
 
 // One base of the current system.
 struct BaseRecord {

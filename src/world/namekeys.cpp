@@ -42,7 +42,8 @@ int32_t ClampedCount(int64_t count) {
 // be read, or is damaged, shows the error box; the answer is then false.
 bool LoadListFile(const std::string& path, ListFileRecord& list) {
     std::vector<std::string> lines;
-    if (int16_t code = ReadTextLines(path, LargestDataFileBytes, LongestDataLineBytes, lines); code != IoOk) {
+    if (int16_t code = ReadTextLines(path, LargestListFileBytes, LongestDataLineBytes, lines, MostListFileLines);
+        code != IoOk) {
         ShowIoError(code, path);
         return false;
     }

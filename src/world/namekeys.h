@@ -4,10 +4,12 @@
 // People get their names from the name lists: the random person, and the
 // player's name inside quest texts.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "platform/filehelpers.h"
 #include "world/indexedarray.h"
 
 // NationalityCode of a name: the lists "ame", "chi", "ger", "rus", "ita", "fre".
@@ -31,6 +33,12 @@ struct ListFileRecord {
     std::vector<std::string> Entries;
 };
 constexpr int MaxListFiles = 40;  // the game has 23 lists
+// A list is kept whole for the run, beside up to MaxListFiles - 1 others: the
+// count line and 1023 entries, four times the longest list shipped (242
+// animals), hold all the names a list needs, and every list held at this bound
+// stays near ten megabytes. A list file of more lines or bytes is damaged.
+constexpr std::size_t MostListFileLines = 1024;
+constexpr uint64_t LargestListFileBytes = LargestLineFileBytes(MostListFileLines, LongestDataLineBytes);
 extern IndexedArray<ListFileRecord, 1, MaxListFiles> ListFiles;
 extern int ListFileCount;
 

@@ -97,19 +97,21 @@ void ReadCompanyList() {
     CompanyList = {std::filesystem::current_path(error).string() + "/" + DataFolder, true, {}};
     std::string path = DataFolder + CompanyFile;
     std::string text;
-    if (int16_t code = ReadRegularFile(path, LargestDataFileBytes, text); code != IoOk) {
-        ShowIoError(code, path);
-        return;
-    }
-    SetCompanyList(text);
+    int16_t code = ReadRegularFile(path, LargestCompanyFileBytes, text);
+    if (code == IoOk && !SetCompanyList(text)) code = IoCrcError;
+    if (code != IoOk) ShowIoError(code, path);
 }
 }  // namespace
 
-void SetCompanyList(const std::string& text) {
+bool SetCompanyList(const std::string& text) {
     std::error_code error;
     CompanyList = {std::filesystem::current_path(error).string() + "/" + DataFolder, true, {}};
-    // Its lines are bounded by the size of the file read; an offer prints a name of any length.
-    SplitTextLines(text, std::string::npos, CompanyList.Lines);
+    // An offer prints a name of any length: only the list's bytes bound its lines'.
+    if (text.size() <= LargestCompanyFileBytes &&
+        SplitTextLines(text, std::string::npos, CompanyList.Lines, MostCompanyFileLines))
+        return true;
+    CompanyList.Lines.clear();
+    return false;
 }
 
 void ForgetCompanyNames() { CompanyList = {}; }

@@ -2,8 +2,12 @@
 // for booleans in text files, company names and the guild membership number.
 // BoolToLetter lives with the options file, its first user (platform/options.h).
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string>
+
+#include "platform/filehelpers.h"
 
 // The player's Mercenaries' Guild membership number: three groups of five digits
 // with single spaces between them (17 characters); empty until the player joins.
@@ -32,14 +36,20 @@ bool LetterToBool(const std::string& text);
 
 inline const std::string CompanyFile = "data/comps.txt";
 constexpr int CompanyCount = 87;  // the companies an offer draws its name from
+// A name is asked for by a byte n, as line n + 1: no line past the 256th is
+// ever read, and the list takes no more than that many lines of a data file's
+// line length. A company file of more lines or bytes is damaged.
+constexpr std::size_t MostCompanyFileLines = std::numeric_limits<uint8_t>::max() + std::size_t{1};
+constexpr uint64_t LargestCompanyFileBytes = LargestLineFileBytes(MostCompanyFileLines, LongestDataLineBytes);
 // Company n's name: line n + 1 of "data/comps.txt" (line 1 holds the count); a
 // file shorter than that gives its last line. The list is read once for the
-// folder the game runs in: a file that cannot be opened shows the error box
-// once, and every name is then an empty text, so a board page drawn every frame
+// folder the game runs in: a file that cannot be opened, or is damaged, shows
+// the error box once, and every name is then an empty text, so a board page drawn every frame
 // raises no box after the first.
 std::string ReadCompanyName(uint8_t n);
-// Takes the list's text as the file's, read for the folder the game runs in.
-void SetCompanyList(const std::string& text);
+// Takes the list's text as the file's, read for the folder the game runs in;
+// a text past the list's bounds is damaged: false, and the list is empty.
+bool SetCompanyList(const std::string& text);
 // Reads the list again at the next name (after the file changed).
 void ForgetCompanyNames();
 // Draws the number the player's guild membership card shows.

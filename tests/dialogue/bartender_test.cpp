@@ -146,6 +146,52 @@ TEST(BartenderFile, AFileThatIsNoFileIsRefusedUnread) {
     }
 }
 
+// The file holds what the bartender can tell and no more: the shipped file and
+// one of every entry at its most lines, padded to the bound, give every entry;
+// a byte more, or a file of line ends past the bound, is damaged: refused
+// unread with its box, and the bar has nothing to tell. The texts are read
+// once a run, so each case runs in a process of its own.
+TEST(BartenderFile, AFileHoldsNoMoreThanTheTextsCanTake) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    TestFolder folder(false);
+    std::filesystem::create_directories("data");
+    const std::string full = FullBartenderFile();
+    ASSERT_EQ(LargestBartenderFileBytes, full.size());
+    const struct {
+        const char* Name;
+        std::string Text;
+        bool Read;
+    } cases[] = {
+        {"the shipped file", ReadWholeFile(QV_ASSETS_DIR "/data/bartender.txt"), true},
+        {"a file at the bound", full, true},
+        {"a byte past the bound", full + "x", false},
+        {"line ends past the bound", std::string(LargestBartenderFileBytes + 1, '\n'), false},
+        {"a data file's bytes of line ends", std::string(LargestDataFileBytes, '\n'), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ASSERT_FALSE(c.Text.empty());
+        EXPECT_EXIT(
+            {
+                alarm(10);
+                WriteWholeFile("data/bartender.txt", c.Text);
+                testing::internal::CaptureStderr();
+                LoadBartenderTexts();
+                std::string boxes = testing::internal::GetCapturedStderr();
+                bool every = true;
+                bool none = true;
+                for (const auto& entry : BartenderTexts) {
+                    every = every && !entry.empty();
+                    none = none && entry.empty();
+                }
+                bool crc = boxes.find("Error: data/bartender.txt: CRC error") != std::string::npos;
+                _exit((c.Read ? every && boxes.empty() : none && crc) ? 0 : 1);
+            },
+            ::testing::ExitedWithCode(0), "");
+    }
+    std::filesystem::remove("data/bartender.txt");
+}
+
 TEST(BartenderMemory, EachArrivalDealsAThirdOfTheTopicsAndAQuarterOfTheHintsAnew) {
     SeedRandom(7);
     int topicsUntold = 0, hintsUntold = 0;

@@ -16,6 +16,7 @@
 #include <exception>
 #include <fstream>
 
+#include "dialogue/bartender.h"
 #include "platform/screen.h"
 #include "world/namekeys.h"
 
@@ -147,6 +148,26 @@ void MakeNoFile(NoFileKind kind, const fs::path& path, std::uintmax_t largest) {
         break;
     case NoFileKinds: break;
     }
+}
+
+std::string FullLineFile(std::size_t lines, std::size_t longest) {
+    std::string line(longest, 'x');
+    line += "\r\n";
+    std::string text;
+    text.reserve(lines * line.size());
+    for (std::size_t n = 0; n < lines; n++) text += line;
+    return text;
+}
+
+std::string FullBartenderFile() {
+    const std::string line = std::string(DialogueLineLimit, 'x') + "\r\n";
+    std::string text = std::to_string(BartenderEntries) + "\r\n";
+    for (int entry = 1; entry <= BartenderEntries; entry++) {
+        for (std::size_t n = 0; n < BartenderEntryLineLimit(entry); n++) text += line;
+        text += "/\r\n";
+    }
+    text.append(LargestBartenderFileBytes - text.size(), 'x');
+    return text;
 }
 
 void MakeEndlessFileLink(const fs::path& path) { fs::create_symlink("/proc/self/pagemap", path); }

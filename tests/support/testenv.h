@@ -1,5 +1,6 @@
 // Shared helpers of the tests: a private working folder and reading the screen as text.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -48,6 +49,14 @@ int ErrorBoxCount(const std::string& standardError);
 enum NoFileKind { NamedPipeNoFile, DeviceLinkNoFile, FolderNoFile, TooLargeNoFile, NoFileKinds };
 const char* NoFileKindName(NoFileKind kind);
 void MakeNoFile(NoFileKind kind, const std::filesystem::path& path, std::uintmax_t largest);
+
+// A text of `lines` lines of `longest` 'x' each, every line ended by CR LF:
+// the largest file a kind of line file bound by those two may be.
+std::string FullLineFile(std::size_t lines, std::size_t longest);
+// The largest bartender's texts file the game reads whole: every entry at its
+// most lines, each line as long as the texts keep, padded after the last entry
+// (which is not read) to the file's bound.
+std::string FullBartenderFile();
 
 // Makes path a link to a file that reports no size but reads on without end
 // (/proc/self/pagemap): only a bound on the bytes taken stops a reader there.

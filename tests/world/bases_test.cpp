@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <iterator>
@@ -65,21 +67,29 @@ struct WorldReaderRecord {
     std::function<bool()> ReadsNothing;
 };
 
-// The readers of the world's line files, each answering whether it took nothing.
+// The readers of the world's data files, each answering whether it took nothing.
+bool BasePictureReadsNothing() {
+    EmptySystemTables();
+    SetPictureSlot(1, "kept");
+    AddBaseToSystem("Pyrdion", 2, 4, 21400, 23000);
+    return BasePictures[1][1] == "kept";
+}
+
+bool ListReadsNothing(const char* file) {
+    ForgetListFiles();
+    std::string entry;
+    return !ReadRandomListEntry(entry, file);
+}
+
+bool CompanyListReadsNothing() {
+    ForgetCompanyNames();
+    return ReadCompanyName(1).empty();
+}
+
+// The readers of the world's line files, whose lines are all short.
 const WorldReaderRecord LineFileReaders[] = {
-    {"data/bases.txt",
-     [] {
-         EmptySystemTables();
-         SetPictureSlot(1, "kept");
-         AddBaseToSystem("Pyrdion", 2, 4, 21400, 23000);
-         return BasePictures[1][1] == "kept";
-     }},
-    {"data/nouns.txt",
-     [] {
-         ForgetListFiles();
-         std::string entry;
-         return !ReadRandomListEntry(entry, "nouns.txt");
-     }},
+    {"data/bases.txt", BasePictureReadsNothing},
+    {"data/nouns.txt", [] { return ListReadsNothing("nouns.txt"); }},
 };
 }  // namespace
 
@@ -91,7 +101,7 @@ TEST(WorldDataFiles, AFileThatIsNoFileIsRefusedUnread) {
     TestFolder folder(false);
     std::filesystem::create_directory("data");
     std::vector<WorldReaderRecord> readers(std::begin(LineFileReaders), std::end(LineFileReaders));
-    readers.push_back({"data/comps.txt", [] { return ReadCompanyName(1).empty(); }});
+    readers.push_back({"data/comps.txt", CompanyListReadsNothing});
     for (const auto& r : readers)
         for (int kind = 0; kind < NoFileKinds; kind++) {
             SCOPED_TRACE(std::string(r.File) + ", " + NoFileKindName(NoFileKind(kind)));
@@ -131,6 +141,53 @@ TEST(WorldDataFiles, AFileThatReadsOnOrHoldsAnOverlongLineIsDamaged) {
             }));
             std::filesystem::remove(r.File);
         }
+}
+
+// Each world data file holds what its reader can use and no more: the shipped
+// file, and one at its bound in lines and in bytes, are read; a byte more, a
+// line more of nothing but line ends, or as many line ends as any data file
+// may hold, is damaged: refused with its box, and nothing is taken from it.
+TEST(WorldDataFiles, AFileHoldsNoMoreThanItsKindCanUse) {
+    TestFolder folder(false);
+    std::filesystem::create_directory("data");
+    const struct {
+        const char* File;
+        std::size_t MostLines;
+        uint64_t LargestBytes;
+        std::function<bool()> ReadsNothing;
+    } kinds[] = {
+        {"data/bases.txt", MostBasePictureFileLines, LargestBasePictureFileBytes, BasePictureReadsNothing},
+        {"data/animals.txt", MostListFileLines, LargestListFileBytes, [] { return ListReadsNothing("animals.txt"); }},
+        {"data/comps.txt", MostCompanyFileLines, LargestCompanyFileBytes, CompanyListReadsNothing},
+    };
+    for (const auto& kind : kinds) {
+        std::string full = FullLineFile(kind.MostLines, LongestDataLineBytes);
+        ASSERT_EQ(kind.LargestBytes, full.size()) << kind.File << ": its bound is its lines at their longest";
+        const struct {
+            const char* Name;
+            std::string Text;
+            bool Read;
+        } cases[] = {
+            {"the shipped file", ReadWholeFile(std::string(QV_ASSETS_DIR "/") + kind.File), true},
+            {"a file at the bound", full, true},
+            {"a byte past the bound", full + "x", false},
+            {"a line end past the bound", std::string(kind.MostLines + 1, '\n'), false},
+            {"a data file's bytes of line ends", std::string(LargestDataFileBytes, '\n'), false},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(kind.File) + ", " + c.Name);
+            ASSERT_FALSE(c.Text.empty());
+            WriteWholeFile(kind.File, c.Text);
+            EXPECT_EQ("", RunInChildWithin(10, [&kind, &c] {
+                testing::internal::CaptureStderr();
+                bool nothing = kind.ReadsNothing();
+                std::string boxes = testing::internal::GetCapturedStderr();
+                if (c.Read) return !nothing && boxes.find("Error:") == std::string::npos;
+                return nothing && boxes.find(std::string("Error: ") + kind.File + ": CRC error") != std::string::npos;
+            }));
+        }
+        std::filesystem::remove(kind.File);
+    }
 }
 
 TEST(Bases, AddingABaseGivesItsSlotLightsAndNavPoint) {
