@@ -183,7 +183,7 @@
     /* quests/questtables.h */ X(QuestSceneChanged) \
     /* space/cargoscreen.h */ X(CargoScreen) \
     /* space/cockpit.h */ X(RepairSweepPos) X(RepairSweepTimer) \
-    /* space/flightcommands.h */ X(FlightCommands) X(FlightCommandDelay) X(FireKeysArmed) X(ShieldPowerLevel) \
+    /* space/flightcommands.h */ X(FlightCommands) X(ShieldPowerLevel) \
         X(SeatGunSelected) X(GunGroupMode) X(LauncherArmed) X(DamageReportShown) \
     /* space/flightstate.h */ X(SelectedNavPoint) X(FleetIsNavTarget) X(AutopilotEngaged) X(AutopilotDelay) \
         X(AutopilotFrame) X(AutopilotRedraw) X(AutopilotLastDraw) X(AutopilotAvailable) X(IgnoreNewContacts) \
@@ -286,12 +286,13 @@
     X(PathSearchSkipsUnreachableTargets) \
     /* the folders and the version */ \
     X(DataFolder) X(UserFolder) X(ScratchFolder) X(VersionText) \
-    /* the window, the screens and the input */ \
+    /* the window, the screens, the input, and the guards of the flight keys, which count for the whole run */ \
     X(MainWindow) X(GLContext) X(FontTexture) X(GlyphWidth) X(GlyphHeight) X(LogicalWidth) X(LogicalHeight) \
     X(ScreenOffsetX) X(ScreenOffsetY) X(Fullscreen) X(KeepAspect) X(WindowWidth) X(WindowHeight) X(DesktopWidth) \
     X(DesktopHeight) X(VideoSetUpFailure) X(LastPresentCount) X(ScreenBuffer) X(SavedScreen) X(ShadowScreen) \
     X(Stars) X(KeyHeld) X(KeyRepeat) X(TextInput) X(MouseX) X(MouseY) X(MouseMinX) X(MouseMinY) X(MouseMaxX) \
     X(MouseMaxY) X(WindowVisible) X(WindowFocused) X(MouseInWindow) \
+    X(FireKeysArmed) X(FlightCommandDelay) \
     /* the audio, the timing and the random generator */ \
     X(SoundChunks) X(SoundLoaded) X(Channel2Effect) X(AudioOpen) X(MusicFileExists) X(CurrentMusic) \
     X(CurrentMusicFile) X(FrameStartTicks) X(RandomState) \

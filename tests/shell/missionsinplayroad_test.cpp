@@ -93,7 +93,7 @@ TEST_F(MissionsInPlayRoad, ADeliveryAndAScoutAreTakenFlownAndCompleted) {
     PlaceRecord destination;
     uint8_t startBase = 0;
     uint8_t scoutNav = 0;
-    bool found = false, navRed = false, objectiveShown = false, scoutDone = false, landed = false;
+    bool found = false, navRed = false, objectiveShown = false, scoutDone = false, landed = false, deliveryDone = false;
     double creditsBeforeScout = 0, creditsAfterScout = 0, creditsBeforeLanding = 0, creditsAfterLanding = 0;
     uint16_t unitsAfterLanding = 0;
     auto settled = std::make_shared<int>(0);
@@ -210,6 +210,7 @@ TEST_F(MissionsInPlayRoad, ADeliveryAndAScoutAreTakenFlownAndCompleted) {
             RequestLandingOverTheRadio(AfterPolls(5)) +
             std::vector<ScriptStepRecord>{AnswerNotice("MISSION 1 COMPLETED", [&] {
                 landed = OnBase && CurrentBase == destination.Base;
+                deliveryDone = PlayerMissions[1].Completed;
                 creditsAfterLanding = PlayerCredits;
                 unitsAfterLanding = CargoUnits[1];
             })} +
@@ -225,7 +226,7 @@ TEST_F(MissionsInPlayRoad, ADeliveryAndAScoutAreTakenFlownAndCompleted) {
     EXPECT_TRUE(scoutDone);
     EXPECT_EQ(creditsBeforeScout + ScoutPay, creditsAfterScout);
     EXPECT_TRUE(landed);
-    EXPECT_TRUE(PlayerMissions[1].Completed);
+    EXPECT_TRUE(deliveryDone);
     EXPECT_EQ(creditsBeforeLanding + DeliveryPay, creditsAfterLanding);
     EXPECT_EQ(1, unitsAfterLanding) << "the ten units delivered";
 }
@@ -233,7 +234,8 @@ TEST_F(MissionsInPlayRoad, ADeliveryAndAScoutAreTakenFlownAndCompleted) {
 TEST_F(MissionsInPlayRoad, AFixerInTheBarOffersHisJobAndAcceptMakesItThePlayers) {
     ResumeSlot = 0;
     DialogueSpeed = 9;
-    uint8_t offer = 0, kind = 0;
+    uint8_t offer = 0, kind = 0, offerLeft = 255;
+    PlayerMissionRecord taken;
     bool asked = false, opened = false;
     // A fixer's job at Basin other than a passenger's (the new ship may have no
     // free cabin), its giver in the bar; a standing any job is open to.
@@ -287,14 +289,20 @@ TEST_F(MissionsInPlayRoad, AFixerInTheBarOffersHisJobAndAcceptMakesItThePlayers)
                                                               "Yeah. Sounds like a piece of cake."})),
                 TapKey(SDLK_RETURN, BoxHoldsOneOf(HeRow, {"Excellent!", "Great!", "Good. Don't screw up.", "Good luck."})),
             } +
-            QuitThroughGameMenu([] { return BaseLoopShows()() && PlayerMissions[1].Kind != NoMissionKind; }) +
+            // The mission as the game holds it, read before the game ends: its end leaves nothing of it.
+            QuitThroughGameMenu([&] {
+                if (!BaseLoopShows()() || PlayerMissions[1].Kind == NoMissionKind) return false;
+                taken = PlayerMissions[1];
+                if (offer != 0) offerLeft = FixerOffers[offer].Kind;
+                return true;
+            }) +
             std::vector<ScriptStepRecord>{{"the menu again", ScreenShows(27, "L O A D   G A M E"), {}}},
         4000);
     while (!InputScriptFinished()) ASSERT_FALSE(MainMenuFrame());
     ASSERT_NE(0, offer) << "a new game has fixers' jobs";
     EXPECT_TRUE(asked);
     EXPECT_TRUE(opened);
-    EXPECT_EQ(kind, PlayerMissions[1].Kind);
-    EXPECT_EQ(2, PlayerMissions[1].Params[FixerStageParam]);
-    EXPECT_EQ(NoMissionKind, FixerOffers[offer].Kind);
+    EXPECT_EQ(kind, taken.Kind);
+    EXPECT_EQ(2, taken.Params[FixerStageParam]);
+    EXPECT_EQ(NoMissionKind, offerLeft);
 }
