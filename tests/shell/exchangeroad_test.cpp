@@ -55,7 +55,7 @@ std::vector<std::string> PlainScratchFilesLeft() {
 TEST_F(ExchangeRoad, ANewPilotTradesAtTheExchangeAndFindsTheStocksAsHeLeftThem) {
     ResumeSlot = 0;
     ConsoleWalk walk{'C'};
-    int stockBefore = -1, stockStored = -1, stockNextVisit = -1;
+    int stockBefore = -1, stockStored = -1, stockNextVisit = -1, unitsHeld = -1;
     std::vector<std::string> leftOnTheBase{"not looked"}, leftAfterTheGame{"not looked"};
     StartInputScript(
         NewPilotAlBo() + std::vector<ScriptStepRecord>{CloseWelcomePage(), WalkToTheExchange(walk), BumpTheConsole(walk)} +
@@ -90,6 +90,7 @@ TEST_F(ExchangeRoad, ANewPilotTradesAtTheExchangeAndFindsTheStocksAsHeLeftThem) 
             QuitThroughGameMenu([&] {
                 if (!BaseLoopShows()()) return false;
                 leftOnTheBase = PlainScratchFilesLeft();
+                unitsHeld = CargoUnits[1];  // read while the game runs: its end leaves nothing of it
                 return true;
             }) +
             std::vector<ScriptStepRecord>{{"the menu again",
@@ -101,7 +102,7 @@ TEST_F(ExchangeRoad, ANewPilotTradesAtTheExchangeAndFindsTheStocksAsHeLeftThem) 
                                            {}}},
         2000);
     while (!InputScriptFinished()) ASSERT_FALSE(MainMenuFrame());
-    EXPECT_EQ(9, CargoUnits[1]);
+    EXPECT_EQ(9, unitsHeld);
     EXPECT_EQ(stockBefore - 9, stockStored);
     EXPECT_EQ(stockBefore - 9, stockNextVisit);
     // The exchange's price history in plain text goes when he leaves it.

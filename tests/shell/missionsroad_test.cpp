@@ -89,8 +89,8 @@ TEST_F(MissionsRoad, ANewGameBeginsWithFourOffersOnEachBoard) {
 // the space view until Space, and the flight goes on.
 TEST_F(MissionsRoad, AMissionRunsOutInFlightAndItsNoticeWaitsForThePilot) {
     ResumeSlot = 0;
-    bool boxOverView = false, flewOn = false;
-    uint8_t colour = 0;
+    bool boxOverView = false, flewOn = false, expired = false;
+    uint8_t colour = 0, reputation = 0;
     StartInputScript(
         NewPilotAlBo() +
         std::vector<ScriptStepRecord>{
@@ -130,6 +130,9 @@ TEST_F(MissionsRoad, AMissionRunsOutInFlightAndItsNoticeWaitsForThePilot) {
                  if (GameTicks < ticks + 200) return false;
                  flewOn = !OnBase && GameRunning && SpaceViewActive &&
                           ScreenRowText(24).find("MISSION 1 EXPIRED") == std::string::npos;
+                 // Read while the game runs: its end leaves nothing of it.
+                 expired = PlayerMissions[1].Expired;
+                 reputation = MercenaryReputation;
                  return true;
              },
              {}},
@@ -139,6 +142,6 @@ TEST_F(MissionsRoad, AMissionRunsOutInFlightAndItsNoticeWaitsForThePilot) {
     EXPECT_TRUE(boxOverView);
     EXPECT_EQ(4, colour) << "red";
     EXPECT_TRUE(flewOn);
-    EXPECT_TRUE(PlayerMissions[1].Expired);
-    EXPECT_EQ(7, MercenaryReputation);
+    EXPECT_TRUE(expired);
+    EXPECT_EQ(7, reputation);
 }

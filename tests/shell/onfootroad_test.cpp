@@ -112,7 +112,7 @@ TEST_F(OnFootRoad, ANewPilotLooksAroundUsesAConsoleTalksAtTheBarAndRentsABed) {
     ResumeSlot = 0;
     bool looked = false, console = false, exchange = false, bar = false, concierge = false, bed = false, rested = false;
     bool brushedOff = false;
-    double creditsBefore = 0;
+    double creditsBefore = 0, creditsAfter = 0;
     StartInputScript(Join({
         NewPilot(),
         {{"hold l", BaseLoopShows(), {KeyDownEvent(SDLK_l)}},
@@ -176,7 +176,12 @@ TEST_F(OnFootRoad, ANewPilotLooksAroundUsesAConsoleTalksAtTheBarAndRentsABed) {
          TapKey(SDLK_RETURN, [] {
              return ScreenShows(38, "No complaints.")() || ScreenShows(38, "Yeah. Thanks.")() || ScreenShows(38, "As always.")();
          })},
-        QuitThroughGameMenu(BaseLoopShows()),
+        // The credits as the game holds them, read before its end leaves nothing of it.
+        QuitThroughGameMenu([&] {
+            if (!BaseLoopShows()()) return false;
+            creditsAfter = PlayerCredits;
+            return true;
+        }),
         {{"the menu again", ScreenShows(27, "L O A D   G A M E"), {}}},
     }));
     while (!InputScriptFinished()) ASSERT_FALSE(MainMenuFrame());
@@ -188,7 +193,7 @@ TEST_F(OnFootRoad, ANewPilotLooksAroundUsesAConsoleTalksAtTheBarAndRentsABed) {
     EXPECT_TRUE(bed);
     EXPECT_TRUE(rested);
     EXPECT_TRUE(brushedOff);
-    EXPECT_EQ(creditsBefore - 8, PlayerCredits);
+    EXPECT_EQ(creditsBefore - 8, creditsAfter);
 }
 
 // Wherever the player stands, the view shows him: nothing is drawn over the walking

@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 #include "inputscript.h"
@@ -54,6 +55,7 @@ TEST_F(StoreRoad, ANewPilotBuysAndSellsAtTheStoreAndIsTreatedAtTheAutodoc) {
     } afterBuying;
     uint8_t health = 0, bleeding = 9;
     bool helpShown = false;
+    std::array<uint8_t, 2> wounds{9, 9};
     std::vector<ScriptStepRecord> clips;
     const char* const afterClip[] = {"2,475.00", "2,450.00", "2,425.00", "2,400.00", "2,375.00", "2,350.00"};
     std::string before = "2,500.00";
@@ -107,7 +109,12 @@ TEST_F(StoreRoad, ANewPilotBuysAndSellsAtTheStoreAndIsTreatedAtTheAutodoc) {
                        }),
                 TapKey(SDLK_ESCAPE, AutodocShows("2,367.00")),
             } +
-            QuitThroughGameMenu(BaseLoopShows()) +
+            // The wounds as the game holds them, read before its end leaves nothing of it.
+            QuitThroughGameMenu([&wounds] {
+                if (!BaseLoopShows()()) return false;
+                wounds = {PlayerWounds[1].Severity, PlayerWounds[2].Severity};
+                return true;
+            }) +
             std::vector<ScriptStepRecord>{{"the menu again", ScreenShows(27, "L O A D   G A M E"), {}}},
         4000);
     while (!InputScriptFinished()) ASSERT_FALSE(MainMenuFrame());
@@ -116,7 +123,7 @@ TEST_F(StoreRoad, ANewPilotBuysAndSellsAtTheStoreAndIsTreatedAtTheAutodoc) {
     EXPECT_EQ(2350, afterBuying.credits);
     EXPECT_EQ(110, health);
     EXPECT_EQ(0, bleeding);
-    EXPECT_EQ(0, PlayerWounds[1].Severity);
-    EXPECT_EQ(4, PlayerWounds[2].Severity);
+    EXPECT_EQ(0, wounds[0]);
+    EXPECT_EQ(4, wounds[1]);
     EXPECT_TRUE(helpShown);
 }
