@@ -3,19 +3,26 @@
 // shows no hitch.
 #include <benchmark/benchmark.h>
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 
 #include "dialogue/bartender.h"
+#include "onfoot/basemap.h"
+#include "onfoot/shipscene.h"
 #include "platform/filehelpers.h"
 #include "platform/folders.h"
+#include "platform/scrambler.h"
 #include "testenv.h"
 #include "world/bases.h"
 #include "world/namekeys.h"
 #include "platform/random.h"
+#include "world/onfootobjects.h"
 #include "world/shipnames.h"
+#include "world/shiptypes.h"
 #include "world/starmap.h"
 #include "world/texthelpers.h"
+#include "world/walkingmap.h"
 
 static void BM_SixtyRandomNameKeys(benchmark::State& state) {
     TestFolder folder;
@@ -45,7 +52,8 @@ BENCHMARK(BM_RandomFleetShipName)->Unit(benchmark::kMicrosecond);
 
 // The cost of a data file at the bound of its kind, the largest each reader
 // takes: a name list read on first use, the base pictures read for every base a
-// system puts into space, the company list, the bartender's texts.
+// system puts into space, the company list, the bartender's texts, and the
+// interior maps: a base's on every landing, a ship's layout on every scene.
 namespace {
 
 // A working folder whose data/<file> holds text.
@@ -101,3 +109,33 @@ static void BM_ReadLargestBartenderTexts(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ReadLargestBartenderTexts)->Unit(benchmark::kMicrosecond);
+
+// A stored map at its kind's bound: every line as wide as the walking map.
+static std::string LargestStoredMap(ScrambledFileKind kind, std::size_t lines) {
+    std::string text = FullLineFile(lines, WalkingMapWidth);
+    ScrambleStoredText(kind, text);
+    return text;
+}
+
+static void BM_ReadLargestBaseMap(benchmark::State& state) {
+    DataFileFolder folder("7.bas", LargestStoredMap(BaseLayoutKind, MapFileLines));
+    for (auto _ : state) {
+        LoadWalkingMap(7);
+        benchmark::DoNotOptimize(WalkingMap[WalkingMapWidth][WalkingMapHeight]);
+    }
+    ReservedCells.clear();
+}
+BENCHMARK(BM_ReadLargestBaseMap)->Unit(benchmark::kMicrosecond);
+
+// The casino ship's layout is among the tallest, and gets nothing but its layers.
+static void BM_ReadLargestShipLayout(benchmark::State& state) {
+    DataFileFolder folder("210.shp", LargestStoredMap(ShipLayoutKind, MostShipLayoutLines));
+    BoardedShips.clear();
+    SetShipInteriorGeometry(CasinoLayoutType, false);
+    for (auto _ : state) {
+        StampInteriorLayout(CasinoLayoutType, 0, 0, 0, false);
+        benchmark::DoNotOptimize(WalkingMap[WalkingMapWidth][WalkingMapHeight]);
+    }
+    SetShipInteriorGeometry(0, false);
+}
+BENCHMARK(BM_ReadLargestShipLayout)->Unit(benchmark::kMicrosecond);

@@ -9,20 +9,25 @@
 #include <string>
 
 #include "fuzzsupport.h"
+#include "onfoot/basemap.h"
+#include "onfoot/shipscene.h"
 #include "platform/folders.h"
 #include "platform/ioresult.h"
 #include "platform/scrambler.h"
 
 namespace {
 
-// The interior maps are read into memory: what was read is kept where the other
-// converters write their plain files.
-int16_t KeptAs(const char* file, int16_t (*read)(int, std::string&), int number) {
+// The interior maps are read into memory, within what their readers take: what
+// was read is kept where the other converters write their plain files.
+int16_t KeptAs(const char* file, int16_t (*read)(int, uint64_t, std::string&), int number, uint64_t largest) {
     std::string plain;
-    int16_t code = read(number, plain);
+    int16_t code = read(number, largest, plain);
     WriteFuzzFile(FuzzFolder() + file, plain);
     return code;
 }
+
+// No input of the fuzzer comes near the bound of a save or a quest.
+constexpr uint64_t AnyInputBytes = UINT64_MAX;
 
 struct ConverterRecord {
     ScrambledFileKind Kind;
@@ -30,18 +35,23 @@ struct ConverterRecord {
     const char* Scratch;  // the plain file it is read into
     int16_t (*Unscramble)();  // stored to plain; null where the game reads into memory only (saves)
     int16_t (*Scramble)();    // plain back to stored; null where the game writes no such file
+    uint64_t Largest;         // past this the stored file is damaged, and nothing is read
 };
 
 const ConverterRecord Converters[] = {
-    {MarketFileKind, "quorvanesec.tmp", "temp0001.tmp", UnscrambleMarketFile, ScrambleMarketFile},
-    {BaseLayoutKind, "data/7.bas", "map read", [] { return KeptAs("map read", UnscrambleBaseLayout, 7); }, nullptr},
-    {ShipLayoutKind, "data/201.shp", "map read", [] { return KeptAs("map read", UnscrambleShipLayout, 201); }, nullptr},
-    {SaveFileKind, "saves/3.sav", "temp0002.tmp", nullptr, [] { return ScrambleSaveFile(3); }},
-    {DoneListKind, "done.tmp", "temp0003.tmp", UnscrambleDoneList, ScrambleDoneList},
-    {QuestFileKind, "quests/q.qst", "temp0003.tmp", [] { return UnscrambleQuestFile("q"); }, nullptr},
+    {MarketFileKind, "quorvanesec.tmp", "temp0001.tmp", UnscrambleMarketFile, ScrambleMarketFile, AnyInputBytes},
+    {BaseLayoutKind, "data/7.bas", "map read",
+     [] { return KeptAs("map read", UnscrambleBaseLayout, 7, LargestBaseMapBytes); }, nullptr, LargestBaseMapBytes},
+    {ShipLayoutKind, "data/201.shp", "map read",
+     [] { return KeptAs("map read", UnscrambleShipLayout, 201, LargestShipLayoutBytes); }, nullptr,
+     LargestShipLayoutBytes},
+    {SaveFileKind, "saves/3.sav", "temp0002.tmp", nullptr, [] { return ScrambleSaveFile(3); }, AnyInputBytes},
+    {DoneListKind, "done.tmp", "temp0003.tmp", UnscrambleDoneList, ScrambleDoneList, AnyInputBytes},
+    {QuestFileKind, "quests/q.qst", "temp0003.tmp", [] { return UnscrambleQuestFile("q"); }, nullptr, AnyInputBytes},
     {QuestFileKind, "quests/q.scn", "temp0004.tmp", [] { return UnscrambleSceneFile("q"); },
-     [] { return ScrambleSceneFile("q"); }},
-    {QuestFileKind, "quests/q.pic", "temp0005.tmp", [] { return UnscramblePictureFile("q"); }, nullptr},
+     [] { return ScrambleSceneFile("q"); }, AnyInputBytes},
+    {QuestFileKind, "quests/q.pic", "temp0005.tmp", [] { return UnscramblePictureFile("q"); }, nullptr,
+     AnyInputBytes},
 };
 constexpr size_t ConverterCount = sizeof Converters / sizeof Converters[0];
 
@@ -64,7 +74,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     WriteFuzzFile(folder + c.Stored, stored);
     std::string plain = UnscrambleFileText(c.Kind, stored);
-    if (c.Unscramble) Require(c.Unscramble() == IoOk && ReadFuzzFile(folder + c.Scratch) == plain);
+    if (c.Unscramble) {
+        bool within = stored.size() <= c.Largest;
+        Require(c.Unscramble() == (within ? IoOk : IoCrcError));
+        Require(ReadFuzzFile(folder + c.Scratch) == (within ? plain : ""));
+    }
     if (c.Kind == SaveFileKind) {
         std::string text, header;
         Require(UnscrambleSaveText(3, text) == IoOk && text == plain);

@@ -44,7 +44,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     size_t pick = data[0] % (own + boarded);
     uint8_t type = pick < own ? OwnShipLayoutTypes[pick] : BoardedShipLayoutTypes[pick - own];
     uint8_t fit = data[1];
-    std::vector<std::string> lines = SplitMapLines(InputBytes(data + 2, size - 2));
+    // A layout past its lines is damaged, and the game stamps no layer of it.
+    std::vector<std::string> lines;
+    SplitMapLines(InputBytes(data + 2, size - 2), MostShipLayoutLines, lines);
     SeedRandom(static_cast<uint32_t>(size));
     PlayerShipType = type;
     CargoExpansion = fit & 1;

@@ -3,6 +3,7 @@
 #include "onfoot/onfootworld.h"
 #include "onfoot/pathfinding.h"
 #include "onfoot/place.h"
+#include "platform/dialogs.h"
 #include "platform/ioresult.h"
 #include "platform/log.h"
 #include "platform/scrambler.h"
@@ -17,19 +18,22 @@ uint8_t ColourFromLetter(char letter) {
     return 0;
 }
 
-std::vector<std::string> SplitMapLines(const std::string& text) {
-    std::vector<std::string> lines;
-    size_t at = 0;
-    while (at < text.size()) {
-        size_t end = text.find('\n', at);
-        if (end == std::string::npos) end = text.size();
-        std::string line = text.substr(at, end - at);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.size() > MapLineLimit) line.resize(MapLineLimit);
-        lines.push_back(line);
-        at = end + 1;
+bool SplitMapLines(const std::string& text, std::size_t most, std::vector<std::string>& lines) {
+    // A line of any length is a line of the map, of which the reader keeps the start.
+    if (!SplitTextLines(text, std::string::npos, lines, most)) {
+        lines.clear();
+        return false;
     }
-    return lines;
+    for (std::string& line : lines)
+        if (line.size() > MapLineLimit) line.resize(MapLineLimit);
+    return true;
+}
+
+int16_t SplitStoredMap(const std::string& text, std::size_t most, const std::string& path,
+                       std::vector<std::string>& lines) {
+    if (SplitMapLines(text, most, lines)) return IoOk;
+    ShowIoError(IoCrcError, path);
+    return IoCrcError;
 }
 
 namespace {
@@ -86,12 +90,14 @@ void LoadWalkingMap(uint8_t base) {
     // map that cannot be read leaves the map all outside: the box has said why,
     // and the log keeps it for a player who asks what went wrong.
     std::string text;
-    if (UnscrambleBaseLayout(base, text) != IoOk) {
+    std::vector<std::string> lines;
+    if (UnscrambleBaseLayout(base, LargestBaseMapBytes, text) != IoOk ||
+        SplitStoredMap(text, MapFileLines, BaseLayoutFilePath(base), lines) != IoOk) {
         AppendLog("Error: Unable to load base map data/" + std::to_string(base) + ".bas!");
         return;
     }
     std::vector<XYRecord> reserved;
-    ReadWalkingMapText(SplitMapLines(text), reserved);
+    ReadWalkingMapText(lines, reserved);
     ReservedCells.clear();
     for (const XYRecord& cell : reserved) AddReservedCell(cell.X, cell.Y);
 }

@@ -257,10 +257,11 @@ void ApplyInteriorLayoutLines(const std::vector<std::string>& lines, int height,
 void StampInteriorLayout(uint8_t shipType, uint16_t boarded, int left, int top, bool own) {
     uint8_t type = shipType == 0 ? PlayerShipType : shipType;
     std::string text;
+    std::vector<std::string> lines;
     // A type without a geometry has no layout to read (nor a file to miss).
-    bool read = LayoutHeight > 0 && UnscrambleShipLayout(type, text) == IoOk;
-    StampInteriorLayoutLines(read ? SplitMapLines(text) : std::vector<std::string>{}, shipType, boarded, left, top,
-                             own);
+    if (LayoutHeight > 0 && UnscrambleShipLayout(type, LargestShipLayoutBytes, text) == IoOk)
+        SplitStoredMap(text, MostShipLayoutLines, ShipLayoutFilePath(type), lines);
+    StampInteriorLayoutLines(lines, shipType, boarded, left, top, own);
 }
 
 void StampInteriorLayoutLines(const std::vector<std::string>& lines, uint8_t shipType, uint16_t boarded, int left,

@@ -1,9 +1,13 @@
 // The walking scene aboard the player's ship: its interior stamped from the
 // layout files, the backdrop around it and everybody aboard put on their cells.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "platform/filehelpers.h"
+#include "world/walkingmap.h"
 
 // The scene mode of BuildScene that builds the player's own ship alone.
 constexpr uint16_t OwnShipAlone = 65500;
@@ -16,6 +20,13 @@ void BuildScene(uint16_t craft, uint16_t mode, uint8_t isFighter, uint8_t unused
 // Makes a character of ejected pilot `pilot` for Passengers entry `entry` and
 // places it in the ship's interior; false when there is no room aboard.
 bool AddCrewCharacter(uint8_t pilot, uint8_t entry);
+
+// A ship's interior layout is stamped onto the walking map, which no ship
+// outgrows: each of its three layers holds at most the map's rows (the tallest
+// layout has 72), none wider than the map. A stored layout of more lines, or of
+// more bytes than those lines hold at the map's width, is damaged.
+constexpr std::size_t MostShipLayoutLines = 3 * WalkingMapHeight;
+constexpr uint64_t LargestShipLayoutBytes = LargestLineFileBytes(MostShipLayoutLines, WalkingMapWidth);
 
 // Stamps interior layout `shipType` with its layout cell (1, 1) on map cell
 // (left + 1, top + 1): type 0 the player's own ship with its fittings, any other

@@ -53,9 +53,10 @@ std::FILE* OpenRegularFileToAppend(const std::string& path, int16_t& code);
 // IoAccessDenied. IoOk, or the result code of the failure. For the log, which
 // goes where a link leads; every other file is made by CreateNewFile.
 int16_t EmptyRegularFile(const std::string& path);
-// The game's own data files (pictures, interior maps, font maps, sounds,
-// music) are each well under a megabyte; one larger than this is none of them.
-// Each kind of text file holds less, and its reader names its own bound.
+// The game's own data files (pictures, font maps, sounds, music) are each well
+// under a megabyte; one larger than this is none of them. Each kind of text
+// file, and each kind of interior map, holds less, and its reader names its
+// own bound.
 constexpr uint64_t LargestDataFileBytes = 16 * 1024 * 1024;
 // A line of those files (a name, a word, a row of a base's picture) is a short
 // text; a longer one is none of theirs.

@@ -302,15 +302,10 @@ static int16_t Scramble(ScrambledFileKind kind, const std::string& plain, const 
 }
 
 // The largest stored file of a kind that its readers take: the market and the
-// list of finished quests travel in a saved game, so a save's bound is theirs;
-// the interior maps are data files of the game.
+// list of finished quests travel in a saved game, so a save's bound is theirs.
+// The interior maps' readers pass their own.
 static uint64_t LargestStoredFileBytes(ScrambledFileKind kind) {
-    switch (kind) {
-    case BaseLayoutKind:
-    case ShipLayoutKind: return LargestDataFileBytes;
-    case QuestFileKind: return LargestQuestFileBytes;
-    default: return LargestSaveFileBytes;
-    }
+    return kind == QuestFileKind ? LargestQuestFileBytes : LargestSaveFileBytes;
 }
 
 static int16_t Unscramble(ScrambledFileKind kind, const std::string& stored, const std::string& scratch) {
@@ -333,8 +328,8 @@ void DeleteUnfinishedSaves() {
 void DeletePlainScratchFiles() {
     for (const std::string* name : PlainScratchFiles) DeleteScratchFile(*name);
 }
-static std::string BaseLayoutName(int layout) { return DataFolder + "data/" + std::to_string(layout) + ".bas"; }
-static std::string ShipLayoutName(int shipType) { return DataFolder + "data/" + std::to_string(shipType) + ".shp"; }
+std::string BaseLayoutFilePath(int layout) { return DataFolder + "data/" + std::to_string(layout) + ".bas"; }
+std::string ShipLayoutFilePath(int shipType) { return DataFolder + "data/" + std::to_string(shipType) + ".shp"; }
 
 // Quest, scene and picture names come from quest files, which players swap:
 // a name must name a file inside quests/, nowhere else.
@@ -349,9 +344,10 @@ static int16_t ConvertQuestFile(const std::string& name, const char* ending, con
     return Unscramble(QuestFileKind, stored, Scratch(scratch));
 }
 
-// A stored file's plain text in memory; a failure leaves it empty.
-static int16_t UnscrambleIntoText(ScrambledFileKind kind, const std::string& stored, std::string& plain) {
-    uint64_t largest = LargestStoredFileBytes(kind);
+// A stored file's plain text in memory, within `largest` bytes; a failure
+// leaves it empty.
+static int16_t UnscrambleIntoText(ScrambledFileKind kind, const std::string& stored, uint64_t largest,
+                                  std::string& plain) {
     plain.clear();
     IoFailureRecord failure;
     FILE* in = OpenStored(stored, largest, failure);
@@ -364,7 +360,7 @@ static int16_t UnscrambleIntoText(ScrambledFileKind kind, const std::string& sto
 }
 
 int16_t UnscrambleMarketText(std::string& plain) {
-    return UnscrambleIntoText(MarketFileKind, Scratch(MarketFileName), plain);
+    return UnscrambleIntoText(MarketFileKind, Scratch(MarketFileName), LargestStoredFileBytes(MarketFileKind), plain);
 }
 
 // The market is written new straight under its own name: unlike a file renamed
@@ -378,12 +374,12 @@ int16_t ScrambleMarketText(std::string plain) {
 int16_t ScrambleMarketFile() { return Scramble(MarketFileKind, Scratch(MarketScratchFile), Scratch(MarketFileName)); }
 int16_t UnscrambleMarketFile() { return Unscramble(MarketFileKind, Scratch(MarketFileName), Scratch(MarketScratchFile)); }
 
-int16_t UnscrambleBaseLayout(int layout, std::string& plain) {
-    return UnscrambleIntoText(BaseLayoutKind, BaseLayoutName(layout), plain);
+int16_t UnscrambleBaseLayout(int layout, uint64_t largest, std::string& plain) {
+    return UnscrambleIntoText(BaseLayoutKind, BaseLayoutFilePath(layout), largest, plain);
 }
 
-int16_t UnscrambleShipLayout(int shipType, std::string& plain) {
-    return UnscrambleIntoText(ShipLayoutKind, ShipLayoutName(shipType), plain);
+int16_t UnscrambleShipLayout(int shipType, uint64_t largest, std::string& plain) {
+    return UnscrambleIntoText(ShipLayoutKind, ShipLayoutFilePath(shipType), largest, plain);
 }
 
 // The game still holds what it saves: the plain copy goes whether the save was
@@ -397,7 +393,7 @@ int16_t ScrambleSaveFile(int slot) {
 }
 
 int16_t UnscrambleSaveText(int slot, std::string& plain) {
-    return UnscrambleIntoText(SaveFileKind, SaveSlotFilePath(slot), plain);
+    return UnscrambleIntoText(SaveFileKind, SaveSlotFilePath(slot), LargestSaveFileBytes, plain);
 }
 
 // Only the first chunk is read, cut after its last line break when the file
@@ -435,10 +431,10 @@ int16_t ScramblePictureFile(const std::string& name) { return ConvertQuestFile(n
 
 int16_t ScrambleBaseLayout(int layout) {
     std::string plain = UserFolder + std::to_string(layout) + ".bas";
-    return ConvertFile(plain, BaseLayoutName(layout), ScrambleStartKeys[BaseLayoutKind], true).Code;
+    return ConvertFile(plain, BaseLayoutFilePath(layout), ScrambleStartKeys[BaseLayoutKind], true).Code;
 }
 
 int16_t ScrambleShipLayout(int shipType) {
     std::string plain = UserFolder + std::to_string(shipType) + ".shp";
-    return ConvertFile(plain, ShipLayoutName(shipType), ScrambleStartKeys[ShipLayoutKind], true).Code;
+    return ConvertFile(plain, ShipLayoutFilePath(shipType), ScrambleStartKeys[ShipLayoutKind], true).Code;
 }

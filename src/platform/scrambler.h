@@ -90,9 +90,16 @@ int16_t UnscrambleMarketFile();  // quorvanesec.tmp -> temp0001.tmp
 int16_t UnscrambleMarketText(std::string& plain);  // quorvanesec.tmp -> plain
 int16_t ScrambleMarketText(std::string plain);     // plain -> quorvanesec.tmp
 // The interior maps straight into memory: no plain copy is written, so a map is
-// built on a full or write-protected disk. A failure leaves the text empty.
-int16_t UnscrambleBaseLayout(int layout, std::string& plain);    // data/<layout>.bas -> plain
-int16_t UnscrambleShipLayout(int shipType, std::string& plain);  // data/<shipType>.shp -> plain
+// built on a full or write-protected disk. Each map's reader knows what its
+// kind holds: a stored map larger than `largest`, or one that is no regular
+// file, is damaged (IoCrcError) and read no further. A failure leaves the text
+// empty.
+int16_t UnscrambleBaseLayout(int layout, uint64_t largest, std::string& plain);    // data/<layout>.bas -> plain
+int16_t UnscrambleShipLayout(int shipType, uint64_t largest, std::string& plain);  // data/<shipType>.shp -> plain
+// The stored interior maps' paths, for the box of a reader that finds a map's
+// text damaged.
+std::string BaseLayoutFilePath(int layout);
+std::string ShipLayoutFilePath(int shipType);
 // A saved game is flushed to the disk before it is renamed into place, and its
 // folder after, so that a crash leaves the old save or the new one, never a torn
 // one. Benchmarks clear SyncSavedGames to time the game's own work.

@@ -1,17 +1,26 @@
 // The base map reader, the walk and sight flags, reserved cells and view origins.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <string>
 
 #include "mapfixture.h"
 #include "onfoot/basemap.h"
 #include "onfoot/onfootworld.h"
+#include "onfoot/shipscene.h"
+#include "platform/filehelpers.h"
 #include "platform/folders.h"
 #include "platform/scrambler.h"
 #include "testenv.h"
 #include "world/characters.h"
 #include "world/gamestate.h"
+#include "world/onfootobjects.h"
+#include "world/shiptypes.h"
 #include "world/starmap.h"
+#include "world/walkingmap.h"
 
 namespace {
 
@@ -130,6 +139,62 @@ TEST_F(LoadWalkingMapTest, AMissingMapLeavesNothingToWalkOn) {
             ASSERT_FALSE(WalkingMap[x][y].Walkable);
         }
     EXPECT_EQ(1u, ReservedCells.size());
+}
+
+// The interior maps' readers, each answering whether it took nothing from the
+// stored map: a base map read leaves the reserved cells as they were only when
+// it fails; a layout stamped onto a map of marks leaves every mark only when it
+// read no layer (the casino ship's layout gets nothing but its layers).
+bool BaseMapReadsNothing() {
+    const XYRecord kept{200, 200};  // off the map: no map lists it
+    ReservedCells = {kept};
+    LoadWalkingMap(7);
+    return ReservedCells.size() == 1 && ReservedCells[0].X == kept.X && ReservedCells[0].Y == kept.Y;
+}
+
+bool ShipLayoutReadsNothing() {
+    for (auto& column : WalkingMap)
+        for (BaseFieldRecord& cell : column) cell = BaseFieldRecord{'!', '!', 0};
+    BoardedShips.clear();
+    SetShipInteriorGeometry(CasinoLayoutType, false);
+    StampInteriorLayout(CasinoLayoutType, 0, 0, 0, false);
+    for (const auto& column : WalkingMap)
+        for (const BaseFieldRecord& cell : column)
+            if (cell.Kind != '!' || cell.Glyph != '!') return false;
+    return true;
+}
+
+// Each kind of interior map holds what its reader can use and no more: the
+// shipped map, and one at its bound in lines and in bytes, are read; a byte
+// more, a line more of nothing but line ends, or as many line ends as any data
+// file may hold, is damaged: refused with the map reader's box, and nothing is
+// taken from it.
+TEST(InteriorMapFiles, AMapHoldsNoMoreThanItsKindCanUse) {
+    TestFolder folder(false);
+    std::filesystem::create_directory("data");
+    const struct {
+        const char* File;
+        ScrambledFileKind Kind;
+        std::size_t MostLines;
+        uint64_t LargestBytes;
+        std::function<bool()> ReadsNothing;
+    } kinds[] = {
+        {"data/7.bas", BaseLayoutKind, MapFileLines, LargestBaseMapBytes, BaseMapReadsNothing},
+        {"data/210.shp", ShipLayoutKind, MostShipLayoutLines, LargestShipLayoutBytes, ShipLayoutReadsNothing},
+    };
+    for (const auto& kind : kinds) {
+        std::string full = FullLineFile(kind.MostLines, WalkingMapWidth);
+        ASSERT_EQ(kind.LargestBytes, full.size()) << kind.File << ": its bound is its lines at the map's width";
+        std::string shipped = UnscrambleFileText(kind.Kind, ReadWholeFile(std::string(QV_ASSETS_DIR "/") + kind.File));
+        for (auto& c : BoundFileCases(shipped, full, kind.MostLines)) {
+            SCOPED_TRACE(std::string(kind.File) + ", " + c.Name);
+            ASSERT_FALSE(c.Text.empty());
+            ScrambleStoredText(kind.Kind, c.Text);  // stored as the game's maps are
+            WriteWholeFile(kind.File, c.Text);
+            EXPECT_EQ("", ReadOrRefusedAsDamaged(kind.File, c.Read, kind.ReadsNothing));
+        }
+        std::filesystem::remove(kind.File);
+    }
 }
 
 // What each cell is made of: floor, see-through only, door or solid.

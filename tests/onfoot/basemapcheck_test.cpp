@@ -170,7 +170,7 @@ struct ShippedBaseMap : ::testing::TestWithParam<int> {};
 std::vector<std::string> ShippedLines(int base) {
     std::filesystem::path path = std::filesystem::path(QV_ASSETS_DIR) / "data" / (std::to_string(base) + ".bas");
     if (!std::filesystem::exists(path)) return {};
-    return SplitMapLines(UnscrambleFileText(BaseLayoutKind, ReadWholeFile(path)));
+    return StoredMapLines(path, BaseLayoutKind);
 }
 
 TEST_P(ShippedBaseMap, PassesTheChecker) {

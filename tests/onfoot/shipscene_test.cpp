@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "mapfixture.h"
 #include "onfoot/arrival.h"
 #include "onfoot/basemap.h"
 #include "onfoot/combat.h"
@@ -50,7 +51,7 @@ void OwnShip(uint8_t type, bool expansion = false) {
 }
 
 std::vector<std::string> StoredLayout(int type) {
-    return SplitMapLines(UnscrambleFileText(ShipLayoutKind, ReadWholeFile("data/" + std::to_string(type) + ".shp")));
+    return StoredMapLines("data/" + std::to_string(type) + ".shp", ShipLayoutKind);
 }
 
 const BaseFieldRecord& Cell(int x, int y) { return WalkingMap[x][y]; }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "casino/casinoship.h"
+#include "mapfixture.h"
 #include "onfoot/arrival.h"
 #include "onfoot/basemap.h"
 #include "onfoot/combat.h"
@@ -44,7 +45,7 @@ namespace {
 constexpr uint16_t Craft = 5;
 
 std::vector<std::string> StoredLayout(int type) {
-    return SplitMapLines(UnscrambleFileText(ShipLayoutKind, ReadWholeFile("data/" + std::to_string(type) + ".shp")));
+    return StoredMapLines("data/" + std::to_string(type) + ".shp", ShipLayoutKind);
 }
 
 // A fighter craft whose glyph gives the layout type.

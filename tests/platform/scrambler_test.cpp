@@ -65,6 +65,10 @@ struct ConverterPair {
     std::function<int16_t()> Scramble, Unscramble;
 };
 
+// A map's reader says how large a stored map of its kind may be: the file
+// layer knows no map. The tests' maps stay within this.
+constexpr uint64_t TestMapBytes = 4096;
+
 // The interior maps are read into memory; the test keeps what was read where
 // the other converters write theirs.
 template <typename Read>
@@ -82,10 +86,10 @@ std::vector<ConverterPair> ConverterPairs() {
         {"market", "temp0001.tmp", "quorvanesec.tmp", "temp0001.tmp", MarketFileKind, ScrambleMarketFile,
          UnscrambleMarketFile},
         {"base map", "7.bas", "data/7.bas", "base map read", BaseLayoutKind, [] { return ScrambleBaseLayout(7); },
-         KeptAs("base map read", [](std::string& plain) { return UnscrambleBaseLayout(7, plain); })},
+         KeptAs("base map read", [](std::string& plain) { return UnscrambleBaseLayout(7, TestMapBytes, plain); })},
         {"ship map", "210.shp", "data/210.shp", "ship map read", ShipLayoutKind,
          [] { return ScrambleShipLayout(210); },
-         KeptAs("ship map read", [](std::string& plain) { return UnscrambleShipLayout(210, plain); })},
+         KeptAs("ship map read", [](std::string& plain) { return UnscrambleShipLayout(210, TestMapBytes, plain); })},
         // A save is read back into memory; here its text takes the scratch file's place.
         {"save", "temp0002.tmp", "saves/3.sav", "temp0002.tmp", SaveFileKind, [] { return ScrambleSaveFile(3); },
          [] {
@@ -404,7 +408,7 @@ TEST_F(ScramblerTest, AFailedConversionKeepsTheStoredFileAndReportsTheCause) {
         {"missing map folder", [] { fs::remove_all("data"); },
          KeptAs("base map read", [](std::string& plain) {
              plain = "an earlier map";
-             return UnscrambleBaseLayout(7, plain);
+             return UnscrambleBaseLayout(7, TestMapBytes, plain);
          }),
          IoPathNotFound, "", "base map read"},
         // A quest's file that is no regular file is no file of the game's: damaged.
@@ -460,15 +464,15 @@ TEST_F(ScramblerTest, AStoredFileThatIsNoFileIsRefusedUnread) {
              return UnscrambleMarketText(plain);
          }},
         {"done list", "done.tmp", LargestSaveFileBytes, UnscrambleDoneList},
-        {"base map", "data/7.bas", LargestDataFileBytes,
+        {"base map", "data/7.bas", TestMapBytes,
          [] {
              std::string plain;
-             return UnscrambleBaseLayout(7, plain);
+             return UnscrambleBaseLayout(7, TestMapBytes, plain);
          }},
-        {"ship map", "data/210.shp", LargestDataFileBytes,
+        {"ship map", "data/210.shp", TestMapBytes,
          [] {
              std::string plain;
-             return UnscrambleShipLayout(210, plain);
+             return UnscrambleShipLayout(210, TestMapBytes, plain);
          }},
     };
     for (const auto& r : readers)

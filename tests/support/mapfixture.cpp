@@ -1,6 +1,9 @@
 #include "mapfixture.h"
 
+#include <cstddef>
+
 #include "onfoot/basemap.h"
+#include "onfoot/shipscene.h"
 #include "onfoot/sight.h"
 #include "world/onfootobjects.h"
 #include "platform/scrambler.h"
@@ -65,4 +68,11 @@ void StoreMap(int base, const MapFixture& map) {
     std::string text;
     for (const std::string& line : map.Lines()) text += line + "\r\n";
     WriteWholeFile("data/" + std::to_string(base) + ".bas", ScrambleFileText(BaseLayoutKind, text));
+}
+
+std::vector<std::string> StoredMapLines(const std::filesystem::path& path, ScrambledFileKind kind) {
+    std::size_t most = kind == BaseLayoutKind ? MapFileLines : MostShipLayoutLines;
+    std::vector<std::string> lines;
+    SplitMapLines(UnscrambleFileText(kind, ReadWholeFile(path)), most, lines);
+    return lines;
 }

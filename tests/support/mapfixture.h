@@ -2,8 +2,11 @@
 // cell by cell, turned into the plain lines the reader and the checker take.
 #pragma once
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
+
+#include "platform/scrambler.h"
 
 struct MapFixture {
     uint8_t Glyph[89][85];
@@ -27,6 +30,9 @@ struct MapFixture {
 
 // Writes the map as base `base`'s stored map, data/<base>.bas of the working folder.
 void StoreMap(int base, const MapFixture& map);
+// The plain lines of the stored interior map at `path`, a base map or a ship's
+// layout by `kind`, split as the game splits them: none past its kind's lines.
+std::vector<std::string> StoredMapLines(const std::filesystem::path& path, ScrambledFileKind kind);
 
 // Base 4's landing field, pads and all, as plain floor of area 'A': a map the
 // checker passes, for the tests to break one rule at a time.

@@ -17,6 +17,7 @@
 #include <fstream>
 
 #include "dialogue/bartender.h"
+#include "platform/filehelpers.h"
 #include "platform/screen.h"
 #include "world/namekeys.h"
 
@@ -157,6 +158,26 @@ std::string FullLineFile(std::size_t lines, std::size_t longest) {
     text.reserve(lines * line.size());
     for (std::size_t n = 0; n < lines; n++) text += line;
     return text;
+}
+
+std::vector<BoundFileCaseRecord> BoundFileCases(const std::string& shipped, const std::string& full, std::size_t most) {
+    return {
+        {"the shipped file", shipped, true},
+        {"a file at the bound", full, true},
+        {"a byte past the bound", full + "x", false},
+        {"a line end past the bound", std::string(most + 1, '\n'), false},
+        {"a data file's bytes of line ends", std::string(LargestDataFileBytes, '\n'), false},
+    };
+}
+
+std::string ReadOrRefusedAsDamaged(const std::string& file, bool read, const std::function<bool()>& readsNothing) {
+    return RunInChildWithin(10, [&] {
+        testing::internal::CaptureStderr();
+        bool nothing = readsNothing();
+        std::string boxes = testing::internal::GetCapturedStderr();
+        if (read) return !nothing && boxes.find("Error:") == std::string::npos;
+        return nothing && boxes.find("Error: " + file + ": CRC error") != std::string::npos;
+    });
 }
 
 std::string FullBartenderFile() {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 // Makes a fresh empty folder, links the game's data folders (graphics, data,
 // sounds, music, quests) into it and makes it the working directory; the
@@ -53,6 +54,22 @@ void MakeNoFile(NoFileKind kind, const std::filesystem::path& path, std::uintmax
 // A text of `lines` lines of `longest` 'x' each, every line ended by CR LF:
 // the largest file a kind of line file bound by those two may be.
 std::string FullLineFile(std::size_t lines, std::size_t longest);
+// A data file tried against the bounds of its kind: its text, and whether its
+// reader takes it.
+struct BoundFileCaseRecord {
+    const char* Name;
+    std::string Text;
+    bool Read;
+};
+// The texts every kind of data file bound in lines and bytes is tried with: the
+// shipped file, one at the bound (`full`), a byte past it, a line end past its
+// `most` lines, and as many line ends as any data file may hold.
+std::vector<BoundFileCaseRecord> BoundFileCases(const std::string& shipped, const std::string& full, std::size_t most);
+// Runs a reader of `file` in a child (RunInChildWithin, ten seconds);
+// `readsNothing` reads it and answers whether it took nothing. A file to be
+// `read` must be taken with no error box, any other refused as damaged: its box
+// shown, nothing taken. Empty when so, else what went wrong.
+std::string ReadOrRefusedAsDamaged(const std::string& file, bool read, const std::function<bool()>& readsNothing);
 // The largest bartender's texts file the game reads whole: every entry at its
 // most lines, each line as long as the texts keep, padded after the last entry
 // (which is not read) to the file's bound.

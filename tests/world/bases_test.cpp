@@ -163,28 +163,12 @@ TEST(WorldDataFiles, AFileHoldsNoMoreThanItsKindCanUse) {
     for (const auto& kind : kinds) {
         std::string full = FullLineFile(kind.MostLines, LongestDataLineBytes);
         ASSERT_EQ(kind.LargestBytes, full.size()) << kind.File << ": its bound is its lines at their longest";
-        const struct {
-            const char* Name;
-            std::string Text;
-            bool Read;
-        } cases[] = {
-            {"the shipped file", ReadWholeFile(std::string(QV_ASSETS_DIR "/") + kind.File), true},
-            {"a file at the bound", full, true},
-            {"a byte past the bound", full + "x", false},
-            {"a line end past the bound", std::string(kind.MostLines + 1, '\n'), false},
-            {"a data file's bytes of line ends", std::string(LargestDataFileBytes, '\n'), false},
-        };
-        for (const auto& c : cases) {
+        std::string shipped = ReadWholeFile(std::string(QV_ASSETS_DIR "/") + kind.File);
+        for (const auto& c : BoundFileCases(shipped, full, kind.MostLines)) {
             SCOPED_TRACE(std::string(kind.File) + ", " + c.Name);
             ASSERT_FALSE(c.Text.empty());
             WriteWholeFile(kind.File, c.Text);
-            EXPECT_EQ("", RunInChildWithin(10, [&kind, &c] {
-                testing::internal::CaptureStderr();
-                bool nothing = kind.ReadsNothing();
-                std::string boxes = testing::internal::GetCapturedStderr();
-                if (c.Read) return !nothing && boxes.find("Error:") == std::string::npos;
-                return nothing && boxes.find(std::string("Error: ") + kind.File + ": CRC error") != std::string::npos;
-            }));
+            EXPECT_EQ("", ReadOrRefusedAsDamaged(kind.File, c.Read, kind.ReadsNothing));
         }
         std::filesystem::remove(kind.File);
     }

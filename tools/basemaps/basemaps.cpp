@@ -22,6 +22,7 @@
 #include "onfoot/basemap.h"
 #include "onfoot/basemapcheck.h"
 #include "onfoot/shiplayoutcheck.h"
+#include "onfoot/shipscene.h"
 #include "platform/scrambler.h"
 #include "utf8.h"
 #include "world/shiptypes.h"
@@ -197,7 +198,8 @@ int Pack(int base, const std::string& source, const std::string& stored) {
 bool ReadStored(const std::string& stored, std::vector<std::string>& lines) {
     std::string text;
     if (!ReadFile(stored, text)) return Fail(stored, 0, "cannot be read");
-    lines = SplitMapLines(UnscrambleFileText(BaseLayoutKind, text));
+    if (!SplitMapLines(UnscrambleFileText(BaseLayoutKind, text), MapFileLines, lines))
+        return Fail(stored, 0, "holds more lines than a base map");
     return true;
 }
 
@@ -298,7 +300,8 @@ bool ReportShipFaults(int type, const std::string& where, const std::vector<std:
 bool ReadStoredShip(const std::string& stored, std::vector<std::string>& lines) {
     std::string text;
     if (!ReadFile(stored, text)) return Fail(stored, 0, "cannot be read");
-    lines = SplitMapLines(UnscrambleFileText(ShipLayoutKind, text));
+    if (!SplitMapLines(UnscrambleFileText(ShipLayoutKind, text), MostShipLayoutLines, lines))
+        return Fail(stored, 0, "holds more lines than a ship's layout");
     return true;
 }
 
