@@ -33,6 +33,7 @@
 #include "world/walkingmap.h"
 
 void (*EvictionWait)(uint16_t frames, uint16_t ms) = WaitFrames;
+IndexedArray<uint8_t, 0, MaxCharacters - 1> SoughtItem;
 
 namespace {
 
@@ -41,10 +42,6 @@ constexpr uint16_t ReloadTime = 320, SwitchTime = 90, DropTime = 70, PickUpTime 
                    EvictTime = 100;
 constexpr int FleeSearchTries = 101;
 constexpr uint16_t NoObjectNearer = 1000;
-
-// What each character's pick-up errand went for: a pick-up ends when the object
-// no longer holds it. 0 is any weapon or clip (an errand from a saved game).
-IndexedArray<uint8_t, 0, MaxCharacters - 1> SoughtItem;
 
 bool IsShipVariant(uint8_t state) { return state >= DockedRangedFightState && state <= DockedFleeState; }
 uint8_t Variant(uint8_t plain, bool ship) { return ship ? static_cast<uint8_t>(plain + 10) : plain; }

@@ -5,9 +5,16 @@
 #pragma once
 #include <cstdint>
 
+#include "world/characters.h"
+#include "world/indexedarray.h"
+
 // The waits after the eviction's words: `frames` of `ms` milliseconds with the
 // window, the music and the recorder running. Tests put a counter in its place.
 extern void (*EvictionWait)(uint16_t frames, uint16_t ms);
+
+// What each character's pick-up errand went for: a pick-up ends when the object
+// no longer holds it. 0 is any weapon or clip (an errand from a saved game).
+extern IndexedArray<uint8_t, 0, MaxCharacters - 1> SoughtItem;
 
 // Sends the character for ground object `object` (an index of GroundObjects):
 // errand 10 goes for what lies there now, and ends when it is no longer there.

@@ -4,7 +4,9 @@
 // (ResetGameState, shell/gamereset.h), and what belongs to the program, which
 // one game hands on to the next. A constant, a hook or seam that is a lone
 // function pointer, and a reference to another global are no state and in no
-// list.
+// list. What a unit keeps to itself is the program's own, a cache or scratch,
+// each named in scripts/unit-variables.txt; a game's state is never kept so
+// (scripts/find-unlisted-variables.sh reads every variable of the library).
 #pragma once
 
 #include "casino/casinoship.h"
@@ -28,6 +30,7 @@
 #include "onfoot/captives.h"
 #include "onfoot/charactermessage.h"
 #include "onfoot/combat.h"
+#include "onfoot/combatbehaviour.h"
 #include "onfoot/combatmode.h"
 #include "onfoot/interaction.h"
 #include "onfoot/inventorymoves.h"
@@ -76,6 +79,7 @@
 #include "space/cargoscreen.h"
 #include "space/cockpit.h"
 #include "space/fleethooks.h"
+#include "space/explosions.h"
 #include "space/flightcommands.h"
 #include "space/flightstate.h"
 #include "space/hits.h"
@@ -129,8 +133,8 @@
 #include "world/walkingrules.h"
 
 // Every global of a game's state: the player, his ship and what he carries, the
-// world, the war and the market, the missions, the quest, and every screen's
-// and loop's state within a game.
+// world, the war and the market, the missions, the quest, whether a game runs
+// and where the player is, and every screen's and loop's state within a game.
 #define GAME_STATE_GLOBALS(X) \
     /* casino/casinoship.h */ X(CasinoShipAfloat) X(CarriesArmsOnCasino) \
     /* dialogue/bartender.h */ X(BartenderHintsTold) X(BartenderTopicsTold) \
@@ -159,6 +163,7 @@
     /* onfoot/charactermessage.h */ X(MessageBoxLines) \
     /* onfoot/combat.h */ X(FightLeftOnBase) X(FightLeftAboard) X(CombatCursorX) X(CombatCursorY) \
         X(PlayerProficiencies) X(CharacterKills) X(CombatOnArrival) \
+    /* onfoot/combatbehaviour.h */ X(SoughtItem) \
     /* onfoot/combatmode.h */ X(LastAimTarget) \
     /* onfoot/inventorymoves.h */ X(BackpackListTop) X(LockerListTop) \
     /* onfoot/inventoryscreen.h */ X(CursorLabelPlacement) X(CursorLabelWidth) \
@@ -175,6 +180,7 @@
     /* onfoot/walkstep.h */ X(PreviousPlayerArea) X(NeighbourArea) \
     /* platform/music.h */ X(MusicState) X(BaseMusicState) X(HostileFactionNear) X(PiratesMusicPending) \
     /* platform/questpicture.h */ X(QuestPictureScreenSaved) X(SkipQuestPictures) \
+    /* platform/runstate.h */ X(GameRunning) X(OnBase) \
     /* platform/video.h */ X(SavedBannerFrames) X(SaveName) \
     /* quests/questcharacters.h */ X(QuestCharacterGiven) \
     /* quests/questclock.h */ X(QuestDoneCountdown) X(AchievementText) \
@@ -183,6 +189,7 @@
     /* quests/questtables.h */ X(QuestSceneChanged) \
     /* space/cargoscreen.h */ X(CargoScreen) \
     /* space/cockpit.h */ X(RepairSweepPos) X(RepairSweepTimer) \
+    /* space/explosions.h */ X(FlickerState) \
     /* space/flightcommands.h */ X(FlightCommands) X(ShieldPowerLevel) \
         X(SeatGunSelected) X(GunGroupMode) X(LauncherArmed) X(DamageReportShown) \
     /* space/flightstate.h */ X(SelectedNavPoint) X(FleetIsNavTarget) X(AutopilotEngaged) X(AutopilotDelay) \
@@ -306,6 +313,6 @@
     /* what is read or built once a run, and the scroll of the text list screens */ \
     X(ListFiles) X(ListFileCount) X(BartenderTexts) X(GunCodeName) X(GunHitDamage) X(GunRange) X(GunEnergyCost) \
     X(GunRefireDelay) X(GunShotColour) X(MissileCodeName) X(MissileHitDamage) X(QuestListTop) \
-    /* the shell's own flags and the hooks it fills at start-up */ \
-    X(GameRunning) X(OnBase) X(QuitRequested) X(AskBeforeQuit) X(ScreenNotShownYet) X(PlatformHooks) X(LoopHooks) \
+    /* the window's close asking the program to quit, the shell's own flags and the hooks it fills at start-up */ \
+    X(QuitRequested) X(AskBeforeQuit) X(ScreenNotShownYet) X(PlatformHooks) X(LoopHooks) \
     X(InteractionHooks) X(HandheldHooks) X(QuestHooks) X(FleetHooks)

@@ -13,6 +13,8 @@
 #include "world/spaceobjects.h"
 #include "world/spaceweapons.h"
 
+uint32_t FlickerState = 0x2545F491u;
+
 namespace {
 
 constexpr uint8_t WreckedStage = 10;  // the ship drops its wreckage and leaves space
@@ -66,9 +68,6 @@ constexpr Shape Shapes[9] = {
     {3, {2, 3, 3, 3, 3, 3, 2}},
     {4, {2, 3, 4, 4, 4, 4, 4, 3, 2}},
 };
-
-// The cloud's own generator: the colours flicker without touching the draws of play.
-uint32_t FlickerState = 0x2545F491u;
 
 uint32_t Flicker() {
     FlickerState ^= FlickerState << 13;

@@ -24,6 +24,10 @@ struct ExplosionLook {
     bool operator==(const ExplosionLook&) const = default;
 };
 
+// The clouds' own generator: the colours flicker without touching the draws of
+// play. A game's draws start it where a fresh start of the program holds it.
+extern uint32_t FlickerState;
+
 ExplosionLook ExplosionLookAt(ExplosionObject object, uint8_t stage);
 // Puts '*' on every cell of the shape centred on world cell (x, y) that lies in
 // the view, each in a colour of the kind drawn anew; a colour 0 leaves the cell

@@ -16,6 +16,7 @@
 #include "onfoot/onfootworld.h"
 #include "platform/random.h"
 #include "platform/runstate.h"
+#include "shell/gamereset.h"
 #include "world/characters.h"
 #include "world/gamestate.h"
 #include "world/items.h"
@@ -329,6 +330,26 @@ TEST_F(BehaviourFightTest, PicksUpWhatHeWentFor) {
     SendForGroundObject(Fighter, static_cast<uint16_t>(n - 1));
     EXPECT_EQ(Run(10), 2);
     EXPECT_EQ(Characters[Fighter].State2, 10);
+}
+
+// What a fighter was sent for belongs to the game that sent him: after its end,
+// a fighter of the next scene on a pick-up errand (one from a saved game, which
+// names no item) takes any weapon there, as in a fresh start of the program.
+TEST_F(BehaviourFightTest, AnErrandOfAnEarlierGameEndsWithIt) {
+    uint16_t n = AllocGroundObject();
+    GroundObjects[n - 1] = ObjectRecord{AssaultRifle, 30, 20, 10, OnTheBase, NoShipTag, false};
+    SendForGroundObject(Fighter, static_cast<uint16_t>(n - 1));
+    ResetGameState();
+    SetUp();
+    n = AllocGroundObject();
+    GroundObjects[n - 1] = ObjectRecord{Pistol, 5, 10, 10, OnTheBase, NoShipTag, false};
+    CharacterRecord& c = Characters[Fighter];
+    c.Equipment[RightHandSlot] = {NoItem, 0};
+    c.State2 = PickUpState;
+    c.Target2 = static_cast<uint16_t>(n - 1);
+    Run(PickUpState);
+    EXPECT_EQ(c.Equipment[RightHandSlot].Item, Pistol);
+    EXPECT_EQ(GroundObjects[n - 1].Item, NoItem);
 }
 
 TEST_F(BehaviourFightTest, TheGroundSearchTakesTheNearestSeenAndPrefersAClip) {

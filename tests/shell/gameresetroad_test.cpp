@@ -2,7 +2,9 @@
 // on the handheld during a game), leave nothing of the game before: the whole
 // state of the game then is what a fresh process of the program holds, or holds
 // after the same start. The fresh process is a child started anew (a death test
-// of the "threadsafe" style), which writes its state down and ends.
+// of the "threadsafe" style), which writes its state down and ends. The program's
+// own globals are changed too, but what one game hands on to the next as it is:
+// a game's state filed among them reads otherwise than in the fresh process.
 #include <gtest/gtest.h>
 
 #include <SDL.h>

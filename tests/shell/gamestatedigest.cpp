@@ -1,9 +1,11 @@
 #include "gamestatedigest.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <map>
 #include <sstream>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -120,6 +122,46 @@ void Unsettle(T& value) {
     }
 }
 
+// The program's own globals that one game hands on to the next as they are: the
+// reset test leaves them as they stand, as a game's state never holds them and
+// another value of them may rightly change a game (another generator, other
+// name lists). Every other global of the program is changed with the game's
+// state and must then read, after a game's end and after every start, as in a
+// fresh start of the program: a game's state filed as the program's shows there.
+constexpr std::string_view HandedOnGlobals[] = {
+    // the window, the screens and the input, the window's close asking the
+    // program to quit, and the guards of the flight keys, which count for the whole run
+    "MainWindow", "GLContext", "FontTexture", "GlyphWidth", "GlyphHeight", "LogicalWidth", "LogicalHeight",
+    "ScreenOffsetX", "ScreenOffsetY", "Fullscreen", "KeepAspect", "WindowWidth", "WindowHeight", "DesktopWidth",
+    "DesktopHeight", "VideoSetUpFailure", "LastPresentCount", "ScreenBuffer", "SavedScreen", "ShadowScreen",
+    "ScreenNotShownYet", "Stars", "KeyHeld", "KeyRepeat", "TextInput", "MouseX", "MouseY", "MouseMinX",
+    "MouseMinY", "MouseMaxX", "MouseMaxY", "WindowVisible", "WindowFocused", "MouseInWindow", "QuitRequested",
+    "FireKeysArmed", "FlightCommandDelay",
+    // the folders
+    "DataFolder", "UserFolder", "ScratchFolder", "VersionText",
+    // the options
+    "SoundVolume", "MusicVolume", "GameSpeed", "AutopilotSpeed", "DialogueSpeed", "ViewScrollMarginX",
+    "ViewScrollMarginY", "OptionLine8", "OptionLine9", "ResumeSlot", "SyncSavedGames",
+    "PathSearchSkipsUnreachableTargets",
+    // the audio, the clock of the frames and the random generator
+    "SoundChunks", "SoundLoaded", "Channel2Effect", "AudioOpen", "MusicFileExists", "CurrentMusic",
+    "CurrentMusicFile", "FrameStartTicks", "RandomState",
+    // a movie being recorded, and the movie list
+    "MovieRecording", "MovieNumber", "MovieFileName", "MovieTimeAccumulator", "MovieList", "MovieCount",
+    "MovieListTop",
+    // the quest maker's and the picture editor's screens
+    "QuestCheck", "QuestSceneList", "QuestImageList", "QuestLine", "QuestLinePos", "QuestLineNumber",
+    "QuestErrorFound", "QuestCheckPassed", "QuestLineErrorsShown", "CompileList", "CompileListTop",
+    "ImageFileNames", "ImagePicture", "ImageUndoSnapshot", "ImageUndoAvailable", "ImageClipboard", "ImageEditor",
+    // what is read or built once a run, and the scroll of the text list screens
+    "ListFiles", "ListFileCount", "BartenderTexts", "GunCodeName", "GunHitDamage", "GunRange", "GunEnergyCost",
+    "GunRefireDelay", "GunShotColour", "MissileCodeName", "MissileHitDamage", "QuestListTop",
+};
+
+bool HandedOn(std::string_view name) {
+    return std::find(std::begin(HandedOnGlobals), std::end(HandedOnGlobals), name) != std::end(HandedOnGlobals);
+}
+
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream in(text);
@@ -132,14 +174,22 @@ std::vector<std::string> Lines(const std::string& text) {
 std::string DescribeGameState() {
     std::string out;
 #define DESCRIBE_GLOBAL(name) Describe(out, #name, ::name);
+#define DESCRIBE_PROGRAM_GLOBAL(name) \
+    if (!HandedOn(#name)) Describe(out, #name, ::name);
     GAME_STATE_GLOBALS(DESCRIBE_GLOBAL)
+    PROGRAM_GLOBALS(DESCRIBE_PROGRAM_GLOBAL)
+#undef DESCRIBE_PROGRAM_GLOBAL
 #undef DESCRIBE_GLOBAL
     return out;
 }
 
 void UnsettleGameState() {
 #define UNSETTLE_GLOBAL(name) Unsettle(::name);
+#define UNSETTLE_PROGRAM_GLOBAL(name) \
+    if (!HandedOn(#name)) Unsettle(::name);
     GAME_STATE_GLOBALS(UNSETTLE_GLOBAL)
+    PROGRAM_GLOBALS(UNSETTLE_PROGRAM_GLOBAL)
+#undef UNSETTLE_PROGRAM_GLOBAL
 #undef UNSETTLE_GLOBAL
 }
 

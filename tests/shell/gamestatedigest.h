@@ -1,15 +1,18 @@
 // A game's whole state read and changed field by field: every global of
-// GAME_STATE_GLOBALS (shell/gamestatelists.h), through every record, array and
-// list it holds.
+// GAME_STATE_GLOBALS (shell/gamestatelists.h), and every global of the
+// program's own that a game does not hand on as it is, through every record,
+// array and list it holds.
 #pragma once
 #include <string>
 
-// One "Global[i].Field=value" line a value, in the order of the list and of
+// One "Global[i].Field=value" line a value, in the order of the lists and of
 // each record's fields; a list also gives its size.
 std::string DescribeGameState();
-// Gives every value of a game's state another one, as a game may leave it: a
-// flag turned, a number changed in its lowest bit, a text and a list longer by
-// one. A program's own global is left as it is.
+// Gives every value described another one, as a game may leave it: a flag
+// turned, a number changed in its lowest bit, a text and a list longer by one.
+// What the program hands on from one game to the next as it is (the window and
+// the screens, the folders, the options, a movie being recorded, what is read
+// once a run, ...) is left as it is.
 void UnsettleGameState();
 // The first `most` values where a description parts from the one a fresh process
 // wrote, each named with both values, for a failure's message; empty when they
