@@ -345,6 +345,9 @@ TEST_F(BehaviourFightTest, AnErrandOfAnEarlierGameEndsWithIt) {
     GroundObjects[n - 1] = ObjectRecord{Pistol, 5, 10, 10, OnTheBase, NoShipTag, false};
     CharacterRecord& c = Characters[Fighter];
     c.Equipment[RightHandSlot] = {NoItem, 0};
+    c.Equipment[LeftHandSlot] = {Knife, 0};
+    c.RightArm = 90;  // the stronger arm's hand takes it when free
+    c.LeftArm = 80;
     c.State2 = PickUpState;
     c.Target2 = static_cast<uint16_t>(n - 1);
     Run(PickUpState);
