@@ -183,7 +183,7 @@ TEST_F(QuestDoneTest, AListThatCannotBeReadStaysAsItWasWithOneBox) {
         EXPECT_EQ(1, ErrorBoxCount(boxes)) << boxes;
         EXPECT_EQ(0u, boxes.rfind("Error: " + list + ": ", 0)) << boxes;
         EXPECT_EQ(c.Plain.empty(), fs::is_directory(list));
-        EXPECT_EQ(stored, ReadWholeFile(list));
+        EXPECT_TRUE(stored == ReadWholeFile(list)) << "the list was replaced";
         EXPECT_FALSE(fs::exists(list + PartialFileEnding));
         EXPECT_EQ((std::vector<std::string>{"Done"}), AchievementList);
         EXPECT_EQ(80, QuestDoneCountdown);
