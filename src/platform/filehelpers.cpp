@@ -81,8 +81,9 @@ IoFailureRecord WritePartialFile(const std::string& path, const std::string& par
     return {code, path};
 }
 
-IoFailureRecord ReplaceFileWhole(const std::string& path, const std::string& partial, const std::string& bytes) {
-    IoFailureRecord failure = WritePartialFile(path, partial, bytes, true);
+IoFailureRecord ReplaceFileWhole(const std::string& path, const std::string& partial, const std::string& bytes,
+                                 bool durable) {
+    IoFailureRecord failure = WritePartialFile(path, partial, bytes, durable);
     if (failure.Code != IoOk) return failure;
     if (std::rename(partial.c_str(), path.c_str()) == 0) return {};
     int err = errno;

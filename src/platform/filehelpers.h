@@ -32,10 +32,11 @@ int16_t WriteFileBytes(const std::string& path, const std::string& bytes, bool d
 IoFailureRecord WritePartialFile(const std::string& path, const std::string& partial, const std::string& bytes,
                                  bool durable);
 // Writes bytes as the file at path: first into partial, which is renamed over path
-// once it is complete and on the disk, so that a failed write (a full disk) keeps
-// the old file whole. Nothing, or the failure (partial removed), named as
-// WritePartialFile names it; a rename refused names path.
-IoFailureRecord ReplaceFileWhole(const std::string& path, const std::string& partial, const std::string& bytes);
+// once it is complete (with durable set, on the disk too), so that a failed write
+// (a full disk) keeps the old file whole. Nothing, or the failure (partial
+// removed), named as WritePartialFile names it; a rename refused names path.
+IoFailureRecord ReplaceFileWhole(const std::string& path, const std::string& partial, const std::string& bytes,
+                                 bool durable = true);
 // Opens a file for reading only when it is a regular file (or a link to one) of
 // at most `largest` bytes. Anything else is refused before a byte of it is read,
 // with IoCrcError: a named pipe would wait for a writer for ever and a device or

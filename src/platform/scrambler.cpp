@@ -420,10 +420,11 @@ int16_t UnscrambleDoneListText(std::string& plain) {
     return UnscrambleIntoText(DoneListKind, Scratch(DoneListFileName), LargestStoredFileBytes(DoneListKind), plain);
 }
 
+// Flushed to no disk, as the other stored files of a run: a completion fits in a frame.
 int16_t ScrambleDoneListText(std::string plain) {
     ConvertText(plain, ScrambleStartKeys[DoneListKind], true);
     std::string stored = Scratch(DoneListFileName);
-    return Shown(ReplaceFileWhole(stored, stored + PartialFileEnding, plain));
+    return Shown(ReplaceFileWhole(stored, stored + PartialFileEnding, plain, false));
 }
 
 int16_t UnscrambleQuestFile(const std::string& name) { return ConvertQuestFile(name, ".qst", QuestScratchFile, false); }

@@ -2,8 +2,9 @@
 // games, the list of finished quests, compiled quests with their scenes and
 // pictures) are kept scrambled so that they cannot be read or edited as text.
 // Nothing parses a stored file directly: a reader unscrambles it into a fixed
-// plain scratch file and parses that; a writer writes the scratch file and
-// scrambles it into place.
+// plain scratch file and parses that, or into memory (the market, the maps, a
+// save, the list of finished quests); a writer writes the scratch file and
+// scrambles it into place, or scrambles the text it holds.
 #pragma once
 #include <cstddef>
 #include <cstdint>
