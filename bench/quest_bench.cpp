@@ -2,7 +2,10 @@
 // the scrambled file read and unscrambled, every block read into the tables.
 #include <benchmark/benchmark.h>
 
+#include <cstddef>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "mapfixture.h"
 #include "onfoot/arrival.h"
@@ -16,6 +19,7 @@
 #include "platform/scrambler.h"
 #include "quests/questclock.h"
 #include "quests/questengine.h"
+#include "quests/questfiles.h"
 #include "quests/questhooks.h"
 #include "quests/sceneloader.h"
 #include "scenefixtures.h"
@@ -91,6 +95,24 @@ void BM_MarkQuestDone(benchmark::State& state) {
     AchievementList.clear();
 }
 BENCHMARK(BM_MarkQuestDone)->Unit(benchmark::kMillisecond);
+
+// The largest list of finished quests the game reads, as the QUESTS screen, a
+// REQUIRED check and a completion each read it: every line it may hold, as
+// long as they can be within the bytes a save carries.
+void BM_ReadLargestDoneList(benchmark::State& state) {
+    TestFolder folder(false);
+    CreateUserFolders();
+    const std::string line(LargestSaveFileBytes / MostDoneListLines - 1, 'x');
+    std::string plain;
+    for (std::size_t n = 0; n < MostDoneListLines; n++) plain += line + "\n";
+    WriteWholeFile(ScratchFolder + DoneListFileName, ScrambleFileText(DoneListKind, plain));
+    std::vector<std::string> lines;
+    for (auto _ : state) {
+        if (!ReadDoneList(lines) || lines.size() != MostDoneListLines) state.SkipWithError("the list was not read whole");
+        benchmark::DoNotOptimize(lines.data());
+    }
+}
+BENCHMARK(BM_ReadLargestDoneList)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,10 +1,11 @@
 // The stored files kept scrambled (the market, base and ship maps, saves and
 // their headers, the list of finished quests, quests with their scenes and
 // pictures) as the game's converters read and write them: any stored bytes
-// unscramble, through the file converters (a save: into memory), into what the
-// plain chunk-by-chunk rule gives (a save's header: its first chunk, cut after
-// its last whole line), and scrambling gives back the stored bytes. An input is
-// the converter (first byte) and the stored file.
+// unscramble, through the file converters (a save, a map and the list of
+// finished quests: into memory), into what the plain chunk-by-chunk rule gives
+// (a save's header: its first chunk, cut after its last whole line), and
+// scrambling gives back the stored bytes. An input is the converter (first
+// byte) and the stored file.
 #include <cstdint>
 #include <string>
 
@@ -46,7 +47,14 @@ const ConverterRecord Converters[] = {
      [] { return KeptAs("map read", UnscrambleShipLayout, 201, LargestShipLayoutBytes); }, nullptr,
      LargestShipLayoutBytes},
     {SaveFileKind, "saves/3.sav", "temp0002.tmp", nullptr, [] { return ScrambleSaveFile(3); }, AnyInputBytes},
-    {DoneListKind, "done.tmp", "temp0003.tmp", UnscrambleDoneList, ScrambleDoneList, AnyInputBytes},
+    {DoneListKind, "done.tmp", "done list read",
+     [] {
+         std::string plain;
+         int16_t code = UnscrambleDoneListText(plain);
+         WriteFuzzFile(FuzzFolder() + "done list read", plain);
+         return code;
+     },
+     [] { return ScrambleDoneListText(ReadFuzzFile(FuzzFolder() + "done list read")); }, AnyInputBytes},
     {QuestFileKind, "quests/q.qst", "temp0003.tmp", [] { return UnscrambleQuestFile("q"); }, nullptr, AnyInputBytes},
     {QuestFileKind, "quests/q.scn", "temp0004.tmp", [] { return UnscrambleSceneFile("q"); },
      [] { return ScrambleSceneFile("q"); }, AnyInputBytes},

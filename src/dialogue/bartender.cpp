@@ -252,7 +252,8 @@ void LoadBartenderTexts() {
         ShowIoError(code, path);
         return;
     }
-    if (!ParseBartenderTexts(text)) ShowIoError(IoReadError, path);
+    // A file that does not parse is damaged, as any data file the game refuses.
+    if (!ParseBartenderTexts(text)) ShowIoError(IoCrcError, path);
 }
 
 void DealBartenderMemory() {

@@ -15,6 +15,7 @@
 #include "platform/folders.h"
 #include "world/bases.h"
 #include "world/credits.h"
+#include "world/marketfile.h"
 #include "world/shipclasses.h"
 #include "world/starmap.h"
 #include "world/texthelpers.h"
@@ -199,7 +200,9 @@ void SectionLines(V& v, int section, SavedGameRecord& g, const SavedVersionRecor
             Field(v, g.Reputation.Fixer);
             break;
         case CommoditiesSection:
-            RunOfEntries(v, g.MarketLines, SIZE_MAX, [](V& r, std::string& line) { r.Text(line, 255); });
+            // The lines a market holds; the market's reader drops the rest.
+            RunOfEntries(v, g.MarketLines, MarketLineCount,
+                         [](V& r, std::string& line) { r.Text(line, MarketLineLimit); });
             break;
         case OtherStuffSection: OtherStuffLines(v, g.OtherStuff); break;
         default:

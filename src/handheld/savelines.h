@@ -213,13 +213,22 @@ void CapitalLines(V& v, CapitalRecord& c) {
     HullLines(v, c);
 }
 
+// What a run of entries past its most is: entries passed over, or damage (a
+// copied file whose own reader refuses a longer one).
+enum PastMostKind { PastMostPassedOver, PastMostDamages };
+
 // Entries written one after another until the next header; the reader keeps at
-// most `most` of them and passes over the rest.
+// most `most` of them and passes over the rest, or takes the first past them
+// as damage.
 template <typename V, typename T, typename F>
-void RunOfEntries(V& v, std::vector<T>& entries, std::size_t most, F entry) {
+void RunOfEntries(V& v, std::vector<T>& entries, std::size_t most, F entry, PastMostKind past = PastMostPassedOver) {
     if constexpr (Reading<V>) {
         entries.clear();
         while (!v.Ended() && !v.AtHeader() && !v.Damaged) {
+            if (entries.size() == most && past == PastMostDamages) {
+                v.Damaged = true;
+                break;
+            }
             T value{};
             entry(v, value);
             if (entries.size() < most) entries.push_back(value);

@@ -7,6 +7,7 @@
 #include "fleets/news.h"
 #include "handheld/savegame.h"
 #include "quests/dialoguesteps.h"
+#include "quests/questfiles.h"
 #include "world/characters.h"
 #include "world/clock.h"
 #include "world/questrecords.h"
@@ -360,7 +361,12 @@ void QuestSections(V& v, int section, SavedGameRecord& g) {
         case QuestClearNavsSection: CountedQuestList(v, t.ClearNavs, WordCountMost, 2, NavLines<V, ClearNavRecord>); break;
         case QuestNavMarkersSection: CountedQuestList(v, t.NavMarkers, MaxQuestNavMarkers, 2, MarkerLines<V>); break;
         case QuestInformationSection: InformationLines(v, t); break;
-        case CompletedQuestsSection: RunOfEntries(v, g.Quest.DoneList, SIZE_MAX, QuestTextLine<V>); break;
+        case CompletedQuestsSection:
+            // The list's lines as its file's reader takes them: a longer list is damaged.
+            RunOfEntries(
+                v, g.Quest.DoneList, MostDoneListLines,
+                [](V& r, std::string& line) { r.Text(line, LongestDoneListLine); }, PastMostDamages);
+            break;
         case CommodityEventsSection: MarketEventLines(v, n); break;
         case NewsfeedSection: FeedLines(v, n); break;
         case AchievementsSection: CountedQuestList(v, n.Achievements, MaxAchievements, 1, AchievementLine<V>); break;

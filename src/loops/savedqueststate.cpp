@@ -9,16 +9,14 @@
 #include "dialogue/bartender.h"
 #include "fleets/marketevents.h"
 #include "fleets/news.h"
-#include "platform/dialogs.h"
-#include "platform/filehelpers.h"
 #include "platform/folders.h"
 #include "platform/ioresult.h"
 #include "platform/scrambler.h"
 #include "quests/dialoguesteps.h"
 #include "quests/questclock.h"
 #include "quests/questengine.h"
+#include "quests/questfiles.h"
 #include "quests/questload.h"
-#include "trade/marketlines.h"
 #include "world/questrecords.h"
 #include "world/records.h"
 
@@ -26,20 +24,15 @@ static_assert(SavedMarketEventSlots == MarketEventSlots);
 
 namespace {
 
-std::string DoneListPath() { return ScratchFolder + DoneListFileName; }
-
-// The finished quests' lines from "done.tmp", unscrambled in memory; none when
-// there is no list. A list that cannot be read shows its box and saves as none.
+// The finished quests' lines from "done.tmp", read by the list's one reader;
+// none when there is no list. A list that cannot be read, or a damaged one,
+// shows its box and saves as none.
 std::vector<std::string> CaptureDoneList() {
     std::error_code ec;
     if (!std::filesystem::exists(DoneListPath(), ec)) return {};
-    // The list travels in a saved game: a save's bound is the list's.
-    std::string scrambled;
-    if (int16_t code = ReadRegularFile(DoneListPath(), LargestSaveFileBytes, scrambled); code != IoOk) {
-        ShowIoError(code, DoneListPath());
-        return {};
-    }
-    return SplitMarketText(UnscrambleFileText(DoneListKind, scrambled));  // a plain file's lines, as the market's
+    std::vector<std::string> lines;
+    ReadDoneList(lines);
+    return lines;
 }
 
 void CaptureQuestTables(SavedQuestTablesRecord& t) {

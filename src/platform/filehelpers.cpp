@@ -38,10 +38,11 @@ std::FILE* CreateNewFile(const std::string& path, int16_t& code) {
     return StreamOf(fd, "wb", path, IoWriteError, code);
 }
 
-int16_t WriteNewFile(const std::string& path, const std::string& bytes, bool durable) {
-    int16_t code = IoOk;
-    std::FILE* f = CreateNewFile(path, code);
-    if (!f) return code;
+namespace {
+
+// Writes bytes into the file CreateNewFile made at path, whole, and closes it;
+// with durable set, on the disk too. IoOk, or the I/O result code of the failure.
+int16_t WriteAndClose(std::FILE* f, const std::string& path, const std::string& bytes, bool durable) {
     errno = 0;
     bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
     written = std::fflush(f) == 0 && written;
@@ -54,6 +55,14 @@ int16_t WriteNewFile(const std::string& path, const std::string& bytes, bool dur
     return written ? IoOk : IoResultFromErrno(err, path, IoWriteError);
 }
 
+}  // namespace
+
+int16_t WriteNewFile(const std::string& path, const std::string& bytes, bool durable) {
+    int16_t code = IoOk;
+    std::FILE* f = CreateNewFile(path, code);
+    return f ? WriteAndClose(f, path, bytes, durable) : code;
+}
+
 int16_t WriteFileBytes(const std::string& path, const std::string& bytes, bool durable) {
     int16_t code = WriteNewFile(path, bytes, durable);
     // Unlinked, never removed: a folder that refused the create stays.
@@ -61,13 +70,25 @@ int16_t WriteFileBytes(const std::string& path, const std::string& bytes, bool d
     return code;
 }
 
-int16_t ReplaceFileWhole(const std::string& path, const std::string& partial, const std::string& bytes) {
-    int16_t code = WriteFileBytes(partial, bytes, true);
-    if (code != IoOk) return code;
-    if (std::rename(partial.c_str(), path.c_str()) == 0) return IoOk;
+IoFailureRecord WritePartialFile(const std::string& path, const std::string& partial, const std::string& bytes,
+                                 bool durable) {
+    int16_t code = IoOk;
+    std::FILE* f = CreateNewFile(partial, code);
+    if (!f) return {code, partial};
+    code = WriteAndClose(f, partial, bytes, durable);
+    if (code == IoOk) return {};
+    unlink(partial.c_str());
+    return {code, path};
+}
+
+IoFailureRecord ReplaceFileWhole(const std::string& path, const std::string& partial, const std::string& bytes,
+                                 bool durable) {
+    IoFailureRecord failure = WritePartialFile(path, partial, bytes, durable);
+    if (failure.Code != IoOk) return failure;
+    if (std::rename(partial.c_str(), path.c_str()) == 0) return {};
     int err = errno;
     std::remove(partial.c_str());
-    return IoResultFromErrno(err, path, IoWriteError);
+    return {IoResultFromErrno(err, path, IoWriteError), path};
 }
 
 namespace {

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ioresult.h"
+
 // Creates a file new for writing, the one rule for every file the game writes in
 // its folders (a partial file renamed into place once whole, a plain scratch
 // file, the market): whatever stands at its name (an older file, a link, a named
@@ -23,10 +25,18 @@ std::FILE* CreateNewFile(const std::string& path, int16_t& code);
 int16_t WriteNewFile(const std::string& path, const std::string& bytes, bool durable);
 // WriteNewFile, with what was written removed after a failure.
 int16_t WriteFileBytes(const std::string& path, const std::string& bytes, bool durable);
+// WriteFileBytes under `partial`, a name of the game's own making for the file
+// at `path` (its partial or its staged name). A failure names what failed: the
+// partial name where it could not be made (what stands there would not go),
+// else `path`, whose bytes the disk refused. Nothing, or the failure.
+IoFailureRecord WritePartialFile(const std::string& path, const std::string& partial, const std::string& bytes,
+                                 bool durable);
 // Writes bytes as the file at path: first into partial, which is renamed over path
-// once it is complete and on the disk, so that a failed write (a full disk) keeps
-// the old file whole. IoOk, or the I/O result code of the failure (partial removed).
-int16_t ReplaceFileWhole(const std::string& path, const std::string& partial, const std::string& bytes);
+// once it is complete (with durable set, on the disk too), so that a failed write
+// (a full disk) keeps the old file whole. Nothing, or the failure (partial
+// removed), named as WritePartialFile names it; a rename refused names path.
+IoFailureRecord ReplaceFileWhole(const std::string& path, const std::string& partial, const std::string& bytes,
+                                 bool durable = true);
 // Opens a file for reading only when it is a regular file (or a link to one) of
 // at most `largest` bytes. Anything else is refused before a byte of it is read,
 // with IoCrcError: a named pipe would wait for a writer for ever and a device or

@@ -21,3 +21,10 @@ constexpr int16_t IoSeekError = 156;
 // errno says nothing more precise (an I/O fault, no errno at all) the answer is
 // `fallback`: IoReadError for reading, IoWriteError for writing.
 int16_t IoResultFromErrno(int err, const std::string& path, int16_t fallback);
+
+// The file a failed operation names in its box, and the result code of why;
+// IoOk and no name when nothing failed.
+struct IoFailureRecord {
+    int16_t Code = IoOk;
+    std::string FileName;
+};

@@ -124,5 +124,5 @@ void ReadOptions() {
 bool WriteOptions() {
     std::string path = UserFolder + OptionsFileName;
     // The old file is replaced only by a complete new one that has reached the disk.
-    return ReplaceFileWhole(path, path + PartialFileEnding, OptionsText()) == IoOk;
+    return ReplaceFileWhole(path, path + PartialFileEnding, OptionsText()).Code == IoOk;
 }

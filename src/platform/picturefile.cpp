@@ -83,7 +83,7 @@ int DamagedPictureLine(const std::string& text) {
     return PaintPictureLines(text, read);
 }
 
-int16_t WritePictureFile(const std::string& path, const PictureRecord& picture) {
+IoFailureRecord WritePictureFile(const std::string& path, const PictureRecord& picture) {
     return ReplaceFileWhole(path, path + PartialFileEnding, PictureFileText(picture));
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/ioresult.h"
 #include "platform/questpicture.h"
 #include "platform/screen.h"
 
@@ -37,8 +38,9 @@ bool ParsePictureText(const std::string& text, PictureRecord& picture);
 int DamagedPictureLine(const std::string& text);
 
 // Writes the file at path through path + ".new", renamed over it once complete, so
-// that a failed write keeps the old file whole. IoOk or the I/O result code.
-int16_t WritePictureFile(const std::string& path, const PictureRecord& picture);
+// that a failed write keeps the old file whole. Nothing, or the failure, naming
+// the partial file where that name could not be made (ReplaceFileWhole).
+IoFailureRecord WritePictureFile(const std::string& path, const PictureRecord& picture);
 // Reads the file at path into the picture: IoOk, the I/O result code of a file
 // that cannot be read, or IoCrcError for a damaged one, or one that is no
 // regular file of at most LargestPictureFileBytes, refused unread (the picture

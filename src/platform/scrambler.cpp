@@ -56,12 +56,6 @@ std::string UnscrambleFileText(ScrambledFileKind kind, const std::string& scramb
     return ConvertText(kind, scrambled, false);
 }
 
-// The file a conversion failed on and why.
-struct IoFailureRecord {
-    int16_t Code = IoOk;
-    std::string FileName;
-};
-
 static IoFailureRecord Failure(int err, const std::string& name, int16_t fallback) {
     return {IoResultFromErrno(err, name, fallback), name};
 }
@@ -262,6 +256,8 @@ static FILE* OpenStored(const std::string& path, uint64_t largest, IoFailureReco
 // stood there, and renamed into place only when complete, so that no failure
 // harms the old output. A failed unscramble empties its scratch file instead,
 // so that the caller cannot parse an earlier conversion's text as this file's.
+// The box names the partial file where that name could not be made, else the
+// output.
 bool SyncSavedGames = true;
 
 static IoFailureRecord ConvertFile(const std::string& input, const std::string& output, uint16_t key,
@@ -271,7 +267,7 @@ static IoFailureRecord ConvertFile(const std::string& input, const std::string& 
     FILE* out = nullptr;
     FILE* in = OpenStored(input, largest, failure);
     int16_t created = IoOk;
-    if (in && !(out = CreateNewFile(partial, created))) failure = {created, output};
+    if (in && !(out = CreateNewFile(partial, created))) failure = {created, partial};
     if (in && out) failure = ConvertChunks(in, input, out, output, key, scrambling, largest);
     if (in) std::fclose(in);
     errno = 0;
@@ -420,8 +416,16 @@ int16_t UnscrambleSaveHeader(int slot, std::string& plain) {
     return Shown(ReadSaveHeader(SaveSlotFilePath(slot), plain));
 }
 
-int16_t ScrambleDoneList() { return Scramble(DoneListKind, Scratch(QuestScratchFile), Scratch(DoneListFileName)); }
-int16_t UnscrambleDoneList() { return Unscramble(DoneListKind, Scratch(DoneListFileName), Scratch(QuestScratchFile)); }
+int16_t UnscrambleDoneListText(std::string& plain) {
+    return UnscrambleIntoText(DoneListKind, Scratch(DoneListFileName), LargestStoredFileBytes(DoneListKind), plain);
+}
+
+// Flushed to no disk, as the other stored files of a run: a completion fits in a frame.
+int16_t ScrambleDoneListText(std::string plain) {
+    ConvertText(plain, ScrambleStartKeys[DoneListKind], true);
+    std::string stored = Scratch(DoneListFileName);
+    return Shown(ReplaceFileWhole(stored, stored + PartialFileEnding, plain, false));
+}
 
 int16_t UnscrambleQuestFile(const std::string& name) { return ConvertQuestFile(name, ".qst", QuestScratchFile, false); }
 int16_t UnscrambleSceneFile(const std::string& name) { return ConvertQuestFile(name, ".scn", SceneScratchFile, false); }

@@ -2,8 +2,9 @@
 // games, the list of finished quests, compiled quests with their scenes and
 // pictures) are kept scrambled so that they cannot be read or edited as text.
 // Nothing parses a stored file directly: a reader unscrambles it into a fixed
-// plain scratch file and parses that; a writer writes the scratch file and
-// scrambles it into place.
+// plain scratch file and parses that, or into memory (the market, the maps, a
+// save, the list of finished quests); a writer writes the scratch file and
+// scrambles it into place, or scrambles the text it holds.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -36,7 +37,7 @@ inline const std::string DoneListFileName = "done.tmp";
 // The plain scratch files (under ScratchFolder) and who uses them.
 inline const std::string MarketScratchFile = "temp0001.tmp";   // the market
 inline const std::string SaveScratchFile = "temp0002.tmp";     // saved games and save headers
-inline const std::string QuestScratchFile = "temp0003.tmp";    // finished quests; compiled quests (reading)
+inline const std::string QuestScratchFile = "temp0003.tmp";    // compiled quests (reading)
 inline const std::string SceneScratchFile = "temp0004.tmp";    // scenes; pictures (writing)
 inline const std::string PictureScratchFile = "temp0005.tmp";  // the picture being shown
 
@@ -118,8 +119,12 @@ int16_t UnscrambleSaveText(int slot, std::string& plain);
 // save when it is shorter, into memory: a header line cut by the chunk's end is
 // left out, never taken in part. A failure leaves the text empty.
 int16_t UnscrambleSaveHeader(int slot, std::string& plain);
-int16_t ScrambleDoneList();    // temp0003.tmp -> done.tmp
-int16_t UnscrambleDoneList();  // done.tmp -> temp0003.tmp
+// The list of finished quests between its stored file and memory, as the
+// market: no plain copy is written. A failed unscramble leaves the text empty;
+// the scramble replaces the list whole (ReplaceFileWhole), so that a failed
+// write keeps the old list.
+int16_t UnscrambleDoneListText(std::string& plain);  // done.tmp -> plain
+int16_t ScrambleDoneListText(std::string plain);     // plain -> done.tmp
 // The largest compiled quest the quest compiler writes: it refuses a larger
 // one. Nothing else bounds a quest (a scene may hold any number of lines, a
 // picture any number of empty lines), so this is the compiler's own limit,

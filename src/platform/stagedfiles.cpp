@@ -21,14 +21,14 @@ std::string StoredPath(const StoredFileRecord& file) { return file.Folder + file
 
 // A folder where the file goes would refuse the rename only once the
 // operation that staged the file had begun.
-int16_t StageStoredFile(const StoredFileRecord& file) {
+IoFailureRecord StageStoredFile(const StoredFileRecord& file) {
     std::string stored = StoredPath(file);
     std::error_code ec;
     if (std::filesystem::is_directory(std::filesystem::symlink_status(stored, ec)))
-        return IoResultFromErrno(EISDIR, stored, IoWriteError);
+        return {IoResultFromErrno(EISDIR, stored, IoWriteError), stored};
     std::string scrambled = file.Plain;
     ScrambleStoredText(file.Kind, scrambled);
-    return WriteFileBytes(stored + StagedFileEnding, scrambled, false);
+    return WritePartialFile(stored, stored + StagedFileEnding, scrambled, false);
 }
 
 // Unlinked, never removed: a folder standing at the name is no staged file.
@@ -60,12 +60,15 @@ bool PlacingFailed(PlacingFailureRecord& failure, const std::string& path, int e
 // Moves the old file of the name aside, and puts the staged one in its place:
 // false, with the file that failed and why, when a step fails. A name without
 // a file has nothing to set aside; a folder there is no file of the game's.
+// What stands at the name aside is a run's leftover, cleared first, so that
+// what will not go there (a folder, an immutable file) is what its box names.
 bool PutFileInPlace(PlacedFileRecord& file, PlacingFailureRecord& failure) {
     struct stat old;
     if (lstat(file.Path.c_str(), &old) == 0) {
         if (S_ISDIR(old.st_mode)) return PlacingFailed(failure, file.Path, EISDIR);
-        if (std::rename(file.Path.c_str(), (file.Path + SetAsideFileEnding).c_str()) != 0)
-            return PlacingFailed(failure, file.Path, errno);
+        std::string aside = file.Path + SetAsideFileEnding;
+        if (unlink(aside.c_str()) != 0 && errno != ENOENT) return PlacingFailed(failure, aside, errno);
+        if (std::rename(file.Path.c_str(), aside.c_str()) != 0) return PlacingFailed(failure, file.Path, errno);
         file.SetAside = true;
     } else if (errno != ENOENT) {
         return PlacingFailed(failure, file.Path, errno);
@@ -93,11 +96,11 @@ bool PutBackOldFile(const PlacedFileRecord& file, PlacingFailureRecord& failure)
 
 bool StageStoredFiles(const std::vector<StoredFileRecord>& files) {
     for (std::size_t i = 0; i < files.size(); i++) {
-        int16_t code = StageStoredFile(files[i]);
-        if (code == IoOk) continue;
+        IoFailureRecord failure = StageStoredFile(files[i]);
+        if (failure.Code == IoOk) continue;
         // Nothing staged is left on the disk while the box waits.
         for (std::size_t j = 0; j < i; j++) DropStagedFile(files[j]);
-        ShowIoError(code, StoredPath(files[i]));
+        ShowIoError(failure.Code, failure.FileName);
         return false;
     }
     return true;

@@ -32,15 +32,17 @@ struct StoredFileRecord {
 // StageStoredFiles writes each file of the list scrambled and whole under its
 // staged name (a folder where the file goes fails here, not at the put); at the
 // first that cannot be written it deletes those it staged, shows one box naming
-// that file and why, and answers false. PutStagedFilesInPlace puts them all in
-// place as one step, and with them takes away the `withdrawn` files (old files
-// that the new ones must not find beside them): each old file is set aside
-// before its name is taken. Should one not go, every name gets its old file
-// back and the staged files are deleted: false, with the files as they were.
-// A box names the file that failed and why: the staged file where it is what
-// failed (gone, or not to be renamed), else the name it was to take; and one
-// box more names each file the way back could not move (an old file left
-// aside, a new one where there was none). DropStagedFiles deletes them.
+// that file and why (its staged name where that could not be made, as
+// WritePartialFile names it), and answers false. PutStagedFilesInPlace puts
+// them all in place as one step, and with them takes away the `withdrawn` files
+// (old files that the new ones must not find beside them): each old file is set
+// aside before its name is taken. Should one not go, every name gets its old
+// file back and the staged files are deleted: false, with the files as they
+// were. A box names the file that failed and why: the staged file where it is
+// what failed (gone, or not to be renamed), the name aside where what stands
+// there will not go, else the name it was to take; and one box more names each
+// file the way back could not move (an old file left aside, a new one where
+// there was none). DropStagedFiles deletes them.
 bool StageStoredFiles(const std::vector<StoredFileRecord>& files);
 bool PutStagedFilesInPlace(const std::vector<StoredFileRecord>& files, const std::vector<std::string>& withdrawn = {});
 void DropStagedFiles(const std::vector<StoredFileRecord>& files);

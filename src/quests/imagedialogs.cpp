@@ -108,9 +108,10 @@ bool ImageNameValid(const std::string& name) {
 std::string ImageFilePath(const std::string& name) { return QuestFolderPath(name + ".img"); }
 
 bool WriteImageFile(const std::string& name) {
-    int16_t code = WritePictureFile(ImageFilePath(name), ImagePicture);
-    if (code != IoOk) ShowIoError(code, name + ".img");
-    return code == IoOk;
+    IoFailureRecord failure = WritePictureFile(ImageFilePath(name), ImagePicture);
+    // The editor names its pictures without their folder: the picture, or its partial file.
+    if (failure.Code != IoOk) ShowIoError(failure.Code, std::filesystem::path(failure.FileName).filename().string());
+    return failure.Code == IoOk;
 }
 
 bool ReadImageFile(const std::string& name) {

@@ -1,7 +1,6 @@
 #include "quests/questclock.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "quests/questengine.h"
 #include "quests/questfiles.h"
@@ -68,12 +67,8 @@ void MarkQuestDone(uint16_t achievement) {
     AchievementText = done.Achievement;
     QuestDoneCountdown = QuestDoneFrames;
     if (!done.Read) return;
-    std::vector<std::string> list;
-    ReadDoneList(list);  // a list that cannot be read holds no pair
-    if (!DoneListHolds(list, done.Title, done.Author, true)) {
-        AppendDoneList(done.Title, done.Author);
-        if (!AchievementText.empty()) AddAchievementToLog(AchievementText);
-    }
+    // A list that cannot be read holds no pair.
+    if (AppendDoneList(done.Title, done.Author) && !AchievementText.empty()) AddAchievementToLog(AchievementText);
 }
 
 void FinishQuest() {

@@ -121,9 +121,9 @@ bool AppendPictures(std::string& plain) {
 
 bool WriteScrambled(const std::string& base, const std::string& plain) {
     std::string stored = base + ".qst";
-    int16_t code = ReplaceFileWhole(stored, base + ".tmp", ScrambleFileText(QuestFileKind, plain));
-    if (code == IoOk) return true;
-    ShowIoError(code, stored);
+    IoFailureRecord failure = ReplaceFileWhole(stored, base + ".tmp", ScrambleFileText(QuestFileKind, plain));
+    if (failure.Code == IoOk) return true;
+    ShowIoError(failure.Code, failure.FileName);
     return false;
 }
 

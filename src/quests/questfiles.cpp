@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
 
 #include "platform/dialogs.h"
@@ -43,30 +41,39 @@ std::string UnscrambleQuestHead(const std::string& fileName, size_t limit) {
 
 namespace {
 
-// The finished quests' plain text, through its scratch file, which goes once
-// read. IoOk, or the code of the unscramble's failure (its box shown) with the
-// text empty.
-int16_t ReadDoneListText(std::string& text) {
-    text.clear();
-    int16_t code = UnscrambleDoneList();
-    if (code == IoOk) {
-        std::ifstream file(ScratchFolder + QuestScratchFile, std::ios::binary);
-        text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+// The list's lines: IoOk, or the code of the failure after its box, with no
+// lines. A list of millions of line ends is given up at the first line past
+// the bound, not split whole.
+int16_t ReadDoneListLines(std::vector<std::string>& lines) {
+    lines.clear();
+    std::string text;
+    if (int16_t code = UnscrambleDoneListText(text); code != IoOk) return code;  // its box shown
+    if (SplitTextLines(text, LongestDoneListLine, lines, MostDoneListLines)) return IoOk;
+    lines.clear();
+    ShowIoError(IoCrcError, DoneListPath());
+    return IoCrcError;
+}
+
+// The list's text, without its oldest pairs where it would hold more than its
+// reader takes.
+std::string DoneListText(const std::vector<std::string>& lines) {
+    std::size_t first = 0, bytes = 0;
+    for (const std::string& line : lines) bytes += line.size() + 1;
+    while (first < lines.size() && (lines.size() - first > MostDoneListLines || bytes > LargestSaveFileBytes)) {
+        for (std::size_t k = first; k < first + 2 && k < lines.size(); k++) bytes -= lines[k].size() + 1;
+        first += 2;
     }
-    DeleteScratchFile(QuestScratchFile);
-    return code;
+    std::string text;
+    text.reserve(bytes);
+    for (std::size_t k = first; k < lines.size(); k++) text.append(lines[k]).push_back('\n');
+    return text;
 }
 
 }  // namespace
 
-bool ReadDoneList(std::vector<std::string>& lines) {
-    lines.clear();
-    std::string text;
-    if (ReadDoneListText(text) != IoOk) return false;
-    // The list's bytes are the game's own, just unscrambled: its lines need no bound.
-    SplitTextLines(text, std::string::npos, lines);
-    return true;
-}
+std::string DoneListPath() { return ScratchFolder + DoneListFileName; }
+
+bool ReadDoneList(std::vector<std::string>& lines) { return ReadDoneListLines(lines) == IoOk; }
 
 bool DoneListHolds(const std::vector<std::string>& lines, const std::string& title, const std::string& author,
                    bool anyCase) {
@@ -78,20 +85,18 @@ bool DoneListHolds(const std::vector<std::string>& lines, const std::string& tit
     return false;
 }
 
-void AppendDoneList(const std::string& title, const std::string& author) {
+bool AppendDoneList(const std::string& title, const std::string& author) {
+    std::vector<std::string> lines;
+    bool read = ReadDoneListLines(lines) == IoOk;
+    if (DoneListHolds(lines, title, author, true)) return false;
     // A missing list has shown its box: the pair starts a new list. One that is
     // there but cannot be read is never replaced.
-    std::string text;
     std::error_code ec;
-    if (ReadDoneListText(text) != IoOk && std::filesystem::exists(ScratchFolder + DoneListFileName, ec)) return;
-    text += title + "\n" + author + "\n";
-    // The plain list is written new, then scrambled into place.
-    std::string plain = ScratchFolder + QuestScratchFile;
-    if (int16_t code = WriteFileBytes(plain, text, false); code != IoOk)
-        ShowIoError(code, plain);
-    else
-        ScrambleDoneList();  // shows its own box
-    DeleteScratchFile(QuestScratchFile);
+    if (!read && std::filesystem::exists(DoneListPath(), ec)) return true;
+    lines.push_back(title);
+    lines.push_back(author);
+    ScrambleDoneListText(DoneListText(lines));  // shows its own box
+    return true;
 }
 
 namespace {

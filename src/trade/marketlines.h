@@ -14,12 +14,9 @@
 #include <vector>
 
 #include "world/indexedarray.h"
+#include "world/marketfile.h"
 
-constexpr int MarketCommodities = 40;
-constexpr int MarketBases = 46;
 constexpr int MarketFields = 31;
-constexpr int MarketLineCount = MarketCommodities + MarketBases * MarketCommodities;  // 1880
-constexpr std::size_t MarketLineLimit = 255;
 constexpr uint16_t HighestStock = 65535;  // the most a stock (or a price) of a line may hold
 // The line of a commodity that the base did not trade when the line was made.
 inline const std::string UntradedBaseLine = "0-0-0-0-0-0-0-0-0-0-0-0-0-0-0-0-0-0-0-0-0-0-0-0-0-0-0-0-0-0-0";

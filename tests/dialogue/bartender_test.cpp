@@ -149,8 +149,9 @@ TEST(BartenderFile, AFileThatIsNoFileIsRefusedUnread) {
 // The file holds what the bartender can tell and no more: the shipped file and
 // one of every entry at its most lines, padded to the bound, give every entry;
 // a byte more, or a file of line ends past the bound, is damaged: refused
-// unread with its box, and the bar has nothing to tell. The texts are read
-// once a run, so each case runs in a process of its own.
+// unread with its box, and the bar has nothing to tell. So is a file within
+// the bound that does not read as his texts (line ends alone), with the same
+// box. The texts are read once a run, so each case runs in a process of its own.
 TEST(BartenderFile, AFileHoldsNoMoreThanTheTextsCanTake) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     TestFolder folder(false);
@@ -165,6 +166,7 @@ TEST(BartenderFile, AFileHoldsNoMoreThanTheTextsCanTake) {
         {"the shipped file", ReadWholeFile(QV_ASSETS_DIR "/data/bartender.txt"), true},
         {"a file at the bound", full, true},
         {"a byte past the bound", full + "x", false},
+        {"line ends to the bound", std::string(LargestBartenderFileBytes, '\n'), false},
         {"line ends past the bound", std::string(LargestBartenderFileBytes + 1, '\n'), false},
         {"a data file's bytes of line ends", std::string(LargestDataFileBytes, '\n'), false},
     };

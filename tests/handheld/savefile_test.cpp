@@ -2,6 +2,7 @@
 // the files the reader refuses as damaged.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "platform/folders.h"
 #include "world/characters.h"
 #include "world/clock.h"
+#include "world/marketfile.h"
 #include "world/questrecords.h"
 #include "world/ships.h"
 #include "savetextfixtures.h"
@@ -364,17 +366,19 @@ TEST(SaveFileText, AFileWithoutThePlayersShipOrItsFittingsIsRefused) {
     }
 }
 
+// The market's lines are read as many as a market holds; the lines past them,
+// which the market's reader drops, are passed over.
 TEST(SaveFileText, TheMarketSizeTellsOfASmallerUniverse) {
     struct Case {
         int lines;
         bool fromSmaller;
     };
     for (const Case c : {Case{1640, true}, Case{1880, false}, Case{80, true}, Case{79, false}, Case{0, false},
-                         Case{1920, false}}) {
+                         Case{1920, false}, Case{100000, false}}) {
         std::string market;
         for (int n = 0; n < c.lines; n++) market += "1\n";
         SavedGameRecord game = Parsed(ReplaceSection(SavedGameText(KnownSavedGame()), "[COMMODITIES]", market));
-        EXPECT_EQ(static_cast<std::size_t>(c.lines), game.MarketLines.size()) << c.lines;
+        EXPECT_EQ(static_cast<std::size_t>(std::min(c.lines, MarketLineCount)), game.MarketLines.size()) << c.lines;
     }
 }
 

@@ -313,9 +313,9 @@ TEST_F(SavedGames, ALoadThatCannotWriteItsFilesLeavesTheGameAsItWas) {
         std::string Fails;  // the file the box names, empty when the game loads
     };
     const Case cases[] = {
-        {"finished quests' name taken", {doneStaged}, 0, 5, DoneListFileName},
+        {"finished quests' name taken", {doneStaged}, 0, 5, doneStaged},
         {"finished quests on a full disk", {}, 128, 5, DoneListFileName},
-        {"market's name taken", {marketStaged}, 0, 5, MarketFileName},
+        {"market's name taken", {marketStaged}, 0, 5, marketStaged},
         {"market on a full disk", {}, 4096, 5, MarketFileName},
         {"map's scratch name taken, no log", {MarketScratchFile, mapScratch, "log.txt"}, 0, 5, ""},
         {"map's scratch file on a full disk", {}, 4096, 6, ""},
@@ -375,9 +375,11 @@ TEST_F(SavedGames, ALoadThatCannotWriteItsQuestsFilesLeavesTheRunningQuestAsItWa
         std::string Immutable, Box;
     };
     const Case cases[] = {
-        {"a scene's name taken", "quests/3.scn" + StagedFileEnding, 0, "", "Error: quests/3.scn: File access denied (5)\n"},
+        {"a scene's name taken", "quests/3.scn" + StagedFileEnding, 0, "",
+         "Error: quests/3.scn.staged: File access denied (5)\n"},
         {"a scene on a full disk", "", 1024, "", "Error: quests/1.scn: Disk write error (101)\n"},
-        {"the picture's name taken", "quests/1.pic" + StagedFileEnding, 0, "", "Error: quests/1.pic: File access denied (5)\n"},
+        {"the picture's name taken", "quests/1.pic" + StagedFileEnding, 0, "",
+         "Error: quests/1.pic.staged: File access denied (5)\n"},
         {"the picture on a full disk", "", 2200, "", "Error: quests/1.pic: Disk write error (101)\n"},
         // Last: a file system without the flag skips the case.
         {"a scene that cannot be replaced", "", 0, "quests/2.scn", "Error: quests/2.scn: File access denied (5)\n"},

@@ -201,8 +201,8 @@ TEST_F(SavePages, ALoadWhoseFilesCannotBeWrittenIsNotHandedOver) {
     const struct {
         std::string InTheWay, Box;
     } cases[] = {
-        {DoneListFileName + StagedFileEnding, "Error: done.tmp: File access denied (5)\n"},
-        {"quests/2.scn" + StagedFileEnding, "Error: quests/2.scn: File access denied (5)\n"},
+        {DoneListFileName + StagedFileEnding, "Error: done.tmp.staged: File access denied (5)\n"},
+        {"quests/2.scn" + StagedFileEnding, "Error: quests/2.scn.staged: File access denied (5)\n"},
     };
     for (const auto& c : cases) {
         fs::create_directory(c.InTheWay);

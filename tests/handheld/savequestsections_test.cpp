@@ -8,6 +8,7 @@
 
 #include "handheld/savefile.h"
 #include "handheld/saveworldsections.h"
+#include "quests/questfiles.h"
 #include "savedquestfixtures.h"
 #include "savetextfixtures.h"
 
@@ -187,6 +188,17 @@ TEST(SaveQuestText, CountsPastTheirTablesOrTheLinesLeftAreDamage) {
         SavedGameRecord g;
         EXPECT_FALSE(ParseSavedGame(c.Text, g)) << c.Name;
     }
+}
+
+// The list of finished quests holds no more lines in a save than in its own
+// file: at its bound it reads whole, a line more damages the save.
+TEST(SaveQuestText, TheFinishedQuestsHoldNoMoreThanTheirListTakes) {
+    SavedGameRecord g;
+    ASSERT_TRUE(ParseSavedGame(
+        ReplaceSection(KnownText(), "[COMPLETED QUESTS]", Many("x\n", static_cast<int>(MostDoneListLines))), g));
+    EXPECT_EQ(MostDoneListLines, g.Quest.DoneList.size());
+    EXPECT_FALSE(ParseSavedGame(
+        ReplaceSection(KnownText(), "[COMPLETED QUESTS]", Many("x\n", static_cast<int>(MostDoneListLines) + 1)), g));
 }
 
 // Values that name nothing load as free or as the default, and a quest name that

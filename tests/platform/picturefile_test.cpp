@@ -131,7 +131,7 @@ TEST(PictureFile, FilesAreWrittenWholeOrNotAtAll) {
     TestFolder folder(false);
     PictureRecord p = Blank();
     PaintRun(p, 0, 1, 15, 177);
-    ASSERT_EQ(IoOk, WritePictureFile("pic.img", p));
+    ASSERT_EQ(IoOk, WritePictureFile("pic.img", p).Code);
     EXPECT_FALSE(fs::exists("pic.img.new"));
     PictureRecord back = Blank();
     ASSERT_EQ(IoOk, ReadPictureFile("pic.img", back));
@@ -139,7 +139,7 @@ TEST(PictureFile, FilesAreWrittenWholeOrNotAtAll) {
 
     // A write that cannot finish leaves the old file as it was.
     fs::create_directory("pic.img.new");
-    EXPECT_NE(IoOk, WritePictureFile("pic.img", Blank()));
+    EXPECT_NE(IoOk, WritePictureFile("pic.img", Blank()).Code);
     EXPECT_EQ(PictureFileText(p), ReadWholeFile("pic.img"));
 
     EXPECT_EQ(IoFileNotFound, ReadPictureFile("none.img", back));
@@ -150,7 +150,7 @@ TEST(PictureFile, FilesAreWrittenWholeOrNotAtAll) {
     // Whatever stands at the partial name, the picture goes into a file made new.
     fs::remove("pic.img.new");
     EXPECT_EQ("", WritePastEachThingInTheWay("pic.img.new", "pic.img",
-                                             [&] { return WritePictureFile("pic.img", p) == IoOk; }));
+                                             [&] { return WritePictureFile("pic.img", p).Code == IoOk; }));
 }
 
 // What is no picture file of this game is refused unread, the picture left as

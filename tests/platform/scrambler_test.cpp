@@ -98,8 +98,11 @@ std::vector<ConverterPair> ConverterPairs() {
              WriteWholeFile("temp0002.tmp", plain);
              return code;
          }},
-        {"done list", "temp0003.tmp", "done.tmp", "temp0003.tmp", DoneListKind, ScrambleDoneList,
-         UnscrambleDoneList},
+        // The list of finished quests goes both ways in memory: here its text
+        // comes from a plain file and is kept as the maps' is.
+        {"done list", "done list written", "done.tmp", "done list read", DoneListKind,
+         [] { return ScrambleDoneListText(ReadWholeFile("done list written")); },
+         KeptAs("done list read", [](std::string& plain) { return UnscrambleDoneListText(plain); })},
         {"scene", "temp0004.tmp", "quests/intro.scn", "temp0004.tmp", QuestFileKind,
          [] { return ScrambleSceneFile("intro"); }, [] { return UnscrambleSceneFile("intro"); }},
         {"picture", "temp0004.tmp", "quests/map.pic", "temp0005.tmp", QuestFileKind,
@@ -329,8 +332,8 @@ TEST_F(ScramblerTest, AnotherKindsKeyGivesNoReadableText) {
     WriteWholeFile("temp0001.tmp", plain);
     ASSERT_EQ(IoOk, ScrambleMarketFile());
     fs::copy_file("quorvanesec.tmp", "done.tmp");
-    ASSERT_EQ(IoOk, UnscrambleDoneList());
-    std::string wrong = ReadWholeFile("temp0003.tmp");
+    std::string wrong;
+    ASSERT_EQ(IoOk, UnscrambleDoneListText(wrong));
     EXPECT_EQ(plain.size(), wrong.size());
     EXPECT_NE(plain, wrong);
 }
@@ -384,11 +387,11 @@ TEST_F(ScramblerTest, AFailedConversionKeepsTheStoredFileAndReportsTheCause) {
          ScrambleMarketFile, IoAccessDenied, "quorvanesec.tmp", ""},
         {"folder refuses a new file", [] { fs::create_directory("saves/3.sav" + PartialFileEnding); },
          [] { return ScrambleSaveFile(3); }, IoAccessDenied, "saves/3.sav", ""},
-        // The plain list (an earlier conversion's 21 bytes) does not fit.
+        // A list of 21 bytes does not fit.
         {"disk full", [] {},
          [] {
              FullDisk disk(8);
-             return ScrambleDoneList();
+             return ScrambleDoneListText("an earlier conversion");
          },
          IoWriteError, "done.tmp", ""},
         {"missing plain scene", [] { fs::remove("temp0004.tmp"); }, [] { return ScrambleSceneFile("intro"); },
@@ -463,7 +466,11 @@ TEST_F(ScramblerTest, AStoredFileThatIsNoFileIsRefusedUnread) {
              std::string plain;
              return UnscrambleMarketText(plain);
          }},
-        {"done list", "done.tmp", LargestSaveFileBytes, UnscrambleDoneList},
+        {"done list", "done.tmp", LargestSaveFileBytes,
+         [] {
+             std::string plain;
+             return UnscrambleDoneListText(plain);
+         }},
         {"base map", "data/7.bas", TestMapBytes,
          [] {
              std::string plain;

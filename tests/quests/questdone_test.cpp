@@ -2,7 +2,9 @@
 // finished quests, the log, and the countdown that clears the quest away.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,7 @@
 #include "world/questrecords.h"
 #include "world/records.h"
 #include "diskfaults.h"
+#include "stuckfile.h"
 #include "testenv.h"
 
 namespace fs = std::filesystem;
@@ -114,15 +117,98 @@ TEST_F(QuestDoneTest, AQuestIsRecordedOnceWhateverTheCaseOfItsTitleAndAuthor) {
     EXPECT_FALSE(fs::exists(ScratchFolder + QuestScratchFile));
 }
 
-// A new list of finished quests is written from its plain text made new
-// whatever stands at that name: a link is never written through, a named pipe
-// never waited on.
-TEST_F(QuestDoneTest, TheFinishedQuestsPlainTextIsMadeNewWhateverStandsAtItsName) {
-    const std::string plain = ScratchFolder + QuestScratchFile, list = ScratchFolder + DoneListFileName;
-    EXPECT_EQ("", WritePastEachThingInTheWay(plain, list, [&] {
+// A new list of finished quests is written whole under its partial name, made
+// new whatever stands at that name: a link is never written through, a named
+// pipe never waited on.
+TEST_F(QuestDoneTest, TheFinishedQuestsListIsMadeNewWhateverStandsAtItsPartialName) {
+    const std::string list = ScratchFolder + DoneListFileName;
+    EXPECT_EQ("", WritePastEachThingInTheWay(list + PartialFileEnding, list, [&] {
         AppendDoneList("The Trial", "Dana Reyes");  // the list was not there: a new one starts
         return DoneList() == std::vector<std::string>{"The Trial", "Dana Reyes"};
     }));
+}
+
+// The list is read whole into memory from its stored file and replaced whole:
+// no plain copy of it is made, so none that cannot be read back loses the
+// quests finished before.
+TEST_F(QuestDoneTest, TheListIsReadInMemoryAndLosesNoEarlierQuest) {
+    WriteWholeFile(ScratchFolder + DoneListFileName, ScrambleFileText(DoneListKind, "The First\nAnn\nThe Second\nBo\n"));
+    StoreQuest("third", {"TITLE : The Third", "AUTHOR : Cy"});
+    CurrentQuestName = "third";
+    testing::internal::CaptureStderr();
+    {
+        UnreadableFile plain(ScratchFolder + QuestScratchFile, EIO);
+        MarkQuestDone(0);
+    }
+    EXPECT_EQ("", testing::internal::GetCapturedStderr());
+    EXPECT_EQ((std::vector<std::string>{"The First", "Ann", "The Second", "Bo", "The Third", "Cy"}), DoneList());
+    EXPECT_FALSE(fs::exists(ScratchFolder + QuestScratchFile));
+}
+
+// A list that cannot be read (a disk that fails to read it, a folder in its
+// place) or a damaged one (more lines than finished quests make, or a line
+// longer than a title) is never replaced: the completion shows one box naming
+// it, the list stays as it was, and the quest still ends with its achievement.
+TEST_F(QuestDoneTest, AListThatCannotBeReadStaysAsItWasWithOneBox) {
+    const std::string list = ScratchFolder + DoneListFileName;
+    const std::string earlier = "The First\nAnn\n";
+    const struct {
+        const char* What;
+        std::string Plain;  // the stored list's text; none for a folder
+        int ReadError;      // the disk's error at the list's open, 0 for none
+    } cases[] = {
+        {"a disk that cannot read it", earlier, EIO},
+        {"a folder in its place", "", 0},
+        {"a line past the lines finished quests make", earlier + std::string(MostDoneListLines - 1, '\n'), 0},
+        {"a line longer than a title", earlier + std::string(LongestDoneListLine + 1, 'x') + "\n", 0},
+    };
+    StoreQuest("next", {"TITLE : The Next", "AUTHOR : Dana", "ACHIEVEMENT : Done"});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        fs::remove_all(list);
+        if (c.Plain.empty())
+            fs::create_directories(fs::path(list) / "inside");
+        else
+            WriteWholeFile(list, ScrambleFileText(DoneListKind, c.Plain));
+        std::string stored = ReadWholeFile(list);
+        CurrentQuestName = "next";
+        AchievementList.clear();
+        testing::internal::CaptureStderr();
+        {
+            std::unique_ptr<UnreadableFile> unread;
+            if (c.ReadError != 0) unread = std::make_unique<UnreadableFile>(list, c.ReadError);
+            MarkQuestDone(0);
+        }
+        std::string boxes = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(1, ErrorBoxCount(boxes)) << boxes;
+        EXPECT_EQ(0u, boxes.rfind("Error: " + list + ": ", 0)) << boxes;
+        EXPECT_EQ(c.Plain.empty(), fs::is_directory(list));
+        EXPECT_TRUE(stored == ReadWholeFile(list)) << "the list was replaced";
+        EXPECT_FALSE(fs::exists(list + PartialFileEnding));
+        EXPECT_EQ((std::vector<std::string>{"Done"}), AchievementList);
+        EXPECT_EQ(80, QuestDoneCountdown);
+    }
+    fs::remove_all(list);
+}
+
+// A full list, a pair for each quest the QUESTS screen can list, reads whole;
+// the next quest finished takes the place of the oldest, so that the list
+// never holds more than its reader takes.
+TEST_F(QuestDoneTest, AFullListLetsItsOldestQuestGoForTheNext) {
+    std::string full;
+    for (std::size_t q = 1; q <= MostDoneListLines / 2; q++) full += "Quest " + std::to_string(q) + "\nAuthor\n";
+    WriteWholeFile(ScratchFolder + DoneListFileName, ScrambleFileText(DoneListKind, full));
+    std::vector<std::string> lines;
+    ASSERT_TRUE(ReadDoneList(lines));
+    EXPECT_EQ(MostDoneListLines, lines.size());
+    StoreQuest("next", {"TITLE : The Next", "AUTHOR : Dana"});
+    CurrentQuestName = "next";
+    MarkQuestDone(0);
+    lines = DoneList();
+    ASSERT_EQ(MostDoneListLines, lines.size());
+    EXPECT_EQ("Quest 2", lines[0]);
+    EXPECT_EQ("The Next", lines[lines.size() - 2]);
+    EXPECT_EQ("Dana", lines.back());
 }
 
 // Recorded under an empty title and author, one such quest would make every

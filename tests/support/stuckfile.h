@@ -1,6 +1,6 @@
-// A file the disk will not move: a fault that strikes part way through an
-// operation, which ImmutableFile cannot give, as that flag also refuses the
-// steps that lead up to the fault.
+// A file the disk will not move, or will not read: a fault that strikes part
+// way through an operation, which ImmutableFile cannot give, as that flag also
+// refuses the steps that lead up to the fault.
 #pragma once
 #include <filesystem>
 
@@ -15,4 +15,16 @@ struct StuckFile {
     ~StuckFile();
     StuckFile(const StuckFile&) = delete;
     StuckFile& operator=(const StuckFile&) = delete;
+};
+
+// For the guard's life, opening the file at `path` for reading (open, and the
+// C library's fopen, which the standard library's streams use) fails with
+// `error`, as on a disk that can no longer read that one file; writing it, and
+// every other open, goes on as ever. Compared by the path as the program names
+// it. One guard at a time.
+struct UnreadableFile {
+    explicit UnreadableFile(const std::filesystem::path& path, int error);
+    ~UnreadableFile();
+    UnreadableFile(const UnreadableFile&) = delete;
+    UnreadableFile& operator=(const UnreadableFile&) = delete;
 };
