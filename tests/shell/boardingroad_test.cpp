@@ -56,7 +56,6 @@ bool IsOwnShipOnPad(int x, int y) { return WalkingMap[x][y].Kind == 'Z' && Walki
 }  // namespace
 
 TEST_F(BoardingRoad, ANewPilotBuysAStradentAndWalksIntoItOnHisPad) {
-    ResumeSlot = 0;
     DialogueSpeed = 9;
     bool display = false, pad = false, bought = false, aboard = false;
     StartInputScript(

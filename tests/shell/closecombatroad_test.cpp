@@ -20,7 +20,6 @@
 #include "onfoot/place.h"
 #include "onfoot/resultboxes.h"
 #include "platform/screen.h"
-#include "platform/options.h"
 #include "screenfixture.h"
 #include "shell/mainmenu.h"
 #include "testenv.h"
@@ -66,7 +65,6 @@ uint8_t FindPatron() {
 }
 
 TEST_F(CloseCombatRoad, AStepIntoAPatronStrikesAndAStunnedOneFalls) {
-    ResumeSlot = 0;
     ResultBoxWait = WatchResultBox;
     TorsoLabelSeen = FigureSeen = false;
     uint8_t patron = NoCharacter;

@@ -15,7 +15,6 @@
 #include "onfoot/lines.h"
 #include "onfoot/onfootworld.h"
 #include "onfoot/place.h"
-#include "platform/options.h"
 #include "platform/screen.h"
 #include "screenfixture.h"
 #include "shell/mainmenu.h"
@@ -66,7 +65,6 @@ bool OpenAllAround(int x, int y) {
 }
 
 TEST_F(CombatRoad, EnterPaysStepsAndWaitsToTheClockAndEscLeavesUnlessAttacked) {
-    ResumeSlot = 0;
     long start = 0;
     std::vector<long> paid;
     bool refused = false;

@@ -7,7 +7,6 @@
 
 #include <string>
 
-#include "platform/options.h"
 #include "platform/screen.h"
 #include "screenfixture.h"
 #include "shell/mainmenu.h"
@@ -38,7 +37,6 @@ ScriptStepRecord WheelTo(int first) {
 }  // namespace
 
 TEST_F(DealerRoad, ANewPilotBuysPlacesSellsAndRepairsAtTheShipyard) {
-    ResumeSlot = 0;
     ConsoleWalk walk{'B'};
     uint8_t sideColour = 0;
     struct {

@@ -16,7 +16,6 @@
 #include "inputscript.h"
 #include "onfoot/arrival.h"
 #include "onfoot/onfootworld.h"
-#include "platform/options.h"
 #include "platform/random.h"
 #include "platform/runstate.h"
 #include "platform/screen.h"
@@ -139,7 +138,6 @@ bool IsOwnPilotConsole(int x, int y) {
 }  // namespace
 
 TEST_F(DockingRoad, TheHuntedPilotIsVisitedThroughTheTubeAndTheControlsTakenBack) {
-    ResumeSlot = 0;
     TubeWatch tube;
     uint16_t craft = NoShip;
     uint8_t pilot = NoCharacter;
@@ -212,7 +210,6 @@ TEST_F(DockingRoad, TheHuntedPilotIsVisitedThroughTheTubeAndTheControlsTakenBack
 }
 
 TEST_F(DockingRoad, TheCasinoShipIsBoardedAndARouletteTableOffersAGame) {
-    ResumeSlot = 0;
     bool docked = false, asked = false;
     auto settled = std::make_shared<int>(0);
     ConsoleWalk toTable{'B'};

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/options.h"
 #include "platform/scrambler.h"
 #include "screenfixture.h"
 #include "shell/mainmenu.h"
@@ -53,7 +52,6 @@ std::vector<std::string> PlainScratchFilesLeft() {
 }  // namespace
 
 TEST_F(ExchangeRoad, ANewPilotTradesAtTheExchangeAndFindsTheStocksAsHeLeftThem) {
-    ResumeSlot = 0;
     ConsoleWalk walk{'C'};
     int stockBefore = -1, stockStored = -1, stockNextVisit = -1, unitsHeld = -1;
     std::vector<std::string> leftOnTheBase{"not looked"}, leftAfterTheGame{"not looked"};

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/input.h"
-#include "platform/options.h"
 #include "platform/runstate.h"
 #include "platform/screen.h"
 #include "platform/video.h"
@@ -58,7 +57,6 @@ void PushMouseEvent(SDL_Event e) {
 // destroyed and another hit; after the landing the first stays lost and the
 // second keeps its damage.
 TEST_F(FleetsRoad, ANewPilotSeesTheVessariFleetOfLoyeAndItsLossesStay) {
-    ResumeSlot = 0;
     uint16_t fleet = NoFleet;
     int column = 0, row = 0;
     bool starred = false, detailed = false, chosen = false, readout = false, hit = false, kept = false;

@@ -17,7 +17,6 @@
 #include "onfoot/sceneplace.h"
 #include "onfoot/sight.h"
 #include "platform/folders.h"
-#include "platform/options.h"
 #include "platform/runstate.h"
 #include "platform/screen.h"
 #include "quests/questcheck.h"
@@ -82,7 +81,6 @@ int QuestMissionNamed(const std::string& name) {
 }  // namespace
 
 TEST_F(GhuntRoad, TheGrathuunHuntPlaysFromQToItsEnd) {
-    ResumeSlot = 0;
     bool started = false, pictured = false, hunting = false, visited = false, destroyed = false, tusk = false,
          homecoming = false, done = false, listedDone = false;
     uint16_t raider = 0;
@@ -208,7 +206,6 @@ uint8_t Courier() {
 }  // namespace
 
 TEST_F(GhuntRoad, ACourierCalledInByTheQuestTalksWhenWalkedInto) {
-    ResumeSlot = 0;
     bool compiled = false, hidden = false, found = false, spoke = false;
     StartInputScript(NewPilotAlBo() + std::vector<ScriptStepRecord>{
         CloseWelcomePage(),

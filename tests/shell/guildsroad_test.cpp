@@ -45,7 +45,6 @@ ScriptStepRecord ClickDigit(int d, std::function<bool()> ready = {}) {
 }  // namespace
 
 TEST_F(GuildsRoad, ANewPilotJoinsBothGuildsAndTakesAMissionAtTheTerminals) {
-    ResumeSlot = 0;
     DialogueSpeed = 9;
     ConsoleWalk mercenaries{'E'}, merchants{'F'}, master{'F', true}, receptionist{'E', true};
     std::vector<ScriptStepRecord> number;

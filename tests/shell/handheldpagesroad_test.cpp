@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/options.h"
 #include "platform/runstate.h"
 #include "screenfixture.h"
 #include "shell/mainmenu.h"
@@ -49,7 +48,6 @@ void SectorScreenCell(uint8_t from, uint8_t system, int& x, int& y) {
 }  // namespace
 
 TEST_F(HandheldPagesRoad, APilotReadsEveryPageAndChartsACourseByHand) {
-    ResumeSlot = 0;
     uint8_t loye = SystemNamed("Loye"), vortex = SystemNamed("Vortex Prime");
     ASSERT_NE(0, loye);
     ASSERT_NE(0, vortex);

@@ -32,7 +32,6 @@ std::vector<ScriptStepRecord> OpenTheHandheld(std::function<bool()> ready) {
 }  // namespace
 
 TEST_F(HandheldRoad, APilotSavesOnTheHandheldQuitsAndLoadsBack) {
-    ResumeSlot = 0;
     SavedGameRecord fixture = KnownSavedGame();
     fixture.Header.SaveName = "Fixture game";
     WriteSave(5, SavedGameText(fixture));

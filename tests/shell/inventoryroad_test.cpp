@@ -13,7 +13,6 @@
 #include "onfoot/inventoryscreen.h"
 #include "onfoot/onfootworld.h"
 #include "platform/input.h"
-#include "platform/options.h"
 #include "platform/runstate.h"
 #include "screenfixture.h"
 #include "shell/mainmenu.h"
@@ -72,7 +71,6 @@ int GroundCount(uint8_t item) {
 }
 
 TEST_F(InventoryRoad, EquipDropTakeInjectCaptureAndTheLocker) {
-    ResumeSlot = 0;
     bool set = false, reloaded = false, onGround = false, takenBack = false, twoDown = false, allDown = false,
          injected = false, captured = false, released = false, knife = false, ship = false, locker = false,
          lockerFull = false, lockerEmptied = false;

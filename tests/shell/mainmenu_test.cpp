@@ -16,6 +16,7 @@
 #include "platform/startup.h"
 #include "platform/video.h"
 #include "shell/mainmenu.h"
+#include "space/flightcommands.h"
 #include "testenv.h"
 #include "testwindow.h"
 #include "platform/random.h"
@@ -102,23 +103,13 @@ TEST(Logo, EmblemRowsStartWhereTheyShould) {
 // The menu is on the screen (the version line, which no cursor covers).
 std::function<bool()> MenuShown() { return ScreenShows(14, "v0.7.2"); }
 
-class MainMenu : public ::testing::Test {
-protected:
-    TestFolder Folder;
+// The menu as every road starts it, the window system's pointer kept off it.
+struct MainMenu : ShellScreenTest {
     void SetUp() override {
-        ASSERT_TRUE(OpenTestWindow(640, 400)) << SDL_GetError();
+        ShellScreenTest::SetUp();
+        if (HasFatalFailure()) return;
         SettleTestWindow();
         ClearScreen();
-        // The stars fall where they fall at program start, whatever ran before.
-        RestoreRandomGeneratorState(1);
-        ScatterTitleStars();
-        ResumeSlot = 0;
-    }
-    void TearDown() override {
-        StopInputScript();
-        ResumeSlot = 0;
-        AskBeforeQuit = false;
-        CloseTestWindow();
     }
 };
 
@@ -178,6 +169,36 @@ TEST_F(MainMenu, OptionsAreChangedOnTheirScreenAndEscReturnsToTheMenu) {
     EXPECT_EQ(1, GameSpeed);
     SoundVolume = 6;
     GameSpeed = 6;
+}
+
+using RoadStart = ShellScreenTest;
+
+// What a road chose, saved or flew is gone when the next starts: it starts as the
+// program does in a play folder of its own, in the test's own window.
+TEST_F(RoadStart, BeginsAsInAFreshPlayFolderWhateverAnEarlierRoadLeft) {
+    ResumeSlot = 3;  // a game saved in slot 3
+    GameSpeed = DialogueSpeed = 9;
+    MouseX = 40, MouseY = 23;
+    FireKeysArmed = true;
+    FlightCommandDelay[CmdOpenComms] = GuardFull;
+    TearDown();
+    SetUp();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(0, ResumeSlot);
+    EXPECT_EQ(6, GameSpeed);
+    EXPECT_EQ(5, DialogueSpeed);
+    EXPECT_EQ(0, MouseX);
+    EXPECT_EQ(0, MouseY);
+    EXPECT_FALSE(FireKeysArmed);
+    EXPECT_EQ(0, FlightCommandDelay[CmdOpenComms]);
+    int width = 0, height = 0;
+    SDL_GetWindowSize(MainWindow, &width, &height);
+    EXPECT_EQ(640, width);
+    EXPECT_EQ(400, height);
+    EXPECT_EQ(640, WindowWidth);
+    EXPECT_EQ(400, WindowHeight);
+    MainMenuFrame();
+    EXPECT_EQ("N E W   G A M E", ScreenRowText(23, 32, 46));
 }
 
 // RESUME plays the most recent save; closing the window asks only while a game runs.

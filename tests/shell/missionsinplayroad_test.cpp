@@ -88,7 +88,6 @@ int RowStarting(int from, int to, int column, const std::string& text) {
 }  // namespace
 
 TEST_F(MissionsInPlayRoad, ADeliveryAndAScoutAreTakenFlownAndCompleted) {
-    ResumeSlot = 0;
     ConsoleWalk merchants{'F'}, exchange{'C'};
     PlaceRecord destination;
     uint8_t startBase = 0;
@@ -232,7 +231,6 @@ TEST_F(MissionsInPlayRoad, ADeliveryAndAScoutAreTakenFlownAndCompleted) {
 }
 
 TEST_F(MissionsInPlayRoad, AFixerInTheBarOffersHisJobAndAcceptMakesItThePlayers) {
-    ResumeSlot = 0;
     DialogueSpeed = 9;
     uint8_t offer = 0, kind = 0, offerLeft = 255;
     PlayerMissionRecord taken;

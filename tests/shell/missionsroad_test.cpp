@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "missions/offerdraws.h"
-#include "platform/options.h"
 #include "platform/random.h"
 #include "platform/runstate.h"
 #include "platform/screen.h"
@@ -88,7 +87,6 @@ TEST_F(MissionsRoad, ANewGameBeginsWithFourOffersOnEachBoard) {
 // the hour (the hour's own among them) the box "MISSION 1 EXPIRED" stands over
 // the space view until Space, and the flight goes on.
 TEST_F(MissionsRoad, AMissionRunsOutInFlightAndItsNoticeWaitsForThePilot) {
-    ResumeSlot = 0;
     bool boxOverView = false, flewOn = false, expired = false;
     uint8_t colour = 0, reputation = 0;
     StartInputScript(

@@ -14,7 +14,6 @@
 #include "casino/casinoship.h"
 #include "dialogue/wingmen.h"
 #include "missions/missionoffers.h"
-#include "platform/options.h"
 #include "platform/random.h"
 #include "platform/runstate.h"
 #include "platform/screen.h"
@@ -74,7 +73,6 @@ std::vector<ScriptStepRecord> QuitToTheMenu() {
 }  // namespace
 
 TEST_F(NavShipsRoad, AFixersShipWaitsAtItsNavPointUnderTheJobsName) {
-    ResumeSlot = 0;
     bool taken = false, atItsPoint = false, targeted = false, named = false;
     uint8_t nav = 0;
     auto polls = std::make_shared<int>(0);
@@ -126,7 +124,6 @@ TEST_F(NavShipsRoad, AFixersShipWaitsAtItsNavPointUnderTheJobsName) {
 }
 
 TEST_F(NavShipsRoad, AHiredWingmanTakesOffBesideThePlayer) {
-    ResumeSlot = 0;
     bool hired = false, beside = false;
     std::string name;
     StartInputScript(NewPilotAlBo() + std::vector<ScriptStepRecord>{CloseWelcomePage()} +
@@ -163,7 +160,6 @@ TEST_F(NavShipsRoad, AHiredWingmanTakesOffBesideThePlayer) {
 }
 
 TEST_F(NavShipsRoad, AJumpIntoAdaveneFindsTheCasinoShipWithItsGuards) {
-    ResumeSlot = 0;
     bool guarded = false, listed = false;
     auto settled = std::make_shared<int>(0);
     StartInputScript(

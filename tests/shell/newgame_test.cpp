@@ -15,7 +15,6 @@
 #include "onfoot/walkstep.h"
 #include "platform/dialogs.h"
 #include "platform/ioresult.h"
-#include "platform/options.h"
 #include "platform/runstate.h"
 #include "platform/scrambler.h"
 #include "platform/screen.h"
@@ -357,7 +356,6 @@ TEST_F(NewGameScreen, AGameWhoseFilesCannotBeWrittenStartsNothing) {
         {"market's name taken", MarketFileName, 0, MarketFileName, IoAccessDenied},
         {"market on a full disk", "", 4096, MarketFileName, IoWriteError},
     };
-    ResumeSlot = 0;
     MarketBuildPause = FillTheDiskOnce;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.What);

@@ -23,7 +23,6 @@
 #include "onfoot/population.h"
 #include "platform/input.h"
 #include "platform/movie.h"
-#include "platform/options.h"
 #include "platform/random.h"
 #include "platform/screen.h"
 #include "platform/video.h"
@@ -109,7 +108,6 @@ ScriptStepRecord HearBrushOff(bool& heard) {
 }
 
 TEST_F(OnFootRoad, ANewPilotLooksAroundUsesAConsoleTalksAtTheBarAndRentsABed) {
-    ResumeSlot = 0;
     bool looked = false, console = false, exchange = false, bar = false, concierge = false, bed = false, rested = false;
     bool brushedOff = false;
     double creditsBefore = 0, creditsAfter = 0;
@@ -201,7 +199,6 @@ TEST_F(OnFootRoad, ANewPilotLooksAroundUsesAConsoleTalksAtTheBarAndRentsABed) {
 // cover him, and the frames the recorder takes (what the window showed) show his
 // marker there.
 TEST_F(OnFootRoad, NothingCoversThePlayerWhereverHeStands) {
-    ResumeSlot = 0;
     bool found = false;
     int column = -1, row = -1;
     StartInputScript(Join({
@@ -295,7 +292,6 @@ std::string SomePatron() {
 }
 
 TEST_F(OnFootRoad, ANewPilotFindsTheBasePeopledAndHiresAWingmanInTheBar) {
-    ResumeSlot = 0;
     bool patronNamed = false, bartenderNamed = false, seated = false, asked = false, hired = false;
     std::string wingman;
     StartInputScript(Join({

@@ -24,7 +24,6 @@
 #include "onfoot/place.h"
 #include "onfoot/resultboxes.h"
 #include "platform/input.h"
-#include "platform/options.h"
 #include "platform/random.h"
 #include "platform/runstate.h"
 #include "platform/screen.h"
@@ -148,7 +147,6 @@ int CountOnScreen(const std::string& text) {
 }
 
 TEST_F(PlayerAttackRoad, AShotAtAPatronABlowOnAStunnedOneAndAGrenadeThatBursts) {
-    ResumeSlot = 0;
     ResultBoxWait = NoWait;
     WaitAnnouncement = NoCycles;
     GrenadeWait = WatchBlast;
@@ -339,7 +337,6 @@ std::vector<ScriptStepRecord> TenShotsAt(int ideal, int most, bool& shown, const
 }
 
 TEST_F(PlayerAttackRoad, TenShotsAtEachTargetOfTheRangeOfBase1) {
-    ResumeSlot = 0;
     ResultBoxWait = NoWait;
     bool landed = false, out = false, nearShown = false, farShown = false, reset = false;
     StartInputScript(

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "onfoot/onfootworld.h"
-#include "platform/options.h"
 #include "platform/video.h"
 #include "screenfixture.h"
 #include "shell/mainmenu.h"
@@ -67,7 +66,6 @@ std::vector<ScriptStepRecord> Hold(std::vector<SDL_Keycode> keys, int polls, std
 }
 
 TEST_P(PresentRoad, EveryFrameOfTheTitleTheBaseAndTheGameMenuShowsWhatAFullDrawShows) {
-    ResumeSlot = 0;
     int originBefore = 0;
     ComparisonsRecord compared;
     std::vector<ScriptStepRecord> title = {

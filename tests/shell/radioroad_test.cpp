@@ -13,7 +13,6 @@
 #include "dialogue/dialoguebox.h"
 #include "dialogue/messageline.h"
 #include "inputscript.h"
-#include "platform/options.h"
 #include "platform/random.h"
 #include "platform/runstate.h"
 #include "screenfixture.h"
@@ -57,7 +56,6 @@ void ReleaseKey(SDL_Keycode key) {
 }
 
 TEST_F(RadioRoad, APilotFliesBackToBasinAndLandsOnHisRequest) {
-    ResumeSlot = 0;
     bool launched = false, outOfReach = false, landed = false;
     StartInputScript(NewPilotAlBo() + std::vector<ScriptStepRecord>{CloseWelcomePage()} + BoardAndLaunch(launched) +
                      std::vector<ScriptStepRecord>{
@@ -84,7 +82,6 @@ TEST_F(RadioRoad, APilotFliesBackToBasinAndLandsOnHisRequest) {
 }
 
 TEST_F(RadioRoad, AMerchantsAnswerTypesOnRow49AndShowsInTheLog) {
-    ResumeSlot = 0;
     bool launched = false, answered = false, logged = false;
     uint16_t merchant = NoShip;
     int chosenAt = 0, typedAt = 0;

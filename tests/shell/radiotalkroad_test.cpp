@@ -12,7 +12,6 @@
 #include "dialogue/comms.h"
 #include "dialogue/messageline.h"
 #include "inputscript.h"
-#include "platform/options.h"
 #include "platform/random.h"
 #include "platform/runstate.h"
 #include "screenfixture.h"
@@ -50,7 +49,6 @@ void PushKeyTap(SDL_Keycode key) {
 }
 
 TEST_F(RadioTalkRoad, ANeutralPirateToldNoHasslesAnswersAndMayGrowFriendlier) {
-    ResumeSlot = 0;
     bool launched = false, answered = false;
     uint16_t pirate = NoShip;
     auto settled = std::make_shared<int>(0);
@@ -111,7 +109,6 @@ TEST_F(RadioTalkRoad, ANeutralPirateToldNoHasslesAnswersAndMayGrowFriendlier) {
 }
 
 TEST_F(RadioTalkRoad, BasinBanningHimForTwoDaysRefusesHisLandingOnRow49) {
-    ResumeSlot = 0;
     bool launched = false, refused = false;
     int countdown = 0;
     StartInputScript(

@@ -12,7 +12,6 @@
 
 #include "inputscript.h"
 #include "onfoot/onfootworld.h"
-#include "platform/options.h"
 #include "platform/screen.h"
 #include "quests/questclock.h"
 #include "quests/questengine.h"
@@ -62,7 +61,6 @@ bool StepIntoTheBar() {
 }  // namespace
 
 TEST_F(RelayRoad, TheBarOfBasinPlaysTheRelayToItsEnd) {
-    ResumeSlot = 0;
     bool walked = false, pictured = false, feeTaken = false, achieved = false, listedDone = false;
     double creditsBefore = 0;
     StartInputScript(NewPilotAlBo() + std::vector<ScriptStepRecord>{

@@ -34,7 +34,6 @@ std::vector<ScriptStepRecord> Join(std::vector<std::vector<ScriptStepRecord>> pa
 }
 
 TEST_F(MainMenuRoad, NewGameIntoTheGameAndBackToTheMenu) {
-    ResumeSlot = 0;
     bool played = false;
     StartInputScript(Join({
         NewPilotAlBo(),
@@ -61,7 +60,6 @@ TEST_F(MainMenuRoad, NewGameIntoTheGameAndBackToTheMenu) {
 // there; near it c asks the base for a landing over the radio, the ship flies in
 // onto a fighter strip, and the game menu ends the game.
 TEST_F(MainMenuRoad, ANewPilotWalksTakesOffFliesLandsAndQuits) {
-    ResumeSlot = 0;
     bool welcomed = false, shown = false, followed = false, stayed = false, launched = false, landed = false;
     uint16_t launchX = 0, launchY = 0;
     auto cellIs = [](int column, int row, uint8_t glyph, uint8_t colour) {
@@ -148,7 +146,6 @@ TEST_F(MainMenuRoad, ANewPilotWalksTakesOffFliesLandsAndQuits) {
 
 // A movie started with F6 on the new-game screen records the game and ends with it.
 TEST_F(MainMenuRoad, AMovieRecordedThroughAGameEndsWithTheGame) {
-    ResumeSlot = 0;
     bool recordingInGame = false;
     StartInputScript(Join({
         {ClickAt(39, 23, ScreenShows(27, "L O A D   G A M E"))},
@@ -196,7 +193,6 @@ TEST_F(MainMenuRoad, ResumeOfAMissingSaveIsRefusedAndChangesNothing) {
         {"the menu again", ScreenShows(29, "L O A D   G A M E"), {}},
     });
     while (!InputScriptFinished()) ASSERT_FALSE(MainMenuFrame());
-    ResumeSlot = 0;
     EXPECT_FALSE(GameRunning);
     EXPECT_DOUBLE_EQ(777, PlayerCredits);
     EXPECT_EQ(12, FighterCount);

@@ -86,7 +86,6 @@ std::ostream& operator<<(std::ostream& out, const GameShown& g) {
 }  // namespace
 
 TEST_F(SaveRoad, APilotSavesQuitsAndResumesWhereHeWas) {
-    ResumeSlot = 0;
     ConsoleWalk walk{'C'};
     GameShown atSave, resumed;
     std::string banner;  // the save's name

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "loops/statedigest.h"
-#include "platform/options.h"
 #include "platform/runstate.h"
 #include "platform/video.h"
 #include "screenfixture.h"
@@ -58,7 +57,6 @@ struct DigestingHooks {
 }  // namespace
 
 TEST_F(SaveRoundTripRoad, AGameLoadedFromTheLoadScreenIsTheGameSaved) {
-    ResumeSlot = 0;
     DigestingHooks hooks;
     ASSERT_NE(nullptr, GameCapture);
     ASSERT_NE(nullptr, GameApply);

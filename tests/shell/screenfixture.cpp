@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <memory>
 #include <queue>
 
@@ -16,11 +17,13 @@
 #include "platform/folders.h"
 #include "platform/input.h"
 #include "platform/movie.h"
+#include "platform/options.h"
 #include "platform/random.h"
 #include "platform/runstate.h"
 #include "platform/screen.h"
 #include "platform/startup.h"
 #include "shell/mainmenu.h"
+#include "space/flightcommands.h"
 #include "space/proximitygrid.h"
 #include "space/spacescene.h"
 #include "world/gamestate.h"
@@ -54,12 +57,22 @@ void StartTheDrawsAgain() {
 
 void ShellScreenTest::SetUp() {
     CreateUserFolders();
+    // Every road begins as the game does in a play folder of its own, whatever an
+    // earlier road chose or saved: the options it reads there are none, so the
+    // defaults (no RESUME on the main menu). Before the window opens, so that the
+    // test's window stands, not the desktop-sized one the defaults name.
+    ReadOptions();
     // No global pointer warp here: the windows of tests running side by side
     // overlap, and a warp would send them mouse motion in the middle of a click.
     ASSERT_TRUE(OpenTestWindow(640, 400));
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     ClearKeys();
     SetMouseBounds(0, 0, 79, 49);
+    // The rest of what a run holds from one game to the next as it holds it at its
+    // start: the mouse cell in the top left corner, the flight keys' guards empty.
+    MouseX = MouseY = 0;
+    FireKeysArmed = false;
+    std::fill(std::begin(FlightCommandDelay), std::end(FlightCommandDelay), 0);
     // Every test starts from the generator's state at program start, as when
     // it runs in a process of its own: the title stars, and whatever else is
     // drawn at random, fall where they fall then.

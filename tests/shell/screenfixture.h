@@ -14,6 +14,9 @@
 // The generator and the clock it is re-seeded from, as every test starts them.
 void StartTheDrawsAgain();
 
+// A road from the main menu: it starts in a play folder of its own with the program's
+// state that such a folder gives (the options read from it, the generator, the keys
+// and the mouse), whatever an earlier case in the same process left.
 struct ShellScreenTest : ::testing::Test {
     TestFolder Folder;
     void SetUp() override;

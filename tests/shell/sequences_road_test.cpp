@@ -7,7 +7,6 @@
 #include <algorithm>
 
 #include "platform/music.h"
-#include "platform/options.h"
 #include "platform/runstate.h"
 #include "platform/screen.h"
 #include "platform/video.h"
@@ -76,7 +75,6 @@ void WatchAndPresent() {
 }
 
 TEST_F(SequencesRoad, ANewPilotJumpsToRegulusAndDiesThere) {
-    ResumeSlot = 0;
     bool arrived = false, dying = false;
     SawFlashFigure = SawWhiteFlash = SawShipBurn = false;
     JumpKeyPressed = SawJumpStart = JumpStartedByKey = false;

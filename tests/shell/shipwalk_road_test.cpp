@@ -8,7 +8,6 @@
 #include "inputscript.h"
 #include "onfoot/onfootworld.h"
 #include "onfoot/takeoff.h"
-#include "platform/options.h"
 #include "platform/runstate.h"
 #include "screenfixture.h"
 #include "shell/mainmenu.h"
@@ -28,7 +27,6 @@ using ShipWalkRoad = ShellScreenTest;
 constexpr int X0 = 36, Y0 = 30;
 
 TEST_F(ShipWalkRoad, InOutInTakeOffLandOnThePilotsChairAndWalkInFlight) {
-    ResumeSlot = 0;
     bool inside = false, outside = false, insideAgain = false, launched = false, onChair = false, amongStars = false;
     uint8_t padX = 0, padY = 0;
     StartInputScript(

@@ -896,7 +896,6 @@ TEST_F(SoakRoad, TheWholeGamePlaysAndEverySaveLoadsBackAsItWasSaved) {
     fs::remove_all(Road.ReportFolder, ec);
     DialogueSpeed = 9;
     GameSpeed = 9;  // the shortest waits between frames, which decide nothing
-    ResumeSlot = 0;
     LapRecord record;
     StartInputScript(TheRoad(record), StepPollLimit + 100);
     while (!InputScriptFinished()) ASSERT_FALSE(MainMenuFrame());

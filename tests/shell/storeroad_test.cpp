@@ -8,7 +8,6 @@
 #include <string>
 
 #include "inputscript.h"
-#include "platform/options.h"
 #include "platform/screen.h"
 #include "screenfixture.h"
 #include "testenv.h"
@@ -46,7 +45,6 @@ void Wounded() {
 }  // namespace
 
 TEST_F(StoreRoad, ANewPilotBuysAndSellsAtTheStoreAndIsTreatedAtTheAutodoc) {
-    ResumeSlot = 0;
     ConsoleWalk store{'J'}, autodoc{'H'};
     struct {
         std::string slots;

@@ -15,7 +15,6 @@
 #include "dialogue/messageline.h"
 #include "dialogue/wingmen.h"
 #include "inputscript.h"
-#include "platform/options.h"
 #include "platform/random.h"
 #include "platform/runstate.h"
 #include "screenfixture.h"
@@ -116,7 +115,6 @@ bool WingmanSays(const std::vector<std::string>& lines) {
 }  // namespace
 
 TEST_F(WingmanOrdersRoad, HeAttacksAPirateOnOrderAndRefusesAMerchant) {
-    ResumeSlot = 0;
     bool hired = false, acknowledged = false, attacking = false, refused = false, spared = false;
     uint16_t pirate = NoShip, merchant = NoShip;
     auto settled = std::make_shared<int>(0);

@@ -21,7 +21,6 @@
 #include "onfoot/onfootworld.h"
 #include "onfoot/place.h"
 #include "onfoot/resultboxes.h"
-#include "platform/options.h"
 #include "platform/runstate.h"
 #include "platform/screen.h"
 #include "screenfixture.h"
@@ -73,7 +72,6 @@ uint8_t FindPatron() {
 }
 
 TEST_F(WitnessRoad, APoliceOfficerFinesFightsStripsAndEvictsThePlayer) {
-    ResumeSlot = 0;
     Told.clear();
     OfficerStruck = PlayerFigureSeen = false;
     WaitAnnouncement = KeepTold;
