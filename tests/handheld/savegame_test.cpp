@@ -16,7 +16,7 @@
 #include "handheld/savefile.h"
 #include "handheld/saveslots.h"
 #include "loops/savedgamestate.h"
-#include "loops/statedigest.h"
+#include "gamestatedigest.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
 #include "platform/options.h"

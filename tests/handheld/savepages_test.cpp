@@ -13,7 +13,7 @@
 #include "handheld/savepages.h"
 #include "inputscript.h"
 #include "loops/savedgamestate.h"
-#include "loops/statedigest.h"
+#include "gamestatedigest.h"
 #include "onfoot/combat.h"
 #include "platform/folders.h"
 #include "platform/input.h"

@@ -1,6 +1,6 @@
 // The state digest: a game saved and loaded again is the game that was saved,
 // field by field, and saving it again at once writes the same bytes.
-#include "loops/statedigest.h"
+#include "gamestatedigest.h"
 
 #include <gtest/gtest.h>
 
@@ -202,7 +202,7 @@ TEST_F(StateDigest, ADifferenceNamesTheTableTheEntryAndTheField) {
         {[] { Characters[1].Torso = 3; }, "Characters[1].Torso=3"},
         {[] { PlayerMissions[2].Amounts[3] = 77; }, "PlayerMissions[2].Amounts[3]=77"},
         {[] { QuestShips[4].Shields = 9; }, "QuestShips[4].Shields=9"},
-        {[] { Fleets.back().Ships.front().Name = "Renamed"; }, ".Ships[0].Name=Renamed"},
+        {[] { Fleets.back().Ships.front().Name = "Renamed"; }, ".Ships[0].Name=\"Renamed\""},
         {[] { Characters.emplace_back(); CharacterCount++; }, "Characters[", false},
     };
     for (const Case& c : cases) {

@@ -1,9 +1,13 @@
 #include "gamestatedigest.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
+#include <initializer_list>
 #include <map>
+#include <memory>
 #include <sstream>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -168,4 +172,374 @@ std::string FirstDifferences(const std::string& expected, const std::string& act
     for (auto it = was.begin(); it != was.end() && shown < most; ++it, shown++)
         out += it->first + ": " + it->second + " in the fresh process, none here\n";
     return out;
+}
+
+// ---- the save digest ----
+//
+// What a saved game holds, each value as the description above reads it, under
+// the names of the save's tables. The save's own rules shape it: a field a save
+// does not hold is left out, money is kept to the cent and the clock to the
+// second, and an entry the save does not keep either (a free board slot, a
+// healed wound, an empty stack) is left out, the entries it keeps numbered from
+// 1 as the save packs them.
+
+namespace {
+
+// The part of a described line that names the value, without its record's path.
+bool NamesLeftOutField(std::string_view name, std::initializer_list<std::string_view> leftOut) {
+    for (std::size_t start = 0; start < name.size();) {
+        std::size_t end = name.find('.', start);
+        std::string_view part = name.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        std::string_view field = part.substr(0, part.find('['));
+        for (std::string_view out : leftOut)
+            if (out == part || out == field) return true;
+        if (end == std::string_view::npos) break;
+        start = end + 1;
+    }
+    return false;
+}
+
+// A record described as the game state's description reads it, but for the
+// fields the save does not hold: a name ("CombatValue") leaves the field out
+// wherever it stands in the record, an entry ("PeacefulTo[0]") that entry alone.
+template <class T>
+void DescribeSaved(std::string& out, const std::string& path, const T& value,
+                   std::initializer_list<std::string_view> leftOut = {}) {
+    std::string all;
+    Describe(all, path, value);
+    for (const std::string& line : Lines(all)) {
+        std::string_view name = std::string_view(line).substr(0, line.find('='));
+        std::string_view inner = name.size() > path.size() ? name.substr(path.size() + 1) : std::string_view();
+        if (!NamesLeftOutField(inner, leftOut)) out += line + "\n";
+    }
+}
+
+std::string Entry(const std::string& table, long long index) { return table + "[" + std::to_string(index) + "]"; }
+
+// Money, to the cent the save keeps.
+void DescribeMoney(std::string& out, const std::string& path, double value) {
+    out += path + "=" + FormatTwoDecimals(value) + "\n";
+}
+
+// The entries of a list that pass `kept`, numbered from 1 as the save packs them.
+template <class List, class Kept>
+void DescribePacked(std::string& out, const std::string& table, const List& list, Kept kept,
+                    std::initializer_list<std::string_view> leftOut = {}) {
+    long long n = 0;
+    for (const auto& entry : list)
+        if (kept(entry)) DescribeSaved(out, Entry(table, ++n), entry, leftOut);
+}
+
+void DigestHeader(std::string& out) {
+    Describe(out, "Game.FirstName", PlayerFirstName);
+    Describe(out, "Game.LastName", PlayerLastName);
+    Describe(out, "Game.System", CurrentSystem);
+    Describe(out, "Game.Base", CurrentBase);
+    DescribeMoney(out, "Game.Credits", PlayerCredits);
+    Describe(out, "Game.Year", GameYear);
+    Describe(out, "Game.Day", GameDay);
+    Describe(out, "Game.Hour", GameHour);
+    Describe(out, "Game.Minute", GameMinute);
+    Describe(out, "Game.Second", GameTicks / 100);  // the save keeps whole seconds
+    Describe(out, "Game.Quadrant", CurrentQuadrant);
+}
+
+void DigestPilot(std::string& out) {
+    Describe(out, "Pilot.MinutesAwake", MinutesAwake);
+    Describe(out, "Pilot.MerchantsGuildMember", MerchantsGuildMember);
+    Describe(out, "Pilot.MercenariesGuildMember", MercenariesGuildMember);
+    Describe(out, "Pilot.GuildMembershipNumber", GuildMembershipNumber);
+    Describe(out, "Pilot.Gender", PlayerGender);
+    Describe(out, "Pilot.HasPallix5000", HasPallix5000);
+    Describe(out, "Pilot.Quickness", PlayerQuickness);
+    Describe(out, "Pilot.ZephraneLevel", ZephraneLevel);
+    Describe(out, "Pilot.OnFoot", PlayerOnFoot);
+    Describe(out, "Pilot.WalkedShip", WalkedShip);
+    Describe(out, "Pilot.DockedShip", DockedShip);
+    Describe(out, "Pilot.ArriveAtShipHatch", ArriveAtShipHatch);
+    Describe(out, "Pilot.Proficiencies", PlayerProficiencies);
+    DescribePacked(out, "Wounds", PlayerWounds, [](const WoundRecord& w) { return w.Severity > 0; });
+}
+
+// What a load takes of the player's ship from the file: the rest (its place in
+// the grid and in a fleet, the disabling, who owns it) stays as the slot held it.
+const std::initializer_list<std::string_view> HullLeftOut = {
+    "Disabled", "DisabledTimer", "DisabledDuration", "FleetIndex", "FleetShipIndex", "PeacefulTo[0]",
+    "NoRetreat", "Fanatic", "PilotAboard", "GridX", "GridY", "PlayerOwned", "Shape"};
+
+// The ship as a load puts it back: with a shield generator fitted, a load
+// fills the four shield sides to the maximum (games are saved docked); without
+// one it keeps them, but never above the maximum.
+template <typename R>
+R ShipAsLoaded(const R& ship) {
+    R loaded = ship;
+    if (ShieldGeneratorLevel > 0) loaded.Shield.Fill(loaded.MaxShield);
+    for (auto& side : loaded.Shield) side = std::min(side, loaded.MaxShield);
+    return loaded;
+}
+
+void DigestShip(std::string& out, bool asLoaded) {
+    Describe(out, "PlayerShip.Type", PlayerShipType);
+    if (PlayerShipIsFighter())
+        DescribeSaved(out, "PlayerShip", asLoaded ? ShipAsLoaded(Fighters[0]) : Fighters[0], HullLeftOut);
+    else
+        DescribeSaved(out, "PlayerShip", asLoaded ? ShipAsLoaded(Capitals[0]) : Capitals[0], HullLeftOut);
+    Describe(out, "Fittings.ArmourMaterial", ArmourMaterial);
+    Describe(out, "Fittings.EngineLevel", EngineLevel);
+    Describe(out, "Fittings.HiddenCompartmentCapacity", HiddenCompartmentCapacity);
+    Describe(out, "Fittings.Missiles", PlayerMissiles);
+    Describe(out, "Fittings.ComponentFitted", ComponentFitted);
+    Describe(out, "Fittings.CargoExpansion", CargoExpansion);
+    Describe(out, "Fittings.RepairDroidFitted", RepairDroidFitted);
+    Describe(out, "Fittings.RadarModel", RadarModel);
+    Describe(out, "Fittings.ShieldGeneratorLevel", ShieldGeneratorLevel);
+    Describe(out, "Fittings.TurretMounted", TurretMounted);
+    Describe(out, "Fittings.TurretAiFitted", TurretAiFitted);
+    Describe(out, "Fittings.TurretAiOn", TurretAiOn);
+    Describe(out, "Fittings.TurretCapacitor", TurretCapacitor);
+    Describe(out, "Fittings.RepairNanobots", RepairNanobots);
+    Describe(out, "Fittings.IgnoreNewContacts", IgnoreNewContacts);
+    Describe(out, "Course.FleetIsNavTarget", FleetIsNavTarget);
+    Describe(out, "Course.Systems", ChartedCourse);
+}
+
+void DigestRecords(std::string& out) {
+    Describe(out, "Records.Standings", FactionStanding);
+    Describe(out, "Records.Kills", FactionKills);
+    Describe(out, "Records.CharacterKills", CharacterKills);
+    Describe(out, "Records.Offences", CriminalOffences);
+    Describe(out, "Records.OutstandingFines", OutstandingFines);
+    Describe(out, "Records.BannedFromBase", BannedFromBase);
+    Describe(out, "Records.BaseVisited", BaseVisited);
+    Describe(out, "Records.MercenaryReputation", MercenaryReputation);
+    Describe(out, "Records.MerchantReputation", MerchantReputation);
+    Describe(out, "Records.FixerReputation", FixerReputation);
+}
+
+bool OfferInUse(const auto& offer) { return offer.Kind != 0; }
+
+void DigestHoldAndMissions(std::string& out) {
+    DescribePacked(out, "Passengers", Passengers, [](const PassengerRecord& p) { return p.Active; });
+    for (int c = 1; c <= CommodityCount; c++) {
+        Describe(out, Entry("Cargo.Units", c), CargoUnits[c]);
+        DescribeMoney(out, Entry("Cargo.PurchasePrice", c), CargoPurchasePrice[c]);
+    }
+    for (int m = 1; m <= MissionSlots; m++) DescribeSaved(out, Entry("PlayerMissions", m), PlayerMissions[m]);
+    Describe(out, "ActiveMissions.Missions", ActiveMissions);
+    Describe(out, "ActiveMissions.Counters", ActiveMissionCounters);
+    DescribePacked(out, "MercenaryOffers", MercenaryOffers, [](const auto& o) { return OfferInUse(o); });
+    DescribePacked(out, "MerchantOffers", MerchantOffers, [](const auto& o) { return OfferInUse(o); });
+    DescribePacked(out, "FixerOffers", FixerOffers, [](const auto& o) { return OfferInUse(o); });
+}
+
+void DigestWingmen(std::string& out) {
+    DescribePacked(out, "WingmenForHire", WingmenForHire, [](const WingmanRecord& w) { return w.Base != 0; });
+    Describe(out, "Wingman.Reputation", WingmanReputation);
+    Describe(out, "Wingman.Hired", WingmanHired);
+    Describe(out, "Wingman.Name", HiredWingmanName);
+    Describe(out, "Wingman.ShipClass", HiredWingmanShipClass);
+    Describe(out, "Wingman.Gun", HiredWingmanGun);
+    Describe(out, "Wingman.GunBooster", HiredWingmanBooster);
+    Describe(out, "Wingman.GunCooler", HiredWingmanCooler);
+    Describe(out, "Wingman.Armour", HiredWingmanArmour);
+    Describe(out, "Wingman.Id", HiredWingmanId);
+    Describe(out, "Wingman.Minutes", HiredWingmanMinutes);
+    Describe(out, "Wingman.Hours", HiredWingmanHours);
+    Describe(out, "Wingman.Fee", HiredWingmanFee);
+}
+
+bool StackInUse(const BackpackItemRecord& s) { return s.Item != 0; }
+
+void DigestStacksAndBoardedShips(std::string& out) {
+    DescribePacked(out, "Backpack", Backpack, StackInUse);
+    DescribePacked(out, "Locker", Locker, StackInUse);
+    for (std::size_t k = 0; k < BoardedShips.size(); k++)
+        DescribeSaved(out, Entry("BoardedShips", static_cast<long long>(k)), BoardedShips[k],
+                      {"Cargo[0]", "TurretFitted[0]", "TurretFitted[1]"});
+}
+
+// What a load leaves of a person as the game made it: where he is going and
+// how, and the time his turn may take.
+const std::initializer_list<std::string_view> PersonLeftOut = {"TimeBudget", "BlockedSteps", "PathSlot"};
+
+void DigestCharacters(std::string& out) {
+    if (Characters.empty()) return;
+    // The player's line holds his name, his cell and his body alone.
+    DescribeSaved(out, "Characters[0]", Characters[0],
+                  {"TimeBudget", "BlockedSteps", "PathSlot", "Affiliation", "IsMale", "Hostile", "ShipIndex", "ShipTag",
+                   "ShipInFighterTable", "MissionSlot", "RandomSeed", "Present", "InCombat", "DestinationX",
+                   "DestinationY"});
+    for (std::size_t i = 1; i < Characters.size() && i < CharacterCount; i++)
+        DescribeSaved(out, Entry("Characters", static_cast<long long>(i)), Characters[i], PersonLeftOut);
+}
+
+void DigestWar(std::string& out) {
+    for (int s = 1; s <= 32; s++) {
+        std::string system = Entry("Systems", s);
+        for (int k = 1; k <= 3; k++)
+            Describe(out, Entry(system + ".Control", k),
+                     SystemControl[static_cast<std::size_t>(s)][static_cast<std::size_t>(k)]);
+        Describe(out, system + ".Owner", SystemOwner[static_cast<std::size_t>(s)]);
+        Describe(out, system + ".Occupation", SystemOccupation[s]);
+    }
+    // A fleet's ship counts are its lists' lengths, and every load works a
+    // ship's combat value out again from the ship as stored, whatever a
+    // battle's last hit left in it.
+    for (std::size_t f = 0; f < Fleets.size(); f++)
+        DescribeSaved(out, Entry("Fleets", static_cast<long long>(f)), Fleets[f],
+                      {"ShipCount", "CombatValue", "DamageCount"});
+    for (std::size_t b = 0; b < FleetBattles.size(); b++)
+        DescribeSaved(out, Entry("FleetBattles", static_cast<long long>(b)), FleetBattles[b], {"FleetCount"});
+    Describe(out, "FleetConstructions", FleetConstructions);
+}
+
+void DigestPlace(std::string& out) {
+    Describe(out, "Location.PlayerX", PlayerX);
+    Describe(out, "Location.PlayerY", PlayerY);
+    Describe(out, "Location.RentedRoom", RentedRoom);
+    Describe(out, "Location.RentedRoomArea", RentedRoomArea);
+    Describe(out, "Location.SurfaceFeatureX", SurfaceFeatureX);
+    Describe(out, "Location.SurfaceFeatureY", SurfaceFeatureY);
+    Describe(out, "Location.ViewOriginX", ViewOriginX);
+    Describe(out, "Location.ViewOriginY", ViewOriginY);
+    Describe(out, "Location.PreviousPlayerArea", PreviousPlayerArea);
+    Describe(out, "Location.PlayerArea", PlayerArea);
+    Describe(out, "Location.NeighbourArea", NeighbourArea);
+    Describe(out, "Location.FightLeftOnBase", FightLeftOnBase);
+    Describe(out, "Location.FightLeftAboard", FightLeftAboard);
+    Describe(out, "Location.PlayerLandingStrip", PlayerLandingStrip);
+    for (int s = 1; s <= MaxLandingStrips && LandingStrips[s].Direction != 0; s++)
+        Describe(out, Entry("Location.ParkedClass", s), LandingStrips[s].ParkedClass);
+    DescribePacked(out, "GroundObjects", GroundObjects, [](const ObjectRecord& o) { return o.Item != 0; });
+    Describe(out, "Blood", Blood);
+    DescribePacked(out, "Smoke", Smoke, [](const SmokeRecord& s) { return s.Density != 0; });
+    Describe(out, "Bartender.RumourTold", BartenderHintsTold);
+    Describe(out, "Bartender.LocalTipTold", BartenderTopicsTold);
+}
+
+// The market file as a save takes it.
+void DigestMarket(std::string& out) {
+    auto market = std::make_unique<MarketLinesRecord>();
+    OpenMarket(*market);
+    Describe(out, "Market.Lines", SplitMarketText(MarketText(*market)));
+}
+
+void DigestQuestTables(std::string& out) {
+    for (int i = 1; i <= QuestCharacterSlots; i++) DescribeSaved(out, Entry("QuestCharacters", i), QuestCharacters[i]);
+    for (int i = 1; i <= QuestCharacterSlots; i++)
+        DescribeSaved(out, Entry("QuestCharacterDialogues", i), QuestCharacterDialogues[i],
+                      {"LineCount", "StepCount", "ReplyCount"});
+    for (int i = 1; i <= QuestShipSlots; i++)
+        DescribeSaved(out, Entry("QuestShipDialogues", i), QuestShipDialogues[i], {"LineCount"});
+    Describe(out, "QuestBartender.ExemptBase", QuestBartenderExemptBase);
+    Describe(out, "QuestBartender.Told", BartenderQuestLineTold);
+    Describe(out, "QuestBartender.Lines", QuestBartenderLines);
+    for (int i = 1; i <= QuestMissionSlots; i++) DescribeSaved(out, Entry("QuestMissions", i), QuestMissions[i]);
+    for (int i = 1; i <= QuestShipSlots; i++) DescribeSaved(out, Entry("QuestShips", i), QuestShips[i]);
+    for (int i = 1; i <= QuestVariableSlots; i++) DescribeSaved(out, Entry("QuestVariables", i), QuestVariables[i]);
+    for (int i = 1; i <= QuestTriggerSlots; i++) DescribeSaved(out, Entry("QuestTriggers", i), QuestTriggers[i]);
+    for (int i = 1; i <= QuestTimerSlots; i++) DescribeSaved(out, Entry("QuestTimers", i), QuestTimers[i]);
+    for (int i = 1; i <= QuestItemSlots; i++) DescribeSaved(out, Entry("QuestItems", i), QuestItems[i]);
+    Describe(out, "QuestClearNavs", QuestClearNavs);
+    Describe(out, "QuestNavMarkers", QuestNavMarkers);
+    Describe(out, "Quest.Running", QuestRunning);
+    Describe(out, "Quest.Name", QuestRunning ? CurrentQuestName : std::string());
+    Describe(out, "Quest.DoneCountdown", QuestDoneCountdown);
+}
+
+void DigestNews(std::string& out) {
+    SavedQuestRecord quest;
+    CaptureSavedQuest(quest);  // the finished quests' list is read from its file
+    Describe(out, "CompletedQuests.Lines", quest.DoneList);
+    for (int i = 1; i <= MarketEventSlots; i++) {
+        std::string event = Entry("MarketEvents", i);
+        Describe(out, event + ".Base", MarketEventBases[i]);
+        Describe(out, event + ".Hours", MarketEventHours[i]);
+        Describe(out, event + ".Stage", MarketEventStages[i]);
+        Describe(out, event + ".Kind", MarketEventKinds[i]);
+        Describe(out, event + ".Subject", MarketEventSubjects[i]);
+        Describe(out, event + ".Told", MarketEventTold[i]);
+    }
+    Describe(out, "News.RecentKinds", RecentMarketEventKinds);
+    for (std::size_t k = 0; k < NewsLineCount && k < NewsLines.size() && k < NewsKinds.size(); k++) {
+        Describe(out, Entry("News.Lines", static_cast<long long>(k)), NewsLines[k]);
+        Describe(out, Entry("News.Kinds", static_cast<long long>(k)), NewsKinds[k]);
+    }
+    Describe(out, "News.PageMode", NewsPageMode);
+    Describe(out, "News.Achievements", AchievementList);
+}
+
+void DigestOtherStuff(std::string& out) {
+    Describe(out, "Other.MarketHoursPending", MarketHoursPending);
+    Describe(out, "Other.MarketHourLatch", MarketHourLatch);
+    Describe(out, "Other.BoardRefreshPending", BoardRefreshPending);
+    Describe(out, "Other.BoardRefreshLatch", BoardRefreshLatch);
+    Describe(out, "Other.CasinoShipAfloat", CasinoShipAfloat);
+    Describe(out, "Other.CasinoBanDays", CasinoBanDays);
+    Describe(out, "Other.SelectedNavPoint", SelectedNavPoint);
+    Describe(out, "Other.SelectedFleetMarker", SelectedFleetMarker);
+    Describe(out, "Other.ClerkCounter", ClerkCounter);
+    Describe(out, "Other.SecondClerkCounter", SecondClerkCounter);
+    Describe(out, "Other.FineClerkCounter", FineClerkCounter);
+    Describe(out, "Other.MissionCharacterHintShown", MissionCharacterHintShown);
+}
+
+// Line k (1-based) of a text, "" past its end.
+std::string_view LineOf(std::string_view text, int k) {
+    std::size_t start = 0;
+    for (int n = 1; n < k; n++) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) return {};
+        start = end + 1;
+    }
+    if (start >= text.size()) return {};
+    std::size_t end = text.find('\n', start);
+    return text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+}
+
+std::string Digest(bool asLoaded) {
+    std::string out;
+    DigestHeader(out);
+    DigestPilot(out);
+    DigestShip(out, asLoaded);
+    DigestRecords(out);
+    DigestHoldAndMissions(out);
+    DigestWingmen(out);
+    DigestStacksAndBoardedShips(out);
+    DigestCharacters(out);
+    DigestWar(out);
+    DigestPlace(out);
+    DigestMarket(out);
+    DigestQuestTables(out);
+    DigestNews(out);
+    DigestOtherStuff(out);
+    return out;
+}
+
+}  // namespace
+
+std::string WriteStateDigest() { return Digest(false); }
+
+std::string WriteStateDigestAsLoaded() { return Digest(true); }
+
+DigestDifferenceRecord CompareStateDigests(const std::string& before, const std::string& after) {
+    DigestDifferenceRecord result;
+    std::size_t at = 0;
+    int line = 1;
+    // The first line that differs: walk both texts together to the first byte apart.
+    while (at < before.size() && at < after.size() && before[at] == after[at]) {
+        if (before[at] == '\n') line++;
+        at++;
+    }
+    if (at == before.size() && at == after.size()) return result;
+    result.Differs = true;
+    result.Line = line;
+    result.Before = std::string(LineOf(before, line));
+    result.After = std::string(LineOf(after, line));
+    return result;
+}
+
+std::string DigestDifferenceText(const DigestDifferenceRecord& difference) {
+    if (!difference.Differs) return "";
+    return "line " + std::to_string(difference.Line) + ": " + difference.Before + " / " + difference.After;
 }
