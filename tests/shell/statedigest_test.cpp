@@ -27,6 +27,7 @@
 #include "quests/questload.h"
 #include "savedquestfixtures.h"
 #include "savetextfixtures.h"
+#include "shell/gamereset.h"
 #include "testenv.h"
 #include "trade/market.h"
 #include "world/characters.h"
@@ -69,17 +70,18 @@ struct StateDigest : ::testing::Test {
         SeedRandom(2671);
         MarketBuildPause = [](int16_t) {};
         BuildCommodityMarket(true);
-        ResetCharactersToPlayer();
-        PendingLoadSlot = 0;
-        CurrentSaveSlot = 0;
         ResumeSlot = 0;
-        SavedBannerFrames = 0;
-        SaveName = "Round trip";
     }
     void TearDown() override {
         MarketBuildPause = DelayMs;
         SavedBannerFrames = 0;
         SeedRandomFromClock();
+    }
+
+    // A case's game starts reset, as every load finds it; its quick saves go by one name.
+    static void ResetGameForALoad() {
+        ResetGameState();
+        SaveName = "Round trip";
     }
 
     // Saves the game into slot 2, plays another in between, loads slot 2: the
@@ -89,7 +91,9 @@ struct StateDigest : ::testing::Test {
         std::string before = WriteStateDigestAsLoaded();
         EXPECT_TRUE(SaveGame(2, true)) << what;
         std::string first = SlotText();
+        ResetGameState();
         ApplySavedGame(NewGameSavedGame());
+        ResetGameState();
         EXPECT_TRUE(LoadGame(2)) << what;
         std::string after = WriteStateDigest();
         EXPECT_TRUE(SaveGame(2, true)) << what;
@@ -157,6 +161,7 @@ TEST_F(StateDigest, AGameSavedAndLoadedIsTheGameThatWasSaved) {
          }},
     };
     for (const Case& c : cases) {
+        ResetGameForALoad();
         SeedRandom(2671);
         c.Play();
         EXPECT_EQ("", RoundTrip(c.What)) << c.What;
@@ -178,6 +183,7 @@ TEST_F(StateDigest, TheSaveSideTakesTheShieldsAsTheLoadFillsThem) {
         {"worn shields without a generator", 0, {{500, 0, 399, 120}}, "PlayerShip.Shield[1]=500"},
     };
     for (const Case& c : cases) {
+        ResetGameForALoad();
         ApplySavedGame(KnownSavedGame());
         ShieldGeneratorLevel = c.Generator;
         if (c.Generator == 0) Fighters[0].MaxShield = 400;  // the hull's own
@@ -185,7 +191,9 @@ TEST_F(StateDigest, TheSaveSideTakesTheShieldsAsTheLoadFillsThem) {
         std::string asLoaded = WriteStateDigestAsLoaded();
         EXPECT_EQ(c.FirstApart, CompareStateDigests(WriteStateDigest(), asLoaded).Before) << c.What;
         ASSERT_TRUE(SaveGame(2, true)) << c.What;
+        ResetGameState();
         ApplySavedGame(NewGameSavedGame());
+        ResetGameState();
         ASSERT_TRUE(LoadGame(2)) << c.What;
         EXPECT_EQ("", DigestDifferenceText(CompareStateDigests(asLoaded, WriteStateDigest()))) << c.What;
     }
@@ -206,6 +214,7 @@ TEST_F(StateDigest, ADifferenceNamesTheTableTheEntryAndTheField) {
         {[] { Characters.emplace_back(); CharacterCount++; }, "Characters[", false},
     };
     for (const Case& c : cases) {
+        ResetGameForALoad();
         ApplySavedGame(KnownSavedGame());
         std::string before = WriteStateDigest();
         EXPECT_FALSE(CompareStateDigests(before, WriteStateDigest()).Differs) << "the same game, the same digest";

@@ -4,9 +4,9 @@
 #include "platform/folders.h"
 #include "platform/random.h"
 #include "platform/scrambler.h"
+#include "shell/gamereset.h"
 #include "testenv.h"
 #include "trade/market.h"
-#include "world/characters.h"
 
 namespace {
 
@@ -39,9 +39,9 @@ void WriteSave(int slot, const std::string& plainText) {
 }
 
 void SetUpGameToLoadInto() {
+    ResetGameState();
     CreateUserFolders();
     SeedRandom(2671);
     MarketBuildPause = [](int16_t) {};
     BuildCommodityMarket(true);
-    ResetCharactersToPlayer();
 }
