@@ -229,4 +229,17 @@ TEST_F(StateDigest, ADifferenceNamesTheTableTheEntryAndTheField) {
     }
 }
 
+// A text is read byte for byte: a line break and the two characters that spell
+// one are two texts, and a load that turned one into the other shows.
+TEST_F(StateDigest, ALineBreakAndItsSpellingAreTwoTexts) {
+    ResetGameForALoad();
+    ApplySavedGame(KnownSavedGame());
+    QuestBartenderLines[1] = "Two\nlines";
+    std::string before = WriteStateDigest();
+    QuestBartenderLines[1] = "Two\\nlines";
+    DigestDifferenceRecord d = CompareStateDigests(before, WriteStateDigest());
+    ASSERT_TRUE(d.Differs);
+    EXPECT_EQ(0u, d.After.rfind("QuestBartender.Lines[1]=", 0)) << DigestDifferenceText(d);
+}
+
 }  // namespace
