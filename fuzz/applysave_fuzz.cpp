@@ -14,6 +14,7 @@
 #include "loops/savedgamestate.h"
 #include "platform/folders.h"
 #include "platform/random.h"
+#include "shell/gamedriver.h"
 #include "shell/gamereset.h"
 #include "trade/market.h"
 
@@ -34,10 +35,11 @@ void PrepareGame() {
     BuildCommodityMarket(true);
 }
 
-// The record applied into a game reset, as every load goes, with the generator
-// at a fixed point, then saved again.
+// The record applied into a game started anew, as the game starts every load
+// (StartChosenGame), with the generator at a fixed point, then saved again.
 std::string AppliedAndSaved(const SavedGameRecord& game) {
     ResetGameState();
+    StartGameState();
     SeedRandom(2671);
     ApplySavedGame(game);
     SavedGameRecord saved;

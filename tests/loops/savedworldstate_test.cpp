@@ -17,6 +17,7 @@
 #include "onfoot/walkstep.h"
 #include "platform/folders.h"
 #include "platform/random.h"
+#include "platform/runstate.h"
 #include "savetextfixtures.h"
 #include "shell/gamereset.h"
 #include "testenv.h"
@@ -61,7 +62,8 @@ struct SavedPlace : ::testing::Test {
         StoreMap(4, HotelField());
         CreateUserFolders();
         SeedRandom(2671);
-        ResetGameState();  // every load goes into a game reset
+        ResetGameState();  // every load goes into a game reset, on a base
+        OnBase = true;
     }
     void TearDown() override { SeedRandomFromClock(); }
 

@@ -21,6 +21,7 @@
 #include "platform/folders.h"
 #include "platform/options.h"
 #include "platform/random.h"
+#include "platform/runstate.h"
 #include "platform/timing.h"
 #include "platform/video.h"
 #include "quests/questengine.h"
@@ -78,9 +79,11 @@ struct StateDigest : ::testing::Test {
         SeedRandomFromClock();
     }
 
-    // A case's game starts reset, as every load finds it; its quick saves go by one name.
+    // A case's game starts reset, on a base, as every load finds it; its quick
+    // saves go by one name.
     static void ResetGameForALoad() {
         ResetGameState();
+        OnBase = true;
         SaveName = "Round trip";
     }
 

@@ -3,6 +3,7 @@
 #include "handheld/savefile.h"
 #include "platform/folders.h"
 #include "platform/random.h"
+#include "platform/runstate.h"
 #include "platform/scrambler.h"
 #include "shell/gamereset.h"
 #include "testenv.h"
@@ -40,6 +41,7 @@ void WriteSave(int slot, const std::string& plainText) {
 
 void SetUpGameToLoadInto() {
     ResetGameState();
+    OnBase = true;
     CreateUserFolders();
     SeedRandom(2671);
     MarketBuildPause = [](int16_t) {};
