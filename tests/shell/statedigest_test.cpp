@@ -76,6 +76,9 @@ struct StateDigest : ::testing::Test {
     void TearDown() override {
         MarketBuildPause = DelayMs;
         SavedBannerFrames = 0;
+        // The quick saves made the slot the main menu resumes: a fresh play
+        // folder's menu, which the shell's other cases open, offers none.
+        ResumeSlot = 0;
         SeedRandomFromClock();
     }
 
