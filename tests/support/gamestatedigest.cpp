@@ -485,16 +485,9 @@ void DigestOtherStuff(std::string& out) {
 }
 
 // Line k (1-based) of a text, "" past its end.
-std::string_view LineOf(std::string_view text, int k) {
-    std::size_t start = 0;
-    for (int n = 1; n < k; n++) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) return {};
-        start = end + 1;
-    }
-    if (start >= text.size()) return {};
-    std::size_t end = text.find('\n', start);
-    return text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+std::string LineOf(const std::string& text, int k) {
+    std::vector<std::string> lines = Lines(text);
+    return k >= 1 && static_cast<std::size_t>(k) <= lines.size() ? lines[static_cast<std::size_t>(k) - 1] : "";
 }
 
 std::string Digest(bool asLoaded) {
@@ -534,8 +527,8 @@ DigestDifferenceRecord CompareStateDigests(const std::string& before, const std:
     if (at == before.size() && at == after.size()) return result;
     result.Differs = true;
     result.Line = line;
-    result.Before = std::string(LineOf(before, line));
-    result.After = std::string(LineOf(after, line));
+    result.Before = LineOf(before, line);
+    result.After = LineOf(after, line);
     return result;
 }
 
