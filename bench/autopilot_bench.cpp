@@ -24,6 +24,7 @@
 #include "platform/runstate.h"
 #include "platform/video.h"
 #include "shell/gamedriver.h"
+#include "shell/gamereset.h"
 #include "shell/newpilot.h"
 #include "space/autopilotmap.h"
 #include "loops/flightloops.h"
@@ -179,8 +180,8 @@ static void BM_AutopilotGameMinuteAfterLaunch(benchmark::State& state) {
         CloseTestWindow();
         return;
     }
+    ResetGameState();  // a game starts from the reset
     GameRunning = true;
-    PendingLoadSlot = 0;
     // The same new game every run: another could put a battle at the open space.
     SeedRandom(LaunchSeed);
     StartGameState();

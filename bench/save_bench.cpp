@@ -14,6 +14,7 @@
 #include "platform/video.h"
 #include "savedquestfixtures.h"
 #include "savetextfixtures.h"
+#include "shell/gamereset.h"
 #include "testenv.h"
 #include "fleets/control.h"
 #include "world/characters.h"
@@ -80,7 +81,7 @@ struct SaveBenchFolder {
         WriteWholeFile("quests/KNOWN.qst", "QUEST\n");
         SeedRandom(2671);
         SyncSavedGames = false;
-        ResetCharactersToPlayer();
+        ResetGameState();  // every load goes into a game reset
         ApplySavedGame(FullestGame());
         SaveName = "Fullest";
         SaveGame(1, true);
@@ -97,8 +98,12 @@ BENCHMARK(BM_SaveFullestGame)->Unit(benchmark::kMillisecond);
 
 void BM_LoadFullestGame(benchmark::State& state) {
     SaveBenchFolder folder;
-    for (auto _ : state)
+    for (auto _ : state) {
+        state.PauseTiming();
+        ResetGameState();  // as every load finds the game
+        state.ResumeTiming();
         if (!LoadGame(1)) state.SkipWithError("the load failed");
+    }
 }
 BENCHMARK(BM_LoadFullestGame)->Unit(benchmark::kMillisecond);
 

@@ -6,6 +6,7 @@
 
 #include "platform/runstate.h"
 #include "shell/gamedriver.h"
+#include "shell/gamereset.h"
 #include "loops/worldstep.h"
 #include "world/characters.h"
 #include "world/clock.h"
@@ -45,6 +46,7 @@ void FillBaseWithWanderers() {
 void SleepCycle(benchmark::State& state, uint8_t minute) {
     static bool started = false;
     if (!started) {
+        ResetGameState();  // a game starts from the reset
         StartGameState();
         started = true;
     }

@@ -12,6 +12,7 @@
 #include "platform/random.h"
 #include "platform/runstate.h"
 #include "shell/gamedriver.h"
+#include "shell/gamereset.h"
 #include "world/clock.h"
 #include "world/fleetrecords.h"
 #include "world/ships.h"
@@ -28,6 +29,7 @@ double MsPerGameHour = 0;
 
 void RunAYearOfWar() {
     static TestFolder folder;  // the name lists of new fleets and market events
+    ResetGameState();  // a game starts from the reset
     StartGameState();
     OnBase = true;
     SeedRandom(2671);

@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "shell/gamedriver.h"
+#include "shell/gamereset.h"
 #include "loops/worldstep.h"
 #include "world/characters.h"
 #include "world/clock.h"
@@ -15,6 +16,7 @@ namespace {
 void StartBenchGame() {
     static bool started = false;
     if (started) return;
+    ResetGameState();  // a game starts from the reset
     StartGameState();
     started = true;
 }

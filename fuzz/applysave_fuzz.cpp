@@ -14,14 +14,17 @@
 #include "loops/savedgamestate.h"
 #include "platform/folders.h"
 #include "platform/random.h"
+#include "shell/gamedriver.h"
+#include "shell/gamereset.h"
 #include "trade/market.h"
-#include "world/characters.h"
 
 namespace {
 
-// The game's shipped data, and the sample quest under its own name and the
+// The game's state as the program starts, kept for the reset every load goes
+// into; the game's shipped data, and the sample quest under its own name and the
 // name the tests' running quest goes by, so a running quest finds its scenes.
 void PrepareGame() {
+    KeepFreshGameState();
     const std::string& folder = FuzzFolder();
     DataFolder = std::string(QV_ASSETS_DIR) + "/";
     std::string sample = ReadFuzzFile(DataFolder + "quests/ghunt.qst");
@@ -30,11 +33,13 @@ void PrepareGame() {
     MarketBuildPause = [](int16_t) {};
     SeedRandom(2671);
     BuildCommodityMarket(true);
-    ResetCharactersToPlayer();
 }
 
-// The record applied with the generator at a fixed point, then saved again.
+// The record applied into a game started anew, as the game starts every load
+// (StartChosenGame), with the generator at a fixed point, then saved again.
 std::string AppliedAndSaved(const SavedGameRecord& game) {
+    ResetGameState();
+    StartGameState();
     SeedRandom(2671);
     ApplySavedGame(game);
     SavedGameRecord saved;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Lists the fields of every struct the headers of a folder define, as C++ for the
 # tests that read and change a game's whole state field by field
-# (tests/shell/gamestatedigest.cpp): for each struct a function
+# (tests/support/gamestatedigest.cpp): for each struct a function
 #   template <class Record, class Visit> requires std::same_as<std::remove_const_t<Record>, NameRecord>
 #   void VisitRecordFields(Record& r, Visit&& visit) { visit("Field", r.Field); ... }
 # in the order the struct declares them, after the includes of every header. A new field is read from the build that

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "casino/casinoship.h"
+#include "fleets/control.h"
 #include "handheld/savefile.h"
 #include "handheld/savegame.h"
 #include "loops/baseloop.h"
@@ -16,6 +17,7 @@
 #include "onfoot/basemap.h"
 #include "onfoot/combat.h"
 #include "onfoot/onfootworld.h"
+#include "onfoot/place.h"
 #include "onfoot/population.h"
 #include "platform/folders.h"
 #include "platform/runstate.h"
@@ -115,39 +117,17 @@ void CaptureOtherStuff(SavedOtherStuffRecord& o) {
          FineClerkCounter, MissionCharacterHintShown, 6};
 }
 
-// The values the carried sections restore, as a save without them leaves them.
-void ResetSavedValues() {
-    PlayerProficiencies.Fill(0);
-    PlayerWounds.Fill({});
-    for (int k = 7; k <= OffenceKinds; k++) CriminalOffences[k] = 0;
-    BannedFromBase.Fill(0);
-    BaseVisited.Fill(false);
-    BaseVisited[StartBase] = true;
-    HasPallix5000 = true;
-    PlayerQuickness = ZephraneLevel = 0;
-    TurretAiFitted.Fill(false);
-    TurretAiOn.Fill(true);
-    TurretCapacitor.Fill(false);
-    CharacterKills.Fill(0);
-    ClearCourse();
-    RepairNanobots = 0;
-    PlayerMissiles[5] = PlayerMissiles[6] = 0;
-    IgnoreNewContacts = false;
-    FleetIsNavTarget = false;
-    CasinoShipAfloat = true;
-    CasinoBanDays = 0;
-    SelectedFleetMarker = NoFleet;
-    ClerkCounter = SecondClerkCounter = FineClerkCounter = 0;
-    MissionCharacterHintShown = false;
-    PlayerOnFoot = false;
-    WalkedShip = DockedShip = NoWalkedShip;
-    ArriveAtShipHatch = true;
-    CombatMode = false;
-    OnBase = true;
-    UniverseUpgradePending = false;
-    AddedBaseCount = 0;
-    ResetSavedWorld();
-    ResetSavedQuestValues();
+// A loaded game's start values, over every game's (StartGameState): where a
+// save without the sections that carry them leaves a value other than every
+// game's start does. The place is made ready as a base's entry makes it, and
+// the bartender's memory, the pilot's outfit and the war are drawn again: what
+// the game draws after its load follows these draws, whatever the save holds.
+void StartLoadedGameState() {
+    WalkedShip = NoWalkedShip;
+    ResetOnFootState();
+    GiveRandomEquipment(0, true);
+    ClearFleetTables();
+    RebuildWarSituation();
 }
 
 void ApplyHeader(const SavedHeaderRecord& h) {
@@ -391,7 +371,7 @@ bool ApplyStagedGame(const SavedGameRecord& g, const LoadedFilesRecord& loaded) 
     // quest files away with it: should one not go, the game and its files stay
     // as they were.
     if (!PutStagedFilesInPlace(loaded.Files, ExtractedQuestFilesBesides(loaded.Files))) return false;
-    ResetSavedValues();
+    StartLoadedGameState();
     ApplyHeader(g.Header);
     FindCurrentBaseName();
     BuildBaseWalkingMap();

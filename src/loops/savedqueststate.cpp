@@ -118,18 +118,6 @@ void CaptureSavedQuest(SavedQuestRecord& q) {
     CaptureNews(q.News);
 }
 
-void ResetSavedQuestValues() {
-    ClearSceneTables();
-    ClearQuestTables();
-    QuestRunning = false;
-    CurrentQuestName.clear();
-    QuestDoneCountdown = 0;
-    ResetNewsFeed();
-    NewsPageMode = 1;
-    AchievementList.clear();
-    QuestNavMarkers.clear();
-}
-
 void ApplySavedQuestSection(const SavedGameRecord& g, int section, int16_t questRead) {
     const SavedQuestTablesRecord& t = g.Quest.Tables;
     switch (section) {

@@ -7,12 +7,6 @@
 
 // The quest's tables, the finished quests' list and the news as they stand.
 void CaptureSavedQuest(SavedQuestRecord& quest);
-// What a load resets before the sections come: the quest's tables, no quest
-// running, an empty news feed with free market events, no achievements. The
-// load's own files (the list of finished quests, the running quest's scenes and
-// pictures) are in place already, and no other quest's beside them: the reset
-// leaves the files alone.
-void ResetSavedQuestValues();
 // Puts one section of the quest or the news into play, in the file's order; the
 // quest information resumes a running quest, whose file gave its scenes to the
 // load or failed with `questRead` (LoadedFilesRecord::QuestRead).

@@ -486,36 +486,6 @@ void CaptureSavedWorld(SavedWorldRecord& w) {
     CapturePlace(w);
 }
 
-void ForgetMissionIds() {
-    for (PlayerMissionRecord& m : PlayerMissions) m.Id = 0;
-    for (MissionRecord& o : MercenaryOffers) o.Id = 0;
-    for (MissionRecord2& o : MerchantOffers) o.Id = 0;
-    for (MissionRecord2& o : FixerOffers) o.Id = 0;
-    for (WingmanRecord& w : WingmenForHire) w.Id = 0;
-    HiredWingmanId = 0;
-}
-
-void ResetSavedWorld() {
-    ResetOnFootState();
-    WingmanHired = false;
-    WingmanReputation = 0;
-    WingmanContractState = 0;
-    ResetCharactersToPlayer();
-    GiveRandomEquipment(0, true);
-    ActiveMissionCounters.Fill(0);
-    for (MissionResultRecord& result : MissionResultQueue) result.Code = 0;
-    ForgetMissionIds();
-    ClearOnFootLists();
-    PathingDirections.clear();
-    Passengers.clear();
-    PassengerListCount = 0;
-    std::fill(std::begin(CargoUnits), std::end(CargoUnits), 0);
-    std::fill(std::begin(CargoPurchasePrice), std::end(CargoPurchasePrice), 0.0);
-    FightLeftOnBase = FightLeftAboard = false;
-    ClearFleetTables();
-    RebuildWarSituation();
-}
-
 void ApplySavedWorldSection(const SavedGameRecord& g, int section) {
     const SavedWorldRecord& w = g.World;
     if (section == PlayersCharactersSection) ApplyPlayerCharacter(w.Player);

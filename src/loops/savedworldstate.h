@@ -7,13 +7,6 @@
 
 // The world as it stands, every section of it that the file carries.
 void CaptureSavedWorld(SavedWorldRecord& world);
-// What a save without these sections leaves: the hold, passengers, missions,
-// wingmen, lists and people of the place emptied, the war as a game starts.
-void ResetSavedWorld();
-// Every mission's and wingman's Id back to none, as a program just started has
-// them: an emptied slot keeps its Id, and a new game must not find the last
-// game's there.
-void ForgetMissionIds();
 // One section read from the file, taken into the game in file order.
 void ApplySavedWorldSection(const SavedGameRecord& game, int section);
 // Once every section is in: the place rebuilt around the loaded values (strip

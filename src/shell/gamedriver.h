@@ -6,11 +6,15 @@
 // anything of the game state is touched.
 void PlayGame();
 
-// The two ends of PlayGame. StartGameState puts the per-game state into its
-// starting form (fresh or before a save is loaded) and rebuilds the war of the
-// 32 systems; EndGameState silences sound and music, deletes the run's scratch
-// files, ends a movie being recorded and puts the game's whole state back as a
-// fresh start of the program holds it.
+// The two ends of PlayGame. StartGameState is every game's start, new or
+// loaded, over a game's state that ResetGameState has put back as a fresh start
+// of the program holds it: it sets what every game starts with where that
+// differs from the fresh program (the program's flags of a running game, the
+// player on the start base, the war of the 32 systems), and nothing else. A new
+// game has its own start values set before it (StartNewWorld), a loaded one
+// gets its own as its save is applied (ApplyStagedGame). EndGameState silences
+// sound and music, deletes the run's scratch files, ends a movie being recorded
+// and puts the game's whole state back as a fresh start of the program holds it.
 void StartGameState();
 void EndGameState();
 // A game to load (PendingLoadSlot), chosen at the main menu or on the handheld

@@ -1,7 +1,8 @@
 #include "shell/gamereset.h"
 
-#include <cassert>
 #include <cstddef>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <type_traits>
 
@@ -42,9 +43,14 @@ void KeepFreshGameState() {
 }
 
 void ResetGameState() {
-    // The program keeps the copy at its start; without it there is nothing to go back to.
-    assert(FreshGameState);
-    if (!FreshGameState) return;
+    // The program keeps the copy at its start; without it there is nothing to
+    // go back to, and a game would start from the last one's leftovers.
+    if (!FreshGameState) {
+        std::fputs("ResetGameState: no fresh copy of the game's state was kept (KeepFreshGameState at the "
+                   "program's start)\n",
+                   stderr);
+        std::abort();
+    }
 #define COPY_OUT(name) CopyValue(::name, FreshGameState->name);
     GAME_STATE_GLOBALS(COPY_OUT)
 #undef COPY_OUT

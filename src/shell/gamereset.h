@@ -10,5 +10,6 @@ void KeepFreshGameState();
 // Puts every global of a game's state back as KeepFreshGameState found it, and
 // the units' own caches of what those globals held with them: a game's end, and
 // the start of every game, new or loaded, begin from it. What belongs to the
-// program (PROGRAM_GLOBALS) is left as it is.
+// program (PROGRAM_GLOBALS) is left as it is. A program that kept no copy stops
+// here, saying so on standard error.
 void ResetGameState();

@@ -7,7 +7,6 @@
 
 #include "dialogue/wingmen.h"
 #include "missions/missionboards.h"
-#include "onfoot/combat.h"
 #include "onfoot/onfootworld.h"
 #include "onfoot/statusline.h"
 #include "platform/dialogs.h"
@@ -20,22 +19,16 @@
 #include "platform/stars.h"
 #include "platform/timing.h"
 #include "platform/video.h"
-#include "quests/questengine.h"
 #include "shell/gamedriver.h"
 #include "shell/gamereset.h"
 #include "shell/mainmenu.h"
 #include "shell/newpilot.h"
 #include "handheld/saveslots.h"
-#include "loops/savedworldstate.h"
 #include "space/flightstate.h"
 #include "trade/market.h"
-#include "world/clock.h"
 #include "world/credits.h"
 #include "world/gamestate.h"
 #include "world/playerstate.h"
-#include "world/questrecords.h"
-#include "world/missionrecords.h"
-#include "world/records.h"
 #include "world/starmap.h"
 #include "world/texthelpers.h"
 
@@ -157,47 +150,19 @@ void StartFromFreshState() {
     PlayerGender = gender;
 }
 
-// The state of the player and the world at the start of every new game.
-void ResetNewGameState() {
-    QuestNavMarkers.clear();
+// A new game's start values, over a game's state put back as a fresh start of
+// the program holds it: the pilot's money, his ship, standing and records, and
+// where he starts.
+void StartNewGameState() {
     // The player's draws follow from where he is: a new game has him nowhere
-    // yet, as the program's first does, not where the last game ended (killed
-    // on a base, on foot aboard the casino ship).
-    OnBase = false;
-    PlayerOnFoot = false;
+    // yet (the reset put him neither on a base nor on foot), not where the last
+    // game ended. He is equipped here once before every game's start equips him
+    // on his base (StartGameState): the market and the boards drawn next follow
+    // these draws.
     GiveRandomEquipment(0, true);
-    ClearSceneTables();
-    ClearQuestTables();
-    // The last game's quest items are gone from the world with the tables, so
-    // their weights go too.
-    for (QuestItemRecord& item : QuestItems) item = {};
-    ForgetMissionIds();
-    BlinkPhase = 0;  // the marker blinks, and draws the dark's pattern, from its first phase
-    QuestRunning = false;
-    CurrentQuestName.clear();
-    ActiveMissions.Fill(0);
-    GameYear = 2671;
-    GameDay = 11;
-    GameHour = 10;
-    GameMinute = 25;
-    GameTicks = 0;
     PlayerCredits = 3500;
-    MinutesAwake = 0;
-    MarketHoursPending = 0;
-    MarketHourLatch = false;
-    BoardRefreshPending = 0;
-    BoardRefreshLatch = false;
-    MerchantsGuildMember = MercenariesGuildMember = false;
-    HasPallix5000 = true;
-    GuildMembershipNumber.clear();
-    CharacterKills.Fill(0);
-    for (int c = 1; c <= CommodityCount; c++) {
-        CargoUnits[c] = 0;
-        CargoPurchasePrice[c] = 0;
-    }
     CurrentSystem = 2;
-    CurrentQuadrant = 1;
-    CurrentBase = 4;
+    CurrentBase = StartBase;
     SelectedNavPoint = 7;
     InitNewGamePlayer();
 }
@@ -219,7 +184,7 @@ bool WriteNewGameFiles() {
 void StartNewWorld() {
     ClearScreen();
     StartFromFreshState();
-    ResetNewGameState();
+    StartNewGameState();
     DrawMenuStars();
     PresentScreen();
     DrawBox(18, 11, 61, 17, 15);
@@ -227,12 +192,9 @@ void StartNewWorld() {
         ClearScreen();
         return;
     }
-    ClearAllMissionTables();
-    ClearWingmenForHire();
     DrawBox(18, 31, 61, 37, 15);
     PrepareMissionsForNewGame();
     GenerateWingmenForHire(CurrentSystem);
-    PendingLoadSlot = 0;
     PlayGame();
     ClearScreen();
 }

@@ -13,7 +13,7 @@
 #include "handheld/savepages.h"
 #include "inputscript.h"
 #include "loops/savedgamestate.h"
-#include "loops/statedigest.h"
+#include "gamestatedigest.h"
 #include "onfoot/combat.h"
 #include "platform/folders.h"
 #include "platform/input.h"
@@ -26,6 +26,7 @@
 #include "platform/video.h"
 #include "savefixtures.h"
 #include "savetextfixtures.h"
+#include "shell/gamereset.h"
 #include "testenv.h"
 #include "testwindow.h"
 #include "trade/market.h"
@@ -235,10 +236,10 @@ TEST(SaveTexts, LongTextsAreCutTo22) {
 // then no slot answers until SAVE is clicked twice.
 TEST_F(SavePages, AfterGameSavedNoSlotAnswersUntilSaveIsClickedTwice) {
     ASSERT_TRUE(OpenOffscreenTestWindow()) << SDL_GetError();
+    ResetGameState();  // every load goes into a game reset
     SeedRandom(2671);
     MarketBuildPause = [](int16_t) {};
     BuildCommodityMarket(true);
-    ResetCharactersToPlayer();
     ApplySavedGame(NewGameSavedGame());
     OnBase = true;
     HasPallix5000 = true;

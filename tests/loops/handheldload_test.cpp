@@ -23,6 +23,7 @@
 #include "platform/runstate.h"
 #include "platform/scrambler.h"
 #include "platform/stagedfiles.h"
+#include "platform/startup.h"
 #include "platform/timing.h"
 #include "platform/video.h"
 #include "quests/questengine.h"
@@ -31,6 +32,8 @@
 #include "quests/questtables.h"
 #include "savefixtures.h"
 #include "savetextfixtures.h"
+#include "shell/gamedriver.h"
+#include "shell/gamereset.h"
 #include "testenv.h"
 #include "testwindow.h"
 #include "trade/market.h"
@@ -46,6 +49,7 @@ namespace {
 
 TEST(HandheldLoad, ALoadOnABaseEndsTheStayAndTheNextEntryLoadsIt) {
     TestFolder folder;
+    ResetGameState();  // every load goes into a game reset
     SeedRandom(2671);
     ASSERT_TRUE(OpenOffscreenTestWindow()) << SDL_GetError();
     CreateUserFolders();
@@ -86,6 +90,8 @@ TEST(HandheldLoad, ALoadOnABaseEndsTheStayAndTheNextEntryLoadsIt) {
     EXPECT_TRUE(GameRunning);
     EXPECT_EQ(3, MarketHoursPending) << "no market hours run on the way out";
 
+    // The game driver starts the chosen game anew between the two stays.
+    StartChosenGame();
     EnterBase();
     EXPECT_EQ(0, PendingLoadSlot);
     EXPECT_EQ("Loaded from the handheld", SaveName);
@@ -93,7 +99,7 @@ TEST(HandheldLoad, ALoadOnABaseEndsTheStayAndTheNextEntryLoadsIt) {
     EXPECT_EQ(known.Header.Base, CurrentBase);
     EXPECT_EQ(known.Header.Credits, PlayerCredits);
     EXPECT_TRUE(BaseVisited[CurrentBase]);
-    GameRunning = OnBase = false;
+    GameRunning = OnBase = AskBeforeQuit = false;
     HandheldGameLoaded = false;
     MarketBuildPause = DelayMs;
     CloseOffscreenTestWindow();
@@ -124,7 +130,7 @@ struct HandheldLoadFiles : ::testing::Test {
         BuildSaveSlotList(State);
     }
     void TearDown() override {
-        GameRunning = OnBase = false;
+        GameRunning = OnBase = AskBeforeQuit = false;
         PendingLoadSlot = 0;
         HandheldGameLoaded = false;
         // No quest of the sample's goes on into the next case: its missions
@@ -141,11 +147,17 @@ struct HandheldLoadFiles : ::testing::Test {
         ClickLoadSlot(State);
         ASSERT_EQ(slot, PendingLoadSlot);
     }
+    // The stay the load was chosen in is over: the game driver starts the chosen
+    // game anew, and the base loop's entry loads it.
+    static void EnterTheChosenGame() {
+        StartChosenGame();
+        EnterBase();
+    }
     // The base loop's entry, where the chosen load's files fail to go in place:
     // the game ends with that one box, and the play folder is as `files` was.
     void ExpectTheGameEndedWithTheBox(const std::map<std::string, std::string>& files, const std::string& box) {
         testing::internal::CaptureStderr();
-        EnterBase();
+        EnterTheChosenGame();
         std::string boxes = testing::internal::GetCapturedStderr();
         EXPECT_EQ(box, boxes);
         EXPECT_FALSE(GameRunning);
@@ -175,7 +187,7 @@ TEST_F(HandheldLoadFiles, AChosenLoadIsStagedOnceAndPutInPlaceAsChosen) {
         fs::create_hard_link(name + StagedFileEnding, name + ".witness");
     }
     AppendDoneList("Between", "The choice");
-    EnterBase();
+    EnterTheChosenGame();
     EXPECT_TRUE(GameRunning);
     EXPECT_EQ(5, CurrentSaveSlot);
     EXPECT_EQ("Inside the hunt", SaveName);

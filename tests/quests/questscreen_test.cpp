@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "inputscript.h"
-#include "loops/statedigest.h"
+#include "gamestatedigest.h"
 #include "platform/folders.h"
 #include "platform/screen.h"
 #include "platform/scrambler.h"

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,7 @@
 #include "platform/startup.h"
 #include "platform/video.h"
 #include "shell/gamedriver.h"
+#include "shell/gamereset.h"
 #include "space/flightstate.h"
 #include "world/gamestate.h"
 #include "loops/baseloop.h"
@@ -37,6 +40,7 @@
 #include "world/routing.h"
 #include "handheld/savefile.h"
 #include "diskfaults.h"
+#include "gamestatedigest.h"
 #include "inputscript.h"
 #include "savefixtures.h"
 #include "savetextfixtures.h"
@@ -154,6 +158,9 @@ void PutOffersOnTheBoards() {
 
 TEST_F(GameDriver, EveryGameStartsFromTheSameState) {
     LeaveAGameBehind();
+    // Every game starts from the reset: a new game once its pilot is named, a
+    // load as the game driver starts it.
+    ResetGameState();
     StartGameState();
 
     EXPECT_TRUE(GameRunning && OnBase && WelcomePending && AskBeforeQuit);
@@ -219,7 +226,11 @@ TEST_F(GameDriver, OnlyAGameToBeLoadedClearsTheMissionBoards) {
     for (uint8_t slot : {0, 3}) {
         PutOffersOnTheBoards();
         PendingLoadSlot = slot;
-        StartGameState();
+        // Each as PlayGame starts it: a game to load starts anew.
+        if (slot > 0)
+            StartChosenGame();
+        else
+            StartGameState();
         bool kept = slot == 0;
         EXPECT_EQ(kept, MerchantOffers[1].Kind == 2) << "slot " << int(slot);
         EXPECT_EQ(kept, MercenaryOffers[2].Kind == 10);
@@ -227,6 +238,34 @@ TEST_F(GameDriver, OnlyAGameToBeLoadedClearsTheMissionBoards) {
         EXPECT_EQ(kept, PlayerMissions[4].Kind == 5);
         EXPECT_EQ(slot, PendingLoadSlot);  // the base loop takes it
     }
+}
+
+// Every game's start, over the reset, sets what every game starts with where a
+// fresh program differs: the program's flags of a running game, the turrets'
+// controllers switched on, the player equipped on the start base, which counts
+// as visited, and the war of the 32 systems, with what finding their systems
+// and bases looked up and the ship slots past the player's own where a fleet
+// ship's worth is worked out. Whatever else a game holds is the reset's, and
+// stays.
+TEST_F(GameDriver, EveryGamesStartSetsItsOwnStartValuesAndNothingElse) {
+    const std::set<std::string> own = {
+        "GameRunning", "OnBase", "QuitRequested", "AskBeforeQuit", "MusicState", "CurrentMusic", "CurrentMusicFile",
+        "RandomState", "WelcomePending", "TurretAiOn", "Characters", "BaseVisited", "BaseClass", "BaseNationality",
+        "BasePopulationMin", "BasePopulationMax", "BaseSecurity", "Fleets", "FleetCount", "SystemControl",
+        "SystemOwner", "SystemOccupation", "UniverseSystemName", "UniverseMapColumn", "UniverseMapRow",
+        "UniverseQuadrant", "UniverseNavCount", "UniverseNavX", "UniverseNavY", "UniverseBaseName",
+        "UniverseBaseNumber", "UniverseBaseKind", "UniverseJumpTarget", "UniverseAsteroidSize",
+        "UniverseAsteroidInnerRadius"};
+    UnsettleGameState();
+    std::string before = DescribeGameState();
+    StartGameState();
+    std::istringstream changed(FirstDifferences(before, DescribeGameState(), 1000000));
+    for (std::string line; std::getline(changed, line);) {
+        std::string global = line.substr(0, line.find_first_of(".[:"));
+        bool workedOut = (global == "Fighters" || global == "Capitals") && line.rfind(global + "[0]", 0) != 0;
+        EXPECT_TRUE(own.count(global) || workedOut) << line;
+    }
+    ResetGameState();
 }
 
 TEST_F(GameDriver, TheEndDeletesTheRunsScratchFilesAndKeepsThePlayersQuests) {

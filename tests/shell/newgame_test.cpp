@@ -9,7 +9,7 @@
 
 #include "casino/casinoship.h"
 #include "diskfaults.h"
-#include "loops/statedigest.h"
+#include "gamestatedigest.h"
 #include "onfoot/onfootworld.h"
 #include "onfoot/statusline.h"
 #include "onfoot/walkstep.h"

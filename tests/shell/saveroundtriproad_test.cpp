@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "loops/statedigest.h"
+#include "gamestatedigest.h"
 #include "platform/runstate.h"
 #include "platform/video.h"
 #include "screenfixture.h"

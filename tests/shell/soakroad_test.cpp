@@ -29,7 +29,7 @@
 #include "casino/casinoship.h"
 #include "handheld/savegame.h"
 #include "inputscript.h"
-#include "loops/statedigest.h"
+#include "gamestatedigest.h"
 #include "onfoot/basemap.h"
 #include "onfoot/characterlinks.h"
 #include "onfoot/combat.h"

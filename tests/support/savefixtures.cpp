@@ -3,10 +3,11 @@
 #include "handheld/savefile.h"
 #include "platform/folders.h"
 #include "platform/random.h"
+#include "platform/runstate.h"
 #include "platform/scrambler.h"
+#include "shell/gamereset.h"
 #include "testenv.h"
 #include "trade/market.h"
-#include "world/characters.h"
 
 namespace {
 
@@ -39,9 +40,10 @@ void WriteSave(int slot, const std::string& plainText) {
 }
 
 void SetUpGameToLoadInto() {
+    ResetGameState();
+    OnBase = true;
     CreateUserFolders();
     SeedRandom(2671);
     MarketBuildPause = [](int16_t) {};
     BuildCommodityMarket(true);
-    ResetCharactersToPlayer();
 }

@@ -1,6 +1,6 @@
 // The state digest: a game saved and loaded again is the game that was saved,
 // field by field, and saving it again at once writes the same bytes.
-#include "loops/statedigest.h"
+#include "gamestatedigest.h"
 
 #include <gtest/gtest.h>
 
@@ -21,12 +21,14 @@
 #include "platform/folders.h"
 #include "platform/options.h"
 #include "platform/random.h"
+#include "platform/runstate.h"
 #include "platform/timing.h"
 #include "platform/video.h"
 #include "quests/questengine.h"
 #include "quests/questload.h"
 #include "savedquestfixtures.h"
 #include "savetextfixtures.h"
+#include "shell/gamereset.h"
 #include "testenv.h"
 #include "trade/market.h"
 #include "world/characters.h"
@@ -69,17 +71,23 @@ struct StateDigest : ::testing::Test {
         SeedRandom(2671);
         MarketBuildPause = [](int16_t) {};
         BuildCommodityMarket(true);
-        ResetCharactersToPlayer();
-        PendingLoadSlot = 0;
-        CurrentSaveSlot = 0;
         ResumeSlot = 0;
-        SavedBannerFrames = 0;
-        SaveName = "Round trip";
     }
     void TearDown() override {
         MarketBuildPause = DelayMs;
         SavedBannerFrames = 0;
+        // The quick saves made the slot the main menu resumes: a fresh play
+        // folder's menu, which the shell's other cases open, offers none.
+        ResumeSlot = 0;
         SeedRandomFromClock();
+    }
+
+    // A case's game starts reset, on a base, as every load finds it; its quick
+    // saves go by one name.
+    static void ResetGameForALoad() {
+        ResetGameState();
+        OnBase = true;
+        SaveName = "Round trip";
     }
 
     // Saves the game into slot 2, plays another in between, loads slot 2: the
@@ -89,7 +97,9 @@ struct StateDigest : ::testing::Test {
         std::string before = WriteStateDigestAsLoaded();
         EXPECT_TRUE(SaveGame(2, true)) << what;
         std::string first = SlotText();
+        ResetGameState();
         ApplySavedGame(NewGameSavedGame());
+        ResetGameState();
         EXPECT_TRUE(LoadGame(2)) << what;
         std::string after = WriteStateDigest();
         EXPECT_TRUE(SaveGame(2, true)) << what;
@@ -157,6 +167,7 @@ TEST_F(StateDigest, AGameSavedAndLoadedIsTheGameThatWasSaved) {
          }},
     };
     for (const Case& c : cases) {
+        ResetGameForALoad();
         SeedRandom(2671);
         c.Play();
         EXPECT_EQ("", RoundTrip(c.What)) << c.What;
@@ -178,6 +189,7 @@ TEST_F(StateDigest, TheSaveSideTakesTheShieldsAsTheLoadFillsThem) {
         {"worn shields without a generator", 0, {{500, 0, 399, 120}}, "PlayerShip.Shield[1]=500"},
     };
     for (const Case& c : cases) {
+        ResetGameForALoad();
         ApplySavedGame(KnownSavedGame());
         ShieldGeneratorLevel = c.Generator;
         if (c.Generator == 0) Fighters[0].MaxShield = 400;  // the hull's own
@@ -185,7 +197,9 @@ TEST_F(StateDigest, TheSaveSideTakesTheShieldsAsTheLoadFillsThem) {
         std::string asLoaded = WriteStateDigestAsLoaded();
         EXPECT_EQ(c.FirstApart, CompareStateDigests(WriteStateDigest(), asLoaded).Before) << c.What;
         ASSERT_TRUE(SaveGame(2, true)) << c.What;
+        ResetGameState();
         ApplySavedGame(NewGameSavedGame());
+        ResetGameState();
         ASSERT_TRUE(LoadGame(2)) << c.What;
         EXPECT_EQ("", DigestDifferenceText(CompareStateDigests(asLoaded, WriteStateDigest()))) << c.What;
     }
@@ -202,10 +216,11 @@ TEST_F(StateDigest, ADifferenceNamesTheTableTheEntryAndTheField) {
         {[] { Characters[1].Torso = 3; }, "Characters[1].Torso=3"},
         {[] { PlayerMissions[2].Amounts[3] = 77; }, "PlayerMissions[2].Amounts[3]=77"},
         {[] { QuestShips[4].Shields = 9; }, "QuestShips[4].Shields=9"},
-        {[] { Fleets.back().Ships.front().Name = "Renamed"; }, ".Ships[0].Name=Renamed"},
+        {[] { Fleets.back().Ships.front().Name = "Renamed"; }, ".Ships[0].Name=\"Renamed\""},
         {[] { Characters.emplace_back(); CharacterCount++; }, "Characters[", false},
     };
     for (const Case& c : cases) {
+        ResetGameForALoad();
         ApplySavedGame(KnownSavedGame());
         std::string before = WriteStateDigest();
         EXPECT_FALSE(CompareStateDigests(before, WriteStateDigest()).Differs) << "the same game, the same digest";
@@ -218,6 +233,19 @@ TEST_F(StateDigest, ADifferenceNamesTheTableTheEntryAndTheField) {
                 << DigestDifferenceText(d);
         }
     }
+}
+
+// A text is read byte for byte: a line break and the two characters that spell
+// one are two texts, and a load that turned one into the other shows.
+TEST_F(StateDigest, ALineBreakAndItsSpellingAreTwoTexts) {
+    ResetGameForALoad();
+    ApplySavedGame(KnownSavedGame());
+    QuestBartenderLines[1] = "Two\nlines";
+    std::string before = WriteStateDigest();
+    QuestBartenderLines[1] = "Two\\nlines";
+    DigestDifferenceRecord d = CompareStateDigests(before, WriteStateDigest());
+    ASSERT_TRUE(d.Differs);
+    EXPECT_EQ(0u, d.After.rfind("QuestBartender.Lines[1]=", 0)) << DigestDifferenceText(d);
 }
 
 }  // namespace
