@@ -13,8 +13,8 @@
 #include "platform/scrambler.h"
 #include "platform/video.h"
 #include "savedquestfixtures.h"
+#include "savefixtures.h"
 #include "savetextfixtures.h"
-#include "shell/gamereset.h"
 #include "testenv.h"
 #include "fleets/control.h"
 #include "world/characters.h"
@@ -81,7 +81,7 @@ struct SaveBenchFolder {
         WriteWholeFile("quests/KNOWN.qst", "QUEST\n");
         SeedRandom(2671);
         SyncSavedGames = false;
-        ResetGameState();  // every load goes into a game reset
+        ResetGameToLoadInto();  // every load goes into a game started afresh
         ApplySavedGame(FullestGame());
         SaveName = "Fullest";
         SaveGame(1, true);
@@ -100,7 +100,7 @@ void BM_LoadFullestGame(benchmark::State& state) {
     SaveBenchFolder folder;
     for (auto _ : state) {
         state.PauseTiming();
-        ResetGameState();  // as every load finds the game
+        ResetGameToLoadInto();  // as every load finds the game
         state.ResumeTiming();
         if (!LoadGame(1)) state.SkipWithError("the load failed");
     }

@@ -27,7 +27,6 @@
 #include "platform/video.h"
 #include "savefixtures.h"
 #include "savetextfixtures.h"
-#include "shell/gamereset.h"
 #include "diskfaults.h"
 #include "inputscript.h"
 #include "quests/questload.h"
@@ -120,16 +119,16 @@ SavedGameRecord KnownCapitalGame() {
 
 TEST_F(SavedGames, EveryCarriedValueComesBackAndSavesToTheSameBytes) {
     for (const SavedGameRecord& known : {KnownSavedGame(), KnownCapitalGame()}) {
-        ResetGameState();  // every load goes into a game reset
+        ResetGameToLoadInto();  // every load goes into a game started afresh
         ApplySavedGame(known);
         SavedGameRecord before = GameNow();
         before.Header.SaveName = "Before the big run";
         SaveName = "Before the big run";
         ASSERT_TRUE(SaveGame(2, true));
         std::string first = ReadWholeFile("saves/2.sav");
-        ResetGameState();
+        ResetGameToLoadInto();
         ApplySavedGame(NewGameSavedGame());  // another game in between
-        ResetGameState();
+        ResetGameToLoadInto();
         ASSERT_TRUE(LoadGame(2));
         SavedGameRecord after = GameNow();
         after.Header.SaveName = SaveName;
@@ -163,7 +162,7 @@ TEST_F(SavedGames, WoundsMoveToTheFrontAndTheGeneratorSetsTheShields) {
     Fighters[0].Shield = {{400, 0, 499, 120}};
     SaveName = "Wounded";
     ASSERT_TRUE(SaveGame(1, true));
-    ResetGameState();
+    ResetGameToLoadInto();
     Fighters[0].MaxShield = 1;
     ASSERT_TRUE(LoadGame(1));
     EXPECT_EQ(9, PlayerWounds[1].Severity);
@@ -177,7 +176,7 @@ TEST_F(SavedGames, WoundsMoveToTheFrontAndTheGeneratorSetsTheShields) {
     ShieldGeneratorLevel = 0;
     Fighters[0].Shield = {{400, 0, 499, 120}};
     ASSERT_TRUE(SaveGame(1, true));
-    ResetGameState();
+    ResetGameToLoadInto();
     ASSERT_TRUE(LoadGame(1));
     EXPECT_EQ(400, Fighters[0].MaxShield);
     EXPECT_EQ((SideWords{{400, 0, 400, 120}}), Fighters[0].Shield);
@@ -197,7 +196,7 @@ TEST_F(SavedGames, TheGeneratorSetsTheShieldsWhereverTheShipSectionStands) {
     text.erase(from, to - from);
     text.insert(text.find("[OTHER STUFF]"), ship);
     WriteSave(6, text);
-    ResetGameState();
+    ResetGameToLoadInto();
     ASSERT_TRUE(LoadGame(6));
     EXPECT_EQ(500, Fighters[0].MaxShield);
     for (int side = 1; side <= 4; side++) EXPECT_EQ(500, Fighters[0].Shield[side]) << "side " << side;
@@ -287,7 +286,7 @@ TEST_F(SavedGames, NoPlainCopyOutlivesAFailedSave) {
 
 // The game in the sample quest's first scene, as a save made there holds it.
 SavedGameRecord HuntingGame() {
-    ResetGameState();
+    ResetGameToLoadInto();
     ApplySavedGame(KnownSavedGame());
     EXPECT_TRUE(LoadQuest(true, "ghunt"));
     SavedGameRecord hunting = GameNow();
@@ -333,7 +332,7 @@ TEST_F(SavedGames, ALoadThatCannotWriteItsFilesLeavesTheGameAsItWas) {
         SCOPED_TRACE(c.What);
         SavedGameRecord before = NewGameSavedGame();
         before.Quest.DoneList = {"The first quest"};
-        ResetGameState();
+        ResetGameToLoadInto();
         ApplySavedGame(before);
         CurrentSaveSlot = 1;
         SaveName = "Kept";
@@ -343,7 +342,7 @@ TEST_F(SavedGames, ALoadThatCannotWriteItsFilesLeavesTheGameAsItWas) {
         for (const std::string& folder : c.Folders) fs::create_directory(folder);
         // A load that is to go goes into a game reset, as every load does; one
         // that fails must leave the game it met as it was.
-        if (c.Fails.empty()) ResetGameState();
+        if (c.Fails.empty()) ResetGameToLoadInto();
         testing::internal::CaptureStderr();
         bool loaded = false;
         {
@@ -398,7 +397,7 @@ TEST_F(SavedGames, ALoadThatCannotWriteItsQuestsFilesLeavesTheRunningQuestAsItWa
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.What);
-        ResetGameState();
+        ResetGameToLoadInto();
         ApplySavedGame(NewGameSavedGame());
         ASSERT_TRUE(LoadQuest(true, "ghunt"));
         CurrentSaveSlot = 1;
@@ -434,7 +433,7 @@ TEST_F(SavedGames, ALoadThatCannotWriteItsQuestsFilesLeavesTheRunningQuestAsItWa
         ASSERT_TRUE(ReadSavedGame(2, saved, damaged));
         EXPECT_EQ("", FirstDifference(before, saved));
     }
-    ResetGameState();
+    ResetGameToLoadInto();
     ApplySavedGame(NewGameSavedGame());  // no quest left running
 }
 
@@ -449,9 +448,9 @@ TEST_F(SavedGames, WhatStandsAtAPartialNameHarmsNoSave) {
     WriteSave(1, SaveText("The first", "0.7.2"));
     const std::string first = ReadWholeFile("saves/1.sav");
     // The game and the scene as a load with nothing in the way leaves them.
-    ResetGameState();
+    ResetGameToLoadInto();
     ApplySavedGame(NewGameSavedGame());
-    ResetGameState();
+    ResetGameToLoadInto();
     SeedRandom(2671);
     ASSERT_TRUE(LoadGame(2));
     const SavedGameRecord loaded = GameNow();
@@ -476,7 +475,7 @@ TEST_F(SavedGames, WhatStandsAtAPartialNameHarmsNoSave) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.What);
-        ResetGameState();
+        ResetGameToLoadInto();
         ApplySavedGame(KnownSavedGame());
         WriteWholeFile("saves/1.sav", first);
         fs::remove("quests/1.scn");
@@ -496,7 +495,7 @@ TEST_F(SavedGames, WhatStandsAtAPartialNameHarmsNoSave) {
                 if (!difference.empty()) std::fprintf(stderr, "%s\n", difference.c_str());
                 return difference.empty();
             }
-            ResetGameState();
+            ResetGameToLoadInto();
             SeedRandom(2671);
             std::string difference = LoadGame(2) ? FirstDifference(loaded, GameNow()) : "not loaded";
             if (ReadWholeFile("quests/1.scn") != scene) difference += " the scene differs";
@@ -516,7 +515,7 @@ TEST_F(SavedGames, WhatStandsAtAPartialNameHarmsNoSave) {
 // A damaged save changes nothing of the game.
 TEST_F(SavedGames, ADamagedSaveIsRefusedAndChangesNothing) {
     for (const DamagedCaseRecord& c : DamagedSaveTexts()) {
-        ResetGameState();
+        ResetGameToLoadInto();
         ApplySavedGame(KnownSavedGame());
         CurrentSaveSlot = 1;
         SaveName = "Kept";
@@ -547,7 +546,7 @@ TEST_F(SavedGames, ShuffledSectionsLoadAsWritten) {
     ASSERT_TRUE(LoadGame(6));
     SavedGameRecord inOrder = GameNow();
     WriteSave(6, ShuffledSections(text, 11));
-    ResetGameState();
+    ResetGameToLoadInto();
     SeedRandom(2671);
     ASSERT_TRUE(LoadGame(6));
     SavedGameRecord after = GameNow();

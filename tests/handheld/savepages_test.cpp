@@ -26,7 +26,6 @@
 #include "platform/video.h"
 #include "savefixtures.h"
 #include "savetextfixtures.h"
-#include "shell/gamereset.h"
 #include "testenv.h"
 #include "testwindow.h"
 #include "trade/market.h"
@@ -236,7 +235,7 @@ TEST(SaveTexts, LongTextsAreCutTo22) {
 // then no slot answers until SAVE is clicked twice.
 TEST_F(SavePages, AfterGameSavedNoSlotAnswersUntilSaveIsClickedTwice) {
     ASSERT_TRUE(OpenOffscreenTestWindow()) << SDL_GetError();
-    ResetGameState();  // every load goes into a game reset
+    ResetGameToLoadInto();  // every load goes into a game started afresh
     SeedRandom(2671);
     MarketBuildPause = [](int16_t) {};
     BuildCommodityMarket(true);

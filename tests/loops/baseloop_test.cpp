@@ -16,7 +16,6 @@
 #include "platform/folders.h"
 #include "platform/random.h"
 #include "platform/runstate.h"
-#include "shell/gamereset.h"
 #include "space/flightstate.h"
 #include "platform/screen.h"
 #include "platform/timing.h"
@@ -102,7 +101,7 @@ void RecordMissionBar(int16_t) {
 // to come.)
 TEST(BaseLoop, AGameSavedInASmallerUniverseIsMadeAnewWhenLoaded) {
     TestFolder folder;
-    ResetGameState();  // every load goes into a game reset
+    ResetGameToLoadInto();  // every load goes into a game started afresh
     SeedRandom(2671);
     ASSERT_TRUE(OpenOffscreenTestWindow()) << SDL_GetError();
     CreateUserFolders();

@@ -33,7 +33,6 @@
 #include "savefixtures.h"
 #include "savetextfixtures.h"
 #include "shell/gamedriver.h"
-#include "shell/gamereset.h"
 #include "testenv.h"
 #include "testwindow.h"
 #include "trade/market.h"
@@ -49,7 +48,7 @@ namespace {
 
 TEST(HandheldLoad, ALoadOnABaseEndsTheStayAndTheNextEntryLoadsIt) {
     TestFolder folder;
-    ResetGameState();  // every load goes into a game reset
+    ResetGameToLoadInto();  // every load goes into a game started afresh
     SeedRandom(2671);
     ASSERT_TRUE(OpenOffscreenTestWindow()) << SDL_GetError();
     CreateUserFolders();

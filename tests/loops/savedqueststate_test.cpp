@@ -29,7 +29,6 @@
 #include "savedquestfixtures.h"
 #include "savefixtures.h"
 #include "savetextfixtures.h"
-#include "shell/gamereset.h"
 #include "testenv.h"
 #include "trade/market.h"
 #include "world/characters.h"
@@ -92,10 +91,10 @@ TEST_F(SavedQuests, ARunningQuestComesBackWholeAndSavesToTheSameBytes) {
     SaveName = "Quest";
     ASSERT_TRUE(SaveGame(2, true));
     std::string first = ReadWholeFile("saves/2.sav");
-    ResetGameState();  // every load goes into a game reset
+    ResetGameToLoadInto();  // every load goes into a game started afresh
     ApplySavedGame(NewGameSavedGame());  // another game in between
     EXPECT_FALSE(QuestRunning);
-    ResetGameState();
+    ResetGameToLoadInto();
     ASSERT_TRUE(LoadGame(2));
     std::string after = TextNow("Quest");
     EXPECT_EQ(before, after);
@@ -165,7 +164,7 @@ TEST_F(SavedQuests, ALoadLeavesNoFileOfTheEarlierQuest) {
         SCOPED_TRACE(c.Slot);
         for (const char* name : {"quests/1.scn", "quests/7.scn", "quests/1.pic", "quests/9.pic"})
             WriteWholeFile(name, "left by an earlier quest");
-        ResetGameState();
+        ResetGameToLoadInto();
         ASSERT_TRUE(LoadGame(static_cast<uint8_t>(c.Slot)));
         std::vector<std::string> extracted;
         for (const auto& entry : fs::directory_iterator("quests")) {
@@ -189,7 +188,7 @@ TEST_F(SavedQuests, AQuestFileThatIsNoFileIsRefusedUnread) {
     for (int kind = 0; kind < NoFileKinds; kind++) {
         SCOPED_TRACE(NoFileKindName(NoFileKind(kind)));
         MakeNoFile(NoFileKind(kind), "quests/KNOWN.qst", LargestQuestFileBytes);
-        ResetGameState();
+        ResetGameToLoadInto();
         testing::internal::CaptureStderr();
         ASSERT_TRUE(LoadGame(1));
         std::string boxes = testing::internal::GetCapturedStderr();
@@ -227,9 +226,9 @@ TEST_F(SavedQuests, TheListOfFinishedQuestsAndItsFailures) {
     EXPECT_TRUE(g.Quest.DoneList.empty());
     std::string text = SavedGameText(g);
     EXPECT_NE(std::string::npos, text.find("[COMPLETED QUESTS]\n[COMMODITY EVENTS]\n"));
-    ResetGameState();
+    ResetGameToLoadInto();
     ApplySavedGame(RunningQuestGame());
-    ResetGameState();
+    ResetGameToLoadInto();
     ASSERT_TRUE(LoadGame(3));
     EXPECT_TRUE(fs::exists(ScratchFolder + DoneListFileName));
     EXPECT_EQ("", DoneListNow());

@@ -18,8 +18,8 @@
 #include "platform/folders.h"
 #include "platform/random.h"
 #include "platform/runstate.h"
+#include "savefixtures.h"
 #include "savetextfixtures.h"
-#include "shell/gamereset.h"
 #include "testenv.h"
 #include "world/baseprofiles.h"
 #include "world/characters.h"
@@ -62,8 +62,7 @@ struct SavedPlace : ::testing::Test {
         StoreMap(4, HotelField());
         CreateUserFolders();
         SeedRandom(2671);
-        ResetGameState();  // every load goes into a game reset, on a base
-        OnBase = true;
+        ResetGameToLoadInto();
     }
     void TearDown() override { SeedRandomFromClock(); }
 
@@ -90,7 +89,7 @@ TEST_F(SavedPlace, TheRentedRoomsDoorOpensTowardsItsRoom) {
         SavedGameRecord g = Game();
         g.World.Location.RentedRoom = c.room;
         g.World.Location.RentedRoomArea = 'Q';  // worked out again from the map
-        ResetGameState();
+        ResetGameToLoadInto();
         ApplySavedGame(g);
         ASSERT_EQ(2, HotelRoomDoorCount);
         EXPECT_EQ(c.room, RentedRoom);
@@ -110,7 +109,7 @@ TEST_F(SavedPlace, TheRentedRoomsDoorOpensTowardsItsRoom) {
     // A room past the hotel's doors names none.
     SavedGameRecord g = Game();
     g.World.Location.RentedRoom = 3;
-    ResetGameState();
+    ResetGameToLoadInto();
     ApplySavedGame(g);
     EXPECT_EQ(0, RentedRoom);
     EXPECT_EQ('X', RentedRoomArea);
@@ -129,7 +128,7 @@ TEST_F(SavedPlace, AnOldSaveTakesItsAreasFromThePlayersCell) {
     EXPECT_EQ('C', NeighbourArea);
     EXPECT_EQ('B', PreviousPlayerArea);
     g.World.Location.AreasRead = true;
-    ResetGameState();
+    ResetGameToLoadInto();
     ApplySavedGame(g);
     EXPECT_EQ('Q', PlayerArea);
     EXPECT_EQ('Q', NeighbourArea);
@@ -154,7 +153,7 @@ TEST_F(SavedPlace, ParkedShipsInGreyAndThePlayersLastInGreen) {
     // A strip that names none: the one a landing would choose, a fighter's pad.
     for (uint8_t strip : {uint8_t{0}, uint8_t{9}}) {
         g.World.Strips = {strip, {}};
-        ResetGameState();
+        ResetGameToLoadInto();
         ApplySavedGame(g);
         EXPECT_TRUE(PlayerLandingStrip == 3 || PlayerLandingStrip == 4) << int(strip);
         const LandingStripRecord& pad = LandingStrips[PlayerLandingStrip];
@@ -209,7 +208,7 @@ TEST_F(SavedPlace, PeopleAndThePlayerLeaveCellsTheyCannotStandOn) {
     // Walking his ship, the player keeps his cell.
     g.World.Characters.clear();
     g.Walking.OnFoot = true;
-    ResetGameState();
+    ResetGameToLoadInto();
     ApplySavedGame(g);
     EXPECT_EQ(41, PlayerX);
     EXPECT_EQ(40, PlayerY);

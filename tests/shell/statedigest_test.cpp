@@ -27,8 +27,8 @@
 #include "quests/questengine.h"
 #include "quests/questload.h"
 #include "savedquestfixtures.h"
+#include "savefixtures.h"
 #include "savetextfixtures.h"
-#include "shell/gamereset.h"
 #include "testenv.h"
 #include "trade/market.h"
 #include "world/characters.h"
@@ -85,8 +85,7 @@ struct StateDigest : ::testing::Test {
     // A case's game starts reset, on a base, as every load finds it; its quick
     // saves go by one name.
     static void ResetGameForALoad() {
-        ResetGameState();
-        OnBase = true;
+        ResetGameToLoadInto();
         SaveName = "Round trip";
     }
 
@@ -97,9 +96,9 @@ struct StateDigest : ::testing::Test {
         std::string before = WriteStateDigestAsLoaded();
         EXPECT_TRUE(SaveGame(2, true)) << what;
         std::string first = SlotText();
-        ResetGameState();
+        ResetGameToLoadInto();
         ApplySavedGame(NewGameSavedGame());
-        ResetGameState();
+        ResetGameToLoadInto();
         EXPECT_TRUE(LoadGame(2)) << what;
         std::string after = WriteStateDigest();
         EXPECT_TRUE(SaveGame(2, true)) << what;
@@ -197,9 +196,9 @@ TEST_F(StateDigest, TheSaveSideTakesTheShieldsAsTheLoadFillsThem) {
         std::string asLoaded = WriteStateDigestAsLoaded();
         EXPECT_EQ(c.FirstApart, CompareStateDigests(WriteStateDigest(), asLoaded).Before) << c.What;
         ASSERT_TRUE(SaveGame(2, true)) << c.What;
-        ResetGameState();
+        ResetGameToLoadInto();
         ApplySavedGame(NewGameSavedGame());
-        ResetGameState();
+        ResetGameToLoadInto();
         ASSERT_TRUE(LoadGame(2)) << c.What;
         EXPECT_EQ("", DigestDifferenceText(CompareStateDigests(asLoaded, WriteStateDigest()))) << c.What;
     }

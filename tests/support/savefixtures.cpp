@@ -39,9 +39,13 @@ void WriteSave(int slot, const std::string& plainText) {
     ScrambleSaveFile(slot);
 }
 
-void SetUpGameToLoadInto() {
+void ResetGameToLoadInto() {
     ResetGameState();
     OnBase = true;
+}
+
+void SetUpGameToLoadInto() {
+    ResetGameToLoadInto();
     CreateUserFolders();
     SeedRandom(2671);
     MarketBuildPause = [](int16_t) {};
