@@ -9,7 +9,7 @@ void PlayGame();
 // The two ends of PlayGame. StartGameState is every game's start, new or
 // loaded, over a game's state that ResetGameState has put back as a fresh start
 // of the program holds it: it sets what every game starts with where that
-// differs from the fresh program (the program's flags of a running game, the
+// differs from the fresh program (the flags of a running game, the
 // player on the start base, the war of the 32 systems), and nothing else. A new
 // game has its own start values set before it (StartNewWorld), a loaded one
 // gets its own as its save is applied (ApplyStagedGame). EndGameState silences
