@@ -36,6 +36,7 @@ struct RingWipeTest : ::testing::Test {
     void TearDown() override {
         StopInputScript();
         CloseTestWindow();
+        PlayerX = PlayerY = 0;  // a case sets the player 100 cells off the map
     }
 };
 

@@ -84,8 +84,11 @@ struct WalkTest : ::testing::Test {
         PlayerMissions.Fill(PlayerMissionRecord{});
         Fighters[3] = FighterRecord{};
     }
+    // The player's cell is cleared only where it is on the map: an earlier
+    // case may have left him outside it.
     static void Place(uint8_t x, uint8_t y) {
-        if (WalkingMap[PlayerX][PlayerY].Occupant == 0) WalkingMap[PlayerX][PlayerY].Occupant = 255;
+        if (IsOnWalkingMap(PlayerX, PlayerY) && WalkingMap[PlayerX][PlayerY].Occupant == 0)
+            WalkingMap[PlayerX][PlayerY].Occupant = 255;
         PlayerX = Characters[0].X = x;
         PlayerY = Characters[0].Y = y;
         WalkingMap[x][y].Occupant = 0;
