@@ -178,7 +178,12 @@ using RoadStart = ShellScreenTest;
 TEST_F(RoadStart, BeginsAsInAFreshPlayFolderWhateverAnEarlierRoadLeft) {
     ResumeSlot = 3;  // a game saved in slot 3
     GameSpeed = DialogueSpeed = 9;
-    MouseX = 40, MouseY = 23;
+    // the pointer where a click on NEW GAME left it
+    StartInputScript({MoveMouseTo(40, 23)});
+    while (!InputScriptFinished()) PollInput();
+    ReadMouse();
+    ASSERT_EQ(40, MouseX);
+    ASSERT_EQ(23, MouseY);
     FireKeysArmed = true;
     FlightCommandDelay[CmdOpenComms] = GuardFull;
     TearDown();

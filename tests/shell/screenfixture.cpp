@@ -66,10 +66,12 @@ void ShellScreenTest::SetUp() {
     // overlap, and a warp would send them mouse motion in the middle of a click.
     ASSERT_TRUE(OpenTestWindow(640, 400));
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    // The rest of what a run holds from one game to the next as it holds it at its
+    // start: the pointer and the mouse cell in the top left corner, the flight
+    // keys' guards empty.
+    PutPointerInTheCorner();
     ClearKeys();
     SetMouseBounds(0, 0, 79, 49);
-    // The rest of what a run holds from one game to the next as it holds it at its
-    // start: the mouse cell in the top left corner, the flight keys' guards empty.
     MouseX = MouseY = 0;
     FireKeysArmed = false;
     std::fill(std::begin(FlightCommandDelay), std::end(FlightCommandDelay), 0);

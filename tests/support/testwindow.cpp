@@ -70,15 +70,20 @@ std::vector<uint8_t> ReadDrawnPixels(int width, int height) {
     return topDown;
 }
 
-void SettleTestWindow() {
-    TakeMouseOnlyFromScript();
-    SDL_WarpMouseGlobal(0, 0);
+void PutPointerInTheCorner() {
     // The game keeps the pointer where its last event put it, which may be where an
-    // earlier test left it: an event of no window (the filter keeps it) puts it in
-    // the top left corner too.
+    // earlier test left it: an event of no window (an input script's filter keeps
+    // it) puts it in the top left corner.
     SDL_Event corner{};
     corner.type = SDL_MOUSEMOTION;
     SDL_PushEvent(&corner);
+    PollInput();
+}
+
+void SettleTestWindow() {
+    TakeMouseOnlyFromScript();
+    SDL_WarpMouseGlobal(0, 0);
+    PutPointerInTheCorner();
     for (int i = 0; i < 5; i++) {
         SDL_Delay(5);
         PollInput();

@@ -43,6 +43,10 @@ void DrawEveryCellOnItsOwn();
 // Swapping afterwards is left to the caller (ShowFrame, which copies nothing more).
 std::string CompareFrameWithFullDraw();
 
+// The game's pointer in the window's top left corner, where a run starts it, without
+// moving the window system's pointer.
+void PutPointerInTheCorner();
+
 // Moves the window system's pointer off the window and the game's mouse cell to the top
 // left corner, drops the window system's mouse events from now on and lets the events of
 // the opening arrive, so that only scripted motion (and the game's own warps) moves the
