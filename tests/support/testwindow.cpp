@@ -72,8 +72,10 @@ std::vector<uint8_t> ReadDrawnPixels(int width, int height) {
 
 void PutPointerInTheCorner() {
     // The game keeps the pointer where its last event put it, which may be where an
-    // earlier test left it: an event of no window (an input script's filter keeps
-    // it) puts it in the top left corner.
+    // earlier test left it: an event of no window puts it in the top left corner.
+    // The window system's own motion, which another test's window may be sending
+    // under a shared X server, is dropped before the poll.
+    TakeMouseOnlyFromScript();
     SDL_Event corner{};
     corner.type = SDL_MOUSEMOTION;
     SDL_PushEvent(&corner);

@@ -44,7 +44,8 @@ void DrawEveryCellOnItsOwn();
 std::string CompareFrameWithFullDraw();
 
 // The game's pointer in the window's top left corner, where a run starts it, without
-// moving the window system's pointer.
+// moving the window system's pointer; the window system's mouse events are dropped
+// from now on, as an input script drops them.
 void PutPointerInTheCorner();
 
 // Moves the window system's pointer off the window and the game's mouse cell to the top
